@@ -2,11 +2,18 @@
 
 set(SPINFORGE_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
-# sf_add_library(<name> SOURCES ... [DEPENDS ...])
-# A static library whose headers are included as "<folder>/<file>.h" from src/.
+# sf_add_library(<name> [FOLDERS <folder> ...] [SOURCES ...] [DEPENDS ...])
+# A static library of every .h and .cpp file in the current folder (and in the
+# FOLDERS named, relative to it) plus SOURCES; headers are included as
+# "<folder>/<file>.h" from src/.
 function(sf_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;SOURCES;DEPENDS" ${ARGN})
+  set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(folder ${ARG_FOLDERS})
+    list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${globs})
+  add_library(${name} STATIC ${sources} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${SPINFORGE_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
@@ -26,6 +33,16 @@ function(sf_add_test name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false"
     TIMEOUT 600)
+endfunction()
+
+# sf_add_tests([DEPENDS ...]): one test per tst_<class>.cpp in the current folder.
+function(sf_add_tests)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  foreach(source ${tests})
+    get_filename_component(name ${source} NAME_WE)
+    sf_add_test(${name} SOURCES ${source} DEPENDS ${ARG_DEPENDS})
+  endforeach()
 endfunction()
 
 # sf_add_subdirectories(<folder> ...): adds each folder that has a CMakeLists.txt.
