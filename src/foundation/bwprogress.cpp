@@ -1,0 +1,104 @@
+#include "foundation/bwprogress.h"
+
+#include <QDebug>
+
+BwProgress::BwProgress(QObject *parent)
+    : QObject(parent)
+{
+}
+
+BwProgress::~BwProgress() = default;
+
+int BwProgress::maximum()
+{
+    return m_maximum;
+}
+
+void BwProgress::setMaximum(int maximum)
+{
+    m_maximum = maximum;
+}
+
+QString BwProgress::label()
+{
+    return m_label;
+}
+
+void BwProgress::setLabel(const QString &label)
+{
+    m_label = label;
+    qDebug() << label;
+}
+
+QString BwProgress::header()
+{
+    return m_header;
+}
+
+void BwProgress::setHeader(const QString &header)
+{
+    m_header = header;
+}
+
+bool BwProgress::canceled()
+{
+    return m_canceled;
+}
+
+void BwProgress::setCanceled(bool canceled)
+{
+    m_canceled = canceled;
+}
+
+int BwProgress::value()
+{
+    return m_value;
+}
+
+void BwProgress::setValue(int value)
+{
+    m_value = value;
+}
+
+int BwProgress::offset()
+{
+    return m_offset;
+}
+
+void BwProgress::setOffset(int offset)
+{
+    m_offset = offset;
+}
+
+int BwProgress::factor()
+{
+    return m_factor;
+}
+
+void BwProgress::setFactor(int factor)
+{
+    m_factor = factor;
+}
+
+void BwProgress::step()
+{
+    setValue(value() + 1);
+}
+
+void BwProgress::start()
+{
+}
+
+void BwProgress::stop()
+{
+}
+
+void BwProgress::reportError(const QString &message)
+{
+    qDebug() << message;
+}
+
+BwProgress *BwProgress::getSubProgress()
+{
+    return nullptr;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// Progress, cancel and error reporting of long operations. The base only
+// stores what it is told and logs labels and errors; windows derive from it.
+class BwProgress : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BwProgress(QObject *parent = nullptr);
+    ~BwProgress() override;
+
+    virtual int maximum();
+    virtual void setMaximum(int maximum);
+    virtual QString label();
+    virtual void setLabel(const QString &label);
+    virtual QString header();
+    virtual void setHeader(const QString &header);
+    virtual bool canceled();
+    virtual void setCanceled(bool canceled);
+    virtual int value();
+    virtual void setValue(int value);
+    virtual int offset();
+    virtual void setOffset(int offset);
+    virtual int factor();
+    virtual void setFactor(int factor);
+    virtual void step();
+    virtual void start();
+    virtual void stop();
+    virtual void reportError(const QString &message);
+    // The object one nesting level below; not owned by the caller; null here.
+    virtual BwProgress *getSubProgress();
+
+private:
+    int m_maximum = 100;
+    int m_value = 0;
+    int m_factor = 1;
+    int m_offset = 0;
+    bool m_canceled = false;
+    QString m_label;
+    QString m_header;
+};

@@ -1,0 +1,105 @@
+#include "foundation/bwtexthelpers.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace {
+
+void appendHex(QByteArray &out, unsigned value, int digits)
+{
+    static const char hex[] = "0123456789abcdef";
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+        out.append(hex[(value >> shift) & 0xf]);
+}
+
+} // namespace
+
+QByteArray escapeJson(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        const unsigned unit = ch.unicode();
+        switch (unit) {
+        case '\t': out.append("\\t"); break;
+        case '\n': out.append("\\n"); break;
+        case '\r': out.append("\\r"); break;
+        case '"': out.append("\\\""); break;
+        case '/': out.append("\\/"); break;
+        case '\\': out.append("\\\\"); break;
+        default:
+            if (unit >= 32 && unit <= 127) {
+                out.append(char(unit));
+            } else if (unit > 255) {
+                out.append("\\u");
+                appendHex(out, unit, 4);
+            } else {
+                out.append("\\x");
+                appendHex(out, unit, 2);
+            }
+        }
+    }
+    return out;
+}
+
+QString encodeHtmlEntities(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        const ushort unit = ch.unicode();
+        if (unit > 127) {
+            out += QStringLiteral("&#%1;").arg(unit);
+            continue;
+        }
+        switch (unit) {
+        case '"': out += QLatin1String("&quot;"); break;
+        case '&': out += QLatin1String("&amp;"); break;
+        case '\'': out += QLatin1String("&#39;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        default: out += ch;
+        }
+    }
+    return out;
+}
+
+QString removeHtmlTags(const QString &text)
+{
+    static const QRegularExpression tag(QStringLiteral("<(.)[^>]*>"), QRegularExpression::DotMatchesEverythingOption);
+    QString out = text;
+    out.remove(tag);
+    return out;
+}
+
+QStringList srcIntend(const QStringList &lines)
+{
+    QStringList out;
+    out.reserve(lines.size());
+    for (const QString &line : lines)
+        out.append(QLatin1Char('\t') + line);
+    return out;
+}
+
+QString shortenString(const QString &text, int maximum)
+{
+    if (text.size() <= maximum)
+        return text;
+    const QString head = text.left(qMax(0, maximum - 3));
+    const int blank = head.lastIndexOf(QLatin1Char(' '));
+    return (blank >= 1 ? head.left(blank) : head) + QLatin1String("...");
+}
+
+void shortenStringToFitWidth(QString &text, int width, QPainter *painter)
+{
+    if (!painter)
+        return;
+    const QFontMetrics metrics = painter->fontMetrics();
+    QString candidate = text;
+    while (metrics.horizontalAdvance(candidate) > width && !text.isEmpty()) {
+        text.chop(1);
+        candidate = text + QLatin1String("...");
+    }
+    text = candidate;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+
+// ASCII text for the inside of a double-quoted script string literal.
+QByteArray escapeJson(const QString &text);
+
+// Markup characters and every code unit above 127 as character references.
+QString encodeHtmlEntities(const QString &text);
+
+// The text with every tag removed.
+QString removeHtmlTags(const QString &text);
+
+// The lines, each with one tab in front.
+QStringList srcIntend(const QStringList &lines);
+
+// Cut at a word boundary to at most maximum characters, "..." included.
+QString shortenString(const QString &text, int maximum);
+
+// Shortens text in place until it fits width pixels in the painter's font.
+void shortenStringToFitWidth(QString &text, int width, QPainter *painter);
