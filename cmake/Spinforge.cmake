@@ -30,8 +30,12 @@ function(sf_add_test name)
     SPINFORGE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     SPINFORGE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name})
+  # Each test gets a home of its own, so settings, caches and data folders of
+  # tests running in parallel never meet (nor the user's own).
+  set(home ${CMAKE_BINARY_DIR}/test-homes/${name})
+  file(MAKE_DIRECTORY ${home})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;XDG_DATA_HOME=${home}/.local/share;XDG_RUNTIME_DIR=${home}/runtime"
     TIMEOUT 600)
 endfunction()
 
