@@ -1,0 +1,300 @@
+#include "image/bwlinearrow.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const float kInverseGamma = 0.45454547f;
+
+inline float positive(float v)
+{
+    return v > 0.0f ? v : 0.0f; // NaN becomes 0 too
+}
+
+inline int referenceGamma8(float c)
+{
+    const float t = powf(positive(c), kInverseGamma) * 255.0f;
+    return t > 255.0f ? 255 : int(floor(double(t) + 0.5));
+}
+
+inline quint32 floatBits(float f)
+{
+    quint32 u;
+    std::memcpy(&u, &f, 4);
+    return u;
+}
+
+inline float bitsFloat(quint32 u)
+{
+    float f;
+    std::memcpy(&f, &u, 4);
+    return f;
+}
+
+// The 8-bit encoder is monotonic, so it is a step function: thresholds[k] is
+// the smallest float that encodes to k or more. A table over the high bits of
+// the float gives a starting code that is at most a step or two too low.
+struct Gamma8Encoder
+{
+    static const int BucketShift = 15;
+    float thresholds[257];
+    std::vector<uchar> bucketCode;
+
+    Gamma8Encoder()
+    {
+        const quint32 oneBits = floatBits(1.0f);
+        thresholds[0] = 0.0f;
+        for (int k = 1; k < 256; ++k) {
+            quint32 lo = 0, hi = oneBits; // enc(hi) = 255 >= k
+            while (lo < hi) {
+                const quint32 mid = lo + (hi - lo) / 2;
+                if (referenceGamma8(bitsFloat(mid)) >= k)
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            thresholds[k] = bitsFloat(lo);
+        }
+        thresholds[256] = INFINITY;
+        const quint32 buckets = (oneBits >> BucketShift) + 1;
+        bucketCode.resize(buckets);
+        for (quint32 i = 0; i < buckets; ++i)
+            bucketCode[i] = uchar(referenceGamma8(bitsFloat(i << BucketShift)));
+    }
+
+    uchar encode(float c) const
+    {
+        if (!(c > 0.0f))
+            return 0;
+        if (c >= thresholds[255])
+            return 255;
+        int k = bucketCode[floatBits(c) >> BucketShift];
+        while (c >= thresholds[k + 1])
+            ++k;
+        return uchar(k);
+    }
+};
+
+const Gamma8Encoder &gamma8Encoder()
+{
+    static const Gamma8Encoder encoder;
+    return encoder;
+}
+
+std::vector<float> alphaTable(int size, double divisor)
+{
+    std::vector<float> t(size);
+    for (int i = 0; i < size; ++i)
+        t[i] = float(i / divisor);
+    return t;
+}
+
+const float *storedAlpha8()
+{
+    static const std::vector<float> t = alphaTable(256, 256.0);
+    return t.data();
+}
+
+const float *weightAlpha16()
+{
+    static const std::vector<float> t = alphaTable(65536, 65535.0);
+    return t.data();
+}
+
+const float *storedAlpha16()
+{
+    static const std::vector<float> t = alphaTable(65536, 65536.0);
+    return t.data();
+}
+
+template <typename T>
+inline void readRun(const T *p, int count, BwV4 *out, const float *gamma, const float *alpha, bool premultiplied)
+{
+    for (int i = 0; i < count; ++i, p += 4) {
+        const float a = alpha[p[3]];
+        BwV4 v = { gamma[p[0]], gamma[p[1]], gamma[p[2]], 1.0f };
+        if (premultiplied)
+            v *= a;
+        v[3] = a;
+        out[i] = v;
+    }
+}
+
+inline void readRunFloat(const float *p, int count, BwV4 *out, bool premultiplied)
+{
+    for (int i = 0; i < count; ++i, p += 4) {
+        BwV4 v = { p[0], p[1], p[2], 1.0f };
+        if (premultiplied)
+            v *= p[3];
+        v[3] = p[3];
+        out[i] = v;
+    }
+}
+
+template <typename T, bool Premultiplied>
+inline void accumulateRun(const T *p, int count, float w, BwV4 *acc, const float *gamma, const float *alpha)
+{
+    for (int i = 0; i < count; ++i, p += 4) {
+        const float a = alpha[p[3]];
+        BwV4 v = { gamma[p[0]], gamma[p[1]], gamma[p[2]], 1.0f };
+        if (Premultiplied) {
+            acc[i] += v * (a * w);
+        } else {
+            v[3] = a;
+            acc[i] += v * w;
+        }
+    }
+}
+
+template <bool Premultiplied>
+inline void accumulateRunFloat(const float *p, int count, float w, BwV4 *acc)
+{
+    for (int i = 0; i < count; ++i, p += 4) {
+        BwV4 v = { p[0], p[1], p[2], 1.0f };
+        if (Premultiplied) {
+            acc[i] += v * (p[3] * w);
+        } else {
+            v[3] = p[3];
+            acc[i] += v * w;
+        }
+    }
+}
+
+// Calls f(x, runLength, address) for the 256-aligned runs of [x, x + count).
+template <typename F>
+inline void forRuns(BwImage *image, int x, int y, int count, bool write, F f)
+{
+    const bool plain = image->imageData && image->imageData->pixels;
+    int done = 0;
+    while (done < count) {
+        const int cx = x + done;
+        const int run = plain ? count - done : qMin(count - done, 256 - (cx & 255));
+        f(done, run, BwLinearRow::address(image, cx, y, write));
+        done += run;
+    }
+}
+
+} // namespace
+
+const float *BwLinearRow::weightAlphaTable8()
+{
+    static const std::vector<float> t = alphaTable(256, 255.0);
+    return t.data();
+}
+
+uchar BwLinearRow::encodeGamma8(float c)
+{
+    return gamma8Encoder().encode(c);
+}
+
+quint16 BwLinearRow::encodeGamma16(float c)
+{
+    const float t = powf(positive(c), kInverseGamma) * 65535.0f;
+    return t > 65535.0f ? 65535 : quint16(floor(double(t) + 0.5));
+}
+
+quint16 BwLinearRow::encodeAlpha16(float a)
+{
+    const float t = positive(a) * 65536.0f;
+    return t > 65535.0f ? 65535 : quint16(floor(double(t) + 0.5));
+}
+
+void BwLinearRow::read(BwImage *image, int x, int y, int count, BwV4 *out, AlphaScale scale, bool premultiplied)
+{
+    const BwImageFormat format = image->format;
+    const float *gamma = image->gammaTable;
+    if (format == BwImageFormat8) {
+        const float *alpha = scale == WeightAlpha ? weightAlphaTable8() : storedAlpha8();
+        forRuns(image, x, y, count, false, [&](int at, int run, const uchar *p) {
+            readRun(p, run, out + at, gamma, alpha, premultiplied);
+        });
+    } else if (format == BwImageFormat16) {
+        const float *alpha = scale == WeightAlpha ? weightAlpha16() : storedAlpha16();
+        forRuns(image, x, y, count, false, [&](int at, int run, const uchar *p) {
+            readRun(reinterpret_cast<const quint16 *>(p), run, out + at, gamma, alpha, premultiplied);
+        });
+    } else {
+        forRuns(image, x, y, count, false, [&](int at, int run, const uchar *p) {
+            readRunFloat(reinterpret_cast<const float *>(p), run, out + at, premultiplied);
+        });
+    }
+}
+
+void BwLinearRow::accumulate(BwImage *image, int x, int y, int count, float weight, BwV4 *acc, AlphaScale scale,
+                             bool premultiplied)
+{
+    const BwImageFormat format = image->format;
+    const float *gamma = image->gammaTable;
+    if (format == BwImageFormat8) {
+        const float *alpha = scale == WeightAlpha ? weightAlphaTable8() : storedAlpha8();
+        forRuns(image, x, y, count, false, [&](int at, int run, const uchar *p) {
+            if (premultiplied)
+                accumulateRun<uchar, true>(p, run, weight, acc + at, gamma, alpha);
+            else
+                accumulateRun<uchar, false>(p, run, weight, acc + at, gamma, alpha);
+        });
+    } else if (format == BwImageFormat16) {
+        const float *alpha = scale == WeightAlpha ? weightAlpha16() : storedAlpha16();
+        forRuns(image, x, y, count, false, [&](int at, int run, const uchar *bytes) {
+            const quint16 *p = reinterpret_cast<const quint16 *>(bytes);
+            if (premultiplied)
+                accumulateRun<quint16, true>(p, run, weight, acc + at, gamma, alpha);
+            else
+                accumulateRun<quint16, false>(p, run, weight, acc + at, gamma, alpha);
+        });
+    } else {
+        forRuns(image, x, y, count, false, [&](int at, int run, const uchar *bytes) {
+            const float *p = reinterpret_cast<const float *>(bytes);
+            if (premultiplied)
+                accumulateRunFloat<true>(p, run, weight, acc + at);
+            else
+                accumulateRunFloat<false>(p, run, weight, acc + at);
+        });
+    }
+}
+
+void BwLinearRow::storeFloat(BwImage *image, int x, int y, int count, const BwV4 *in)
+{
+    forRuns(image, x, y, count, true, [&](int at, int run, uchar *p) {
+        std::memcpy(p, in + at, size_t(run) * sizeof(BwV4));
+    });
+}
+
+void BwLinearRow::write(BwImage *image, int x, int y, int count, const BwV4 *in)
+{
+    const BwImageFormat format = image->format;
+    if (format == BwImageFormat8) {
+        const Gamma8Encoder &enc = gamma8Encoder();
+        forRuns(image, x, y, count, true, [&](int at, int run, uchar *p) {
+            const BwV4 *v = in + at;
+            for (int i = 0; i < run; ++i, p += 4) {
+                p[0] = enc.encode(v[i][0]);
+                p[1] = enc.encode(v[i][1]);
+                p[2] = enc.encode(v[i][2]);
+                p[3] = encodeAlpha8(v[i][3]);
+            }
+        });
+    } else if (format == BwImageFormat16) {
+        forRuns(image, x, y, count, true, [&](int at, int run, uchar *bytes) {
+            auto *p = reinterpret_cast<quint16 *>(bytes);
+            const BwV4 *v = in + at;
+            for (int i = 0; i < run; ++i, p += 4) {
+                p[0] = encodeGamma16(v[i][0]);
+                p[1] = encodeGamma16(v[i][1]);
+                p[2] = encodeGamma16(v[i][2]);
+                p[3] = encodeAlpha16(v[i][3]);
+            }
+        });
+    } else {
+        forRuns(image, x, y, count, true, [&](int at, int run, uchar *bytes) {
+            auto *p = reinterpret_cast<float *>(bytes);
+            const BwV4 *v = in + at;
+            for (int i = 0; i < run; ++i, p += 4) {
+                for (int c = 0; c < 4; ++c)
+                    p[c] = positive(v[i][c]);
+            }
+        });
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "image/bwimagethread.h"
+
+// Job of BwImage::fastScaled: nearest source pixel, stored values copied.
+class FastScaleThread : public BwImageThread
+{
+public:
+    void run() override;
+};

@@ -1,0 +1,81 @@
+#include "image/io/bwimagereaderwriter.h"
+
+#include "foundation/bwprogress.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+BwImageReaderWriter::BwImageReaderWriter(BwImage *image)
+    : image(image)
+{
+}
+
+BwImageReaderWriter::~BwImageReaderWriter()
+{
+    delete file;
+}
+
+QString BwImageReaderWriter::formatName()
+{
+    return QString();
+}
+
+bool BwImageReaderWriter::load(QIODevice *, BwProgress *)
+{
+    return false;
+}
+
+bool BwImageReaderWriter::save(QIODevice *, BwProgress *)
+{
+    return false;
+}
+
+bool BwImageReaderWriter::load(const QString &fileName, BwProgress *progress)
+{
+    if (progress)
+        progress->setLabel(tr("Loading %1 '%2'").arg(formatName(), QFileInfo(fileName).fileName()));
+    delete file;
+    file = new QFile(fileName);
+    const bool result = file->open(QIODevice::ReadOnly) && load(file, progress);
+    if (!keep()) {
+        delete file;
+        file = nullptr;
+    }
+    return result;
+}
+
+bool BwImageReaderWriter::save(const QString &fileName, BwProgress *progress)
+{
+    // Written beside the target and renamed over it only when complete, so a
+    // failed save never leaves a half-written file in place of the old one.
+    QSaveFile out(fileName);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (progress)
+        progress->setLabel(tr("Saving %1 '%2'").arg(formatName(), QFileInfo(fileName).fileName()));
+    if (!save(&out, progress)) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+bool BwImageReaderWriter::readTileRow(unsigned int)
+{
+    return false;
+}
+
+bool BwImageReaderWriter::openFileRead(QIODevice *, BwProgress *)
+{
+    return false;
+}
+
+void BwImageReaderWriter::closeFile()
+{
+}
+
+bool BwImageReaderWriter::keep()
+{
+    return false;
+}

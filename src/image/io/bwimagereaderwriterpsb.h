@@ -1,0 +1,67 @@
+#pragma once
+
+#include "image/io/bwimagereaderwriter.h"
+
+#include <QByteArray>
+#include <QVector>
+
+// Photoshop documents (PSD version 1, PSB version 2): reads the merged
+// picture of 8, 16 or 32-bit float channels, raw or PackBits, with its ICC
+// profile and EXIF block; writes uncompressed RGB with the ICC profile.
+// Layers are skipped. Striped bands can be read lazily for a tiled picture.
+class BwImageReaderWriterPsb : public BwImageReaderWriter
+{
+public:
+    BwImageReaderWriterPsb(BwImage *image, int version);
+    ~BwImageReaderWriterPsb() override;
+
+    QString formatName() override;
+    using BwImageReaderWriter::load;
+    using BwImageReaderWriter::save;
+    bool load(QIODevice *device, BwProgress *progress) override;
+    bool save(QIODevice *device, BwProgress *progress) override;
+    bool readTileRow(unsigned int firstRow) override;
+    bool openFileRead(QIODevice *device, BwProgress *progress) override;
+    void closeFile() override;
+    bool keep() override;
+
+    // Decodes PackBits bytes into at most `capacity` bytes of `out`; returns
+    // the number of bytes written.
+    static int unpack(const unsigned char *data, unsigned char *out, int length, int capacity);
+
+private:
+    quint8 readByte();
+    quint16 readInt16();
+    quint32 readInt32();
+    quint64 readInt64();
+    static QByteArray baInt16(quint16 value);
+    static QByteArray baInt32(quint32 value);
+    static QByteArray baInt64(quint64 value);
+    bool writeInt16(quint16 value);
+    bool writeInt32(quint32 value);
+    bool writeInt64(quint64 value);
+    bool writeBytes(const QByteArray &bytes);
+    bool readSections(BwProgress *progress);
+    void decodeResources(const QByteArray &resources);
+    void readChannelRow(int channel, int y);
+    void storeChannel(int channel, int y);
+    void fillChannel(int channel, int y);
+    QByteArray encodeResources() const;
+    void fail(BwProgress *progress, const QString &message);
+
+    uchar *decompressionBuffer = nullptr;
+    uchar *rowBuffer = nullptr;
+    bool keepOpen = false;
+    int version = 1;
+    int depth = 8;
+    int colorMode = 3;
+    int compression = 0;
+    int channels = 3;
+    QVector<int> rowByteCounts;
+    QVector<quint64> rowOffsets;
+    quint64 imageDataStart = 0;
+    QIODevice *device = nullptr;
+    QByteArray iccResource;
+    QByteArray exifResource;
+    int rowBytes = 0;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "image/io/bwimagereaderwriter.h"
+
+#include <QRect>
+
+#include <tiffio.h>
+
+// TIFF and BigTIFF through libtiff on any QIODevice. RGB(A) files of 8, 16
+// or 32-bit float samples are read strip by strip or tile by tile (striped
+// files possibly lazily, one 256-row band at a time); every other kind goes
+// through libtiff's whole-image RGBA reader.
+class BwImageReaderWriterTiff : public BwImageReaderWriter
+{
+public:
+    explicit BwImageReaderWriterTiff(BwImage *image);
+    ~BwImageReaderWriterTiff() override;
+
+    QString formatName() override;
+    using BwImageReaderWriter::load;
+    using BwImageReaderWriter::save;
+    bool load(QIODevice *device, BwProgress *progress) override;
+    bool save(QIODevice *device, BwProgress *progress) override;
+    bool readTileRow(unsigned int row) override;
+    bool openFileRead(QIODevice *device, BwProgress *progress) override;
+    void closeFile() override;
+    bool keep() override;
+
+    bool readAllRows(BwProgress *progress);
+    bool readAllTiles(BwProgress *progress);
+    bool readCompleteImage(BwProgress *progress);
+
+    // The last message libtiff reported for this file.
+    QString lastError() const { return errorText; }
+
+private:
+    static int errorHandler(TIFF *tif, void *user, const char *module, const char *fmt, va_list ap);
+    static int warningHandler(TIFF *tif, void *user, const char *module, const char *fmt, va_list ap);
+    TIFF *open(QIODevice *device, const char *name, const char *mode);
+    void readExtraDirectories(QIODevice *device);
+    void readTextTags();
+    void storeRows(const uchar *rows, int firstRow, int count, int columns, qint64 rowStride, int x0);
+    void pinRegion(const QRect &region, int y, bool pin, bool wholeBands);
+
+    TIFF *handle = nullptr;
+    quint16 samplesPerPixel = 0;
+    quint32 tileWidth = 0;
+    quint32 tileHeight = 0;
+    quint16 bitsPerSample = 0;
+    quint16 photometric = 0;
+    quint16 planarConfig = 0;
+    quint32 bitsPerPixel = 0;
+    quint32 scanlineSize = 0;
+    quint32 tileBufferSize = 0;
+    bool premultiplied = false;
+    uchar *buffer = nullptr;
+    bool striped = false;
+    bool tiled = false;
+    bool lazy = false;
+    bool wholeImage = false;
+    int failedRows = 0;
+    QString errorText;
+};

@@ -1,0 +1,22 @@
+#include "image/io/bwimagesizecheck.h"
+
+namespace {
+const quint64 maxSide = quint64(1) << 19;
+const quint64 smallFileAllowance = quint64(64) << 20;
+}
+
+bool bwImageSizePlausible(quint64 width, quint64 height, int bytesPerChannel,
+                          qint64 inputBytes, quint64 maxExpansion)
+{
+    if (width < 1 || height < 1 || width > maxSide || height > maxSide)
+        return false;
+    if (inputBytes <= 0)
+        return true;
+    const quint64 rasterBytes = width * height * 4 * quint64(bytesPerChannel);
+    // Both factors stay far below 2^64: inputBytes < 2^63 is not a concern in
+    // practice, maxExpansion is a small constant.
+    const quint64 limit = quint64(inputBytes) > (quint64(1) << 40) / qMax<quint64>(maxExpansion, 1)
+                              ? ~quint64(0)
+                              : quint64(inputBytes) * maxExpansion + smallFileAllowance;
+    return rasterBytes <= limit;
+}

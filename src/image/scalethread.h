@@ -1,0 +1,15 @@
+#pragma once
+
+#include "image/bwimagethread.h"
+
+#include "foundation/bwrect.h"
+
+// Job of BwImage::scaled: each destination pixel is the window average of the
+// source under the kernel, widened by the reduction factor, in linear light.
+class ScaleThread : public BwImageThread
+{
+public:
+    void run() override;
+
+    BwRect lockedRect;
+};

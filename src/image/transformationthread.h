@@ -1,0 +1,18 @@
+#pragma once
+
+#include "image/bwimagethread.h"
+
+#include "foundation/bwrect.h"
+#include "image/bwmatrix3d.h"
+
+// Job of BwImage::transform: destination pixel (x, y) samples the source at
+// (x m00 + y m10 + m20, x m01 + y m11 + m21), filtered or nearest.
+class TransformationThread : public BwImageThread
+{
+public:
+    void run() override;
+
+    BwRect lockedRect;
+    bool filtered = true;
+    BwMatrix3d<float> matrix;
+};

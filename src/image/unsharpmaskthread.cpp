@@ -1,0 +1,82 @@
+#include "image/unsharpmaskthread.h"
+
+#include "image/bwimage.h"
+
+#include <algorithm>
+#include <vector>
+
+void UnsharpMaskThread::run()
+{
+    BwImage *s = source;
+    BwImage *d = destination;
+    const int w = s->width, h = s->height, n = kernelLength, c = n / 2;
+    if (w <= 0 || h <= 0 || n <= 0 || !kernelWeights)
+        return;
+    const float *g = kernelWeights;
+    float fullSum = 0.0f;
+    for (int i = 0; i < n; ++i)
+        fullSum += g[i];
+    const size_t row = static_cast<size_t>(w);
+    std::vector<BwV4> acc(row), work(row), orig(row), out(row);
+    BwRect pinned;
+    for (int y = firstRow; y <= lastRow && !aborted(); y += rowStep) {
+        const int y1 = std::max(y - c, 0), y2 = std::min(y - c + n, h);
+        const BwRect rect(0, y1, w - 1, y2 - 1);
+        s->lockRectDiff(pinned, rect);
+        pinned = rect;
+        d->lockRow(y);
+
+        // Vertical blur into the work row (alpha-weighted colour, clipped weights).
+        std::fill(acc.begin(), acc.end(), BwV4 { 0, 0, 0, 0 });
+        float vSum = 0.0f;
+        for (int yy = y1; yy < y2; ++yy) {
+            const float wt = g[yy - (y - c)];
+            vSum += wt;
+            if (wt != 0.0f)
+                BwLinearRow::accumulate(s, 0, yy, w, wt, acc.data(), BwLinearRow::WeightAlpha, true);
+        }
+        for (int x = 0; x < w; ++x) {
+            const float a = acc[size_t(x)][3];
+            if (a == 0.0f) {
+                work[size_t(x)] = BwV4 { 0, 0, 0, 0 };
+                continue;
+            }
+            BwV4 v = acc[size_t(x)] / a;
+            v[3] = vSum > 0.0f ? a / vSum : 0.0f;
+            v = v > 0.0f ? v : BwV4 { 0, 0, 0, 0 }; // stored as a float picture stores
+            const float alpha = v[3];
+            v *= alpha; // premultiplied for the horizontal pass
+            v[3] = alpha;
+            work[size_t(x)] = v;
+        }
+
+        // Horizontal blur of the work row and the rule against the original.
+        BwLinearRow::read(s, 0, y, w, orig.data(), BwLinearRow::StoredAlpha, false);
+        for (int x = 0; x < w; ++x) {
+            const int i0 = std::max(0, c - x), i1 = std::min(n, w - x + c);
+            BwV4 sum = { 0, 0, 0, 0 };
+            const BwV4 *p = work.data() + (x - c);
+            for (int i = i0; i < i1; ++i)
+                sum += p[i] * g[i];
+            BwV4 blur = { 0, 0, 0, 0 };
+            const float a = sum[3];
+            if (a != 0.0f) {
+                float hSum = fullSum;
+                if (i0 > 0 || i1 < n) {
+                    hSum = 0.0f;
+                    for (int i = i0; i < i1; ++i)
+                        hSum += g[i];
+                }
+                blur = sum / a;
+                blur[3] = hSum > 0.0f ? a / hSum : 0.0f;
+            }
+            out[size_t(x)] = sharpen(orig[size_t(x)], blur, amount, threshold);
+        }
+        BwLinearRow::write(d, 0, y, w, out.data());
+        d->unlockRow(y);
+        if (y % 16 == 0)
+            cleanCache();
+        rowDone();
+    }
+    s->lockRectDiff(pinned, BwRect());
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// Shared body of the image reader fuzz targets: decodes the input with one
+// reader into a plain picture, or lazily into a tiled one (first input bit),
+// and touches every band so that lazy sources read all of it.
+
+#include "image/bwimage.h"
+#include "image/bwtiledimage.h"
+
+#include <QBuffer>
+
+#include <cstdint>
+
+template <typename Reader, typename... Args> int fuzzImageReader(const uint8_t *data, size_t size, Args... args)
+{
+    if (size < 1)
+        return 0;
+    const bool tiled = data[0] & 1;
+    QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    BwTiledImage tiledPicture;
+    BwImage plainPicture;
+    BwImage &picture = tiled ? static_cast<BwImage &>(tiledPicture) : plainPicture;
+    picture.options["lazyload"] = true;
+    picture.options["width"] = 16;
+    picture.options["height"] = 16;
+    auto *reader = new Reader(&picture, args...);
+    const bool loaded = reader->load(&buffer, nullptr);
+    if (!reader->keep())
+        delete reader;
+    if (loaded) {
+        for (int y = 0; y < picture.height; y += 256)
+            picture.pixel(picture.width - 1, y);
+    }
+    return 0;
+}

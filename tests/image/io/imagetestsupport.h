@@ -1,0 +1,208 @@
+#pragma once
+
+// Shared fixtures of the image file tests: patterned pictures, ICC profiles
+// and the external tools that check interoperability.
+
+#include "image/bwimage.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QVector>
+
+#include <lcms2.h>
+#include <tiffio.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace imagetest {
+
+// Sample value of channel c at (x, y), different across pixels and channels.
+inline quint32 sample(int x, int y, int c)
+{
+    return quint32(x * 37 + y * 101 + c * 53 + (x * y) % 17);
+}
+
+// A w x h picture with distinct values everywhere; alpha varies unless opaque.
+inline void fillPattern(BwImage &image, int w, int h, BwImageFormat format, bool opaque = true)
+{
+    image.init(w, h, format, BwColor(0, 0, 0, 0));
+    for (int y = 0; y < h; ++y) {
+        image.lockRow(y);
+        for (int x = 0; x < w; ++x) {
+            uchar *p = image.data(unsigned(x), unsigned(y), true);
+            for (int c = 0; c < 4; ++c) {
+                const bool alpha = c == 3;
+                const quint32 v = sample(x, y, c);
+                switch (format) {
+                case BwImageFormat8:
+                    p[c] = alpha && opaque ? 255 : uchar(alpha ? 128 + v % 128 : v);
+                    break;
+                case BwImageFormat16:
+                    reinterpret_cast<quint16 *>(p)[c] =
+                        alpha && opaque ? 65535 : quint16(alpha ? 32768 + (v * 97) % 32768 : (v * 257 + 3) & 0xFFFF);
+                    break;
+                case BwImageFormatFloat:
+                    reinterpret_cast<float *>(p)[c] =
+                        alpha && opaque ? 1.0f : float(alpha ? 0.5 + (v % 500) / 999.0 : (v % 1000) / 999.0);
+                    break;
+                }
+            }
+        }
+        image.unlockRow(y);
+    }
+}
+
+// Largest difference of any channel value between two pictures of one format;
+// -1 when size or format differ.
+inline double maxDifference(BwImage &a, BwImage &b, bool withAlpha = true)
+{
+    if (a.width != b.width || a.height != b.height || a.format != b.format)
+        return -1;
+    double worst = 0;
+    for (int y = 0; y < a.height; ++y) {
+        a.lockRow(y);
+        b.lockRow(y);
+        for (int x = 0; x < a.width; ++x) {
+            const uchar *p = a.data(unsigned(x), unsigned(y), false);
+            const uchar *q = b.data(unsigned(x), unsigned(y), false);
+            for (int c = 0; c < (withAlpha ? 4 : 3); ++c) {
+                double d = 0;
+                switch (a.format) {
+                case BwImageFormat8:
+                    d = std::abs(int(p[c]) - int(q[c]));
+                    break;
+                case BwImageFormat16:
+                    d = std::abs(int(reinterpret_cast<const quint16 *>(p)[c])
+                                 - int(reinterpret_cast<const quint16 *>(q)[c]));
+                    break;
+                case BwImageFormatFloat:
+                    d = std::fabs(reinterpret_cast<const float *>(p)[c] - reinterpret_cast<const float *>(q)[c]);
+                    break;
+                }
+                worst = std::max(worst, d);
+            }
+        }
+        a.unlockRow(y);
+        b.unlockRow(y);
+    }
+    return worst;
+}
+
+// The 8-bit R, G, B, A bytes of a picture (high bytes of 16-bit channels).
+inline QByteArray rgba8(BwImage &image)
+{
+    QByteArray bytes;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const uchar *p = image.data(unsigned(x), unsigned(y), false);
+            for (int c = 0; c < 4; ++c)
+                bytes += char(image.format == BwImageFormat16 ? p[2 * c + 1] : p[c]);
+        }
+    }
+    return bytes;
+}
+
+// An sRGB ICC profile carrying the given description.
+inline QByteArray iccProfile(const char *description)
+{
+    cmsHPROFILE profile = cmsCreate_sRGBProfile();
+    cmsMLU *text = cmsMLUalloc(nullptr, 1);
+    cmsMLUsetASCII(text, "en", "US", description);
+    cmsWriteTag(profile, cmsSigProfileDescriptionTag, text);
+    cmsMLUfree(text);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    QByteArray bytes(int(size), 0);
+    cmsSaveProfileToMem(profile, bytes.data(), &size);
+    cmsCloseProfile(profile);
+    return bytes;
+}
+
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool haveTool(const QString &name)
+{
+    return !QStandardPaths::findExecutable(name).isEmpty();
+}
+
+// Runs a tool and returns its standard output; the exit code goes to *code.
+inline QByteArray runTool(const QString &program, const QStringList &arguments, int *code = nullptr,
+                          QByteArray *errors = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    if (code)
+        *code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    if (errors)
+        *errors = process.readAllStandardError();
+    return process.readAllStandardOutput();
+}
+
+// A small Bayer-pattern DNG of a grey ramp with a brighter green channel.
+inline bool writeDng(const QString &path, int w, int h)
+{
+    TIFF *tif = TIFFOpen(path.toLocal8Bit().constData(), "w");
+    if (!tif)
+        return false;
+    const quint8 version[4] = {1, 4, 0, 0};
+    const quint16 repeat[2] = {2, 2};
+    const quint8 pattern[4] = {0, 1, 1, 2};
+    const float colorMatrix[9] = {1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+    const float neutral[3] = {1.0f, 1.0f, 1.0f};
+    TIFFSetField(tif, TIFFTAG_SUBFILETYPE, 0);
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 16);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, 32803);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, h);
+    TIFFSetField(tif, TIFFTAG_MAKE, "Spinforge");
+    TIFFSetField(tif, TIFFTAG_MODEL, "Test rig");
+    TIFFSetField(tif, TIFFTAG_CFAREPEATPATTERNDIM, repeat);
+    TIFFSetField(tif, TIFFTAG_CFAPATTERN, 4, pattern);
+    TIFFSetField(tif, TIFFTAG_DNGVERSION, version);
+    TIFFSetField(tif, TIFFTAG_DNGBACKWARDVERSION, version);
+    TIFFSetField(tif, TIFFTAG_UNIQUECAMERAMODEL, "Spinforge Test rig");
+    TIFFSetField(tif, TIFFTAG_COLORMATRIX1, 9, colorMatrix);
+    TIFFSetField(tif, TIFFTAG_CALIBRATIONILLUMINANT1, 21);
+    TIFFSetField(tif, TIFFTAG_ASSHOTNEUTRAL, 3, neutral);
+    QVector<quint16> row(w);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            row[x] = quint16(4000 + 200 * x + 100 * y);
+        TIFFWriteScanline(tif, row.data(), quint32(y), 0);
+    }
+    TIFFClose(tif);
+    return true;
+}
+
+
+} // namespace imagetest
+
+#define SF_REQUIRE_TOOL(name)                                                                                          \
+    do {                                                                                                               \
+        if (!imagetest::haveTool(QStringLiteral(name)))                                                                \
+            QSKIP(name " is not installed");                                                                           \
+    } while (false)

@@ -1,0 +1,259 @@
+#include "imagetestsupport.h"
+
+#include "image/io/bwimagereaderwriterjpeg.h"
+
+#include <QBuffer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace imagetest;
+
+namespace {
+
+// A smooth picture that JPEG keeps closely.
+void fillSmooth(BwImage &image, int w, int h, BwImageFormat format)
+{
+    image.init(w, h, format, BwColor(0, 0, 0, 1));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, 0.2f + 0.6f * x / w, 0.8f - 0.5f * y / h, 0.5f, 1.0f);
+}
+
+QByteArray encode(BwImage &image, int quality, bool subsampling)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    BwImageReaderWriterJpeg writer(&image, quality, subsampling);
+    return writer.save(&buffer, nullptr) ? buffer.buffer() : QByteArray();
+}
+
+// The APP2 ICC markers of a JPEG file: (sequence, count, piece size) each.
+QList<QList<int>> iccMarkers(const QByteArray &jpeg)
+{
+    QList<QList<int>> markers;
+    for (int pos = 2; pos + 4 <= jpeg.size() && uchar(jpeg[pos]) == 0xFF;) {
+        const int marker = uchar(jpeg[pos + 1]);
+        const int length = uchar(jpeg[pos + 2]) << 8 | uchar(jpeg[pos + 3]);
+        if (marker == 0xE2 && jpeg.mid(pos + 4, 12) == QByteArray("ICC_PROFILE\0", 12))
+            markers.append({uchar(jpeg[pos + 16]), uchar(jpeg[pos + 17]), length - 2 - 14});
+        if (marker == 0xDA)
+            break;
+        pos += 2 + length;
+    }
+    return markers;
+}
+
+} // namespace
+
+class TestBwImageReaderWriterJpeg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+        QVERIFY(dir.isValid());
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("8-bit") << 1;
+        QTest::newRow("16-bit") << 2;
+        QTest::newRow("float") << 4;
+    }
+
+    void roundTrip()
+    {
+        QFETCH(int, format);
+        BwImage source;
+        fillSmooth(source, 300, 270, BwImageFormat(format));
+        source.icc = iccProfile("Spinforge JPEG test");
+        const QString path = dir.filePath("rt.JPG");
+        QVERIFY(source.save(path, nullptr, 98, false));
+        BwImage target;
+        QVERIFY(target.load(path, nullptr));
+        QCOMPARE(target.format, BwImageFormat8);
+        QCOMPARE(target.icc, source.icc);
+        for (const QPoint &p : {QPoint(0, 0), QPoint(150, 135), QPoint(299, 269)}) {
+            const QRgb expected = source.toQImage().pixel(p);
+            const uchar *d = target.data(unsigned(p.x()), unsigned(p.y()), false);
+            QVERIFY(qAbs(d[0] - qRed(expected)) <= 3 && qAbs(d[1] - qGreen(expected)) <= 3
+                    && qAbs(d[2] - qBlue(expected)) <= 3);
+            QCOMPARE(int(d[3]), 255);
+        }
+    }
+
+    // Translucent pixels are composited onto black.
+    void compositesOntoBlack()
+    {
+        BwImage source(16, 16, BwImageFormat8, BwColor(0, 0, 0, 0));
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                uchar *p = source.data(unsigned(x), unsigned(y), true);
+                p[0] = 200, p[1] = 100, p[2] = 50, p[3] = 128;
+            }
+        QByteArray jpeg = encode(source, 100, false);
+        BwImage target;
+        QVERIFY(target.fromData(&jpeg, nullptr));
+        const uchar *d = target.data(5, 5, false);
+        QVERIFY(qAbs(d[0] - 100) <= 1 && qAbs(d[1] - 50) <= 1 && qAbs(d[2] - 25) <= 1);
+    }
+
+    void iccProfileSplitOverMarkers_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QList<QList<int>>>("markers");
+        QTest::newRow("one piece") << 65519 << QList<QList<int>>{{1, 1, 65519}};
+        QTest::newRow("two pieces") << 65520 << QList<QList<int>>{{1, 2, 65519}, {2, 2, 1}};
+        QTest::newRow("three pieces") << 140000 << QList<QList<int>>{{1, 3, 65519}, {2, 3, 65519}, {3, 3, 8962}};
+    }
+
+    void iccProfileSplitOverMarkers()
+    {
+        QFETCH(int, size);
+        QFETCH(QList<QList<int>>, markers);
+        BwImage source(8, 8, BwImageFormat8, BwColor(1, 1, 1, 1));
+        for (int i = 0; i < size; ++i)
+            source.icc += char(i * 7 + i / 256);
+        QByteArray jpeg = encode(source, 90, true);
+        QCOMPARE(iccMarkers(jpeg), markers);
+        BwImage target;
+        QVERIFY(target.fromData(&jpeg, nullptr));
+        QCOMPARE(target.icc, source.icc);
+    }
+
+    void encodingSettings_data()
+    {
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<bool>("subsampling");
+        QTest::addColumn<QVariantMap>("options");
+        QTest::addColumn<QByteArray>("expected");
+        const QVariantMap none;
+        QTest::newRow("high quality never subsamples") << 95 << true << none << QByteArray("1x1,1x1,1x1 95 96");
+        QTest::newRow("quality 89 subsamples") << 89 << true << none << QByteArray("2x2,1x1,1x1 89 96");
+        QTest::newRow("subsampling refused") << 89 << false << none << QByteArray("1x1,1x1,1x1 89 96");
+        QTest::newRow("option refuses subsampling")
+            << 50 << true << QVariantMap{{"subsampling", false}} << QByteArray("1x1,1x1,1x1 50 96");
+        QTest::newRow("negative quality") << -1 << true << none << QByteArray("2x2,1x1,1x1 75 96");
+        QTest::newRow("quality above 100") << 150 << true << none << QByteArray("1x1,1x1,1x1 100 96");
+        QTest::newRow("option quality and dpi")
+            << 50 << true << QVariantMap{{"quality", 30}, {"dpi", 300}} << QByteArray("2x2,1x1,1x1 30 300");
+        QTest::newRow("option quality 0 ignored") << 60 << true << QVariantMap{{"quality", 0}}
+                                                  << QByteArray("2x2,1x1,1x1 60 96");
+    }
+
+    void encodingSettings()
+    {
+        SF_REQUIRE_TOOL("identify");
+        QFETCH(int, quality);
+        QFETCH(bool, subsampling);
+        QFETCH(QVariantMap, options);
+        QFETCH(QByteArray, expected);
+        BwImage source;
+        fillSmooth(source, 64, 48, BwImageFormat8);
+        for (auto it = options.cbegin(); it != options.cend(); ++it)
+            source.options[it.key().toLatin1()] = it.value();
+        const QString path = dir.filePath("settings.jpg");
+        QVERIFY(source.save(path, nullptr, quality, subsampling));
+        QCOMPARE(runTool("identify", {"-format", "%[jpeg:sampling-factor] %Q %x", path}), expected);
+    }
+
+    void progressiveOption()
+    {
+        BwImage source;
+        fillSmooth(source, 64, 48, BwImageFormat8);
+        source.options["progressive"] = true;
+        QByteArray jpeg = encode(source, 80, true);
+        QVERIFY(jpeg.contains("\xff\xc2"));
+        BwImage target;
+        QVERIFY(target.fromData(&jpeg, nullptr));
+        QCOMPARE(target.width, 64);
+    }
+
+    // The device is left just after the JPEG data.
+    void stopsAfterImageData()
+    {
+        BwImage source(40, 30, BwImageFormat8, BwColor(0, 1, 0, 1));
+        const QByteArray jpeg = encode(source, 80, true);
+        QByteArray data = jpeg + "TRAILER";
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        BwImage target;
+        QVERIFY(BwImageReaderWriterJpeg(&target, 90, true).load(&buffer, nullptr));
+        QCOMPARE(buffer.pos(), qint64(jpeg.size()));
+    }
+
+    void otherColourModelsFail_data()
+    {
+        QTest::addColumn<QString>("colorspace");
+        QTest::newRow("grayscale") << "Gray";
+        QTest::newRow("cmyk") << "CMYK";
+    }
+
+    void otherColourModelsFail()
+    {
+        SF_REQUIRE_TOOL("convert");
+        QFETCH(QString, colorspace);
+        const QString path = dir.filePath("other.jpg");
+        runTool("convert", {"-size", "16x16", "gradient:red-blue", "-colorspace", colorspace, path});
+        BwImage target;
+        QVERIFY(QFile::exists(path));
+        QVERIFY(!target.load(path, nullptr));
+    }
+
+    void readsExifAndProfileOfOtherPrograms()
+    {
+        SF_REQUIRE_TOOL("convert");
+        SF_REQUIRE_TOOL("exiftool");
+        const QString icc = dir.filePath("foreign.icc");
+        const QByteArray profile = iccProfile("Spinforge foreign JPEG profile");
+        QVERIFY(writeFile(icc, profile));
+        const QString path = dir.filePath("foreign.jpg");
+        int code = 0;
+        runTool("convert", {"-size", "80x60", "gradient:#c04020-#2040c0", "-profile", icc, "-quality", "95", path},
+                &code);
+        QCOMPARE(code, 0);
+        runTool("exiftool", {"-overwrite_original", "-Artist=Ada Lovelace", "-Copyright=Spinforge tests",
+                             "-ImageDescription=Turntable shot", "-DocumentName=Object 7",
+                             "-ModifyDate=2024:05:06 07:08:09", path},
+                &code);
+        QCOMPARE(code, 0);
+        BwImage picture;
+        QVERIFY(picture.load(path, nullptr));
+        QCOMPARE(picture.width, 80);
+        QCOMPARE(picture.icc, profile);
+        QCOMPARE(picture.artist, QString("Ada Lovelace"));
+        QCOMPARE(picture.copyright, QString("Spinforge tests"));
+        QCOMPARE(picture.description, QString("Turntable shot"));
+        QCOMPARE(picture.title, QString("Object 7"));
+        QCOMPARE(picture.dateTime, QString("2024:05:06 07:08:09"));
+        QVERIFY(picture.ifd);
+        const uchar *p = picture.data(0, 0, false);
+        QVERIFY(qAbs(p[0] - 0xc0) <= 6 && qAbs(p[2] - 0x20) <= 6);
+    }
+
+    void otherProgramsReadWrittenFiles()
+    {
+        SF_REQUIRE_TOOL("identify");
+        SF_REQUIRE_TOOL("exiftool");
+        BwImage source;
+        fillSmooth(source, 333, 257, BwImageFormat16);
+        source.icc = iccProfile("Spinforge JPEG interop");
+        const QString path = dir.filePath("ours.jpg");
+        QVERIFY(source.save(path, nullptr, 90, true));
+        QCOMPARE(runTool("identify", {"-format", "%w %h %z %[colorspace]", path}), QByteArray("333 257 8 sRGB"));
+        QCOMPARE(runTool("exiftool", {"-s3", "-ProfileDescription", path}).trimmed(),
+                 QByteArray("Spinforge JPEG interop"));
+        QCOMPARE(runTool("exiftool", {"-s3", "-XResolution", path}).trimmed(), QByteArray("96"));
+    }
+
+private:
+    QTemporaryDir dir;
+};
+
+QTEST_GUILESS_MAIN(TestBwImageReaderWriterJpeg)
+#include "tst_bwimagereaderwriterjpeg.moc"

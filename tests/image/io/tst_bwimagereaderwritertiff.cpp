@@ -1,0 +1,374 @@
+#include "imagetestsupport.h"
+
+#include "image/bwtiffifd.h"
+#include "image/bwtiledimage.h"
+#include "image/io/bwimagereaderwritertiff.h"
+
+#include <QBuffer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <tiffio.h>
+
+using namespace imagetest;
+
+namespace {
+
+// A buffer that counts the bytes read from it.
+class CountingBuffer : public QBuffer
+{
+public:
+    using QBuffer::QBuffer;
+    qint64 bytesRead = 0;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = QBuffer::readData(data, maxSize);
+        bytesRead += qMax<qint64>(n, 0);
+        return n;
+    }
+};
+
+// An uncompressed or LZW striped 8-bit RGB file written straight with libtiff.
+QByteArray stripedRgbFile(const QString &path, int w, int h, int rowsPerStrip, quint16 compression)
+{
+    TIFF *tif = TIFFOpen(path.toLocal8Bit().constData(), "w");
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, compression);
+    QByteArray row(w * 3, 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                row[3 * x + c] = char(sample(x, y, c));
+        TIFFWriteScanline(tif, row.data(), quint32(y), 0);
+    }
+    TIFFClose(tif);
+    return readFile(path);
+}
+
+QString tiffValue(TIFF *tif, ttag_t tag)
+{
+    quint16 v = 0;
+    return TIFFGetFieldDefaulted(tif, tag, &v) ? QString::number(v) : QString();
+}
+
+} // namespace
+
+class TestBwImageReaderWriterTiff : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+        QVERIFY(dir.isValid());
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("compress");
+        QTest::addColumn<bool>("opaque");
+        QTest::addColumn<bool>("tiled");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("8-bit plain") << 1 << "none" << true << false << 0.0;
+        QTest::newRow("8-bit lzw tiled picture") << 1 << "LZW" << true << true << 0.0;
+        QTest::newRow("16-bit deflate") << 2 << "deflate" << true << false << 0.0;
+        QTest::newRow("16-bit packbits tiled picture") << 2 << "packbits" << true << true << 0.0;
+        QTest::newRow("float lzw") << 4 << "lzw" << true << false << 0.0;
+        // Premultiplied storage rounds colour of translucent pixels.
+        QTest::newRow("8-bit alpha") << 1 << "none" << false << false << 2.0;
+        QTest::newRow("16-bit alpha") << 2 << "lzw" << false << false << 2.0;
+        QTest::newRow("float alpha") << 4 << "none" << false << false << 1e-5;
+    }
+
+    void roundTrip()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, compress);
+        QFETCH(bool, opaque);
+        QFETCH(bool, tiled);
+        QFETCH(double, tolerance);
+        BwImage source;
+        fillPattern(source, 300, 270, BwImageFormat(format), opaque);
+        source.icc = iccProfile("Spinforge TIFF test");
+        source.options["compress"] = compress;
+        const QString path = dir.filePath(QStringLiteral("rt_%1.tif").arg(QTest::currentDataTag()));
+        QVERIFY(source.save(path, nullptr));
+
+        BwTiledImage tiledTarget;
+        BwImage plainTarget;
+        BwImage &target = tiled ? static_cast<BwImage &>(tiledTarget) : plainTarget;
+        QVERIFY(target.load(path, nullptr));
+        QCOMPARE(int(target.format), format);
+        QCOMPARE(target.icc, source.icc);
+        QVERIFY2(maxDifference(source, target) <= tolerance, qPrintable(QString::number(maxDifference(source, target))));
+    }
+
+    void writtenTags_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("compress");
+        QTest::addColumn<int>("compression");
+        QTest::newRow("8-bit deflate") << 1 << "Deflate" << COMPRESSION_ADOBE_DEFLATE;
+        QTest::newRow("16-bit packbits") << 2 << "packbits" << COMPRESSION_PACKBITS;
+        QTest::newRow("float none") << 4 << "" << COMPRESSION_NONE;
+    }
+
+    void writtenTags()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, compress);
+        QFETCH(int, compression);
+        BwImage source;
+        fillPattern(source, 40, 30, BwImageFormat(format), false);
+        source.options["compress"] = compress;
+        const QString path = dir.filePath(QStringLiteral("tags.tif"));
+        QVERIFY(source.save(path, nullptr));
+        // Without strip chopping, so that the stored RowsPerStrip shows.
+        TIFF *tif = TIFFOpen(path.toLocal8Bit().constData(), "rc");
+        QVERIFY(tif);
+        float xres = 0;
+        QVERIFY(TIFFGetField(tif, TIFFTAG_XRESOLUTION, &xres));
+        QCOMPARE(xres, 150.0f);
+        QCOMPARE(tiffValue(tif, TIFFTAG_ORIENTATION), QString("1"));
+        QCOMPARE(tiffValue(tif, TIFFTAG_COMPRESSION), QString::number(compression));
+        QCOMPARE(tiffValue(tif, TIFFTAG_BITSPERSAMPLE), QString::number(8 * format));
+        QCOMPARE(tiffValue(tif, TIFFTAG_SAMPLEFORMAT), QString::number(format == 4 ? 3 : 1));
+        quint32 rowsPerStrip = 0;
+        TIFFGetField(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+        QCOMPARE(rowsPerStrip, 256u);
+        quint16 count = 0;
+        quint16 *types = nullptr;
+        QVERIFY(TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &count, &types));
+        QCOMPARE(count, quint16(1));
+        QCOMPARE(types[0], quint16(EXTRASAMPLE_ASSOCALPHA));
+        TIFFClose(tif);
+    }
+
+    void premultipliedPixelAndCompressSetting()
+    {
+        BwImage source(1, 1, BwImageFormat8, BwColor(0, 0, 0, 0));
+        uchar *p = source.data(0, 0, true);
+        p[0] = 200, p[1] = 100, p[2] = 50, p[3] = 128;
+        source.options["compress"] = "deflate";
+        QSettings().setValue("general/compresstiff", true);
+        const QString path = dir.filePath(QStringLiteral("premultiplied.tif"));
+        const bool saved = source.save(path, nullptr);
+        QSettings().remove("general/compresstiff");
+        QVERIFY(saved);
+        TIFF *tif = TIFFOpen(path.toLocal8Bit().constData(), "r");
+        QCOMPARE(tiffValue(tif, TIFFTAG_COMPRESSION), QString::number(COMPRESSION_LZW));
+        uchar row[4];
+        QCOMPARE(TIFFReadScanline(tif, row, 0, 0), 1);
+        TIFFClose(tif);
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(row), 4), QByteArray("\x64\x32\x19\x80", 4));
+    }
+
+    void lazyLoading_data()
+    {
+        QTest::addColumn<int>("rowsPerStrip");
+        QTest::addColumn<int>("compression");
+        QTest::addColumn<bool>("lazy");
+        QTest::newRow("uncompressed one strip") << 800 << COMPRESSION_NONE << true;
+        QTest::newRow("lzw 64 rows") << 64 << COMPRESSION_LZW << true;
+        QTest::newRow("lzw 100 rows") << 100 << COMPRESSION_LZW << false;
+    }
+
+    // A large file fills the tiled picture band by band on first use.
+    void lazyLoading()
+    {
+        QFETCH(int, rowsPerStrip);
+        QFETCH(int, compression);
+        QFETCH(bool, lazy);
+        const int w = 300, h = 800;
+        CountingBuffer device;
+        device.setData(stripedRgbFile(dir.filePath("lazy.tif"), w, h, rowsPerStrip, quint16(compression)));
+        device.open(QIODevice::ReadOnly);
+        BwTiledImage picture;
+        picture.options["lazyload"] = true;
+        auto *reader = new BwImageReaderWriterTiff(&picture);
+        QVERIFY(reader->load(&device, nullptr));
+        QCOMPARE(reader->keep(), lazy);
+        QCOMPARE(picture.lazySource() != nullptr, lazy);
+        if (!lazy) {
+            delete reader;
+        } else {
+            QVERIFY(device.bytesRead < device.size() / 4);
+        }
+        const qint64 before = device.bytesRead;
+        const BwColor c = picture.pixel(17, 700);
+        QCOMPARE(int(c.r * 256), int(sample(17, 700, 0) & 255));
+        QCOMPARE(int(c.b * 256), int(sample(17, 700, 2) & 255));
+        QCOMPARE(c.a, 255 / 256.0f);
+        if (lazy) {
+            const qint64 band = qint64(w) * 3 * 256;
+            QVERIFY(device.bytesRead - before >= band / 2);
+            QVERIFY2(device.bytesRead - before < 2 * band,
+                     qPrintable(QString("%1 of %2").arg(device.bytesRead - before).arg(band)));
+        }
+        QCOMPARE(int(picture.pixel(299, 0).g * 256), int(sample(299, 0, 1) & 255));
+    }
+
+    void plainPictureIsReadCompletely()
+    {
+        stripedRgbFile(dir.filePath("plain.tif"), 50, 300, 300, COMPRESSION_NONE);
+        BwImage picture;
+        picture.options["lazyload"] = true;
+        QVERIFY(picture.load(dir.filePath("plain.tif"), nullptr));
+        QCOMPARE(int(picture.pixel(49, 299).r * 256), int(sample(49, 299, 0) & 255));
+    }
+
+    // Files other programs write, in strips and tiles with every compression.
+    void readsFilesOfOtherPrograms_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("format");
+        QTest::newRow("lzw strips") << QStringList{"-compress", "LZW"} << "tif:" << 1;
+        QTest::newRow("deflate strips 16-bit") << QStringList{"-compress", "Zip", "-depth", "16"} << "tif:" << 2;
+        QTest::newRow("packbits strips") << QStringList{"-compress", "RLE"} << "tif:" << 1;
+        QTest::newRow("lzw tiles") << QStringList{"-compress", "LZW", "-define", "tiff:tile-geometry=64x64"} << "tif:"
+                                   << 1;
+        QTest::newRow("deflate tiles 16-bit")
+            << QStringList{"-compress", "Zip", "-depth", "16", "-define", "tiff:tile-geometry=32x48"} << "tif:" << 2;
+        QTest::newRow("packbits tiles") << QStringList{"-compress", "RLE", "-define", "tiff:tile-geometry=128x128"}
+                                        << "tif:" << 1;
+        QTest::newRow("bigtiff lzw") << QStringList{"-compress", "LZW"} << "tiff64:" << 1;
+        QTest::newRow("bigtiff tiles 16-bit")
+            << QStringList{"-depth", "16", "-define", "tiff:tile-geometry=64x64"} << "tiff64:" << 2;
+    }
+
+    void readsFilesOfOtherPrograms()
+    {
+        SF_REQUIRE_TOOL("convert");
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, target);
+        QFETCH(int, format);
+        const QString png = dir.filePath("reference.png");
+        const QString tif = dir.filePath("other.tif");
+        int code = 0;
+        runTool("convert", QStringList{"-size", "290x200", "gradient:#203040-#e0c0a0", "-type", "TrueColor",
+                                       "-depth", QString::number(8 * format), "PNG" + QString::number(24 * format) + ":" + png},
+                &code);
+        QCOMPARE(code, 0);
+        runTool("convert", QStringList{png} + arguments + QStringList{target + tif}, &code);
+        QCOMPARE(code, 0);
+        if (target == "tiff64:") {
+            QFile file(tif);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.read(4).mid(2), QByteArray("\x2b\x00", 2));
+        }
+        BwImage reference, picture;
+        QVERIFY(reference.load(png, nullptr));
+        QVERIFY(picture.load(tif, nullptr));
+        QCOMPARE(int(picture.format), format);
+        QCOMPARE(maxDifference(reference, picture), 0.0);
+    }
+
+    void grayscaleGoesThroughWholeImagePath()
+    {
+        SF_REQUIRE_TOOL("convert");
+        const QString tif = dir.filePath("gray.tif");
+        runTool("convert", {"-size", "20x300", "gradient:", "-depth", "16", "-colorspace", "Gray", tif});
+        BwImage picture;
+        QVERIFY(picture.load(tif, nullptr));
+        QCOMPARE(picture.format, BwImageFormat8);
+        QCOMPARE(picture.height, 300);
+        const uchar *top = picture.data(0, 0, false);
+        const uchar *bottom = picture.data(0, 299, false);
+        QCOMPARE(int(top[0]), 255);
+        QCOMPARE(int(bottom[0]), 0);
+        QCOMPARE(int(bottom[3]), 255);
+    }
+
+    // Files written here as other programs see them.
+    void otherProgramsReadWrittenFiles_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("compress");
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("8-bit lzw") << 1 << "lzw" << "LZW";
+        QTest::newRow("16-bit deflate") << 2 << "deflate" << "AdobeDeflate";
+        QTest::newRow("8-bit packbits") << 1 << "packbits" << "PackBits";
+    }
+
+    void otherProgramsReadWrittenFiles()
+    {
+        SF_REQUIRE_TOOL("identify");
+        SF_REQUIRE_TOOL("compare");
+        SF_REQUIRE_TOOL("tiffinfo");
+        SF_REQUIRE_TOOL("exiftool");
+        QFETCH(int, format);
+        QFETCH(QString, compress);
+        QFETCH(QString, scheme);
+        BwImage source;
+        fillPattern(source, 300, 260, BwImageFormat(format));
+        source.icc = iccProfile("Spinforge TIFF interop");
+        source.options["compress"] = compress;
+        const QString tif = dir.filePath("ours.tif");
+        const QString png = dir.filePath("ours.png");
+        QVERIFY(source.save(tif, nullptr));
+        QVERIFY(source.save(png, nullptr));
+        QCOMPARE(runTool("identify", {"-format", "%w %h %z", tif}), QByteArray("300 260 ") + QByteArray::number(8 * format));
+        int code = 0;
+        QByteArray errors;
+        runTool("compare", {"-metric", "AE", tif, png, "null:"}, &code, &errors);
+        QCOMPARE(errors.trimmed(), QByteArray("0"));
+        const QByteArray info = runTool("tiffinfo", {tif});
+        QVERIFY2(info.contains("Compression Scheme: " + scheme.toLatin1()), info.constData());
+        QVERIFY(info.contains("Extra Samples: 1<assoc-alpha>"));
+        QCOMPARE(runTool("exiftool", {"-s3", "-ProfileDescription", tif}).trimmed(),
+                 QByteArray("Spinforge TIFF interop"));
+    }
+
+    void readsTextTagsAndExifDirectories()
+    {
+        SF_REQUIRE_TOOL("exiftool");
+        BwImage source;
+        fillPattern(source, 20, 10, BwImageFormat8);
+        const QString path = dir.filePath("exif.tif");
+        QVERIFY(source.save(path, nullptr));
+        int code = 0;
+        runTool("exiftool", {"-overwrite_original", "-Artist=Ada", "-Copyright=Spinforge tests",
+                             "-ImageDescription=Turntable", "-DocumentName=Object 7", "-ModifyDate=2024:05:06 07:08:09",
+                             "-ExposureTime=1/60", "-GPSLatitude=48.5", "-GPSLatitudeRef=N", path},
+                &code);
+        QCOMPARE(code, 0);
+        BwImage picture;
+        QVERIFY(picture.load(path, nullptr));
+        QCOMPARE(picture.artist, QString("Ada"));
+        QCOMPARE(picture.copyright, QString("Spinforge tests"));
+        QCOMPARE(picture.description, QString("Turntable"));
+        QCOMPARE(picture.title, QString("Object 7"));
+        QCOMPARE(picture.dateTime, QString("2024:05:06 07:08:09"));
+        QVERIFY(picture.exifIfd && picture.exifIfd->tag(33434));
+        QVERIFY(picture.gpsIfd);
+        QCOMPARE(picture.gpsIfd->getLatitude(), 48.5);
+        QCOMPARE(maxDifference(source, picture), 0.0);
+
+        QSettings().setValue("bwimage/exif/readartist", false);
+        BwImage withoutArtist;
+        const bool loaded = withoutArtist.load(path, nullptr);
+        QSettings().remove("bwimage/exif/readartist");
+        QVERIFY(loaded);
+        QVERIFY(withoutArtist.artist.isEmpty());
+        QCOMPARE(withoutArtist.copyright, QString("Spinforge tests"));
+    }
+
+private:
+    QTemporaryDir dir;
+};
+
+QTEST_GUILESS_MAIN(TestBwImageReaderWriterTiff)
+#include "tst_bwimagereaderwritertiff.moc"

@@ -1,0 +1,116 @@
+#include "image/bwimage.h"
+#include "image/io/bwpicturehelpers.h"
+
+#include <QtTest>
+
+class TestBwPictureHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pixelMaps_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QRgb>("input");
+        QTest::addColumn<QRgb>("expected");
+        // 0 sepia, 1 grey, 2 low key, 3 high key
+        QTest::newRow("sepia of white") << 0 << qRgb(255, 255, 255) << qRgb(254, 177, 63);
+        QTest::newRow("grey of white") << 1 << qRgb(255, 255, 255) << qRgb(254, 254, 254);
+        QTest::newRow("low key dark") << 2 << qRgb(15, 15, 15) << QRgb(0x00FF7F7F);
+        QTest::newRow("low key bright") << 2 << qRgb(16, 0, 0) << QRgb(0x00FFFFFF);
+        QTest::newRow("low key black kept") << 2 << qRgba(0, 0, 0, 200) << qRgba(0, 0, 0, 200);
+        QTest::newRow("high key bright") << 3 << qRgb(250, 245, 255) << QRgb(0x00D52A7F);
+        QTest::newRow("high key dark") << 3 << qRgb(239, 255, 255) << QRgb(0xFF000000);
+        QTest::newRow("high key white kept") << 3 << qRgb(255, 255, 255) << qRgb(255, 255, 255);
+    }
+
+    void pixelMaps()
+    {
+        QFETCH(int, operation);
+        QFETCH(QRgb, input);
+        QFETCH(QRgb, expected);
+        QImage image(2, 1, QImage::Format_ARGB32);
+        image.fill(input);
+        QImage result = image;
+        switch (operation) {
+        case 0:
+            convertToSepia(&result);
+            break;
+        case 1:
+            convertToGrayscale(&result);
+            break;
+        case 2:
+            result = lowKeyMask(image);
+            break;
+        default:
+            result = highKeyMask(image);
+            break;
+        }
+        if (operation >= 2)
+            QCOMPARE(result.format(), QImage::Format_RGB32);
+        QCOMPARE(reinterpret_cast<const QRgb *>(result.constScanLine(0))[1], expected);
+    }
+
+    void macPalette()
+    {
+        QCOMPARE(QList<int>({MacPalette[1][0], MacPalette[1][1], MacPalette[1][2]}), QList<int>({255, 255, 204}));
+        QCOMPARE(QList<int>({MacPalette[214][0], MacPalette[214][1], MacPalette[214][2]}), QList<int>({0, 0, 51}));
+        QCOMPARE(QList<int>({MacPalette[225][0], MacPalette[225][1], MacPalette[225][2]}), QList<int>({0, 238, 0}));
+        QCOMPARE(QList<int>({MacPalette[254][0], MacPalette[254][1], MacPalette[254][2]}), QList<int>({17, 17, 17}));
+        QCOMPARE(MacPalette[255][0] + MacPalette[255][1] + MacPalette[255][2], 0);
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.fill(qRgb(255, 204, 153));
+        const QImage indexed = convertToMac(image);
+        QCOMPARE(indexed.format(), QImage::Format_Indexed8);
+        QCOMPARE(indexed.pixelIndex(0, 0), 8);
+        QVERIFY(convertToMac(QImage()).isNull());
+    }
+
+    void fadeAndFill()
+    {
+        QImage image(4, 3, QImage::Format_ARGB32);
+        image.fill(qRgba(10, 20, 30, 201));
+        fillRectangle(image, 1, 1, 2, 2, 0xFF112233u);
+        fadeImage(&image, 0.5f);
+        QCOMPARE(image.pixel(0, 0), qRgba(10, 20, 30, 100));
+        QCOMPARE(image.pixel(2, 2), qRgba(0x11, 0x22, 0x33, 127));
+    }
+
+    void rotationsAndBorder()
+    {
+        QImage image(3, 2, QImage::Format_RGB32);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                image.setPixel(x, y, qRgb(x, y, 9));
+        QCOMPARE(imageRot90(image).pixel(1, 2 - 2), image.pixel(2, 1));
+        QCOMPARE(imageRot270(image).pixel(2 - 1 - 1, 2), image.pixel(2, 1));
+        QCOMPARE(imageRot180(image).pixel(0, 0), image.pixel(2, 1));
+        const QImage grown = imageGrowBorder(image, 2);
+        QCOMPARE(grown.size(), QSize(7, 6));
+        QCOMPARE(grown.pixel(0, 0), image.pixel(0, 0));
+        QCOMPARE(grown.pixel(6, 5), image.pixel(2, 1));
+        QCOMPARE(grown.pixel(3, 2), image.pixel(1, 0));
+    }
+
+    // The byte helpers write with the program's own writers.
+    void encodedBytes()
+    {
+        QImage image(20, 10, QImage::Format_ARGB32);
+        image.fill(qRgba(250, 20, 10, 255));
+        const QByteArray png = getImagePNG(image);
+        QVERIFY(png.startsWith("\x89PNG"));
+        QCOMPARE(QImage::fromData(png).pixel(5, 5), qRgba(250, 20, 10, 255));
+        const QByteArray jpeg = getImageJpeg(image, 80);
+        QVERIFY(jpeg.startsWith("\xff\xd8"));
+        QCOMPARE(QImage::fromData(jpeg).size(), QSize(20, 10));
+        QVERIFY(getImagePNG(QImage()).isEmpty());
+        QVERIFY(getImageJpeg(QImage(), 80).isEmpty());
+        QVERIFY(getImageQtPNG(QImage()).isEmpty());
+        QCOMPARE(imageFromBase64(imageToBase64(image)).pixel(3, 3), image.pixel(3, 3));
+        QVERIFY(imageFromBase64("bm90IGEgcGljdHVyZQ==").isNull());
+        QCOMPARE(b2v(char(0xF0)), 240u);
+    }
+};
+
+QTEST_MAIN(TestBwPictureHelpers)
+#include "tst_bwpicturehelpers.moc"

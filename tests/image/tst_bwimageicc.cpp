@@ -1,0 +1,202 @@
+#include "image/bwimage.h"
+#include "image/bwtiffifd.h"
+
+#include "tiffbuilder.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <lcms2.h>
+
+#include <cstring>
+
+Q_DECLARE_METATYPE(BwImageFormat)
+
+namespace {
+
+QByteArray srgbProfile()
+{
+    cmsHPROFILE p = cmsCreate_sRGBProfile();
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(p, nullptr, &size);
+    QByteArray bytes(int(size), '\0');
+    cmsSaveProfileToMem(p, bytes.data(), &size);
+    cmsCloseProfile(p);
+    return bytes;
+}
+
+// A picture with one saturated green pixel and one half-transparent grey.
+BwImage *testPicture(BwImageFormat format)
+{
+    auto *image = new BwImage(2, 1, format, BwColor(0, 0, 0, 0));
+    image->setPixel(0, 0, 0, 0.99f, 0, 1);
+    image->setPixel(1, 0, 0.5f, 0.5f, 0.5f, 0.5f);
+    return image;
+}
+
+QByteArray adobeExif(quint32 colorSpace, quint32 whiteX)
+{
+    TiffBuilder first(false);
+    first.rationals(318, {{whiteX, whiteX == 313 ? 1000u : 10000u}, {329, 1000}})
+        .rationals(319, {{640, 1000}, {33, 100}, {21, 100}, {71, 100}, {15, 100}, {6, 100}})
+        .rationals(529, {{299, 1000}, {587, 1000}, {114, 1000}});
+    return first.buildWith(34665, TiffBuilder(false).shortValue(40961, quint16(colorSpace)));
+}
+
+} // namespace
+
+class TestBwImageIcc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void generatedAdobeProfile()
+    {
+        const QByteArray bytes = BwImage::adobeRgbProfile();
+        cmsHPROFILE adobe = cmsOpenProfileFromMem(bytes.constData(), cmsUInt32Number(bytes.size()));
+        QVERIFY(adobe);
+        QCOMPARE(cmsGetColorSpace(adobe), cmsSigRgbData);
+        QCOMPARE(cmsGetDeviceClass(adobe), cmsSigDisplayClass);
+        QVERIFY(cmsGetProfileVersion(adobe) < 3.0);
+        auto *trc = static_cast<cmsToneCurve *>(cmsReadTag(adobe, cmsSigGreenTRCTag));
+        QVERIFY(trc);
+        QVERIFY(qAbs(cmsEstimateGamma(trc, 0.001) - 563.0 / 256.0) < 0.001);
+        // The primaries, adapted to the D50 connection space.
+        cmsHPROFILE xyz = cmsCreateXYZProfile();
+        cmsHTRANSFORM t = cmsCreateTransform(adobe, TYPE_RGB_DBL, xyz, TYPE_XYZ_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+        QVERIFY(t);
+        const double rgb[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+        cmsCIEXYZ out[3];
+        cmsDoTransform(t, rgb, out, 3);
+        const double expected[3][3] = {{0.6097559, 0.3111242, 0.0194811},
+                                       {0.2052401, 0.6256560, 0.0608902},
+                                       {0.1492240, 0.0632197, 0.7448387}};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(qAbs(out[i].X - expected[i][0]) < 0.002, qPrintable(QString::number(out[i].X)));
+            QVERIFY2(qAbs(out[i].Y - expected[i][1]) < 0.002, qPrintable(QString::number(out[i].Y)));
+            QVERIFY2(qAbs(out[i].Z - expected[i][2]) < 0.002, qPrintable(QString::number(out[i].Z)));
+        }
+        cmsDeleteTransform(t);
+        cmsCloseProfile(xyz);
+        cmsCloseProfile(adobe);
+        BwImage image;
+        image.icc = bytes;
+        QCOMPARE(image.iccProfileDescription(), QStringLiteral("Adobe RGB (1998)"));
+    }
+
+    void nothingToConvert()
+    {
+        BwImage image(2, 2, BwImageFormat8, BwColor(0.2f, 0.4f, 0.6f, 1));
+        QVERIFY(!image.convertToIccProfile(QByteArray()));
+        QVERIFY(image.icc.isEmpty());
+        QCOMPARE(image.pixelRgb(0, 0), qRgba(51, 102, 153, 255));
+        QVERIFY(image.iccProfileDescription().isEmpty());
+    }
+
+    void convertFromAdobe_data()
+    {
+        QTest::addColumn<BwImageFormat>("format");
+        QTest::newRow("8") << BwImageFormat8;
+        QTest::newRow("16") << BwImageFormat16;
+        QTest::newRow("float") << BwImageFormatFloat;
+    }
+
+    void convertFromAdobe()
+    {
+        QFETCH(BwImageFormat, format);
+        QScopedPointer<BwImage> image(testPicture(format));
+        image->icc = BwImage::adobeRgbProfile();
+        const BwColor greyBefore = image->pixel(1, 0);
+        QVERIFY(image->convertToIccProfile(QByteArray()));
+        QCOMPARE(image->icc, srgbProfile());
+        // Adobe green lies outside sRGB: red and blue clip towards 0.
+        const BwColor green = image->pixel(0, 0);
+        QVERIFY(green.g > 0.9f);
+        QVERIFY(green.r < 0.05f);
+        QCOMPARE(green.a, image->pixel(0, 0).a);
+        // Grey stays grey, alpha passes unchanged.
+        const BwColor grey = image->pixel(1, 0);
+        QVERIFY(qAbs(grey.r - grey.b) < 0.01f);
+        QCOMPARE(grey.a, greyBefore.a);
+    }
+
+    void unreadableProfiles()
+    {
+        BwImage image(2, 2, BwImageFormat8, BwColor(0.2f, 0.4f, 0.6f, 1));
+        image.icc = "not a profile";
+        QVERIFY(!image.convertToIccProfile(QByteArray()));
+        QCOMPARE(image.icc, QByteArray("not a profile"));
+        QCOMPARE(image.toQImageCms(QByteArray()), image.toQImage());
+        QVERIFY(image.iccProfileDescription().isEmpty());
+        image.icc = srgbProfile();
+        QVERIFY(!image.convertToIccProfile("garbage"));
+        QCOMPARE(image.icc, srgbProfile());
+        QCOMPARE(image.toQImageCms("garbage"), image.toQImage());
+    }
+
+    void displayConversion_data()
+    {
+        QTest::addColumn<BwImageFormat>("format");
+        QTest::newRow("8") << BwImageFormat8;
+        QTest::newRow("16") << BwImageFormat16;
+        QTest::newRow("float") << BwImageFormatFloat;
+    }
+
+    void displayConversion()
+    {
+        QFETCH(BwImageFormat, format);
+        QScopedPointer<BwImage> image(testPicture(format));
+        QCOMPARE(image->toQImageCms(QByteArray()), image->toQImage()); // no profile
+        image->icc = srgbProfile();
+        const QImage shown = image->toQImageCms(QByteArray());
+        QCOMPARE(shown.format(), QImage::Format_ARGB32);
+        QCOMPARE(qAlpha(shown.pixel(1, 0)), 128);
+        QCOMPARE(qAlpha(shown.pixel(0, 0)), 255);
+        if (format != BwImageFormatFloat) // same profile: values stay
+            QVERIFY(qAbs(qGreen(shown.pixel(0, 0)) - qGreen(image->toQImage().pixel(0, 0))) <= 1);
+        image->icc = BwImage::adobeRgbProfile();
+        const QImage fromAdobe = image->toQImageCms(QByteArray());
+        QVERIFY(qRed(fromAdobe.pixel(0, 0)) < 10);
+        QCOMPARE(qAlpha(fromAdobe.pixel(1, 0)), 128);
+    }
+
+    void screenProfileFromSetting()
+    {
+        QVERIFY(BwImage::getScreenIccProfile(nullptr).isEmpty());
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(BwImage::adobeRgbProfile());
+        file.close();
+        QSettings().setValue(QStringLiteral("general/screenprofile"), file.fileName());
+        QCOMPARE(BwImage::getScreenIccProfile(nullptr), BwImage::adobeRgbProfile());
+        QSettings().remove(QStringLiteral("general/screenprofile"));
+    }
+
+    void adobeTest_data()
+    {
+        QTest::addColumn<QByteArray>("exif");
+        QTest::addColumn<bool>("assigned");
+        QTest::newRow("uncalibrated with Adobe values") << adobeExif(65535, 313) << true;
+        QTest::newRow("sRGB colour space") << adobeExif(1, 313) << false;
+        QTest::newRow("other white point") << adobeExif(65535, 3127) << false;
+        QTest::newRow("no EXIF directory") << TiffBuilder().build() << false;
+    }
+
+    void adobeTest()
+    {
+        QFETCH(QByteArray, exif);
+        QFETCH(bool, assigned);
+        BwImage image(1, 1, BwImageFormat8, BwColor(0, 0, 0, 1));
+        image.decodeExif(exif);
+        image.testForAdobeRGB();
+        QCOMPARE(image.icc == BwImage::adobeRgbProfile(), assigned);
+        QCOMPARE(image.icc.isEmpty(), !assigned);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBwImageIcc)
+#include "tst_bwimageicc.moc"
