@@ -1,0 +1,255 @@
+#include "skin/skin.h"
+
+#include "foundation/bwprogress.h"
+#include "foundation/bwsystemhelpers.h"
+#include "skin/skinelement.h"
+#include "skin/skinsound.h"
+#include "skin/skintextparser.h"
+#include "skin/slmconfigskin.h"
+#include "skin/slmconfigskinelement.h"
+#include "skin/slmconfigskinsound.h"
+#include "skin/zipfile.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QSet>
+#include <QSettings>
+
+namespace {
+
+// Element trees nested deeper than this are refused: no real skin comes
+// near it, and reading them would exhaust the stack.
+constexpr int MaxNesting = 500;
+
+Skin::ErrorHandler &errorHandler()
+{
+    static Skin::ErrorHandler handler;
+    return handler;
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Skin", text);
+}
+
+int nestingDepth(const QDomNode &top)
+{
+    int depth = 0;
+    int deepest = 0;
+    QDomNode node = top;
+    while (!node.isNull()) {
+        if (node.hasChildNodes()) {
+            node = node.firstChild();
+            deepest = qMax(deepest, ++depth);
+            if (deepest > MaxNesting)
+                return deepest;
+            continue;
+        }
+        while (!node.isNull() && node.nextSibling().isNull() && node != top) {
+            node = node.parentNode();
+            --depth;
+        }
+        if (node.isNull() || node == top)
+            break;
+        node = node.nextSibling();
+    }
+    return deepest;
+}
+
+QDir subFolder(const QString &settingsKey, const QString &name)
+{
+    const QString configured = QSettings().value(settingsKey, QString()).toString();
+    if (!configured.isEmpty())
+        return QDir(configured);
+    QDir dir = getAppDataDirectory();
+    for (const QString &folder : {QStringLiteral("Verhoek"), name}) {
+        if (!dir.cd(folder)) {
+            dir.mkdir(folder);
+            dir.cd(folder);
+        }
+    }
+    return dir;
+}
+
+} // namespace
+
+Skin::Skin()
+{
+    clear();
+}
+
+Skin::~Skin()
+{
+    delete root;
+    delete parser;
+    qDeleteAll(sounds);
+    sounds.clear();
+}
+
+void Skin::clear()
+{
+    grid = 1;
+    setWindowSize(640, 480);
+    delete root;
+    root = new SkinElement(this);
+    sounds.clear();
+}
+
+int Skin::count() const
+{
+    return root->count();
+}
+
+void Skin::setErrorHandler(ErrorHandler handler)
+{
+    errorHandler() = std::move(handler);
+}
+
+void Skin::reportError(const QString &message)
+{
+    m_error = message;
+    if (m_progress)
+        m_progress->reportError(message);
+    if (errorHandler())
+        errorHandler()(tr("Skin"), message);
+}
+
+int Skin::save(const QString &fileName)
+{
+    ZipFile zip;
+    zip.addFile(xmlString(&zip), QStringLiteral("skin.xml"));
+    return zip.save(fileName);
+}
+
+QByteArray Skin::xmlString(ZipFile *zip)
+{
+    assignUid();
+    QDomDocument document;
+    QDomElement skinElement = document.createElement(QStringLiteral("skin"));
+    document.appendChild(skinElement);
+    SlmConfigSkin config(skinElement);
+    config.setGrid(grid);
+    config.setWidth(width);
+    config.setHeight(height);
+    config.setMarginLeft(marginleft);
+    config.setMarginRight(marginright);
+    config.setMarginTop(margintop);
+    config.setMarginBottom(marginbottom);
+    config.setVersion(1);
+
+    int counter = -1;
+    root->save(config.elementsNode, zip, &counter);
+
+    counter = 0;
+    for (const SkinSound *sound : sounds) {
+        sound->save(config.addNewSound(), zip, &counter);
+        ++counter;
+    }
+    return QByteArrayLiteral("<?xml version='1.0' encoding='utf-8'?>\n") + document.toByteArray(2);
+}
+
+int Skin::load(const QString &name)
+{
+    fileName = name;
+    m_error.clear();
+    ZipFile zip;
+    zip.load(name);
+    const QByteArray data = zip.getFileData(QStringLiteral("skin.xml"));
+    if (data.isEmpty()) {
+        const QString reason = zip.errorString().isEmpty()
+            ? tr("The file %1 is not a skin file: it holds no skin.xml.").arg(name)
+            : zip.errorString();
+        reportError(tr("Error: %1").arg(reason));
+        return -2;
+    }
+    const int result = loadXml(data, &zip);
+    if (result == 0 && !zip.errorString().isEmpty())
+        reportError(tr("Error: %1").arg(zip.errorString()));
+    return result;
+}
+
+int Skin::loadXml(const QByteArray &data, ZipFile *zip)
+{
+    m_error.clear();
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(data, &message, &line, &column)) {
+        reportError(tr("Error: %1\nLine %2, Column %3").arg(message).arg(line).arg(column));
+        return -2;
+    }
+    if (nestingDepth(document.documentElement()) > MaxNesting) {
+        reportError(tr("Error: %1").arg(tr("The skin's elements are nested too deeply.")));
+        return -2;
+    }
+
+    SlmConfigSkin config(document.documentElement());
+    grid = config.grid();
+    setWindowSize(config.width(), config.height());
+    marginleft = config.marginLeft();
+    marginright = config.marginRight();
+    margintop = config.marginTop();
+    marginbottom = config.marginBottom();
+    version = config.version();
+
+    delete root;
+    root = new SkinElement(this);
+    root->load(config.elementsNode, zip);
+
+    sounds.clear();
+    for (SlmConfigSkinSound *node : config.sounds) {
+        auto *sound = new SkinSound(this);
+        sound->load(node, zip);
+        sounds.append(sound);
+    }
+    return 0;
+}
+
+QString generateUid(const QString &text)
+{
+    QString uid;
+    for (QChar c : text) {
+        if (c == QLatin1Char(' '))
+            c = QLatin1Char('_');
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_'))
+            uid += c;
+    }
+    if (uid.isEmpty())
+        return QStringLiteral("_");
+    if (uid.at(0).isDigit())
+        uid.prepend(QLatin1Char('_'));
+    while (uid.contains(QLatin1String("__")))
+        uid.replace(QLatin1String("__"), QLatin1String("_"));
+    return uid;
+}
+
+void Skin::assignUid()
+{
+    QVector<SkinElement *> stack{root};
+    QSet<QString> given;
+    while (!stack.isEmpty()) {
+        SkinElement *element = stack.takeLast();
+        if (element != root) {
+            const QString base = generateUid(element->id.toLower());
+            QString candidate = base;
+            for (int n = 0; given.contains(candidate); ++n)
+                candidate = base + QString::number(n);
+            given.insert(candidate);
+            element->uid = candidate;
+        }
+        for (SkinElement *child : element->children)
+            stack.append(child);
+    }
+}
+
+QDir Skin::defaultSkinDirectory()
+{
+    return subFolder(QStringLiteral("general/skin/dir"), QStringLiteral("Skins"));
+}
+
+QDir Skin::defaultControllerDirectory()
+{
+    return subFolder(QStringLiteral("general/controller/dir"), QStringLiteral("Flash8Controller"));
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class BwProgress;
+class SkinElement;
+class SkinSound;
+class SkinTextParser;
+class ZipFile;
+
+// A player skin: the layout window it is designed for, margins and grid, a
+// tree of elements under one root, and its sounds. Stored in ".bwsk" skin
+// files: a ZIP archive of the media and "skin.xml".
+class Skin
+{
+public:
+    // Shows a load error to the user; installed by the application when it
+    // has a window system. Without one errors only go to errorString() and
+    // to the progress object.
+    using ErrorHandler = std::function<void(const QString &title, const QString &message)>;
+
+    Skin();
+    virtual ~Skin();
+    Skin(const Skin &) = delete;
+    Skin &operator=(const Skin &) = delete;
+
+    // 0 written, 1 the file cannot be opened for writing.
+    virtual int save(const QString &fileName);
+    // 0 read, -2 when the file holds no readable skin.xml; the skin keeps
+    // its previous contents then.
+    virtual int load(const QString &fileName);
+
+    // The skin.xml text; media and sounds go into zip.
+    QByteArray xmlString(ZipFile *zip);
+    // Rebuilds the skin from a skin.xml text with media from zip; 0 or -2.
+    int loadXml(const QByteArray &data, ZipFile *zip);
+
+    // Gives every element below the root a unique script identifier.
+    void assignUid();
+
+    void clear();
+    int count() const;
+
+    void setWindowSize(int w, int h) { width = w; height = h; }
+    void setWindowWidth(int w) { width = w; }
+    void setWindowHeight(int h) { height = h; }
+    int windowWidth() const { return width; }
+    int windowHeight() const { return height; }
+
+    // Text of the last load error; empty after a clean load.
+    QString errorString() const { return m_error; }
+    // Receives load errors through reportError; not owned, may be null.
+    void setProgress(BwProgress *progress) { m_progress = progress; }
+    static void setErrorHandler(ErrorHandler handler);
+
+    static QDir defaultSkinDirectory();
+    static QDir defaultControllerDirectory();
+
+    int width = 640;
+    int height = 480;
+    int marginleft = 0;
+    int margintop = 0;
+    int marginright = 0;
+    int marginbottom = 0;
+    QString fileName;
+    int grid = 1;
+    int version = 1;            // format version of the file last read
+    SkinElement *root = nullptr;
+    SkinTextParser *parser = nullptr;
+    QVector<SkinSound *> sounds;
+
+private:
+    void reportError(const QString &message);
+
+    QString m_error;
+    BwProgress *m_progress = nullptr;
+};
+
+// A uid candidate from a text: blanks become "_", only 0-9, a-z and "_"
+// are kept, no leading digit, no "__", never empty.
+QString generateUid(const QString &text);

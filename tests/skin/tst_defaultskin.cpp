@@ -1,0 +1,204 @@
+// Builds the default skin shipped in resources/skins from the pictures in
+// data/defaultskin and checks the shipped file against it. Run with
+// SPINFORGE_WRITE_DEFAULT_SKIN=1 to write the file after changing the design.
+#include "skin/skin.h"
+#include "skin/skinelementaction.h"
+#include "skin/skinelementcontainer.h"
+#include "skin/skinelementimage.h"
+#include "skin/skinelementmodifier.h"
+#include "skin/skinelementsvg.h"
+#include "skin/skinelementtext.h"
+#include "skin/zipfile.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString shippedPath = QStringLiteral(":/resources/skins/default.bwsk");
+
+QByteArray readData(const QString &name)
+{
+    QFile file(QStringLiteral(SPINFORGE_TEST_DATA "/defaultskin/") + name);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+template<typename T>
+T *add(SkinElement *parent, const QString &id, int anchor, int x, int y)
+{
+    auto *e = new T(parent->skin);
+    e->id = id;
+    e->anchor = anchor;
+    e->relX = x;
+    e->relY = y;
+    parent->addElement(e);
+    return e;
+}
+
+void addAction(SkinElement *e, SkinElementActionSource source, SkinElementActionType type,
+               const QString &target = QString())
+{
+    auto *action = new SkinElementAction(e);
+    action->source = source;
+    action->type = type;
+    action->actionTarget = target;
+    e->actions << action;
+}
+
+// The translucent panel behind the buttons.
+QImage controlPanel(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0.5, 0.5, width - 1, height - 1), height / 2.0, height / 2.0);
+    QLinearGradient gradient(0, 0, 0, height);
+    gradient.setColorAt(0, QColor(40, 44, 52, 170));
+    gradient.setColorAt(1, QColor(10, 12, 16, 190));
+    painter.fillPath(path, gradient);
+    painter.setPen(QPen(QColor(255, 255, 255, 70), 1));
+    painter.drawPath(path);
+    painter.end();
+    return image;
+}
+
+void buildDefaultSkin(Skin &skin)
+{
+    skin.setWindowSize(640, 480);
+
+    // Loading bar in the middle of the player, hidden once the movie is loaded.
+    auto *loading = add<SkinElementContainer>(skin.root, QStringLiteral("loadingbar"), 4, -100, -18);
+    loading->width = 200;
+    loading->height = 36;
+    addAction(loading, ActionSourceLoaded, ActionHide, QStringLiteral("$self"));
+    auto *label = add<SkinElementText>(loading, QStringLiteral("loadingtext"), 0, 0, 0);
+    label->text = QStringLiteral("Loading...");
+    label->width = 200;
+    label->height = 16;
+    label->textcolor = QColor(255, 255, 255);
+    label->borderwidth = 0;
+    label->backgroundenabled = false;
+    auto *frame = add<SkinElementRectangle>(loading, QStringLiteral("loadingframe"), 0, 0, 20);
+    frame->width = 200;
+    frame->height = 12;
+    frame->borderradius = 6;
+    frame->bordercolor = QColor(255, 255, 255, 200);
+    frame->backgroundcolor = QColor(0, 0, 0, 120);
+    auto *fill = add<SkinElementRectangle>(loading, QStringLiteral("loadingfill"), 0, 2, 22);
+    fill->width = 196;
+    fill->height = 8;
+    fill->borderwidth = 0;
+    fill->borderradius = 4;
+    fill->center = 3;
+    auto *progress = new SkinElementModifier(fill);
+    progress->type = ModifierScaleX;
+    progress->source = ModifierSourceLoading;
+    fill->modifiers << progress;
+
+    // Control bar at the bottom: rotate, zoom and full screen.
+    const int buttons = 5;
+    auto *bar = add<SkinElementImage>(skin.root, QStringLiteral("controlbar"), 7, -104, -58);
+    bar->image = controlPanel(8 + buttons * 40, 48);
+    const struct
+    {
+        const char *name;
+        SkinElementActionSource source;
+        SkinElementActionType type;
+    } controls[buttons] = {
+        {"rotateleft", ActionSourcePressed, ActionPanLeft},
+        {"rotateright", ActionSourcePressed, ActionPanRight},
+        {"zoomin", ActionSourcePressed, ActionZoomIn},
+        {"zoomout", ActionSourcePressed, ActionZoomOut},
+        {"fullscreen", ActionSourceClick, ActionToggleFullscreen},
+    };
+    for (int i = 0; i < buttons; ++i) {
+        const QString name = QLatin1String(controls[i].name);
+        auto *button = add<SkinElementSvg>(bar, name, 3, 8 + i * 40, -16);
+        button->width = 32;
+        button->height = 32;
+        button->handcursor = true;
+        button->image = readData(name + QStringLiteral(".svg"));
+        button->imageover = readData(name + QStringLiteral("_over.svg"));
+        addAction(button, controls[i].source, controls[i].type);
+    }
+}
+
+QByteArray snapshot(Skin &skin, QList<QByteArray> *members)
+{
+    ZipFile zip;
+    const QByteArray xml = skin.xmlString(&zip);
+    for (const ZipFileEntry *entry : zip.members)
+        *members << entry->name.toLatin1() << entry->data;
+    return xml;
+}
+
+} // namespace
+
+class TestDefaultSkin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void shippedFileMatchesDesign();
+    void reloadsToSameTree();
+};
+
+void TestDefaultSkin::initTestCase()
+{
+    initConfigMaps();
+    if (qEnvironmentVariableIsSet("SPINFORGE_WRITE_DEFAULT_SKIN")) {
+        Skin skin;
+        buildDefaultSkin(skin);
+        QCOMPARE(skin.save(QStringLiteral(SPINFORGE_SOURCE_DIR "/resources/skins/default.bwsk")), 0);
+    }
+}
+
+void TestDefaultSkin::shippedFileMatchesDesign()
+{
+    Skin designed;
+    buildDefaultSkin(designed);
+    Skin shipped;
+    QCOMPARE(shipped.load(shippedPath), 0);
+    QVERIFY(shipped.errorString().isEmpty());
+
+    QList<QByteArray> designedMembers;
+    QList<QByteArray> shippedMembers;
+    QCOMPARE(snapshot(shipped, &shippedMembers), snapshot(designed, &designedMembers));
+    QCOMPARE(shippedMembers, designedMembers);
+
+    SkinElement *fill = shipped.root->findElement(QStringLiteral("loadingfill"), false);
+    QVERIFY(fill);
+    QCOMPARE(fill->modifiers.size(), 1);
+    QCOMPARE(fill->modifiers.first()->source, ModifierSourceLoading);
+    SkinElement *fullscreen = shipped.root->findElement(QStringLiteral("fullscreen"), false);
+    QVERIFY(fullscreen);
+    QCOMPARE(fullscreen->actions.first()->type, ActionToggleFullscreen);
+    auto *svg = dynamic_cast<SkinElementSvg *>(fullscreen);
+    svg->updatePreview();
+    QCOMPARE(svg->preview.size(), QSize(32, 32));
+}
+
+void TestDefaultSkin::reloadsToSameTree()
+{
+    QTemporaryDir dir;
+    Skin skin;
+    QCOMPARE(skin.load(shippedPath), 0);
+    const QString copy = dir.filePath(QStringLiteral("copy.bwsk"));
+    QCOMPARE(skin.save(copy), 0);
+    Skin reloaded;
+    QCOMPARE(reloaded.load(copy), 0);
+
+    QList<QByteArray> before;
+    QList<QByteArray> after;
+    QCOMPARE(snapshot(reloaded, &after), snapshot(skin, &before));
+    QCOMPARE(after, before);
+}
+
+QTEST_GUILESS_MAIN(TestDefaultSkin)
+#include "tst_defaultskin.moc"
