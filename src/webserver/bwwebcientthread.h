@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+class BwHttpServer;
+class QDeadlineTimer;
+class QIODevice;
+class QTcpSocket;
+
+// Handles an accepted connection of a BwHttpServer on a thread of its own:
+// reads one request, lets the server's hooks answer it, otherwise answers it
+// from the registered folders and packages, then closes the connection.
+// Afterwards the server may hand it the next connection; once it gets none
+// the thread ends and deletes itself.
+class BwWebCientThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    BwWebCientThread(BwHttpServer *server, qintptr socketDescriptor);
+
+    // Header lines that follow the status line of every served answer.
+    static QByteArray defaultHttpHeader(bool cacheable);
+
+    // Limits of the request head and body.
+    static constexpr int MaxLineLength = 8192;
+    static constexpr int MaxHeaderSize = 65536;
+    static constexpr qint64 MaxPostBody = 1 << 20;
+
+protected:
+    void run() override;
+
+private:
+    struct Request;
+    enum class HeadResult { Complete, Closed, TooLarge };
+
+    friend class BwHttpServer;
+    void serve();
+    void handleRequest();
+    HeadResult readHead(Request &request, const QDeadlineTimer &deadline);
+    bool waitForMore(const QDeadlineTimer &deadline);
+    void sendFile(const QString &path, bool withBody, const QByteArray &range);
+    void sendContent(QIODevice *source, const QString &name, bool htmlCharset,
+                     const QByteArray &range, bool withBody);
+    bool sendAnswer(const QByteArray &head, QIODevice *body = nullptr, qint64 length = 0);
+    bool drain(qint64 limit);
+    void sendPage(const QByteArray &page);
+    void sendForbidden(const QString &unknownPrefix);
+    void sendNotFound(const QString &what);
+    void sendError(const QByteArray &status);
+    void closeConnection();
+    void log(const QString &message);
+
+    BwHttpServer *m_server;
+    qintptr m_socketDescriptor; // -1 while waiting for a connection
+    QWaitCondition m_wake;      // with the server's connection mutex
+    bool m_loopbackOnly;
+    QTcpSocket *m_socket = nullptr;
+    QString m_peer;
+};

@@ -1,0 +1,554 @@
+#include "skin/zipfile.h"
+#include "webserver/bwhttpserver.h"
+#include "webserver/bwhttpserverhandler.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFutureWatcher>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtConcurrent>
+
+namespace {
+
+struct Reply
+{
+    int status = 0; // 0: no answer
+    QByteArray head;
+    QByteArray body;
+};
+
+Reply parseReply(const QByteArray &raw)
+{
+    Reply reply;
+    const int end = raw.indexOf("\r\n\r\n");
+    if (end < 0)
+        return reply;
+    reply.head = raw.left(end + 2);
+    reply.body = raw.mid(end + 4);
+    const QList<QByteArray> words = raw.left(raw.indexOf("\r\n")).split(' ');
+    reply.status = words.value(1).toInt();
+    return reply;
+}
+
+template <typename T>
+T waitFor(const QFuture<T> &future)
+{
+    QFutureWatcher<T> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcher<T>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(future);
+    if (!future.isFinished())
+        loop.exec();
+    return future.result();
+}
+
+// Sends the bytes from another thread (the server needs this thread's event
+// loop) and reads until the server closes the connection.
+QByteArray exchange(quint16 port, const QByteArray &request)
+{
+    return waitFor(QtConcurrent::run([port, request] {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        if (!socket.waitForConnected(5000))
+            return QByteArray("no connection");
+        socket.write(request);
+        socket.waitForBytesWritten(5000);
+        QByteArray all;
+        while (socket.waitForReadyRead(15000))
+            all += socket.readAll();
+        return all + socket.readAll();
+    }));
+}
+
+QByteArray runCurl(const QStringList &args)
+{
+    QProcess curl;
+    curl.start(QStringLiteral("curl"),
+               QStringList{"-s", "-i", "--path-as-is", "--max-time", "30"} + args);
+    if (!curl.waitForStarted())
+        return QByteArray();
+    QEventLoop loop;
+    QObject::connect(&curl, &QProcess::finished, &loop, &QEventLoop::quit);
+    if (curl.state() != QProcess::NotRunning)
+        loop.exec();
+    return curl.readAllStandardOutput();
+}
+
+QByteArray pattern(int size)
+{
+    QByteArray data(size, 0);
+    for (int i = 0; i < size; ++i)
+        data[i] = char(i % 251);
+    return data;
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+// Answers GET and HEAD of /hook and POST of /form with the form echoed.
+class EchoHook : public BwHttpServerHandler
+{
+public:
+    bool handleGet(QTcpSocket *socket, const QString &path, const QMap<QString, QString> &params) override
+    {
+        if (path != QLatin1String("/hook"))
+            return false;
+        socket->write("HTTP/1.0 200 Ok\r\nConnection: close\r\n\r\nhook " + params.value("q").toUtf8());
+        return true;
+    }
+    bool handlePost(QTcpSocket *socket, const QString &path, const QMap<QString, QString> &params) override
+    {
+        if (path != QLatin1String("/form"))
+            return false;
+        QByteArray body;
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            body += it.key().toUtf8() + '=' + it.value().toUtf8() + ';';
+        socket->write("HTTP/1.0 200 Ok\r\nConnection: close\r\n\r\n" + body);
+        return true;
+    }
+};
+
+} // namespace
+
+class TestBwHttpServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void requests_data();
+    void requests();
+    void curlClient();
+    void folderPage();
+    void playerPage_data();
+    void playerPage();
+    void prefix_data();
+    void prefix();
+    void hooks();
+    void speedLimit();
+    void concurrentRegistration();
+    void connectionCap();
+    void slowHeader();
+    void stopWithOpenConnections();
+
+private:
+    QString registerPackage(const QString &name, const QStringList &members);
+
+    QTemporaryDir m_dir;
+    QString m_site;
+    QString m_folderPrefix;
+    QString m_packagePrefix;
+    BwHttpServer *m_server = nullptr;
+    quint16 m_port = 0;
+};
+
+void TestBwHttpServer::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_site = m_dir.filePath("site");
+    writeFile(m_site + "/index.html", "<html>hi</html>");
+    writeFile(m_site + "/data.bin", pattern(1000));
+    writeFile(m_site + "/pic.JPG", "jpeg");
+    writeFile(m_site + "/name with space.txt", "spaced");
+    writeFile(m_site + "/list/X.HTML", "x");
+    writeFile(m_site + "/list/y.gif", "y");
+    writeFile(m_site + "/list/z.png", "z");
+    writeFile(m_site + "/list/.hidden.png", "h");
+    for (const char *sub : {"b", "A", "c", "a&b\"<q>"})
+        QVERIFY(QDir().mkpath(m_site + "/list/" + sub));
+    writeFile(m_dir.filePath("site2/secret.txt"), "secret");
+    writeFile(m_dir.filePath("outside/secret.txt"), "secret");
+    QVERIFY(QFile::link(m_dir.filePath("outside/secret.txt"), m_site + "/leak.txt"));
+    QVERIFY(QFile::link(m_dir.filePath("outside"), m_site + "/leakdir"));
+    QVERIFY(QFile::link(m_site + "/data.bin", m_site + "/alias.bin"));
+
+    m_server = new BwHttpServer;
+    QVERIFY(m_server->listen(QHostAddress::LocalHost, 0));
+    m_port = m_server->serverPort();
+    m_folderPrefix = BwHttpServer::createPrefix(m_site);
+    m_server->registerFolder(m_folderPrefix, m_site);
+    m_packagePrefix = registerPackage("pkg.bwpkg", {"spinforge_player.js", "skin.js", "object.xml",
+                                                    "index.html", "images/p.png", "video.mp4"});
+}
+
+void TestBwHttpServer::cleanupTestCase()
+{
+    delete m_server;
+}
+
+QString TestBwHttpServer::registerPackage(const QString &name, const QStringList &members)
+{
+    ZipFile writer;
+    for (const QString &member : members)
+        writer.addFile(member == "video.mp4" ? pattern(1000) : member.toUtf8(), member);
+    const QString path = m_dir.filePath(name);
+    writer.save(path);
+    QSharedPointer<ZipFile> archive(new ZipFile);
+    archive->load(path);
+    const QString prefix = BwHttpServer::createPrefix(path);
+    m_server->registerPackage(prefix, path, archive);
+    return prefix;
+}
+
+void TestBwHttpServer::requests_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArrayList>("headers");
+    QTest::addColumn<QByteArray>("body"); // "*" = any
+    const auto get = [](const QByteArray &path, const QByteArray &extra = QByteArray()) {
+        return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extra + "\r\n";
+    };
+    const QByteArray range1000 = pattern(1000);
+    const QByteArray any = "*";
+
+    // Files, types and caching.
+    QTest::newRow("html file") << get("/F/index.html") << 200
+        << QByteArrayList{"Content-Type: text/html; charset=\"utf-8\"", "Content-Length: 15",
+                          "Cache-Control: no-cache, must-revalidate", "Expires: Fri, 01 Jan 2010 00:00:00 GMT",
+                          "Accept-Ranges: bytes", "Connection: close"}
+        << QByteArray("<html>hi</html>");
+    QTest::newRow("image is cacheable") << get("/F/pic.JPG") << 200
+        << QByteArrayList{"Content-Type: image/jpeg", "Cache-Control: max-age=120, must-revalidate"} << QByteArray("jpeg");
+    QTest::newRow("unknown type") << get("/F/data.bin") << 200
+        << QByteArrayList{"Content-Type: application/octet-stream", "Content-Length: 1000"} << range1000;
+    QTest::newRow("escaped space") << get("/F/name%20with%20space.txt") << 200
+        << QByteArrayList{"Content-Type: text/plain"} << QByteArray("spaced");
+    QTest::newRow("head has headers only") << QByteArray("HEAD /F/data.bin HTTP/1.1\r\n\r\n") << 200
+        << QByteArrayList{"Content-Length: 1000"} << QByteArray();
+    QTest::newRow("symlink inside folder") << get("/F/alias.bin") << 200 << QByteArrayList{} << range1000;
+    QTest::newRow("missing file") << get("/F/nope.txt") << 404 << QByteArrayList{}
+        << QByteArray("File not found: nope.txt\n");
+    QTest::newRow("root page") << get("/") << 200 << QByteArrayList{"Content-Type: text/html"} << any;
+    QTest::newRow("prefix without slash is root") << get("/F") << 200 << QByteArrayList{} << any;
+
+    // Package members.
+    QTest::newRow("player page") << get("/P/") << 200 << QByteArrayList{"Content-Type: text/html"} << any;
+    QTest::newRow("member") << get("/P/object.xml") << 200
+        << QByteArrayList{"Content-Type: application/xml", "Content-Length: 10"} << QByteArray("object.xml");
+    QTest::newRow("html member") << get("/P/index.html") << 200
+        << QByteArrayList{"Content-Type: text/html\r\n"} << QByteArray("index.html");
+    QTest::newRow("member in folder") << get("/P/images/p.png") << 200
+        << QByteArrayList{"Content-Type: image/png", "max-age=120"} << QByteArray("images/p.png");
+    QTest::newRow("missing member") << get("/P/none.js") << 404 << QByteArrayList{}
+        << QByteArray("File not found: none.js\n");
+    QTest::newRow("folder member") << get("/P/images/") << 404 << QByteArrayList{} << any;
+    QTest::newRow("member range") << get("/P/video.mp4", "Range: bytes=10-19\r\n") << 206
+        << QByteArrayList{"Content-Type: video/mp4", "Content-Range: bytes 10-19/1000"} << range1000.mid(10, 10);
+
+    // Ranges.
+    QTest::newRow("range") << get("/F/data.bin", "Range: bytes=100-199\r\n") << 206
+        << QByteArrayList{"Content-Range: bytes 100-199/1000", "Content-Length: 100"} << range1000.mid(100, 100);
+    QTest::newRow("open range") << get("/F/data.bin", "Range: bytes=500-\r\n") << 206
+        << QByteArrayList{"Content-Range: bytes 500-999/1000"} << range1000.mid(500);
+    QTest::newRow("first byte") << get("/F/data.bin", "Range: bytes=0-0\r\n") << 206
+        << QByteArrayList{"Content-Range: bytes 0-0/1000", "Content-Length: 1"} << range1000.left(1);
+    QTest::newRow("suffix range") << get("/F/data.bin", "Range: bytes=-100\r\n") << 206
+        << QByteArrayList{"Content-Range: bytes 900-999/1000"} << range1000.mid(900);
+    QTest::newRow("suffix longer than file") << get("/F/data.bin", "Range: bytes=-5000\r\n") << 206
+        << QByteArrayList{"Content-Range: bytes 0-999/1000"} << range1000;
+    QTest::newRow("end clamped") << get("/F/data.bin", "Range: bytes=900-5000\r\n") << 206
+        << QByteArrayList{"Content-Range: bytes 900-999/1000", "Content-Length: 100"} << range1000.mid(900);
+    QTest::newRow("start beyond end") << get("/F/data.bin", "Range: bytes=1000-\r\n") << 416
+        << QByteArrayList{"Content-Range: bytes */1000"} << QByteArray();
+    QTest::newRow("empty suffix") << get("/F/data.bin", "Range: bytes=-0\r\n") << 416
+        << QByteArrayList{"Content-Range: bytes */1000"} << QByteArray();
+    QTest::newRow("several ranges ignored") << get("/F/data.bin", "Range: bytes=0-99,200-299\r\n") << 200
+        << QByteArrayList{"Content-Length: 1000"} << range1000;
+    QTest::newRow("reversed range ignored") << get("/F/data.bin", "Range: bytes=5-2\r\n") << 200
+        << QByteArrayList{} << range1000;
+    QTest::newRow("lower-case header name") << get("/F/data.bin", "range:bytes=1-2\r\n") << 206
+        << QByteArrayList{} << range1000.mid(1, 2);
+    QTest::newRow("range on index page ignored") << get("/", "Range: bytes=0-5\r\n") << 200
+        << QByteArrayList{} << any;
+
+    // Leaving the folder.
+    QTest::newRow("dot dot") << get("/F/../outside/secret.txt") << 403 << QByteArrayList{} << any;
+    QTest::newRow("encoded dot dot") << get("/F/%2e%2e/outside/secret.txt") << 403 << QByteArrayList{} << any;
+    QTest::newRow("encoded slash") << get("/F/..%2f..%2foutside/secret.txt") << 403 << QByteArrayList{} << any;
+    QTest::newRow("backslash is a name") << get("/F/..%5coutside%5csecret.txt") << 404 << QByteArrayList{} << any;
+    QTest::newRow("sibling folder") << get("/F/../site2/secret.txt") << 403 << QByteArrayList{} << any;
+    QTest::newRow("absolute path") << get("/F//etc/passwd") << 403 << QByteArrayList{} << any;
+    QTest::newRow("embedded nul") << get("/F/data.bin%00.html") << 404 << QByteArrayList{} << any;
+    QTest::newRow("symlink out") << get("/F/leak.txt") << 403 << QByteArrayList{} << any;
+    QTest::newRow("symlinked folder out") << get("/F/leakdir/secret.txt") << 403 << QByteArrayList{} << any;
+    QTest::newRow("unknown prefix") << get("/zzzzzzzz/x") << 403 << QByteArrayList{}
+        << QByteArray("<html><body><pre>\n403 Forbidden\nunknown prefix 'zzzzzzzz'\n</ br>\n"
+                      "<a href='/'>go to index</a>\n</pre></body></html>\n");
+    QTest::newRow("prefix is escaped") << get("/%3Cb%3Ex/y") << 403 << QByteArrayList{}
+        << QByteArray("<html><body><pre>\n403 Forbidden\nunknown prefix '&lt;b&gt;x'\n</ br>\n"
+                      "<a href='/'>go to index</a>\n</pre></body></html>\n");
+
+    // Host names on a loopback binding.
+    QTest::newRow("foreign host") << QByteArray("GET /F/index.html HTTP/1.1\r\nHost: evil.example:80\r\n\r\n")
+        << 403 << QByteArrayList{} << any;
+    QTest::newRow("foreign address") << QByteArray("GET / HTTP/1.1\r\nHost: 192.168.1.2\r\n\r\n")
+        << 403 << QByteArrayList{} << any;
+    QTest::newRow("localhost") << QByteArray("GET /F/pic.JPG HTTP/1.1\r\nHost: localhost:8080\r\n\r\n")
+        << 200 << QByteArrayList{} << QByteArray("jpeg");
+    QTest::newRow("ipv6 loopback") << QByteArray("GET /F/pic.JPG HTTP/1.1\r\nHost: [::1]:8080\r\n\r\n")
+        << 200 << QByteArrayList{} << QByteArray("jpeg");
+    QTest::newRow("no host") << QByteArray("GET /F/pic.JPG HTTP/1.0\r\n\r\n") << 200 << QByteArrayList{}
+        << QByteArray("jpeg");
+
+    // Malformed requests.
+    QTest::newRow("other method") << QByteArray("PUT /F/x HTTP/1.1\r\n\r\n") << 0 << QByteArrayList{} << any;
+    QTest::newRow("unhandled post") << QByteArray("POST /no/x?y HTTP/1.1\r\nContent-Length: 3\r\n\r\na=1")
+        << 404 << QByteArrayList{} << QByteArray("File not found: /no/x\n");
+    QTest::newRow("long line") << get("/" + QByteArray(9000, 'a')) << 431 << QByteArrayList{} << any;
+    QTest::newRow("huge head")
+        << get("/", QByteArray("X-Filler: ").append(QByteArray(8000, 'x')).append("\r\n").repeated(9)) << 431
+        << QByteArrayList{} << any;
+    QTest::newRow("oversized post") << QByteArray("POST /form HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n")
+        << 413 << QByteArrayList{} << any;
+}
+
+void TestBwHttpServer::requests()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, status);
+    QFETCH(QByteArrayList, headers);
+    QFETCH(QByteArray, body);
+    request.replace("/F/", "/" + m_folderPrefix.toLatin1() + "/")
+        .replace("/F ", "/" + m_folderPrefix.toLatin1() + " ")
+        .replace("/P/", "/" + m_packagePrefix.toLatin1() + "/");
+    const Reply reply = parseReply(exchange(m_port, request));
+    QCOMPARE(reply.status, status);
+    for (const QByteArray &header : headers)
+        QVERIFY2(reply.head.contains(header), reply.head + " lacks " + header);
+    if (body != "*")
+        QCOMPARE(reply.body, body);
+}
+
+void TestBwHttpServer::curlClient()
+{
+    const QString base = QStringLiteral("http://127.0.0.1:%1/%2/").arg(m_port).arg(m_folderPrefix);
+    Reply reply = parseReply(runCurl({"-r", "100-199", base + "data.bin"}));
+    QCOMPARE(reply.status, 206);
+    QCOMPARE(reply.body, pattern(1000).mid(100, 100));
+
+    reply = parseReply(runCurl({"-I", base + "pic.JPG"}));
+    QCOMPARE(reply.status, 200);
+    QVERIFY(reply.head.contains("Content-Type: image/jpeg"));
+    QVERIFY(reply.body.isEmpty());
+
+    QNetworkAccessManager manager;
+    QNetworkReply *network = manager.get(QNetworkRequest(QUrl(base + "name%20with%20space.txt")));
+    QSignalSpy done(network, &QNetworkReply::finished);
+    QVERIFY(done.wait(20000));
+    QCOMPARE(network->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    QCOMPARE(network->readAll(), QByteArray("spaced"));
+    delete network;
+}
+
+void TestBwHttpServer::folderPage()
+{
+    const QByteArray url = "/" + m_folderPrefix.toLatin1() + "/list";
+    const QByteArray page = parseReply(exchange(m_port, "GET " + url + "/ HTTP/1.0\r\n\r\n")).body;
+    QCOMPARE(parseReply(exchange(m_port, "GET " + url + " HTTP/1.0\r\n\r\n")).body, page);
+
+    const auto item = [&url](const QByteArray &href, const QByteArray &text) {
+        return "<li><a href=\"" + url + "/" + href + "\">" + text + "</a></li>\n";
+    };
+    const QByteArray directories = "<div class=\"directories\">\n<ul>\n" + item("A", "A")
+                                   + item("a%26b%22%3Cq%3E", "a&amp;b&quot;&lt;q&gt;") + item("b", "b")
+                                   + item("c", "c") + "</ul>\n";
+    QVERIFY2(page.contains(directories), page);
+    QVERIFY(page.contains("<div class=\"files\">\n<ul>\n" + item("X.HTML", "X.HTML") + "</ul>\n"));
+    QVERIFY(page.contains("<div class=\"images\">\n<ul>\n" + item("z.png", "z.png") + "</ul>\n"));
+    QVERIFY(!page.contains("y.gif"));
+    QVERIFY(!page.contains("hidden"));
+    QVERIFY(page.contains("font-family")); // style sheet embedded
+
+    const QByteArray root = parseReply(exchange(m_port, "GET / HTTP/1.0\r\n\r\n")).body;
+    QVERIFY(root.contains("<li><a href=\"/" + m_folderPrefix.toLatin1() + "/\">"
+                          + m_site.toHtmlEscaped().toUtf8() + "</a> - (" + m_folderPrefix.toLatin1() + ")</li>"));
+    QCOMPARE(root.indexOf(m_folderPrefix.toLatin1() + ")") < root.indexOf(m_packagePrefix.toLatin1() + ")"),
+             m_folderPrefix < m_packagePrefix);
+}
+
+void TestBwHttpServer::playerPage_data()
+{
+    QTest::addColumn<QStringList>("members");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("object player with skin")
+        << QStringList{"spinforge_player.js", "skin.js"}
+        << QStringList{"src=\"spinforge_player.js\">\n\t\t\t</script>", "\t\t\t\tobj=new spinforgePlayer(\"container\");\n",
+                       "skin=new spinforgeSkin(obj);", "obj.readConfigUrl(\"object.xml\");"}
+        << QStringList{"alert", "pano"};
+    QTest::newRow("both players") << QStringList{"skyloom_player.js", "spinforge_player.js"}
+        << QStringList{"pano=new skyloomPlayer(\"container\");", "pano.readConfigUrl(\"pano.xml\");"}
+        << QStringList{"obj=new", "skin=new"};
+    QTest::newRow("skin only") << QStringList{"skin.js"}
+        << QStringList{"alert(\"No player detected!\");", "src=\"skin.js\""} << QStringList{"readConfigUrl"};
+}
+
+void TestBwHttpServer::playerPage()
+{
+    QFETCH(QStringList, members);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    const QString prefix = registerPackage(QString(QTest::currentDataTag()) + ".zip", members);
+    const QByteArray page = parseReply(exchange(m_port, "GET /" + prefix.toLatin1() + "/ HTTP/1.0\r\n\r\n")).body;
+    QVERIFY(page.startsWith("<!DOCTYPE html>\n\t<html>\n\t\t<head>\n"));
+    QVERIFY(page.contains("content=\"IE=edge\" /> \t\t\t<title>Park</title>\n"));
+    for (const QString &text : present)
+        QVERIFY2(page.contains(text.toUtf8()), qPrintable(text));
+    for (const QString &text : absent)
+        QVERIFY2(!page.contains(text.toUtf8()), qPrintable(text));
+}
+
+void TestBwHttpServer::prefix_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("folder") << "/a" << "Bjl2fz6e";
+    QTest::newRow("trailing slash differs") << "/a/" << "osGARS0K";
+    QTest::newRow("utf-8 and url-safe alphabet") << "/home/\u00e9t\u00e9" << "KzBhS_IR";
+    QTest::newRow("minus sign") << "/tmp/out0" << "1F-DasJ7";
+}
+
+void TestBwHttpServer::prefix()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, prefix);
+    QCOMPARE(BwHttpServer::createPrefix(path), prefix);
+}
+
+void TestBwHttpServer::hooks()
+{
+    EchoHook hook;
+    m_server->addHandler(&hook);
+    QCOMPARE(parseReply(exchange(m_port, "GET /hook?q=a%20b HTTP/1.0\r\n\r\n")).body, QByteArray("hook a b"));
+    QCOMPARE(parseReply(exchange(m_port, "HEAD /hook HTTP/1.0\r\n\r\n")).body, QByteArray("hook "));
+    QCOMPARE(parseReply(exchange(m_port, "POST /form HTTP/1.0\r\nContent-Length: 12\r\n\r\na=1&b=x+y%21")).body,
+             QByteArray("a=1;b=x y!;"));
+    const QByteArray big(100000, 'x'); // more than the head may take
+    QCOMPARE(parseReply(exchange(m_port, "POST /form HTTP/1.0\r\nContent-Length: 100002\r\n\r\nv=" + big)).body,
+             "v=" + big + ';');
+    // A body sent after the head still reaches the hook.
+    const QByteArray late = waitFor(QtConcurrent::run([port = m_port] {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        socket.waitForConnected(5000);
+        socket.write("POST /form HTTP/1.1\r\nContent-Length: 3\r\n\r\n");
+        socket.waitForBytesWritten(5000);
+        QThread::msleep(200);
+        socket.write("c=3");
+        QByteArray all;
+        while (socket.waitForReadyRead(15000))
+            all += socket.readAll();
+        return all;
+    }));
+    QCOMPARE(parseReply(late).body, QByteArray("c=3;"));
+    QCOMPARE(parseReply(exchange(m_port, "GET /F HTTP/1.0\r\n\r\n")).status, 200);
+
+    m_server->removeHandler(&hook);
+    QCOMPARE(parseReply(exchange(m_port, "GET /hook HTTP/1.0\r\n\r\n")).body.left(15), QByteArray("<!DOCTYPE HTML>"));
+}
+
+void TestBwHttpServer::speedLimit()
+{
+    writeFile(m_site + "/big.bin", pattern(250000));
+    m_server->setSpeedLimit(100);
+    QElapsedTimer timer;
+    timer.start();
+    const Reply reply = parseReply(exchange(m_port, "GET /" + m_folderPrefix.toLatin1() + "/big.bin HTTP/1.0\r\n\r\n"));
+    const qint64 elapsed = timer.elapsed();
+    m_server->setSpeedLimit(0);
+    QCOMPARE(reply.body, pattern(250000));
+    // One second's allowance, then 100000 bytes/s for the rest.
+    QVERIFY2(elapsed >= 1000, qPrintable(QString::number(elapsed)));
+}
+
+void TestBwHttpServer::concurrentRegistration()
+{
+    QNetworkAccessManager manager;
+    QList<QNetworkReply *> replies;
+    const QString url = QStringLiteral("http://127.0.0.1:%1/%2/object.xml").arg(m_port).arg(m_packagePrefix);
+    for (int i = 0; i < 40; ++i)
+        replies.append(manager.get(QNetworkRequest(QUrl(url))));
+    const QString path = m_dir.filePath("pkg.bwpkg");
+    int pending = replies.size();
+    for (QNetworkReply *reply : replies)
+        connect(reply, &QNetworkReply::finished, this, [&pending] { --pending; });
+    for (int i = 0; pending > 0 && i < 2000; ++i) {
+        QSharedPointer<ZipFile> archive(new ZipFile);
+        archive->load(path);
+        m_server->registerPackage(m_packagePrefix, path, archive);
+        m_server->registerFolder(BwHttpServer::createPrefix(QString::number(i)), "/tmp/" + QString::number(i));
+        QTest::qWait(5);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(pending, 0, 30000);
+    for (QNetworkReply *reply : replies) {
+        QCOMPARE(reply->readAll(), QByteArray("object.xml"));
+        delete reply;
+    }
+}
+
+void TestBwHttpServer::connectionCap()
+{
+    m_server->setMaxConnections(2);
+    QTcpSocket idle1, idle2;
+    for (QTcpSocket *socket : {&idle1, &idle2}) {
+        socket->connectToHost(QHostAddress::LocalHost, m_port);
+        QVERIFY(socket->waitForConnected(5000));
+        socket->write("GET / HTTP/1.0\r\n");
+    }
+    QTRY_COMPARE(m_server->activeConnections(), 2);
+    QFuture<QByteArray> third = QtConcurrent::run([port = m_port] { return exchange(port, "GET / HTTP/1.0\r\n\r\n"); });
+    QTest::qWait(300);
+    QCOMPARE(m_server->activeConnections(), 2);
+    QVERIFY(!third.isFinished());
+    idle1.write("\r\n");
+    idle2.abort();
+    QCOMPARE(parseReply(waitFor(third)).status, 200);
+    m_server->setMaxConnections(256);
+}
+
+void TestBwHttpServer::slowHeader()
+{
+    m_server->setRequestTimeout(300);
+    const QByteArray answer = exchange(m_port, "GET / HTTP/1.0\r\nX-Slow: 1\r\n");
+    m_server->setRequestTimeout(30000);
+    QCOMPARE(answer, QByteArray());
+}
+
+void TestBwHttpServer::stopWithOpenConnections()
+{
+    writeFile(m_site + "/slow.bin", pattern(250000));
+    auto *server = new BwHttpServer;
+    QVERIFY(server->listen(QHostAddress::LocalHost, 0));
+    server->registerFolder("x", m_site);
+    server->setSpeedLimit(10); // the file would take 25 s
+    QTcpSocket stalled, sending;
+    for (QTcpSocket *socket : {&stalled, &sending}) {
+        socket->connectToHost(QHostAddress::LocalHost, server->serverPort());
+        QVERIFY(socket->waitForConnected(5000));
+    }
+    stalled.write("GET /x/data.bin HTTP/1.0\r\n");
+    sending.write("GET /x/slow.bin HTTP/1.0\r\n\r\n");
+    QTRY_VERIFY(sending.bytesAvailable() > 0);
+    QCOMPARE(server->activeConnections(), 2);
+    delete server; // returns once the connection threads are done with it
+    QTRY_COMPARE(stalled.state(), QAbstractSocket::UnconnectedState);
+    QTRY_COMPARE(sending.state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(sending.readAll().size() < 250000);
+}
+
+QTEST_GUILESS_MAIN(TestBwHttpServer)
+#include "tst_bwhttpserver.moc"
