@@ -1,0 +1,107 @@
+#include "project/bwcachetask.h"
+
+#include "image/bwimage.h"
+#include "image/io/bwpicturehelpers.h"
+#include "project/bwobjectimage.h"
+
+#include <QDebug>
+
+BwCacheTask::BwCacheTask(const QSharedPointer<BwObjectImage> &slot, const BwCacheRequest &request,
+                         BwProgress *progress)
+    : BwPipelineTask(progress)
+    , slot(slot)
+    , project(slot->project)
+    , column(slot->getColumn())
+    , row(slot->getRow())
+    , state(slot->getState())
+    , request(request)
+    , settings(slot->processingSettings())
+{
+    estimate = settings.estimateBytes();
+}
+
+BwCacheTask::~BwCacheTask()
+{
+    delete picture;
+}
+
+void BwCacheTask::front()
+{
+    timer.start();
+    BwImage *source = settings.loadSource(pixelProgress(), &date);
+    if (!source || source->isNull()) {
+        delete source;
+        return;
+    }
+    rect = settings.imageRect(QSize(source->width, source->height));
+    BwImage *pre = settings.pre(source, rect);
+    measured = (source->bytesPerLine() + pre->bytesPerLine()) * qMax(source->height, pre->height);
+    delete source;
+    if (pre->isNull()) {
+        delete pre;
+        return;
+    }
+    const QSize size = request.size;
+    if (pre->width == size.width() && pre->height == size.height()) {
+        picture = pre;
+    } else {
+        picture = new BwImage;
+        if (!picture->scaled(pre, nullptr, unsigned(qMax(size.width(), 0)), unsigned(qMax(size.height(), 0)))) {
+            delete picture;
+            picture = nullptr;
+        }
+    }
+    const double s = double(size.width()) / double(pre->width);
+    if (picture != pre)
+        delete pre;
+    scale = float(s);
+    offset = QPointF(rect.left() - rect.left() / s, rect.top() - rect.top() / s);
+}
+
+void BwCacheTask::middle()
+{
+    if (picture && settings.masksEnabled)
+        mask = project->getMaskImage(column, row, state, QSize(picture->width, picture->height), rect, scale, offset);
+}
+
+void BwCacheTask::back()
+{
+    const QSize size = request.size;
+    BwImage *output = picture ? settings.post(picture, mask, scale)
+                              : new BwImage(qMax(size.width(), 0), qMax(size.height(), 0), BwImageFormat8,
+                                            BwColor(0, 0, 0, 0));
+    delete picture;
+    picture = nullptr;
+    qDebug() << "Processing Time: " << timer.elapsed() << " ms";
+    encoded = request.jpeg ? getImageJpeg(output, request.quality) : getImagePNG(output);
+
+    if (request.preview == PreviewNone) {
+        setPreview = true;
+    } else if (request.previewSize.width() > 0 && request.previewSize.height() > 0) {
+        BwImage small;
+        small.scaled(output, nullptr, unsigned(request.previewSize.width()), unsigned(request.previewSize.height()));
+        QImage image = small.toQImage();
+        if (request.preview == PreviewGrayscale)
+            convertToGrayscale(&image);
+        else if (request.preview == PreviewSepia)
+            convertToSepia(&image);
+        preview = getImageJpeg(image, request.previewQuality);
+        setPreview = true;
+    }
+    delete output;
+}
+
+void BwCacheTask::done()
+{
+    if (date.isValid())
+        slot->sourceDate = date;
+    if (request.jpeg) {
+        slot->jpegCache = encoded;
+        slot->pngCache.clear();
+    } else {
+        slot->pngCache = encoded;
+        slot->jpegCache.clear();
+    }
+    if (setPreview)
+        slot->previewCache = preview;
+}

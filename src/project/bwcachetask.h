@@ -1,0 +1,62 @@
+#pragma once
+
+#include "project/bwobjectproject.h"
+#include "project/bwpipelinetask.h"
+#include "project/bwprocessingsettings.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <QSharedPointer>
+
+class BwImage;
+class BwObjectImage;
+
+// What an output asks of the caches.
+struct BwCacheRequest
+{
+    int quality = 90;
+    int previewQuality = 25;
+    bool jpeg = true;
+    QSize size;
+    QSize previewSize;
+    PreviewType preview = PreviewNone;
+};
+
+// Fills one slot's output caches: the processed picture at the requested
+// size as JPEG or PNG, and the preview. A slot without a picture gets an
+// all-zero picture.
+class BwCacheTask : public BwPipelineTask
+{
+public:
+    BwCacheTask(const QSharedPointer<BwObjectImage> &slot, const BwCacheRequest &request, BwProgress *progress);
+    ~BwCacheTask() override;
+
+    void front() override;
+    void middle() override;
+    void back() override;
+    void done() override;
+
+private:
+    QSharedPointer<BwObjectImage> slot;
+    BwObjectProject *project;
+    int column;
+    int row;
+    int state;
+    BwCacheRequest request;
+    BwProcessingSettings settings;
+
+    QElapsedTimer timer;
+    QDateTime date;
+    QRect rect;
+    float scale = 1.0f;
+    QPointF offset;
+    BwImage *picture = nullptr;
+    QImage mask;
+    QByteArray encoded;
+    QByteArray preview;
+    bool setPreview = false;
+};

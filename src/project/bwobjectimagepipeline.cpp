@@ -1,0 +1,127 @@
+#include "project/bwobjectimage.h"
+
+#include "image/bwimage.h"
+#include "project/bwobjectproject.h"
+#include "project/bwprocessingsettings.h"
+#include "project/bwthumbnailtask.h"
+#include "project/sfgconfigobject.h"
+
+#include <QFileInfo>
+
+BwProcessingSettings BwObjectImage::processingSettings() const
+{
+    BwProcessingSettings settings = project->processingSettings(getColumn(), getRow(), getState());
+    // Pictures of an imported movie come from the movie, not from files.
+    if (project->inputType() != ObjectInputQtvr)
+        settings.sourceFile = expandFilename();
+    return settings;
+}
+
+BwImage *BwObjectImage::getImage(BwProgress *progress)
+{
+    if (!project)
+        return nullptr;
+    return processingSettings().loadSource(progress, &sourceDate);
+}
+
+BwImage *BwObjectImage::createEmptyImage(BwProgress *progress)
+{
+    int w = 512, h = 512;
+    BwImageFormat format = BwImageFormat8;
+    if (project) {
+        if (const QSharedPointer<BwObjectImage> first = project->image(0, 0, 0, 0)) {
+            BwImage *picture = first->getImage(progress);
+            if (picture && !picture->isNull()) {
+                w = picture->width;
+                h = picture->height;
+                format = picture->format;
+            }
+            delete picture;
+        }
+    }
+    BwImage tile(QImage(QStringLiteral(":/images/noimage.jpg")));
+    auto *result = new BwImage(w, h, format, BwColor(1, 1, 1, 1));
+    if (tile.isNull() || result->isNull())
+        return result;
+    if (tile.format != format) {
+        BwImage converted(tile.width, tile.height, format, BwColor(0, 0, 0, 0));
+        for (int y = 0; y < tile.height; ++y)
+            for (int x = 0; x < tile.width; ++x) {
+                const BwColor c = tile.pixel(x, y);
+                converted.setPixel(x, y, c.r, c.g, c.b, c.a);
+            }
+        tile = converted;
+    }
+    for (int x = 0; x < w; x += tile.width)
+        for (int y = 0; y < h; y += tile.height)
+            result->copyFrom(&tile, 0, 0, qMin(tile.width, w - x), qMin(tile.height, h - y), x, y);
+    return result;
+}
+
+BwImage *BwObjectImage::getProcessedImage(BwProgress *progress)
+{
+    BwImage *source = getImage(progress);
+    if (!source)
+        return nullptr;
+    BwImage *result = project->processImage(source, QRect(), 1.0f, getColumn(), getRow(), getState(), QPointF());
+    delete source;
+    return result;
+}
+
+void BwObjectImage::loadThumbnail(BwProgress *progress)
+{
+    if (!project)
+        return;
+    BwThumbnailTask(this, progress).runHere();
+}
+
+QString BwObjectImage::expandHotspotFilename() const
+{
+    if (!project)
+        return QString();
+    QString source;
+    QString position;
+    if (project->inputType() == ObjectInputQtvr && project->config) {
+        source = project->expandFilename(project->config->filename(), true);
+        const int index = project->imageIndexOf(this);
+        const int columns = project->columns, rows = project->rows, states = project->states;
+        if (columns > 1)
+            position += QLatin1Char('_') + QString::number(index % columns);
+        if (rows > 1)
+            position += QLatin1Char('_') + QString::number((index / columns) % rows);
+        if (states > 1)
+            position += QLatin1Char('_') + QString::number((index / (columns * rows)) % states);
+    } else {
+        source = expandFilename();
+    }
+    if (source.isEmpty())
+        return QString();
+    const QFileInfo info(source);
+    QString folder = info.path();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + info.completeBaseName() + position + QStringLiteral("_hs.png");
+}
+
+BwImage *BwObjectImage::getHotspotImage(BwProgress *progress)
+{
+    const QString name = expandHotspotFilename();
+    if (name.isEmpty() || !QFileInfo(name).isFile())
+        return nullptr;
+    auto *mask = new BwImage;
+    mask->load(name, progress);
+    return mask;
+}
+
+BwImage *BwObjectImage::getProcessedHotspotImage(BwProgress *progress)
+{
+    BwImage *mask = getHotspotImage(progress);
+    if (!mask)
+        return nullptr;
+    const QRect rect = project->getImageRect(mask, getColumn(), getRow(), getState());
+    if (rect == QRect(0, 0, mask->width, mask->height))
+        return mask;
+    BwImage *cut = BwProcessingSettings::cut(mask, rect, BwColor(0, 0, 0, 0));
+    delete mask;
+    return cut;
+}

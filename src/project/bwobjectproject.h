@@ -1,0 +1,177 @@
+#pragma once
+
+#include "foundation/bwproject.h"
+#include "project/objectconfigmaps.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <QSharedPointer>
+#include <QSize>
+#include <QVector>
+
+class BwImage;
+class BwObjectImage;
+class BwProcessingSettings;
+struct BwMaskPoly;
+class BwProgress;
+class SfgConfigObject;
+
+// The object-movie project: the picture grid of columns x rows x states x
+// animation frames, the configuration tree of the project file, loading and
+// saving. Slot index = column + columns * (row + rows * (state + states * animation)).
+class BwObjectProject : public BwProject
+{
+    Q_OBJECT
+
+public:
+    // Results of load() and initFromConfigString().
+    enum LoadResult {
+        LoadOk = 0,
+        LoadCannotOpen = -1,
+        LoadXmlError = -2,
+        // Well-formed, but not a project this version can open.
+        LoadUnsupported = -3
+    };
+
+    // Grids with more slots than this are refused.
+    static constexpr int maxGridSlots = 65536;
+    // Project files larger than this are not read.
+    static constexpr qint64 maxFileSize = 64 * 1024 * 1024;
+
+    explicit BwObjectProject(QObject *parent = nullptr);
+    ~BwObjectProject() override;
+
+    void setBasePath(const QString &path) override;
+    QString basePath(bool absolute) override;
+    int load(const QString &fileName, BwProgress *progress) override;
+    int save(const QString &fileName, BwProgress *progress) override;
+    QString expandVariables(const QString &text) override;
+    QString projectName(bool withPath) override;
+    void resetModified() override;
+    bool isModified() override;
+    bool isEmpty() override { return false; }
+
+    // Grid lookups; -1 or null outside the grid.
+    int imageIndex(int column, int row, int state, int animation) const;
+    QSharedPointer<BwObjectImage> image(int index) const;
+    QSharedPointer<BwObjectImage> image(int column, int row, int state, int animation) const;
+    int imageIndexOf(const BwObjectImage *picture) const;
+    int imageIndexOf(const QSharedPointer<BwObjectImage> &picture) const;
+    int imageColumnOf(const BwObjectImage *picture) const;
+    int imageRowOf(const BwObjectImage *picture) const;
+    int imageStateOf(const BwObjectImage *picture) const;
+    int imageAnimationOf(const BwObjectImage *picture) const;
+
+    // Grid edits. init() keeps the pictures whose coordinates still fit and
+    // returns false, changing nothing, for a grid of more than maxGridSlots.
+    bool init(int columns, int rows, int states, int animations);
+    bool insertImage(QSharedPointer<BwObjectImage> picture, int index, bool shift);
+    bool insertImage(QSharedPointer<BwObjectImage> picture, const QSharedPointer<BwObjectImage> &before,
+                     bool shift);
+    void moveImage(const QSharedPointer<BwObjectImage> &target, const QSharedPointer<BwObjectImage> &moved);
+    void removeImage(const QSharedPointer<BwObjectImage> &picture);
+    void swapImages(int first, int second);
+    void swapImages(const QSharedPointer<BwObjectImage> &first, const QSharedPointer<BwObjectImage> &second);
+    void setImagesSelected(bool selected);
+    QVector<QSharedPointer<BwObjectImage>> selectedImages() const;
+
+    // The input type of the configuration; images without one.
+    ObjectInputType inputType() const;
+
+    // Grid from configuration and back.
+    // Errors (a sequence pattern that runs too long) go to progress, which may be null.
+    void initFromConfig(BwProgress *progress = nullptr);
+    int initFromConfigString(const QString &text);
+    void updateToConfig();
+    QString saveConfigToString();
+    // Writes the document through a temporary file that replaces fileName
+    // only after a complete write; 0 or -1. Errors go to progress and the log.
+    int saveConfigAs(const QString &fileName, BwProgress *progress = nullptr);
+
+    // Expands the variables inside the user-data texts and stores the results.
+    void expandUserdata();
+
+    // Mask polygons and mask images.
+    // Deletes what list holds, then fills it with the polygons that apply to
+    // the slot; the caller owns them.
+    void loadMaskPolygons(QVector<BwMaskPoly *> *list, int column, int row, int state);
+    // The 1-bit mask (index 1 masked) of a picture of size pixels that shows
+    // the source rectangle rect at scale, shifted by offset.
+    QImage getMaskImage(int column, int row, int state, QSize size, QRect rect, float scale,
+                        QPointF offset);
+
+    // Imports an older sibling project (".vlp") into this project, which holds
+    // the template configuration; 0, or -1 when the file cannot be read.
+    // Errors go to progress, which may be null.
+    int loadVaultlens(const QString &fileName, BwProgress *progress = nullptr);
+
+    static QDir defaultTemplateDirectory();
+
+    void emitImagesUpdated() { emit imagesUpdated(); }
+
+    // Picture processing. Rectangles have inclusive corners; an invalid one
+    // stands for the slot's output rectangle. Pictures returned are new and
+    // owned by the caller; null for a null input.
+    QSize imageSize(bool cropped);
+    QRect getCropRect(BwImage *image);
+    QRect getImageRect(BwImage *image, int column, int row, int state);
+    void getCombinedOffsets(int &x, int &y, int row, int column, int state);
+    void getDewobbleOffset(int &x, int &y, int row, int column, int state);
+    void getDewobbleRowOffset(int &x, int &y, int row, int column, int state);
+    BwImage *processImagePre(BwImage *image, QRect rect, int column, int row, int state);
+    BwImage *processImagePost(BwImage *image, QRect rect, float scale, int column, int row, int state,
+                              QPointF offset);
+    BwImage *processImage(BwImage *image, QRect rect, float scale, int column, int row, int state,
+                          QPointF offset);
+    // The settings of one slot as they are now.
+    BwProcessingSettings processingSettings(int column, int row, int state);
+
+    // Thumbnails of every slot, cancellable; the preview of the start view.
+    void loadThumbnails(BwProgress *progress);
+    QImage getPreviewImage(int width, int height) override;
+
+    // Output caches: every slot's processed picture encoded at `size`, with
+    // an optional preview; false when cancelled.
+    bool updateRawCache(int quality, int previewQuality, bool jpeg, QSize size, QSize previewSize,
+                        PreviewType preview, BwProgress *progress);
+    void clearRawCache();
+
+    QVector<QSharedPointer<BwObjectImage>> images;
+    int rows = 1;
+    int columns = 1;
+    int states = 1;
+    int animations = 1;
+    int qtvrImageTrack = 0;
+    int qtvrHotspotTrack = 0;
+    int thumbnailSize = 256;
+    // A picture that finds no slot adds a column; removing one removes the last column.
+    bool canGrow = false;
+    bool canShrink = false;
+    // Output-cache key.
+    int cacheQuality = 0;
+    int cachePreviewQuality = 0;
+    QSize cacheSize{0, 0};
+    QSize cachePreviewSize{0, 0};
+    PreviewType cachePreviewType = PreviewNone;
+    // Receives the pictures that grid edits push out; not owned.
+    BwObjectProject *spareProject = nullptr;
+    // Configuration root; owned; null for a spare-pictures project.
+    SfgConfigObject *config = nullptr;
+    // File an import read this project from; saving never writes over it.
+    QString importedFrom;
+
+signals:
+    void columnsRowsChanged();
+    void imagesUpdated();
+
+private:
+    QSharedPointer<BwObjectImage> newEmptyImage();
+    // Frees the last slot of the row that holds index as insertImage does;
+    // returns the picture to insert next when the row's last picture moves on
+    // to the next row, else null.
+    QSharedPointer<BwObjectImage> makeRoomInRow(int &index, bool shift);
+    void shiftRight(int from, int last);
+    int replaceConfig(QDomDocument document, BwProgress *progress);
+    bool isProtectedTarget(const QString &fileName);
+};

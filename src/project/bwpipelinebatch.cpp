@@ -1,0 +1,101 @@
+#include "project/bwpipelinebatch.h"
+
+#include "foundation/bwsystemhelpers.h"
+#include "image/bwimagethread.h"
+#include "image/bwtiledimagemanager.h"
+#include "project/bwpipelinetask.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+
+BwPipelineBatch::BwPipelineBatch(qint64 memoryBudget, int workers)
+    : budget(memoryBudget > 0 ? memoryBudget : defaultBudget())
+    , workerCount(workers > 0 ? workers : getCpuCount())
+{
+    pool.setMaxThreadCount(workerCount);
+}
+
+BwPipelineBatch::~BwPipelineBatch()
+{
+    finish();
+}
+
+qint64 BwPipelineBatch::defaultBudget()
+{
+    return qint64(std::max(1, tiledImageManager.limit.load())) * 256 * 1024;
+}
+
+qint64 BwPipelineBatch::reservation(const BwPipelineTask *task) const
+{
+    // Unknown sizes count like the largest slot seen, or the whole budget
+    // before any slot was measured.
+    const qint64 bytes = task->estimate > 0 ? task->estimate : (largestSeen > 0 ? largestSeen : budget);
+    return std::min(bytes, budget);
+}
+
+void BwPipelineBatch::submit(BwPipelineTask *task)
+{
+    const qint64 bytes = reservation(task);
+    while (frontsRunning > 0 && (frontsRunning >= workerCount || reserved + bytes > budget))
+        serve(true);
+    while (serve(false)) {
+    }
+    task->onWorker = true;
+    reservations.insert(task, bytes);
+    reserved += bytes;
+    ++frontsRunning;
+    ++pending;
+    start(task, Stage::Front);
+}
+
+void BwPipelineBatch::finish()
+{
+    while (pending > 0)
+        serve(true);
+}
+
+void BwPipelineBatch::start(BwPipelineTask *task, Stage stage)
+{
+    pool.start(QRunnable::create([this, task, stage] {
+                   // Image operations started here run on this thread.
+                   bwImageJobsInline = true;
+                   if (stage == Stage::Front)
+                       task->front();
+                   else
+                       task->back();
+                   QMutexLocker lock(&mutex);
+                   events.enqueue({task, stage});
+                   finished.wakeAll();
+               }),
+               stage == Stage::Back ? 1 : 0);
+}
+
+bool BwPipelineBatch::serve(bool wait)
+{
+    Event event;
+    {
+        QMutexLocker lock(&mutex);
+        if (events.isEmpty()) {
+            if (!wait)
+                return false;
+            while (events.isEmpty())
+                finished.wait(&mutex);
+        }
+        event = events.dequeue();
+    }
+    BwPipelineTask *task = event.task;
+    if (event.stage == Stage::Front) {
+        reserved -= reservations.take(task);
+        largestSeen = std::max(largestSeen, task->measured);
+        --frontsRunning;
+        task->middle();
+        start(task, Stage::Back);
+    } else {
+        task->done();
+        task->forwardErrors();
+        delete task;
+        --pending;
+    }
+    return true;
+}

@@ -1,0 +1,180 @@
+#include "project/bwprocessingsettings.h"
+
+#include "foundation/bwprogress.h"
+#include "image/bwimage.h"
+#include "image/bwimagemask.h"
+#include "image/bwtiledimage.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QtMath>
+
+#include <cmath>
+
+QRect BwProcessingSettings::imageRect(QSize source) const
+{
+    const QRect rect = cropEnabled ? cropRect : QRect(QPoint(0, 0), source);
+    return rect.translated(offset);
+}
+
+BwImage *BwProcessingSettings::loadSource(BwProgress *progress, QDateTime *date) const
+{
+    if (sourceFile.isEmpty())
+        return nullptr;
+    const QFileInfo info(sourceFile);
+    if (!info.isFile()) {
+        if (progress)
+            progress->reportError(
+                QCoreApplication::translate("BwObjectImage", "Picture file '%1' not found.").arg(sourceFile));
+        return nullptr;
+    }
+    BwImage *picture = tiled ? new BwTiledImage : new BwImage;
+    picture->load(sourceFile, progress);
+    if (date)
+        *date = info.lastModified();
+    return turn(picture);
+}
+
+qint64 BwProcessingSettings::estimateBytes() const
+{
+    if (sourceFile.isEmpty() || !QFileInfo(sourceFile).isFile())
+        return 1;
+    QImageReader reader(sourceFile);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return 0;
+    const int depth = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    const qint64 bytesPerPixel = depth > 32 ? 8 : 4;
+    const qint64 source = qint64(size.width()) * size.height();
+    const qint64 cutArea = cropEnabled ? qint64(cropRect.width()) * cropRect.height() : source;
+    return (source + cutArea) * bytesPerPixel;
+}
+
+BwImage *BwProcessingSettings::turn(BwImage *source) const
+{
+    if (!source || !cropEnabled || quarterTurns == 0)
+        return source;
+    BwImage *turned = source->rotate(quarterTurns);
+    delete source;
+    return turned;
+}
+
+BwImage *BwProcessingSettings::cut(BwImage *source, QRect rect, BwColor fill)
+{
+    auto *sub = new BwImage(qMax(rect.width(), 0), qMax(rect.height(), 0), source->format, fill);
+    sub->copyMetaData(source);
+    const QRect overlap = rect & QRect(0, 0, source->width, source->height);
+    if (!sub->isNull() && !overlap.isEmpty())
+        sub->copyFrom(source, overlap.x(), overlap.y(), overlap.width(), overlap.height(), overlap.x() - rect.x(),
+                      overlap.y() - rect.y());
+    return sub;
+}
+
+BwImage *BwProcessingSettings::pre(BwImage *source, QRect rect) const
+{
+    if (!source)
+        return nullptr;
+    BwImage *picture = cut(source, rect, background);
+    if (levelsEnabled && !picture->isNull()) {
+        qDebug() << "Levels on" << picture->width << "x" << picture->height;
+        // Levels map each value on its own, so the picture is its own destination.
+        picture->applyLevels(picture, blackPoint, gamma, whitePoint, neutral);
+    }
+    return picture;
+}
+
+BwImage *BwProcessingSettings::post(BwImage *picture, const QImage &mask, float scale) const
+{
+    if (!picture)
+        return nullptr;
+    const bool sharpen = configured && sharpenEnabled && amount != 0.0f && radius != 0.0f && !picture->isNull();
+    auto *result = new BwImage(picture->width, picture->height, picture->format, BwColor(0, 0, 0, sharpen ? -1 : 0));
+    if (sharpen)
+        picture->applyUnsharpMask(result, amount / 100.0f, radius, threshold / 256.0f);
+    else if (!result->isNull())
+        result->copyFrom(picture, 0, 0, picture->width, picture->height, 0, 0);
+    if (configured && masksEnabled && !mask.isNull()) {
+        BwImageMask painter;
+        painter.init(mask);
+        painter.calcDistanceMap();
+        painter.maskImage(result, float(feather) * scale, maskColour);
+    }
+    result->copyMetaData(picture);
+    return result;
+}
+
+QPoint bwDewobbleOffset(int majorX, int majorY, int minorX, int minorY, int anchor, int column, int columns)
+{
+    const float Mx = float(majorX), My = float(majorY), mx = float(minorX), my = float(minorY);
+    if ((Mx == 0.0f && My == 0.0f) || (mx == 0.0f && my == 0.0f) || columns < 1)
+        return QPoint();
+    int c = column - anchor;
+    if (anchor > column)
+        c += columns;
+
+    const float Mx2 = Mx * Mx, My2 = My * My, mx2 = mx * mx, my2 = my * my;
+    float rx = 0.0f, ry = 0.0f, phi = 0.0f;
+    if (mx2 != Mx2) {
+        const float H = (mx2 * My2 - Mx2 * my2) / (mx2 - Mx2);
+        if (H > 0.0f && my != My) {
+            ry = std::sqrt(H);
+            if (std::fabs(My) == ry) {
+                if (!(my2 < ry * ry))
+                    return QPoint();
+                rx = std::sqrt(mx2 / (1.0f - my2 / (ry * ry)));
+            } else {
+                rx = std::sqrt(Mx2 / (1.0f - My2 / (ry * ry)));
+            }
+        } else {
+            const float theta = std::atan2(mx, Mx);
+            phi = -theta;
+            if (mx > Mx && std::sin(theta) != 0.0f)
+                rx = float(std::fabs(double(mx) / double(std::sin(theta))));
+            else
+                rx = float(std::fabs(double(Mx) / double(std::cos(phi))));
+        }
+    } else if (my2 != My2) {
+        const float J = (Mx2 * my2 - mx2 * My2) / (my2 - My2);
+        if (J > 0.0f && mx != Mx) {
+            rx = std::sqrt(J);
+            if (std::fabs(Mx) == rx) {
+                if (!(mx2 < rx * rx))
+                    return QPoint();
+                ry = std::sqrt(my2 / (1.0f - mx2 / (rx * rx)));
+            } else {
+                ry = std::sqrt(My2 / (1.0f - Mx2 / (rx * rx)));
+            }
+        } else {
+            phi = std::atan2(My, my);
+            if (my > My && std::cos(phi) != 0.0f)
+                ry = float(std::fabs(double(my) / double(std::cos(phi))));
+            else
+                ry = float(std::fabs(double(My) / double(std::sin(phi))));
+        }
+    } else {
+        rx = ry = std::sqrt(Mx2 + My2);
+    }
+    if ((rx == 0.0f && ry == 0.0f) || std::isnan(rx) || std::isnan(ry) || std::fabs(rx) > 100000.0f
+        || std::fabs(ry) > 100000.0f)
+        return QPoint();
+
+    float a = float(c) * (360.0f / float(columns));
+    if (rx > 0.0f && ry > 0.0f) {
+        phi = std::atan2(My / ry, Mx / rx);
+        double psi = double(std::atan2(my / ry, mx / rx)) - double(phi);
+        if (psi < -M_PI)
+            psi += 2.0 * M_PI;
+        else if (psi > M_PI)
+            psi -= 2.0 * M_PI;
+        if (psi < 0.0)
+            a = -a;
+        qDebug() << "Dewobble phi" << qRadiansToDegrees(phi) << "psi" << qRadiansToDegrees(psi);
+    }
+    const double t = double(a) * M_PI / 180.0 + double(phi);
+    const int x = int(std::floor(double(rx) * std::cos(t) + 0.5));
+    const int y = int(std::floor(double(ry) * std::sin(t) + 0.5));
+    qDebug() << "Dewobble rx" << rx << "ry" << ry << "a" << a << "phi" << phi << "x" << x << "y" << y;
+    return QPoint(x, y);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "image/bwcolor.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class BwImage;
+class BwProgress;
+
+// The processing settings of one grid slot, read from the project at one
+// moment, and the pixel steps that use them. The steps touch no project
+// state, so worker threads may run them.
+class BwProcessingSettings
+{
+public:
+    // Crop rectangle (inclusive corners) or the whole picture of `source`,
+    // moved by the slot's alignment offset.
+    QRect imageRect(QSize source) const;
+
+    // Loads the source file, turned by the crop orientation; null when the
+    // file is missing (reported to progress unless the slot is empty). A
+    // picture the reader failed on is returned empty. `date` receives the
+    // file's modification time.
+    BwImage *loadSource(BwProgress *progress, QDateTime *date) const;
+    // Bytes that loading and cutting the source may hold at once, from the
+    // file's header; 0 when the header cannot tell, 1 without a source file.
+    qint64 estimateBytes() const;
+
+    // The picture turned by the crop orientation; the unturned one is deleted.
+    BwImage *turn(BwImage *source) const;
+    // Pre-processing: `rect` cut out of `source` on the background, levels applied.
+    BwImage *pre(BwImage *source, QRect rect) const;
+    // Post-processing: a copy of `picture`, sharpened, with `mask` painted at `scale`.
+    BwImage *post(BwImage *picture, const QImage &mask, float scale) const;
+
+    // A new plain picture of `rect` (inclusive corners) filled with `fill`,
+    // holding the part of `source` it overlaps. Copies band by band, so tiled
+    // sources are cut without loading them whole.
+    static BwImage *cut(BwImage *source, QRect rect, BwColor fill);
+
+    // Expanded source file name; empty for an empty slot.
+    QString sourceFile;
+    // Load the source into the tile cache.
+    bool tiled = false;
+
+    // The project has a configuration.
+    bool configured = false;
+    bool cropEnabled = false;
+    QRect cropRect;
+    int quarterTurns = 0;
+    // Combined alignment offset of the slot.
+    QPoint offset;
+    BwColor background = BwColor(0, 0, 0, 1);
+
+    bool levelsEnabled = false;
+    int blackPoint = 0;
+    float gamma = 1.0f;
+    int whitePoint = 255;
+    BwColor neutral = BwColor(1, 1, 1, 0);
+
+    bool sharpenEnabled = false;
+    float amount = 60.0f;
+    float radius = 1.2f;
+    float threshold = 0.0f;
+
+    // Masks are painted only for slots of column 0 or greater.
+    bool masksEnabled = false;
+    BwColor maskColour = BwColor(1, 1, 1, 1);
+    int feather = 0;
+};
+
+// Offset of a column on the ellipse that a wobbling object's centre follows:
+// the ellipse through (majorX, majorY) and (minorX, minorY), entered at the
+// anchor column, `columns` columns per turn. (0, 0) for degenerate input.
+QPoint bwDewobbleOffset(int majorX, int majorY, int minorX, int minorY, int anchor, int column, int columns);

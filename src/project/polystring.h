@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPolygon>
+#include <QString>
+
+// The polygon text shared by mask polygons and polygon hotspots: one "(x,y)"
+// group per point, back to back.
+QString generatePolyString(const QPolygon &polygon);
+
+// Appends every point found in text; negative or malformed groups are skipped
+// or read as 0 as the text form prescribes.
+void parsePolyString(const QString &text, QPolygon *polygon);

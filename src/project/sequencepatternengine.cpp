@@ -1,0 +1,192 @@
+#include "project/sequencepatternengine.h"
+
+#include "project/sfgconfigobject.h"
+#include "project/sfgconfigobjectuserdata.h"
+
+#include <QElapsedTimer>
+#include <QJSEngine>
+#include <QJSValueIterator>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+// Interrupts the engine from a thread of its own when an evaluation runs
+// past its deadline.
+class ScriptWatchdog
+{
+public:
+    explicit ScriptWatchdog(QJSEngine *engine)
+        : m_engine(engine), m_thread([this] { run(); })
+    {
+    }
+
+    ~ScriptWatchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+    void arm(int milliseconds)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_armed = true;
+            m_fired = false;
+            m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        }
+        m_wake.notify_one();
+    }
+
+    // Returns whether the engine was interrupted; leaves it runnable again.
+    bool disarm()
+    {
+        bool fired;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_armed = false;
+            fired = m_fired;
+        }
+        if (fired)
+            m_engine->setInterrupted(false);
+        return fired;
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_quit) {
+            if (!m_armed) {
+                m_wake.wait(lock);
+            } else if (std::chrono::steady_clock::now() >= m_deadline) {
+                m_engine->setInterrupted(true);
+                m_fired = true;
+                m_armed = false;
+            } else {
+                m_wake.wait_until(lock, m_deadline);
+            }
+        }
+    }
+
+    QJSEngine *m_engine;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_quit = false;
+    bool m_armed = false;
+    bool m_fired = false;
+    std::chrono::steady_clock::time_point m_deadline;
+    std::thread m_thread;
+};
+
+namespace {
+
+// lfill and rfill: text padded with whole copies of fill (default one blank)
+// to at least width characters.
+QString fillFunction(bool left)
+{
+    return QStringLiteral(
+               "(function (text, width, fill) {\n"
+               "    text = arguments.length > 0 ? String(text) : '';\n"
+               "    width = arguments.length > 1 ? (width | 0) : 0;\n"
+               "    fill = arguments.length > 2 ? String(fill) : '';\n"
+               "    if (fill.length === 0) fill = ' ';\n"
+               "    if (width > %1) width = %1;\n"
+               "    if (text.length >= width) return text;\n"
+               "    var padding = fill.repeat(Math.ceil((width - text.length) / fill.length));\n"
+               "    return %2;\n"
+               "})")
+        .arg(SequencePatternEngine::maxFillWidth)
+        .arg(left ? QStringLiteral("padding + text") : QStringLiteral("text + padding"));
+}
+
+} // namespace
+
+SequencePatternEngine::SequencePatternEngine()
+    : m_engine(std::make_unique<QJSEngine>())
+{
+    // Collected before anything of ours exists, so everything else is removable.
+    QJSValueIterator it(m_engine->globalObject());
+    while (it.hasNext()) {
+        it.next();
+        m_builtins.insert(it.name());
+    }
+    // Direct eval inside a function: declarations of the pattern stay local,
+    // and the value of its last expression is the result.
+    m_run = m_engine->evaluate(QStringLiteral("(function (pattern) { return eval(pattern); })"));
+    m_lfill = m_engine->evaluate(fillFunction(true));
+    m_rfill = m_engine->evaluate(fillFunction(false));
+    m_watchdog = std::make_unique<ScriptWatchdog>(m_engine.get());
+}
+
+SequencePatternEngine::~SequencePatternEngine()
+{
+    m_watchdog.reset();
+}
+
+void SequencePatternEngine::removeLeftoverGlobals()
+{
+    QJSValue global = m_engine->globalObject();
+    QStringList names;
+    QJSValueIterator it(global);
+    while (it.hasNext()) {
+        it.next();
+        if (!m_builtins.contains(it.name()))
+            names << it.name();
+    }
+    for (const QString &name : qAsConst(names))
+        global.deleteProperty(name);
+}
+
+QString SequencePatternEngine::evaluate(const QString &pattern, int column, int row, int state, int anim,
+                                        int columns, int rows, int states, int anims,
+                                        const SfgConfigObject *config)
+{
+    if (m_timedOut || m_usedMs >= totalLimitMs) {
+        m_timedOut = true;
+        return QStringLiteral("Error: the pattern takes too long to evaluate");
+    }
+
+    removeLeftoverGlobals();
+    QJSValue global = m_engine->globalObject();
+    global.setProperty(QStringLiteral("column"), column);
+    global.setProperty(QStringLiteral("row"), row);
+    global.setProperty(QStringLiteral("state"), state);
+    global.setProperty(QStringLiteral("anim"), anim);
+    global.setProperty(QStringLiteral("columns"), columns);
+    global.setProperty(QStringLiteral("rows"), rows);
+    global.setProperty(QStringLiteral("states"), states);
+    global.setProperty(QStringLiteral("anims"), anims);
+    global.setProperty(QStringLiteral("rfill"), m_rfill);
+    global.setProperty(QStringLiteral("lfill"), m_lfill);
+    global.setProperty(QStringLiteral("fill"), m_lfill);
+    if (config && config->userdata) {
+        for (const char *key : {"title", "description", "author", "datetime", "copyright", "source",
+                                "comment", "information"})
+            global.setProperty(QString::fromLatin1(key), config->userdata->readValueString(key, QString()));
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    m_watchdog->arm(evaluationLimitMs);
+    const QJSValue result = m_run.call({QJSValue(pattern)});
+    const bool interrupted = m_watchdog->disarm();
+    m_usedMs += clock.elapsed();
+    if (interrupted) {
+        m_timedOut = true;
+        return QStringLiteral("Error: the pattern takes too long to evaluate");
+    }
+    return result.toString();
+}
+
+QString evalSequencePattern(const QString &pattern, int column, int row, int state, int anim, int columns,
+                            int rows, int states, int anims, const SfgConfigObject *config)
+{
+    SequencePatternEngine engine;
+    return engine.evaluate(pattern, column, row, state, anim, columns, rows, states, anims, config);
+}

@@ -1,0 +1,215 @@
+#include "foundation/bwprogress.h"
+#include "image/bwimage.h"
+#include "image/io/bwpicturehelpers.h"
+#include "project/bwobjectimage.h"
+#include "project/bwobjectproject.h"
+#include "project/objectconfigmaps.h"
+#include "project/sfgconfigobject.h"
+#include "project/sfgconfigobjectcrop.h"
+#include "project/sfgconfigobjectimageprocessing.h"
+#include "project/sfgconfigobjectlevels.h"
+#include "project/sfgconfigobjectmasks.h"
+#include "project/sfgconfigobjectsharpen.h"
+#include "project/sfgconfigobjecttransform.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Records errors; cancels once setValue reaches cancelAt.
+class TestProgress : public BwProgress
+{
+public:
+    QStringList errors;
+    int cancelAt = -1;
+    void reportError(const QString &message) override { errors << message; }
+    void setValue(int value) override
+    {
+        BwProgress::setValue(value);
+        if (value == cancelAt)
+            setCanceled(true);
+    }
+};
+
+// Addresses of every slot's cache bytes: unchanged addresses mean untouched caches.
+QVector<const char *> cacheAddresses(const BwObjectProject &project)
+{
+    QVector<const char *> addresses;
+    for (const auto &slot : project.images)
+        addresses << slot->jpegCache.constData() << slot->pngCache.constData() << slot->previewCache.constData();
+    return addresses;
+}
+
+} // namespace
+
+class TestBwObjectProjectCache : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<BwObjectProject> project;
+
+    QString writePicture(const QString &name, int w, int h, QRgb colour)
+    {
+        QImage image(w, h, QImage::Format_ARGB32);
+        image.fill(colour);
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, h / 2, qRgb(255, 255, 255));
+        const QString path = dir.filePath(name);
+        image.save(path);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        initObjectConfigMaps();
+        QVERIFY(dir.isValid());
+    }
+
+    // Six slots: four pictures, one empty slot, one of another size.
+    void init()
+    {
+        project = std::make_unique<BwObjectProject>();
+        QCOMPARE(project->initFromConfigString(QStringLiteral("<c><object><input><columns>6</columns></input></object></c>")), 0);
+        project->init(6, 1, 1, 1);
+        const QRgb colours[] = {qRgb(200, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 200), qRgb(90, 90, 90)};
+        for (int i = 0; i < 4; ++i)
+            project->images[i]->fileName = writePicture(QStringLiteral("p%1.png").arg(i), 80, 60, colours[i]);
+        project->images[5]->fileName = writePicture(QStringLiteral("other.png"), 50, 90, qRgb(10, 10, 10));
+    }
+
+    void secondCallProcessesNothing()
+    {
+        QVERIFY(project->updateRawCache(80, 30, true, QSize(40, 30), QSize(8, 6), PreviewColor, nullptr));
+        const auto before = cacheAddresses(*project);
+        QVERIFY(project->updateRawCache(80, 30, true, QSize(40, 30), QSize(8, 6), PreviewColor, nullptr));
+        QCOMPARE(cacheAddresses(*project), before);
+        for (const auto &slot : project->images) {
+            QCOMPARE(QImage::fromData(slot->jpegCache).size(), QSize(40, 30));
+            QCOMPARE(QImage::fromData(slot->previewCache).size(), QSize(8, 6));
+        }
+    }
+
+    // Each change refills every slot's main picture (and the preview where asked).
+    void staleKeys_data()
+    {
+        QTest::addColumn<int>("previewQuality");
+        QTest::addColumn<bool>("jpeg");
+        QTest::addColumn<bool>("clear");
+        QTest::newRow("preview quality") << 50 << true << false;
+        QTest::newRow("png after jpeg") << 30 << false << false;
+        QTest::newRow("cleared") << 30 << true << true;
+    }
+
+    void staleKeys()
+    {
+        QFETCH(int, previewQuality);
+        QFETCH(bool, jpeg);
+        QFETCH(bool, clear);
+        QVERIFY(project->updateRawCache(80, 30, true, QSize(40, 30), QSize(8, 6), PreviewGrayscale, nullptr));
+        QVector<QByteArray> old;
+        for (const auto &slot : project->images)
+            old << slot->jpegCache << slot->previewCache;
+        if (clear)
+            project->clearRawCache();
+        QVERIFY(project->updateRawCache(80, previewQuality, jpeg, QSize(40, 30), QSize(8, 6), PreviewGrayscale,
+                                        nullptr));
+        for (int i = 0; i < project->images.size(); ++i) {
+            const auto &slot = project->images[i];
+            QCOMPARE(slot->jpegCache.isEmpty(), !jpeg);
+            QCOMPARE(slot->pngCache.isEmpty(), jpeg);
+            QCOMPARE(QImage::fromData(jpeg ? slot->jpegCache : slot->pngCache).size(), QSize(40, 30));
+            if (jpeg)
+                QVERIFY(slot->jpegCache.constData() != old[2 * i].constData());
+            QVERIFY(slot->previewCache.constData() != old[2 * i + 1].constData());
+        }
+    }
+
+    void zeroPreviewSizeKeepsPreviews()
+    {
+        for (const auto &slot : project->images)
+            slot->previewCache = "old";
+        QVERIFY(project->updateRawCache(80, 30, true, QSize(40, 30), QSize(0, 0), PreviewSepia, nullptr));
+        for (const auto &slot : project->images)
+            QCOMPARE(slot->previewCache, QByteArray("old"));
+    }
+
+    void cancelKeepsKey()
+    {
+        TestProgress progress;
+        progress.cancelAt = 3;
+        QVERIFY(!project->updateRawCache(80, 30, true, QSize(40, 30), QSize(), PreviewNone, &progress));
+        QCOMPARE(project->cacheQuality, 0);
+        QVERIFY(!project->images[1]->jpegCache.isEmpty());
+        QVERIFY(project->images[2]->jpegCache.isEmpty());
+        QVERIFY(project->images[5]->jpegCache.isEmpty());
+    }
+
+    // Missing and unreadable pictures report errors and get blank pictures;
+    // the other slots are filled; empty slots report nothing.
+    void badInput()
+    {
+        project->images[1]->fileName = dir.filePath(QStringLiteral("missing.png"));
+        QFile corrupt(dir.filePath(QStringLiteral("corrupt.jpg")));
+        QVERIFY(corrupt.open(QIODevice::WriteOnly));
+        corrupt.write(QByteArray("\xff\xd8\xff\xe0 not really a picture", 26));
+        corrupt.close();
+        project->images[2]->fileName = corrupt.fileName();
+        TestProgress progress;
+        QVERIFY(project->updateRawCache(90, 30, false, QSize(40, 30), QSize(), PreviewNone, &progress));
+        QCOMPARE(progress.errors.size(), 2);
+        for (int i = 0; i < project->images.size(); ++i) {
+            const QImage image = QImage::fromData(project->images[i]->pngCache);
+            QCOMPARE(image.size(), QSize(40, 30));
+            const bool blank = i == 1 || i == 2 || i == 4;
+            QCOMPARE(image.pixel(3, 3) == 0, blank);
+        }
+        QCOMPARE(qRed(QImage::fromData(project->images[0]->pngCache).pixel(3, 3)), 200);
+    }
+
+    // The batch gives the bytes of the step-by-step pipeline.
+    void matchesStepByStep()
+    {
+        SfgConfigObjectImageProcessing *p = project->config->imageProcessing;
+        p->crop->setEnable(true);
+        p->crop->setXpos(5);
+        p->crop->setYpos(4);
+        p->crop->setWidth(70);
+        p->crop->setHeight(50);
+        p->levels->setEnable(true);
+        p->levels->setGamma(1.3f);
+        p->sharpen->setEnable(true);
+        p->masks->setEnable(true);
+        p->masks->setMaskTop(true);
+        p->masks->setFeather(6);
+        p->transform->setEnable(true);
+        p->transform->addNewIndividualTransform(0, 2, 0)->setOffX(7);
+        const QSize size(35, 25);
+        QVERIFY(project->updateRawCache(85, 30, true, size, QSize(), PreviewNone, nullptr));
+        for (int i = 0; i < project->images.size(); ++i) {
+            const auto &slot = project->images[i];
+            std::unique_ptr<BwImage> source(slot->getImage(nullptr));
+            if (!source) {
+                QVERIFY(slot->isEmpty());
+                continue;
+            }
+            const QRect r = project->getImageRect(source.get(), i, 0, 0);
+            std::unique_ptr<BwImage> pre(project->processImagePre(source.get(), r, i, 0, 0));
+            BwImage scaled;
+            QVERIFY(scaled.scaled(pre.get(), nullptr, unsigned(size.width()), unsigned(size.height())));
+            const double s = double(size.width()) / pre->width;
+            std::unique_ptr<BwImage> post(project->processImagePost(
+                &scaled, r, float(s), i, 0, 0, QPointF(r.left() - r.left() / s, r.top() - r.top() / s)));
+            QCOMPARE(slot->jpegCache, getImageJpeg(post.get(), 85));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBwObjectProjectCache)
+#include "tst_bwobjectprojectcache.moc"

@@ -1,0 +1,118 @@
+#include "image/bwimage.h"
+#include "image/bwtiledimage.h"
+#include "project/bwprocessingsettings.h"
+
+#include <QtTest>
+
+#include <memory>
+
+// Pixel (x, y) of the test pictures: red = x, green = y (mod 256), blue 7.
+static void paintCoordinates(BwImage *picture)
+{
+    for (int y = 0; y < picture->height; ++y)
+        for (int x = 0; x < picture->width; ++x)
+            picture->setPixel(x, y, (x & 255) / 255.0f, (y & 255) / 255.0f, 7 / 255.0f, 1.0f);
+}
+
+class TestBwProcessingSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dewobble_data()
+    {
+        QTest::addColumn<QList<int>>("points");  // major x, y, minor x, y
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QPoint>("offset");
+
+        const QList<int> ellipse{10, 0, 0, 5};
+        QTest::newRow("ellipse column 0") << ellipse << 0 << 4 << 0 << QPoint(10, 0);
+        QTest::newRow("ellipse column 1") << ellipse << 0 << 4 << 1 << QPoint(0, 5);
+        QTest::newRow("ellipse column 2") << ellipse << 0 << 4 << 2 << QPoint(-10, 0);
+        QTest::newRow("ellipse column 3") << ellipse << 0 << 4 << 3 << QPoint(0, -5);
+        // Anchor beyond the column wraps: anchor 3, column 1 is two columns on.
+        QTest::newRow("anchor wraps") << ellipse << 3 << 4 << 1 << QPoint(-10, 0);
+        QTest::newRow("anchor column gives major point") << QList<int>{6, 3, -2, 5} << 2 << 8 << 2 << QPoint(6, 3);
+        // Minor point reached clockwise: the columns run the other way.
+        QTest::newRow("reversed direction") << QList<int>{10, 0, 0, -5} << 0 << 4 << 1 << QPoint(0, -5);
+        QTest::newRow("circle") << QList<int>{3, 4, 3, 4} << 0 << 2 << 1 << QPoint(-3, -4);
+        QTest::newRow("major zero") << QList<int>{0, 0, 0, 5} << 0 << 4 << 1 << QPoint();
+        QTest::newRow("minor zero") << QList<int>{10, 0, 0, 0} << 0 << 4 << 1 << QPoint();
+        QTest::newRow("same x: vertical line") << QList<int>{4, 0, 4, 3} << 0 << 4 << 1 << QPoint(0, 3);
+        QTest::newRow("overflowing axes") << QList<int>{1, 0, 1000000, 1} << 0 << 4 << 1 << QPoint();
+    }
+
+    void dewobble()
+    {
+        QFETCH(QList<int>, points);
+        QFETCH(int, anchor);
+        QFETCH(int, columns);
+        QFETCH(int, column);
+        QFETCH(QPoint, offset);
+        QCOMPARE(bwDewobbleOffset(points[0], points[1], points[2], points[3], anchor, column, columns), offset);
+    }
+
+    void imageRect_data()
+    {
+        QTest::addColumn<bool>("crop");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("whole picture") << false << QPoint() << QRect(0, 0, 100, 50);
+        QTest::newRow("whole picture moved") << false << QPoint(10, 0) << QRect(10, 0, 100, 50);
+        QTest::newRow("crop moved") << true << QPoint(-3, 4) << QRect(2, 9, 20, 30);
+    }
+
+    void imageRect()
+    {
+        QFETCH(bool, crop);
+        QFETCH(QPoint, offset);
+        QFETCH(QRect, rect);
+        BwProcessingSettings settings;
+        settings.cropEnabled = crop;
+        settings.cropRect = QRect(5, 5, 20, 30);
+        settings.offset = offset;
+        QCOMPARE(settings.imageRect(QSize(100, 50)), rect);
+    }
+
+    // Cuts across tile borders and beyond the source, from plain and tiled
+    // sources alike; the fill keeps its alpha.
+    void cut_data()
+    {
+        QTest::addColumn<bool>("tiled");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("plain inside") << false << QRect(250, 240, 300, 40);
+        QTest::newRow("plain beyond") << false << QRect(-20, 500, 700, 60);
+        QTest::newRow("tiled inside") << true << QRect(250, 240, 300, 40);
+        QTest::newRow("tiled beyond") << true << QRect(-20, 500, 700, 60);
+        QTest::newRow("tiled outside") << true << QRect(900, 900, 5, 5);
+    }
+
+    void cut()
+    {
+        QFETCH(bool, tiled);
+        QFETCH(QRect, rect);
+        std::unique_ptr<BwImage> source(tiled ? new BwTiledImage : new BwImage);
+        QVERIFY(!source->init(600, 530, BwImageFormat8, BwColor(0, 0, 0, 1)));
+        paintCoordinates(source.get());
+        const BwColor fill(0.2f, 0.4f, 0.6f, 0.5f);
+        std::unique_ptr<BwImage> sub(BwProcessingSettings::cut(source.get(), rect, fill));
+        QCOMPARE(QSize(sub->width, sub->height), rect.size());
+        QVERIFY(!dynamic_cast<BwTiledImage *>(sub.get()));
+        const QRect inside(0, 0, source->width, source->height);
+        for (int y = 0; y < sub->height; y += 7) {
+            for (int x = 0; x < sub->width; x += 5) {
+                const QPoint p(rect.x() + x, rect.y() + y);
+                const BwColor expected = inside.contains(p) ? source->pixel(p.x(), p.y()) : fill;
+                const BwColor got = sub->pixel(x, y);
+                QVERIFY2(qAbs(got.r - expected.r) < 0.005f && qAbs(got.a - expected.a) < 0.005f
+                             && qAbs(got.g - expected.g) < 0.005f,
+                         qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBwProcessingSettings)
+#include "tst_bwprocessingsettings.moc"
