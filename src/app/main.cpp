@@ -1,3 +1,6 @@
+#include "project/objectconfigmaps.h"
+#include "skin/skinconfigmaps.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -8,6 +11,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("DrVerhoek"));
     QCoreApplication::setApplicationName(QStringLiteral("Wheelcraft"));
     QApplication::setApplicationDisplayName(QStringLiteral("Spinforge"));
+
+    // The keyword tables are filled once, skin first, and only read afterwards.
+    initConfigMaps();
+    initObjectConfigMaps();
 
     QMainWindow window;
     window.setWindowTitle(QObject::tr("Spinforge"));
