@@ -341,7 +341,7 @@ bool BwTiledImage::tileRect(int x1, int y1, int x2, int y2, int &tx1, int &ty1, 
     return true;
 }
 
-void BwTiledImage::lockRawRect(int tx1, int ty1, int tx2, int ty2)
+template <typename Visit> void BwTiledImage::forTiles(int tx1, int ty1, int tx2, int ty2, Visit visit)
 {
     tx1 = std::max(tx1, 0);
     ty1 = std::max(ty1, 0);
@@ -349,18 +349,17 @@ void BwTiledImage::lockRawRect(int tx1, int ty1, int tx2, int ty2)
     ty2 = std::min(ty2, tilesY - 1);
     for (int ty = ty1; ty <= ty2; ++ty)
         for (int tx = tx1; tx <= tx2; ++tx)
-            loadTile(tileAt(tx, ty), true, false);
+            visit(tileAt(tx, ty));
+}
+
+void BwTiledImage::lockRawRect(int tx1, int ty1, int tx2, int ty2)
+{
+    forTiles(tx1, ty1, tx2, ty2, [this](BwImageTile *tile) { loadTile(tile, true, false); });
 }
 
 void BwTiledImage::unlockRawRect(int tx1, int ty1, int tx2, int ty2)
 {
-    tx1 = std::max(tx1, 0);
-    ty1 = std::max(ty1, 0);
-    tx2 = std::min(tx2, tilesX - 1);
-    ty2 = std::min(ty2, tilesY - 1);
-    for (int ty = ty1; ty <= ty2; ++ty)
-        for (int tx = tx1; tx <= tx2; ++tx)
-            tileAt(tx, ty)->decRef();
+    forTiles(tx1, ty1, tx2, ty2, [](BwImageTile *tile) { tile->decRef(); });
 }
 
 void BwTiledImage::lockRow(int y)

@@ -86,6 +86,8 @@ private:
     // Tile rectangle of a pixel rectangle, clipped to the picture; false when empty.
     bool tileRect(int x1, int y1, int x2, int y2, int &tx1, int &ty1, int &tx2, int &ty2) const;
     BwImageTile *tileOf(int x, int y) const { return tileAt(x >> 8, y >> 8); }
+    // Calls visit(tile) for the tiles of a tile rectangle clipped to the picture.
+    template <typename Visit> void forTiles(int tx1, int ty1, int tx2, int ty2, Visit visit);
     template <typename Read> auto readPinned(int x, int y, Read read);
     void writePixel(int x, int y, float r, float g, float b, float a, bool linear);
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }

@@ -404,8 +404,10 @@ private slots:
             for (int n = 0; n < 200; ++n) {
                 // A window sliding over b, checked while pinned; white
                 // written back so that tiles turn dirty and get swapped.
+                // Pixels are touched only in the thread's own rows, tiles
+                // are shared by all.
                 const int x = int(random.bounded(b.width));
-                const int y = int(random.bounded(b.height));
+                const int y = i + threads * int(random.bounded((b.height - i + threads - 1) / threads));
                 const BwRect window(x, y, qMin(x + 300, b.width - 1), qMin(y + 40, b.height - 1));
                 b.lockRectDiff(pinned, window);
                 pinned = window;
@@ -414,7 +416,7 @@ private slots:
                     if (p[k] != 0xFF)
                         errors.ref();
                 b.setPixel(x, y, 1, 1, 1, 1);
-                a.pixel(int(random.bounded(a.width)), int(random.bounded(a.height)));
+                a.pixel(int(random.bounded(a.width)), i + threads * int(random.bounded((a.height - i + threads - 1) / threads)));
                 if (n % 16 == 0)
                     b.cleanCache();
             }
