@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/bwkeywordtable.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -112,9 +114,5 @@ void initObjectConfigMaps();
 template <typename Keyword>
 int keywordToValue(const QMap<int, Keyword> &map, const Keyword &word, int fallback)
 {
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (it.value() == word)
-            return it.key();
-    }
-    return fallback;
+    return bwValueOfKeyword(map, word, fallback);
 }

@@ -6,25 +6,14 @@ QMultiMap<SkinElementActionSource, QString> actionSourceMap;
 QMultiMap<SkinElementModifierType, QString> modifierTypeMap;
 QMultiMap<SkinElementModifierSource, QString> modifierSourceMap;
 
-namespace {
-
-template<typename Enum>
-void fill(QMultiMap<Enum, QString> &map, std::initializer_list<std::pair<int, const char *>> entries)
-{
-    // A second entry under a value goes in front of the first one, so the
-    // keyword added last is the one written.
-    for (const auto &entry : entries)
-        map.insert(Enum(entry.first), QString::fromLatin1(entry.second));
-}
-
-} // namespace
-
 void initConfigMaps()
 {
     if (!elementTypeMap.isEmpty())
         return;
 
-    fill(actionTypeMap, {
+    // A second keyword of a value goes in front of the first one, so the
+    // keyword added last is the one written.
+    bwFillKeywordTable(actionTypeMap, {
         {0, "none"}, {1, "panleft"}, {2, "panright"}, {3, "tiltup"}, {4, "tiltdown"},
         {5, "zoomin"}, {6, "zoomout"}, {7, "gotourl"}, {8, "gotonext"}, {9, "home"},
         {10, "movehome"}, {11, "moveto"},
@@ -52,7 +41,7 @@ void initConfigMaps()
         {1012, "moveytilt"}, {1013, "movexfov"}, {1014, "moveyfov"},
     });
 
-    fill(actionSourceMap, {
+    bwFillKeywordTable(actionSourceMap, {
         {0, "none"}, {3, "click"}, {4, "doubleclick"}, {5, "pressed"}, {6, "mousedown"},
         {7, "maouseup"}, {8, "enter"}, {9, "leave"}, {10, "over"}, {17, "activate"},
         {18, "deactivate"}, {1, "init"}, {2, "viewerinit"}, {11, "loaded"}, {12, "reload"},
@@ -60,16 +49,16 @@ void initConfigMaps()
         {14, "reloadlevels"},
     });
 
-    fill(modifierTypeMap, {
+    bwFillKeywordTable(modifierTypeMap, {
         {5, "movex"}, {6, "movey"}, {1, "rotate"}, {2, "scale"}, {3, "scalex"}, {4, "scaley"},
     });
 
-    fill(modifierSourceMap, {
+    bwFillKeywordTable(modifierSourceMap, {
         {1, "pan"}, {2, "pannorth"}, {3, "cospan"}, {4, "tilt"}, {5, "costilt"}, {6, "fov"},
         {7, "tanfov"}, {8, "invtanfov"}, {11, "loading"}, {9, "mousex"}, {10, "mousey"},
     });
 
-    fill(elementTypeMap, {
+    bwFillKeywordTable(elementTypeMap, {
         {0, "none"}, {1, "element"}, {2, "resizeable"}, {3, "image"}, {4, "button"},
         {5, "rectangle"}, {9, "svg"}, {10, "swf"}, {6, "text"}, {7, "container"},
         {8, "hotspot"}, {11, "external"}, {12, "mark"},

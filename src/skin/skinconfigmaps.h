@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/bwkeywordtable.h"
+
 #include <QMultiMap>
 #include <QString>
 
@@ -160,17 +162,12 @@ template<typename Enum>
 QString configKeyword(const QMultiMap<Enum, QString> &map, Enum value,
                       const QString &defaultText = QString())
 {
-    const auto it = map.constFind(value);
-    return it == map.constEnd() ? defaultText : it.value();
+    return bwKeywordOf(map, value, defaultText);
 }
 
 // Value of the first entry whose keyword equals text exactly, or defaultValue.
 template<typename Enum>
 Enum configValue(const QMultiMap<Enum, QString> &map, const QString &text, Enum defaultValue)
 {
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        if (it.value() == text)
-            return it.key();
-    }
-    return defaultValue;
+    return bwValueOfKeyword(map, text, defaultValue);
 }

@@ -54,6 +54,24 @@ QByteArray inflateRaw(const QByteArray &payload, quint32 size)
     return out;
 }
 
+// The fields a local header and a central directory record share, from the
+// version needed to extract to the extra field length (always empty).
+QByteArray entryFields(const ZipFileEntry &entry, const QByteArray &name)
+{
+    QByteArray fields;
+    fields += baUInt16(entry.method == 8 ? 20 : 10);
+    fields += baUInt16(0);
+    fields += baUInt16(entry.method);
+    fields += baUInt16(entry.time);
+    fields += baUInt16(entry.date);
+    fields += baUInt32(entry.crc);
+    fields += baUInt32(entry.compressedSize);
+    fields += baUInt32(entry.uncompressedSize);
+    fields += baUInt16(quint16(name.size()));
+    fields += baUInt16(0);
+    return fields;
+}
+
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ZipFile", text);
@@ -172,16 +190,7 @@ QByteArray ZipFile::toByteArray()
 
         const QByteArray name = latin1Name(entry->name);
         archive += baUInt32(LocalHeaderId);
-        archive += baUInt16(entry->method == 8 ? 20 : 10);
-        archive += baUInt16(0);
-        archive += baUInt16(entry->method);
-        archive += baUInt16(entry->time);
-        archive += baUInt16(entry->date);
-        archive += baUInt32(entry->crc);
-        archive += baUInt32(entry->compressedSize);
-        archive += baUInt32(entry->uncompressedSize);
-        archive += baUInt16(quint16(name.size()));
-        archive += baUInt16(0);
+        archive += entryFields(*entry, name);
         archive += name;
         archive += payload;
     }
@@ -191,16 +200,7 @@ QByteArray ZipFile::toByteArray()
         const QByteArray name = latin1Name(entry->name);
         archive += baUInt32(CentralDirectoryId);
         archive += baUInt16(20);
-        archive += baUInt16(entry->method == 8 ? 20 : 10);
-        archive += baUInt16(0);
-        archive += baUInt16(entry->method);
-        archive += baUInt16(entry->time);
-        archive += baUInt16(entry->date);
-        archive += baUInt32(entry->crc);
-        archive += baUInt32(entry->compressedSize);
-        archive += baUInt32(entry->uncompressedSize);
-        archive += baUInt16(quint16(name.size()));
-        archive += baUInt16(0);
+        archive += entryFields(*entry, name);
         archive += baUInt16(0);
         archive += baUInt16(0);
         archive += baUInt16(0);

@@ -1,6 +1,7 @@
 #include "image/io/bwimagereaderwriter.h"
 
 #include "foundation/bwprogress.h"
+#include "image/bwimage.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +60,22 @@ bool BwImageReaderWriter::save(const QString &fileName, BwProgress *progress)
         return false;
     }
     return out.commit();
+}
+
+bool BwImageReaderWriter::readAllRows(BwProgress *progress)
+{
+    for (int row = 0; row < image->height; row += 256) {
+        if (progress) {
+            progress->setValue(row);
+            if (progress->canceled())
+                break;
+        }
+        image->lockRow(row);
+        readTileRow(unsigned(row));
+        image->unlockRow(row);
+        image->cleanCache();
+    }
+    return true;
 }
 
 bool BwImageReaderWriter::readTileRow(unsigned int)

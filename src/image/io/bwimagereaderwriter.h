@@ -37,6 +37,11 @@ public:
     virtual bool keep();
 
 protected:
+    // Reads every band from the top through readTileRow, each one pinned
+    // while it is read; the progress value is the band's first row and no
+    // band is started after a cancellation. Always true.
+    bool readAllRows(BwProgress *progress);
+
     BwImage *image = nullptr;
     QFile *file = nullptr;
 };

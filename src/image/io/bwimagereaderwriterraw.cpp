@@ -109,17 +109,7 @@ bool BwImageReaderWriterRaw::load(QIODevice *device, BwProgress *progress)
         closeFile();
         return false;
     }
-    for (int row = 0; row < image->height; row += 256) {
-        if (progress) {
-            progress->setValue(row);
-            if (progress->canceled())
-                break;
-        }
-        image->lockRow(row);
-        readTileRow(unsigned(row));
-        image->unlockRow(row);
-        image->cleanCache();
-    }
+    readAllRows(progress);
     closeFile();
     return true;
 }

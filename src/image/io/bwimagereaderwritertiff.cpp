@@ -373,22 +373,6 @@ bool BwImageReaderWriterTiff::readTileRow(unsigned int row)
     return true;
 }
 
-bool BwImageReaderWriterTiff::readAllRows(BwProgress *progress)
-{
-    for (int row = 0; row < image->height; row += 256) {
-        if (progress) {
-            progress->setValue(row);
-            if (progress->canceled())
-                break;
-        }
-        image->lockRow(row);
-        readTileRow(unsigned(row));
-        image->unlockRow(row);
-        image->cleanCache();
-    }
-    return true;
-}
-
 bool BwImageReaderWriterTiff::readAllTiles(BwProgress *progress)
 {
     const int width = image->width;

@@ -26,7 +26,7 @@ public:
     void closeFile() override;
     bool keep() override;
 
-    bool readAllRows(BwProgress *progress);
+    using BwImageReaderWriter::readAllRows;
     bool readAllTiles(BwProgress *progress);
     bool readCompleteImage(BwProgress *progress);
 

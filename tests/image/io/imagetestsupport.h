@@ -8,9 +8,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVector>
 
@@ -21,6 +23,15 @@
 #include <cstring>
 
 namespace imagetest {
+
+// Start of a test case that reads settings and writes to a scratch folder:
+// settings in test mode and cleared; true when the folder is usable.
+inline bool startCleanSettings(const QTemporaryDir &dir)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
+    return dir.isValid();
+}
 
 // Sample value of channel c at (x, y), different across pixels and channels.
 inline quint32 sample(int x, int y, int c)

@@ -15,12 +15,7 @@ class TestBwImageReaderWriterMacosRaw : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings().clear();
-        QVERIFY(dir.isValid());
-    }
+    void initTestCase() { QVERIFY(startCleanSettings(dir)); }
 
     void suffixList()
     {

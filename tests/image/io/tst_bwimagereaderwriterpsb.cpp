@@ -43,12 +43,7 @@ class TestBwImageReaderWriterPsb : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings().clear();
-        QVERIFY(dir.isValid());
-    }
+    void initTestCase() { QVERIFY(startCleanSettings(dir)); }
 
     void roundTrip_data()
     {

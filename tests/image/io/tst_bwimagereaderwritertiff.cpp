@@ -67,12 +67,7 @@ class TestBwImageReaderWriterTiff : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings().clear();
-        QVERIFY(dir.isValid());
-    }
+    void initTestCase() { QVERIFY(startCleanSettings(dir)); }
 
     void roundTrip_data()
     {

@@ -140,12 +140,7 @@ class TestDamagedImageFiles : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings().clear();
-        QVERIFY(dir.isValid());
-    }
+    void initTestCase() { QVERIFY(startCleanSettings(dir)); }
 
     void damagedFile_data()
     {
