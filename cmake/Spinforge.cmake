@@ -34,9 +34,12 @@ function(sf_add_test name)
   # tests running in parallel never meet (nor the user's own).
   set(home ${CMAKE_BINARY_DIR}/test-homes/${name})
   file(MAKE_DIRECTORY ${home})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;XDG_DATA_HOME=${home}/.local/share;XDG_RUNTIME_DIR=${home}/runtime"
-    TIMEOUT 600)
+  set(environment "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;XDG_DATA_HOME=${home}/.local/share;XDG_RUNTIME_DIR=${home}/runtime")
+  if(SPINFORGE_TSAN)
+    # Qt itself is not instrumented; the file names only Qt's own frames.
+    list(APPEND environment "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
 endfunction()
 
 # sf_add_tests([DEPENDS ...]): one test per tst_<class>.cpp in the current folder.

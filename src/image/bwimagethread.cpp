@@ -4,6 +4,7 @@
 #include "image/bwimage.h"
 
 #include <QDebug>
+#include <QThread>
 
 QThreadPool &bwImageThreadPool = *new QThreadPool;
 
@@ -15,6 +16,14 @@ BwImageThread::BwImageThread()
 
 BwImageThread::~BwImageThread() = default;
 
+void BwImageThread::run()
+{
+    while (!allowed.load(std::memory_order_acquire))
+        QThread::yieldCurrentThread();
+    runRows();
+    done.store(true, std::memory_order_release);
+}
+
 void BwImageThread::cleanCache()
 {
     if (source)
@@ -22,6 +31,29 @@ void BwImageThread::cleanCache()
     if (destination)
         destination->cleanCache();
 }
+
+void startImageJobs(const QVector<BwImageThread *> &jobs)
+{
+    for (BwImageThread *job : jobs)
+        bwImageThreadPool.start(job, 2);
+    for (BwImageThread *job : jobs)
+        job->allowRun();
+}
+
+namespace {
+
+// Deletes each job once it has returned from run(); one that still runs
+// after a cancel is waited for, never deleted under its feet.
+void deleteFinished(QVector<BwImageThread *> &jobs)
+{
+    for (BwImageThread *job : jobs) {
+        while (!job->finished())
+            bwImageThreadPool.waitForDone(50);
+        delete job;
+    }
+}
+
+} // namespace
 
 int WaitForRenderThreads(QVector<BwImageThread *> &jobs, BwProgress *progress)
 {
@@ -39,7 +71,7 @@ int WaitForRenderThreads(QVector<BwImageThread *> &jobs, BwProgress *progress)
         }
         const bool done = bwImageThreadPool.waitForDone(50);
         if (done && !cancelled) {
-            qDeleteAll(jobs);
+            deleteFinished(jobs);
             return 0;
         }
         if (cancelled)
@@ -47,11 +79,8 @@ int WaitForRenderThreads(QVector<BwImageThread *> &jobs, BwProgress *progress)
     }
     for (BwImageThread *job : jobs)
         job->abort.store(true, std::memory_order_relaxed);
-    if (!bwImageThreadPool.waitForDone(30000)) {
-        // A job still running must not be deleted under its feet.
+    if (!bwImageThreadPool.waitForDone(30000))
         qWarning() << "Image jobs still running after cancel, waiting";
-        bwImageThreadPool.waitForDone();
-    }
-    qDeleteAll(jobs);
+    deleteFinished(jobs);
     return -1;
 }

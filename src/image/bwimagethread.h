@@ -23,6 +23,17 @@ public:
     BwImageThread();
     ~BwImageThread() override;
 
+    // Waits for allowRun(), runs the rows, then marks the job finished. The
+    // fields set before allowRun() and everything runRows() writes cross
+    // threads through the job's own flags, not through the pool's internals.
+    void run() final;
+
+    // Lets run() begin with the fields set so far.
+    void allowRun() { allowed.store(true, std::memory_order_release); }
+
+    // True once run() has returned; what the job wrote is visible from then on.
+    bool finished() const { return done.load(std::memory_order_acquire); }
+
     // Lets the tile cache of the source and the destination evict.
     virtual void cleanCache();
 
@@ -42,16 +53,27 @@ public:
     BwImage *destination = nullptr;
 
 protected:
+    // The job's work; checks aborted() and counts rowDone() as it goes.
+    virtual void runRows() = 0;
+
     bool aborted() const { return abort.load(std::memory_order_relaxed); }
     void rowDone() { rowsDone.fetch_add(1, std::memory_order_relaxed); }
+
+private:
+    std::atomic<bool> allowed { false };
+    std::atomic<bool> done { false };
 };
 
+// Starts the jobs on bwImageThreadPool, then lets them run: none begins
+// while the others are still being queued.
+void startImageJobs(const QVector<BwImageThread *> &jobs);
+
 // Waits for the pool to run dry while forwarding progress and cancel; deletes
-// every job. Returns 0, or -1 when cancelled.
+// every job once it has finished. Returns 0, or -1 when cancelled.
 int WaitForRenderThreads(QVector<BwImageThread *> &jobs, BwProgress *progress);
 
 // Creates getCpuCount() jobs with `make`, gives job i the rows i, i + n, ...
-// of 0..rows - 1, starts them at once and waits. Returns WaitForRenderThreads'.
+// of 0..rows - 1, starts them together and waits. Returns WaitForRenderThreads'.
 // While set on a thread, the operations started there run their job on that
 // thread over all rows instead of on the pool: for callers that already work
 // on several pictures at once, one per thread.
@@ -67,6 +89,7 @@ int runImageJobs(int rows, BwImage *source, BwImage *destination, BwProgress *pr
         job->rowStep = 1;
         job->source = source;
         job->destination = destination;
+        job->allowRun();
         job->run();
         delete job;
         return 0;
@@ -81,8 +104,8 @@ int runImageJobs(int rows, BwImage *source, BwImage *destination, BwProgress *pr
         job->rowStep = n;
         job->source = source;
         job->destination = destination;
-        bwImageThreadPool.start(job, 2);
         jobs.append(job);
     }
+    startImageJobs(jobs);
     return WaitForRenderThreads(jobs, progress);
 }

@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include <cmath>
+#include <limits>
 
 namespace BwKernel {
 
@@ -106,10 +107,32 @@ float Sinc(float x)
     return std::sin(t) / t;
 }
 
+// Power series of J1 for x * x < 20, the range in which std::cyl_bessel_j
+// takes it too, evaluated in the same steps so the values stay bit for bit:
+// the library's version calls lgamma, which writes the global signgam and so
+// races when jobs evaluate kernels on several threads.
+static double seriesJ1(double x)
+{
+    if (x == 0.0)
+        return 0.0;
+    const double half = x / 2.0;
+    const double factor = std::exp(std::log(half));
+    const double step = -half * half;
+    double sum = 1.0;
+    double term = 1.0;
+    for (unsigned i = 1; i < 200; ++i) {
+        term *= step / (double(i) * (1.0 + double(i)));
+        sum += term;
+        if (std::fabs(term / sum) < std::numeric_limits<double>::epsilon())
+            break;
+    }
+    return factor * sum;
+}
+
 float J1(float t)
 {
     const double at = std::fabs(double(t));
-    const double v = std::cyl_bessel_j(1.0, at);
+    const double v = at * at < 20.0 ? seriesJ1(at) : std::cyl_bessel_j(1.0, at);
     return float(t < 0 ? -v : v);
 }
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-void FastScaleThread::run()
+void FastScaleThread::runRows()
 {
     BwImage *s = source;
     BwImage *d = destination;

@@ -5,6 +5,6 @@
 // Job of BwImage::fastScaled: nearest source pixel, stored values copied.
 class FastScaleThread : public BwImageThread
 {
-public:
-    void run() override;
+protected:
+    void runRows() override;
 };

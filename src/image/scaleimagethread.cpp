@@ -98,7 +98,7 @@ void ScaleImageThread::endRows()
     lockedRect = BwRect();
 }
 
-void ScaleImageThread::run()
+void ScaleImageThread::runRows()
 {
     if (!filterFunc)
         return;

@@ -13,14 +13,15 @@
 class ScaleImageThread : public BwImageThread
 {
 public:
-    void run() override;
-
-    // Weight tables of both passes; run() calls it, a caller that drives the
+    // Weight tables of both passes; runRows() calls it, a caller that drives the
     // rows itself calls it first, then scaleRow for each row and endRows.
     void prepare();
     void scaleRow(int r);
     // Releases the source rows kept pinned.
     void endRows();
+
+protected:
+    void runRows() override;
 
 private:
     // Normalised, zero-trimmed weights of one output position over the input

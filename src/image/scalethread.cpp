@@ -36,7 +36,7 @@ void makeTaps(BwFilterFunc kernel, float support, int index, int from, int to, f
 
 } // namespace
 
-void ScaleThread::run()
+void ScaleThread::runRows()
 {
     BwImage *s = source;
     BwImage *d = destination;

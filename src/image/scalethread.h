@@ -9,7 +9,8 @@
 class ScaleThread : public BwImageThread
 {
 public:
-    void run() override;
-
     BwRect lockedRect;
+
+protected:
+    void runRows() override;
 };

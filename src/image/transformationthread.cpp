@@ -16,7 +16,7 @@ const float FarAway = 1e8f;
 
 } // namespace
 
-void TransformationThread::run()
+void TransformationThread::runRows()
 {
     BwImage *s = source;
     BwImage *d = destination;

@@ -10,9 +10,10 @@
 class TransformationThread : public BwImageThread
 {
 public:
-    void run() override;
-
     BwRect lockedRect;
     bool filtered = true;
     BwMatrix3d<float> matrix;
+
+protected:
+    void runRows() override;
 };

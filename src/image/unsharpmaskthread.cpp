@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-void UnsharpMaskThread::run()
+void UnsharpMaskThread::runRows()
 {
     BwImage *s = source;
     BwImage *d = destination;

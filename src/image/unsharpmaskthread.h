@@ -11,8 +11,6 @@
 class UnsharpMaskThread : public BwImageThread
 {
 public:
-    void run() override;
-
     // The unsharp rule on linear colours: push o away from its blur b when
     // their mean difference, times the amount, passes the threshold.
     static BwV4 sharpen(BwV4 o, BwV4 b, float amount, float threshold)
@@ -30,4 +28,7 @@ public:
     const float *kernelWeights = nullptr;
     float amount = 0.0f;
     float threshold = 0.0f;
+
+protected:
+    void runRows() override;
 };

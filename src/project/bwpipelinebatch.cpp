@@ -5,8 +5,6 @@
 #include "image/bwtiledimagemanager.h"
 #include "project/bwpipelinetask.h"
 
-#include <QMutexLocker>
-
 #include <algorithm>
 
 BwPipelineBatch::BwPipelineBatch(qint64 memoryBudget, int workers)
@@ -64,9 +62,9 @@ void BwPipelineBatch::start(BwPipelineTask *task, Stage stage)
                        task->front();
                    else
                        task->back();
-                   QMutexLocker lock(&mutex);
+                   std::lock_guard<std::mutex> lock(mutex);
                    events.enqueue({task, stage});
-                   finished.wakeAll();
+                   finished.notify_all();
                }),
                stage == Stage::Back ? 1 : 0);
 }
@@ -75,12 +73,11 @@ bool BwPipelineBatch::serve(bool wait)
 {
     Event event;
     {
-        QMutexLocker lock(&mutex);
+        std::unique_lock<std::mutex> lock(mutex);
         if (events.isEmpty()) {
             if (!wait)
                 return false;
-            while (events.isEmpty())
-                finished.wait(&mutex);
+            finished.wait(lock, [this] { return !events.isEmpty(); });
         }
         event = events.dequeue();
     }

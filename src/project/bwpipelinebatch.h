@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QHash>
-#include <QMutex>
 #include <QQueue>
 #include <QThreadPool>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 class BwPipelineTask;
 
@@ -47,8 +48,8 @@ private:
     qint64 reservation(const BwPipelineTask *task) const;
 
     QThreadPool pool;
-    QMutex mutex;
-    QWaitCondition finished;
+    std::mutex mutex;
+    std::condition_variable finished;
     QQueue<Event> events;
     QHash<BwPipelineTask *, qint64> reservations;
     qint64 budget;

@@ -63,9 +63,11 @@ BwImage *BwProcessingSettings::turn(BwImage *source) const
 
 BwImage *BwProcessingSettings::cut(BwImage *source, QRect rect, BwColor fill)
 {
-    auto *sub = new BwImage(qMax(rect.width(), 0), qMax(rect.height(), 0), source->format, fill);
-    sub->copyMetaData(source);
     const QRect overlap = rect & QRect(0, 0, source->width, source->height);
+    // A rectangle inside the source is overwritten whole: no fill needed.
+    const BwColor background = overlap == rect ? BwColor(0, 0, 0, -1) : fill;
+    auto *sub = new BwImage(qMax(rect.width(), 0), qMax(rect.height(), 0), source->format, background);
+    sub->copyMetaData(source);
     if (!sub->isNull() && !overlap.isEmpty())
         sub->copyFrom(source, overlap.x(), overlap.y(), overlap.width(), overlap.height(), overlap.x() - rect.x(),
                       overlap.y() - rect.y());

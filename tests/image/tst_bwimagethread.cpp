@@ -22,7 +22,7 @@ public:
     RowJob(QVector<int> *visits, QMutex *mutex, bool spin) : visits(visits), mutex(mutex), spin(spin) { ++liveJobs; }
     ~RowJob() override { --liveJobs; }
 
-    void run() override
+    void runRows() override
     {
         for (int r = firstRow; r <= lastRow && !aborted(); r += rowStep) {
             {

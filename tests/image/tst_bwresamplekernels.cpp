@@ -17,6 +17,7 @@ private slots:
     void partitionOfUnity();
     void besselOrderOne_data();
     void besselOrderOne();
+    void besselMatchesLibrary();
 };
 
 void TestBwResampleKernels::values_data()
@@ -141,6 +142,18 @@ void TestBwResampleKernels::besselOrderOne()
     QFETCH(float, t);
     QFETCH(float, expected);
     QVERIFY(std::fabs(BwKernel::J1(t) - expected) < 1e-6f);
+}
+
+// J1 evaluates small arguments itself; the values must stay the library's,
+// bit for bit, on both sides of the switch at x * x = 20.
+void TestBwResampleKernels::besselMatchesLibrary()
+{
+    for (int i = -6000; i <= 6000; ++i) {
+        const float t = float(i) / 1024.0f;
+        const double v = std::cyl_bessel_j(1.0, std::fabs(double(t)));
+        const float expected = float(t < 0 ? -v : v);
+        QVERIFY2(BwKernel::J1(t) == expected, qPrintable(QString::number(double(t))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBwResampleKernels)
