@@ -32,13 +32,18 @@ int SfgConfigObjectHotspots::reuseType() const
 
 void SfgConfigObjectHotspots::setReuseType(int bits)
 {
+    // Own words, independent of the keyword tables.
+    static const struct {
+        int flag;
+        const char *word;
+    } flagWords[] = {{HotspotReuseColumn, "column"}, {HotspotReuseRow, "row"}, {HotspotReuseState, "state"}};
     QStringList words;
-    for (int flag : {HotspotReuseColumn, HotspotReuseRow, HotspotReuseState}) {
-        if (bits & flag)
-            words << hotspotReuseTypeMap.value(flag);
+    for (const auto &entry : flagWords) {
+        if (bits & entry.flag)
+            words << QLatin1String(entry.word);
     }
     if (words.isEmpty())
-        words << hotspotReuseTypeMap.value(HotspotReuseNone);
+        words << QStringLiteral("none");
     writeValueString("reuse", words.join(QLatin1Char(',')));
 }
 

@@ -62,11 +62,15 @@ void TestSfgConfigObjectHotspots::writeReuse_data()
     QTest::addColumn<int>("bits");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("readBack");
+    QTest::addColumn<bool>("tablesFilled");
 
-    QTest::newRow("flag only") << 0x08 << "none" << 0x08;
-    QTest::newRow("all loses its marker") << 0x39 << "column,row" << 0x38;
-    QTest::newRow("column and state") << (0x08 | 0x10 | 0x40) << "column,state" << 0x58;
-    QTest::newRow("every flag") << 0x7f << "column,row,state" << 0x78;
+    QTest::newRow("flag only") << 0x08 << "none" << 0x08 << true;
+    QTest::newRow("all loses its marker") << 0x39 << "column,row" << 0x38 << true;
+    QTest::newRow("column and state") << (0x08 | 0x10 | 0x40) << "column,state" << 0x58 << true;
+    QTest::newRow("every flag") << 0x7f << "column,row,state" << 0x78 << true;
+    // The reuse words are the node's own, not looked up in the keyword tables.
+    QTest::newRow("flags, tables empty") << (0x08 | 0x10 | 0x40) << "column,state" << 0x58 << false;
+    QTest::newRow("none, tables empty") << 0x08 << "none" << 0x08 << false;
 }
 
 void TestSfgConfigObjectHotspots::writeReuse()
@@ -74,10 +78,16 @@ void TestSfgConfigObjectHotspots::writeReuse()
     QFETCH(int, bits);
     QFETCH(QString, text);
     QFETCH(int, readBack);
+    QFETCH(bool, tablesFilled);
 
     QDomDocument doc = document("<reuse>all</reuse>");
     SfgConfigObjectHotspots hotspots(doc.documentElement());
+    QMap<int, QString> reuseWords;
+    if (!tablesFilled)
+        reuseWords.swap(hotspotReuseTypeMap);
     hotspots.setReuseType(bits);
+    if (!tablesFilled)
+        reuseWords.swap(hotspotReuseTypeMap);
     QCOMPARE(hotspots.readValueString("reuse", QString()), text);
     QCOMPARE(hotspots.reuseType(), readBack);
 }
