@@ -24,7 +24,12 @@ QString formatFloat(double value)
 QColor parseColor(const QString &text)
 {
     const int comma = text.indexOf(QLatin1Char(','));
-    QColor color(comma < 0 ? text : text.left(comma));
+    const QString name = comma < 0 ? text : text.left(comma);
+    // Stored names carry no alpha digits: "#" with 8 digits is not a colour
+    // here, although QColor would take it as alpha, red, green, blue.
+    if (name.size() == 9 && name.startsWith(QLatin1Char('#')))
+        return QColor();
+    QColor color(name);
     if (comma >= 0 && color.isValid())
         color.setAlpha(qBound(0, text.mid(comma + 1).toInt(), 255));
     return color;

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QRegularExpression>
 
 namespace {
 
@@ -67,9 +66,20 @@ QString encodeHtmlEntities(const QString &text)
 
 QString removeHtmlTags(const QString &text)
 {
-    static const QRegularExpression tag(QStringLiteral("<(.)[^>]*>"), QRegularExpression::DotMatchesEverythingOption);
-    QString out = text;
-    out.remove(tag);
+    // A tag is "<", any one character, then everything up to the next ">".
+    // Scanned by hand rather than by a regular expression, which would match
+    // nothing at all in a text holding an unpaired surrogate.
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    for (qsizetype open = text.indexOf(QLatin1Char('<')); open >= 0; open = text.indexOf(QLatin1Char('<'), from)) {
+        const qsizetype close = open + 2 <= text.size() ? text.indexOf(QLatin1Char('>'), open + 2) : -1;
+        if (close < 0)
+            break;
+        out += QStringView(text).mid(from, open - from);
+        from = close + 1;
+    }
+    out += QStringView(text).mid(from);
     return out;
 }
 

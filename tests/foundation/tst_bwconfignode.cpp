@@ -165,6 +165,7 @@ void TestBwConfigNode::readScalar_data()
     QTest::newRow("color alpha garbage") << "<value>#ff0000,x</value>" << "color" << QVariant(QColor(Qt::blue)) << QVariant(QColor(255, 0, 0, 0));
     QTest::newRow("color alpha out of range") << "<value>#ff0000,999</value>" << "color" << QVariant(QColor(Qt::blue)) << QVariant(QColor(255, 0, 0, 255));
     QTest::newRow("color unknown name") << "<value>nocolour</value>" << "color" << QVariant(QColor(Qt::blue)) << QVariant(QColor());
+    QTest::newRow("color eight hex digits") << "<value>#80ff0000</value>" << "color" << QVariant(QColor(Qt::blue)) << QVariant(QColor());
     QTest::newRow("color unknown name with alpha") << "<value>#12,40</value>" << "color" << QVariant(QColor(Qt::blue)) << QVariant(QColor());
     QTest::newRow("color empty") << "<value/>" << "color" << QVariant(QColor(Qt::blue)) << QVariant(QColor(Qt::blue));
     QTest::newRow("variant is text") << "<value>5</value>" << "variant" << QVariant(1) << QVariant(QStringLiteral("5"));

@@ -76,6 +76,9 @@ void TestBwTextHelpers::removeHtmlTags_data()
     QTest::newRow("empty brackets stay") << "a <> b" << "a <> b";
     QTest::newRow("unclosed stays") << "a < b" << "a < b";
     QTest::newRow("across lines") << "<p\nclass=\"x\">t</p>" << "t";
+    QTest::newRow("gt right after lt") << "a<>>b" << "ab";
+    QTest::newRow("unpaired surrogate")
+        << QStringLiteral("<b>x</b>") + QChar(0xd800) + QStringLiteral("<i>y</i>") << "x" + QString(QChar(0xd800)) + "y";
 }
 
 void TestBwTextHelpers::removeHtmlTags()
