@@ -116,9 +116,10 @@ SequencePatternEngine::SequencePatternEngine()
         it.next();
         m_builtins.insert(it.name());
     }
-    // Direct eval inside a function: declarations of the pattern stay local,
-    // and the value of its last expression is the result.
-    m_run = m_engine->evaluate(QStringLiteral("(function (pattern) { return eval(pattern); })"));
+    // Indirect eval runs the pattern as a program of its own in the global
+    // scope (nothing of the wrapper is visible to it); its declarations stay
+    // deletable, and the value of its last expression is the result.
+    m_run = m_engine->evaluate(QStringLiteral("(function (pattern) { return (0, eval)(pattern); })"));
     m_lfill = m_engine->evaluate(fillFunction(true));
     m_rfill = m_engine->evaluate(fillFunction(false));
     m_watchdog = std::make_unique<ScriptWatchdog>(m_engine.get());

@@ -39,6 +39,8 @@ void TestSequencePatternEngine::patterns_data()
     QTest::newRow("grid size") << "columns + 'x' + rows + 'x' + states + 'x' + anims" << 0 << 0 << "36x2x3x4";
     QTest::newRow("arity") << "[lfill.length, rfill.length, fill.length].join()" << 0 << 0 << "3,3,3";
     QTest::newRow("statements") << "var n = column * 10; 'p' + n" << 2 << 0 << "p20";
+    QTest::newRow("nothing of the caller visible") << "typeof pattern + typeof arguments" << 0 << 0
+                                                   << "undefinedundefined";
     QTest::newRow("absurd width is capped") << "lfill('', 1e9, 'x').length" << 0 << 0
                                              << QString::number(SequencePatternEngine::maxFillWidth);
 }
