@@ -9,12 +9,6 @@
 #include "image/io/bwimagereaderwriterpsb.h"
 #include "image/io/bwimagereaderwriterraw.h"
 #include "image/io/bwimagereaderwritertiff.h"
-#include "image/io/bwimagereaderwriterjpeg.h"
-#include "image/io/bwimagereaderwritermacosraw.h"
-#include "image/io/bwimagereaderwriterpng.h"
-#include "image/io/bwimagereaderwriterpsb.h"
-#include "image/io/bwimagereaderwriterraw.h"
-#include "image/io/bwimagereaderwritertiff.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
