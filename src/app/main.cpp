@@ -1,13 +1,11 @@
+#include "app/spinforgeapplication.h"
+
 #include "project/objectconfigmaps.h"
 #include "skin/skinconfigmaps.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    SpinforgeApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("DrVerhoek"));
     QCoreApplication::setApplicationName(QStringLiteral("Wheelcraft"));
     QApplication::setApplicationDisplayName(QStringLiteral("Spinforge"));
@@ -16,10 +14,6 @@ int main(int argc, char *argv[])
     initConfigMaps();
     initObjectConfigMaps();
 
-    QMainWindow window;
-    window.setWindowTitle(QObject::tr("Spinforge"));
-    window.setCentralWidget(new QLabel(QObject::tr("No project open"), &window));
-    window.resize(800, 600);
-    window.show();
+    app.newObjectWindow();
     return app.exec();
 }
