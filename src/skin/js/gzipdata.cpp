@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int GzipHeaderSize = 10;
+constexpr int FirstBufferSize = 1024 * 1024;
 // Header flags that announce optional fields after the fixed header.
 constexpr quint8 FlagHeaderCrc = 0x02;
 constexpr quint8 FlagExtra = 0x04;
@@ -75,10 +76,11 @@ QByteArray makeUngzip(const QByteArray &data)
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData() + start));
     stream.avail_in = uInt(data.size() - start);
 
-    // The trailer's size is only a hint for the first allocation.
+    // The trailer's size is only a hint for the first allocation; the
+    // buffer grows as the data inflates, up to the cap.
     const quint32 announced = readUInt32(data, int(data.size()) - 4);
     QByteArray out;
-    out.resize(qBound(qsizetype(256), qsizetype(announced), qsizetype(MaxUngzipSize)));
+    out.resize(qBound(qsizetype(256), qsizetype(announced), qsizetype(FirstBufferSize)));
     int result = Z_OK;
     while (result == Z_OK) {
         if (stream.total_out == uLong(out.size())) {
