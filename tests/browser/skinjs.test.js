@@ -2,7 +2,7 @@
 // Generated skin.js files parse, and run in a page with a stand-in player
 // without an error or an alert: the fixture skins, skins full of hostile
 // texts and the default skin, whose elements must sit at their anchors.
-const test = require('node:test');
+const { test, before, after } = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const os = require('node:os');
@@ -77,6 +77,12 @@ async function runSkin(browser, folder) {
 
 const out = writeSkins();
 const cases = fs.readdirSync(out).sort();
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => {
+  await browser.close();
+  fs.rmSync(out, { recursive: true, force: true });
+});
 
 test('every generated skin.js parses', () => {
   assert.ok(cases.includes('default') && cases.includes('hostile0') && cases.includes('actions'));
@@ -85,52 +91,63 @@ test('every generated skin.js parses', () => {
 });
 
 test('every skin runs in the page without an error', async () => {
-  const browser = await launchBrowser();
-  try {
-    for (const name of cases) {
-      const folder = path.join(out, name);
-      const { page, problems, missing } = await runSkin(browser, folder);
-      assert.deepStrictEqual(problems, [], name);
-      // Every image the generator wrote is found where the script asks for it.
-      const written = listFiles(folder).filter((f) => f !== 'skin.js');
-      const asked = await page.evaluate(() => window.requestedImages());
-      for (const file of written) {
-        const url = new URL(file.split(path.sep).join('/'), ORIGIN).href;
-        assert.ok(!missing.includes(url), `${name}: ${file} not served`);
-      }
-      for (const url of asked.filter((u) => u.startsWith(ORIGIN + 'images/')))
-        assert.ok(!missing.includes(url), `${name}: ${url} not written`);
-      await page.close();
+  for (const name of cases) {
+    const folder = path.join(out, name);
+    const { page, problems, missing } = await runSkin(browser, folder);
+    assert.deepStrictEqual(problems, [], name);
+    // Every image the generator wrote is found where the script asks for it.
+    const written = listFiles(folder).filter((f) => f !== 'skin.js');
+    const asked = await page.evaluate(() => window.requestedImages());
+    for (const file of written) {
+      const url = new URL(file.split(path.sep).join('/'), ORIGIN).href;
+      assert.ok(!missing.includes(url), `${name}: ${file} not served`);
     }
-  } finally {
-    await browser.close();
+    for (const url of asked.filter((u) => u.startsWith(ORIGIN + 'images/')))
+      assert.ok(!missing.includes(url), `${name}: ${url} not written`);
+    await page.close();
   }
 });
 
 test('the default skin places its elements by their anchors', async () => {
-  const browser = await launchBrowser();
-  try {
-    const { page, problems } = await runSkin(browser, path.join(out, 'default'));
-    assert.deepStrictEqual(problems, []);
-    const placed = await page.evaluate(() => {
-      const byId = {};
-      for (const e of document.querySelectorAll('#skin *')) {
-        if (typeof e.bwId === 'string')
-          byId[e.bwId] = { left: e.style.left, top: e.style.top, parent: e.parentNode.bwId };
-      }
-      const images = [...document.querySelectorAll('#skin img')];
-      return { byId, loaded: images.filter((i) => i.naturalWidth > 0).length, images: images.length };
-    });
-    // A 640 x 480 player: the bar is anchored bottom centre, the loading bar
-    // in the centre, the buttons middle left in the 48 pixel high bar.
-    assert.deepStrictEqual(placed.byId.controlbar, { left: '216px', top: '422px', parent: undefined });
-    assert.deepStrictEqual(placed.byId.loadingbar, { left: '220px', top: '222px', parent: undefined });
-    ['rotateleft', 'rotateright', 'zoomin', 'zoomout', 'fullscreen'].forEach((id, i) => {
-      assert.deepStrictEqual(placed.byId[id], { left: `${8 + i * 40}px`, top: '8px', parent: 'controlbar' }, id);
-    });
-    assert.ok(placed.images >= 6);
-    assert.strictEqual(placed.loaded, placed.images);
-  } finally {
-    await browser.close();
-  }
+  const { page, problems } = await runSkin(browser, path.join(out, 'default'));
+  assert.deepStrictEqual(problems, []);
+  const placed = await page.evaluate(() => {
+    const byId = {};
+    for (const e of document.querySelectorAll('#skin *')) {
+      if (typeof e.bwId === 'string')
+        byId[e.bwId] = { left: e.style.left, top: e.style.top, parent: e.parentNode.bwId };
+    }
+    const images = [...document.querySelectorAll('#skin img')];
+    return { byId, loaded: images.filter((i) => i.naturalWidth > 0).length, images: images.length };
+  });
+  // A 640 x 480 player: the bar is anchored bottom centre, the loading bar
+  // in the centre, the buttons middle left in the 48 pixel high bar.
+  assert.deepStrictEqual(placed.byId.controlbar, { left: '216px', top: '422px', parent: undefined });
+  assert.deepStrictEqual(placed.byId.loadingbar, { left: '220px', top: '222px', parent: undefined });
+  ['rotateleft', 'rotateright', 'zoomin', 'zoomout', 'fullscreen'].forEach((id, i) => {
+    assert.deepStrictEqual(placed.byId[id], { left: `${8 + i * 40}px`, top: '8px', parent: 'controlbar' }, id);
+  });
+  assert.ok(placed.images >= 6);
+  assert.strictEqual(placed.loaded, placed.images);
+});
+
+test('element searches and texts set by actions work in the page', async () => {
+  const { page, problems } = await runSkin(browser, path.join(out, 'actions'));
+  assert.deepStrictEqual(problems, []);
+  const seen = await page.evaluate(() => {
+    const ids = (list) => list.map((e) => e.bwId).sort();
+    const caption = skinElements().find((e) => e.bwId === 'caption');
+    return {
+      exact: ids(skin.findElements('actor', false)),
+      partial: ids(skin.findElements('act', true)),
+      pattern: ids(skin.findElements('(act|oth).*', true)),
+      invalid: ids(skin.findElements('(', true)),
+      captionText: caption.bwTextDiv.innerHTML,
+      textDivKept: caption.firstChild === caption.bwTextDiv,
+    };
+  });
+  assert.deepStrictEqual(seen, {
+    exact: ['actor'], partial: [], pattern: ['actor', 'other'], invalid: [],
+    captionText: 'Pan 12.5', textDivKept: true,
+  });
 });
