@@ -100,6 +100,7 @@ QString HtmlTemplateDocument::encodeScriptString(const QString &s) const
     out.replace(QLatin1Char('>'), QStringLiteral("\\x3e"));
     out.replace(QLatin1Char('&'), QStringLiteral("\\x26"));
     out.replace(QLatin1Char('\''), QStringLiteral("\\x27"));
+    out.replace(QStringLiteral("\\\""), QStringLiteral("\\x22"));
     return out;
 }
 

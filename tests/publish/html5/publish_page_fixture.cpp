@@ -3,6 +3,7 @@
 
 #include "foundation/bwprogress.h"
 #include "publish/html5/bwobjectexport.h"
+#include "project/sfgconfigobjectuserdata.h"
 #include "publishfixture.h"
 
 #include <QGuiApplication>
@@ -29,6 +30,9 @@ int main(int argc, char **argv)
         return 3;
     auto *item = PublishFixture::htmlItem(project.get());
     item->setSkinFile(QStringLiteral(":/resources/skins/default.bwsk"));
+    // Markup and non-ASCII text must reach the page as text.
+    project->config->userdata->setTitle(QStringLiteral("Vase \"M\u00fcller\" <b>& 'co'"));
+    project->config->userdata->setDescription(QStringLiteral("</script><script>window.injected = 1;</script> \u00e9"));
     PrintingProgress progress;
     return BwObjectExport::exportFile(project.get(), item, &progress);
 }
