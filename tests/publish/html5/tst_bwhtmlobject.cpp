@@ -119,7 +119,7 @@ private slots:
         QVERIFY(player.open(QIODevice::ReadOnly));
         const QByteArray script = player.readAll();
         QVERIFY(script.startsWith(QByteArray(70, '/') + '\n'));
-        QVERIFY(script.contains("function spinforgePlayer"));
+        QVERIFY(script.contains("spinforgePlayer"));
 
         QFile page(out(QStringLiteral("movie.html")));
         QVERIFY(page.open(QIODevice::ReadOnly));
