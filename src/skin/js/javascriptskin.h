@@ -94,6 +94,8 @@ private:
     void getModifier(SkinElement *element);
     QStringList addHotspotTemplateCode(Skin *skin);
 
+    // Code lists: element creation and handlers, code run once the elements
+    // exist, per-frame code, the player hooks and the hotspot proxies.
     QStringList m_codeElements;
     QStringList m_codeInit;
     QStringList m_codeTimer;
@@ -107,12 +109,12 @@ private:
     QStringList m_codeProxyClick;
     QStringList m_codeProxyOver;
     QStringList m_codeProxyOut;
-    QMap<QString, QByteArray> m_files;
-    QStringList m_preloadList;
+    QMap<QString, QByteArray> m_files;      // name below the output folder to content
+    QStringList m_preloadList;              // images the script loads in advance
     int m_mode = 0;             // 1 while a hotspot template is generated
     QString m_imageFolder;
     QString m_error;
-    bool m_svgCompressed = false;
+    bool m_svgCompressed = false;           // SVG files as gzip ".svgz"; no caller turns it on
     bool m_svgToPng = false;
-    SkinTextParser *m_parser = nullptr;
+    SkinTextParser *m_parser = nullptr;     // the skin's, during getCode
 };

@@ -88,6 +88,7 @@ private slots:
     void fixtures();
     void actions_data();
     void actions();
+    void hotspotTemplates();
     void leavesTheSkinUnchanged();
     void reservedUids();
     void headerFileName();
@@ -223,6 +224,34 @@ void TestJavaScriptSkin::actions()
     const QString opening = inTemplate ? QStringLiteral("\t\t\tthis._inner.onclick=function () {")
                                        : QStringLiteral("\t\tthis._actor.onclick=function () {");
     QCOMPARE(block(code, opening), expected);
+}
+
+void TestJavaScriptSkin::hotspotTemplates()
+{
+    Skin skin;
+    auto *a = add<SkinElementHotspot>(skin.root, QStringLiteral("a"));
+    add<SkinElementHotspot>(a, QStringLiteral("nested"));
+    auto *box = add<SkinElement>(skin.root, QStringLiteral("box"));
+    auto *hiddenBox = add<SkinElement>(skin.root, QStringLiteral("hiddenbox"));
+    hiddenBox->notinhtml5 = true;
+    add<SkinElementHotspot>(hiddenBox, QStringLiteral("belowhidden"));
+    add<SkinElementHotspot>(skin.root, QStringLiteral("hidden"))->notinhtml5 = true;
+    add<SkinElementHotspot>(box, QStringLiteral("b'"));
+    add<SkinElementHotspot>(box, QStringLiteral("c"));
+
+    const QStringList code = generate(&skin);
+    // The two-tab lines of the class after its findElements delegate.
+    QStringList chain;
+    const int start = code.indexOf(QStringLiteral("\t\t\treturn me.skin.findElements(id,regex);")) + 2;
+    const int end = code.indexOf(QStringLiteral("\t};"), start);
+    for (const QString &line : code.mid(start, end - start)) {
+        if (line.size() > 2 && line.startsWith(QLatin1String("\t\t")) && !line.startsWith(QLatin1String("\t\t\t")))
+            chain << line.trimmed();
+    }
+    QCOMPARE(chain, (QStringList{"if (hotspot.skinid=='a') {", "} else", "if (hotspot.skinid=='b\\'') {", "} else",
+                                 "{", "}"}));
+    for (const char *absent : {"nested", "belowhidden", "\"hidden\""})
+        QVERIFY2(!code.join(QLatin1Char('\n')).contains(QLatin1String(absent)), absent);
 }
 
 void TestJavaScriptSkin::leavesTheSkinUnchanged()
