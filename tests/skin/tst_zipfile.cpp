@@ -125,6 +125,8 @@ void TestZipFile::layout()
     const ZipFileEntry *last = zip.members.last();
     QCOMPARE(int(last->method), method);
     QCOMPARE(archive.mid(last->offset + 4, 2), baUInt16(method == 8 ? 20 : 10));
+    // No time of writing: the same members always give the same bytes.
+    QCOMPARE(archive.mid(last->offset + 10, 4), baUInt16(0) + baUInt16((1 << 5) | 1));
     for (const ZipFileEntry *folder : zip.members.mid(0, zip.members.size() - 1)) {
         QCOMPARE(int(folder->method), 0);
         QCOMPARE(folder->compressedSize, 0u);
