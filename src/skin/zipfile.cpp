@@ -244,6 +244,8 @@ QByteArray ZipFile::toByteArray()
     for (int i = 0; i < members.size(); ++i) {
         ZipFileEntry *entry = members.at(i);
         const QByteArray data = fileData(i);
+        if (entry->packedOffset >= 0 && data.size() != qsizetype(entry->uncompressedSize))
+            return QByteArray(); // damaged member, named in errorString()
         QByteArray payload = m_compress ? deflateRaw(data) : QByteArray();
         entry->method = payload.isEmpty() ? 0 : 8;
         if (entry->method == 0)

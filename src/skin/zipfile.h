@@ -74,7 +74,8 @@ public:
     int save(const QString &fileName);
 
     // The archive as save() writes it; empty, with errorString() set, when
-    // it exceeds the classic ZIP limits (4 GiB, 65535 members).
+    // it exceeds the classic ZIP limits (4 GiB, 65535 members) or a member
+    // still packed from open() is damaged.
     QByteArray toByteArray();
     // Reads members from an archive held in memory, as load() does.
     void loadFromData(const QByteArray &data);

@@ -415,6 +415,9 @@ void TestZipFile::openUnpacksOnDemand()
     QVERIFY(opened.errorString().isEmpty());
     QCOMPARE(opened.getFileData(QStringLiteral("media.png")), QByteArray());
     QVERIFY(opened.errorString().contains(QLatin1String("CRC")));
+    // It is not written back as an empty member.
+    QVERIFY(opened.toByteArray().isEmpty());
+    QVERIFY(opened.errorString().contains(QLatin1String("media.png")));
 
     // Saving an opened archive writes its members' data, not empty members.
     ZipFile copy;
