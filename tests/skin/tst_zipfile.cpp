@@ -303,6 +303,10 @@ void TestZipFile::badInput_data()
     directory.replace(directory.indexOf("PK\x03\x04", 4) + 8, 2, baUInt16(12));
     directory.replace(directory.lastIndexOf("PK\x01\x02") + 10, 2, baUInt16(12));
     QTest::newRow("unknown method in directory") << directory << QStringList{"good.txt"};
+    // A directory that points nowhere: the local headers are read instead.
+    QByteArray misdirected = withDirectory.toByteArray();
+    misdirected.replace(misdirected.lastIndexOf("PK\x01\x02") + 42, 4, baUInt32(0xFFFFFF00u));
+    QTest::newRow("damaged directory") << misdirected << QStringList{"good.txt", "bzip2.txt"};
     QTest::newRow("streamed member without directory")
         << (good + QByteArray(storedRecord("streamed.txt", "x")).replace(6, 2, baUInt16(8)))
         << QStringList{"good.txt"};
