@@ -546,7 +546,7 @@ void TestBwHttpServer::connectionCap()
 void TestBwHttpServer::tricklingClientIsCut_data()
 {
     QTest::addColumn<QByteArray>("start");
-    QTest::addColumn<QByteArray>("piece");
+    QTest::addColumn<QByteArray>("chunk");
     QTest::newRow("head") << QByteArray("GET / HTTP/1.1\r\n") << QByteArray("X-Slow: 1\r\n");
     QTest::newRow("body") << QByteArray("POST /form HTTP/1.1\r\nContent-Length: 100000\r\n\r\n")
                           << QByteArray("a=1&");
@@ -558,10 +558,10 @@ void TestBwHttpServer::tricklingClientIsCut_data()
 void TestBwHttpServer::tricklingClientIsCut()
 {
     QFETCH(QByteArray, start);
-    QFETCH(QByteArray, piece);
+    QFETCH(QByteArray, chunk);
     start.replace("/F/", "/" + m_folderPrefix.toLatin1() + "/");
     m_server->setRequestTimeout(400);
-    const bool cut = waitFor(QtConcurrent::run([this, start, piece] {
+    const bool cut = waitFor(QtConcurrent::run([this, start, chunk] {
         // Small buffers in the system too, set before connecting, or they
         // would take the whole answer.
         const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -578,7 +578,7 @@ void TestBwHttpServer::tricklingClientIsCut()
             return false;
         socket.write(start);
         for (int i = 0; i < 150; ++i) {
-            socket.write(piece);
+            socket.write(chunk);
             socket.waitForBytesWritten(1000);
             QThread::msleep(100);
             socket.waitForReadyRead(10);
