@@ -371,6 +371,11 @@ void BwWebCientThread::sendFile(const QString &path, bool withBody, const QByteA
             return;
         }
         QByteArray data = package->fileData(index);
+        if (data.size() != qsizetype(package->members.at(index)->uncompressedSize)) {
+            log(m_peer + QLatin1String(" - GET ") + path + QLatin1String(" is damaged"));
+            sendNotFound(rest);
+            return;
+        }
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
         sendContent(&buffer, rest, false, range, withBody);

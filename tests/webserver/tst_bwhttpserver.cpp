@@ -188,7 +188,7 @@ void TestBwHttpServer::initTestCase()
     m_folderPrefix = BwHttpServer::createPrefix(m_site);
     m_server->registerFolder(m_folderPrefix, m_site);
     m_packagePrefix = registerPackage("pkg.bwpkg", {"spinforge_player.js", "skin.js", "object.xml",
-                                                    "index.html", "images/p.png", "video.mp4"});
+                                                    "index.html", "images/p.png", "video.mp4", "damaged.txt"});
 }
 
 void TestBwHttpServer::cleanupTestCase()
@@ -199,10 +199,20 @@ void TestBwHttpServer::cleanupTestCase()
 QString TestBwHttpServer::registerPackage(const QString &name, const QStringList &members)
 {
     ZipFile writer;
-    for (const QString &member : members)
-        writer.addFile(member == "video.mp4" ? pattern(1000) : member.toUtf8(), member);
+    for (const QString &member : members) {
+        if (member == "video.mp4")
+            writer.addFile(pattern(1000), member);
+        else if (member == "damaged.txt")
+            writer.addFile("intact contents", member);
+        else
+            writer.addFile(member.toUtf8(), member);
+    }
     const QString path = m_dir.filePath(name);
-    writer.save(path);
+    // damaged.txt no longer matches its checksum.
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(writer.toByteArray().replace("intact contents", "broken contents"));
+    file.close();
     QSharedPointer<ZipFile> archive(new ZipFile);
     archive->open(path);
     const QString prefix = BwHttpServer::createPrefix(path);
@@ -253,6 +263,7 @@ void TestBwHttpServer::requests_data()
     QTest::newRow("missing member") << get("/P/none.js") << 404 << QByteArrayList{}
         << QByteArray("File not found: none.js\n");
     QTest::newRow("folder member") << get("/P/images/") << 404 << QByteArrayList{} << any;
+    QTest::newRow("damaged member") << get("/P/damaged.txt") << 404 << QByteArrayList{} << any;
     QTest::newRow("member range") << get("/P/video.mp4", "Range: bytes=10-19\r\n") << 206
         << QByteArrayList{"Content-Type: video/mp4", "Content-Range: bytes 10-19/1000"} << range1000.mid(10, 10);
 
