@@ -142,6 +142,8 @@ public:
     void testForAdobeRGB();
     // The Adobe RGB (1998) profile that testForAdobeRGB assigns, built once.
     static QByteArray adobeRgbProfile();
+    // The sRGB profile pictures converted to sRGB carry, built once.
+    static QByteArray srgbProfile();
 
     // EXIF block (a TIFF structure) of a JPEG or Photoshop file.
     void decodeExif(const QByteArray &exif);

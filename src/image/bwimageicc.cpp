@@ -54,6 +54,28 @@ QByteArray saveProfile(cmsHPROFILE profile)
     return bytes;
 }
 
+// Profiles built here carry this creation date (2000-01-01) instead of the
+// time of building, so that the same picture always gives the same bytes.
+QByteArray saveBuiltProfile(cmsHPROFILE profile)
+{
+    static const char fixedDate[12] = {0x07, char(0xD0), 0, 1, 0, 1, 0, 0, 0, 0, 0, 0};
+    constexpr int dateOffset = 24;
+    QByteArray bytes = saveProfile(profile);
+    if (bytes.size() >= dateOffset + int(sizeof fixedDate))
+        bytes.replace(dateOffset, int(sizeof fixedDate), fixedDate, int(sizeof fixedDate));
+    return bytes;
+}
+
+QByteArray buildSrgbProfile()
+{
+    cmsHPROFILE profile = cmsCreate_sRGBProfile();
+    if (!profile)
+        return QByteArray();
+    const QByteArray bytes = saveBuiltProfile(profile);
+    cmsCloseProfile(profile);
+    return bytes;
+}
+
 // A version 2 display profile of the Adobe RGB (1998) colour space: D65 white,
 // its primaries and a single gamma of 563/256, built from the published values.
 QByteArray buildAdobeRgbProfile()
@@ -71,7 +93,7 @@ QByteArray buildAdobeRgbProfile()
     cmsMLUsetASCII(name, "en", "US", "Adobe RGB (1998)");
     cmsWriteTag(profile, cmsSigProfileDescriptionTag, name);
     cmsMLUfree(name);
-    const QByteArray bytes = saveProfile(profile);
+    const QByteArray bytes = saveBuiltProfile(profile);
     cmsCloseProfile(profile);
     return bytes;
 }
@@ -122,7 +144,7 @@ bool BwImage::convertToIccProfile(const QByteArray &target)
             cmsDoTransform(transform, data(0, unsigned(y), false), data(0, unsigned(y), true), cmsUInt32Number(width));
         cmsDeleteTransform(transform);
     }
-    icc = saveProfile(destination);
+    icc = target.isEmpty() ? srgbProfile() : saveProfile(destination);
     cmsCloseProfile(source);
     cmsCloseProfile(destination);
     return true;
@@ -211,6 +233,12 @@ QString BwImage::iccProfileDescription()
     const QString text = profileDescription(profile);
     cmsCloseProfile(profile);
     return text;
+}
+
+QByteArray BwImage::srgbProfile()
+{
+    static const QByteArray bytes = buildSrgbProfile();
+    return bytes;
 }
 
 QByteArray BwImage::adobeRgbProfile()

@@ -1,7 +1,6 @@
 #include "skin/zipfile.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
@@ -22,6 +21,9 @@ constexpr quint16 DataDescriptorFlag = 0x0008;
 constexpr quint16 Utf8NameFlag = 0x0800;
 constexpr quint32 ClassicLimit = 0xFFFFFFFFu;
 constexpr int ClassicMemberLimit = 0xFFFF;
+// Members added here are dated 1980-01-01 (MS-DOS date), so that the same
+// contents always give the same archive bytes.
+constexpr quint16 FixedDate = (1 << 5) | 1;
 constexpr quint32 DeflatePolynomial = 0x04C11DB7;
 // Deflate cannot expand data by more than this factor.
 constexpr quint64 MaxDeflateRatio = 1032;
@@ -237,12 +239,13 @@ QByteArray ZipFile::toByteArray()
         return QByteArray();
     }
     const QString tooLarge = tr("The archive is larger than 4 GiB, more than a ZIP archive can hold.");
-    const QDateTime now = QDateTime::currentDateTime();
     QByteArray archive;
     QByteArray directory;
     for (int i = 0; i < members.size(); ++i) {
         ZipFileEntry *entry = members.at(i);
         const QByteArray data = fileData(i);
+        if (entry->packedOffset >= 0 && data.size() != qsizetype(entry->uncompressedSize))
+            return QByteArray(); // damaged member, named in errorString()
         QByteArray payload = m_compress ? deflateRaw(data) : QByteArray();
         entry->method = payload.isEmpty() ? 0 : 8;
         if (entry->method == 0)
@@ -255,10 +258,8 @@ QByteArray ZipFile::toByteArray()
         entry->compressedSize = quint32(payload.size());
         entry->uncompressedSize = quint32(data.size());
         if (entry->date == 0) {
-            const QDate d = now.date();
-            const QTime t = now.time();
-            entry->date = quint16(((d.year() - 1980) << 9) | (d.month() << 5) | d.day());
-            entry->time = quint16((t.hour() << 11) | (t.minute() << 5) | (t.second() >> 1));
+            entry->date = FixedDate;
+            entry->time = 0;
         }
         entry->offset = quint32(archive.size());
         entry->data = data;

@@ -16,7 +16,7 @@ struct ZipFileEntry
     quint32 uncompressedSize = 0;
     quint32 compressedSize = 0;
     quint16 method = 0;        // 0 stored, 8 deflated
-    quint16 date = 0;          // MS-DOS date; 0 stamps the time of writing
+    quint16 date = 0;          // MS-DOS date; 0 is written as 1980-01-01
     quint16 time = 0;          // MS-DOS time
     // Start of the still packed data in the archive opened by open(); -1
     // once data holds the contents.
@@ -74,7 +74,8 @@ public:
     int save(const QString &fileName);
 
     // The archive as save() writes it; empty, with errorString() set, when
-    // it exceeds the classic ZIP limits (4 GiB, 65535 members).
+    // it exceeds the classic ZIP limits (4 GiB, 65535 members) or a member
+    // still packed from open() is damaged.
     QByteArray toByteArray();
     // Reads members from an archive held in memory, as load() does.
     void loadFromData(const QByteArray &data);

@@ -65,7 +65,8 @@ public:
     int activeConnections() const;
     static constexpr int IdleThreadMs = 10000;
 
-    // Time a connection has to send its request head (and a POST body).
+    // Time a connection has to send its request head (and a POST body), and
+    // within which it must take each further part of an answer.
     int requestTimeout() const { return m_requestTimeout.load(); }
     void setRequestTimeout(int ms) { m_requestTimeout.store(ms); }
 

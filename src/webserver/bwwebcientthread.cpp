@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcWebServer, "spinforge.webserver", QtInfoMsg)
@@ -26,9 +27,10 @@ namespace {
 constexpr qint64 ChunkSize = 64 * 1024;
 constexpr qint64 MaxBuffered = 128 * 1024;
 constexpr int WaitSliceMs = 100;
-constexpr int StallTimeoutMs = 30000;
+constexpr qint64 MinProgress = 16 * 1024;
 
 const QByteArray HtmlType = "Content-Type: text/html; charset=\"utf-8\"\r\n";
+const QByteArray PlainType = "Content-Type: text/plain; charset=\"utf-8\"\r\n";
 
 struct ByteRange
 {
@@ -101,20 +103,48 @@ bool isLoopbackHost(const QByteArray &header)
     QByteArray host = header.trimmed().toLower();
     if (host.isEmpty())
         return true;
+    QByteArray port;
     if (host.startsWith('[')) {
         const int close = host.indexOf(']');
         if (close < 0)
             return false;
+        port = host.mid(close + 1);
+        if (!port.isEmpty() && !port.startsWith(':'))
+            return false;
         host = host.mid(1, close - 1);
     } else if (host.count(':') == 1) {
+        port = host.mid(host.indexOf(':'));
         host = host.left(host.indexOf(':'));
     }
+    qint64 number = 0;
+    if (!port.isEmpty() && !readNumber(port.mid(1), &number))
+        return false;
     if (host.endsWith('.'))
         host.chop(1);
     if (host == "localhost")
         return true;
     QHostAddress address;
     return address.setAddress(QString::fromLatin1(host)) && address.isLoopback();
+}
+
+// Methods of HTTP this server knows but does not serve (405); any other
+// word is not implemented (501).
+bool isOtherHttpMethod(const QByteArray &method)
+{
+    static const QByteArrayList known = {"PUT", "DELETE", "OPTIONS", "PATCH", "TRACE", "CONNECT"};
+    return known.contains(method);
+}
+
+bool isToken(const QByteArray &word)
+{
+    if (word.isEmpty())
+        return false;
+    for (char c : word) {
+        if (!(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9')
+            && !QByteArray("!#$%&'*+-.^_`|~").contains(c))
+            return false;
+    }
+    return true;
 }
 
 bool isInside(const QString &file, const QString &base)
@@ -199,13 +229,21 @@ void BwWebCientThread::handleRequest()
     case HeadResult::TooLarge:
         sendError("431 Request Header Fields Too Large");
         return;
+    case HeadResult::Malformed:
+        sendError("400 Bad Request");
+        return;
     case HeadResult::Complete:
         break;
     }
-    if (request.method.isEmpty())
-        return;
     if (m_loopbackOnly && !isLoopbackHost(request.headers.value("host"))) {
         sendForbidden(QString());
+        return;
+    }
+    if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") {
+        if (isOtherHttpMethod(request.method))
+            sendError("405 Method Not Allowed", "Allow: GET, HEAD, POST\r\n");
+        else
+            sendError("501 Not Implemented");
         return;
     }
 
@@ -251,6 +289,7 @@ bool BwWebCientThread::waitForMore(const QDeadlineTimer &deadline)
 BwWebCientThread::HeadResult BwWebCientThread::readHead(Request &request, const QDeadlineTimer &deadline)
 {
     int total = 0;
+    bool requestLine = true;
     for (;;) {
         if (!m_socket->canReadLine()) {
             if (m_socket->bytesAvailable() > MaxLineLength)
@@ -263,42 +302,52 @@ BwWebCientThread::HeadResult BwWebCientThread::readHead(Request &request, const 
         total += line.size();
         if (!line.endsWith('\n') || total > MaxHeaderSize)
             return HeadResult::TooLarge;
-        const int nul = line.indexOf('\0');
-        if (nul >= 0)
-            line.truncate(nul);
-        if (line == "\r\n")
-            return HeadResult::Complete;
-
-        const QList<QByteArray> words = line.simplified().split(' ');
-        const QByteArray &first = words.first();
-        if (first == "GET" || first == "HEAD" || first == "POST") {
-            request.method = first;
-            request.path.clear();
-            request.query.clear();
-            if (words.size() < 2)
-                continue;
-            QByteArray target = words.at(1);
-            if (target.startsWith("http://") || target.startsWith("https://")) {
-                const QUrl url(QString::fromLatin1(target), QUrl::TolerantMode);
-                target = url.path(QUrl::FullyEncoded).toLatin1();
-                if (url.hasQuery())
-                    target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+        if (line.contains('\0'))
+            return HeadResult::Malformed;
+        // Lines may end in a bare LF, as some clients send them.
+        line.chop(line.endsWith("\r\n") ? 2 : 1);
+        if (requestLine) {
+            // Blank lines before the request line are skipped.
+            if (!line.isEmpty()) {
+                if (!parseRequestLine(line, request))
+                    return HeadResult::Malformed;
+                requestLine = false;
             }
-            const int hash = target.indexOf('#');
-            if (hash >= 0)
-                target.truncate(hash);
-            const int question = target.indexOf('?');
-            if (question >= 0) {
-                request.query = QString::fromLatin1(target.mid(question + 1));
-                target.truncate(question);
-            }
-            request.path = QUrl::fromPercentEncoding(target);
             continue;
         }
+        if (line.isEmpty())
+            return HeadResult::Complete;
         const int colon = line.indexOf(':');
         if (colon > 0)
             request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
     }
+}
+
+bool BwWebCientThread::parseRequestLine(const QByteArray &line, Request &request)
+{
+    const QList<QByteArray> words = line.simplified().split(' ');
+    if (words.size() < 2 || words.size() > 3 || !isToken(words.first()))
+        return false;
+    if (words.size() == 3 && !words.at(2).startsWith("HTTP/"))
+        return false;
+    request.method = words.first();
+    QByteArray target = words.at(1);
+    if (target.startsWith("http://") || target.startsWith("https://")) {
+        const QUrl url(QString::fromLatin1(target), QUrl::TolerantMode);
+        target = url.path(QUrl::FullyEncoded).toLatin1();
+        if (url.hasQuery())
+            target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    }
+    const int hash = target.indexOf('#');
+    if (hash >= 0)
+        target.truncate(hash);
+    const int question = target.indexOf('?');
+    if (question >= 0) {
+        request.query = QString::fromLatin1(target.mid(question + 1));
+        target.truncate(question);
+    }
+    request.path = QUrl::fromPercentEncoding(target);
+    return true;
 }
 
 void BwWebCientThread::sendFile(const QString &path, bool withBody, const QByteArray &range)
@@ -322,6 +371,11 @@ void BwWebCientThread::sendFile(const QString &path, bool withBody, const QByteA
             return;
         }
         QByteArray data = package->fileData(index);
+        if (data.size() != qsizetype(package->members.at(index)->uncompressedSize)) {
+            log(m_peer + QLatin1String(" - GET ") + path + QLatin1String(" is damaged"));
+            sendNotFound(rest);
+            return;
+        }
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
         sendContent(&buffer, rest, false, range, withBody);
@@ -403,6 +457,7 @@ bool BwWebCientThread::sendAnswer(const QByteArray &head, QIODevice *body, qint6
 {
     qint64 left = body ? length : 0;
     qCDebug(lcWebServer) << "answer of" << head.size() + left << "bytes";
+    startPace();
     QByteArray buffer = head;
     qint64 offset = 0; // first unsent byte of buffer
     while (offset < buffer.size() || left > 0) {
@@ -419,7 +474,7 @@ bool BwWebCientThread::sendAnswer(const QByteArray &head, QIODevice *body, qint6
         const bool limited = m_server->speedLimit() >= 1;
         const qint64 count = limited ? qint64(m_server->requestOutputSize(quint64(unsent))) : unsent;
         if (count > 0) {
-            m_socket->write(buffer.constData() + offset, count);
+            m_queued += m_socket->write(buffer.constData() + offset, count);
             offset += count;
             m_socket->flush();
         }
@@ -432,21 +487,36 @@ bool BwWebCientThread::sendAnswer(const QByteArray &head, QIODevice *body, qint6
 }
 
 // Waits until at most limit bytes wait in the socket's buffer; false when
-// the peer is gone, stalls too long or the server stops.
+// the peer is gone, falls behind the pace or the server stops.
 bool BwWebCientThread::drain(qint64 limit)
 {
-    QElapsedTimer stalled;
-    stalled.start();
     while (m_socket->bytesToWrite() > limit) {
-        const qint64 before = m_socket->bytesToWrite();
         m_socket->waitForBytesWritten(WaitSliceMs);
-        if (m_socket->bytesToWrite() < before)
-            stalled.restart();
-        if (m_socket->state() != QAbstractSocket::ConnectedState || m_server->isStopping()
-            || stalled.hasExpired(StallTimeoutMs))
+        if (m_socket->state() != QAbstractSocket::ConnectedState || m_server->isStopping() || !keepsPace())
             return false;
     }
     return true;
+}
+
+void BwWebCientThread::startPace()
+{
+    m_queued = m_socket->bytesToWrite();
+    m_paceMark = 0;
+    m_pace.start();
+}
+
+// A peer must take at least MinProgress bytes of what is queued for it
+// within each request-timeout window, so that one reading a trickle cannot
+// hold the connection for ever.
+bool BwWebCientThread::keepsPace()
+{
+    const qint64 sent = m_queued - m_socket->bytesToWrite();
+    if (sent - m_paceMark >= MinProgress) {
+        m_paceMark = sent;
+        m_pace.restart();
+        return true;
+    }
+    return !m_pace.hasExpired(m_server->requestTimeout());
 }
 
 // A generated HTML page (empty for HEAD requests).
@@ -457,38 +527,45 @@ void BwWebCientThread::sendPage(const QByteArray &page)
 
 void BwWebCientThread::sendForbidden(const QString &unknownPrefix)
 {
-    QByteArray answer = "HTTP/1.0 403 Forbidden\r\nConnection: close\r\n" + HtmlType + "\r\n"
-                        "<html><body><pre>\n403 Forbidden\n";
+    QByteArray page = "<html><body><pre>\n403 Forbidden\n";
     if (!unknownPrefix.isEmpty())
-        answer += "unknown prefix '" + unknownPrefix.toHtmlEscaped().toUtf8() + "'\n</ br>\n";
-    answer += "<a href='/'>go to index</a>\n</pre></body></html>\n";
-    sendAnswer(answer);
+        page += "unknown prefix '" + unknownPrefix.toHtmlEscaped().toUtf8() + "'\n</ br>\n";
+    page += "<a href='/'>go to index</a>\n</pre></body></html>\n";
+    sendErrorPage("403 Forbidden", HtmlType, page);
 }
 
 void BwWebCientThread::sendNotFound(const QString &what)
 {
-    sendAnswer("HTTP/1.0 404 Not Found\r\nConnection: close\r\n"
-               "Content-Type: text/plain; charset=\"utf-8\"\r\n\r\nFile not found: "
-               + what.toUtf8() + '\n');
+    sendErrorPage("404 Not Found", PlainType, "File not found: " + what.toHtmlEscaped().toUtf8() + '\n');
 }
 
-void BwWebCientThread::sendError(const QByteArray &status)
+void BwWebCientThread::sendError(const QByteArray &status, const QByteArray &extraHeaders)
 {
-    sendAnswer("HTTP/1.0 " + status + "\r\nConnection: close\r\n"
-               "Content-Type: text/plain; charset=\"utf-8\"\r\n\r\n" + status + '\n');
+    sendErrorPage(status, PlainType + extraHeaders, status + '\n');
+}
+
+// Error answers name no cache rules and must never be taken for another
+// type than the one they state.
+void BwWebCientThread::sendErrorPage(const QByteArray &status, const QByteArray &headers,
+                                     const QByteArray &page)
+{
+    sendAnswer("HTTP/1.0 " + status + "\r\nConnection: close\r\nX-Content-Type-Options: nosniff\r\n"
+               + headers + "\r\n" + page);
 }
 
 void BwWebCientThread::closeConnection()
 {
+    startPace();
     m_socket->disconnectFromHost();
-    QElapsedTimer stalled;
-    stalled.start();
-    while (m_socket->state() != QAbstractSocket::UnconnectedState && !m_server->isStopping()
-           && !stalled.hasExpired(StallTimeoutMs)) {
-        const qint64 before = m_socket->bytesToWrite();
+    while (m_socket->state() != QAbstractSocket::UnconnectedState && !m_server->isStopping()) {
+        if (!keepsPace()) {
+            // Reset rather than leave the rest of the answer queued in the
+            // system for a peer that does not take it.
+            const linger reset = {1, 0};
+            ::setsockopt(int(m_socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            break;
+        }
         m_socket->waitForDisconnected(WaitSliceMs);
-        if (m_socket->bytesToWrite() < before)
-            stalled.restart();
     }
     m_socket->abort();
 }

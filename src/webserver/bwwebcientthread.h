@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QString>
 #include <QThread>
@@ -36,22 +37,26 @@ protected:
 
 private:
     struct Request;
-    enum class HeadResult { Complete, Closed, TooLarge };
+    enum class HeadResult { Complete, Closed, TooLarge, Malformed };
 
     friend class BwHttpServer;
     void serve();
     void handleRequest();
     HeadResult readHead(Request &request, const QDeadlineTimer &deadline);
+    static bool parseRequestLine(const QByteArray &line, Request &request);
     bool waitForMore(const QDeadlineTimer &deadline);
     void sendFile(const QString &path, bool withBody, const QByteArray &range);
     void sendContent(QIODevice *source, const QString &name, bool htmlCharset,
                      const QByteArray &range, bool withBody);
     bool sendAnswer(const QByteArray &head, QIODevice *body = nullptr, qint64 length = 0);
     bool drain(qint64 limit);
+    void startPace();
+    bool keepsPace();
     void sendPage(const QByteArray &page);
     void sendForbidden(const QString &unknownPrefix);
     void sendNotFound(const QString &what);
-    void sendError(const QByteArray &status);
+    void sendError(const QByteArray &status, const QByteArray &extraHeaders = QByteArray());
+    void sendErrorPage(const QByteArray &status, const QByteArray &headers, const QByteArray &page);
     void closeConnection();
     void log(const QString &message);
 
@@ -61,4 +66,7 @@ private:
     bool m_loopbackOnly;
     QTcpSocket *m_socket = nullptr;
     QString m_peer;
+    QElapsedTimer m_pace;     // since the pace last was kept
+    qint64 m_queued = 0;      // bytes queued on the socket since startPace()
+    qint64 m_paceMark = 0;    // bytes sent when the pace last was kept
 };

@@ -16,17 +16,6 @@ Q_DECLARE_METATYPE(BwImageFormat)
 
 namespace {
 
-QByteArray srgbProfile()
-{
-    cmsHPROFILE p = cmsCreate_sRGBProfile();
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(p, nullptr, &size);
-    QByteArray bytes(int(size), '\0');
-    cmsSaveProfileToMem(p, bytes.data(), &size);
-    cmsCloseProfile(p);
-    return bytes;
-}
-
 // A picture with one saturated green pixel and one half-transparent grey.
 BwImage *testPicture(BwImageFormat format)
 {
@@ -53,6 +42,30 @@ class TestBwImageIcc : public QObject
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // Built profiles carry a fixed creation date: the same picture saved twice,
+    // a second apart, gives the same bytes.
+    void generatedProfilesAreRepeatable_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("sRGB") << BwImage::srgbProfile();
+        QTest::newRow("Adobe RGB") << BwImage::adobeRgbProfile();
+    }
+
+    void generatedProfilesAreRepeatable()
+    {
+        QFETCH(QByteArray, bytes);
+        cmsHPROFILE profile = cmsOpenProfileFromMem(bytes.constData(), cmsUInt32Number(bytes.size()));
+        QVERIFY(profile);
+        QCOMPARE(cmsGetColorSpace(profile), cmsSigRgbData);
+        struct tm created = {};
+        QVERIFY(cmsGetHeaderCreationDateTime(profile, &created));
+        cmsCloseProfile(profile);
+        QCOMPARE(created.tm_year + 1900, 2000);
+        QCOMPARE(created.tm_mon, 0);
+        QCOMPARE(created.tm_mday, 1);
+        QCOMPARE(created.tm_hour * 3600 + created.tm_min * 60 + created.tm_sec, 0);
+    }
 
     void generatedAdobeProfile()
     {
@@ -112,7 +125,7 @@ private slots:
         image->icc = BwImage::adobeRgbProfile();
         const BwColor greyBefore = image->pixel(1, 0);
         QVERIFY(image->convertToIccProfile(QByteArray()));
-        QCOMPARE(image->icc, srgbProfile());
+        QCOMPARE(image->icc, BwImage::srgbProfile());
         // Adobe green lies outside sRGB: red and blue clip towards 0.
         const BwColor green = image->pixel(0, 0);
         QVERIFY(green.g > 0.9f);
@@ -132,9 +145,9 @@ private slots:
         QCOMPARE(image.icc, QByteArray("not a profile"));
         QCOMPARE(image.toQImageCms(QByteArray()), image.toQImage());
         QVERIFY(image.iccProfileDescription().isEmpty());
-        image.icc = srgbProfile();
+        image.icc = BwImage::srgbProfile();
         QVERIFY(!image.convertToIccProfile("garbage"));
-        QCOMPARE(image.icc, srgbProfile());
+        QCOMPARE(image.icc, BwImage::srgbProfile());
         QCOMPARE(image.toQImageCms("garbage"), image.toQImage());
     }
 
@@ -151,7 +164,7 @@ private slots:
         QFETCH(BwImageFormat, format);
         QScopedPointer<BwImage> image(testPicture(format));
         QCOMPARE(image->toQImageCms(QByteArray()), image->toQImage()); // no profile
-        image->icc = srgbProfile();
+        image->icc = BwImage::srgbProfile();
         const QImage shown = image->toQImageCms(QByteArray());
         QCOMPARE(shown.format(), QImage::Format_ARGB32);
         QCOMPARE(qAlpha(shown.pixel(1, 0)), 128);

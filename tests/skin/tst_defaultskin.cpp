@@ -137,6 +137,41 @@ QByteArray snapshot(Skin &skin, QList<QByteArray> *members)
     return xml;
 }
 
+// Compares snapshot members: the same names, PNG pictures alike once decoded
+// (anti-aliased drawing differs a little between processors), everything
+// else byte for byte.
+void compareMembers(const QList<QByteArray> &actual, const QList<QByteArray> &expected)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (int i = 0; i + 1 < actual.size(); i += 2) {
+        QCOMPARE(actual.at(i), expected.at(i));
+        if (!actual.at(i).endsWith(".png")) {
+            QCOMPARE(actual.at(i + 1), expected.at(i + 1));
+            continue;
+        }
+        const QImage a = QImage::fromData(actual.at(i + 1)).convertToFormat(QImage::Format_ARGB32);
+        const QImage b = QImage::fromData(expected.at(i + 1)).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!a.isNull() && a.size() == b.size(), actual.at(i).constData());
+        int worst = 0;
+        qint64 total = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            const auto *pa = reinterpret_cast<const uchar *>(a.constScanLine(y));
+            const auto *pb = reinterpret_cast<const uchar *>(b.constScanLine(y));
+            for (int c = 0; c < a.width() * 4; ++c) {
+                const int difference = qAbs(int(pa[c]) - int(pb[c]));
+                worst = qMax(worst, difference);
+                total += difference;
+            }
+        }
+        const double mean = double(total) / (qint64(a.width()) * a.height() * 4);
+        QVERIFY2(worst <= 64 && mean <= 1.0,
+                 qPrintable(QStringLiteral("%1: worst %2, mean %3")
+                                .arg(QString::fromLatin1(actual.at(i)))
+                                .arg(worst)
+                                .arg(mean)));
+    }
+}
+
 } // namespace
 
 class TestDefaultSkin : public QObject
@@ -170,7 +205,9 @@ void TestDefaultSkin::shippedFileMatchesDesign()
     QList<QByteArray> designedMembers;
     QList<QByteArray> shippedMembers;
     QCOMPARE(snapshot(shipped, &shippedMembers), snapshot(designed, &designedMembers));
-    QCOMPARE(shippedMembers, designedMembers);
+    compareMembers(shippedMembers, designedMembers);
+    if (QTest::currentTestFailed())
+        return;
 
     SkinElement *fill = shipped.root->findElement(QStringLiteral("loadingfill"), false);
     QVERIFY(fill);

@@ -125,6 +125,8 @@ void TestZipFile::layout()
     const ZipFileEntry *last = zip.members.last();
     QCOMPARE(int(last->method), method);
     QCOMPARE(archive.mid(last->offset + 4, 2), baUInt16(method == 8 ? 20 : 10));
+    // No time of writing: the same members always give the same bytes.
+    QCOMPARE(archive.mid(last->offset + 10, 4), baUInt16(0) + baUInt16((1 << 5) | 1));
     for (const ZipFileEntry *folder : zip.members.mid(0, zip.members.size() - 1)) {
         QCOMPARE(int(folder->method), 0);
         QCOMPARE(folder->compressedSize, 0u);
@@ -301,6 +303,10 @@ void TestZipFile::badInput_data()
     directory.replace(directory.indexOf("PK\x03\x04", 4) + 8, 2, baUInt16(12));
     directory.replace(directory.lastIndexOf("PK\x01\x02") + 10, 2, baUInt16(12));
     QTest::newRow("unknown method in directory") << directory << QStringList{"good.txt"};
+    // A directory that points nowhere: the local headers are read instead.
+    QByteArray misdirected = withDirectory.toByteArray();
+    misdirected.replace(misdirected.lastIndexOf("PK\x01\x02") + 42, 4, baUInt32(0xFFFFFF00u));
+    QTest::newRow("damaged directory") << misdirected << QStringList{"good.txt", "bzip2.txt"};
     QTest::newRow("streamed member without directory")
         << (good + QByteArray(storedRecord("streamed.txt", "x")).replace(6, 2, baUInt16(8)))
         << QStringList{"good.txt"};
@@ -413,6 +419,9 @@ void TestZipFile::openUnpacksOnDemand()
     QVERIFY(opened.errorString().isEmpty());
     QCOMPARE(opened.getFileData(QStringLiteral("media.png")), QByteArray());
     QVERIFY(opened.errorString().contains(QLatin1String("CRC")));
+    // It is not written back as an empty member.
+    QVERIFY(opened.toByteArray().isEmpty());
+    QVERIFY(opened.errorString().contains(QLatin1String("media.png")));
 
     // Saving an opened archive writes its members' data, not empty members.
     ZipFile copy;

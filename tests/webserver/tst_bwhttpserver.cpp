@@ -15,6 +15,10 @@
 #include <QTest>
 #include <QtConcurrent>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 namespace {
 
 struct Reply
@@ -142,6 +146,8 @@ private slots:
     void concurrentRegistration();
     void connectionCap();
     void slowHeader();
+    void tricklingClientIsCut_data();
+    void tricklingClientIsCut();
     void stopWithOpenConnections();
 
 private:
@@ -161,6 +167,7 @@ void TestBwHttpServer::initTestCase()
     m_site = m_dir.filePath("site");
     writeFile(m_site + "/index.html", "<html>hi</html>");
     writeFile(m_site + "/data.bin", pattern(1000));
+    writeFile(m_site + "/huge.bin", pattern(16 << 20));
     writeFile(m_site + "/pic.JPG", "jpeg");
     writeFile(m_site + "/name with space.txt", "spaced");
     writeFile(m_site + "/list/X.HTML", "x");
@@ -181,7 +188,7 @@ void TestBwHttpServer::initTestCase()
     m_folderPrefix = BwHttpServer::createPrefix(m_site);
     m_server->registerFolder(m_folderPrefix, m_site);
     m_packagePrefix = registerPackage("pkg.bwpkg", {"spinforge_player.js", "skin.js", "object.xml",
-                                                    "index.html", "images/p.png", "video.mp4"});
+                                                    "index.html", "images/p.png", "video.mp4", "damaged.txt"});
 }
 
 void TestBwHttpServer::cleanupTestCase()
@@ -192,10 +199,20 @@ void TestBwHttpServer::cleanupTestCase()
 QString TestBwHttpServer::registerPackage(const QString &name, const QStringList &members)
 {
     ZipFile writer;
-    for (const QString &member : members)
-        writer.addFile(member == "video.mp4" ? pattern(1000) : member.toUtf8(), member);
+    for (const QString &member : members) {
+        if (member == "video.mp4")
+            writer.addFile(pattern(1000), member);
+        else if (member == "damaged.txt")
+            writer.addFile("intact contents", member);
+        else
+            writer.addFile(member.toUtf8(), member);
+    }
     const QString path = m_dir.filePath(name);
-    writer.save(path);
+    // damaged.txt no longer matches its checksum.
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(writer.toByteArray().replace("intact contents", "broken contents"));
+    file.close();
     QSharedPointer<ZipFile> archive(new ZipFile);
     archive->open(path);
     const QString prefix = BwHttpServer::createPrefix(path);
@@ -246,6 +263,7 @@ void TestBwHttpServer::requests_data()
     QTest::newRow("missing member") << get("/P/none.js") << 404 << QByteArrayList{}
         << QByteArray("File not found: none.js\n");
     QTest::newRow("folder member") << get("/P/images/") << 404 << QByteArrayList{} << any;
+    QTest::newRow("damaged member") << get("/P/damaged.txt") << 404 << QByteArrayList{} << any;
     QTest::newRow("member range") << get("/P/video.mp4", "Range: bytes=10-19\r\n") << 206
         << QByteArrayList{"Content-Type: video/mp4", "Content-Range: bytes 10-19/1000"} << range1000.mid(10, 10);
 
@@ -305,7 +323,23 @@ void TestBwHttpServer::requests_data()
         << QByteArray("jpeg");
 
     // Malformed requests.
-    QTest::newRow("other method") << QByteArray("PUT /F/x HTTP/1.1\r\n\r\n") << 0 << QByteArrayList{} << any;
+    QTest::newRow("other method") << QByteArray("PUT /F/x HTTP/1.1\r\n\r\n") << 405
+        << QByteArrayList{"Allow: GET, HEAD, POST"} << any;
+    QTest::newRow("unknown method") << QByteArray("BREW /F/x HTTP/1.1\r\n\r\n") << 501 << QByteArrayList{} << any;
+    QTest::newRow("bare line feeds") << QByteArray("GET /F/pic.JPG HTTP/1.1\nHost: localhost\n\n") << 200
+        << QByteArrayList{} << QByteArray("jpeg");
+    QTest::newRow("nul in request line") << (QByteArray("GET /F/pic.JPG") + '\0' + ".html HTTP/1.1\r\n\r\n") << 400
+        << QByteArrayList{} << any;
+    QTest::newRow("nul in header") << (QByteArray("GET /F/pic.JPG HTTP/1.1\r\nX-A: ") + '\0' + "\r\n\r\n") << 400
+        << QByteArrayList{} << any;
+    QTest::newRow("request line without target") << QByteArray("GET\r\n\r\n") << 400 << QByteArrayList{} << any;
+    QTest::newRow("not found page escapes the name") << get("/F/%3Cimg%20src=x%3E.txt") << 404
+        << QByteArrayList{"X-Content-Type-Options: nosniff", "Content-Type: text/plain"}
+        << QByteArray("File not found: &lt;img src=x&gt;.txt\n");
+    QTest::newRow("text after ipv6 host") << QByteArray("GET /F/pic.JPG HTTP/1.1\r\nHost: [::1]evil.com\r\n\r\n")
+        << 403 << QByteArrayList{} << any;
+    QTest::newRow("text after port") << QByteArray("GET /F/pic.JPG HTTP/1.1\r\nHost: localhost:80.evil.com\r\n\r\n")
+        << 403 << QByteArrayList{} << any;
     QTest::newRow("unhandled post") << QByteArray("POST /no/x?y HTTP/1.1\r\nContent-Length: 3\r\n\r\na=1")
         << 404 << QByteArrayList{} << QByteArray("File not found: /no/x\n");
     QTest::newRow("long line") << get("/" + QByteArray(9000, 'a')) << 431 << QByteArrayList{} << any;
@@ -518,6 +552,55 @@ void TestBwHttpServer::connectionCap()
     idle2.abort();
     QCOMPARE(parseReply(waitFor(third)).status, 200);
     m_server->setMaxConnections(256);
+}
+
+void TestBwHttpServer::tricklingClientIsCut_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("chunk");
+    QTest::newRow("head") << QByteArray("GET / HTTP/1.1\r\n") << QByteArray("X-Slow: 1\r\n");
+    QTest::newRow("body") << QByteArray("POST /form HTTP/1.1\r\nContent-Length: 100000\r\n\r\n")
+                          << QByteArray("a=1&");
+    QTest::newRow("answer") << QByteArray("GET /F/huge.bin HTTP/1.1\r\n\r\n") << QByteArray();
+}
+
+// A client sending or reading a little at a time is cut off once it falls
+// behind the pace the request time sets, however steadily it goes on.
+void TestBwHttpServer::tricklingClientIsCut()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, chunk);
+    start.replace("/F/", "/" + m_folderPrefix.toLatin1() + "/");
+    m_server->setRequestTimeout(400);
+    const bool cut = waitFor(QtConcurrent::run([this, start, chunk] {
+        // Small buffers in the system too, set before connecting, or they
+        // would take the whole answer.
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int size = 8192;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(m_port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QTcpSocket socket;
+        socket.setReadBufferSize(1024);
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+            || !socket.setSocketDescriptor(fd))
+            return false;
+        socket.write(start);
+        for (int i = 0; i < 150; ++i) {
+            socket.write(chunk);
+            socket.waitForBytesWritten(1000);
+            QThread::msleep(100);
+            socket.waitForReadyRead(10);
+            socket.read(1024);
+            if (socket.state() != QAbstractSocket::ConnectedState)
+                return true;
+        }
+        return false;
+    }));
+    m_server->setRequestTimeout(30000);
+    QVERIFY(cut);
 }
 
 void TestBwHttpServer::slowHeader()

@@ -10,8 +10,6 @@
 #include <QSettings>
 #include <QtDebug>
 
-#include <lcms2.h>
-
 #include <cstring>
 
 #if __has_include(<libraw/libraw.h>)
@@ -28,26 +26,6 @@ struct BwImageReaderWriterMacosRaw::Decoder
 #endif
     QByteArray fileData;
 };
-
-namespace {
-
-// The colour space the decoder renders into, as ICC profile bytes.
-QByteArray srgbProfile()
-{
-    cmsHPROFILE profile = cmsCreate_sRGBProfile();
-    cmsUInt32Number size = 0;
-    QByteArray bytes;
-    if (profile && cmsSaveProfileToMem(profile, nullptr, &size) && size > 0) {
-        bytes.resize(int(size));
-        if (!cmsSaveProfileToMem(profile, bytes.data(), &size))
-            bytes.clear();
-    }
-    if (profile)
-        cmsCloseProfile(profile);
-    return bytes;
-}
-
-} // namespace
 
 BwImageReaderWriterMacosRaw::BwImageReaderWriterMacosRaw(BwImage *image) : BwImageReaderWriter(image) {}
 
@@ -142,7 +120,7 @@ bool BwImageReaderWriterMacosRaw::load(QIODevice *device, BwProgress *progress)
         return false;
     qDebug() << "open " << timer.elapsed() << " ms";
 #ifdef SPINFORGE_HAVE_LIBRAW
-    image->icc = srgbProfile();
+    image->icc = BwImage::srgbProfile(); // the colour space the decoder renders into
     const libraw_processed_image_t *decoded = decoder->decoded;
     const int width = image->width;
     const int height = image->height;
