@@ -19,11 +19,6 @@
 
 namespace {
 
-QString trBatch(const char *text)
-{
-    return QCoreApplication::translate("BatchProcessing", text);
-}
-
 void report(BwProgress *progress, const QString &message)
 {
     if (progress)
@@ -55,7 +50,7 @@ bool pourFolder(BwObjectProject *project, const QString &folder, BwProgress *pro
     const int slotCount = project->columns * project->rows * project->states * project->animations;
     if (pictures.size() != slotCount) {
         report(progress,
-               trBatch("Number of images in the folder (%L1) doesn't match the number of images in the project (%L2)!")
+               QCoreApplication::translate("BatchProcessing", "Number of images in the folder (%L1) doesn't match the number of images in the project (%L2)!")
                    .arg(pictures.size())
                    .arg(slotCount));
         return false;
@@ -118,11 +113,11 @@ int exportObjectAll(const QString &projectFile, BwProgress *progress, const QStr
 {
     QScopedPointer<BwObjectProject> project(new BwObjectProject);
     if (projectFile.isEmpty()) {
-        report(progress, trBatch("No template project given (-t <project>)."));
+        report(progress, QCoreApplication::translate("BatchProcessing", "No template project given (-t <project>)."));
         return BatchFailed;
     }
     if (project->load(projectFile, progress) != BwObjectProject::LoadOk) {
-        report(progress, trBatch("The project '%1' can't be loaded.").arg(projectFile));
+        report(progress, QCoreApplication::translate("BatchProcessing", "The project '%1' can't be loaded.").arg(projectFile));
         return BatchFailed;
     }
 
@@ -134,7 +129,7 @@ int exportObjectAll(const QString &projectFile, BwProgress *progress, const QStr
         } else if (info.suffix().toLower() == QLatin1String("sfgr")) {
             project->load(imagePath, progress);
         } else {
-            report(progress, trBatch("You need to provide a folder with images (%1)!").arg(imagePath));
+            report(progress, QCoreApplication::translate("BatchProcessing", "You need to provide a folder with images (%1)!").arg(imagePath));
             return BatchFailed;
         }
     }
@@ -170,7 +165,7 @@ int runBatch(const CommandLine &commandLine, BwProgress *progress)
         int result;
         if (suffix == QLatin1String("mov") && (commandLine.templateProject.isEmpty() || qtvr2swf)) {
             convertObjectQtvr2Swf(path, nullptr);
-            report(progress, trBatch("Converting QuickTime VR movies is not available (%1).").arg(path));
+            report(progress, QCoreApplication::translate("BatchProcessing", "Converting QuickTime VR movies is not available (%1).").arg(path));
             failed = true;
             continue;
         }

@@ -18,11 +18,6 @@
 
 namespace {
 
-QString trUpdate(const char *text)
-{
-    return QCoreApplication::translate("BwAutoUpdater", text);
-}
-
 // Releases are offered for download only over a secure connection.
 bool isSecureDownload(const QString &address)
 {
@@ -114,7 +109,7 @@ void BwAutoUpdater::checkForUpdates()
         m_reply->abort();
     if (!isAllowedFeedUrl(m_feedUrl)) {
         if (interactive)
-            informUser(trUpdate("The update address must use HTTPS."));
+            informUser(QCoreApplication::translate("BwAutoUpdater", "The update address must use HTTPS."));
         emit checkFinished();
         return;
     }
@@ -139,7 +134,7 @@ void BwAutoUpdater::checkUpdateDone(bool error)
 {
     if (error) {
         if (interactive)
-            informUser(trUpdate("Connection Error"));
+            informUser(QCoreApplication::translate("BwAutoUpdater", "Connection Error"));
         emit checkFinished();
         return;
     }
@@ -154,13 +149,13 @@ void BwAutoUpdater::checkUpdateDone(bool error)
     if (release.version > 0 && skipped < release.version)
         showDialog();
     else if (interactive)
-        informUser(trUpdate("No updates available."));
+        informUser(QCoreApplication::translate("BwAutoUpdater", "No updates available."));
     emit checkFinished();
 }
 
 void BwAutoUpdater::informUser(const QString &text)
 {
-    QMessageBox::information(nullptr, trUpdate("Software Update"), text, QMessageBox::Ok);
+    QMessageBox::information(nullptr, QCoreApplication::translate("BwAutoUpdater", "Software Update"), text, QMessageBox::Ok);
 }
 
 void BwAutoUpdater::showDialog()
@@ -170,7 +165,7 @@ void BwAutoUpdater::showDialog()
     auto *window = new QDialog;
     m_window = window;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(trUpdate("Software Update"));
+    window->setWindowTitle(QCoreApplication::translate("BwAutoUpdater", "Software Update"));
     window->resize(600, 400);
 
     auto *icon = new QLabel(window);
@@ -180,8 +175,8 @@ void BwAutoUpdater::showDialog()
     iconColumn->addStretch(10);
 
     const QString name = QGuiApplication::applicationDisplayName();
-    auto *headline = new QLabel(trUpdate("<b>There is a new version of %1 available!</b>").arg(name.toHtmlEscaped()), window);
-    auto *versionLine = new QLabel(trUpdate("%1 Version %2 is now available.").arg(name, m_newest.displayVersion), window);
+    auto *headline = new QLabel(QCoreApplication::translate("BwAutoUpdater", "<b>There is a new version of %1 available!</b>").arg(name.toHtmlEscaped()), window);
+    auto *versionLine = new QLabel(QCoreApplication::translate("BwAutoUpdater", "%1 Version %2 is now available.").arg(name, m_newest.displayVersion), window);
     versionLine->setTextFormat(Qt::PlainText);
 
     // Rich text only: no scripts run and nothing is fetched.
@@ -193,15 +188,15 @@ void BwAutoUpdater::showDialog()
     if (!m_newest.releaseNotesLink.isEmpty()) {
         const QUrl link = m_feedUrl.resolved(QUrl(m_newest.releaseNotesLink));
         html += QStringLiteral("<p><a href=\"%1\">%2</a></p>")
-                    .arg(link.toString(QUrl::FullyEncoded).toHtmlEscaped(), trUpdate("Release notes"));
+                    .arg(link.toString(QUrl::FullyEncoded).toHtmlEscaped(), QCoreApplication::translate("BwAutoUpdater", "Release notes"));
     }
     notes->document()->setBaseUrl(m_feedUrl);
     notes->setHtml(html);
 
     auto *buttons = new QDialogButtonBox(window);
-    QPushButton *download = buttons->addButton(trUpdate("Download Update"), QDialogButtonBox::YesRole);
-    QPushButton *skip = buttons->addButton(trUpdate("Skip This Version"), QDialogButtonBox::DestructiveRole);
-    QPushButton *later = buttons->addButton(trUpdate("Remind Me Later"), QDialogButtonBox::RejectRole);
+    QPushButton *download = buttons->addButton(QCoreApplication::translate("BwAutoUpdater", "Download Update"), QDialogButtonBox::YesRole);
+    QPushButton *skip = buttons->addButton(QCoreApplication::translate("BwAutoUpdater", "Skip This Version"), QDialogButtonBox::DestructiveRole);
+    QPushButton *later = buttons->addButton(QCoreApplication::translate("BwAutoUpdater", "Remind Me Later"), QDialogButtonBox::RejectRole);
     for (QPushButton *button : {download, skip, later})
         button->setAutoDefault(false);
     later->setDefault(true);

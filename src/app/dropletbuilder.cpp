@@ -10,11 +10,6 @@
 
 namespace {
 
-QString trDroplet(const char *text)
-{
-    return QCoreApplication::translate("DlgCreateObjectDroplet", text);
-}
-
 bool writeFile(const QString &path, const QByteArray &bytes, QFile::Permissions permissions)
 {
     QFile file(path);
@@ -93,12 +88,12 @@ bool DropletBuilder::build(const QString &target, BwObjectProject *project, cons
 {
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() || targetInfo.isSymLink()) {
-        *error = trDroplet("Droplet '%1' already exists! Please select a different name.").arg(target);
+        *error = QCoreApplication::translate("DlgCreateObjectDroplet", "Droplet '%1' already exists! Please select a different name.").arg(target);
         return false;
     }
     QTemporaryDir work(targetInfo.absolutePath() + QStringLiteral("/.spinforge-droplet-XXXXXX"));
     if (!work.isValid()) {
-        *error = trDroplet("Error creating Droplet '%1'!").arg(target);
+        *error = QCoreApplication::translate("DlgCreateObjectDroplet", "Error creating Droplet '%1'!").arg(target);
         return false;
     }
     const QDir folder(work.path());
@@ -111,7 +106,7 @@ bool DropletBuilder::build(const QString &target, BwObjectProject *project, cons
         && writeFile(folder.filePath(QStringLiteral("Spinforge Droplet.desktop")), desktopEntry(launcher), executable)
         && QFile::setPermissions(work.path(), executable);
     if (!complete || !QDir().rename(work.path(), targetInfo.absoluteFilePath())) {
-        *error = trDroplet("Error creating Droplet '%1'!").arg(target);
+        *error = QCoreApplication::translate("DlgCreateObjectDroplet", "Error creating Droplet '%1'!").arg(target);
         return false;
     }
     work.setAutoRemove(false);
