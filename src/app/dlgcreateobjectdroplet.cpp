@@ -64,8 +64,7 @@ void DlgCreateObjectDroplet::createDroplet()
 {
     const QString proposal = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
                              + QStringLiteral("/Spinforge Droplet");
-    const QString target = QFileDialog::getSaveFileName(this, tr("Droplet Name"), proposal, QString(), nullptr,
-                                                        QFileDialog::ShowDirsOnly);
+    const QString target = QFileDialog::getSaveFileName(this, tr("Droplet Name"), proposal);
     if (target.isEmpty()) {
         accept();
         return;

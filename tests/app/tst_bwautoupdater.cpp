@@ -13,7 +13,7 @@ namespace {
 
 QByteArray feed(const QByteArray &items)
 {
-    return "<?xml version=\"1.0\"?>\n<rss version=\"2.0\" xmlns:sparkle=\"http://www.andymatuschak.org/xml-namespaces/sparkle\">"
+    return "<?xml version=\"1.0\"?>\n<rss version=\"2.0\" xmlns:sparkle=\"urn:appcast\">"
            "<channel><title>Updates</title>"
            + items + "</channel></rss>";
 }
