@@ -1,14 +1,1915 @@
-// Spinforge object player: shows an object movie in a page and turns it with the mouse.
-'use strict';
+// Spinforge object player: shows an object movie in a page and turns it with
+// the mouse, touch, wheel and keyboard. Calls, fields and hooks are described
+// in README.md beside this file.
+(function (global) {
+  'use strict';
 
-function bwHasCanvas() {
-  return !!document.createElement('canvas').getContext;
-}
+  // While this reads "<<L>>" a right click opens the player's own menu; the
+  // export turns it into "<<U>>", which leaves the browser's menu alone.
+  var MENU_MARKER = '<<L>>';
 
-function spinforgePlayer(containerId) {
-  this.container = document.getElementById(containerId);
-}
+  var FOV_AT_ZOOM_1 = 90;
+  var TILT_PER_ROW = 10;
+  var AUTOROTATE_DEG_PER_SEC = 30;
+  var TICK_MS = 10;
+  var MAX_SIDE = 4096;
+  var FRAME_FETCHES = 6;
+  var INERTIA_MS = 350;
+  var CLICK_SLOP = 5;
+  var AREA_MASK_CACHE = 12;
 
-spinforgePlayer.prototype.readConfigString = function (text) {};
-spinforgePlayer.prototype.readConfigUrl = function (url) {};
-spinforgePlayer.prototype.setViewerSize = function (width, height) {};
+  var STATUS_NONE = 0, STATUS_LOADING = 1, STATUS_READY = 2, STATUS_FAILED = 3;
+
+  var TEXT = {
+    noConfig: 'The movie configuration could not be loaded.',
+    badConfig: 'The movie configuration could not be read.',
+    noPictures: 'The movie configuration names no pictures.',
+    noStartPicture: 'The pictures of this movie could not be loaded.',
+    help: 'Drag or use the arrow keys to turn the object. Plus and minus zoom, Home returns to the start view.',
+    fullscreen: 'Full screen',
+    about: 'Spinforge Object Player',
+    movie: 'Object movie'
+  };
+
+  // ---------------------------------------------------------------- helpers
+
+  function clamp(v, lo, hi) { return v < lo ? lo : (v > hi ? hi : v); }
+  function mod(a, n) { return ((a % n) + n) % n; }
+
+  function attrNum(el, name, def) {
+    if (!el) return def;
+    var v = el.getAttribute(name);
+    if (v === null || v === '') return def;
+    var n = parseFloat(v);
+    return isFinite(n) ? n : def;
+  }
+  function attrInt(el, name, def) { return Math.round(attrNum(el, name, def)); }
+  function attrFlag(el, name, def) { return attrNum(el, name, def ? 1 : 0) !== 0; }
+  function attrText(el, name) {
+    var v = el ? el.getAttribute(name) : null;
+    return v === null ? '' : v;
+  }
+  function childElements(el, name) {
+    var out = [];
+    for (var c = el ? el.firstElementChild : null; c; c = c.nextElementSibling) {
+      if (c.nodeName === name) out.push(c);
+    }
+    return out;
+  }
+  function childElement(el, name) { return childElements(el, name)[0] || null; }
+
+  // "0xrrggbb" (or "#rrggbb") and an alpha 0..1 to a CSS colour.
+  function attrColour(el, name, def, alpha) {
+    var v = attrText(el, name).replace(/^0x|^#/i, '');
+    var n = /^[0-9a-f]{1,6}$/i.test(v) ? parseInt(v, 16) : def;
+    var a = clamp(alpha === undefined ? 1 : alpha, 0, 1);
+    return 'rgba(' + ((n >> 16) & 255) + ',' + ((n >> 8) & 255) + ',' + (n & 255) + ',' + a + ')';
+  }
+
+  function escapeHtml(s) {
+    return String(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;')
+      .replace(/"/g, '&quot;').replace(/'/g, '&#39;');
+  }
+  function unescapeHtml(s) {
+    return String(s).replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"')
+      .replace(/&#39;/g, "'").replace(/&amp;/g, '&');
+  }
+
+  function toNumber(v, def) {
+    if (typeof v === 'number') return isFinite(v) ? v : def;
+    if (typeof v === 'string' && v.trim() !== '') {
+      var n = parseFloat(v.replace(',', '.'));
+      return isFinite(n) ? n : def;
+    }
+    return def;
+  }
+
+  // Tile names: "%" + zeros + letter; zeros pad, an upper-case letter adds 1.
+  function fillPattern(pattern, vars) {
+    return pattern.replace(/%(0*)([\s\S]?)/g, function (m, zeros, ch) {
+      var lower = ch.toLowerCase();
+      var v = Object.prototype.hasOwnProperty.call(vars, lower) ? vars[lower] : 0;
+      if (ch !== lower) v += 1;
+      var s = String(v);
+      while (s.length < zeros.length + 1) s = '0' + s;
+      return s;
+    });
+  }
+
+  function joinPath(folder, name) {
+    if (!folder) return name;
+    return folder.charAt(folder.length - 1) === '/' ? folder + name : folder + '/' + name;
+  }
+
+  function slotKey(c, r, s) { return c + '.' + r + '.' + s; }
+
+  function reducedMotion() {
+    return !!(global.matchMedia && global.matchMedia('(prefers-reduced-motion: reduce)').matches);
+  }
+
+  // Decodes a picture, scaled to w x h when given; never larger than MAX_SIDE.
+  function decodePicture(blob, w, h) {
+    if (global.createImageBitmap) {
+      var opts = w && h ? { resizeWidth: Math.max(1, Math.round(w)), resizeHeight: Math.max(1, Math.round(h)), resizeQuality: 'high' } : undefined;
+      return createImageBitmap(blob, opts).then(function (bmp) {
+        if (bmp.width <= MAX_SIDE && bmp.height <= MAX_SIDE) return bmp;
+        var f = MAX_SIDE / Math.max(bmp.width, bmp.height);
+        var nw = Math.round(bmp.width * f), nh = Math.round(bmp.height * f);
+        bmp.close();
+        return createImageBitmap(blob, { resizeWidth: nw, resizeHeight: nh, resizeQuality: 'high' });
+      });
+    }
+    return new Promise(function (resolve, reject) {
+      var url = URL.createObjectURL(blob);
+      var img = new Image();
+      img.onload = function () {
+        URL.revokeObjectURL(url);
+        if (!w || !h) { resolve(img); return; }
+        var c = document.createElement('canvas');
+        c.width = Math.round(w); c.height = Math.round(h);
+        c.getContext('2d').drawImage(img, 0, 0, c.width, c.height);
+        resolve(c);
+      };
+      img.onerror = function () { URL.revokeObjectURL(url); reject(new Error('decode')); };
+      img.src = url;
+    });
+  }
+
+  function releaseBitmap(b) { if (b && b.close) b.close(); }
+
+  function fetchBlob(url) {
+    return fetch(url).then(function (r) {
+      if (!r.ok) throw new Error(r.status + ' ' + url);
+      return r.blob();
+    });
+  }
+
+  function pointInPolygon(x, y, pts) {
+    var inside = false;
+    for (var i = 0, j = pts.length - 1; i < pts.length; j = i++) {
+      var xi = pts[i][0], yi = pts[i][1], xj = pts[j][0], yj = pts[j][1];
+      if (((yi > y) !== (yj > y)) && (x < (xj - xi) * (y - yi) / (yj - yi) + xi)) inside = !inside;
+    }
+    return inside;
+  }
+
+  var STYLE = [
+    '.sf-player{position:relative;overflow:hidden;outline-offset:2px;user-select:none;-webkit-user-select:none;-webkit-tap-highlight-color:transparent}',
+    '.sf-player.sf-fake-fullscreen{position:fixed!important;left:0!important;top:0!important;width:100vw!important;height:100vh!important;z-index:2147483000}',
+    '.sf-player:focus:not(:focus-visible){outline:none}',
+    '.sf-player>*{box-sizing:border-box}',
+    '.sf-viewer{position:absolute;overflow:hidden;touch-action:none;cursor:grab}',
+    '.sf-viewer.sf-dragging{cursor:grabbing}',
+    '.sf-viewer canvas{position:absolute;left:0;top:0;width:100%;height:100%}',
+    '.sf-hotspots{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:none}',
+    '.sf-point{position:absolute;width:16px;height:16px;margin:-8px 0 0 -8px;border-radius:50%;background:rgba(255,255,255,.85);border:2px solid rgba(0,0,0,.7);pointer-events:auto;cursor:pointer}',
+    '.sf-hotspots .bwskin{pointer-events:auto}',
+    '.sf-skin{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:none}',
+    '.sf-skin .bwskin{pointer-events:auto}',
+    '.sf-label{position:absolute;pointer-events:none;padding:1px 4px;font:13px/1.3 sans-serif;overflow:hidden;z-index:3}',
+    '.sf-message{position:absolute;left:50%;top:50%;transform:translate(-50%,-50%);max-width:80%;padding:8px 12px;background:rgba(0,0,0,.75);color:#fff;font:14px/1.4 sans-serif;border-radius:4px;text-align:center;z-index:4}',
+    '.sf-message:empty{display:none}',
+    '.sf-progress{position:absolute;left:0;bottom:0;height:3px;background:rgba(60,120,220,.9);transition:width .2s;z-index:2}',
+    '.sf-menu{position:absolute;z-index:5;background:#fff;color:#000;border:1px solid #888;box-shadow:0 2px 6px rgba(0,0,0,.3);font:13px sans-serif;padding:2px 0;min-width:150px}',
+    '.sf-menu div{padding:4px 12px;cursor:default}',
+    '.sf-menu div[role=menuitem]:hover,.sf-menu div[role=menuitem]:focus{background:#ddd;outline:none}',
+    '.sf-hidden-text{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0)}'
+  ].join('\n');
+
+  function installStyle() {
+    if (document.getElementById('spinforge-player-style')) return;
+    var s = document.createElement('style');
+    s.id = 'spinforge-player-style';
+    s.textContent = STYLE;
+    (document.head || document.documentElement).appendChild(s);
+  }
+
+  function makeDiv(cls, parent) {
+    var d = document.createElement('div');
+    if (cls) d.className = cls;
+    if (parent) parent.appendChild(d);
+    return d;
+  }
+
+  // ---------------------------------------------------------- configuration
+
+  function emptyUserdata() {
+    return { title: '', description: '', author: '', datetime: '', copyright: '', source: '',
+      information: '', comment: '', latitude: '', longitude: '', tags: [] };
+  }
+
+  function emptyHotspot() {
+    return { id: '', title: '', url: '', target: '', skinid: '' };
+  }
+
+  function ConfigError(message) { this.message = message; }
+
+  // Reads the XML document into a plain object; throws ConfigError when it
+  // describes no movie.
+  function parseConfig(doc) {
+    var root = doc && doc.documentElement;
+    if (!root || root.nodeName !== 'vrobject' || doc.getElementsByTagName('parsererror').length) {
+      throw new ConfigError(TEXT.badConfig);
+    }
+    var input = childElement(root, 'input');
+    var control = childElement(root, 'control');
+    var view = childElement(root, 'view');
+    var start = childElement(view, 'start');
+    var zoom = childElement(view, 'zoom');
+    var viewer = childElement(view, 'viewer');
+    var auto = childElement(root, 'autorotate');
+    var ud = childElement(root, 'userdata');
+    var cfg = {};
+
+    cfg.columns = attrInt(input, 'columns', 0);
+    cfg.rows = attrInt(input, 'rows', 1);
+    cfg.states = attrInt(input, 'states', 1);
+    if (!(cfg.columns >= 1 && cfg.rows >= 1 && cfg.states >= 1) ||
+        cfg.columns * cfg.rows * cfg.states > 100000) {
+      throw new ConfigError(TEXT.noPictures);
+    }
+    cfg.windowWidth = attrInt(input, 'windowwidth', 640);
+    cfg.windowHeight = attrInt(input, 'windowheight', 480);
+    cfg.extension = attrText(input, 'fileextension') || 'jpg';
+    cfg.imagePath = input && input.hasAttribute('imagepath') ? attrText(input, 'imagepath') : 'images';
+    cfg.preload = attrFlag(input, 'preload', true);
+    cfg.preview = Math.max(0, attrInt(input, 'preview', 0));
+    cfg.width = Math.max(0, attrInt(input, 'width', 0));
+    cfg.height = Math.max(0, attrInt(input, 'height', 0));
+
+    cfg.levels = childElements(input, 'level').map(function (l) {
+      return { width: attrInt(l, 'width', 0), height: attrInt(l, 'height', 0),
+        preload: attrFlag(l, 'preload', false), predecode: attrFlag(l, 'predecode', false) };
+    }).filter(function (l) { return l.width > 0; });
+    cfg.levels.sort(function (a, b) { return b.width - a.width; });
+    cfg.levels.forEach(function (l, i) {
+      l.index = i;
+      if (!l.height) l.height = cfg.width && cfg.height ? Math.round(l.width * cfg.height / cfg.width) : l.width;
+    });
+    cfg.tileSize = Math.max(1, attrInt(input, 'leveltilesize', 512));
+    cfg.levelBias = clamp(attrNum(input, 'levelbias', 0.4), 0, 0.9);
+    cfg.overlap = attrFlag(input, 'overlap', true) ? 1 : 0;
+    cfg.tileUrl = attrText(input, 'leveltileurl') || 'tiles/c%c_l%r_%y_%x.jpg';
+    cfg.memBmp = Math.max(16, attrInt(input, 'levelmembmp', 200)) * 1048576;
+    cfg.queueRaw = Math.max(1, attrInt(input, 'levelqueueraw', 20));
+    cfg.queueBmp = Math.max(1, attrInt(input, 'levelqueuebmp', 5));
+    if (cfg.levels.length && !cfg.width) {
+      cfg.width = cfg.levels[0].width;
+      cfg.height = cfg.levels[0].height;
+    }
+
+    cfg.aliases = {};
+    childElements(childElement(input, 'aliases'), 'alias').forEach(function (a) {
+      var id = attrText(a, 'id').split('.'), to = attrText(a, 'replace').split('.');
+      if (id.length >= 3 && to.length >= 3) {
+        cfg.aliases[slotKey(+id[0], +id[1], +id[2])] = [+to[0], +to[1], +to[2]];
+      }
+    });
+
+    cfg.wrapX = attrFlag(control, 'wrapx', true);
+    cfg.wrapY = attrFlag(control, 'wrapy', false);
+    cfg.revX = attrFlag(control, 'revx', false);
+    cfg.revY = attrFlag(control, 'revy', false);
+    cfg.swapXY = attrFlag(control, 'swapxy', false);
+    cfg.controller = attrInt(control, 'controller', 1);
+    cfg.sensitivity = Math.max(0.1, attrNum(control, 'sensitivity', 10));
+    cfg.mass = attrFlag(control, 'simulatemass', true);
+    cfg.lockedMouse = attrFlag(control, 'lockedmouse', false);
+    cfg.lockedKeyboard = attrFlag(control, 'lockedkeyboard', false);
+    cfg.lockedWheel = attrFlag(control, 'lockedwheel', false);
+    cfg.invertWheel = attrFlag(control, 'invertwheel', false);
+    cfg.trapWheel = attrFlag(control, 'trapwheel', true);
+    cfg.speedWheel = attrNum(control, 'speedwheel', 1);
+    cfg.autoMove = attrFlag(control, 'automovemode', true);
+    cfg.dblFullscreen = attrFlag(control, 'dblclickfullscreen', false);
+
+    cfg.start = {
+      column: clamp(attrInt(start, 'column', 0), 0, cfg.columns - 1),
+      row: clamp(attrInt(start, 'row', 0), 0, cfg.rows - 1),
+      state: clamp(attrInt(start, 'state', 0), 0, cfg.states - 1)
+    };
+    var zmin = Math.max(0.1, attrNum(zoom, 'min', 1));
+    var zmax = Math.max(zmin, attrNum(zoom, 'max', 1));
+    cfg.zoom = { min: zmin, max: zmax, def: clamp(attrNum(zoom, 'default', 1), zmin, zmax),
+      cx: attrNum(zoom, 'centerx', 0), cy: attrNum(zoom, 'centery', 0) };
+    cfg.background = attrFlag(viewer, 'background', true);
+    cfg.backgroundColor = attrColour(viewer, 'backgroundcolor', 0xffffff, 1);
+    cfg.scaling = attrInt(viewer, 'imagescaling', 1);
+
+    cfg.auto = { speed: attrNum(auto, 'speed', 1), start: attrFlag(auto, 'start', false),
+      delay: Math.max(0, attrNum(auto, 'delay', 5)),
+      pingpong: attrFlag(auto, 'pingpong', false), onlyonce: attrFlag(auto, 'onlyonce', false) };
+
+    cfg.userdata = emptyUserdata();
+    ['title', 'description', 'author', 'datetime', 'copyright', 'source', 'comment'].forEach(function (k) {
+      cfg.userdata[k] = attrText(ud, k);
+    });
+    cfg.userdata.information = attrText(ud, 'info');
+    cfg.userdata.latitude = attrText(ud, 'latitude');
+    cfg.userdata.longitude = attrText(ud, 'longitude');
+    var tags = attrText(ud, 'tags');
+    cfg.userdata.tags = tags ? tags.split(/\s*,\s*/) : [];
+
+    parseHotspots(root, cfg);
+    return cfg;
+  }
+
+  function parseLabel(el) {
+    return {
+      enabled: attrFlag(el, 'enabled', true),
+      width: attrInt(el, 'width', 180), height: attrInt(el, 'height', 20),
+      textColor: attrColour(el, 'textcolor', 0x000000, attrNum(el, 'textalpha', 1)),
+      background: attrFlag(el, 'background', true),
+      backgroundColor: attrColour(el, 'backgroundcolor', 0xffffff, attrNum(el, 'backgroundalpha', 1)),
+      border: attrFlag(el, 'border', true),
+      borderColor: attrColour(el, 'bordercolor', 0x000000, attrNum(el, 'borderalpha', 1)),
+      borderRadius: attrInt(el, 'borderradius', 1),
+      wordWrap: attrFlag(el, 'wordwrap', true)
+    };
+  }
+
+  function hotspotFields(el) {
+    return { id: attrText(el, 'id'), title: attrText(el, 'title'), url: attrText(el, 'url'),
+      target: attrText(el, 'target'), skinid: attrText(el, 'skinid') };
+  }
+
+  // Key of a point or polygon position under the hotspot's reuse bits
+  // (1 column, 2 row, 4 state).
+  function reuseKey(reuse, c, r, s) {
+    return slotKey(reuse & 1 ? 0 : c, reuse & 2 ? 0 : r, reuse & 4 ? 0 : s);
+  }
+
+  function parseHotspots(root, cfg) {
+    var qt = childElement(root, 'qthotspots');
+    var hs = childElement(root, 'hotspots');
+    cfg.area = { enabled: attrFlag(qt, 'enabled', false), reuse: attrInt(qt, 'reuse', 8), byIndex: {} };
+    childElements(qt, 'hotspot').forEach(function (h) {
+      var f = hotspotFields(h);
+      var index = parseInt(f.id, 10);
+      if (index >= 1 && index <= 255) cfg.area.byIndex[index] = f;
+    });
+    cfg.label = parseLabel(childElement(hs, 'label') || childElement(qt, 'label'));
+    var ps = childElement(hs, 'polystyle');
+    cfg.polyStyle = {
+      mode: attrInt(ps, 'mode', 0),
+      fill: attrColour(ps, 'backgroundcolor', 0x0000ff, attrNum(ps, 'backgroundalpha', 0.25)),
+      stroke: attrColour(ps, 'bordercolor', 0x0000ff, attrNum(ps, 'borderalpha', 1))
+    };
+    cfg.points = [];
+    cfg.polygons = [];
+    for (var el = hs ? hs.firstElementChild : null; el; el = el.nextElementSibling) {
+      var f = hotspotFields(el);
+      f.reuse = attrInt(el, 'reuse', 0);
+      f.at = {};
+      if (el.nodeName === 'hotspot') {
+        childElements(el, 'location').forEach(function (loc) {
+          f.at[reuseKey(f.reuse, attrInt(loc, 'column', 0), attrInt(loc, 'row', 0), attrInt(loc, 'state', 0))] =
+            [attrNum(loc, 'x', 0), attrNum(loc, 'y', 0)];
+        });
+        cfg.points.push(f);
+      } else if (el.nodeName === 'polyhotspot') {
+        childElements(el, 'polygon').forEach(function (p) {
+          var polys = attrText(p, 'vertices').split('|').map(function (poly) {
+            return poly.split(';').map(function (pt) {
+              var xy = pt.split(',');
+              return [parseFloat(xy[0]), parseFloat(xy[1])];
+            }).filter(function (pt) { return isFinite(pt[0]) && isFinite(pt[1]); });
+          }).filter(function (poly) { return poly.length >= 3; });
+          f.at[reuseKey(f.reuse, attrInt(p, 'column', 0), attrInt(p, 'row', 0), attrInt(p, 'state', 0))] = polys;
+        });
+        cfg.polygons.push(f);
+      }
+    }
+  }
+
+  // ----------------------------------------------------------------- player
+
+  function SpinforgePlayer(containerId) {
+    installStyle();
+    var container = typeof containerId === 'string' ? document.getElementById(containerId) : containerId;
+    if (!container) {
+      container = makeDiv('', document.body);
+    }
+    this.container = container;
+    this.userdata = emptyUserdata();
+    this.emptyHotspot = emptyHotspot();
+    this.hotspot = this.emptyHotspot;
+    this.mouse = { x: 0, y: 0 };
+    this.checkLoaded = [];
+    this.skinObj = null;
+    this.transitionsDisabled = reducedMotion();
+
+    this.cfg = null;
+    this.configCount = 0;
+    this.margins = [0, 0, 0, 0];
+    this.pan = 0; this.tilt = 0; this.stateIndex = 0; this.zoom = 1;
+    this.centreX = 0.5; this.centreY = 0.5;
+    this.velocity = { pan: 0, tilt: 0 };
+    this.autorotate = { on: false, dir: 1, speed: 0, travelled: 0, once: false };
+    this.move = null;
+    this.drag = null;
+    this.pointers = new Map();
+    this.fullscreen = false;
+    this.fakeFullscreen = false;
+    this.idleTimer = 0;
+    this.frames = [];
+    this.queue = [];
+    this.inflight = 0;
+    this.shown = -1;
+    this.detail = null;
+    this.tiles = new Map();
+    this.tileQueue = [];
+    this.tileFetching = 0;
+    this.tileBytes = 0;
+    this.levelViews = 0;
+    this.levelViewPending = false;
+    this.areaMasks = new Map();
+    this.hoverPolygon = null;
+    this.hoverArea = 0;
+    this.pointMarkers = [];
+    this.rafPending = false;
+    this.lastTime = 0;
+
+    this.buildDom();
+    this.bindEvents();
+    this.updateSize();
+  }
+
+  var P = SpinforgePlayer.prototype;
+
+  P.buildDom = function () {
+    var c = this.container;
+    while (c.firstChild) c.removeChild(c.firstChild);
+    c.classList.add('sf-player');
+    if (!c.hasAttribute('tabindex')) c.tabIndex = 0;
+    c.setAttribute('role', 'application');
+    c.setAttribute('aria-roledescription', TEXT.movie.toLowerCase());
+    c.setAttribute('aria-label', TEXT.movie);
+    var cs = global.getComputedStyle(c);
+    if (cs.position === 'static') c.style.position = 'relative';
+    // A container without a size of its own takes the movie's window size.
+    this.autoSize = !c.offsetWidth || !c.offsetHeight;
+    if (this.autoSize) { c.style.width = '640px'; c.style.height = '480px'; }
+
+    this.helpText = makeDiv('sf-hidden-text', c);
+    this.helpText.id = 'sf-help-' + Math.random().toString(36).slice(2);
+    this.helpText.textContent = TEXT.help;
+    c.setAttribute('aria-describedby', this.helpText.id);
+
+    this.divViewer = makeDiv('sf-viewer', c);
+    this.canvas = document.createElement('canvas');
+    this.canvas.setAttribute('aria-hidden', 'true');
+    this.divViewer.appendChild(this.canvas);
+    this.ctx = this.canvas.getContext('2d');
+    this.divHotspots = makeDiv('sf-hotspots', this.divViewer);
+    this.divProgress = makeDiv('sf-progress', c);
+    this.divProgress.style.width = '0';
+    this.divSkin = makeDiv('sf-skin', c);
+    this.divLabel = makeDiv('sf-label', c);
+    this.divLabel.style.display = 'none';
+    this.divMessage = makeDiv('sf-message', c);
+    this.divMessage.setAttribute('role', 'status');
+    this.divMessage.setAttribute('aria-live', 'polite');
+    this.divMenu = null;
+  };
+
+  P.showMessage = function (text) { this.divMessage.textContent = text || ''; };
+
+  // ---------------------------------------------------------- configuration
+
+  P.readConfigString = function (text) {
+    this.loadConfig(String(text || ''), document.baseURI, null);
+  };
+
+  P.readConfigUrl = function (url, view) {
+    var self = this;
+    var abs;
+    try {
+      abs = new URL(url, document.baseURI).href;
+    } catch (e) {
+      this.showMessage(TEXT.noConfig);
+      return;
+    }
+    var ticket = ++this.configCount;
+    fetch(abs).then(function (r) {
+      if (!r.ok) throw new Error(r.status);
+      return r.text();
+    }).then(function (text) {
+      if (ticket === self.configCount) self.loadConfig(text, abs, view, ticket);
+    }, function () {
+      if (ticket === self.configCount) self.showMessage(TEXT.noConfig);
+    });
+  };
+
+  P.loadConfig = function (text, baseUrl, view, ticket) {
+    if (ticket === undefined) ticket = ++this.configCount;
+    var cfg;
+    try {
+      var doc = new DOMParser().parseFromString(text, 'application/xml');
+      cfg = parseConfig(doc);
+    } catch (e) {
+      this.showMessage(e instanceof ConfigError ? e.message : TEXT.badConfig);
+      return;
+    }
+    this.reset();
+    this.cfg = cfg;
+    this.baseUrl = baseUrl;
+    this.reloaded = this.loadedOnce;
+    this.showMessage('');
+    this.userdata = {};
+    var ud = cfg.userdata;
+    for (var k in ud) this.userdata[k] = k === 'tags' ? ud.tags.slice() : escapeHtml(ud[k]);
+    this.container.setAttribute('aria-label', cfg.userdata.title || TEXT.movie);
+
+    if (this.autoSize) {
+      this.container.style.width = cfg.windowWidth + 'px';
+      this.container.style.height = cfg.windowHeight + 'px';
+    }
+    this.pan = cfg.start.column * this.columnStep();
+    this.tilt = cfg.start.row * TILT_PER_ROW;
+    this.stateIndex = cfg.start.state;
+    this.zoom = cfg.zoom.def;
+    this.centreX = 0.5 + cfg.zoom.cx;
+    this.centreY = 0.5 + cfg.zoom.cy;
+    this.controller = cfg.controller;
+    this.polygonMode = cfg.polyStyle.mode;
+    this.canvas.style.background = '';
+    this.divViewer.style.background = cfg.background ? cfg.backgroundColor : 'transparent';
+
+    var n = cfg.columns * cfg.rows * cfg.states;
+    for (var i = 0; i < n; i++) this.frames.push({ status: STATUS_NONE, bitmap: null, blob: null });
+    this.updateSize(true);
+    this.chooseBaseLevel();
+    this.buildPointHotspots();
+    this.firstPass = this.loadOrder();
+    this.firstPassSet = new Set(this.firstPass);
+    this.queue = this.firstPass.slice();
+    this.pump();
+    this.preloadLevels();
+    this.callHook('bwViewerInit');
+    if (view) this.applyViewText(view);
+    this.requestDraw();
+  };
+
+  P.reset = function () {
+    this.stopAutorotate();
+    this.frames.forEach(function (f) { releaseBitmap(f.bitmap); });
+    this.frames = [];
+    this.queue = [];
+    this.shown = -1;
+    if (this.detail) releaseBitmap(this.detail.bitmap);
+    this.detail = null;
+    this.tiles.forEach(function (t) { releaseBitmap(t.bitmap); });
+    this.tiles = new Map();
+    this.tileQueue = [];
+    this.tileBytes = 0;
+    this.areaMasks = new Map();
+    this.pointMarkers.forEach(function (m) { if (m.el.parentNode) m.el.parentNode.removeChild(m.el); });
+    this.pointMarkers = [];
+    this.setHotspot(null);
+    this.move = null;
+    this.velocity.pan = this.velocity.tilt = 0;
+    this.firstShown = false;
+    this.loadedFired = false;
+  };
+
+  P.pictureUrl = function (index) {
+    var cfg = this.cfg;
+    var c = index % cfg.columns, r = Math.floor(index / cfg.columns) % cfg.rows;
+    var s = Math.floor(index / (cfg.columns * cfg.rows));
+    var alias = cfg.aliases[slotKey(c, r, s)];
+    if (alias) { c = alias[0]; r = alias[1]; s = alias[2]; }
+    var name = 'img_' + s + '_' + r + '_' + c + '.' + cfg.extension;
+    return new URL(joinPath(cfg.imagePath, name), this.baseUrl).href;
+  };
+
+  P.gridIndex = function (c, r, s) {
+    var cfg = this.cfg;
+    return c + cfg.columns * (r + cfg.rows * s);
+  };
+
+  // Start view first, then every n-th column of its row (the preview pass),
+  // then the rest nearest first.
+  P.loadOrder = function () {
+    var cfg = this.cfg, st = cfg.start, self = this;
+    var order = [], seen = new Set();
+    function add(i) { if (!seen.has(i)) { seen.add(i); order.push(i); } }
+    function colDistance(c) {
+      var d = Math.abs(c - st.column);
+      return cfg.wrapX ? Math.min(d, cfg.columns - d) : d;
+    }
+    var cols = [];
+    for (var c = 0; c < cfg.columns; c++) cols.push(c);
+    cols.sort(function (a, b) { return colDistance(a) - colDistance(b); });
+    add(this.gridIndex(st.column, st.row, st.state));
+    if (!cfg.preload) return order;
+    if (cfg.preview > 1) {
+      cols.forEach(function (c) { if (colDistance(c) % cfg.preview === 0) add(self.gridIndex(c, st.row, st.state)); });
+    }
+    var rows = [];
+    for (var r = 0; r < cfg.rows; r++) rows.push(r);
+    rows.sort(function (a, b) { return Math.abs(a - st.row) - Math.abs(b - st.row); });
+    var states = [st.state];
+    for (var s = 0; s < cfg.states; s++) if (s !== st.state) states.push(s);
+    states.forEach(function (s) {
+      rows.forEach(function (r) { cols.forEach(function (c) { add(self.gridIndex(c, r, s)); }); });
+    });
+    return order;
+  };
+
+  // ---------------------------------------------------------------- loading
+
+  P.pump = function () {
+    while (this.inflight < FRAME_FETCHES && this.queue.length) {
+      var index = this.queue.shift();
+      var f = this.frames[index];
+      if (!f || f.status !== STATUS_NONE) continue;
+      this.loadFrame(index);
+    }
+  };
+
+  // Moves frames to the front of the queue (the viewer is turning there).
+  P.want = function (indices) {
+    var self = this;
+    var fresh = indices.filter(function (i) { return self.frames[i] && self.frames[i].status === STATUS_NONE; });
+    if (!fresh.length) return;
+    this.queue = fresh.concat(this.queue.filter(function (i) { return fresh.indexOf(i) < 0; }));
+    this.pump();
+  };
+
+  P.loadFrame = function (index) {
+    var self = this, f = this.frames[index], cfgNow = this.cfg;
+    f.status = STATUS_LOADING;
+    this.inflight++;
+    var work = this.baseLevel ? this.loadLevelFrame(index) : this.loadPictureFrame(index, f);
+    work.then(function (bitmap) {
+      if (self.cfg !== cfgNow) { releaseBitmap(bitmap); return; }
+      f.bitmap = bitmap;
+      f.status = STATUS_READY;
+      self.frameArrived(index);
+    }, function () {
+      if (self.cfg !== cfgNow) return;
+      f.status = STATUS_FAILED;
+      self.frameArrived(index);
+    }).then(function () {
+      if (self.cfg !== cfgNow) return;
+      self.inflight--;
+      self.pump();
+    });
+  };
+
+  P.loadPictureFrame = function (index, f) {
+    var self = this;
+    return fetchBlob(this.pictureUrl(index)).then(function (blob) {
+      f.blob = blob;
+      var size = self.baseSize();
+      return decodePicture(blob, size[0], size[1]);
+    });
+  };
+
+  // Size of the frame pictures kept decoded: the fitted size at zoom 1 in
+  // device pixels, never larger than the picture.
+  P.baseSize = function () {
+    var cfg = this.cfg;
+    if (!cfg.width || !cfg.height) return [0, 0];
+    var s = this.fitScale() * this.dpr;
+    var w = Math.min(cfg.width, Math.ceil(cfg.width * s)), h = Math.min(cfg.height, Math.ceil(cfg.height * s));
+    var f = Math.min(1, MAX_SIDE / Math.max(w, h));
+    return [Math.max(1, Math.round(w * f)), Math.max(1, Math.round(h * f))];
+  };
+
+  P.frameArrived = function (index) {
+    var cfg = this.cfg;
+    this.requestDraw();
+    var start = this.gridIndex(cfg.start.column, cfg.start.row, cfg.start.state);
+    if (index === start && this.frames[index].status === STATUS_FAILED && !this.anyReady()) {
+      this.showMessage(TEXT.noStartPicture);
+    }
+    this.updateProgress();
+  };
+
+  P.anyReady = function () {
+    return this.frames.some(function (f) { return f.status === STATUS_READY; });
+  };
+
+  P.firstPassDone = function () {
+    var self = this;
+    return this.firstPass.every(function (i) {
+      var s = self.frames[i].status;
+      return s === STATUS_READY || s === STATUS_FAILED;
+    });
+  };
+
+  P.updateProgress = function () {
+    var p = this.getPercentLoaded();
+    this.divProgress.style.width = (this.skinObj || p >= 1 ? 0 : p * 100) + '%';
+    if (!this.loadedFired && this.cfg && this.firstPassDone()) {
+      this.loadedFired = true;
+      if (!this.anyReady()) this.showMessage(TEXT.noStartPicture);
+      this.callHook(this.reloaded ? 'bwReLoaded' : 'bwLoaded');
+      this.loadedOnce = true;
+    }
+  };
+
+  // -------------------------------------------------------------- level tiles
+
+  P.levelTiles = function (level) {
+    var t = this.cfg.tileSize;
+    return [Math.ceil(level.width / t), Math.ceil(level.height / t)];
+  };
+
+  P.tileUrl = function (index, level, x, y) {
+    var cfg = this.cfg;
+    var name = fillPattern(cfg.tileUrl, { c: index, r: level.index, l: cfg.levels.length - 1 - level.index, x: x, y: y });
+    return new URL(name, this.baseUrl).href;
+  };
+
+  // The narrowest level that covers the displayed width: |shown| device
+  // pixels of picture width, less the level bias.
+  P.levelFor = function (shown) {
+    var levels = this.cfg.levels, need = shown * (1 - this.cfg.levelBias);
+    for (var i = levels.length - 1; i >= 0; i--) if (levels[i].width >= need) return levels[i];
+    return levels[0];
+  };
+
+  P.chooseBaseLevel = function () {
+    var cfg = this.cfg;
+    this.baseLevel = cfg.levels.length ? this.levelFor(cfg.width * this.fitScale() * this.dpr) : null;
+  };
+
+  P.loadLevelFrame = function (index) {
+    var level = this.baseLevel, cfg = this.cfg;
+    var n = this.levelTiles(level), t = cfg.tileSize, o = cfg.overlap;
+    var f = Math.min(1, MAX_SIDE / Math.max(level.width, level.height));
+    var canvas = document.createElement('canvas');
+    canvas.width = Math.round(level.width * f);
+    canvas.height = Math.round(level.height * f);
+    var jobs = [];
+    for (var y = 0; y < n[1]; y++) {
+      for (var x = 0; x < n[0]; x++) {
+        jobs.push(this.fetchTile(index, level, x, y));
+      }
+    }
+    // A frame is shown only when every tile has arrived: draw them all at once.
+    return Promise.all(jobs).then(function (tiles) {
+      var g = canvas.getContext('2d');
+      tiles.forEach(function (tile) {
+        var tw = Math.min(t, level.width - tile.x * t), th = Math.min(t, level.height - tile.y * t);
+        g.drawImage(tile.bitmap, o, o, tw, th, tile.x * t * f, tile.y * t * f, tw * f, th * f);
+        releaseBitmap(tile.bitmap);
+      });
+      return canvas;
+    }, function (e) {
+      jobs.forEach(function (j) { j.then(function (tile) { releaseBitmap(tile.bitmap); }, function () {}); });
+      throw e;
+    });
+  };
+
+  P.fetchTile = function (index, level, x, y) {
+    return fetchBlob(this.tileUrl(index, level, x, y)).then(decodePicture).then(function (bmp) {
+      return { x: x, y: y, bitmap: bmp };
+    });
+  };
+
+  // Levels marked for preloading are fetched for every frame (into the
+  // browser's cache), and decoded when marked for predecoding.
+  P.preloadLevels = function () {
+    var cfg = this.cfg, self = this;
+    cfg.levels.forEach(function (level) {
+      if (!level.preload && !level.predecode) return;
+      if (level === self.baseLevel) return;
+      var n = self.levelTiles(level);
+      self.firstPass.forEach(function (index) {
+        for (var y = 0; y < n[1]; y++) {
+          for (var x = 0; x < n[0]; x++) {
+            if (self.tiles.has(self.tileKey(index, level, x, y))) continue;
+            var t = self.newTile(index, level, x, y, level.predecode ? 'decode' : 'fetch');
+            t.preload = true;
+            self.tileQueue.push(t);
+          }
+        }
+      });
+    });
+    this.pumpTiles();
+  };
+
+  P.tileKey = function (index, level, x, y) { return index + '|' + level.index + '|' + x + '|' + y; };
+
+  P.newTile = function (index, level, x, y, kind) {
+    var t = { key: this.tileKey(index, level, x, y), index: index, level: level, x: x, y: y,
+      kind: kind, status: 'queued', bitmap: null, preload: false, used: 0 };
+    this.tiles.set(t.key, t);
+    return t;
+  };
+
+  P.pumpTiles = function () {
+    var self = this, cfgNow = this.cfg;
+    while (this.tileQueue.length && this.tileFetching < this.cfg.queueBmp + 2) {
+      var t = this.tileQueue.shift();
+      if (t.status !== 'queued') continue;
+      this.tileFetching++;
+      t.status = 'loading';
+      (function (t) {
+        fetchBlob(self.tileUrl(t.index, t.level, t.x, t.y)).then(function (blob) {
+          // Fetch-only tiles stay in the browser's cache.
+          if (t.kind !== 'decode') { self.tiles.delete(t.key); return null; }
+          return decodePicture(blob).then(function (bmp) {
+            if (self.cfg !== cfgNow) { releaseBitmap(bmp); return; }
+            t.bitmap = bmp;
+            t.status = 'ready';
+            t.used = performance.now();
+            self.tileBytes += bmp.width * bmp.height * 4;
+            self.trimTiles();
+          });
+        }).catch(function () {
+          t.status = 'failed';
+        }).then(function () {
+          if (self.cfg !== cfgNow) return;
+          self.tileFetching--;
+          self.pumpTiles();
+          self.requestDraw();
+        });
+      })(t);
+    }
+  };
+
+  // Drops the least recently drawn tiles above the decoded-memory budget.
+  P.trimTiles = function () {
+    if (this.tileBytes <= this.cfg.memBmp) return;
+    var ready = [];
+    this.tiles.forEach(function (t) { if (t.status === 'ready') ready.push(t); });
+    ready.sort(function (a, b) { return a.used - b.used; });
+    for (var i = 0; i < ready.length && this.tileBytes > this.cfg.memBmp * 0.8; i++) {
+      var t = ready[i];
+      this.tileBytes -= t.bitmap.width * t.bitmap.height * 4;
+      releaseBitmap(t.bitmap);
+      this.tiles.delete(t.key);
+    }
+  };
+
+  // Asks for the tiles of |level| in view, nearest to the middle first, at
+  // most "levelqueueraw" of them; queued tiles that left the view are
+  // dropped. Returns the tiles that can be drawn and the count still missing.
+  P.visibleTiles = function (index, level, rect) {
+    var cfg = this.cfg, t = cfg.tileSize, n = this.levelTiles(level), self = this;
+    var sx = level.width / rect.w, sy = level.height / rect.h;
+    var x0 = Math.max(0, Math.floor(-rect.x * sx / t)), y0 = Math.max(0, Math.floor(-rect.y * sy / t));
+    var x1 = Math.min(n[0] - 1, Math.floor((this.deviceWidth - rect.x) * sx / t));
+    var y1 = Math.min(n[1] - 1, Math.floor((this.deviceHeight - rect.y) * sy / t));
+    var mx = (this.deviceWidth / 2 - rect.x) * sx / t - 0.5, my = (this.deviceHeight / 2 - rect.y) * sy / t - 0.5;
+    var ready = [], missing = [];
+    for (var y = y0; y <= y1; y++) {
+      for (var x = x0; x <= x1; x++) {
+        var tile = this.tiles.get(this.tileKey(index, level, x, y));
+        if (tile && tile.status === 'ready') { tile.used = performance.now(); ready.push(tile); } else if (!tile || tile.status !== 'failed') missing.push([x, y, Math.hypot(x - mx, y - my)]);
+      }
+    }
+    missing.sort(function (a, b) { return a[2] - b[2]; });
+    var wanted = new Set(), front = [];
+    missing.slice(0, cfg.queueRaw).forEach(function (m) {
+      var key = self.tileKey(index, level, m[0], m[1]), tile = self.tiles.get(key);
+      wanted.add(key);
+      if (!tile) {
+        tile = self.newTile(index, level, m[0], m[1], 'decode');
+        front.push(tile);
+      } else if (tile.status === 'queued') {
+        front.push(tile);
+      }
+    });
+    this.tileQueue = front.concat(this.tileQueue.filter(function (tile) {
+      if (tile.preload) return !wanted.has(tile.key);
+      if (tile.status === 'queued' && !wanted.has(tile.key)) self.tiles.delete(tile.key);
+      return false;
+    }));
+    this.pumpTiles();
+    return { ready: ready, missing: missing.length };
+  };
+
+  // ----------------------------------------------------------------- geometry
+
+  P.columnStep = function () { return 360 / (this.cfg ? this.cfg.columns : 36); };
+
+  P.currentColumn = function () {
+    var cfg = this.cfg;
+    if (!cfg) return 0;
+    var c = Math.round(this.pan / this.columnStep());
+    return cfg.wrapX ? mod(c, cfg.columns) : clamp(c, 0, cfg.columns - 1);
+  };
+
+  P.currentRow = function () {
+    var cfg = this.cfg;
+    if (!cfg) return 0;
+    var r = Math.round(this.tilt / TILT_PER_ROW);
+    return cfg.wrapY ? mod(r, cfg.rows) : clamp(r, 0, cfg.rows - 1);
+  };
+
+  P.currentIndex = function () {
+    return this.cfg ? this.gridIndex(this.currentColumn(), this.currentRow(), this.stateIndex) : -1;
+  };
+
+  P.limitView = function () {
+    var cfg = this.cfg;
+    if (!cfg) return;
+    var span = cfg.columns * this.columnStep();
+    if (cfg.wrapX) this.pan = mod(this.pan, span);
+    else this.pan = clamp(this.pan, 0, (cfg.columns - 1) * this.columnStep());
+    if (cfg.wrapY) this.tilt = mod(this.tilt, cfg.rows * TILT_PER_ROW);
+    else this.tilt = clamp(this.tilt, 0, (cfg.rows - 1) * TILT_PER_ROW);
+    this.zoom = clamp(this.zoom, cfg.zoom.min, cfg.zoom.max);
+    var r = this.pictureRect(1);
+    var w = r.w * this.zoom, h = r.h * this.zoom;
+    var hx = this.deviceWidth / (2 * w), hy = this.deviceHeight / (2 * h);
+    this.centreX = hx >= 0.5 ? 0.5 : clamp(this.centreX, hx, 1 - hx);
+    this.centreY = hy >= 0.5 ? 0.5 : clamp(this.centreY, hy, 1 - hy);
+  };
+
+  // CSS pixels of viewer per picture pixel at zoom 1.
+  P.fitScale = function () {
+    var cfg = this.cfg;
+    if (!cfg || !cfg.width || !cfg.height || !this.viewWidth || !this.viewHeight) return 1;
+    var sx = this.viewWidth / cfg.width, sy = this.viewHeight / cfg.height;
+    switch (cfg.scaling) {
+      case 0: return 1;
+      case 2: return Math.max(sx, sy);
+      case 3: return sx;
+      case 4: return sy;
+      default: return Math.min(sx, sy);
+    }
+  };
+
+  // The whole picture's rectangle on the canvas, in device pixels.
+  P.pictureRect = function (zoom) {
+    var cfg = this.cfg;
+    var s = this.fitScale() * this.dpr * (zoom === undefined ? this.zoom : zoom);
+    var w = cfg.width * s, h = cfg.height * s;
+    return { x: this.deviceWidth / 2 - this.centreX * w, y: this.deviceHeight / 2 - this.centreY * h, w: w, h: h };
+  };
+
+  // Pointer position in CSS pixels of the viewer to a picture position 0..1.
+  P.toPicture = function (vx, vy) {
+    var r = this.pictureRect();
+    return [(vx * this.dpr - r.x) / r.w, (vy * this.dpr - r.y) / r.h];
+  };
+
+  // |force| calls the skin's size hook even when the size is unchanged.
+  P.updateSize = function (force) {
+    var c = this.container, m = this.margins;
+    var w = Math.max(1, c.clientWidth - m[0] - m[2]), h = Math.max(1, c.clientHeight - m[1] - m[3]);
+    var style = this.divViewer.style;
+    style.left = m[0] + 'px'; style.top = m[1] + 'px';
+    style.width = w + 'px'; style.height = h + 'px';
+    this.viewWidth = w; this.viewHeight = h;
+    this.dpr = Math.min(global.devicePixelRatio || 1, MAX_SIDE / Math.max(w, h));
+    this.deviceWidth = Math.round(w * this.dpr);
+    this.deviceHeight = Math.round(h * this.dpr);
+    if (this.canvas.width !== this.deviceWidth || this.canvas.height !== this.deviceHeight) {
+      this.canvas.width = this.deviceWidth;
+      this.canvas.height = this.deviceHeight;
+    }
+    var sized = c.clientWidth + 'x' + c.clientHeight;
+    if (force || sized !== this.lastSize) {
+      this.lastSize = sized;
+      this.callHook('bwUpdateSize', c.clientWidth, c.clientHeight);
+    }
+    if (this.cfg) this.limitView();
+    this.requestDraw();
+  };
+
+  P.setViewerSize = function (width, height) {
+    var css = function (v) { return typeof v === 'number' || /^\d+(\.\d+)?$/.test(String(v)) ? v + 'px' : String(v); };
+    this.autoSize = false;
+    this.container.style.width = css(width);
+    this.container.style.height = css(height);
+    this.updateSize();
+  };
+
+  P.setMargins = function (left, top, right, bottom) {
+    this.margins = [left, top, right, bottom].map(function (v) { return Math.max(0, toNumber(v, 0)); });
+    this.updateSize(true);
+  };
+
+  // ---------------------------------------------------------------- drawing
+
+  P.requestDraw = function () {
+    if (this.rafPending) return;
+    this.rafPending = true;
+    var self = this;
+    requestAnimationFrame(function (t) { self.rafPending = false; self.tick(t); });
+  };
+
+  P.tick = function (now) {
+    var dt = this.lastTime ? clamp(now - this.lastTime, 0, 100) : 16;
+    this.lastTime = now;
+    var moving = this.animate(dt);
+    this.draw();
+    if (moving) this.requestDraw(); else this.lastTime = 0;
+  };
+
+  // Advances inertia, joystick, automatic rotation and moves; true while
+  // something still moves.
+  P.animate = function (dt) {
+    if (!this.cfg) return false;
+    var moving = false;
+    var v = this.velocity;
+    if (this.drag && this.drag.joystick) {
+      this.pan += this.drag.joyPan * dt / 1000;
+      this.tilt += this.drag.joyTilt * dt / 1000;
+      moving = true;
+    } else if (!this.drag && (v.pan || v.tilt)) {
+      this.pan += v.pan * dt;
+      this.tilt += v.tilt * dt;
+      var k = Math.exp(-dt / INERTIA_MS);
+      v.pan *= k; v.tilt *= k;
+      if (Math.abs(v.pan) < 0.002 && Math.abs(v.tilt) < 0.002) v.pan = v.tilt = 0;
+      moving = true;
+    }
+    if (this.autorotate.on) { this.stepAutorotate(dt); moving = true; }
+    if (this.move) { this.stepMove(dt); moving = true; }
+    this.limitView();
+    return moving;
+  };
+
+  P.frameToShow = function () {
+    var index = this.currentIndex();
+    var f = this.frames[index];
+    if (f && f.status === STATUS_READY) return index;
+    if (f && f.status === STATUS_NONE) this.want([index]);
+    if (this.shown >= 0 && this.frames[this.shown] && this.frames[this.shown].status === STATUS_READY) return this.shown;
+    // Nearest decoded column of the same row and state.
+    var cfg = this.cfg, c = this.currentColumn(), r = this.currentRow();
+    for (var d = 1; d < cfg.columns; d++) {
+      for (var sgn = -1; sgn <= 1; sgn += 2) {
+        var cc = c + sgn * d;
+        if (cfg.wrapX) cc = mod(cc, cfg.columns); else if (cc < 0 || cc >= cfg.columns) continue;
+        var i = this.gridIndex(cc, r, this.stateIndex);
+        if (this.frames[i].status === STATUS_READY) return i;
+      }
+    }
+    return -1;
+  };
+
+  P.draw = function () {
+    var g = this.ctx;
+    g.clearRect(0, 0, this.canvas.width, this.canvas.height);
+    if (!this.cfg) return;
+    var index = this.frameToShow();
+    if (index < 0) { this.placePoints(-1); return; }
+    if (!this.cfg.preload) this.wantNeighbours();
+    this.shown = index;
+    var frame = this.frames[index];
+    var rect = this.pictureRect();
+    g.imageSmoothingEnabled = true;
+    g.imageSmoothingQuality = 'high';
+    g.drawImage(frame.bitmap, rect.x, rect.y, rect.w, rect.h);
+    if (index === this.currentIndex()) this.drawDetail(index, rect);
+    this.drawHotspots(index, rect);
+    this.placePoints(index);
+    if (!this.firstShown) {
+      this.firstShown = true;
+      this.showMessage('');
+      this.startConfiguredAutorotate();
+    }
+  };
+
+  P.wantNeighbours = function () {
+    var cfg = this.cfg, c = this.currentColumn(), r = this.currentRow(), list = [];
+    for (var d = -2; d <= 2; d++) {
+      var cc = cfg.wrapX ? mod(c + d, cfg.columns) : c + d;
+      if (cc >= 0 && cc < cfg.columns) list.push(this.gridIndex(cc, r, this.stateIndex));
+    }
+    this.want(list);
+  };
+
+  // Sharper drawing of the current frame when the view needs more pixels
+  // than the frame pictures have: finer tiles, or the picture decoded larger.
+  P.drawDetail = function (index, rect) {
+    var cfg = this.cfg, g = this.ctx;
+    if (this.baseLevel) {
+      var level = this.levelFor(rect.w);
+      if (level.width <= this.baseLevel.width) { this.levelViewPending = false; return; }
+      var view = this.visibleTiles(index, level, rect);
+      var sx = rect.w / level.width, sy = rect.h / level.height, t = cfg.tileSize, o = cfg.overlap;
+      view.ready.forEach(function (tile) {
+        var tw = Math.min(t, level.width - tile.x * t), th = Math.min(t, level.height - tile.y * t);
+        g.drawImage(tile.bitmap, o, o, tw, th, rect.x + tile.x * t * sx, rect.y + tile.y * t * sy, tw * sx, th * sy);
+      });
+      if (view.missing) {
+        this.levelViewPending = true;
+      } else if (this.levelViewPending) {
+        this.levelViewPending = false;
+        this.callHook(this.levelViews++ ? 'bwReLoadedLevels' : 'bwLoadedLevels');
+      }
+      return;
+    }
+    var frame = this.frames[index];
+    var need = Math.min(cfg.width, Math.ceil(rect.w), MAX_SIDE);
+    if (!frame.blob || need <= frame.bitmap.width * 1.1) return;
+    var d = this.detail;
+    if (d && d.index === index && d.bitmap) g.drawImage(d.bitmap, rect.x, rect.y, rect.w, rect.h);
+    if (d && d.index === index && d.width >= need * 0.95) return;
+    if (this.detailBusy) { this.detailAgain = true; return; }
+    this.detailBusy = true;
+    var self = this, cfgNow = cfg, h = Math.round(need * cfg.height / cfg.width);
+    decodePicture(frame.blob, need, h).then(function (bmp) {
+      if (self.cfg !== cfgNow) { releaseBitmap(bmp); return; }
+      if (self.detail) releaseBitmap(self.detail.bitmap);
+      self.detail = { index: index, width: need, bitmap: bmp };
+    }, function () {}).then(function () {
+      self.detailBusy = false;
+      self.requestDraw();
+    });
+  };
+
+  // --------------------------------------------------------------- hotspots
+
+  P.frameKeys = function () {
+    return [this.currentColumn(), this.currentRow(), this.stateIndex];
+  };
+
+  P.polygonsHere = function (hs) {
+    var k = this.frameKeys();
+    return hs.at[reuseKey(hs.reuse, k[0], k[1], k[2])] || null;
+  };
+
+  P.drawHotspots = function (index, rect) {
+    var cfg = this.cfg, g = this.ctx, self = this, mode = this.polygonMode;
+    if (this.hoverArea && this.areaHighlight) {
+      g.drawImage(this.areaHighlight, rect.x, rect.y, rect.w, rect.h);
+    }
+    if (mode <= 0 || !cfg.polygons.length) return;
+    if (mode === 3 && !this.hoverPolygon) return;
+    g.fillStyle = cfg.polyStyle.fill;
+    g.strokeStyle = cfg.polyStyle.stroke;
+    g.lineWidth = Math.max(1, this.dpr);
+    cfg.polygons.forEach(function (hs) {
+      if (mode === 2 && hs !== self.hoverPolygon) return;
+      (self.polygonsHere(hs) || []).forEach(function (poly) {
+        g.beginPath();
+        poly.forEach(function (p, i) {
+          var x = rect.x + p[0] * rect.w, y = rect.y + p[1] * rect.h;
+          if (i) g.lineTo(x, y); else g.moveTo(x, y);
+        });
+        g.closePath();
+        g.fill();
+        g.stroke();
+      });
+    });
+  };
+
+  P.buildPointHotspots = function () {
+    var self = this;
+    this.cfg.points.forEach(function (hs) {
+      var shown = self.skinHotspot(hs);
+      var el, instance = null;
+      if (self.skinObj && typeof self.skinObj.addSkinHotspot === 'function') {
+        try { instance = self.skinObj.addSkinHotspot(shown); } catch (e) { instance = null; }
+      }
+      if (instance && instance.__div) {
+        el = instance.__div;
+      } else {
+        el = makeDiv('sf-point');
+        el.setAttribute('role', 'link');
+        if (hs.title) el.setAttribute('aria-label', hs.title);
+        el.addEventListener('pointerenter', function () { self.setHotspot(hs); });
+        el.addEventListener('pointerleave', function () { self.setHotspot(null); });
+        el.addEventListener('click', function (e) { e.stopPropagation(); self.fireHotspot(hs); });
+        el.addEventListener('pointerdown', function (e) { e.stopPropagation(); });
+      }
+      el.style.position = 'absolute';
+      el.style.visibility = 'hidden';
+      self.divHotspots.appendChild(el);
+      self.pointMarkers.push({ hs: hs, el: el, instance: instance });
+    });
+  };
+
+  P.placePoints = function (index) {
+    if (!this.pointMarkers.length) return;
+    var rect = index >= 0 ? this.pictureRect() : null, k = this.frameKeys(), self = this;
+    this.pointMarkers.forEach(function (m) {
+      var at = rect ? m.hs.at[reuseKey(m.hs.reuse, k[0], k[1], k[2])] : null;
+      if (!at) { m.el.style.visibility = 'hidden'; return; }
+      var x = (rect.x + at[0] * rect.w) / self.dpr, y = (rect.y + at[1] * rect.h) / self.dpr;
+      var inside = x >= 0 && y >= 0 && x <= self.viewWidth && y <= self.viewHeight;
+      m.el.style.left = Math.round(x) + 'px';
+      m.el.style.top = Math.round(y) + 'px';
+      m.el.style.visibility = inside ? 'inherit' : 'hidden';
+    });
+  };
+
+  // The hotspot as the skin sees it: texts HTML-escaped.
+  P.skinHotspot = function (hs) {
+    if (!hs) return this.emptyHotspot;
+    if (!hs.escaped) {
+      hs.escaped = { id: escapeHtml(hs.id), title: escapeHtml(hs.title), url: escapeHtml(hs.url),
+        target: escapeHtml(hs.target), skinid: escapeHtml(hs.skinid) };
+    }
+    return hs.escaped;
+  };
+
+  P.setHotspot = function (hs) {
+    var before = this.current;
+    if (before === hs) return;
+    this.current = hs || null;
+    this.hotspot = this.skinHotspot(hs);
+    var skin = this.skinObj;
+    if (before && skin && skin.hotspotProxyOut) this.safeCall(skin, 'hotspotProxyOut', before.id);
+    if (hs && skin && skin.hotspotProxyOver) this.safeCall(skin, 'hotspotProxyOver', hs.id);
+    this.showLabel(hs);
+    this.divViewer.style.cursor = hs && hs.url ? 'pointer' : '';
+  };
+
+  P.fireHotspot = function (hs) {
+    if (!hs) return;
+    if (this.skinObj && this.skinObj.hotspotProxyClick) this.safeCall(this.skinObj, 'hotspotProxyClick', hs.id);
+    if (hs.url) this.openUrl(hs.url, hs.target);
+  };
+
+  P.showLabel = function (hs) {
+    var l = this.cfg ? this.cfg.label : null, d = this.divLabel;
+    if (!hs || !hs.title || !l || !l.enabled) { d.style.display = 'none'; return; }
+    d.textContent = hs.title;
+    d.style.display = 'block';
+    d.style.width = l.width > 0 ? l.width + 'px' : 'auto';
+    d.style.height = l.height > 0 ? l.height + 'px' : 'auto';
+    d.style.color = l.textColor;
+    d.style.background = l.background ? l.backgroundColor : 'transparent';
+    d.style.border = l.border ? '1px solid ' + l.borderColor : 'none';
+    d.style.borderRadius = l.borderRadius + 'px';
+    d.style.whiteSpace = l.wordWrap ? 'normal' : 'nowrap';
+    this.placeLabel();
+  };
+
+  P.placeLabel = function () {
+    var d = this.divLabel;
+    if (d.style.display === 'none') return;
+    var cw = this.container.clientWidth, ch = this.container.clientHeight;
+    var x = this.mouse.x + 14, y = this.mouse.y + 18;
+    if (x + d.offsetWidth > cw) x = Math.max(0, this.mouse.x - 6 - d.offsetWidth);
+    if (y + d.offsetHeight > ch) y = Math.max(0, this.mouse.y - 6 - d.offsetHeight);
+    d.style.left = x + 'px';
+    d.style.top = y + 'px';
+  };
+
+  // Hotspot under a viewer position: polygons first, then area masks.
+  P.hitTest = function (vx, vy) {
+    var cfg = this.cfg;
+    if (!cfg || this.shown < 0) return null;
+    var p = this.toPicture(vx, vy);
+    if (p[0] < 0 || p[1] < 0 || p[0] >= 1 || p[1] >= 1) return null;
+    if (this.polygonMode !== -1) {
+      for (var i = cfg.polygons.length - 1; i >= 0; i--) {
+        var polys = this.polygonsHere(cfg.polygons[i]) || [];
+        for (var j = 0; j < polys.length; j++) {
+          if (pointInPolygon(p[0], p[1], polys[j])) return { polygon: cfg.polygons[i] };
+        }
+      }
+    }
+    if (cfg.area.enabled) {
+      var mask = this.areaMask();
+      if (mask && mask.data) {
+        var idx = mask.data[Math.floor(p[1] * mask.h) * mask.w + Math.floor(p[0] * mask.w)];
+        if (idx && cfg.area.byIndex[idx]) return { area: idx, mask: mask };
+      }
+    }
+    return null;
+  };
+
+  P.areaKey = function () {
+    var k = this.frameKeys(), reuse = this.cfg.area.reuse;
+    return slotKey(reuse & 16 ? 0 : k[0], reuse & 32 ? 0 : k[1], reuse & 64 ? 0 : k[2]);
+  };
+
+  // The index mask of the current frame, loaded on first use.
+  P.areaMask = function () {
+    var key = this.areaKey(), mask = this.areaMasks.get(key);
+    if (mask) return mask;
+    mask = { data: null };
+    this.areaMasks.set(key, mask);
+    if (this.areaMasks.size > AREA_MASK_CACHE) this.areaMasks.delete(this.areaMasks.keys().next().value);
+    var k = key.split('.');
+    var url = new URL(joinPath(this.cfg.imagePath, 'hs_' + k[2] + '_' + k[1] + '_' + k[0] + '.png'), this.baseUrl).href;
+    var self = this, cfgNow = this.cfg;
+    fetchBlob(url).then(decodePicture).then(function (bmp) {
+      if (self.cfg !== cfgNow) return;
+      var c = document.createElement('canvas');
+      c.width = bmp.width; c.height = bmp.height;
+      var g = c.getContext('2d', { willReadFrequently: true });
+      g.drawImage(bmp, 0, 0);
+      releaseBitmap(bmp);
+      var rgba = g.getImageData(0, 0, c.width, c.height).data;
+      var data = new Uint8Array(c.width * c.height);
+      for (var i = 0; i < data.length; i++) data[i] = rgba[i * 4 + 3] ? rgba[i * 4] : 0;
+      mask.w = c.width; mask.h = c.height; mask.data = data;
+      if (self.lastPointer) self.hover(self.lastPointer[0], self.lastPointer[1]);
+    }, function () {});
+    return mask;
+  };
+
+  P.buildAreaHighlight = function (mask, idx) {
+    var c = document.createElement('canvas');
+    c.width = mask.w; c.height = mask.h;
+    var g = c.getContext('2d');
+    var img = g.createImageData(mask.w, mask.h);
+    var m = /rgba\((\d+),(\d+),(\d+),([\d.]+)\)/.exec(this.cfg.polyStyle.fill);
+    var rgb = m ? [+m[1], +m[2], +m[3], Math.round(Math.max(+m[4], 0.2) * 255)] : [0, 0, 255, 64];
+    for (var i = 0; i < mask.data.length; i++) {
+      if (mask.data[i] === idx) {
+        img.data[i * 4] = rgb[0]; img.data[i * 4 + 1] = rgb[1]; img.data[i * 4 + 2] = rgb[2]; img.data[i * 4 + 3] = rgb[3];
+      }
+    }
+    g.putImageData(img, 0, 0);
+    return c;
+  };
+
+  P.hover = function (vx, vy) {
+    var hit = this.hitTest(vx, vy);
+    var hs = hit ? (hit.polygon || this.cfg.area.byIndex[hit.area]) : null;
+    this.hoverPolygon = hit && hit.polygon ? hit.polygon : null;
+    var area = hit && hit.area ? hit.area : 0;
+    if (area !== this.hoverArea || (hit && hit.mask !== this.areaHighlightMask)) {
+      this.hoverArea = area;
+      this.areaHighlightMask = hit ? hit.mask : null;
+      this.areaHighlight = area ? this.buildAreaHighlight(hit.mask, area) : null;
+      this.requestDraw();
+    }
+    if (this.polygonMode >= 2) this.requestDraw();
+    if (hs !== this.current) this.setHotspot(hs);
+    this.placeLabel();
+  };
+
+  // ------------------------------------------------------------------ input
+
+  P.bindEvents = function () {
+    var self = this, v = this.divViewer, c = this.container;
+    v.addEventListener('pointerdown', function (e) { self.onPointerDown(e); });
+    v.addEventListener('pointermove', function (e) { self.onPointerMove(e); });
+    v.addEventListener('pointerup', function (e) { self.onPointerUp(e, false); });
+    v.addEventListener('pointercancel', function (e) { self.onPointerUp(e, true); });
+    v.addEventListener('pointerleave', function (e) {
+      if (e.pointerType === 'mouse' && !self.drag) { self.lastPointer = null; self.hoverPolygon = null; self.hover(-1, -1); }
+    });
+    v.addEventListener('dblclick', function () {
+      if (self.cfg && self.cfg.dblFullscreen) self.toggleFullscreen();
+    });
+    v.addEventListener('wheel', function (e) { self.onWheel(e); }, { passive: false });
+    c.addEventListener('pointermove', function (e) {
+      var r = c.getBoundingClientRect();
+      self.mouse.x = e.clientX - r.left;
+      self.mouse.y = e.clientY - r.top;
+    });
+    c.addEventListener('keydown', function (e) { self.onKey(e); });
+    c.addEventListener('contextmenu', function (e) { self.onContextMenu(e); });
+    if (global.ResizeObserver) {
+      new ResizeObserver(function () { self.updateSize(true); }).observe(c);
+    } else {
+      global.addEventListener('resize', function () { self.updateSize(); });
+    }
+    document.addEventListener('fullscreenchange', function () { self.onFullscreenChange(); });
+  };
+
+  P.userActed = function () {
+    this.stopAutorotate();
+    this.move = null;
+    this.scheduleResume();
+  };
+
+  P.onPointerDown = function (e) {
+    this.hideMenu();
+    if (!this.cfg || e.button > 0) return;
+    this.container.focus({ preventScroll: true });
+    this.pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
+    try { this.divViewer.setPointerCapture(e.pointerId); } catch (err) { /* not capturable */ }
+    this.userActed();
+    this.velocity.pan = this.velocity.tilt = 0;
+    if (this.pointers.size === 2) {
+      this.startPinch();
+      return;
+    }
+    if (this.cfg.lockedMouse) return;
+    var r = this.divViewer.getBoundingClientRect();
+    this.drag = {
+      id: e.pointerId, x0: e.clientX, y0: e.clientY, x: e.clientX, y: e.clientY,
+      left: r.left, top: r.top, moved: false, samples: [[performance.now(), this.pan, this.tilt]],
+      panStart: this.pan, tiltStart: this.tilt,
+      moveView: this.zoom > 1.0001 && (this.cfg.autoMove ? !e.shiftKey : e.shiftKey),
+      joystick: this.controller === 2, joyPan: 0, joyTilt: 0
+    };
+    if (this.controller === 3 && !this.drag.moveView) this.absoluteTo(e.clientX - r.left, e.clientY - r.top);
+    this.divViewer.classList.add('sf-dragging');
+    e.preventDefault();
+  };
+
+  // Drag offsets to pan and tilt changes, with swap and reverse flags.
+  P.dragToView = function (dx, dy) {
+    var cfg = this.cfg;
+    if (cfg.swapXY) { var t = dx; dx = dy; dy = t; }
+    if (cfg.revX) dx = -dx;
+    if (cfg.revY) dy = -dy;
+    var k = cfg.sensitivity / 10;
+    return [-dx / this.viewWidth * 360 * k, dy / this.viewHeight * cfg.rows * TILT_PER_ROW * k];
+  };
+
+  P.absoluteTo = function (x, y) {
+    var cfg = this.cfg;
+    var fx = clamp(x / this.viewWidth, 0, 0.9999), fy = clamp(y / this.viewHeight, 0, 0.9999);
+    if (cfg.swapXY) { var t = fx; fx = fy; fy = t; }
+    if (cfg.revX) fx = 1 - fx;
+    if (cfg.revY) fy = 1 - fy;
+    this.pan = Math.floor(fx * cfg.columns) * this.columnStep();
+    this.tilt = Math.floor(fy * cfg.rows) * TILT_PER_ROW;
+    this.requestDraw();
+  };
+
+  P.onPointerMove = function (e) {
+    if (this.pointers.has(e.pointerId)) this.pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
+    if (this.pinch) { this.updatePinch(); return; }
+    var r = this.divViewer.getBoundingClientRect();
+    var d = this.drag;
+    if (!d || d.id !== e.pointerId) {
+      // Point markers handle their own pointer.
+      if (e.target !== this.divViewer && e.target !== this.canvas) return;
+      if (e.pointerType === 'mouse' && this.cfg) {
+        this.lastPointer = [e.clientX - r.left, e.clientY - r.top];
+        this.hover(this.lastPointer[0], this.lastPointer[1]);
+      }
+      return;
+    }
+    var dx = e.clientX - d.x, dy = e.clientY - d.y;
+    d.x = e.clientX; d.y = e.clientY;
+    if (Math.abs(e.clientX - d.x0) + Math.abs(e.clientY - d.y0) > CLICK_SLOP) d.moved = true;
+    if (!d.moved) return;
+    if (this.divLabel.style.display !== 'none') this.setHotspot(null);
+    if (d.moveView) {
+      var rect = this.pictureRect();
+      this.centreX -= dx * this.dpr / rect.w;
+      this.centreY -= dy * this.dpr / rect.h;
+    } else if (this.controller === 3) {
+      this.absoluteTo(e.clientX - r.left, e.clientY - r.top);
+    } else if (d.joystick) {
+      var j = this.dragToView(e.clientX - d.x0, e.clientY - d.y0);
+      d.joyPan = j[0] * 2; d.joyTilt = j[1] * 2;
+    } else {
+      var v = this.dragToView(dx, dy);
+      this.pan += v[0];
+      this.tilt += v[1];
+      var now = performance.now();
+      d.samples.push([now, this.pan, this.tilt]);
+      while (d.samples.length > 2 && now - d.samples[0][0] > 100) d.samples.shift();
+    }
+    this.limitView();
+    this.requestDraw();
+  };
+
+  P.onPointerUp = function (e, cancelled) {
+    this.pointers.delete(e.pointerId);
+    if (this.pinch) {
+      if (this.pointers.size < 2) this.pinch = null;
+      return;
+    }
+    var d = this.drag;
+    if (!d || d.id !== e.pointerId) return;
+    this.drag = null;
+    this.divViewer.classList.remove('sf-dragging');
+    var r = this.divViewer.getBoundingClientRect();
+    if (!d.moved && !cancelled) {
+      var hit = this.hitTest(e.clientX - r.left, e.clientY - r.top);
+      if (hit) {
+        var hs = hit.polygon || this.cfg.area.byIndex[hit.area];
+        this.setHotspot(hs);
+        this.fireHotspot(hs);
+      }
+    } else if (!cancelled && !d.moveView && !d.joystick && this.controller === 1 && this.cfg.mass && d.samples.length > 1) {
+      var a = d.samples[0], b = d.samples[d.samples.length - 1], dt = b[0] - a[0];
+      if (dt > 0 && performance.now() - b[0] < 80) {
+        this.velocity.pan = (b[1] - a[1]) / dt;
+        this.velocity.tilt = (b[2] - a[2]) / dt;
+      }
+    }
+    this.requestDraw();
+  };
+
+  P.startPinch = function () {
+    this.drag = null;
+    var pts = Array.from(this.pointers.values());
+    this.pinch = { dist: Math.max(1, Math.hypot(pts[0].x - pts[1].x, pts[0].y - pts[1].y)), zoom: this.zoom };
+  };
+
+  P.updatePinch = function () {
+    if (this.cfg.lockedWheel && this.cfg.lockedMouse) return;
+    var pts = Array.from(this.pointers.values());
+    if (pts.length < 2) return;
+    var dist = Math.max(1, Math.hypot(pts[0].x - pts[1].x, pts[0].y - pts[1].y));
+    var r = this.divViewer.getBoundingClientRect();
+    this.zoomAt(this.pinch.zoom * dist / this.pinch.dist, (pts[0].x + pts[1].x) / 2 - r.left, (pts[0].y + pts[1].y) / 2 - r.top);
+  };
+
+  // Zooms keeping the picture point under (x, y) in place.
+  P.zoomAt = function (zoom, x, y) {
+    var cfg = this.cfg;
+    zoom = clamp(zoom, cfg.zoom.min, cfg.zoom.max);
+    if (zoom === this.zoom) return false;
+    var before = this.toPicture(x, y);
+    this.zoom = zoom;
+    var after = this.toPicture(x, y);
+    this.centreX += before[0] - after[0];
+    this.centreY += before[1] - after[1];
+    this.limitView();
+    this.requestDraw();
+    return true;
+  };
+
+  P.onWheel = function (e) {
+    var cfg = this.cfg;
+    if (!cfg || cfg.lockedWheel || cfg.zoom.max <= cfg.zoom.min) return;
+    var dy = e.deltaMode === 1 ? e.deltaY * 33 : (e.deltaMode === 2 ? e.deltaY * 400 : e.deltaY);
+    if (cfg.invertWheel) dy = -dy;
+    var r = this.divViewer.getBoundingClientRect();
+    this.userActed();
+    var changed = this.zoomAt(this.zoom * Math.exp(-dy * 0.002 * cfg.speedWheel), e.clientX - r.left, e.clientY - r.top);
+    if (changed || cfg.trapWheel) e.preventDefault();
+  };
+
+  P.onKey = function (e) {
+    var cfg = this.cfg;
+    if (e.key === 'Escape') { this.hideMenu(); if (this.fakeFullscreen) this.exitFullscreen(); }
+    if (!cfg || cfg.lockedKeyboard || e.altKey || e.ctrlKey || e.metaKey) return;
+    var col = this.columnStep(), sign = cfg.revX ? -1 : 1, handled = true;
+    switch (e.key) {
+      case 'ArrowLeft': this.userActed(); this.pan = this.snap(this.pan, col) - sign * col; break;
+      case 'ArrowRight': this.userActed(); this.pan = this.snap(this.pan, col) + sign * col; break;
+      case 'ArrowUp': this.userActed(); this.tilt = this.snap(this.tilt, TILT_PER_ROW) - TILT_PER_ROW; break;
+      case 'ArrowDown': this.userActed(); this.tilt = this.snap(this.tilt, TILT_PER_ROW) + TILT_PER_ROW; break;
+      case '+': case '=': this.userActed(); this.zoomAt(this.zoom * 1.25, this.viewWidth / 2, this.viewHeight / 2); break;
+      case '-': case '_': this.userActed(); this.zoomAt(this.zoom / 1.25, this.viewWidth / 2, this.viewHeight / 2); break;
+      case 'Home': this.userActed(); this.setDefaultView(); break;
+      case 'f': case 'F': this.toggleFullscreen(); break;
+      case ' ': this.toggleAutorotate(); break;
+      default: handled = false;
+    }
+    if (!handled) return;
+    e.preventDefault();
+    this.velocity.pan = this.velocity.tilt = 0;
+    this.limitView();
+    this.requestDraw();
+  };
+
+  P.snap = function (v, step) { return Math.round(v / step) * step; };
+
+  P.onContextMenu = function (e) {
+    if (MENU_MARKER !== '<<' + 'L>>') return;
+    e.preventDefault();
+    this.hideMenu();
+    var self = this, r = this.container.getBoundingClientRect();
+    var menu = makeDiv('sf-menu', this.container);
+    menu.setAttribute('role', 'menu');
+    var item = makeDiv('', menu);
+    item.setAttribute('role', 'menuitem');
+    item.tabIndex = -1;
+    item.textContent = TEXT.fullscreen;
+    item.addEventListener('click', function () { self.hideMenu(); self.toggleFullscreen(); });
+    makeDiv('', menu).textContent = TEXT.about;
+    menu.style.left = Math.min(e.clientX - r.left, Math.max(0, r.width - 160)) + 'px';
+    menu.style.top = Math.min(e.clientY - r.top, Math.max(0, r.height - 60)) + 'px';
+    this.divMenu = menu;
+    item.focus();
+  };
+
+  P.hideMenu = function () {
+    if (this.divMenu && this.divMenu.parentNode) this.divMenu.parentNode.removeChild(this.divMenu);
+    this.divMenu = null;
+  };
+
+  // ------------------------------------------------------ automatic rotation
+
+  P.startConfiguredAutorotate = function () {
+    var a = this.cfg.auto;
+    if ((a.start || a.onlyonce) && !reducedMotion()) this.startAutorotate(a.speed, a.delay, a.onlyonce);
+  };
+
+  P.scheduleResume = function () {
+    clearTimeout(this.idleTimer);
+    var a = this.cfg ? this.cfg.auto : null;
+    if (!a || !a.start || a.onlyonce || reducedMotion()) return;
+    var self = this;
+    this.idleTimer = setTimeout(function () {
+      if (!self.drag && !self.pinch) self.startAutorotate();
+    }, a.delay * 1000);
+  };
+
+  P.startAutorotate = function (speed, delay, onlyonce) {
+    if (!this.cfg) return;
+    var a = this.autorotate;
+    var s = toNumber(speed, this.cfg.auto.speed);
+    if (!s) s = this.cfg.auto.speed || 1;
+    a.speed = Math.abs(s) * AUTOROTATE_DEG_PER_SEC / 1000;
+    a.dir = s < 0 ? -1 : 1;
+    a.once = !!onlyonce && toNumber(onlyonce, 1) !== 0;
+    a.travelled = 0;
+    a.on = true;
+    this.velocity.pan = this.velocity.tilt = 0;
+    this.requestDraw();
+  };
+
+  P.stopAutorotate = function () {
+    this.autorotate.on = false;
+    clearTimeout(this.idleTimer);
+  };
+
+  P.toggleAutorotate = function () {
+    if (this.autorotate.on) this.stopAutorotate(); else this.startAutorotate();
+  };
+
+  P.isAutorotating = function () { return this.autorotate.on; };
+
+  P.stepAutorotate = function (dt) {
+    var a = this.autorotate, cfg = this.cfg;
+    var step = a.speed * dt * a.dir;
+    var last = (cfg.columns - 1) * this.columnStep();
+    if (cfg.auto.pingpong || !cfg.wrapX) {
+      var next = this.pan + step;
+      if (next > last || next < 0) {
+        if (!cfg.auto.pingpong) { this.pan = clamp(next, 0, last); a.on = false; return; }
+        a.dir = -a.dir;
+        next = next > last ? 2 * last - next : -next;
+      }
+      this.pan = clamp(next, 0, last);
+    } else {
+      this.pan += step;
+    }
+    a.travelled += Math.abs(step);
+    if (a.once && a.travelled >= 360) {
+      this.pan = this.snap(this.pan, this.columnStep());
+      a.on = false;
+    }
+  };
+
+  // ---------------------------------------------------------------- moves
+
+  P.applyViewText = function (view) {
+    var p = String(view).split('/');
+    this.moveTo(p[0], p[1], p[2], 0);
+  };
+
+  P.moveTo = function (pan, tilt, fov, speed) {
+    if (!this.cfg) return;
+    this.stopAutorotate();
+    var target = {
+      pan: toNumber(pan, this.pan), tilt: toNumber(tilt, this.tilt),
+      zoom: fov === undefined || fov === '' ? this.zoom : FOV_AT_ZOOM_1 / Math.max(0.01, toNumber(fov, this.getFov()))
+    };
+    var s = toNumber(speed, 0);
+    if (this.cfg.wrapX) {
+      var span = this.cfg.columns * this.columnStep();
+      target.pan = mod(target.pan, span);
+      var d = target.pan - mod(this.pan, span);
+      if (d > span / 2) d -= span; else if (d < -span / 2) d += span;
+      target.pan = this.pan + d;
+    }
+    if (s <= 0) {
+      this.pan = target.pan; this.tilt = target.tilt; this.zoom = target.zoom;
+      this.move = null;
+    } else {
+      target.speed = s / TICK_MS;
+      this.move = target;
+    }
+    this.limitView();
+    this.requestDraw();
+  };
+
+  P.stepMove = function (dt) {
+    var m = this.move, step = m.speed * dt;
+    var dp = m.pan - this.pan, dtl = m.tilt - this.tilt;
+    var dist = Math.hypot(dp, dtl);
+    var zf = Math.log(m.zoom / this.zoom);
+    if (dist <= step) {
+      this.pan = m.pan; this.tilt = m.tilt;
+    } else {
+      this.pan += dp / dist * step; this.tilt += dtl / dist * step;
+    }
+    var zstep = step / 100;
+    this.zoom *= Math.exp(clamp(zf, -zstep, zstep));
+    if (dist <= step && Math.abs(zf) <= zstep) { this.zoom = m.zoom; this.move = null; }
+  };
+
+  P.setDefaultView = function () {
+    var cfg = this.cfg;
+    if (!cfg) return;
+    this.move = null;
+    this.pan = cfg.start.column * this.columnStep();
+    this.tilt = cfg.start.row * TILT_PER_ROW;
+    this.stateIndex = cfg.start.state;
+    this.zoom = cfg.zoom.def;
+    this.centreX = 0.5 + cfg.zoom.cx;
+    this.centreY = 0.5 + cfg.zoom.cy;
+    this.limitView();
+    this.requestDraw();
+  };
+
+  P.moveToDefaultView = function (speed) {
+    var cfg = this.cfg;
+    if (!cfg) return;
+    this.moveTo(cfg.start.column * this.columnStep(), cfg.start.row * TILT_PER_ROW, FOV_AT_ZOOM_1 / cfg.zoom.def, speed);
+  };
+
+  P.changePanLog = function (d) {
+    if (!this.cfg) return;
+    this.userActed();
+    this.pan += toNumber(d, 0);
+    this.limitView();
+    this.requestDraw();
+  };
+
+  P.changeTiltLog = function (d) {
+    if (!this.cfg) return;
+    this.userActed();
+    this.tilt += toNumber(d, 0);
+    this.limitView();
+    this.requestDraw();
+  };
+
+  P.changeFovLog = function (d) {
+    if (!this.cfg) return;
+    this.userActed();
+    this.zoomAt(this.zoom / Math.pow(1.01, toNumber(d, 0)), this.viewWidth / 2, this.viewHeight / 2);
+  };
+
+  P.changeViewState = function (state) {
+    if (!this.cfg) return;
+    this.stateIndex = clamp(Math.round(toNumber(state, this.stateIndex)), 0, this.cfg.states - 1);
+    this.requestDraw();
+  };
+
+  P.changeViewMode = function (mode) {
+    var m = Math.round(toNumber(mode, 0));
+    if (m >= 1 && m <= 3) this.controller = m;
+  };
+
+  P.changePolygonMode = function (a, b) {
+    var m = Math.round(toNumber(a, 0));
+    if (b !== undefined) m = this.polygonMode === m ? Math.round(toNumber(b, 0)) : m;
+    if (m >= -1 && m <= 3) this.polygonMode = m;
+    this.requestDraw();
+  };
+
+  // --------------------------------------------------------------- queries
+
+  P.getPan = function () { return this.cfg ? mod(this.pan, 360) : 0; };
+  P.getPanN = function () { var p = this.getPan(); return p > 180 ? p - 360 : p; };
+  P.getPanNorth = P.getPanN;
+  P.getTilt = function () { return this.tilt; };
+  P.getFov = function () { return FOV_AT_ZOOM_1 / this.zoom; };
+  P.getZoom = function () { return this.zoom; };
+  P.getCurrentColumn = function () { return this.currentColumn(); };
+  P.getCurrentRow = function () { return this.currentRow(); };
+  P.getCurrentState = function () { return this.stateIndex; };
+  P.isFullscreen = function () { return this.fullscreen; };
+
+  P.getPercentLoaded = function () {
+    if (!this.cfg) return 0;
+    var done = 0, total = this.firstPass.length, self = this;
+    this.firstPass.forEach(function (i) { if (self.frames[i].status >= STATUS_READY) done++; });
+    this.checkLoaded.forEach(function (img) {
+      total++;
+      if (!img || img.complete) done++;
+    });
+    return total ? done / total : 1;
+  };
+
+  // ----------------------------------------------------------------- links
+
+  P.safeUrl = function (url) {
+    var text = unescapeHtml(String(url === undefined || url === null ? '' : url)).trim();
+    if (!text) return null;
+    try {
+      var u = new URL(text, document.baseURI);
+      return /^(https?|mailto):$/.test(u.protocol) ? u.href : null;
+    } catch (e) {
+      return null;
+    }
+  };
+
+  P.openUrl = function (url, target) {
+    var href = this.safeUrl(url);
+    if (!href) return;
+    var t = unescapeHtml(String(target || '')).trim() || '_self';
+    if (t === '_self') global.location.assign(href);
+    else global.open(href, t, t === '_blank' ? 'noopener' : '');
+  };
+
+  P.openNext = function (url, view) {
+    var href = this.safeUrl(url);
+    if (!href) return;
+    this.readConfigUrl(href, view ? unescapeHtml(String(view)) : undefined);
+  };
+
+  // ------------------------------------------------------------ full screen
+
+  P.enterFullscreen = function () {
+    if (this.fullscreen) return;
+    var self = this, c = this.container;
+    var fake = function () {
+      self.fakeFullscreen = true;
+      c.classList.add('sf-fake-fullscreen');
+      self.onFullscreenChange();
+    };
+    if (c.requestFullscreen && document.fullscreenEnabled) {
+      c.requestFullscreen().catch(fake);
+    } else {
+      fake();
+    }
+  };
+
+  P.exitFullscreen = function () {
+    if (this.fakeFullscreen) {
+      this.fakeFullscreen = false;
+      this.container.classList.remove('sf-fake-fullscreen');
+      this.onFullscreenChange();
+    } else if (document.fullscreenElement === this.container) {
+      document.exitFullscreen().catch(function () {});
+    }
+  };
+
+  P.toggleFullscreen = function () {
+    if (this.fullscreen) this.exitFullscreen(); else this.enterFullscreen();
+  };
+
+  P.onFullscreenChange = function () {
+    var now = this.fakeFullscreen || document.fullscreenElement === this.container;
+    if (now === this.fullscreen) return;
+    this.fullscreen = now;
+    this.updateSize();
+    this.callHook(now ? 'bwEnterFullscreen' : 'bwExitFullscreen');
+  };
+
+  // ----------------------------------------------------------------- sounds
+
+  P.sounds = function (id) {
+    var key = unescapeHtml(String(id === undefined ? '' : id));
+    if (key === '_all' || key === '') return Array.from(document.querySelectorAll('audio'));
+    var el = document.getElementById(key);
+    return el && el.tagName === 'AUDIO' ? [el] : [];
+  };
+
+  P.playSound = function (id, loop) {
+    var n = toNumber(loop, 1);
+    this.sounds(id).forEach(function (a) {
+      a.loop = n === 0;
+      a.currentTime = 0;
+      var p = a.play();
+      if (p && p.catch) p.catch(function () {});
+    });
+  };
+  P.stopSound = function (id) {
+    this.sounds(id).forEach(function (a) { a.pause(); a.currentTime = 0; });
+  };
+  P.pauseSound = function (id) {
+    this.sounds(id).forEach(function (a) { a.pause(); });
+  };
+  P.playPauseSound = function (id, loop) {
+    var self = this;
+    this.sounds(id).forEach(function (a) {
+      if (!a.paused) { a.pause(); return; }
+      a.loop = toNumber(loop, 1) === 0;
+      var p = a.play();
+      if (p && p.catch) p.catch(function () {});
+    }, self);
+  };
+  P.activateSound = function (id, mode) {
+    var on = toNumber(mode, 1) !== 0;
+    this.sounds(id).forEach(function (a) { a.muted = !on; });
+  };
+  P.setVolume = function (id, v) {
+    var vol = clamp(toNumber(v, 1), 0, 1);
+    this.sounds(id).forEach(function (a) { a.volume = vol; });
+  };
+  P.changeVolume = function (id, dv) {
+    var d = toNumber(dv, 0);
+    this.sounds(id).forEach(function (a) { a.volume = clamp(a.volume + d, 0, 1); });
+  };
+
+  // ------------------------------------------------------------------ hooks
+
+  P.callHook = function (name) {
+    var f = this.divSkin[name];
+    if (typeof f !== 'function') return;
+    try {
+      f.apply(this.divSkin, Array.prototype.slice.call(arguments, 1));
+    } catch (e) {
+      if (global.console) console.error(e);
+    }
+  };
+
+  P.safeCall = function (obj, name, arg) {
+    try {
+      obj[name](arg);
+    } catch (e) {
+      if (global.console) console.error(e);
+    }
+  };
+
+  global.spinforgePlayer = SpinforgePlayer;
+  global.bwHasCanvas = function () {
+    var c = document.createElement('canvas');
+    return !!(c.getContext && c.getContext('2d'));
+  };
+})(typeof window !== 'undefined' ? window : this);

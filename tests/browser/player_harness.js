@@ -1,0 +1,236 @@
+// Shared set-up of the player tests: a static server on 127.0.0.1, frame
+// pictures drawn in the browser, configuration text and pixel sampling.
+'use strict';
+const http = require('node:http');
+const fs = require('node:fs');
+const path = require('node:path');
+const { launchBrowser } = require('./launch');
+
+const PLAYER = path.join(__dirname, '..', '..', 'resources', 'player', 'spinforge_player.js');
+const FIXTURES = path.join(__dirname, 'fixtures');
+
+const TYPES = { '.js': 'text/javascript', '.xml': 'text/xml', '.html': 'text/html', '.png': 'image/png', '.jpg': 'image/jpeg' };
+
+// Serves |files| (path -> Buffer or string); records every request with its
+// time and size. |delay(path)| may hold a response back (ms).
+function startServer(files, options = {}) {
+  const log = [];
+  const server = http.createServer((req, res) => {
+    const url = decodeURIComponent(req.url.split('?')[0]);
+    const body = files.get(url);
+    const entry = { url, at: Date.now(), bytes: 0, status: body === undefined ? 404 : 200 };
+    log.push(entry);
+    const send = () => {
+      if (body === undefined) { res.writeHead(404); res.end(); return; }
+      const buf = Buffer.isBuffer(body) ? body : Buffer.from(body);
+      entry.bytes = buf.length;
+      res.writeHead(200, { 'Content-Type': TYPES[path.extname(url)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
+      res.end(buf);
+    };
+    const wait = options.delay ? options.delay(url) : 0;
+    if (wait) setTimeout(send, wait); else send();
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => {
+      resolve({
+        files, log,
+        url: `http://127.0.0.1:${server.address().port}`,
+        close: () => new Promise((r) => server.close(r)),
+        requested: (re) => log.filter((e) => re.test(e.url)).map((e) => e.url),
+      });
+    });
+  });
+}
+
+// Colour of frame (column, row): every frame is one flat colour, so a
+// sample anywhere in the picture names the frame.
+function frameColour(c, r, columns) {
+  return [Math.round(255 * c / columns), 40 + 70 * r, 128];
+}
+
+// Draws the pictures of a columns x rows grid in the page and returns them
+// as PNG buffers keyed by "img_<state>_<row>_<column>.png". |mark| adds a
+// small square of another colour at the given picture fraction.
+async function makeFrames(page, { columns, rows = 1, width = 200, height = 150, type = 'png', quality = 0.9 }) {
+  const colours = [];
+  for (let r = 0; r < rows; r++) for (let c = 0; c < columns; c++) colours.push([c, r, frameColour(c, r, columns)]);
+  const out = await page.evaluate(async ({ colours, width, height, type, quality }) => {
+    const result = {};
+    const canvas = document.createElement('canvas');
+    canvas.width = width; canvas.height = height;
+    const g = canvas.getContext('2d');
+    for (const [c, r, rgb] of colours) {
+      g.fillStyle = `rgb(${rgb.join(',')})`;
+      g.fillRect(0, 0, width, height);
+      g.fillStyle = '#fff';
+      g.font = `${Math.round(height / 8)}px sans-serif`;
+      g.fillText(`${c}/${r}`, 4, height / 8 + 2);
+      const url = canvas.toDataURL(type === 'png' ? 'image/png' : 'image/jpeg', quality);
+      result[`img_0_${r}_${c}.${type}`] = url.split(',')[1];
+    }
+    return result;
+  }, { colours, width, height, type, quality });
+  const files = new Map();
+  for (const [name, b64] of Object.entries(out)) files.set(name, Buffer.from(b64, 'base64'));
+  return files;
+}
+
+// Draws one picture of |width| x |height| made of |cells| flat rectangles
+// [x, y, w, h, [r, g, b]] on a background colour; returns a PNG buffer.
+async function drawPicture(page, { width, height, background, cells = [] }) {
+  const b64 = await page.evaluate(({ width, height, background, cells }) => {
+    const canvas = document.createElement('canvas');
+    canvas.width = width; canvas.height = height;
+    const g = canvas.getContext('2d');
+    g.fillStyle = `rgb(${background.join(',')})`;
+    g.fillRect(0, 0, width, height);
+    for (const [x, y, w, h, rgb] of cells) {
+      g.fillStyle = `rgb(${rgb.join(',')})`;
+      g.fillRect(x, y, w, h);
+    }
+    return canvas.toDataURL('image/png').split(',')[1];
+  }, { width, height, background, cells });
+  return Buffer.from(b64, 'base64');
+}
+
+function attrs(obj) {
+  return Object.entries(obj).filter(([, v]) => v !== undefined)
+    .map(([k, v]) => `${k}="${String(v).replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;')}"`).join(' ');
+}
+
+// The configuration the exporter writes, with the given attributes replaced.
+function configXml(o = {}) {
+  const input = { columns: 8, rows: 1, states: 1, windowwidth: 320, windowheight: 240, fileextension: 'png',
+    imagepath: 'images', preload: 1, preview: 0, width: 200, height: 150, ...o.input };
+  const control = { wrapx: 1, wrapy: 0, revx: 0, revy: 0, swapxy: 0, controller: 1, sensitivity: 10,
+    simulatemass: 0, lockedmouse: 0, lockedkeyboard: 0, lockedwheel: 0, invertwheel: 0, trapwheel: 1,
+    speedwheel: 1, automovemode: 1, dblclickfullscreen: 0, ...o.control };
+  const start = { column: 0, row: 0, state: 0, ...o.start };
+  const zoom = { min: 1, default: 1, max: 1, ...o.zoom };
+  const viewer = { background: 1, backgroundcolor: '0x000000', imagescaling: 1, ...o.viewer };
+  const auto = { speed: 1, start: 0, delay: 5, ...o.autorotate };
+  const user = { title: '', description: '', author: '', datetime: '', copyright: '', source: '', info: '', comment: '', ...o.userdata };
+  const label = { enabled: 1, width: 180, height: 20, textcolor: '0x000000', background: 1, backgroundcolor: '0xffffff',
+    border: 1, bordercolor: '0x000000', borderradius: 1, wordwrap: 1, textalpha: 1, backgroundalpha: 1, borderalpha: 1, ...o.label };
+  const levels = (o.levels || []).map((l) => `    <level ${attrs({ embed: 0, preload: 0, predecode: 0, ...l })}/>`).join('\n');
+  return `<?xml version="1.0" encoding="UTF-8"?>
+<vrobject>
+  <!-- test configuration -->
+  <input ${attrs(input)}>
+${levels}${o.aliases ? `\n    <aliases>${o.aliases}</aliases>` : ''}
+  </input>
+  <control ${attrs(control)}/>
+  <view>
+    <start ${attrs(start)}/>
+    <zoom ${attrs(zoom)}/>
+    <viewer ${attrs(viewer)}/>
+  </view>
+  <autorotate ${attrs(auto)}/>
+  <userdata ${attrs(user)}/>
+  <qthotspots ${attrs({ reuse: 8, enabled: 0, ...o.qthotspots })}>
+    <label ${attrs(label)}/>
+${o.areaHotspots || ''}
+  </qthotspots>
+  <hotspots>
+    <label ${attrs(label)}/>
+    <polystyle ${attrs({ mode: 0, backgroundcolor: '0x0000ff', bordercolor: '0x0000ff', backgroundalpha: 0.25, borderalpha: 1, ...o.polystyle })}/>
+${o.hotspots || ''}
+  </hotspots>
+</vrobject>
+`;
+}
+
+// The page the HTML5 template writes: player, optional skin, configuration.
+function pageHtml({ skin = false, inline = null, size = [320, 240], before = '' } = {}) {
+  const read = inline !== null
+    ? `player.readConfigString(${JSON.stringify(inline)});`
+    : "player.readConfigUrl('object.xml');";
+  return `<!DOCTYPE html><html><head><meta charset="utf-8"><title>player</title></head>
+<body style="margin:0;background:#888">
+<div id="container" style="width:${size[0]}px;height:${size[1]}px">This content requires HTML5 &amp; Javascript.</div>
+<script src="spinforge_player.js"></script>
+${skin ? '<script src="skin.js"></script>' : ''}
+<script>
+window.errors = [];
+window.addEventListener('error', (e) => window.errors.push(String(e.message)));
+${before}
+var player = null, skin = null;
+if (bwHasCanvas()) {
+  player = new spinforgePlayer('container');
+  ${skin ? 'skin = new spinforgeSkin(player);' : ''}
+  ${read}
+}
+</script></body></html>`;
+}
+
+// One served movie: pictures, configuration, page, player script.
+async function serveMovie(page, { columns = 8, rows = 1, config = {}, pictures, extra = new Map(), skin = false, inline = false, delay, html } = {}) {
+  const files = new Map();
+  const frames = pictures || await makeFrames(page, { columns, rows });
+  for (const [name, buf] of frames) files.set(`/images/${name}`, buf);
+  const xml = configXml({ ...config, input: { columns, rows, ...config.input } });
+  files.set('/object.xml', xml);
+  files.set('/spinforge_player.js', fs.readFileSync(PLAYER));
+  if (skin) files.set('/skin.js', fs.readFileSync(path.join(FIXTURES, 'player_skin.js')));
+  files.set('/index.html', html || pageHtml({ skin, inline: inline ? xml : null }));
+  for (const [k, v] of extra) files.set(k, v);
+  return startServer(files, { delay });
+}
+
+// Colour of one pixel of a screenshot, read back through the page's canvas.
+async function pixelAt(page, x, y) {
+  const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 } });
+  return page.evaluate(async (b64) => {
+    const blob = await (await fetch(`data:image/png;base64,${b64}`)).blob();
+    const bmp = await createImageBitmap(blob);
+    const c = new OffscreenCanvas(1, 1);
+    const g = c.getContext('2d');
+    g.drawImage(bmp, 0, 0);
+    return Array.from(g.getImageData(0, 0, 1, 1).data.slice(0, 3));
+  }, png.toString('base64'));
+}
+
+function close(a, b, tol = 6) {
+  return a.length === b.length && a.every((v, i) => Math.abs(v - b[i]) <= tol);
+}
+
+// Waits until the pixel at (x, y) has the colour |rgb|; fails with the last
+// colour seen.
+async function waitColour(page, x, y, rgb, timeout = 5000) {
+  const end = Date.now() + timeout;
+  let last;
+  for (;;) {
+    last = await pixelAt(page, x, y);
+    if (close(last, rgb)) return last;
+    if (Date.now() > end) throw new Error(`pixel ${x},${y} is ${last}, expected ${rgb}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+async function drag(page, from, to, steps = 10) {
+  await page.mouse.move(from[0], from[1]);
+  await page.mouse.down();
+  await page.mouse.move(to[0], to[1], { steps });
+  await page.mouse.up();
+}
+
+// Opens a browser once per test file; |run(browser)| gets a fresh page per call.
+function withBrowser() {
+  let browser;
+  return {
+    async start() { browser = await launchBrowser(); return browser; },
+    async stop() { if (browser) await browser.close(); },
+    async page(options = {}) {
+      const context = await browser.newContext({ viewport: { width: 400, height: 300 }, ...options });
+      const page = await context.newPage();
+      page.sfErrors = [];
+      page.on('pageerror', (e) => { page.sfErrors.push(String(e)); });
+      return page;
+    },
+  };
+}
+
+module.exports = {
+  startServer, makeFrames, drawPicture, frameColour, configXml, pageHtml, serveMovie,
+  pixelAt, waitColour, close, drag, withBrowser, PLAYER, FIXTURES,
+};
