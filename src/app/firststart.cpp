@@ -3,6 +3,7 @@
 #include "app/bwautoupdater.h"
 #include "foundation/bwsystemhelpers.h"
 #include "image/bwtiledimagemanager.h"
+#include "publish/html5/htmltemplate.h"
 #include "skin/skin.h"
 
 #include <QCoreApplication>
@@ -121,12 +122,6 @@ QString getSvnRevision()
     return QStringLiteral("10618");
 }
 
-QDir htmlTemplateRootDirectory()
-{
-    return userFolder("general/html/dir", {QStringLiteral("Verhoek"), QStringLiteral("Wheelcraft"),
-                                           QStringLiteral("HtmlTemplates")});
-}
-
 void installBuiltinFolders()
 {
     struct Folder
@@ -136,12 +131,12 @@ void installBuiltinFolders()
         bool installed;
     };
     const QDir skins = Skin::defaultSkinDirectory();
-    const QDir templates = htmlTemplateRootDirectory();
+    const QDir templates = HtmlTemplate::defaultDirectory(QString());
     const QDir controllers = Skin::defaultControllerDirectory();
     const QDir turntables = userFolder("general/turntable/dir", {QStringLiteral("Verhoek"), QStringLiteral("Turntables")});
     const QList<Folder> folders{
         {QStringLiteral(":/resources/skins"), skins, holdsFiles(skins)},
-        {QStringLiteral(":/resources/templates"), templates, holdsEntries(templates)},
+        {HtmlTemplate::builtinDirectory(QString()), templates, holdsEntries(templates)},
         {QStringLiteral(":/resources/Flash8Controller"), controllers, holdsEntries(controllers)},
         {QStringLiteral(":/resources/turntables"), turntables, holdsEntries(turntables)},
     };

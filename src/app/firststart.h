@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDir>
 #include <QString>
 
 // Start-up duties every main window runs while it is built: installing the
@@ -13,10 +12,6 @@ extern bool flagCheckVersion;
 
 // The build revision the installation is stamped with.
 QString getSvnRevision();
-
-// The root of the user's page templates: the setting "general/html/dir",
-// else "Verhoek/Wheelcraft/HtmlTemplates" in the data folder, created when missing.
-QDir htmlTemplateRootDirectory();
 
 // Copies the built-in skins, page templates, Flash 8 controllers and
 // turntable scripts into the user's folders when this revision has not done

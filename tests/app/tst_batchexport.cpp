@@ -13,13 +13,15 @@
 
 namespace {
 
-// A template project of columns x 1 slots; with an output item when output is
-// set, whose page template does not exist.
-QByteArray templateProject(int columns, const QString &output)
+// A template project of columns x 1 slots; with an HTML5 output item when
+// output is set, made with the page template pageTemplate.
+QByteArray templateProject(int columns, const QString &output, const char *pageTemplate = "missing.bwt")
 {
     QString outputs;
     if (!output.isNull())
-        outputs = QStringLiteral("<htmlcss><filename>%1</filename><html><template>missing.bwt</template></html></htmlcss>").arg(output);
+        outputs = QStringLiteral("<htmlcss><filename>%1</filename><html><filename>out/index.html</filename>"
+                                 "<template>%2</template></html></htmlcss>")
+                      .arg(output, QLatin1String(pageTemplate));
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<spinforgeconfig><object>"
                           "<input><type>images</type><images/><columns>%1</columns><rows>1</rows>"
                           "<states>1</states><animations>1</animations></input>"
@@ -76,6 +78,7 @@ private slots:
     void run_data();
     void run();
     void folderBecomesProject();
+    void emptyHomeGetsOutput();
     void cancelStopsBetweenOutputs();
 
 private:
@@ -98,6 +101,7 @@ void TestBatchExport::initTestCase()
     QVERIFY(QDir().mkpath(m_root));
     QVERIFY(writeFile(m_root + QStringLiteral("/turn.sfgr"), templateProject(12, QString())));
     QVERIFY(writeFile(m_root + QStringLiteral("/withoutput.sfgr"), templateProject(12, QStringLiteral("/proc/no-such-folder/$n.xml"))));
+    QVERIFY(writeFile(m_root + QStringLiteral("/html5.sfgr"), templateProject(12, QStringLiteral("out/$n.xml"), "normal.bwt")));
     QVERIFY(writeFile(m_root + QStringLiteral("/emptyoutput.sfgr"), templateProject(12, QString(""))));
     QVERIFY(writeFile(m_root + QStringLiteral("/broken.sfgr"), "<spinforgeconfig><object>"));
     QVERIFY(writePictures(m_root + QStringLiteral("/vase"), 12));
@@ -188,6 +192,17 @@ void TestBatchExport::folderBecomesProject()
     for (int i = 0; i < 12; ++i)
         expected.append(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
     QCOMPARE(projectPictures(written), expected);
+}
+
+// The built-in templates are installed on the way: a first run in an empty
+// home folder without display makes the whole page.
+void TestBatchExport::emptyHomeGetsOutput()
+{
+    const QString vase = m_root + QStringLiteral("/vase");
+    const Result result = runProgram({"-x", vase, "-t", m_root + "/html5.sfgr"});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    for (const char *name : {"/out/vase.xml", "/out/index.html", "/out/spinforge_player.js", "/out/images/img_0_0_11.jpg"})
+        QVERIFY2(QFile::exists(vase + QLatin1String(name)), name);
 }
 
 // A progress that asks to stop once the first output item is reached.
