@@ -49,14 +49,14 @@ bool pourFolder(BwObjectProject *project, const QString &folder, BwProgress *pro
     const QStringList pictures = folderPictures(folder);
     const int slotCount = project->columns * project->rows * project->states * project->animations;
     if (pictures.size() != slotCount) {
-        report(progress,
-               QCoreApplication::translate("BatchProcessing", "Number of images in the folder (%L1) doesn't match the number of images in the project (%L2)!")
-                   .arg(pictures.size())
-                   .arg(slotCount));
+        report(progress, QCoreApplication::translate("BatchProcessing", "Number of images in the folder (%L1) "
+                                                                        "doesn't match the number of images in the project (%L2)!")
+                             .arg(pictures.size())
+                             .arg(slotCount));
         return false;
     }
     if (project->inputType() == ObjectInputImages) {
-        for (int i = 0; i < slotCount; ++i)
+        for (int i = 0; i < qMin(slotCount, int(project->images.size())); ++i)
             project->images.at(i)->fileName = pictures.at(i);
         project->updateToConfig();
     } else {

@@ -1,5 +1,6 @@
 #include "app/firststart.h"
 
+#include "app/appversion.h"
 #include "app/bwautoupdater.h"
 #include "foundation/bwsystemhelpers.h"
 #include "image/bwtiledimagemanager.h"
@@ -117,11 +118,6 @@ bool checkForBetaVersions()
 
 } // namespace
 
-QString getSvnRevision()
-{
-    return QStringLiteral("10618");
-}
-
 void installBuiltinFolders()
 {
     struct Folder
@@ -167,7 +163,7 @@ void runDueUpdateCheck()
     if (!flagCheckVersion)
         return;
     flagCheckVersion = false;
-    versionCheck(true);
+    startUpdateCheck(true);
 }
 
 QString updateFeedUrl()
@@ -176,7 +172,7 @@ QString updateFeedUrl()
     return QSettings().value(QStringLiteral("versioncheck/url"), builtIn).toString();
 }
 
-void versionCheck(bool autoCheck)
+void startUpdateCheck(bool autoCheck)
 {
     // One checker for the program's life; a new check replaces its results.
     static BwAutoUpdater *updater = nullptr;

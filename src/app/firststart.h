@@ -10,9 +10,6 @@
 // the first runDueUpdateCheck().
 extern bool flagCheckVersion;
 
-// The build revision the installation is stamped with.
-QString getSvnRevision();
-
 // Copies the built-in skins, page templates, Flash 8 controllers and
 // turntable scripts into the user's folders when this revision has not done
 // so yet, or when a folder was emptied since. Sets "install/version".
@@ -31,7 +28,7 @@ QString updateFeedUrl();
 
 // Starts an update check; autoCheck: not asked for by the user, which stays
 // quiet unless a newer version is found.
-void versionCheck(bool autoCheck);
+void startUpdateCheck(bool autoCheck);
 
 // Sets the tile-cache budget from "general/memory" (300 means automatic).
 void updateHintSize();

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QScopedPointer>
 #include <QSettings>
 
@@ -66,7 +67,12 @@ int main(int argc, char *argv[])
     qDebug().noquote() << QStringLiteral("Language path '%1'.").arg(languagePath);
     installTranslations(language, languagePath);
 
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/wheelcraft_icon_256.png")));
+    for (const char *icon : {":/images/wheelcraft_icon_256.png", ":/images/wheelcraft_icon_128.png"}) {
+        if (QFile::exists(QLatin1String(icon))) {
+            QGuiApplication::setWindowIcon(QIcon(QLatin1String(icon)));
+            break;
+        }
+    }
 
     // The keyword tables are filled once, skin first, and only read afterwards.
     initConfigMaps();

@@ -1,5 +1,6 @@
 #include "app/spinforgeapplication.h"
 
+#include "app/appversion.h"
 #include "app/objectmainwindow.h"
 #include "project/bwobjectproject.h"
 #include "webserver/widgets/bwwebserverdialog.h"
@@ -17,7 +18,7 @@ SpinforgeApplication *globalApp = nullptr;
 
 QString getAppNameVersion()
 {
-    return QStringLiteral("%1 %2").arg(QStringLiteral("KARVEL Wheelcraft"), QStringLiteral("1.3.0"));
+    return QStringLiteral("%1 %2").arg(appDisplayName(), appVersionText());
 }
 
 SpinforgeApplication::SpinforgeApplication(int &argc, char **argv)
@@ -103,7 +104,7 @@ void SpinforgeApplication::openFile()
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString file = QFileDialog::getOpenFileName(nullptr, tr("Open File"), folder,
-                                                      tr("%1 project file (*.sfgr)").arg(QStringLiteral("KARVEL Wheelcraft")));
+                                                      tr("%1 project file (*.sfgr)").arg(appDisplayName()));
     if (!file.isEmpty())
         newObjectWindow(file, true, false);
 }

@@ -1,3 +1,4 @@
+#include "app/appversion.h"
 #include "app/firststart.h"
 #include "image/bwtiledimagemanager.h"
 #include "skin/skin.h"
