@@ -1,19 +1,110 @@
+#include "app/batchexport.h"
+#include "app/batchprogress.h"
+#include "app/commandline.h"
+#include "app/firststart.h"
+#include "app/messagelog.h"
+#include "app/objectmainwindow.h"
 #include "app/spinforgeapplication.h"
-
+#include "app/translations.h"
+#include "foundation/widgets/bwprogressdialog.h"
 #include "project/objectconfigmaps.h"
 #include "skin/skinconfigmaps.h"
 
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QScopedPointer>
+#include <QSettings>
+
+#include <cstdlib>
+
+namespace {
+
+// Batch mode needs no display: without one it runs on the offscreen platform.
+void chooseBatchPlatform(int argc, char **argv)
+{
+    if (!isBatchCommandLine(argc, argv) || qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int exportBatch(const CommandLine &commandLine)
+{
+    // The built-in templates and skins are installed on a machine where the
+    // program never ran with windows.
+    installBuiltinFolders();
+
+    // A progress window only where someone can see it.
+    QScopedPointer<BwProgressDialog> window;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")
+        && QGuiApplication::platformName() != QLatin1String("minimal"))
+        window.reset(new BwProgressDialog);
+    BwBatchProgress progress(window ? window->getProgress() : nullptr);
+    return runBatch(commandLine, &progress);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    chooseBatchPlatform(argc, argv);
+
     SpinforgeApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("DrVerhoek"));
     QCoreApplication::setApplicationName(QStringLiteral("Wheelcraft"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Spinforge"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Spinforge"));
+    // Window managers find the icon through the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("spinforge"));
+    qInstallMessageHandler(nullMessageOutput);
+    QCoreApplication::setAttribute(Qt::AA_DontShowIconsInMenus);
+    std::srand(uint(QDateTime::currentSecsSinceEpoch()));
+
+    const QString language = configuredLanguage();
+    qDebug().noquote() << QStringLiteral("Language \"%1\"").arg(language);
+    const QString languagePath = getLangPath();
+    qDebug().noquote() << QStringLiteral("Language path '%1'.").arg(languagePath);
+    installTranslations(language, languagePath);
+
+    for (const char *icon : {":/images/wheelcraft_icon_256.png", ":/images/wheelcraft_icon_128.png"}) {
+        if (QFile::exists(QLatin1String(icon))) {
+            QGuiApplication::setWindowIcon(QIcon(QLatin1String(icon)));
+            break;
+        }
+    }
 
     // The keyword tables are filled once, skin first, and only read afterwards.
     initConfigMaps();
     initObjectConfigMaps();
+    qDebug() << "Release";
 
-    app.newObjectWindow();
+    // Plug-ins shipped beside the program come first; the system's stay reachable.
+    const QString plugins = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../plugins")).absolutePath();
+    if (QDir(plugins).exists())
+        QCoreApplication::addLibraryPath(plugins);
+
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    app.buildMenuBar();
+
+    const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments().mid(1));
+    if (commandLine.debugLog)
+        qInstallMessageHandler(messageOutputFile);
+    if (commandLine.batchMode && !commandLine.paths.isEmpty())
+        return exportBatch(commandLine);
+
+    ObjectMainWindow *window = app.mainWindow();
+    if (!window) {
+        qDebug() << "open new main window";
+        window = app.newObjectWindow(commandLine.paths.value(0), true, false);
+    }
+    if (!commandLine.templateProject.isEmpty() && window->untouchedNewProject) {
+        window->show();
+        window->loadFile(commandLine.templateProject, false);
+    }
+    window->show();
+
+    if (QSettings().value(QStringLiteral("general/quitlastwindow"), true).toBool())
+        QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -1,8 +1,25 @@
 #include "app/spinforgeapplication.h"
 
+#include "app/appversion.h"
 #include "app/objectmainwindow.h"
+#include "project/bwobjectproject.h"
+#include "webserver/widgets/bwwebserverdialog.h"
+
+#include <QDebug>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
 
 SpinforgeApplication *globalApp = nullptr;
+
+QString getAppNameVersion()
+{
+    return QStringLiteral("%1 %2").arg(appDisplayName(), appVersionText());
+}
 
 SpinforgeApplication::SpinforgeApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -10,11 +27,59 @@ SpinforgeApplication::SpinforgeApplication(int &argc, char **argv)
     globalApp = this;
 }
 
+SpinforgeApplication::~SpinforgeApplication()
+{
+    delete m_menuBar;
+}
+
+void SpinforgeApplication::buildMenuBar()
+{
+    if (m_menuBar)
+        return;
+    m_menuBar = new QMenuBar(nullptr);
+    QMenu *menu = m_menuBar->addMenu(QCoreApplication::translate("Main", "File"));
+    menu->addAction(QCoreApplication::translate("Main", "Settings"), this, &SpinforgeApplication::openSettings);
+    QAction *create = menu->addAction(QIcon(QStringLiteral(":/images/filenew.png")),
+                                      QCoreApplication::translate("Main", "&New"), this,
+                                      [this] { newObjectWindow(); });
+    create->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    create->setStatusTip(QCoreApplication::translate("Main", "Create a new project."));
+    QAction *open = menu->addAction(QIcon(QStringLiteral(":/images/project_open.png")),
+                                    QCoreApplication::translate("Main", "&Open"), this,
+                                    &SpinforgeApplication::openFile);
+    open->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    open->setStatusTip(QCoreApplication::translate("Main", "Open project."));
+}
+
 ObjectMainWindow *SpinforgeApplication::newObjectWindow(const QString &filename, bool show, bool asTemplate)
 {
-    auto *window = new ObjectMainWindow;
-    m_windows.append(window);
-    connect(window, &QObject::destroyed, this, &SpinforgeApplication::removeWindow);
+    if (!filename.isEmpty()) {
+        for (auto it = m_windows.crbegin(); it != m_windows.crend(); ++it) {
+            auto *window = qobject_cast<ObjectMainWindow *>(*it);
+            if (window && window->project && window->project->fileName == filename) {
+                window->activateWindow();
+                window->raise();
+                return window;
+            }
+        }
+    }
+
+    ObjectMainWindow *window = nullptr;
+    if (m_mainWindow && m_mainWindow->untouchedNewProject && !m_mainWindow->isModified()) {
+        window = m_mainWindow;
+    } else {
+        window = new ObjectMainWindow;
+        if (!m_windows.isEmpty()) {
+            if (auto *last = qobject_cast<QWidget *>(m_windows.last()))
+                window->move(last->pos() + QPoint(30, 30));
+        }
+        m_windows.append(window);
+        connect(window, &QObject::destroyed, this, &SpinforgeApplication::removeWindow);
+    }
+    if (!m_mainWindow) {
+        m_mainWindow = window;
+        connect(window, &QObject::destroyed, this, &SpinforgeApplication::clearMainWindow);
+    }
     if (show)
         window->show();
     if (!filename.isEmpty())
@@ -22,7 +87,57 @@ ObjectMainWindow *SpinforgeApplication::newObjectWindow(const QString &filename,
     return window;
 }
 
+void SpinforgeApplication::clearMainWindow()
+{
+    m_mainWindow = nullptr;
+    qDebug() << "mainWindow cleared";
+}
+
+void SpinforgeApplication::openSettings()
+{
+    QMessageBox::information(nullptr, tr("Settings"), tr("The preferences dialog is not available yet."));
+}
+
+void SpinforgeApplication::openFile()
+{
+    QString folder = QSettings().value(QStringLiteral("general/lastpath")).toString();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString file = QFileDialog::getOpenFileName(nullptr, tr("Open File"), folder,
+                                                      tr("%1 project file (*.sfgr)").arg(appDisplayName()));
+    if (!file.isEmpty())
+        newObjectWindow(file, true, false);
+}
+
+bool SpinforgeApplication::event(QEvent *event)
+{
+    if (event->type() != QEvent::FileOpen)
+        return QApplication::event(event);
+    try {
+        openRequestedFile(static_cast<QFileOpenEvent *>(event)->file());
+    } catch (...) {
+        qDebug() << "CException";
+        return false;
+    }
+    return true;
+}
+
+void SpinforgeApplication::openRequestedFile(const QString &file)
+{
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix == QLatin1String("mov") && QSettings().value(QStringLiteral("dragdrop/qtvr2swf"), false).toBool())
+        return;
+    if (!m_mainWindow || m_mainWindow->isModified() || !m_mainWindow->untouchedNewProject)
+        newObjectWindow(file, true, false);
+    else
+        m_mainWindow->loadFile(file, false);
+}
+
 void SpinforgeApplication::removeWindow(QObject *window)
 {
-    m_windows.removeAll(window);
+    if (m_windows.removeAll(window) > 0)
+        qDebug() << "window removed";
+    if (QSettings().value(QStringLiteral("general/quitlastwindow"), true).toBool() && m_windows.isEmpty()
+        && dlgWebserver)
+        dlgWebserver->close();
 }

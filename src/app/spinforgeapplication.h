@@ -5,27 +5,50 @@
 #include <QPointer>
 
 class ObjectMainWindow;
+class QMenuBar;
 
-// The application object: keeps the open main windows and decides which
-// window a file is opened in.
+// The application object: keeps the open main windows, decides which window
+// a file is opened in and offers the window-less New, Open and Settings.
 class SpinforgeApplication : public QApplication
 {
     Q_OBJECT
 
 public:
     SpinforgeApplication(int &argc, char **argv);
+    ~SpinforgeApplication() override;
+
+    bool event(QEvent *event) override;
+
+    // The menu bar without window; built once by buildMenuBar().
+    void buildMenuBar();
+
+    // The open main windows in the order they were opened, and the first
+    // one, the only one reused for a file (null when it is gone).
+    QList<QObject *> windows() const { return m_windows; }
+    ObjectMainWindow *mainWindow() const { return m_mainWindow; }
+
+protected slots:
+    void removeWindow(QObject *window);
 
 public slots:
     // The window that shows filename (a new project when empty), created when needed.
     ObjectMainWindow *newObjectWindow(const QString &filename = QString(), bool show = true,
                                       bool asTemplate = false);
-
-protected slots:
-    void removeWindow(QObject *window);
+    void clearMainWindow();
+    void openSettings();
+    void openFile();
 
 private:
+    // Opens a file the desktop handed over as if chosen in Open.
+    void openRequestedFile(const QString &file);
+
     QList<QObject *> m_windows;
+    QPointer<ObjectMainWindow> m_mainWindow;
+    QMenuBar *m_menuBar = nullptr;
 };
 
 // The one application object; null before it exists.
 extern SpinforgeApplication *globalApp;
+
+// Product name and version joined by one blank.
+QString getAppNameVersion();

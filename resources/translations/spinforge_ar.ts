@@ -1,0 +1,221 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>BatchProcessing</name>
+    <message>
+        <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No template project given (-t &lt;project&gt;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You need to provide a folder with images (%1)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting QuickTime VR movies is not available (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BwAutoUpdater</name>
+    <message>
+        <source>The update address must use HTTPS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>خطأ في الاتصال</translation>
+    </message>
+    <message>
+        <source>No updates available.</source>
+        <translation>لا توجد تحديثات متاحة.</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>تحديث البرنامج</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;There is a new version of %1 available!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;يتوفر إصدار جديد من %1!&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Version %2 is now available.</source>
+        <translation>الإصدار %2 من %1 متاح الآن.</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation>ملاحظات الإصدار</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>تنزيل التحديث</translation>
+    </message>
+    <message>
+        <source>Skip This Version</source>
+        <translation>تخطي هذا الإصدار</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>ذكّرني لاحقًا</translation>
+    </message>
+</context>
+<context>
+    <name>BwBatchProgress</name>
+    <message>
+        <source>Error: %1</source>
+        <translation>خطأ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CurrentLanguage</name>
+    <message>
+        <source>LTR</source>
+        <comment>Writing direction : LTR or RTL</comment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>DlgCreateObjectDroplet</name>
+    <message>
+        <source>Create Droplet</source>
+        <translation>إنشاء droplet</translation>
+    </message>
+    <message>
+        <source>Image Processing</source>
+        <translation>معالجة الصور</translation>
+    </message>
+    <message>
+        <source>Viewing Parameters</source>
+        <translation>معايير العرض</translation>
+    </message>
+    <message>
+        <source>User Data</source>
+        <translation>بيانات المستخدم</translation>
+    </message>
+    <message>
+        <source>Save values in project files</source>
+        <translation>حفظ القيم في ملفات المشروع</translation>
+    </message>
+    <message>
+        <source>Don&apos;t generate output</source>
+        <translation>عدم إنشاء مخرجات</translation>
+    </message>
+    <message>
+        <source>Force Spinforge to foreground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popup:</source>
+        <translation>اسأل:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>خيارات:</translation>
+    </message>
+    <message>
+        <source>Create...</source>
+        <translation>إنشاء...</translation>
+    </message>
+    <message>
+        <source>Droplet Name</source>
+        <translation>اسم droplet</translation>
+    </message>
+    <message>
+        <source>Spinforge</source>
+        <translation>Spinforge</translation>
+    </message>
+    <message>
+        <source>Droplet &apos;%1&apos; already exists! Please select a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error creating Droplet &apos;%1&apos;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>%1: this dialog is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Processing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viewing Parameters %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Data %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;جديد</translation>
+    </message>
+    <message>
+        <source>Create a new project.</source>
+        <translation>إنشاء مشروع جديد.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;فتح</translation>
+    </message>
+    <message>
+        <source>Open project.</source>
+        <translation>فتح مشروع.</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectMainWindow</name>
+    <message>
+        <source>Spinforge</source>
+        <translation>Spinforge</translation>
+    </message>
+    <message>
+        <source>No project open</source>
+        <translation>لا يوجد مشروع مفتوح</translation>
+    </message>
+</context>
+<context>
+    <name>SpinforgeApplication</name>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>The preferences dialog is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>فتح ملف</translation>
+    </message>
+    <message>
+        <source>%1 project file (*.sfgr)</source>
+        <translation>ملف مشروع %1 (*.sfgr)</translation>
+    </message>
+</context>
+</TS>

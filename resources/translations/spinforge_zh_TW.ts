@@ -1,0 +1,221 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>BatchProcessing</name>
+    <message>
+        <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No template project given (-t &lt;project&gt;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You need to provide a folder with images (%1)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting QuickTime VR movies is not available (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BwAutoUpdater</name>
+    <message>
+        <source>The update address must use HTTPS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>連線錯誤</translation>
+    </message>
+    <message>
+        <source>No updates available.</source>
+        <translation>沒有可用的更新。</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>軟體更新</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;There is a new version of %1 available!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;%1 有新版本可用！&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Version %2 is now available.</source>
+        <translation>%1 版本 %2 現已推出。</translation>
+    </message>
+    <message>
+        <source>Release notes</source>
+        <translation>版本資訊</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>下載更新</translation>
+    </message>
+    <message>
+        <source>Skip This Version</source>
+        <translation>略過此版本</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>稍後提醒我</translation>
+    </message>
+</context>
+<context>
+    <name>BwBatchProgress</name>
+    <message>
+        <source>Error: %1</source>
+        <translation>錯誤：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CurrentLanguage</name>
+    <message>
+        <source>LTR</source>
+        <comment>Writing direction : LTR or RTL</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>DlgCreateObjectDroplet</name>
+    <message>
+        <source>Create Droplet</source>
+        <translation>建立 Droplet</translation>
+    </message>
+    <message>
+        <source>Image Processing</source>
+        <translation>影像處理</translation>
+    </message>
+    <message>
+        <source>Viewing Parameters</source>
+        <translation>檢視參數</translation>
+    </message>
+    <message>
+        <source>User Data</source>
+        <translation>使用者資料</translation>
+    </message>
+    <message>
+        <source>Save values in project files</source>
+        <translation>將數值儲存於專案檔</translation>
+    </message>
+    <message>
+        <source>Don&apos;t generate output</source>
+        <translation>不產生輸出</translation>
+    </message>
+    <message>
+        <source>Force Spinforge to foreground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popup:</source>
+        <translation>詢問：</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>選項：</translation>
+    </message>
+    <message>
+        <source>Create...</source>
+        <translation>建立...</translation>
+    </message>
+    <message>
+        <source>Droplet Name</source>
+        <translation>Droplet 名稱</translation>
+    </message>
+    <message>
+        <source>Spinforge</source>
+        <translation>Spinforge</translation>
+    </message>
+    <message>
+        <source>Droplet &apos;%1&apos; already exists! Please select a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error creating Droplet &apos;%1&apos;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>%1: this dialog is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Processing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viewing Parameters %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Data %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新增(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Create a new project.</source>
+        <translation>建立新專案。</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>開啟(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Open project.</source>
+        <translation>開啟專案。</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectMainWindow</name>
+    <message>
+        <source>Spinforge</source>
+        <translation>Spinforge</translation>
+    </message>
+    <message>
+        <source>No project open</source>
+        <translation>沒有開啟的專案</translation>
+    </message>
+</context>
+<context>
+    <name>SpinforgeApplication</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>The preferences dialog is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>%1 project file (*.sfgr)</source>
+        <translation>%1 專案檔 (*.sfgr)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,184 @@
+#include "app/batchexport.h"
+
+#include "app/commandline.h"
+#include "foundation/bwprogress.h"
+#include "image/bwimage.h"
+#include "project/bwobjectimage.h"
+#include "project/bwobjectproject.h"
+#include "project/sfgconfigobject.h"
+#include "project/sfgconfigobjectoutput.h"
+#include "project/sfgconfigobjectoutputitem.h"
+#include "publish/html5/bwobjectexport.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QScopedPointer>
+#include <QSettings>
+
+namespace {
+
+void report(BwProgress *progress, const QString &message)
+{
+    if (progress)
+        progress->reportError(message);
+}
+
+// Pictures of a folder in name order; preview renderings are not pictures.
+QStringList folderPictures(const QString &folder)
+{
+    const QStringList suffixes = BwImage::imageFileExtentions();
+    QStringList pictures;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo &info : entries) {
+        if (suffixes.contains(info.suffix().toLower())
+            && !info.fileName().contains(QLatin1String(".preview.")))
+            pictures.append(info.absoluteFilePath());
+    }
+    return pictures;
+}
+
+// Puts the folder's pictures into the project's grid; false (reported) when
+// their number differs from the grid's.
+bool pourFolder(BwObjectProject *project, const QString &folder, BwProgress *progress)
+{
+    const QFileInfo info(folder);
+    project->fileName = info.absoluteFilePath() + QLatin1Char('/') + info.fileName() + QStringLiteral(".sfgr");
+
+    const QStringList pictures = folderPictures(folder);
+    const int slotCount = project->columns * project->rows * project->states * project->animations;
+    if (pictures.size() != slotCount) {
+        report(progress, QCoreApplication::translate("BatchProcessing", "Number of images in the folder (%L1) "
+                                                                        "doesn't match the number of images in the project (%L2)!")
+                             .arg(pictures.size())
+                             .arg(slotCount));
+        return false;
+    }
+    if (project->inputType() == ObjectInputImages) {
+        for (int i = 0; i < qMin(slotCount, int(project->images.size())); ++i)
+            project->images.at(i)->fileName = pictures.at(i);
+        project->updateToConfig();
+    } else {
+        project->setBasePath(info.absoluteFilePath());
+    }
+    return true;
+}
+
+// The dialogs the batch options ask for are not part of this program yet;
+// the export goes on as if each had been confirmed.
+void noteMissingDialog(BwProgress *progress, const QString &title)
+{
+    report(progress, QCoreApplication::translate("Main", "%1: this dialog is not available yet.").arg(title));
+}
+
+int createOutputs(BwObjectProject *project, BwProgress *progress, BwProgress *subProgress)
+{
+    const QVector<SfgConfigObjectOutputItem *> items = project->config->output->items;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (progress) {
+        progress->start();
+        progress->setMaximum(items.size());
+    }
+    int result = BatchDone;
+    for (int i = 0; i < items.size(); ++i) {
+        if (progress) {
+            progress->setValue(i);
+            if (progress->canceled()) {
+                progress->stop();
+                QApplication::restoreOverrideCursor();
+                return BatchCanceled;
+            }
+        }
+        SfgConfigObjectOutputItem *item = items.at(i);
+        if (item->filename().isEmpty())
+            continue;
+        const QString target = project->expandFilename(item->filename(), true);
+        if (progress)
+            progress->setLabel(QCoreApplication::translate("Main", "Exporting %1").arg(QFileInfo(target).fileName()));
+        QCoreApplication::processEvents();
+        if (BwObjectExport::exportFile(project, item, subProgress) != 0)
+            result = BatchOutputFailed;
+    }
+    if (progress)
+        progress->stop();
+    QApplication::restoreOverrideCursor();
+    return result;
+}
+
+} // namespace
+
+int exportObjectAll(const QString &projectFile, BwProgress *progress, const QString &imagePath, int flags,
+                    BwProgress *subProgress)
+{
+    QScopedPointer<BwObjectProject> project(new BwObjectProject);
+    if (projectFile.isEmpty()) {
+        report(progress, QCoreApplication::translate("BatchProcessing", "No template project given (-t <project>)."));
+        return BatchFailed;
+    }
+    if (project->load(projectFile, progress) != BwObjectProject::LoadOk) {
+        report(progress, QCoreApplication::translate("BatchProcessing", "The project '%1' can't be loaded.").arg(projectFile));
+        return BatchFailed;
+    }
+
+    if (!imagePath.isEmpty()) {
+        const QFileInfo info(imagePath);
+        if (info.isDir()) {
+            if (!pourFolder(project.data(), imagePath, progress))
+                return BatchFailed;
+        } else if (info.suffix().toLower() == QLatin1String("sfgr")) {
+            project->load(imagePath, progress);
+        } else {
+            report(progress, QCoreApplication::translate("BatchProcessing", "You need to provide a folder with images (%1)!").arg(imagePath));
+            return BatchFailed;
+        }
+    }
+
+    const QString name = QFileInfo(imagePath).fileName();
+    if (flags & BatchAskProcess)
+        noteMissingDialog(progress, QCoreApplication::translate("Main", "Image Processing %1").arg(name));
+    project->loadThumbnails(progress);
+    if (flags & BatchAskViewingParameters)
+        noteMissingDialog(progress, QCoreApplication::translate("Main", "Viewing Parameters %1").arg(name));
+    if (flags & BatchAskUserData)
+        noteMissingDialog(progress, QCoreApplication::translate("Main", "User Data %1").arg(name));
+
+    if (flags & BatchCreateProjectFile)
+        project->saveConfigAs(project->fileName, progress);
+    if (flags & BatchNoOutput)
+        return BatchDone;
+    return createOutputs(project.data(), progress, subProgress);
+}
+
+int convertObjectQtvr2Swf(const QString &, BwProgress *)
+{
+    return 1;
+}
+
+int runBatch(const CommandLine &commandLine, BwProgress *progress)
+{
+    BwProgress *subProgress = progress ? progress->getSubProgress() : nullptr;
+    const bool qtvr2swf = QSettings().value(QStringLiteral("dragdrop/qtvr2swf"), false).toBool();
+    bool failed = false;
+    for (const QString &path : commandLine.paths) {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        int result;
+        if (suffix == QLatin1String("mov") && (commandLine.templateProject.isEmpty() || qtvr2swf)) {
+            convertObjectQtvr2Swf(path, nullptr);
+            report(progress, QCoreApplication::translate("BatchProcessing", "Converting QuickTime VR movies is not available (%1).").arg(path));
+            failed = true;
+            continue;
+        }
+        if (suffix == QLatin1String("sfgr")) {
+            qDebug().noquote() << QStringLiteral("Export All: \"%1\"").arg(path);
+            result = exportObjectAll(path, progress, QString(), commandLine.flags, subProgress);
+        } else {
+            qDebug().noquote() << QStringLiteral("Export All : Temp \"%1\"").arg(commandLine.templateProject);
+            result = exportObjectAll(commandLine.templateProject, progress, path, commandLine.flags, subProgress);
+        }
+        qDebug() << "Result:" << result;
+        if (result != BatchDone)
+            failed = true;
+    }
+    return failed ? 1 : 0;
+}

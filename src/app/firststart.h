@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// Start-up duties every main window runs while it is built: installing the
+// built-in folders, scheduling the automatic update check and sizing the
+// tile cache. The window's 20 ms timer calls runDueUpdateCheck().
+
+// An automatic update check is due; set by scheduleUpdateCheck(), cleared by
+// the first runDueUpdateCheck().
+extern bool flagCheckVersion;
+
+// Copies the built-in skins, page templates, Flash 8 controllers and
+// turntable scripts into the user's folders when this revision has not done
+// so yet, or when a folder was emptied since. Sets "install/version".
+void installBuiltinFolders();
+
+// Sets flagCheckVersion when an automatic check is enabled and its interval
+// (a day for betas, a week otherwise) has passed since the last one, which
+// becomes now. nowSecs: seconds since 1970.
+void scheduleUpdateCheck(qint64 nowSecs);
+
+// Runs the automatic check once when one is due.
+void runDueUpdateCheck();
+
+// The feed address: the setting "versioncheck/url", else the stable or beta feed.
+QString updateFeedUrl();
+
+// Starts an update check; autoCheck: not asked for by the user, which stays
+// quiet unless a newer version is found.
+void startUpdateCheck(bool autoCheck);
+
+// Sets the tile-cache budget from "general/memory" (300 means automatic).
+void updateHintSize();

@@ -1,0 +1,63 @@
+#include "app/translations.h"
+
+#include "foundation/bwsystemhelpers.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+QString currentLanguage = QStringLiteral("en");
+
+namespace {
+
+// A translator owned by the application, installed when its catalogue loads.
+bool installCatalogue(const QString &name, const QString &folder)
+{
+    auto *translator = new QTranslator(qApp);
+    if (!translator->load(name, folder)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
+} // namespace
+
+QString getLangPath()
+{
+    QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    if (!QDir(folder).exists()) {
+        folder = getAppDataDirectory().absoluteFilePath(QStringLiteral("BrambleworksSoftware/translations"));
+        qDebug().noquote() << QStringLiteral("Alternative language dir '%1'").arg(folder);
+        if (!QDir(folder).exists())
+            folder = QStringLiteral(":/translations");
+    }
+    return QSettings().value(QStringLiteral("general/languagepath"), folder).toString();
+}
+
+QString configuredLanguage()
+{
+    return QSettings().value(QStringLiteral("general/language"), QLocale::system().name()).toString();
+}
+
+bool installTranslations(const QString &code, const QString &folder)
+{
+    const bool loaded = installCatalogue(QStringLiteral("spinforge_") + code, folder);
+    if (loaded) {
+        currentLanguage = code;
+        installCatalogue(QStringLiteral("common_") + code, folder);
+        // The toolkit's own catalogues come with the system's Qt.
+        if (!installCatalogue(QStringLiteral("qt_") + code, folder))
+            installCatalogue(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    } else {
+        qDebug().noquote() << QStringLiteral("Language not found in '%1'!").arg(folder);
+    }
+    const QString direction = QCoreApplication::translate("CurrentLanguage", "LTR", "Writing direction : LTR or RTL");
+    QGuiApplication::setLayoutDirection(direction == QLatin1String("RTL") ? Qt::RightToLeft : Qt::LeftToRight);
+    return loaded;
+}

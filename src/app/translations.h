@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Code of the interface language whose program catalogue was loaded; "en"
+// while none is.
+extern QString currentLanguage;
+
+// The folder of the translation catalogues: the setting
+// "general/languagepath", else "translations" beside the executable, else the
+// one in the user's data folder, else the built-in one.
+QString getLangPath();
+
+// Installs the program, common and toolkit catalogues of a language from
+// folder and sets the layout direction the program catalogue declares. The
+// others are loaded only when the program's own loads. False when it does not.
+bool installTranslations(const QString &code, const QString &folder);
+
+// The language of the setting "general/language", else the system's.
+QString configuredLanguage();

@@ -1,0 +1,231 @@
+#include "app/batchexport.h"
+#include "foundation/bwprogress.h"
+#include "project/objectconfigmaps.h"
+#include "skin/skinconfigmaps.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A template project of columns x 1 slots; with an HTML5 output item when
+// output is set, made with the page template pageTemplate.
+QByteArray templateProject(int columns, const QString &output, const char *pageTemplate = "missing.bwt")
+{
+    QString outputs;
+    if (!output.isNull())
+        outputs = QStringLiteral("<htmlcss><filename>%1</filename><html><filename>out/index.html</filename>"
+                                 "<template>%2</template></html></htmlcss>")
+                      .arg(output, QLatin1String(pageTemplate));
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<spinforgeconfig><object>"
+                          "<input><type>images</type><images/><columns>%1</columns><rows>1</rows>"
+                          "<states>1</states><animations>1</animations></input>"
+                          "<output>%2</output><basepath>.</basepath></object></spinforgeconfig>\n")
+        .arg(columns)
+        .arg(outputs)
+        .toUtf8();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// count small pictures named p00.jpg, p01.jpg, ... in folder.
+bool writePictures(const QString &folder, int count)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        QImage image(16, 12, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 10 % 360, 200, 200));
+        if (!image.save(QStringLiteral("%1/p%2.jpg").arg(folder).arg(i, 2, 10, QLatin1Char('0'))))
+            return false;
+    }
+    return true;
+}
+
+// The grid's picture file names of a project file, in document order.
+QStringList projectPictures(const QString &path)
+{
+    QFile file(path);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return {};
+    QStringList names;
+    const QDomNodeList images = document.elementsByTagName(QStringLiteral("image"));
+    for (int i = 0; i < images.size(); ++i)
+        names.append(QFileInfo(images.at(i).firstChildElement(QStringLiteral("filename")).text()).fileName());
+    return names;
+}
+
+} // namespace
+
+// Runs the real program in batch mode on generated pictures, as a droplet or
+// a script would, with no display and a home folder of its own.
+class TestBatchExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void run_data();
+    void run();
+    void folderBecomesProject();
+    void emptyHomeGetsOutput();
+    void cancelStopsBetweenOutputs();
+
+private:
+    struct Result
+    {
+        int exitCode = -1;
+        QString errors;
+    };
+    Result runProgram(const QStringList &arguments);
+
+    QTemporaryDir m_dir;
+    QString m_root;
+};
+
+void TestBatchExport::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // Braces, blanks and quotes in every path the program is handed.
+    m_root = m_dir.filePath(QStringLiteral("shots 'n \"takes\""));
+    QVERIFY(QDir().mkpath(m_root));
+    QVERIFY(writeFile(m_root + QStringLiteral("/turn.sfgr"), templateProject(12, QString())));
+    QVERIFY(writeFile(m_root + QStringLiteral("/withoutput.sfgr"), templateProject(12, QStringLiteral("/proc/no-such-folder/$n.xml"))));
+    QVERIFY(writeFile(m_root + QStringLiteral("/html5.sfgr"), templateProject(12, QStringLiteral("out/$n.xml"), "normal.bwt")));
+    QVERIFY(writeFile(m_root + QStringLiteral("/emptyoutput.sfgr"), templateProject(12, QString(""))));
+    QVERIFY(writeFile(m_root + QStringLiteral("/broken.sfgr"), "<spinforgeconfig><object>"));
+    QVERIFY(writePictures(m_root + QStringLiteral("/vase"), 12));
+    QVERIFY(writeFile(m_root + QStringLiteral("/vase/a.preview.jpg"), QByteArray("x")));
+    QVERIFY(writePictures(m_root + QStringLiteral("/thirteen"), 13));
+}
+
+TestBatchExport::Result TestBatchExport::runProgram(const QStringList &arguments)
+{
+    const QString home = m_dir.filePath(QStringLiteral("home-%1").arg(QDateTime::currentMSecsSinceEpoch()));
+    QDir().mkpath(home);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("HOME"), home);
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(m_root);
+    process.start(QStringLiteral(SPINFORGE_EXECUTABLE), arguments);
+    Result result;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+void TestBatchExport::run_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString root = m_root;
+    const QString vase = root + QStringLiteral("/vase");
+    const QString turn = root + QStringLiteral("/turn.sfgr");
+
+    QTest::newRow("folder through template, no output")
+        << QStringList{"-x", "--nooutput", vase, "-t", turn} << 0 << QStringList{};
+    QTest::newRow("picture count differs")
+        << QStringList{"-x", root + "/thirteen", "-t", turn} << 1
+        << QStringList{"Number of images in the folder (13) doesn't match the number of images in the project (12)!"};
+    QTest::newRow("folder before -x: each picture on its own")
+        << QStringList{vase, "-x", "-t", turn} << 1
+        << QStringList{QStringLiteral("You need to provide a folder with images (%1/p00.jpg)!").arg(vase),
+                       QStringLiteral("You need to provide a folder with images (%1/p11.jpg)!").arg(vase)};
+    QTest::newRow("no template")
+        << QStringList{"-x", vase} << 1 << QStringList{"No template project given"};
+    QTest::newRow("broken template")
+        << QStringList{"-x", vase, "-t", root + "/broken.sfgr"} << 1
+        << QStringList{QStringLiteral("The project '%1/broken.sfgr' can't be loaded.").arg(root)};
+    QTest::newRow("failing output is reported")
+        << QStringList{"-x", vase, "-t", root + "/withoutput.sfgr"} << 1
+        << QStringList{"Exporting vase.xml", "Error: "};
+    QTest::newRow("outputs without file name make nothing")
+        << QStringList{"-x", vase, "-t", root + "/emptyoutput.sfgr"} << 0 << QStringList{};
+    QTest::newRow("movie without template is not converted")
+        << QStringList{"-x", root + "/clip.mov"} << 1 << QStringList{"QuickTime VR"};
+    QTest::newRow("movie with template goes through it")
+        << QStringList{"-x", root + "/clip.mov", "-t", turn} << 1
+        << QStringList{QStringLiteral("You need to provide a folder with images (%1/clip.mov)!").arg(root)};
+    QTest::newRow("--swf file is not a path")
+        << QStringList{"--swf", root + "/clip.mov", "-x", "--nooutput", root + "/emptyoutput.sfgr"} << 0 << QStringList{};
+}
+
+void TestBatchExport::run()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, messages);
+    const Result result = runProgram(arguments);
+    QTEST(result.exitCode, "exitCode");
+    for (const QString &message : messages)
+        QVERIFY2(result.errors.contains(message), qPrintable(result.errors));
+}
+
+void TestBatchExport::folderBecomesProject()
+{
+    const QString vase = m_root + QStringLiteral("/vase");
+    const QString written = vase + QStringLiteral("/vase.sfgr");
+    QFile::remove(written);
+    const Result result = runProgram({"-x", "--nooutput", "--createprojectfile", vase, "-t", m_root + "/turn.sfgr"});
+    QCOMPARE(result.exitCode, 0);
+    QStringList expected;
+    for (int i = 0; i < 12; ++i)
+        expected.append(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+    QCOMPARE(projectPictures(written), expected);
+}
+
+// The built-in templates are installed on the way: a first run in an empty
+// home folder without display makes the whole page.
+void TestBatchExport::emptyHomeGetsOutput()
+{
+    const QString vase = m_root + QStringLiteral("/vase");
+    const Result result = runProgram({"-x", vase, "-t", m_root + "/html5.sfgr"});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    for (const char *name : {"/out/vase.xml", "/out/index.html", "/out/spinforge_player.js", "/out/images/img_0_0_11.jpg"})
+        QVERIFY2(QFile::exists(vase + QLatin1String(name)), name);
+}
+
+// A progress that asks to stop once the first output item is reached.
+class CancellingProgress : public BwProgress
+{
+public:
+    bool canceled() override { return value() >= 0 && maximum() > 0; }
+};
+
+void TestBatchExport::cancelStopsBetweenOutputs()
+{
+    CancellingProgress progress;
+    const int result = exportObjectAll(m_root + QStringLiteral("/withoutput.sfgr"), &progress, QString(), 0, nullptr);
+    QCOMPARE(result, int(BatchCanceled));
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    initConfigMaps();
+    initObjectConfigMaps();
+    TestBatchExport test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_batchexport.moc"
