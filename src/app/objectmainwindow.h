@@ -172,6 +172,8 @@ public:
 private:
     QVector<ObjectOutputGroupBox *> outputBoxes;
     QTimer *previewTimer = nullptr;
+    // Building a thumbnail inside updateLabels() reports new pictures again.
+    bool updatingLabels = false;
 
     // The open project dialogs of this window; null once closed.
     QPointer<QDialog> lightTableDialog;

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopedValueRollback>
 #include <QSettings>
 
 namespace {
@@ -165,6 +166,9 @@ void ObjectMainWindow::createOutputGroupBox()
 
 void ObjectMainWindow::updateLabels()
 {
+    if (updatingLabels)
+        return;
+    const QScopedValueRollback<bool> guard(updatingLabels, true);
     const QString fileName = project->fileName;
     const QString name = QFileInfo(fileName).fileName();
 
