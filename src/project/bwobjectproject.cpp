@@ -2,6 +2,7 @@
 
 #include "foundation/bwprogress.h"
 #include "foundation/bwsystemhelpers.h"
+#include "foundation/bwxmldocument.h"
 #include "project/bwobjectimage.h"
 #include "project/sequencepatternengine.h"
 #include "project/sfgconfigobject.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -54,25 +54,6 @@ qint64 slotCount(qint64 columns, qint64 rows, qint64 states, qint64 animations)
 // Project files nest a handful of levels; deeper nesting is refused before
 // the document is built, whose recursion it would overflow.
 constexpr int maxElementDepth = 256;
-
-template <typename Text>
-bool parseDocument(const Text &text, QDomDocument *document, QString *message, int *line, int *column)
-{
-    QXmlStreamReader reader(text);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth > maxElementDepth) {
-            *message = QCoreApplication::translate("BwObjectProject", "elements nested too deeply");
-            *line = int(reader.lineNumber());
-            *column = int(reader.columnNumber());
-            return false;
-        }
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-    }
-    return document->setContent(text, message, line, column);
-}
 
 // User-data texts by their variable, in the order they are replaced.
 const struct
@@ -560,7 +541,7 @@ int BwObjectProject::load(const QString &name, BwProgress *progress)
     QString message;
     int line = 0;
     int column = 0;
-    if (!parseDocument(bytes, &newDocument, &message, &line, &column))
+    if (!parseXmlDocument(bytes, maxElementDepth, &newDocument, &message, &line, &column))
         return fail(LoadXmlError, tr("Error: %1\nLine %2, Column %3").arg(message).arg(line).arg(column));
 
     const int result = replaceConfig(newDocument, progress);
@@ -577,7 +558,7 @@ int BwObjectProject::initFromConfigString(const QString &text)
     QString message;
     int line = 0;
     int column = 0;
-    if (!parseDocument(text, &newDocument, &message, &line, &column))
+    if (!parseXmlDocument(text, maxElementDepth, &newDocument, &message, &line, &column))
         return LoadXmlError;
     return replaceConfig(newDocument, nullptr);
 }

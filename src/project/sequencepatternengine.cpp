@@ -105,24 +105,74 @@ QString fillFunction(bool left)
         .arg(left ? QStringLiteral("padding + text") : QStringLiteral("text + padding"));
 }
 
+// Freezes every built-in object reachable from the global object and makes
+// the global bindings of the built-ins read-only, so that no pattern can
+// change what a later one sees. The global object itself stays open for
+// the slot values.
+const char *freezeBuiltins = R"(
+(function (global, names) {
+    var seen = new Set([global]);
+    function freeze(value) {
+        if (value === null || (typeof value !== 'object' && typeof value !== 'function') || seen.has(value))
+            return;
+        seen.add(value);
+        Object.freeze(value);
+        Reflect.ownKeys(value).forEach(function (key) {
+            var property = Object.getOwnPropertyDescriptor(value, key);
+            if ('value' in property) {
+                freeze(property.value);
+            } else {
+                freeze(property.get);
+                freeze(property.set);
+            }
+        });
+        freeze(Object.getPrototypeOf(value));
+    }
+    freeze(Object.getPrototypeOf(global));
+    names.forEach(function (name) {
+        freeze(global[name]);
+        Object.defineProperty(global, name, { writable: false, configurable: false });
+    });
+})
+)";
+
+// Runs a pattern as a program of its own in the global scope (indirect eval:
+// nothing of the wrapper is visible to it, its declarations stay deletable)
+// and turns the value of its last expression, or what it threw, into text
+// while the watchdog still runs.
+const char *runPattern = R"(
+(function (pattern, limit, noTextForm) {
+    var text;
+    try {
+        text = String((0, eval)(pattern));
+    } catch (error) {
+        try {
+            text = String(error);
+        } catch (ignored) {
+            text = noTextForm;
+        }
+    }
+    if (text.length > limit)
+        text = 'Error: the pattern\'s value is longer than ' + limit + ' characters';
+    return text;
+})
+)";
+
+// True while the global object still takes and gives up the slot values.
+const char *globalIsOpen = R"(
+(function (global, prototype) {
+    return Object.isExtensible(global) && Object.getPrototypeOf(global) === prototype;
+})
+)";
+
+const char *noTextForm = "Error: the pattern's value has no text form";
+const QString timedOutText = QStringLiteral("Error: the pattern takes too long to evaluate");
+
 } // namespace
 
 SequencePatternEngine::SequencePatternEngine()
-    : m_engine(std::make_unique<QJSEngine>())
 {
-    // Collected before anything of ours exists, so everything else is removable.
-    QJSValueIterator it(m_engine->globalObject());
-    while (it.hasNext()) {
-        it.next();
-        m_builtins.insert(it.name());
-    }
-    // Indirect eval runs the pattern as a program of its own in the global
-    // scope (nothing of the wrapper is visible to it); its declarations stay
-    // deletable, and the value of its last expression is the result.
-    m_run = m_engine->evaluate(QStringLiteral("(function (pattern) { return (0, eval)(pattern); })"));
-    m_lfill = m_engine->evaluate(fillFunction(true));
-    m_rfill = m_engine->evaluate(fillFunction(false));
-    m_watchdog = std::make_unique<ScriptWatchdog>(m_engine.get());
+    createEngine();
 }
 
 SequencePatternEngine::~SequencePatternEngine()
@@ -130,7 +180,29 @@ SequencePatternEngine::~SequencePatternEngine()
     m_watchdog.reset();
 }
 
-void SequencePatternEngine::removeLeftoverGlobals()
+void SequencePatternEngine::createEngine()
+{
+    m_watchdog.reset();
+    m_engine = std::make_unique<QJSEngine>();
+    QJSValue global = m_engine->globalObject();
+    // Collected before anything of ours exists, so everything else is removable.
+    m_builtins.clear();
+    QJSValueIterator it(global);
+    while (it.hasNext()) {
+        it.next();
+        m_builtins.insert(it.name());
+    }
+    const QStringList names(m_builtins.cbegin(), m_builtins.cend());
+    m_engine->evaluate(QString::fromLatin1(freezeBuiltins)).call({global, m_engine->toScriptValue(names)});
+    m_globalPrototype = global.prototype();
+    m_globalIsOpen = m_engine->evaluate(QString::fromLatin1(globalIsOpen));
+    m_run = m_engine->evaluate(QString::fromLatin1(runPattern));
+    m_lfill = m_engine->evaluate(fillFunction(true));
+    m_rfill = m_engine->evaluate(fillFunction(false));
+    m_watchdog = std::make_unique<ScriptWatchdog>(m_engine.get());
+}
+
+bool SequencePatternEngine::removeLeftoverGlobals()
 {
     QJSValue global = m_engine->globalObject();
     QStringList names;
@@ -140,8 +212,10 @@ void SequencePatternEngine::removeLeftoverGlobals()
         if (!m_builtins.contains(it.name()))
             names << it.name();
     }
+    bool removed = true;
     for (const QString &name : qAsConst(names))
-        global.deleteProperty(name);
+        removed = global.deleteProperty(name) && removed;
+    return removed && m_globalIsOpen.call({global, m_globalPrototype}).toBool();
 }
 
 QString SequencePatternEngine::evaluate(const QString &pattern, int column, int row, int state, int anim,
@@ -150,10 +224,15 @@ QString SequencePatternEngine::evaluate(const QString &pattern, int column, int 
 {
     if (m_timedOut || m_usedMs >= totalLimitMs) {
         m_timedOut = true;
-        return QStringLiteral("Error: the pattern takes too long to evaluate");
+        return timedOutText;
     }
 
-    removeLeftoverGlobals();
+    QElapsedTimer clock;
+    clock.start();
+    // A pattern that made its globals permanent or closed the global object
+    // leaves an engine the next slot must not share.
+    if (!removeLeftoverGlobals())
+        createEngine();
     QJSValue global = m_engine->globalObject();
     global.setProperty(QStringLiteral("column"), column);
     global.setProperty(QStringLiteral("row"), row);
@@ -172,17 +251,17 @@ QString SequencePatternEngine::evaluate(const QString &pattern, int column, int 
             global.setProperty(QString::fromLatin1(key), config->userdata->readValueString(key, QString()));
     }
 
-    QElapsedTimer clock;
-    clock.start();
-    m_watchdog->arm(evaluationLimitMs);
-    const QJSValue result = m_run.call({QJSValue(pattern)});
+    m_watchdog->arm(int(qMin<qint64>(evaluationLimitMs, totalLimitMs - m_usedMs)));
+    const QJSValue result = m_run.call({QJSValue(pattern), QJSValue(maxResultLength), QJSValue(QString::fromLatin1(noTextForm))});
     const bool interrupted = m_watchdog->disarm();
     m_usedMs += clock.elapsed();
     if (interrupted) {
         m_timedOut = true;
-        return QStringLiteral("Error: the pattern takes too long to evaluate");
+        return timedOutText;
     }
-    return result.toString();
+    // Anything but text escaped the wrapper's own handlers; it is not
+    // converted, as that could run script again.
+    return result.isString() ? result.toString() : QString::fromLatin1(noTextForm);
 }
 
 QString evalSequencePattern(const QString &pattern, int column, int row, int state, int anim, int columns,

@@ -13,10 +13,12 @@ class ScriptWatchdog;
 // Evaluates file-name sequence patterns. One engine serves any number of
 // evaluations: each one sees only its own globals (slot coordinates, grid
 // size, the fill functions and, with a configuration, the user-data texts);
-// globals a pattern leaves behind are removed before the next one. Nothing
-// but the standard script objects is exposed. Every evaluation runs under a
-// time limit, and once one has run out (or all together have used up the
-// total budget) later evaluations are not started and yield the error text.
+// globals a pattern leaves behind are removed before the next one, and the
+// standard script objects, the only other things exposed, are frozen. Every
+// evaluation, turning its value into text included, runs under a time
+// limit; once one has run out (or all together have used up the total
+// budget, counted in wall time) later evaluations are not started and yield
+// the error text. A value longer than maxResultLength gives an error text.
 class SequencePatternEngine
 {
 public:
@@ -37,13 +39,19 @@ public:
     static constexpr int totalLimitMs = 10000;
     // Fill functions pad to at most this width: enough for any file name.
     static constexpr int maxFillWidth = 4096;
+    // Longest text a pattern may give.
+    static constexpr int maxResultLength = 4096;
 
 private:
-    void removeLeftoverGlobals();
+    void createEngine();
+    // False when the global object can no longer be reset for the next slot.
+    bool removeLeftoverGlobals();
 
     std::unique_ptr<QJSEngine> m_engine;
     std::unique_ptr<ScriptWatchdog> m_watchdog;
     QJSValue m_run;
+    QJSValue m_globalIsOpen;
+    QJSValue m_globalPrototype;
     QJSValue m_lfill;
     QJSValue m_rfill;
     QSet<QString> m_builtins;

@@ -2,6 +2,7 @@
 
 #include "foundation/bwprogress.h"
 #include "foundation/bwsystemhelpers.h"
+#include "foundation/bwxmldocument.h"
 #include "skin/skinelement.h"
 #include "skin/skinsound.h"
 #include "skin/skintextparser.h"
@@ -30,30 +31,6 @@ Skin::ErrorHandler &errorHandler()
 QString tr(const char *text)
 {
     return QCoreApplication::translate("Skin", text);
-}
-
-int nestingDepth(const QDomNode &top)
-{
-    int depth = 0;
-    int deepest = 0;
-    QDomNode node = top;
-    while (!node.isNull()) {
-        if (node.hasChildNodes()) {
-            node = node.firstChild();
-            deepest = qMax(deepest, ++depth);
-            if (deepest > MaxNesting)
-                return deepest;
-            continue;
-        }
-        while (!node.isNull() && node.nextSibling().isNull() && node != top) {
-            node = node.parentNode();
-            --depth;
-        }
-        if (node.isNull() || node == top)
-            break;
-        node = node.nextSibling();
-    }
-    return deepest;
 }
 
 QDir subFolder(const QString &settingsKey, const QString &name)
@@ -118,7 +95,9 @@ int Skin::save(const QString &fileName)
 {
     ZipFile zip;
     zip.addFile(xmlString(&zip), QStringLiteral("skin.xml"));
-    return zip.save(fileName);
+    const int result = zip.save(fileName);
+    m_error = zip.errorString();
+    return result;
 }
 
 QByteArray Skin::xmlString(ZipFile *zip)
@@ -153,7 +132,7 @@ int Skin::load(const QString &name)
     fileName = name;
     m_error.clear();
     ZipFile zip;
-    zip.load(name);
+    zip.open(name);
     const QByteArray data = zip.getFileData(QStringLiteral("skin.xml"));
     if (data.isEmpty()) {
         const QString reason = zip.errorString().isEmpty()
@@ -175,12 +154,8 @@ int Skin::loadXml(const QByteArray &data, ZipFile *zip)
     QString message;
     int line = 0;
     int column = 0;
-    if (!document.setContent(data, &message, &line, &column)) {
+    if (!parseXmlDocument(data, MaxNesting, &document, &message, &line, &column)) {
         reportError(tr("Error: %1\nLine %2, Column %3").arg(message).arg(line).arg(column));
-        return -2;
-    }
-    if (nestingDepth(document.documentElement()) > MaxNesting) {
-        reportError(tr("Error: %1").arg(tr("The skin's elements are nested too deeply.")));
         return -2;
     }
 

@@ -29,7 +29,8 @@ public:
     Skin(const Skin &) = delete;
     Skin &operator=(const Skin &) = delete;
 
-    // 0 written, 1 the file cannot be opened for writing.
+    // 0 written, 1 when the file could not be written whole (the old file
+    // is then kept and errorString() tells why).
     virtual int save(const QString &fileName);
     // 0 read, -2 when the file holds no readable skin.xml; the skin keeps
     // its previous contents then.
@@ -52,7 +53,7 @@ public:
     int windowWidth() const { return width; }
     int windowHeight() const { return height; }
 
-    // Text of the last load error; empty after a clean load.
+    // Text of the last load or save error; empty after a clean one.
     QString errorString() const { return m_error; }
     // Receives load errors through reportError; not owned, may be null.
     void setProgress(BwProgress *progress) { m_progress = progress; }

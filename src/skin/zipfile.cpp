@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <QSaveFile>
 
 #include <zlib.h>
 
@@ -12,17 +13,45 @@ namespace {
 constexpr quint32 LocalHeaderId = 0x04034B50;
 constexpr quint32 CentralDirectoryId = 0x02014B50;
 constexpr quint32 EndOfCentralDirectoryId = 0x06054B50;
+constexpr qint64 LocalHeaderSize = 30;
+constexpr qint64 CentralRecordSize = 46;
+constexpr qint64 EndRecordSize = 22;
+constexpr quint32 Zip64LocatorId = 0x07064B50;
+constexpr qint64 Zip64LocatorSize = 20;
+constexpr quint16 DataDescriptorFlag = 0x0008;
+constexpr quint16 Utf8NameFlag = 0x0800;
+constexpr quint32 ClassicLimit = 0xFFFFFFFFu;
+constexpr int ClassicMemberLimit = 0xFFFF;
 constexpr quint32 DeflatePolynomial = 0x04C11DB7;
 // Deflate cannot expand data by more than this factor.
 constexpr quint64 MaxDeflateRatio = 1032;
 
-QByteArray latin1Name(const QString &name)
+bool isLatin1(const QString &name)
 {
-    QByteArray bytes;
-    bytes.reserve(name.size());
-    for (QChar c : name)
-        bytes.append(c.unicode() > 0xFF ? '?' : char(c.unicode()));
-    return bytes;
+    for (QChar c : name) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
+    return true;
+}
+
+// The name with "?" for each character outside Latin-1, as older versions
+// wrote names.
+QString latin1Fallback(const QString &name)
+{
+    return QString::fromLatin1(name.toLatin1());
+}
+
+// The name as written: Latin-1 when it fits, otherwise UTF-8 with the
+// archive's UTF-8 flag set.
+QByteArray encodedName(const QString &name, quint16 *flags)
+{
+    if (isLatin1(name)) {
+        *flags = 0;
+        return name.toLatin1();
+    }
+    *flags = Utf8NameFlag;
+    return name.toUtf8();
 }
 
 // Raw deflate stream of data, or an empty array when it does not shrink it.
@@ -39,14 +68,14 @@ QByteArray deflateRaw(const QByteArray &data)
 
 // Inflates a raw deflate stream into exactly size bytes; the bytes not
 // produced stay zero, and the CRC check decides.
-QByteArray inflateRaw(const QByteArray &payload, quint32 size)
+QByteArray inflateRaw(const char *payload, quint32 payloadSize, quint32 size)
 {
     QByteArray out(qsizetype(size), '\0');
     z_stream stream = {};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
         return out;
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(payload.constData()));
-    stream.avail_in = uInt(payload.size());
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(payload));
+    stream.avail_in = uInt(payloadSize);
     stream.next_out = reinterpret_cast<Bytef *>(out.data());
     stream.avail_out = uInt(size);
     inflate(&stream, Z_FINISH);
@@ -56,11 +85,11 @@ QByteArray inflateRaw(const QByteArray &payload, quint32 size)
 
 // The fields a local header and a central directory record share, from the
 // version needed to extract to the extra field length (always empty).
-QByteArray entryFields(const ZipFileEntry &entry, const QByteArray &name)
+QByteArray entryFields(const ZipFileEntry &entry, const QByteArray &name, quint16 flags)
 {
     QByteArray fields;
     fields += baUInt16(entry.method == 8 ? 20 : 10);
-    fields += baUInt16(0);
+    fields += baUInt16(flags);
     fields += baUInt16(entry.method);
     fields += baUInt16(entry.time);
     fields += baUInt16(entry.date);
@@ -166,56 +195,106 @@ int ZipFile::findFile(const QString &name) const
 
 QByteArray ZipFile::getFileData(const QString &name) const
 {
-    const int index = findFile(QString::fromLatin1(latin1Name(name)));
-    return index < 0 ? QByteArray() : members.at(index)->data;
+    int index = findFile(name);
+    if (index < 0 && !isLatin1(name))
+        index = findFile(latin1Fallback(name));
+    return index < 0 ? QByteArray() : fileData(index);
+}
+
+QByteArray ZipFile::fileData(int index) const
+{
+    const ZipFileEntry *entry = members.value(index);
+    if (!entry)
+        return QByteArray();
+    if (entry->packedOffset < 0)
+        return entry->data;
+    const QByteArray data = unpack(*entry);
+    if (getCrc(data) != entry->crc) {
+        setError(tr("The ZIP member \"%1\" is damaged (CRC mismatch).").arg(entry->name));
+        return QByteArray();
+    }
+    return data;
+}
+
+QByteArray ZipFile::unpack(const ZipFileEntry &entry) const
+{
+    const char *payload = m_buffer.constData() + entry.packedOffset;
+    if (entry.method == 8)
+        return inflateRaw(payload, entry.compressedSize, entry.uncompressedSize);
+    return QByteArray(payload, qsizetype(entry.compressedSize));
 }
 
 QByteArray ZipFile::toByteArray()
 {
+    {
+        QMutexLocker lock(&m_errorLock);
+        m_error.clear();
+    }
+    if (members.size() > ClassicMemberLimit) {
+        setError(tr("The archive has %1 members; a ZIP archive holds at most %2.")
+                     .arg(members.size())
+                     .arg(ClassicMemberLimit));
+        return QByteArray();
+    }
+    const QString tooLarge = tr("The archive is larger than 4 GiB, more than a ZIP archive can hold.");
+    const QDateTime now = QDateTime::currentDateTime();
     QByteArray archive;
-    for (ZipFileEntry *entry : members) {
-        QByteArray payload = m_compress ? deflateRaw(entry->data) : QByteArray();
+    QByteArray directory;
+    for (int i = 0; i < members.size(); ++i) {
+        ZipFileEntry *entry = members.at(i);
+        const QByteArray data = fileData(i);
+        QByteArray payload = m_compress ? deflateRaw(data) : QByteArray();
         entry->method = payload.isEmpty() ? 0 : 8;
         if (entry->method == 0)
-            payload = entry->data;
-        entry->crc = getCrc(entry->data);
+            payload = data;
+        if (quint64(data.size()) > ClassicLimit || quint64(archive.size()) > ClassicLimit) {
+            setError(tooLarge);
+            return QByteArray();
+        }
+        entry->crc = getCrc(data);
         entry->compressedSize = quint32(payload.size());
-        entry->uncompressedSize = quint32(entry->data.size());
-        const QDateTime now = QDateTime::currentDateTime();
-        const QDate d = now.date();
-        const QTime t = now.time();
-        entry->date = quint16(((d.year() - 1980) << 9) | (d.month() << 5) | d.day());
-        entry->time = quint16((t.hour() << 11) | (t.minute() << 5) | (t.second() >> 1));
+        entry->uncompressedSize = quint32(data.size());
+        if (entry->date == 0) {
+            const QDate d = now.date();
+            const QTime t = now.time();
+            entry->date = quint16(((d.year() - 1980) << 9) | (d.month() << 5) | d.day());
+            entry->time = quint16((t.hour() << 11) | (t.minute() << 5) | (t.second() >> 1));
+        }
         entry->offset = quint32(archive.size());
+        entry->data = data;
+        entry->packedOffset = -1;
 
-        const QByteArray name = latin1Name(entry->name);
+        quint16 flags = 0;
+        const QByteArray name = encodedName(entry->name, &flags);
+        const QByteArray fields = entryFields(*entry, name, flags);
         archive += baUInt32(LocalHeaderId);
-        archive += entryFields(*entry, name);
+        archive += fields;
         archive += name;
         archive += payload;
-    }
 
-    const quint32 directoryOffset = quint32(archive.size());
-    for (const ZipFileEntry *entry : members) {
-        const QByteArray name = latin1Name(entry->name);
-        archive += baUInt32(CentralDirectoryId);
-        archive += baUInt16(20);
-        archive += entryFields(*entry, name);
-        archive += baUInt16(0);
-        archive += baUInt16(0);
-        archive += baUInt16(0);
-        archive += baUInt32(0);
-        archive += baUInt32(entry->offset);
-        archive += name;
+        directory += baUInt32(CentralDirectoryId);
+        directory += baUInt16(20);
+        directory += fields;
+        directory += baUInt16(0);
+        directory += baUInt16(0);
+        directory += baUInt16(0);
+        directory += baUInt32(0);
+        directory += baUInt32(entry->offset);
+        directory += name;
     }
-    const quint32 directorySize = quint32(archive.size()) - directoryOffset;
+    if (quint64(archive.size()) > ClassicLimit || quint64(directory.size()) > ClassicLimit) {
+        setError(tooLarge);
+        return QByteArray();
+    }
+    const quint32 directoryOffset = quint32(archive.size());
+    archive += directory;
 
     archive += baUInt32(EndOfCentralDirectoryId);
     archive += baUInt16(0);
     archive += baUInt16(0);
     archive += baUInt16(quint16(members.size()));
     archive += baUInt16(quint16(members.size()));
-    archive += baUInt32(directorySize);
+    archive += baUInt32(quint32(directory.size()));
     archive += baUInt32(directoryOffset);
     archive += baUInt16(0);
     return archive;
@@ -224,11 +303,18 @@ QByteArray ZipFile::toByteArray()
 int ZipFile::save(const QString &fileName)
 {
     const QByteArray archive = toByteArray();
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (archive.isEmpty())
         return 1;
-    file.write(archive);
-    file.close();
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(tr("Cannot write %1: %2").arg(fileName, file.errorString()));
+        return 1;
+    }
+    if (file.write(archive) != archive.size() || !file.commit()) {
+        setError(tr("Cannot write %1: %2").arg(fileName, file.errorString()));
+        file.cancelWriting();
+        return 1;
+    }
     return 0;
 }
 
@@ -261,116 +347,260 @@ bool ZipFile::isSafeName(const QString &name)
     return !parts.contains(QStringLiteral(".."));
 }
 
-void ZipFile::setError(const QString &message)
+QString ZipFile::errorString() const
+{
+    QMutexLocker lock(&m_errorLock);
+    return m_error;
+}
+
+void ZipFile::setError(const QString &message) const
 {
     qDebug().noquote() << message;
+    QMutexLocker lock(&m_errorLock);
     if (m_error.isEmpty())
         m_error = message;
 }
 
 int ZipFile::load(const QString &fileName)
 {
-    m_error.clear();
+    return readFile(fileName, true);
+}
+
+int ZipFile::open(const QString &fileName)
+{
+    return readFile(fileName, false);
+}
+
+void ZipFile::loadFromData(const QByteArray &data)
+{
+    readData(data, true);
+}
+
+void ZipFile::openData(const QByteArray &data)
+{
+    readData(data, false);
+}
+
+int ZipFile::readFile(const QString &fileName, bool unpack)
+{
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         m_error = tr("Cannot open %1: %2").arg(fileName, file.errorString());
         return 1;
     }
-    m_buffer = file.readAll();
-    file.close();
-    readMembers();
+    readData(file.readAll(), unpack);
     return 0;
 }
 
-void ZipFile::loadFromData(const QByteArray &data)
+// One member's header values as read from the archive.
+struct ZipFile::Record
 {
-    m_error.clear();
-    m_buffer = data;
-    readMembers();
+    QByteArray name;
+    quint16 flags = 0;
+    quint16 method = 0;
+    quint16 time = 0;
+    quint16 date = 0;
+    quint32 crc = 0;
+    quint32 compressedSize = 0;
+    quint32 uncompressedSize = 0;
+    qint64 dataOffset = 0;
+};
+
+// The fields local headers and directory records share, from the flags to
+// the uncompressed size.
+void ZipFile::readRecordFields(Record *record)
+{
+    record->flags = readUInt16();
+    record->method = readUInt16();
+    record->time = readUInt16();
+    record->date = readUInt16();
+    record->crc = readUInt32();
+    record->compressedSize = readUInt32();
+    record->uncompressedSize = readUInt32();
 }
 
-void ZipFile::readMembers()
+void ZipFile::readData(const QByteArray &data, bool unpack)
+{
+    // Members still packed in the archive read before are unpacked first.
+    for (int i = 0; i < members.size(); ++i) {
+        ZipFileEntry *entry = members.at(i);
+        if (entry->packedOffset >= 0) {
+            entry->data = fileData(i);
+            entry->packedOffset = -1;
+        }
+    }
+    m_error.clear();
+    m_buffer = data;
+    m_unpackedTotal = 0;
+    if (!readCentralDirectory(unpack))
+        readLocalHeaders(unpack);
+    // Unpacked members no longer need the archive.
+    if (unpack)
+        m_buffer.clear();
+}
+
+// Reads the members the central directory lists. False when the archive has
+// no end record, or a directory that cannot be read, so that the local
+// headers are read one after another instead.
+bool ZipFile::readCentralDirectory(bool unpack)
+{
+    const qint64 end = m_buffer.size();
+    qint64 endRecord = -1;
+    const qint64 lowest = qMax<qint64>(0, end - EndRecordSize - 0xFFFF);
+    for (qint64 at = end - EndRecordSize; at >= lowest; --at) {
+        m_cursor = at;
+        if (readUInt32() == EndOfCentralDirectoryId) {
+            endRecord = at;
+            break;
+        }
+    }
+    if (endRecord < 0)
+        return false;
+
+    m_cursor = endRecord + 10;
+    const quint16 count = readUInt16();
+    const quint32 directorySize = readUInt32();
+    const quint32 directoryOffset = readUInt32();
+    m_cursor = endRecord - Zip64LocatorSize;
+    if (endRecord >= Zip64LocatorSize && readUInt32() == Zip64LocatorId) {
+        setError(tr("The archive uses ZIP64 extensions, which are not supported."));
+        return true;
+    }
+    if (qint64(directoryOffset) + qint64(directorySize) > endRecord) {
+        setError(tr("The ZIP archive's directory is damaged."));
+        return false;
+    }
+
+    QVector<Record> records;
+    m_cursor = directoryOffset;
+    for (int i = 0; i < count; ++i) {
+        const qint64 recordStart = m_cursor;
+        if (recordStart + CentralRecordSize > endRecord || readUInt32() != CentralDirectoryId) {
+            setError(tr("The ZIP archive's directory is damaged."));
+            return false;
+        }
+        Record record;
+        m_cursor += 4;                  // versions made by and needed
+        readRecordFields(&record);
+        const quint16 nameLength = readUInt16();
+        const quint16 extraLength = readUInt16();
+        const quint16 commentLength = readUInt16();
+        m_cursor += 8;                  // disk, internal and external attributes
+        const quint32 localOffset = readUInt32();
+        record.name = m_buffer.mid(m_cursor, nameLength);
+        m_cursor += qint64(nameLength) + extraLength + commentLength;
+
+        const qint64 resume = m_cursor;
+        m_cursor = localOffset;
+        if (qint64(localOffset) + LocalHeaderSize > end || readUInt32() != LocalHeaderId) {
+            setError(tr("The ZIP archive's directory is damaged."));
+            return false;
+        }
+        m_cursor = qint64(localOffset) + 26;
+        const quint16 localNameLength = readUInt16();
+        const quint16 localExtraLength = readUInt16();
+        record.dataOffset = qint64(localOffset) + LocalHeaderSize + localNameLength + localExtraLength;
+        m_cursor = resume;
+        records.append(record);
+    }
+    for (const Record &record : records)
+        addRecord(record, unpack);
+    return true;
+}
+
+// Reads local headers one after another, for archives whose directory is
+// missing (cut off) or damaged.
+void ZipFile::readLocalHeaders(bool unpack)
 {
     m_cursor = 0;
     const qint64 end = m_buffer.size();
     do {
         const qint64 recordStart = m_cursor;
         const quint32 id = readUInt32();
-        if (id == CentralDirectoryId) {
-            qDebug() << "central directory";
+        if (id == CentralDirectoryId || id == EndOfCentralDirectoryId)
             break;
-        }
         if (id != LocalHeaderId) {
-            qDebug() << "Zip - Unknown ID: " << id;
-            if (id == EndOfCentralDirectoryId)
-                break;
             if (recordStart == 0)
                 setError(tr("The file is not a ZIP archive."));
             else
                 setError(tr("The ZIP archive is damaged at byte %1.").arg(recordStart));
             break;
         }
-        if (recordStart + 30 > end) {
+        if (recordStart + LocalHeaderSize > end) {
             setError(tr("The ZIP archive is truncated."));
             break;
         }
-        const quint16 version = readUInt16();
-        const quint16 flags = readUInt16();
-        if (flags & 8)
-            qDebug() << "ZIP: Data descriptor not supported!";
-        qDebug() << "ZIP Version " << version << "," << flags;
-
-        auto *entry = new ZipFileEntry;
-        entry->method = readUInt16();
-        entry->time = readUInt16();
-        entry->date = readUInt16();
-        entry->crc = readUInt32();
-        entry->compressedSize = readUInt32();
-        entry->uncompressedSize = readUInt32();
+        Record record;
+        m_cursor += 2;                  // version needed
+        readRecordFields(&record);
         const quint16 nameLength = readUInt16();
         const quint16 extraLength = readUInt16();
-
-        QByteArray nameBytes = m_buffer.mid(m_cursor, nameLength);
-        const qsizetype zero = nameBytes.indexOf('\0');
-        if (zero >= 0)
-            nameBytes.truncate(zero);
-        entry->name = QString::fromLatin1(nameBytes);
+        record.name = m_buffer.mid(m_cursor, nameLength);
         m_cursor += qint64(nameLength) + extraLength;
-
-        const qint64 available = qMax<qint64>(0, qMin<qint64>(entry->compressedSize, end - m_cursor));
-        const QByteArray payload = available > 0 ? m_buffer.mid(m_cursor, available) : QByteArray();
-        const bool truncated = available < qint64(entry->compressedSize);
-        m_cursor += entry->compressedSize;
-        qDebug() << "Filename: " << entry->name << entry->compressedSize << "/" << entry->uncompressedSize;
-
-        bool keep = true;
-        if (!isSafeName(entry->name)) {
-            setError(tr("The ZIP member \"%1\" has an unsafe name and was skipped.").arg(entry->name));
-            keep = false;
-        } else if (truncated) {
-            setError(tr("The ZIP archive is truncated in member \"%1\".").arg(entry->name));
-            keep = false;
-        } else if (entry->method == 0) {
-            entry->data = payload;
-        } else if (entry->method == 8) {
-            const quint64 limit = quint64(payload.size()) * MaxDeflateRatio + 1024;
-            if (entry->uncompressedSize > MaxMemberSize || entry->uncompressedSize > limit) {
-                setError(tr("The ZIP member \"%1\" declares an impossible size of %2 bytes.")
-                             .arg(entry->name)
-                             .arg(entry->uncompressedSize));
-                keep = false;
-            } else {
-                entry->data = inflateRaw(payload, entry->uncompressedSize);
-            }
+        record.dataOffset = m_cursor;
+        if (record.flags & DataDescriptorFlag) {
+            // The sizes follow the data, and only the directory tells where
+            // that ends.
+            setError(tr("The ZIP archive is truncated: its directory is missing."));
+            break;
         }
-        if (keep && getCrc(entry->data) != entry->crc) {
-            qDebug() << "ZIP CRC Error!";
-            setError(tr("The ZIP member \"%1\" is damaged (CRC mismatch).").arg(entry->name));
-            keep = false;
-        }
-        if (keep)
-            members.append(entry);
-        else
-            delete entry;
+        m_cursor += record.compressedSize;
+        addRecord(record, unpack);
     } while (m_cursor < end);
+}
+
+void ZipFile::addRecord(const Record &record, bool unpack)
+{
+    QByteArray nameBytes = record.name;
+    const qsizetype zero = nameBytes.indexOf('\0');
+    if (zero >= 0)
+        nameBytes.truncate(zero);
+    const QString name = (record.flags & Utf8NameFlag) ? QString::fromUtf8(nameBytes)
+                                                        : QString::fromLatin1(nameBytes);
+
+    const quint64 limit = quint64(record.compressedSize) * MaxDeflateRatio + 1024;
+    QString problem;
+    if (!isSafeName(name)) {
+        problem = tr("The ZIP member \"%1\" has an unsafe name and was skipped.").arg(name);
+    } else if (record.dataOffset + qint64(record.compressedSize) > m_buffer.size()) {
+        problem = tr("The ZIP archive is truncated in member \"%1\".").arg(name);
+    } else if (record.method != 0 && record.method != 8) {
+        problem = tr("The ZIP member \"%1\" uses compression method %2, which is not supported.")
+                      .arg(name)
+                      .arg(record.method);
+    } else if (record.uncompressedSize > MaxMemberSize || record.uncompressedSize > limit
+               || (record.method == 0 && record.compressedSize != record.uncompressedSize)) {
+        problem = tr("The ZIP member \"%1\" declares an impossible size of %2 bytes.")
+                      .arg(name)
+                      .arg(record.uncompressedSize);
+    } else if (unpack && m_unpackedTotal + record.uncompressedSize > m_unpackLimit) {
+        problem = tr("The ZIP archive unpacks to more than %1 bytes; member \"%2\" was skipped.")
+                      .arg(m_unpackLimit)
+                      .arg(name);
+    }
+    if (!problem.isEmpty()) {
+        setError(problem);
+        return;
+    }
+
+    auto *entry = new ZipFileEntry;
+    entry->name = name;
+    entry->method = record.method;
+    entry->time = record.time;
+    entry->date = record.date;
+    entry->crc = record.crc;
+    entry->compressedSize = record.compressedSize;
+    entry->uncompressedSize = record.uncompressedSize;
+    entry->packedOffset = record.dataOffset;
+    if (unpack) {
+        m_unpackedTotal += record.uncompressedSize;
+        entry->data = ZipFile::unpack(*entry);
+        entry->packedOffset = -1;
+        if (getCrc(entry->data) != entry->crc) {
+            setError(tr("The ZIP member \"%1\" is damaged (CRC mismatch).").arg(name));
+            delete entry;
+            return;
+        }
+    }
+    members.append(entry);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMutex>
 #include <QString>
 #include <QVector>
 
@@ -15,21 +16,31 @@ struct ZipFileEntry
     quint32 uncompressedSize = 0;
     quint32 compressedSize = 0;
     quint16 method = 0;        // 0 stored, 8 deflated
-    quint16 date = 0;          // MS-DOS date
+    quint16 date = 0;          // MS-DOS date; 0 stamps the time of writing
     quint16 time = 0;          // MS-DOS time
+    // Start of the still packed data in the archive opened by open(); -1
+    // once data holds the contents.
+    qint64 packedOffset = -1;
 };
 
-// Small in-memory ZIP archive: members stored or deflated, Latin-1 names,
-// no encryption, comments, ZIP64 or data descriptors. Used for skin files,
-// packages and the preview web server.
+// Small in-memory ZIP archive: members stored or deflated, Latin-1 or
+// UTF-8 names, no encryption, comments or ZIP64. Members are found through
+// the central directory, so data descriptors are read; archives without one
+// are read record by record. Used for skin files, packages and the preview
+// web server.
 //
-// Lookups (findFile, getFileData, reading members) never change the
-// archive, so a loaded archive can be read from several threads at once.
+// load() unpacks every member; open() reads only the directory and unpacks
+// a member each time getFileData() or fileData() asks for it.
+//
+// Lookups (findFile, getFileData, fileData) never change the archive, so a
+// loaded archive can be read from several threads at once.
 class ZipFile
 {
 public:
     // Members whose declared size exceeds this are dropped when loading.
     static constexpr quint32 MaxMemberSize = 1024u * 1024u * 1024u;
+    // load() stops unpacking members once they add up to this, by default.
+    static constexpr quint64 MaxTotalSize = 1024u * 1024u * 1024u;
 
     ZipFile();
     ~ZipFile();
@@ -41,26 +52,41 @@ public:
     int addFile(const QByteArray &data, const QString &name);
     // Index of the first member named exactly name, or -1.
     int findFile(const QString &name) const;
-    // Data of the first member named name (after a Latin-1 round trip of
-    // name), or an empty array.
+    // Data of the first member named name, or an empty array. A name that
+    // is not Latin-1 also finds a member written with "?" in its place, as
+    // older versions wrote them.
     QByteArray getFileData(const QString &name) const;
+    // Data of the member at index, unpacked now if open() left it packed;
+    // empty (and errorString() set) when it fails its CRC.
+    QByteArray fileData(int index) const;
 
     quint32 getCrc(const QByteArray &data) const;
 
     // 0 when the file could be opened (whatever it holds), 1 otherwise.
-    // Members that fail their CRC, have unsafe names or absurd sizes are
-    // dropped; errorString() then tells the first problem.
+    // Members that fail their CRC, have unsafe names, absurd sizes or an
+    // unknown compression method are dropped; errorString() then tells the
+    // first problem.
     int load(const QString &fileName);
-    // 0 when written, 1 when the file cannot be opened for writing.
+    // As load(), but members stay packed until asked for.
+    int open(const QString &fileName);
+    // 0 when the whole archive was written and replaced the file, 1 when
+    // not (the old file is then kept); errorString() tells why.
     int save(const QString &fileName);
 
-    // The archive as save() writes it.
+    // The archive as save() writes it; empty, with errorString() set, when
+    // it exceeds the classic ZIP limits (4 GiB, 65535 members).
     QByteArray toByteArray();
     // Reads members from an archive held in memory, as load() does.
     void loadFromData(const QByteArray &data);
+    // Reads an archive held in memory, as open() does.
+    void openData(const QByteArray &data);
 
-    // Empty when the last load found nothing wrong.
-    QString errorString() const { return m_error; }
+    // Empty when the last load or save found nothing wrong.
+    QString errorString() const;
+
+    // The total load() unpacks at most; MaxTotalSize unless set.
+    quint64 unpackLimit() const { return m_unpackLimit; }
+    void setUnpackLimit(quint64 bytes) { m_unpackLimit = bytes; }
 
     bool compress() const { return m_compress; }
     void setCompress(bool on) { m_compress = on; }
@@ -81,14 +107,25 @@ public:
     QVector<ZipFileEntry *> members;
 
 private:
-    void setError(const QString &message);
-    void readMembers();
+    struct Record;
+
+    void setError(const QString &message) const;
+    int readFile(const QString &fileName, bool unpack);
+    void readData(const QByteArray &data, bool unpack);
+    void readRecordFields(Record *record);
+    bool readCentralDirectory(bool unpack);
+    void readLocalHeaders(bool unpack);
+    void addRecord(const Record &record, bool unpack);
+    QByteArray unpack(const ZipFileEntry &entry) const;
 
     QByteArray m_buffer;
     qint64 m_cursor = 0;
+    quint64 m_unpackedTotal = 0;
+    quint64 m_unpackLimit = MaxTotalSize;
     quint32 m_crcTable[256];
     bool m_compress = true;
-    QString m_error;
+    mutable QMutex m_errorLock;
+    mutable QString m_error;
 };
 
 // Little-endian field builders.

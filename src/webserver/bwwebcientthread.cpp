@@ -321,7 +321,7 @@ void BwWebCientThread::sendFile(const QString &path, bool withBody, const QByteA
             sendNotFound(rest);
             return;
         }
-        QByteArray data = package->members.at(index)->data;
+        QByteArray data = package->fileData(index);
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
         sendContent(&buffer, rest, false, range, withBody);

@@ -3,9 +3,12 @@
 #include "image/bwtiledimage.h"
 #include "image/io/bwimagereaderwriter.h"
 
+#include "../filesizelimit.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -262,6 +265,33 @@ private slots:
         blocker.close();
         QVERIFY(!image->save(path("blocker/out.png"), nullptr));
         QVERIFY(!image->save(path("blocker/out.bmp"), nullptr));
+    }
+
+    void failedWriteKeepsOldFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("own writer") << "full.png";
+        QTest::newRow("Qt's writer") << "full.bmp";
+    }
+
+    void failedWriteKeepsOldFile()
+    {
+        QFETCH(QString, name);
+        QScopedPointer<BwImage> small(testPicture());
+        QVERIFY(small->save(path(name), nullptr));
+        BwImage large(200, 100, BwImageFormat8, BwColor(0, 0, 0, 1));
+        QRandomGenerator noise(3);
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 200; ++x)
+                large.setPixel(x, y, float(noise.generateDouble()), float(noise.generateDouble()), 0, 1);
+        }
+        {
+            const FileSizeLimit diskFull(2048);
+            QVERIFY(!large.save(path(name), nullptr));
+        }
+        BwImage kept;
+        QVERIFY(kept.load(path(name), nullptr));
+        QCOMPARE(kept.width, 5);
     }
 };
 

@@ -18,7 +18,12 @@ private slots:
     void nothingOutsideReachable_data();
     void nothingOutsideReachable();
     void evaluationsDoNotShareState();
+    void builtinsStayClean_data();
+    void builtinsStayClean();
     void runawayPatternIsStopped();
+    void runawayConversionIsStopped_data();
+    void runawayConversionIsStopped();
+    void hugeResultIsRefused();
 };
 
 void TestSequencePatternEngine::patterns_data()
@@ -111,6 +116,36 @@ void TestSequencePatternEngine::evaluationsDoNotShareState()
     QVERIFY(!engine.timedOut());
 }
 
+void TestSequencePatternEngine::builtinsStayClean_data()
+{
+    QTest::addColumn<QString>("tamper");
+
+    QTest::newRow("Math.floor") << "Math.floor = function () { return 99; }";
+    QTest::newRow("Object.prototype") << "Object.prototype.toString = function () { return 'x'; }";
+    QTest::newRow("Array.prototype") << "Array.prototype.join = function () { return 'x'; }";
+    QTest::newRow("String.prototype") << "String.prototype.repeat = function () { return 'x'; }";
+    QTest::newRow("global String") << "String = function () { return 'x'; }";
+    QTest::newRow("delete Math") << "delete Math";
+    QTest::newRow("new prototype member") << "Object.prototype.column = 99";
+    QTest::newRow("permanent global") << "Object.defineProperty(this, 'column', { value: 99 })";
+    QTest::newRow("closed global") << "Object.preventExtensions(this)";
+    QTest::newRow("global prototype") << "Object.setPrototypeOf(this, { column: 99, lfill: null })";
+}
+
+void TestSequencePatternEngine::builtinsStayClean()
+{
+    QFETCH(QString, tamper);
+    const QString probe = QStringLiteral(
+        "[Math.floor(column + 0.5), ({}).toString(), [1, 2].join(), 'ab'.repeat(2), String(column),"
+        " typeof Math, ({}).column, lfill(column, 2, '0')].join(' ')");
+    SequencePatternEngine engine;
+    const QString clean = engine.evaluate(probe, 3, 0, 0, 0, 4, 1, 1, 1, nullptr);
+    QCOMPARE(clean, QStringLiteral("3 [object Object] 1,2 abab 3 object  03"));
+    engine.evaluate(tamper + QStringLiteral("; 'done'"), 0, 0, 0, 0, 4, 1, 1, 1, nullptr);
+    QCOMPARE(engine.evaluate(probe, 3, 0, 0, 0, 4, 1, 1, 1, nullptr), clean);
+    QVERIFY(!engine.timedOut());
+}
+
 void TestSequencePatternEngine::runawayPatternIsStopped()
 {
     SequencePatternEngine engine;
@@ -123,6 +158,42 @@ void TestSequencePatternEngine::runawayPatternIsStopped()
     for (int i = 0; i < 100; ++i)
         QCOMPARE(engine.evaluate(QStringLiteral("while (true) {}"), i, 0, 0, 0, 100, 1, 1, 1, nullptr), stopped);
     QVERIFY(clock.elapsed() < 10 * SequencePatternEngine::evaluationLimitMs);
+}
+
+void TestSequencePatternEngine::runawayConversionIsStopped_data()
+{
+    QTest::addColumn<QString>("pattern");
+
+    QTest::newRow("value") << "({ toString() { for (;;); } })";
+    QTest::newRow("thrown value") << "throw { toString() { for (;;); } }";
+    QTest::newRow("value of") << "({ toString: null, valueOf() { for (;;); } })";
+}
+
+void TestSequencePatternEngine::runawayConversionIsStopped()
+{
+    QFETCH(QString, pattern);
+    SequencePatternEngine engine;
+    QVERIFY(engine.evaluate(pattern, 0, 0, 0, 0, 1, 1, 1, 1, nullptr).startsWith(QLatin1String("Error")));
+    QVERIFY(engine.timedOut());
+}
+
+void TestSequencePatternEngine::hugeResultIsRefused()
+{
+    SequencePatternEngine engine;
+    const QString fits = engine.evaluate(QStringLiteral("'x'.repeat(4096)"), 0, 0, 0, 0, 1, 1, 1, 1, nullptr);
+    QCOMPARE(fits.size(), SequencePatternEngine::maxResultLength);
+    const QString longer = engine.evaluate(QStringLiteral("'x'.repeat(4097)"), 0, 0, 0, 0, 1, 1, 1, 1, nullptr);
+    QVERIFY2(longer.startsWith(QLatin1String("Error")) && longer.size() < 100, qPrintable(longer.left(100)));
+    // Unconvertible values give an error text, not a crash or a hang.
+    const QString bare = engine.evaluate(QStringLiteral("Object.create(null)"), 0, 0, 0, 0, 1, 1, 1, 1, nullptr);
+    QVERIFY2(bare.startsWith(QLatin1String("TypeError")), qPrintable(bare));
+    QVERIFY(!engine.timedOut());
+
+    // Building the text counts against the time limit too.
+    for (int i = 0; i < 3; ++i) {
+        const QString huge = engine.evaluate(QStringLiteral("'x'.repeat(5e7)"), i, 0, 0, 0, 3, 1, 1, 1, nullptr);
+        QVERIFY2(huge.startsWith(QLatin1String("Error")) && huge.size() < 100, qPrintable(huge.left(100)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSequencePatternEngine)

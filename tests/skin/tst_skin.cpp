@@ -14,7 +14,10 @@
 #include "skin/slmconfigskinelement.h"
 #include "skin/zipfile.h"
 
+#include "../filesizelimit.h"
+
 #include <QDomDocument>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -189,6 +192,7 @@ private slots:
     void uids();
     void badFiles_data();
     void badFiles();
+    void loadsOnlyTheMembersItUses();
     void defaultFolders();
 };
 
@@ -216,6 +220,25 @@ void TestSkin::emptySkin()
                         "  <margintop>0</margintop>\n  <marginbottom>0</marginbottom>\n"
                         "  <version>1</version>\n</skin>\n"));
     QCOMPARE(skin.save(dir.filePath(QStringLiteral("no/such/folder/x.bwsk"))), 1);
+    QVERIFY(!skin.errorString().isEmpty());
+
+    // A write that fails part way (a full disk) keeps the old skin file.
+    Skin large;
+    fillSample(large);
+    QRandomGenerator noise(7);
+    for (SkinSound *sound : large.sounds) {
+        sound->mp3data.resize(256 * 1024);
+        for (char &byte : sound->mp3data)
+            byte = char(noise.generate());
+    }
+    {
+        const FileSizeLimit diskFull(64 * 1024);
+        QCOMPARE(large.save(path), 1);
+    }
+    QVERIFY(!large.errorString().isEmpty());
+    Skin reread;
+    QCOMPARE(reread.load(path), 0);
+    QCOMPARE(reread.count(), 1);
 }
 
 void TestSkin::roundTrip()
@@ -507,6 +530,9 @@ void TestSkin::badFiles_data()
     QTest::newRow("nested too deeply, well formed")
         << archive("<skin><elements>" + deep + closing + "</elements></skin>")
         << "nested too deeply";
+    QTest::newRow("nested 200,000 deep")
+        << archive("<skin><elements>" + QByteArray("<a>").repeated(200000) + "</elements></skin>")
+        << "nested too deeply";
     QByteArray damaged = archive("<skin/>");
     damaged[40] = char(damaged[40] ^ 0x55);
     QTest::newRow("crc mismatch") << damaged << "CRC";
@@ -540,6 +566,23 @@ void TestSkin::badFiles()
     QCOMPARE(skin.count(), 2);
     QCOMPARE(skin.sounds.size(), 1);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), bytes.isEmpty() ? 0 : 1);
+}
+
+void TestSkin::loadsOnlyTheMembersItUses()
+{
+    // A member the skin never names is not unpacked, so neither its size nor
+    // damage stops the load.
+    ZipFile zip;
+    zip.setCompress(false);
+    zip.addFile("<skin><width>320</width></skin>", QStringLiteral("skin.xml"));
+    zip.addFile("unused data", QStringLiteral("unused.bin"));
+    const QByteArray archive = zip.toByteArray().replace("unused data", "UNUSED DATA");
+
+    QTemporaryDir dir;
+    Skin skin;
+    QCOMPARE(skin.load(writeFile(dir, QStringLiteral("extra.bwsk"), archive)), 0);
+    QVERIFY2(skin.errorString().isEmpty(), qPrintable(skin.errorString()));
+    QCOMPARE(skin.windowWidth(), 320);
 }
 
 void TestSkin::defaultFolders()

@@ -1,5 +1,7 @@
 #include "skin/zipfile.h"
 
+#include "../filesizelimit.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,6 +31,14 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
     return path;
+}
+
+QStringList memberNames(const ZipFile &zip)
+{
+    QStringList names;
+    for (const ZipFileEntry *entry : zip.members)
+        names << entry->name;
+    return names;
 }
 
 QString runPython(const QString &script, const QStringList &args)
@@ -66,6 +76,10 @@ private slots:
     void readsOtherTools();
     void badInput_data();
     void badInput();
+    void failedSaveKeepsOldFile();
+    void refusesClassicLimits();
+    void unpackLimit();
+    void openUnpacksOnDemand();
 };
 
 void TestZipFile::crc()
@@ -150,15 +164,22 @@ void TestZipFile::names()
     ZipFile zip;
     zip.addFile("1", QString::fromUtf8("caf\xc3\xa9.txt"));
     zip.addFile("2", QString::fromUtf8("\xe2\x82\xac.txt"));
+    zip.addFile("3", QString::fromUtf8("\xe2\x82\xa4.txt"));
     const QByteArray archive = zip.toByteArray();
     QVERIFY(archive.contains("caf\xe9.txt"));
-    QVERIFY(archive.contains("?.txt"));
+    QVERIFY(archive.contains("\xe2\x82\xac.txt"));
+    QVERIFY(!archive.contains("?.txt"));
 
     ZipFile reread;
     reread.loadFromData(archive);
     QCOMPARE(reread.getFileData(QString::fromUtf8("caf\xc3\xa9.txt")), QByteArray("1"));
-    // A name that does not fit in Latin-1 finds the member stored with "?".
     QCOMPARE(reread.getFileData(QString::fromUtf8("\xe2\x82\xac.txt")), QByteArray("2"));
+    QCOMPARE(reread.getFileData(QString::fromUtf8("\xe2\x82\xa4.txt")), QByteArray("3"));
+
+    // Older versions wrote "?" for such characters; those members are found.
+    ZipFile old;
+    old.addFile("2", QStringLiteral("?.txt"));
+    QCOMPARE(old.getFileData(QString::fromUtf8("\xe2\x82\xac.txt")), QByteArray("2"));
 }
 
 void TestZipFile::readByOtherTools()
@@ -197,13 +218,18 @@ void TestZipFile::readByOtherTools()
 void TestZipFile::readsOtherTools_data()
 {
     QTest::addColumn<QString>("compression");
-    QTest::newRow("stored") << "ZIP_STORED";
-    QTest::newRow("deflated") << "ZIP_DEFLATED";
+    QTest::addColumn<bool>("streamed");
+    QTest::newRow("stored") << "ZIP_STORED" << false;
+    QTest::newRow("deflated") << "ZIP_DEFLATED" << false;
+    // Written to a stream without seeking: sizes follow each member's data.
+    QTest::newRow("stored, streamed") << "ZIP_STORED" << true;
+    QTest::newRow("deflated, streamed") << "ZIP_DEFLATED" << true;
 }
 
 void TestZipFile::readsOtherTools()
 {
     QFETCH(QString, compression);
+    QFETCH(bool, streamed);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("py.zip"));
     QByteArray binary;
@@ -212,18 +238,37 @@ void TestZipFile::readsOtherTools()
     writeFile(dir, QStringLiteral("binary.bin"), binary);
     const QString script = QStringLiteral(
         "import sys, zipfile\n"
-        "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.%1) as z:\n"
+        "class Stream:\n"
+        "    def __init__(self, f): self.f = f\n"
+        "    def write(self, b): return self.f.write(b)\n"
+        "    def flush(self): self.f.flush()\n"
+        "out = open(sys.argv[1], 'wb')\n"
+        "with zipfile.ZipFile(Stream(out) if sys.argv[3] == '1' else out, 'w', zipfile.%1) as z:\n"
         "    z.writestr('text/readme.txt', 'hello ' * 500)\n"
         "    z.write(sys.argv[2], 'data/binary.bin')\n"
-        "    z.writestr('empty', b'')\n").arg(compression);
-    QCOMPARE(runPython(script, {path, dir.filePath(QStringLiteral("binary.bin"))}), QString());
+        "    z.writestr('empty', b'')\n"
+        "    z.writestr('\u20acuro.txt', 'e')\n"
+        "    z.writestr('\u00a3.txt', 'p')\n"
+        "out.close()\n").arg(compression);
+    QCOMPARE(runPython(script, {path, dir.filePath(QStringLiteral("binary.bin")),
+                                streamed ? QStringLiteral("1") : QStringLiteral("0")}),
+             QString());
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(bool(quint8(written.read(8).at(6)) & 8), streamed);
 
-    ZipFile zip;
-    QCOMPARE(zip.load(path), 0);
-    QVERIFY2(zip.errorString().isEmpty(), qPrintable(zip.errorString()));
-    QCOMPARE(zip.getFileData(QStringLiteral("text/readme.txt")), QByteArray("hello ").repeated(500));
-    QCOMPARE(zip.getFileData(QStringLiteral("data/binary.bin")), binary);
-    QVERIFY(zip.findFile(QStringLiteral("empty")) >= 0);
+    for (const bool lazy : {false, true}) {
+        ZipFile zip;
+        QCOMPARE(lazy ? zip.open(path) : zip.load(path), 0);
+        QVERIFY2(zip.errorString().isEmpty(), qPrintable(zip.errorString()));
+        QCOMPARE(zip.members.size(), 5);
+        QCOMPARE(zip.getFileData(QStringLiteral("text/readme.txt")), QByteArray("hello ").repeated(500));
+        QCOMPARE(zip.getFileData(QStringLiteral("data/binary.bin")), binary);
+        QVERIFY(zip.findFile(QStringLiteral("empty")) >= 0);
+        QCOMPARE(zip.getFileData(QString::fromUtf8("\xe2\x82\xacuro.txt")), QByteArray("e"));
+        QCOMPARE(zip.getFileData(QString::fromUtf8("\xc2\xa3.txt")), QByteArray("p"));
+        QVERIFY(zip.errorString().isEmpty());
+    }
 }
 
 void TestZipFile::badInput_data()
@@ -245,6 +290,20 @@ void TestZipFile::badInput_data()
     QTest::newRow("crc mismatch")
         << (localRecord("bad.txt", "data", 0, crc.getCrc("data") ^ 1, 4) + good)
         << QStringList{"good.txt"};
+    QTest::newRow("unknown method")
+        << (localRecord("bzip2.txt", "BZh9", 12, crc.getCrc("data"), 4) + good)
+        << QStringList{"good.txt"};
+    ZipFile withDirectory;
+    withDirectory.setCompress(false);
+    withDirectory.addFile("fine", QStringLiteral("good.txt"));
+    withDirectory.addFile("lost", QStringLiteral("bzip2.txt"));
+    QByteArray directory = withDirectory.toByteArray();
+    directory.replace(directory.indexOf("PK\x03\x04", 4) + 8, 2, baUInt16(12));
+    directory.replace(directory.lastIndexOf("PK\x01\x02") + 10, 2, baUInt16(12));
+    QTest::newRow("unknown method in directory") << directory << QStringList{"good.txt"};
+    QTest::newRow("streamed member without directory")
+        << (good + QByteArray(storedRecord("streamed.txt", "x")).replace(6, 2, baUInt16(8)))
+        << QStringList{"good.txt"};
 
     const QByteArray two = good + storedRecord("second.txt", sample(200));
     QTest::newRow("truncated payload") << two.left(two.size() - 50) << QStringList{"good.txt"};
@@ -264,10 +323,7 @@ void TestZipFile::badInput()
     QTemporaryDir dir;
     ZipFile zip;
     QCOMPARE(zip.load(writeFile(dir, QStringLiteral("bad.bwsk"), bytes)), 0);
-    QStringList names;
-    for (const ZipFileEntry *entry : zip.members)
-        names << entry->name;
-    QCOMPARE(names, kept);
+    QCOMPARE(memberNames(zip), kept);
     QVERIFY(!zip.errorString().isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("bad.bwsk")});
@@ -275,6 +331,96 @@ void TestZipFile::badInput()
     ZipFile missing;
     QCOMPARE(missing.load(dir.filePath(QStringLiteral("missing.zip"))), 1);
     QVERIFY(!missing.errorString().isEmpty());
+}
+
+void TestZipFile::failedSaveKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("skin.bwsk"));
+    ZipFile small;
+    small.addFile("old", QStringLiteral("old.txt"));
+    QCOMPARE(small.save(path), 0);
+
+    ZipFile large;
+    large.setCompress(false);
+    large.addFile(sample(64 * 1024), QStringLiteral("large.bin"));
+    {
+        const FileSizeLimit diskFull(16 * 1024);
+        QCOMPARE(large.save(path), 1);
+    }
+    QVERIFY(!large.errorString().isEmpty());
+    ZipFile reread;
+    reread.load(path);
+    QVERIFY(reread.errorString().isEmpty());
+    QCOMPARE(memberNames(reread), QStringList{"old.txt"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"skin.bwsk"});
+}
+
+void TestZipFile::refusesClassicLimits()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("many.zip"));
+    ZipFile zip;
+    for (int i = 0; i < 65536; ++i)
+        zip.addFile(QByteArray(), QString::number(i));
+    QVERIFY(zip.toByteArray().isEmpty());
+    QVERIFY2(zip.errorString().contains(QLatin1String("65535")), qPrintable(zip.errorString()));
+    QCOMPARE(zip.save(path), 1);
+    QVERIFY(!QFile::exists(path));
+
+    delete zip.members.takeLast();
+    const QByteArray archive = zip.toByteArray();
+    QVERIFY(zip.errorString().isEmpty());
+    ZipFile reread;
+    reread.loadFromData(archive);
+    QCOMPARE(reread.members.size(), 65535);
+}
+
+void TestZipFile::unpackLimit()
+{
+    ZipFile zip;
+    for (const char *name : {"a", "b", "c"})
+        zip.addFile(QByteArray(60000, *name), QString::fromLatin1(name));
+    const QByteArray archive = zip.toByteArray();
+
+    ZipFile limited;
+    limited.setUnpackLimit(100000);
+    limited.loadFromData(archive);
+    QCOMPARE(memberNames(limited), QStringList{"a"});
+    QVERIFY2(limited.errorString().contains(QLatin1String("\"b\"")), qPrintable(limited.errorString()));
+
+    // Only what is asked for is unpacked, so the limit does not apply.
+    ZipFile opened;
+    opened.setUnpackLimit(100000);
+    opened.openData(archive);
+    QCOMPARE(opened.members.size(), 3);
+    QCOMPARE(opened.getFileData(QStringLiteral("c")), QByteArray(60000, 'c'));
+}
+
+void TestZipFile::openUnpacksOnDemand()
+{
+    ZipFile zip;
+    zip.setCompress(false);
+    zip.addFile("wanted", QStringLiteral("skin.xml"));
+    zip.addFile("damaged", QStringLiteral("media.png"));
+    QByteArray archive = zip.toByteArray();
+    archive.replace("damaged", "DAMAGED");
+
+    ZipFile opened;
+    opened.openData(archive);
+    QCOMPARE(opened.members.size(), 2);
+    QCOMPARE(opened.getFileData(QStringLiteral("skin.xml")), QByteArray("wanted"));
+    QVERIFY(opened.errorString().isEmpty());
+    QCOMPARE(opened.getFileData(QStringLiteral("media.png")), QByteArray());
+    QVERIFY(opened.errorString().contains(QLatin1String("CRC")));
+
+    // Saving an opened archive writes its members' data, not empty members.
+    ZipFile copy;
+    copy.openData(archive);
+    delete copy.members.takeLast();
+    ZipFile reread;
+    reread.loadFromData(copy.toByteArray());
+    QCOMPARE(reread.getFileData(QStringLiteral("skin.xml")), QByteArray("wanted"));
 }
 
 QTEST_GUILESS_MAIN(TestZipFile)

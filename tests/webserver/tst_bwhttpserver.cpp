@@ -197,7 +197,7 @@ QString TestBwHttpServer::registerPackage(const QString &name, const QStringList
     const QString path = m_dir.filePath(name);
     writer.save(path);
     QSharedPointer<ZipFile> archive(new ZipFile);
-    archive->load(path);
+    archive->open(path);
     const QString prefix = BwHttpServer::createPrefix(path);
     m_server->registerPackage(prefix, path, archive);
     return prefix;

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QSaveFile>
 
 namespace {
 
@@ -132,12 +133,14 @@ bool BwImage::save(const QString &fileName, BwProgress *progress, int quality, b
         result = writer->save(info.absoluteFilePath(), progress);
         delete writer;
     } else {
+        // Written aside and renamed, so a failed write keeps the old file.
         const QImage image = toQImage();
-        QImageWriter out(info.absoluteFilePath());
+        QSaveFile file(info.absoluteFilePath());
+        QImageWriter out(&file, ext.toLatin1());
         out.setQuality(quality);
         if (!subsampling)
             out.setCompression(1);
-        result = !image.isNull() && out.write(image);
+        result = !image.isNull() && file.open(QIODevice::WriteOnly) && out.write(image) && file.commit();
     }
 
     if (progress)

@@ -1,18 +1,273 @@
 #include "publish/html5/bwobjectexport.h"
 
+#include "foundation/bwexception.h"
 #include "foundation/bwprogress.h"
+#include "project/bwobjectproject.h"
+#include "project/sfgconfigobject.h"
+#include "project/sfgconfigobjectoutputflash.h"
+#include "project/sfgconfigobjectoutputhtmlcss.h"
+#include "project/sfgconfigobjectoutputqtvr.h"
+#include "publish/html5/bwhtmlobject.h"
+#include "publish/html5/htmltemplate.h"
+#include "publish/html5/htmltemplatedocument.h"
+#include "publish/html5/htmltemplateform.h"
+#include "skin/zipfile.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <memory>
 
 namespace BwObjectExport {
 
-int exportFile(BwObjectProject *, SfgConfigObjectOutputItem *item, BwProgress *progress)
+namespace {
+
+QString tr(const char *text)
 {
-    if (!item)
-        return -1;
+    return QCoreApplication::translate("BwObjectExport", text);
+}
+
+int fail(BwProgress *progress, const QString &message, int code)
+{
     if (progress)
-        progress->reportError(QCoreApplication::translate("BwObjectExport", "This output format is not available yet."));
-    return -1;
+        progress->reportError(message);
+    return code;
+}
+
+bool isInside(const QString &path, const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString base = QDir::cleanPath(folder);
+    return path == base || path.startsWith(base + QLatin1Char('/'));
+}
+
+// Where a template may take files from: its own folders, the project and
+// output folders, and the files named by its options.
+struct SourcePolicy
+{
+    QStringList folders;
+    QStringList optionFiles;
+
+    bool allows(const QString &path) const
+    {
+        for (const QString &folder : folders) {
+            if (isInside(path, folder))
+                return true;
+        }
+        return optionFiles.contains(path);
+    }
+};
+
+// The classic ZIP format holds at most this many members and bytes.
+constexpr qint64 zipMaxMembers = 65534;
+constexpr qint64 zipMaxBytes = 0xFFFFFFFFLL;
+
+} // namespace
+
+int exportFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, BwProgress *progress)
+{
+    if (!item || !project)
+        return NoItem;
+    if (auto *qtvr = qobject_cast<SfgConfigObjectOutputQtvr *>(item))
+        return exportQtvrFile(project, qtvr, progress);
+    if (auto *flash = qobject_cast<SfgConfigObjectOutputFlash *>(item))
+        return exportFlashFile(project, flash, progress);
+    if (auto *html = qobject_cast<SfgConfigObjectOutputHtmlCss *>(item))
+        return exportHtmlCssFile(project, html, progress);
+    return NoItem;
+}
+
+int exportHtmlCssFile(BwObjectProject *project, SfgConfigObjectOutputHtmlCss *item, BwProgress *progress)
+{
+    if (progress) {
+        progress->setLabel(tr("HTML5 export"));
+        progress->start();
+        progress->setMaximum(project->columns * project->rows * project->states + 10);
+    }
+    QMap<QString, QVariant> values;
+    int result;
+    {
+        BwHtmlObject writer(project, item, &values);
+        result = writer.createOutput(progress);
+        item->createdFiles = writer.writtenFiles;
+    }
+    if (result == 0) {
+        if (progress)
+            progress->setLabel(tr("HTML file"));
+        result = exportHtmlFile(project, item, QStringLiteral("html5"), values, progress);
+    }
+    if (progress)
+        progress->stop();
+    return result;
+}
+
+int exportFlashFile(BwObjectProject *, SfgConfigObjectOutputFlash *, BwProgress *progress)
+{
+    return fail(progress, tr("Flash output is not available yet."), NotAvailable);
+}
+
+int exportQtvrFile(BwObjectProject *, SfgConfigObjectOutputQtvr *, BwProgress *progress)
+{
+    return fail(progress, tr("QuickTime VR output is not available yet."), NotAvailable);
+}
+
+int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, const QString &kind,
+                   QMap<QString, QVariant> values, BwProgress *progress)
+{
+    if (!item->html->enabled())
+        return 0;
+
+    // The template: from the template folder, else the built-in one.
+    const QString name = item->html->htmlTemplate();
+    QString sourceFolder = HtmlTemplate::defaultDirectory(kind).absolutePath();
+    QString path = QDir::isAbsolutePath(name) ? name : QDir(sourceFolder).absoluteFilePath(name);
+    if (!QFileInfo::exists(path) && QDir::isRelativePath(name)) {
+        const QString builtin = QDir(HtmlTemplate::builtinDirectory(kind)).filePath(name);
+        if (QFileInfo::exists(builtin)) {
+            sourceFolder = HtmlTemplate::builtinDirectory(kind);
+            path = builtin;
+        }
+    }
+    HtmlTemplate htmlTemplate;
+    if (htmlTemplate.load(path) != 0)
+        return fail(progress, tr("Template Error: the template '%1' cannot be read.").arg(QDir::toNativeSeparators(path)),
+                    TemplateFailed);
+
+    const QString page = project->expandFilename(item->html->filename(), true);
+    if (page.isEmpty())
+        return fail(progress, tr("The page has no file name."), PageNotWritable);
+
+    // Option values: the form's defaults, then the stored ones; the writer's
+    // own entries win.
+    std::unique_ptr<HtmlTemplateDocument> document;
+    QMap<QString, QVariant> stored;
+    try {
+        std::unique_ptr<HtmlTemplateForm> form(htmlTemplate.createForm(project, project->config, item));
+        form->setFormValues(item->html->readValueMap("values"));
+        stored = form->storedFormValues();
+        const QMap<QString, QVariant> extra = item->html->readValueMap("values");
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it) {
+            if (!stored.contains(it.key()))
+                stored.insert(it.key(), it.value());
+        }
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+            if (!values.contains(it.key()))
+                values.insert(it.key(), it.value());
+        }
+        document.reset(htmlTemplate.eval(values, project, project->config, item, page));
+    } catch (const BwException &e) {
+        return fail(progress, QStringLiteral("Template Error\n") + e.message(), TemplateFailed);
+    }
+
+    const QString pageFolder = QFileInfo(page).absolutePath();
+    QDir().mkpath(pageFolder);
+
+    SourcePolicy policy;
+    policy.folders << QDir::cleanPath(sourceFolder) << QFileInfo(path).absolutePath()
+                   << HtmlTemplate::defaultDirectory(QString()).absolutePath()
+                   << HtmlTemplate::builtinDirectory(QString()) << pageFolder
+                   << QFileInfo(project->expandFilename(item->filename(), true)).absolutePath();
+    const QString projectBase = project->basePath(true);
+    if (!projectBase.isEmpty() && QDir::isAbsolutePath(projectBase))
+        policy.folders << projectBase;
+    for (const QVariant &v : std::as_const(stored)) {
+        const QString file = v.toString();
+        if (!file.isEmpty())
+            policy.optionFiles << QDir::cleanPath(project->expandFilename(file, true));
+    }
+    auto resolveSource = [&](const QString &src) {
+        return QDir::cleanPath(QDir::isAbsolutePath(src) ? src : sourceFolder + QLatin1Char('/') + src);
+    };
+
+    int result = 0;
+    const auto &files = document->files;
+    if (progress) {
+        progress->setMaximum(int(files.size()) + 1);
+        progress->setLabel(tr("Adding output files"));
+        progress->setValue(0);
+    }
+
+    if (!document->zipOutput) {
+        QSaveFile out(page);
+        if (!out.open(QIODevice::WriteOnly) || out.write(document->pageText.toUtf8()) < 0 || !out.commit())
+            result = fail(progress, tr("Can not write the page '%1': %2").arg(QDir::toNativeSeparators(page), out.errorString()),
+                          PageNotWritable);
+        for (const HtmlTemplateFile &file : files) {
+            if (progress) {
+                progress->step();
+                if (progress->canceled())
+                    return fail(progress, tr("The export was cancelled."), Cancelled);
+            }
+            const QString target = QDir::cleanPath(pageFolder + QLatin1Char('/') + file.dst);
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            if (!file.src.isEmpty()) {
+                const QString source = resolveSource(file.src);
+                if (!policy.allows(source))
+                    return fail(progress, tr("Template Error\nThe template may not copy '%1'.").arg(QDir::toNativeSeparators(source)),
+                                TemplateFailed);
+                // An existing file (perhaps edited by the user) is kept.
+                if (!QFileInfo::exists(source) || QFileInfo::exists(target))
+                    continue;
+                if (!QFile::copy(source, target))
+                    result = fail(progress, tr("Can not write file '%1'").arg(QDir::toNativeSeparators(target)), PageNotWritable);
+                else
+                    QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+            } else {
+                QSaveFile out(target);
+                if (!out.open(QIODevice::WriteOnly) || out.write(file.data) != file.data.size() || !out.commit())
+                    result = fail(progress, tr("Can not write file '%1'").arg(QDir::toNativeSeparators(target)), PageNotWritable);
+            }
+        }
+        return result;
+    }
+
+    ZipFile zip;
+    qint64 total = 0;
+    qint64 members = 0;
+    auto add = [&](const QByteArray &data, const QString &member) {
+        if (QString::fromLatin1(member.toLatin1()) != member)
+            return fail(progress, tr("The package cannot hold the file name '%1'.").arg(member), PackageNotWritable);
+        total += data.size() + 2 * member.size() + 128;
+        members += 1 + member.count(QLatin1Char('/'));
+        if (total > zipMaxBytes || members > zipMaxMembers)
+            return fail(progress, tr("The package would be larger than a package file can hold (4 GB, 65534 files)."),
+                        PackageNotWritable);
+        zip.addFile(data, member);
+        return 0;
+    };
+    if (!document->documentName.isEmpty()) {
+        if (const int r = add(document->pageText.toUtf8(), document->documentName))
+            return r;
+    }
+    for (const HtmlTemplateFile &file : files) {
+        if (progress) {
+            progress->step();
+            if (progress->canceled())
+                return fail(progress, tr("The export was cancelled; no package was written."), Cancelled);
+        }
+        QByteArray data = file.data;
+        if (!file.src.isEmpty()) {
+            const QString source = resolveSource(file.src);
+            if (!policy.allows(source))
+                return fail(progress, tr("Template Error\nThe template may not copy '%1'.").arg(QDir::toNativeSeparators(source)),
+                            TemplateFailed);
+            QFile in(source);
+            if (!in.open(QIODevice::ReadOnly))
+                continue;
+            data = in.readAll();
+        }
+        if (const int r = add(data, file.dst))
+            return r;
+    }
+    if (progress)
+        progress->setLabel(tr("Writing output"));
+    if (zip.save(page) != 0)
+        return fail(progress, tr("Can not write the package '%1'").arg(QDir::toNativeSeparators(page)), PackageNotWritable);
+    return result;
 }
 
 } // namespace BwObjectExport

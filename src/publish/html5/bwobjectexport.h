@@ -1,12 +1,39 @@
 #pragma once
 
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
 class BwObjectProject;
 class BwProgress;
+class SfgConfigObjectOutputFlash;
+class SfgConfigObjectOutputHtmlCss;
 class SfgConfigObjectOutputItem;
+class SfgConfigObjectOutputQtvr;
 
 // The one entry through which an output item of a project is created: picks
 // the writer by the item's type, then makes the item's page or package.
 // Returns 0 on success; failures are also reported to progress (may be null).
 namespace BwObjectExport {
+
+// Codes besides 0 and the writers' own.
+enum Result {
+    NoItem = -1,
+    PageNotWritable = 22,
+    PackageNotWritable = 1,
+    TemplateFailed = 23,
+    Cancelled = 24,
+    NotAvailable = 25
+};
+
 int exportFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, BwProgress *progress);
-}
+int exportHtmlCssFile(BwObjectProject *project, SfgConfigObjectOutputHtmlCss *item, BwProgress *progress);
+int exportFlashFile(BwObjectProject *project, SfgConfigObjectOutputFlash *item, BwProgress *progress);
+int exportQtvrFile(BwObjectProject *project, SfgConfigObjectOutputQtvr *item, BwProgress *progress);
+// The page step: runs the item's template of kind ("html5", "flash",
+// "qtvr") on the writer's values and writes the page with its extra files,
+// or one package.
+int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, const QString &kind,
+                   QMap<QString, QVariant> values, BwProgress *progress);
+
+} // namespace BwObjectExport

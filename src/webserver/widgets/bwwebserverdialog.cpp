@@ -114,7 +114,7 @@ QString BwWebServerDialog::addPackage(const QString &path)
         addLogMsg(QLatin1String("Updated package path: ") + path + QLatin1String(" -> ") + prefix);
     }
     QSharedPointer<ZipFile> archive(new ZipFile);
-    archive->load(path);
+    archive->open(path);
     m_server->registerPackage(prefix, path, archive);
     updateStatus();
     return prefix;

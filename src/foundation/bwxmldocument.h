@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QDomDocument;
+
+// Builds document from an XML text, first checking with a stream reader
+// that elements nest at most maxDepth deep: the DOM builder recurses per
+// level and would exhaust the stack or hang on deeper input. On failure
+// message, line and column tell where.
+bool parseXmlDocument(const QByteArray &text, int maxDepth, QDomDocument *document,
+                      QString *message, int *line, int *column);
+bool parseXmlDocument(const QString &text, int maxDepth, QDomDocument *document,
+                      QString *message, int *line, int *column);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "publish/html5/bwxmlvrobject.h"
+
+class SfgConfigObjectOutputHtmlCss;
+
+// Writes every file of an HTML5 output: the configuration file, the
+// pictures or level tiles, the hotspot index pictures, "skin.js" with its
+// images and the player script.
+class BwHtmlObject : public BwXmlVrObject
+{
+public:
+    BwHtmlObject(BwObjectProject *project, SfgConfigObjectOutputHtmlCss *item, QMap<QString, QVariant> *values);
+    ~BwHtmlObject() override;
+
+    void addConfiguration(QDomElement root) override;
+    void addNormalImages(BwProgress *progress) override;
+    void addQtHotspots(BwProgress *progress) override;
+    void addSkin(BwProgress *progress) override;
+    void addPlayer() override;
+
+    // The area hotspots as a configuration fragment.
+    QByteArray configQtHotspots() const;
+
+    // Source of the player script unless the setting "html5/player" names another.
+    static QString defaultPlayerSource();
+    // The player script's banner lines.
+    static QStringList playerBanner();
+
+private:
+    // "skin.js" and the player script go beside the page, or beside the
+    // configuration when there is no page.
+    QString companionFile(const QString &name) const;
+    QString slotFileName(const QString &pattern, int state, int row, int column, const QString &extension) const;
+
+    SfgConfigObjectOutputHtmlCss *htmlItem;
+};

@@ -1,0 +1,115 @@
+#include "publish/html5/bwtiletask.h"
+
+#include "image/bwimage.h"
+#include "project/bwobjectimage.h"
+#include "project/bwobjectproject.h"
+
+#include <QDebug>
+
+namespace {
+
+// Size of each level, each scaled from the previous one as the tiling does.
+QVector<QSize> levelSizes(QSize start, const QVector<TileLevelSpec> &levels)
+{
+    QVector<QSize> sizes;
+    QSize current = start;
+    for (const TileLevelSpec &level : levels) {
+        if (current.width() > 0 && current.width() != level.width) {
+            const qint64 h = qint64(level.width) * current.height() / current.width();
+            if (qint64(level.width) * h > 0)
+                current = QSize(level.width, int(h));
+        }
+        sizes.append(current);
+    }
+    return sizes;
+}
+
+} // namespace
+
+BwTileTask::BwTileTask(const QSharedPointer<BwObjectImage> &slot, int gridIndex, const QVector<TileLevelSpec> &levels,
+                       const LevelTiler &tiler, QSize sourceSize, BwProgress *progress)
+    : BwPipelineTask(progress)
+    , tiler(tiler)
+    , project(slot->project)
+    , column(slot->getColumn())
+    , row(slot->getRow())
+    , state(slot->getState())
+    , gridIndex(gridIndex)
+    , levels(levels)
+    , sourceSize(sourceSize)
+    , settings(slot->processingSettings())
+{
+    estimate = settings.estimateBytes();
+}
+
+BwTileTask::~BwTileTask()
+{
+    delete picture;
+}
+
+void BwTileTask::front()
+{
+    BwImage *source = settings.sourceFile.isEmpty() ? nullptr : settings.loadSource(pixelProgress(), nullptr);
+    if (source && !source->isNull()) {
+        loaded = true;
+        rect = settings.imageRect(QSize(source->width, source->height));
+        picture = settings.pre(source, rect);
+        measured = (source->bytesPerLine() + picture->bytesPerLine()) * qMax(source->height, picture->height);
+    }
+    delete source;
+    if (!picture || picture->isNull()) {
+        // A slot without a usable picture is tiled blank, so that the
+        // player finds every tile it asks for.
+        delete picture;
+        picture = new BwImage(sourceSize.width(), sourceSize.height(), BwImageFormat8, BwColor(0, 0, 0, 1));
+        rect = QRect(QPoint(0, 0), sourceSize);
+        loaded = false;
+    }
+}
+
+void BwTileTask::middle()
+{
+    if (!loaded || !settings.masksEnabled)
+        return;
+    const QVector<QSize> sizes = levelSizes(QSize(picture->width, picture->height), levels);
+    for (const QSize &size : sizes) {
+        const float s = float(double(size.width()) / double(sourceSize.width()));
+        const QPointF offset((s - 1) * rect.left() / s, (s - 1) * rect.top() / s);
+        masks.append(project->getMaskImage(column, row, state, size, rect, s, offset));
+    }
+}
+
+void BwTileTask::back()
+{
+    QVector<BwImage *> release;
+    BwImage *current = picture;
+    const int count = levels.size();
+    for (int i = 0; i < count; ++i) {
+        const int w = levels.at(i).width;
+        if (current->width != w && current->width > 0) {
+            const qint64 h = qint64(w) * current->height / current->width;
+            if (qint64(w) * h > 0) {
+                qDebug() << "Scale level " << i << " to " << w << "," << h;
+                auto *scaled = new BwImage;
+                release.append(scaled);
+                scaled->scaled(current, nullptr, unsigned(w), unsigned(h));
+                current = scaled;
+            }
+        }
+        const float s = float(double(current->width) / double(sourceSize.width()));
+        BwImage *levelPicture = current;
+        if (loaded && (settings.sharpenEnabled || settings.masksEnabled)) {
+            levelPicture = settings.post(current, masks.value(i), s);
+            release.append(levelPicture);
+        }
+        QMap<QChar, int> variables;
+        variables[QLatin1Char('c')] = gridIndex;
+        variables[QLatin1Char('r')] = i;
+        variables[QLatin1Char('l')] = count - 1 - i;
+        const QString prefix = QStringLiteral("mres_%1_%2").arg(gridIndex).arg(count - 1 - i);
+        tiler.tileLevel(levelPicture, variables, levels.at(i).embed, prefix, i);
+    }
+    qDeleteAll(release);
+    delete picture;
+    picture = nullptr;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "project/bwpipelinetask.h"
+#include "project/bwprocessingsettings.h"
+#include "publish/html5/leveltiler.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSharedPointer>
+#include <QSize>
+#include <QVector>
+
+class BwImage;
+class BwObjectImage;
+class BwObjectProject;
+
+// One level of the tiled pictures: its width and whether it is embedded.
+struct TileLevelSpec
+{
+    int width = 0;
+    bool embed = false;
+};
+
+// Tiles one grid slot at every level: loads and pre-processes the picture,
+// then scales each level from the previous one, post-processes it at that
+// scale and writes its tiles. The pixel work and the tile files run on a
+// worker; the masks are fetched from the project in between.
+class BwTileTask : public BwPipelineTask
+{
+public:
+    BwTileTask(const QSharedPointer<BwObjectImage> &slot, int gridIndex, const QVector<TileLevelSpec> &levels,
+               const LevelTiler &tiler, QSize sourceSize, BwProgress *progress);
+    ~BwTileTask() override;
+
+    void front() override;
+    void middle() override;
+    void back() override;
+    void done() override {}
+
+    // Results, read by the caller after done().
+    LevelTiler tiler;
+    bool loaded = false;
+
+private:
+    BwObjectProject *project;
+    int column;
+    int row;
+    int state;
+    int gridIndex;
+    QVector<TileLevelSpec> levels;
+    QSize sourceSize;
+    BwProcessingSettings settings;
+    BwImage *picture = nullptr;
+    QRect rect;
+    QVector<QImage> masks;
+};

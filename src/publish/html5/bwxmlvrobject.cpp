@@ -1,0 +1,199 @@
+#include "publish/html5/bwxmlvrobject.h"
+
+#include "foundation/bwprogress.h"
+#include "project/bwobjectproject.h"
+#include "project/sfgconfigobject.h"
+#include "project/sfgconfigobjecthotspots.h"
+#include "project/sfgconfigobjectoutputplayer.h"
+#include "publish/html5/publishinfo.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+BwXmlVrObject::BwXmlVrObject(BwObjectProject *project, SfgConfigObjectOutputPlayer *item,
+                             QMap<QString, QVariant> *values)
+    : sourceSize(project->imageSize(true))
+    , project(project)
+    , item(item)
+    , values(values)
+{
+}
+
+BwXmlVrObject::~BwXmlVrObject() = default;
+
+void BwXmlVrObject::addErrorMsg(const QString &message)
+{
+    errorMessages.append(message);
+}
+
+bool BwXmlVrObject::cancelled(BwProgress *progress) const
+{
+    return progress && progress->canceled();
+}
+
+void BwXmlVrObject::forEachSlot(int columns, int rows, int states, BwProgress *progress,
+                                const std::function<void(int, int, int)> &visit)
+{
+    for (int state = 0; state < states; ++state) {
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                if (cancelled(progress)) {
+                    wasCancelled = true;
+                    return;
+                }
+                visit(column, row, state);
+            }
+        }
+    }
+}
+
+QString BwXmlVrObject::outputFolder() const
+{
+    return QFileInfo(project->expandFilename(item->filename(), true)).absolutePath();
+}
+
+QString BwXmlVrObject::htmlFolder() const
+{
+    return QFileInfo(project->expandFilename(item->html->filename(), true)).absolutePath();
+}
+
+static QString resolveIn(const QString &folder, const QString &name)
+{
+    if (QDir::isAbsolutePath(name))
+        return QDir::cleanPath(name);
+    return QDir::cleanPath(folder + QLatin1Char('/') + name);
+}
+
+QString BwXmlVrObject::expandFilename(const QString &name) const
+{
+    return resolveIn(outputFolder(), project->expandVariables(name));
+}
+
+QString BwXmlVrObject::expandHtmlFilename(const QString &name) const
+{
+    return resolveIn(htmlFolder(), project->expandVariables(name));
+}
+
+bool BwXmlVrObject::writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit()) {
+        writtenFiles.append(path);
+        return true;
+    }
+    addErrorMsg(QCoreApplication::translate("Export", "Can not write file '%1': %2")
+                    .arg(QDir::toNativeSeparators(path), file.errorString()));
+    return false;
+}
+
+QString BwXmlVrObject::configurationText() const
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + document.toString(2);
+}
+
+int BwXmlVrObject::createOutput(BwProgress *progress)
+{
+    document = QDomDocument();
+    QDomImplementation::setInvalidDataPolicy(QDomImplementation::DropInvalidChars);
+    errorMessages.clear();
+    wasCancelled = false;
+
+    windowWidth = item->windowWidth();
+    windowHeight = item->windowHeight();
+    sourceSize = project->imageSize(true);
+    if (sourceSize.width() <= 0 || sourceSize.height() <= 0) {
+        addErrorMsg(QCoreApplication::translate("Export", "The pictures have no size: the crop rectangle is empty."));
+    } else if (windowWidth <= 0 || windowHeight <= 0) {
+        addErrorMsg(QCoreApplication::translate("Export", "The player window has no size."));
+    } else {
+        if (item->keepWindowAspectRatio())
+            windowHeight = int(qint64(sourceSize.height()) * windowWidth / sourceSize.width());
+        pictureWidth = windowWidth;
+        pictureHeight = windowHeight;
+        if (!item->tileWidthAuto() && item->tileWidth() > 0) {
+            pictureWidth = item->tileWidth();
+            pictureHeight = int(qint64(sourceSize.height()) * item->tileWidth() / sourceSize.width());
+        } else {
+            if (item->allowZoom()) {
+                const double zoom = item->zoomMax();
+                pictureWidth = int(std::floor(double(float(pictureWidth)) * zoom));
+                pictureHeight = int(std::floor(double(float(pictureHeight)) * zoom));
+            }
+            if (sourceSize.width() < pictureWidth) {
+                pictureWidth = sourceSize.width();
+                pictureHeight = sourceSize.height();
+            }
+        }
+        if (pictureWidth <= 0 || pictureHeight <= 0)
+            addErrorMsg(QCoreApplication::translate("Export", "The published pictures would have no size."));
+    }
+
+    if (errorMessages.isEmpty()) {
+        addSkin(progress);
+        QDomElement root = document.createElement(QStringLiteral("vrobject"));
+        document.appendChild(root);
+        addConfiguration(root);
+        addImages(progress);
+        if (project->config->hotspots->enabled() && !cancelled(progress))
+            addQtHotspots(progress);
+
+        const QString comment = QStringLiteral(" %1, object movie configuration,").arg(appNameVersion())
+            + QStringLiteral("created %1  ").arg(QDateTime::currentDateTime().toString(Qt::ISODate));
+        root.insertBefore(document.createComment(comment), root.firstChild());
+        addPlayer();
+    }
+    addFilelist();
+    if (values)
+        values->insert(QStringLiteral("_bw_object"), configurationText());
+
+    if (cancelled(progress) || wasCancelled) {
+        if (progress)
+            progress->reportError(QCoreApplication::translate("Export", "The export was cancelled."));
+        return Cancelled;
+    }
+    if (!errorMessages.isEmpty()) {
+        if (progress) {
+            for (const QString &message : std::as_const(errorMessages))
+                progress->reportError(message);
+        }
+        return Failed;
+    }
+    return Ok;
+}
+
+void BwXmlVrObject::addFilelist()
+{
+    const QDir folder(outputFolder());
+    QStringList relative;
+    for (const QString &file : std::as_const(writtenFiles))
+        relative.append(folder.relativeFilePath(file));
+    item->createdFiles = writtenFiles;
+    if (values)
+        values->insert(QStringLiteral("_bw_filelist"), relative);
+}
+
+void BwXmlVrObject::addConfiguration(QDomElement root)
+{
+    addInputXml(root);
+    addControlXml(root);
+    addViewXml(root);
+    addAutorotateXml(root);
+    addUserdataXml(root);
+    addHotspotsXml(root);
+}
+
+void BwXmlVrObject::addImages(BwProgress *progress)
+{
+    if (progress) {
+        progress->setLabel(QCoreApplication::translate("Export", "Adding Images"));
+        progress->step();
+    }
+    if (item->levelTileEnabled() == 0)
+        addNormalImages(progress);
+    else
+        addTiledImages(progress, item->levelTileGenerateFiles() != 0);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QMap>
+#include <QSharedPointer>
+#include <QSize>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class BwImage;
+class BwObjectImage;
+class BwObjectProject;
+class BwProgress;
+class SfgConfigObjectOutputPlayer;
+class Skin;
+
+// Base of the writers whose player reads an XML player configuration. One
+// writer serves one export: createOutput() works out the window and picture
+// sizes, builds the configuration and calls the hooks in which subclasses
+// write the skin, the pictures, the hotspot pictures and the player script.
+// It keeps the list of written files and hands the configuration text and
+// that list to the page template through the values map.
+//
+// Problems are collected with addErrorMsg(); createOutput() reports them to
+// the progress object and then returns a non-zero code.
+class BwXmlVrObject
+{
+public:
+    // Codes of createOutput().
+    enum Result { Ok = 0, Failed = 1, Cancelled = 2 };
+
+    BwXmlVrObject(BwObjectProject *project, SfgConfigObjectOutputPlayer *item, QMap<QString, QVariant> *values);
+    virtual ~BwXmlVrObject();
+
+    BwXmlVrObject(const BwXmlVrObject &) = delete;
+    BwXmlVrObject &operator=(const BwXmlVrObject &) = delete;
+
+    virtual void addFilelist();
+    virtual int createOutput(BwProgress *progress);
+    virtual void addConfiguration(QDomElement root);
+    virtual QDomElement addHotspotsXml(QDomElement root);
+    virtual QDomElement addUserdataXml(QDomElement root);
+    virtual QDomElement addViewXml(QDomElement root);
+    virtual QDomElement addAutorotateXml(QDomElement root);
+    virtual QDomElement addControlXml(QDomElement root);
+    virtual QDomElement addInputXml(QDomElement root);
+    virtual void addImages(BwProgress *progress);
+    virtual void addQtHotspots(BwProgress *progress) {}
+    virtual void addSkin(BwProgress *progress) {}
+    virtual void addPlayer() {}
+    virtual void addErrorMsg(const QString &message);
+    // Receives the tiles of levels marked to be embedded in the player file.
+    virtual void addEmbeddedTile(BwImage *tile, int quality, int x, int y, const QString &prefix, int level) {}
+    virtual void addNormalImages(BwProgress *progress) {}
+    virtual void addTiledImages(BwProgress *progress, bool generate);
+    // The pictures are files beside the configuration.
+    virtual bool externalImages() const { return true; }
+
+    // Absolute path of a file of this output: `$` variables expanded, a
+    // relative name taken from the folder of the output file.
+    QString expandFilename(const QString &name) const;
+    // The same, from the folder of the HTML page.
+    QString expandHtmlFilename(const QString &name) const;
+    // Folders of the output file and of the page.
+    QString outputFolder() const;
+    QString htmlFolder() const;
+
+    // Writes data to the absolute path, creating its folder; lists the file
+    // when written, records an error otherwise.
+    bool writeFile(const QString &path, const QByteArray &data);
+
+    // The configuration as it stands, with the XML declaration.
+    QString configurationText() const;
+
+    QStringList errorMessages;
+    QStringList writtenFiles;
+    int startColumn = -1;
+    int startRow = -1;
+    int startState = -1;
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    int windowWidth = -1;
+    int windowHeight = -1;
+    QSize sourceSize;
+
+protected:
+    bool cancelled(BwProgress *progress) const;
+    // Visits every slot within the counts, states outermost and columns
+    // innermost; stops, marking the export cancelled, when progress is.
+    void forEachSlot(int columns, int rows, int states, BwProgress *progress,
+                     const std::function<void(int column, int row, int state)> &visit);
+
+    BwObjectProject *project;
+    SfgConfigObjectOutputPlayer *item;
+    QMap<QString, QVariant> *values;
+    Skin *skin = nullptr;
+    QDomDocument document;
+    bool wasCancelled = false;
+};

@@ -1,0 +1,88 @@
+// Level tiles: every picture scaled to each level of the output item and cut
+// into tiles, several pictures at once.
+
+#include "publish/html5/bwxmlvrobject.h"
+
+#include "foundation/bwprogress.h"
+#include "project/bwobjectimage.h"
+#include "project/bwobjectproject.h"
+#include "project/bwpipelinebatch.h"
+#include "project/sfgconfigobjectoutputplayer.h"
+#include "publish/html5/bwtiletask.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Hands a finished task's results to the writer.
+class WriterTileTask : public BwTileTask
+{
+public:
+    WriterTileTask(BwXmlVrObject *writer, const QSharedPointer<BwObjectImage> &slot, int gridIndex,
+                   const QVector<TileLevelSpec> &levels, const LevelTiler &tiler, QSize sourceSize, BwProgress *progress)
+        : BwTileTask(slot, gridIndex, levels, tiler, sourceSize, progress)
+        , writer(writer)
+        , levelCount(levels.size())
+    {
+    }
+
+    void done() override
+    {
+        forwardErrors();
+        writer->writtenFiles.append(tiler.written);
+        for (const QString &error : std::as_const(tiler.errors))
+            writer->addErrorMsg(error);
+        for (const EmbeddedTile &tile : std::as_const(tiler.embedded))
+            writer->addEmbeddedTile(tile.tile.data(), tiler.quality, tile.x, tile.y, tile.prefix, tile.level);
+        if (progress) {
+            for (int i = 0; i < levelCount; ++i)
+                progress->step();
+        }
+    }
+
+private:
+    BwXmlVrObject *writer;
+    int levelCount;
+};
+
+} // namespace
+
+void BwXmlVrObject::addTiledImages(BwProgress *progress, bool generate)
+{
+    item->sortTileLevels();
+    QVector<TileLevelSpec> levels;
+    for (const SfgConfigObjectOutputLevelTile *level : std::as_const(item->levelTiles)) {
+        if (level->width() < 1) {
+            addErrorMsg(QCoreApplication::translate("Tiling", "A tile level has no width."));
+            return;
+        }
+        levels.append({level->width(), level->embed()});
+    }
+    if (item->levelTileSize() < 1) {
+        addErrorMsg(QCoreApplication::translate("Tiling", "The level tile size must be at least 1 pixel."));
+        return;
+    }
+    if (!generate || levels.isEmpty())
+        return;
+
+    if (progress) {
+        progress->setMaximum(project->rows * project->states * project->columns * levels.size());
+        progress->start();
+        progress->setLabel(QCoreApplication::translate("Export", "Tile Images"));
+    }
+
+    LevelTiler tiler;
+    tiler.folder = outputFolder();
+    tiler.pattern = project->expandVariables(item->levelTileFilename());
+    tiler.tileSize = item->levelTileSize();
+    tiler.overlap = item->levelTileOverlap() ? 1 : 0;
+    tiler.quality = item->quality();
+
+    BwPipelineBatch batch;
+    forEachSlot(project->columns, project->rows, project->states, progress, [&](int column, int row, int state) {
+        const QSharedPointer<BwObjectImage> slot = project->image(column, row, state, 0);
+        if (slot)
+            batch.submit(new WriterTileTask(this, slot, project->imageIndexOf(slot), levels, tiler, sourceSize, progress));
+    });
+    batch.finish();
+}

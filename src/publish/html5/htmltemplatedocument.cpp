@@ -1,0 +1,212 @@
+#include "publish/html5/htmltemplatedocument.h"
+
+#include "foundation/bwproject.h"
+#include "foundation/bwtexthelpers.h"
+#include "publish/html5/templatescript.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QJSEngine>
+
+HtmlTemplateDocument::HtmlTemplateDocument(BwProject *project, const QString &pagePath, QObject *parent)
+    : QObject(parent)
+    , pagePath(pagePath)
+    , project(project)
+{
+}
+
+void HtmlTemplateDocument::write(const QString &val)
+{
+    pageText += val;
+}
+
+void HtmlTemplateDocument::writeln(const QString &val)
+{
+    pageText += val;
+    pageText += QLatin1Char('\n');
+}
+
+void HtmlTemplateDocument::writeEncoded(const QString &val, bool onlyUC)
+{
+    write(encode(val, onlyUC));
+}
+
+void HtmlTemplateDocument::writelnEncoded(const QString &val, bool onlyUC)
+{
+    writeln(encode(val, onlyUC));
+}
+
+QString HtmlTemplateDocument::encode(const QString &s, bool onlyUC) const
+{
+    QString out;
+    out.reserve(s.size());
+    for (const QChar c : s) {
+        const ushort u = c.unicode();
+        if (u > 127) {
+            out += QStringLiteral("&#%1;").arg(u);
+        } else if (!onlyUC && u == '"') {
+            out += QStringLiteral("&quot;");
+        } else if (!onlyUC && u == '&') {
+            out += QStringLiteral("&amp;");
+        } else if (!onlyUC && u == '\'') {
+            out += QStringLiteral("&apos;");
+        } else if (!onlyUC && u == '<') {
+            out += QStringLiteral("&lt;");
+        } else if (!onlyUC && u == '>') {
+            out += QStringLiteral("&gt;");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString HtmlTemplateDocument::encodeUrl(const QString &s) const
+{
+    static const QString special = QStringLiteral(" #$%&'+,:;<=>?@[\\]^`{|}~");
+    const QString path = QDir::fromNativeSeparators(s);
+    QString out;
+    for (const QChar c : path) {
+        const ushort u = c.unicode();
+        if ((u >= 0x80 && u <= 0xff) || special.contains(c))
+            out += QStringLiteral("%%1").arg(u, 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString HtmlTemplateDocument::encodeUrlUtf8(const QString &s) const
+{
+    QString out;
+    for (const char ch : s.toUtf8()) {
+        const uchar b = uchar(ch);
+        if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '-' || b == '.'
+            || b == '_' || b == '~' || b == '/')
+            out += QLatin1Char(char(b));
+        else
+            out += QStringLiteral("%%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return out;
+}
+
+QString HtmlTemplateDocument::encodeScriptString(const QString &s) const
+{
+    QString out = QString::fromLatin1(escapeJson(s));
+    out.replace(QLatin1Char('<'), QStringLiteral("\\x3c"));
+    out.replace(QLatin1Char('>'), QStringLiteral("\\x3e"));
+    out.replace(QLatin1Char('&'), QStringLiteral("\\x26"));
+    out.replace(QLatin1Char('\''), QStringLiteral("\\x27"));
+    out.replace(QStringLiteral("\\\""), QStringLiteral("\\x22"));
+    return out;
+}
+
+QString HtmlTemplateDocument::removeTags(const QString &s) const
+{
+    return removeHtmlTags(s);
+}
+
+QString HtmlTemplateDocument::expandVariables(const QString &fn) const
+{
+    return project->expandVariables(fn);
+}
+
+QString HtmlTemplateDocument::expandFilename(const QString &fn) const
+{
+    return QDir::fromNativeSeparators(project->expandFilename(fn, true));
+}
+
+QString HtmlTemplateDocument::relativeFilename(const QString &fn) const
+{
+    return QDir::fromNativeSeparators(project->getRelativeFilename(fn));
+}
+
+QString HtmlTemplateDocument::expandOutputFilename(const QString &fn) const
+{
+    if (QDir::isAbsolutePath(fn))
+        return QDir::fromNativeSeparators(fn);
+    return QDir::fromNativeSeparators(QFileInfo(pagePath).absoluteDir().absoluteFilePath(fn));
+}
+
+QString HtmlTemplateDocument::relativeOutputFilename(const QString &fn) const
+{
+    if (QDir::isRelativePath(fn))
+        return QDir::fromNativeSeparators(QDir::cleanPath(fn));
+    return QDir::fromNativeSeparators(QFileInfo(pagePath).absoluteDir().relativeFilePath(fn));
+}
+
+bool HtmlTemplateDocument::isSafeDestination(const QString &name)
+{
+    if (name.isEmpty() || QDir::isAbsolutePath(name) || name.contains(QLatin1Char('\\'))
+        || name.contains(QLatin1Char(':')) || name.contains(QChar(0)))
+        return false;
+    const QStringList parts = name.split(QLatin1Char('/'));
+    return !parts.contains(QStringLiteral(".."));
+}
+
+bool HtmlTemplateDocument::checkDestination(const QString &dst)
+{
+    if (isSafeDestination(dst))
+        return true;
+    if (QJSEngine *engine = qjsEngine(this))
+        engine->throwError(QCoreApplication::translate("HtmlTemplate", "The file name '%1' leaves the output folder.").arg(dst));
+    return false;
+}
+
+void HtmlTemplateDocument::addfile(const QString &src, const QString &dst, bool process)
+{
+    const QString target = dst.isEmpty() ? QFileInfo(src).fileName() : dst;
+    if (checkDestination(target))
+        files.append({src, target, QByteArray(), process});
+}
+
+void HtmlTemplateDocument::removefile(const QString &fn)
+{
+    for (int i = files.size() - 1; i >= 0; --i) {
+        if (files.at(i).dst == fn) {
+            files.removeAt(i);
+            return;
+        }
+    }
+}
+
+void HtmlTemplateDocument::createfile(const QString &dst, const QString &content)
+{
+    createutf8file(dst, content);
+}
+
+void HtmlTemplateDocument::createutf8file(const QString &dst, const QString &content)
+{
+    if (checkDestination(dst))
+        files.append({QString(), dst, content.toUtf8(), false});
+}
+
+void HtmlTemplateDocument::addPreviewImage(const QString &dst, int w, int h, int q)
+{
+    if (!checkDestination(dst))
+        return;
+    const QImage preview = project->getPreviewImage(w, h);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    const QByteArray format = QFileInfo(dst).suffix().toUpper().toLatin1();
+    if (!preview.save(&buffer, format.constData(), q))
+        data.clear();
+    files.append({QString(), dst, data, false});
+}
+
+void HtmlTemplateDocument::zipoutput(const QString &documentName)
+{
+    if (!documentName.isEmpty() && !checkDestination(documentName))
+        return;
+    zipOutput = true;
+    this->documentName = documentName;
+}
+
+void HtmlTemplateDocument::alert(const QString &text)
+{
+    TemplateScript::alert(text);
+}

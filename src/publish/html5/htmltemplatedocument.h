@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+class BwProject;
+
+// One extra file of a page: copied from src, or made from data when src is empty.
+struct HtmlTemplateFile
+{
+    QString src;
+    // Relative to the page's folder; the member name in a package.
+    QString dst;
+    QByteArray data;
+    bool process = false;
+};
+
+// The script object `document` of a template's export run: collects the
+// page text, the extra files and the package switch, and encodes text for
+// pages and addresses. Destination names must stay inside the page's folder.
+class HtmlTemplateDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    HtmlTemplateDocument(BwProject *project, const QString &pagePath, QObject *parent = nullptr);
+
+    Q_INVOKABLE void write(const QString &val);
+    Q_INVOKABLE void writeln(const QString &val);
+    Q_INVOKABLE void writeEncoded(const QString &val, bool onlyUC = false);
+    Q_INVOKABLE void writelnEncoded(const QString &val, bool onlyUC = false);
+    Q_INVOKABLE QString encode(const QString &s, bool onlyUC = false) const;
+    Q_INVOKABLE QString encodeUrl(const QString &s) const;
+    Q_INVOKABLE QString encodeUrlUtf8(const QString &s) const;
+    // Text for the inside of a script string literal in a page.
+    Q_INVOKABLE QString encodeScriptString(const QString &s) const;
+    Q_INVOKABLE QString removeTags(const QString &s) const;
+    Q_INVOKABLE QString expandVariables(const QString &fn) const;
+    Q_INVOKABLE QString expandFilename(const QString &fn) const;
+    Q_INVOKABLE QString relativeFilename(const QString &fn) const;
+    Q_INVOKABLE QString expandOutputFilename(const QString &fn) const;
+    Q_INVOKABLE QString relativeOutputFilename(const QString &fn) const;
+    Q_INVOKABLE void addfile(const QString &src, const QString &dst = QString(), bool process = false);
+    Q_INVOKABLE void removefile(const QString &fn);
+    Q_INVOKABLE void createfile(const QString &dst, const QString &content);
+    Q_INVOKABLE void createutf8file(const QString &dst, const QString &content);
+    Q_INVOKABLE void addPreviewImage(const QString &dst, int w, int h, int q = 90);
+    Q_INVOKABLE void zipoutput(const QString &documentName);
+    Q_INVOKABLE void alert(const QString &text);
+
+    // True for a relative "/"-separated name that stays inside its folder.
+    static bool isSafeDestination(const QString &name);
+
+    QVector<HtmlTemplateFile> files;
+    QString pageText;
+    bool zipOutput = false;
+    QString documentName;
+    QString pagePath;
+
+private:
+    // Raises a script error for a destination outside the page's folder.
+    bool checkDestination(const QString &dst);
+
+    BwProject *project;
+};

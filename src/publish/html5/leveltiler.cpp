@@ -1,0 +1,113 @@
+#include "publish/html5/leveltiler.h"
+
+#include "image/bwimage.h"
+#include "publish/html5/tilepattern.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+
+QString LevelTiler::tileFileName(const QMap<QChar, int> &variables) const
+{
+    const QString name = expandTilePattern(pattern, variables);
+    return QDir::cleanPath(QDir::isAbsolutePath(name) ? name : folder + QLatin1Char('/') + name);
+}
+
+void LevelTiler::tileLevel(BwImage *picture, QMap<QChar, int> variables, bool embed, const QString &embedPrefix,
+                           int level)
+{
+    if (!picture || picture->width <= 0 || picture->height <= 0 || tileSize < 1)
+        return;
+    const int width = picture->width;
+    const int height = picture->height;
+    const int cols = (width + tileSize - 1) / tileSize;
+    const int rows = (height + tileSize - 1) / tileSize;
+    qDebug() << "Saving tiles " << cols << " x " << rows;
+    QElapsedTimer timer;
+    timer.start();
+
+    BwImage buffer;
+    buffer.copyMetaData(picture);
+    int made = 0;
+    for (int k = 0; k < cols * rows; ++k) {
+        const int tx = k % cols;
+        const int ty = k / cols;
+        const int tw = qMin(width - tx * tileSize, tileSize) + 2 * overlap;
+        const int th = qMin(height - ty * tileSize, tileSize) + 2 * overlap;
+        if (buffer.width != tw || buffer.height != th)
+            buffer.init(tw, th, picture->format, BwColor(0, 0, 0, 0));
+
+        // Source block, cut at the picture's edges.
+        int x0 = tx * tileSize - overlap;
+        int y0 = ty * tileSize - overlap;
+        int bw = tw;
+        int bh = th;
+        int dx = 0;
+        int dy = 0;
+        const bool cutLeft = x0 < 0;
+        const bool cutTop = y0 < 0;
+        if (cutLeft) {
+            dx = -x0;
+            bw += x0;
+            x0 = 0;
+        }
+        if (cutTop) {
+            dy = -y0;
+            bh += y0;
+            y0 = 0;
+        }
+        const bool cutRight = x0 + bw > width;
+        const bool cutBottom = y0 + bh > height;
+        if (cutRight)
+            bw = width - x0;
+        if (cutBottom)
+            bh = height - y0;
+
+        buffer.fill(BwColor(1, 0, 0, 1));
+        buffer.copyFrom(picture, x0, y0, bw, bh, dx, dy);
+
+        // The border at the picture's edges repeats the outermost pixels.
+        if (overlap > 0) {
+            if (cutLeft) {
+                for (int y = 0; y < bh; ++y) {
+                    const BwColor c = picture->pixel(0, y0 + y);
+                    buffer.setPixel(0, dy + y, c.r, c.g, c.b, c.a);
+                }
+            }
+            if (cutRight) {
+                for (int y = 0; y < bh; ++y) {
+                    const BwColor c = picture->pixel(width - 1, y0 + y);
+                    buffer.setPixel(tw - 1, dy + y, c.r, c.g, c.b, c.a);
+                }
+            }
+            if (cutTop) {
+                for (int x = 0; x < tw; ++x) {
+                    const BwColor c = buffer.pixel(x, 1);
+                    buffer.setPixel(x, 0, c.r, c.g, c.b, c.a);
+                }
+            }
+            if (cutBottom) {
+                for (int x = 0; x < tw; ++x) {
+                    const BwColor c = buffer.pixel(x, th - 2);
+                    buffer.setPixel(x, th - 1, c.r, c.g, c.b, c.a);
+                }
+            }
+        }
+
+        if (embed) {
+            auto copy = QSharedPointer<BwImage>::create(buffer);
+            embedded.append({copy, tx, ty, embedPrefix, level});
+        } else {
+            variables[QLatin1Char('x')] = tx;
+            variables[QLatin1Char('y')] = ty;
+            const QString name = tileFileName(variables);
+            if (buffer.save(name, nullptr, quality, true))
+                written.append(name);
+            else
+                errors.append(QCoreApplication::translate("Tiling", "Can not write tile '%1'").arg(QDir::toNativeSeparators(name)));
+        }
+        ++made;
+    }
+    qDebug() << "Tiling time " << timer.elapsed() << " ms " << " Tiles: " << made;
+}

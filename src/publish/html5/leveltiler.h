@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QChar>
+#include <QMap>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class BwImage;
+
+// A tile of a level that goes into the player file instead of a file.
+struct EmbeddedTile
+{
+    QSharedPointer<BwImage> tile;
+    int x = 0;
+    int y = 0;
+    QString prefix;
+    int level = 0;
+};
+
+// Cuts level pictures into square tiles and writes each as a file named by
+// the tile pattern, or keeps it for embedding. Touches no project state, so
+// worker threads may run it.
+class LevelTiler
+{
+public:
+    // Folder that a relative pattern is taken from.
+    QString folder;
+    // File-name pattern with its placeholders (see expandTilePattern); the
+    // placeholders are filled before the name is made absolute.
+    QString pattern;
+    int tileSize = 512;
+    // Pixels of border on each side: 0 or 1.
+    int overlap = 1;
+    int quality = 90;
+
+    // Tiles one level picture. variables carries c, r and l; x and y are set here.
+    void tileLevel(BwImage *picture, QMap<QChar, int> variables, bool embed, const QString &embedPrefix, int level);
+
+    // The absolute file name of one tile.
+    QString tileFileName(const QMap<QChar, int> &variables) const;
+
+    QStringList written;
+    QStringList errors;
+    QVector<EmbeddedTile> embedded;
+};

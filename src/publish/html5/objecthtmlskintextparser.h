@@ -1,0 +1,20 @@
+#pragma once
+
+#include "skin/skintextparser.h"
+
+class BwObjectProject;
+class SfgConfigObjectOutputHtmlCss;
+
+// Evaluates the skin's texts for an HTML5 output as script expressions that
+// see the project's configuration, user data, the output item and the
+// output file relative to the page.
+class ObjectHtmlSkinTextParser : public SkinTextParser
+{
+public:
+    ObjectHtmlSkinTextParser(BwObjectProject *project, SfgConfigObjectOutputHtmlCss *item);
+    QString parseText(const QString &text) override;
+
+private:
+    BwObjectProject *project;
+    SfgConfigObjectOutputHtmlCss *item;
+};

@@ -1,0 +1,79 @@
+'use strict';
+// A page written by the HTML5 output loads its player script, skin script and
+// configuration in Chromium without errors.
+const test = require('node:test');
+const assert = require('node:assert');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const { launchBrowser } = require('./launch');
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.xml': 'text/xml', '.jpg': 'image/jpeg', '.png': 'image/png' };
+
+// Serves the files of root; records every request and its status.
+function serve(root, requests) {
+  const server = http.createServer((req, res) => {
+    if (req.url === '/favicon.ico') { res.writeHead(204); res.end(); return; }
+    const name = path.normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    const file = path.join(root, name);
+    fs.readFile(file, (err, data) => {
+      requests.push({ url: req.url, status: err ? 404 : 200 });
+      if (err) { res.writeHead(404); res.end(); return; }
+      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+      res.end(data);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+test('published page loads player, skin and configuration', async () => {
+  const build = process.env.SPINFORGE_BUILD_DIR;
+  assert.ok(build, 'SPINFORGE_BUILD_DIR is set by CTest');
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'spinforge-publish-'));
+  const fixture = path.join(build, 'tests', 'publish', 'html5', 'publish_page_fixture');
+  execFileSync(fixture, [folder], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', HOME: folder, XDG_DATA_HOME: path.join(folder, 'data'), XDG_CONFIG_HOME: path.join(folder, 'config') } });
+  const out = path.join(folder, 'out');
+  for (const name of ['movie.html', 'spinforge_player.js', 'skin.js', 'object.xml'])
+    assert.ok(fs.existsSync(path.join(out, name)), name + ' written');
+
+  const requests = [];
+  const server = await serve(out, requests);
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    const problems = [];
+    page.on('console', (msg) => { if (msg.type() === 'error') problems.push(msg.text()); });
+    page.on('pageerror', (err) => problems.push(err.message));
+    const base = `http://127.0.0.1:${server.address().port}/`;
+    await page.goto(base + 'movie.html', { waitUntil: 'load' });
+    await page.waitForTimeout(200);
+
+    assert.deepStrictEqual(problems, []);
+    for (const name of ['spinforge_player.js', 'skin.js'])
+      assert.ok(requests.some((r) => r.url === '/' + name && r.status === 200), name + ' loaded');
+    assert.strictEqual(await page.evaluate(() => typeof spinforgePlayer), 'function');
+    assert.strictEqual(await page.evaluate(() => typeof spinforgeSkin), 'function');
+    // User data reaches the page as text: tags are removed from the title,
+    // other texts are shown as written and never run.
+    assert.strictEqual(await page.title(), 'Vase "M\u00fcller" & \'co\'');
+    assert.strictEqual(await page.textContent('h1'), await page.title());
+    assert.strictEqual(await page.textContent('table.userdata td:nth-child(2)'),
+      '</script><script>window.injected = 1;</script> \u00e9');
+    assert.strictEqual(await page.evaluate(() => window.injected), undefined);
+
+    // The configuration the page names is served and well-formed.
+    const root = await page.evaluate(async () => {
+      const text = await (await fetch('object.xml')).text();
+      const doc = new DOMParser().parseFromString(text, 'text/xml');
+      return doc.getElementsByTagName('parsererror').length ? 'parse error' : doc.documentElement.tagName;
+    });
+    assert.strictEqual(root, 'vrobject');
+    await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-publish-page.png') });
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});

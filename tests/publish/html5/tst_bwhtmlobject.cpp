@@ -1,0 +1,319 @@
+#include "project/sfgconfigobjectcrop.h"
+#include "project/sfgconfigobjecthotspots.h"
+#include "project/sfgconfigobjectimageprocessing.h"
+#include "skin/zipfile.h"
+#include "project/sfgconfigobjectoutputleveltile.h"
+#include "publish/html5/bwhtmlobject.h"
+#include "publish/html5/bwobjectexport.h"
+#include "publishfixture.h"
+#include "testprogress.h"
+
+#include <QDomDocument>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PublishFixture;
+
+namespace {
+
+QDomDocument readXml(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QDomDocument();
+    QDomDocument document;
+    if (!document.setContent(&file))
+        return QDomDocument();
+    return document;
+}
+
+QDomElement child(const QDomDocument &document, const QString &name)
+{
+    return document.documentElement().firstChildElement(name);
+}
+
+bool isUtf8(const QByteArray &data)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(data);
+    return !decoder.hasError();
+}
+
+QSize imageSize(const QString &path)
+{
+    return QImage(path).size();
+}
+
+} // namespace
+
+class TestBwHtmlObject : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<BwObjectProject> project;
+    SfgConfigObjectOutputHtmlCss *item = nullptr;
+
+    QString out(const QString &name) const { return dir->filePath(QStringLiteral("out/") + name); }
+
+    int exportItem(TestProgress *progress)
+    {
+        return BwObjectExport::exportFile(project.get(), item, progress);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("DrVerhoek"));
+        QCoreApplication::setApplicationName(QStringLiteral("Wheelcraft"));
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        dir = std::make_unique<QTemporaryDir>();
+        project = makeProject(dir->path(), 3, 2, 200, 150);
+        QVERIFY(project);
+        item = htmlItem(project.get());
+        QVERIFY(item);
+    }
+
+    // The main road: configuration, pictures, player script and page.
+    void defaultOutputWritesEveryFile()
+    {
+        TestProgress progress;
+        QCOMPARE(exportItem(&progress), 0);
+        QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join('\n')));
+
+        const QDomDocument config = readXml(out(QStringLiteral("object.xml")));
+        QCOMPARE(config.documentElement().tagName(), QStringLiteral("vrobject"));
+        const QDomElement input = child(config, QStringLiteral("input"));
+        QCOMPARE(input.attribute("columns"), QStringLiteral("3"));
+        QCOMPARE(input.attribute("rows"), QStringLiteral("2"));
+        QCOMPARE(input.attribute("fileextension"), QStringLiteral("jpg"));
+        QCOMPARE(input.attribute("imagepath"), QStringLiteral("images"));
+        QCOMPARE(input.attribute("preview"), QStringLiteral("4"));
+        // Window 640 wide keeps the 4:3 aspect; pictures are limited to the source.
+        QCOMPARE(input.attribute("windowheight"), QStringLiteral("480"));
+        QCOMPARE(input.attribute("width"), QStringLiteral("200"));
+        QCOMPARE(input.attribute("height"), QStringLiteral("150"));
+        QStringList children;
+        for (QDomElement e = config.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            children << e.tagName();
+        QCOMPARE(children, QStringList({"input", "control", "view", "autorotate", "userdata", "qthotspots", "hotspots"}));
+
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 3; ++column)
+                QCOMPARE(imageSize(out(QStringLiteral("images/img_0_%1_%2.jpg").arg(row).arg(column))), QSize(200, 150));
+        }
+        // The pictures keep their content: slot 4's colour.
+        const QColor expected = picture(4, 200, 150).pixelColor(150, 75);
+        const QColor got = QImage(out(QStringLiteral("images/img_0_1_1.jpg"))).pixelColor(150, 75);
+        QVERIFY(qAbs(got.hue() - expected.hue()) < 8);
+
+        QFile player(out(QStringLiteral("spinforge_player.js")));
+        QVERIFY(player.open(QIODevice::ReadOnly));
+        const QByteArray script = player.readAll();
+        QVERIFY(script.startsWith(QByteArray(70, '/') + '\n'));
+        QVERIFY(script.contains("function spinforgePlayer"));
+
+        QFile page(out(QStringLiteral("movie.html")));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QByteArray html = page.readAll();
+        QVERIFY(isUtf8(html));
+        QVERIFY(html.contains("src=\"spinforge_player.js\""));
+        QVERIFY(html.contains("readConfigUrl(\"object.xml\")"));
+        QVERIFY(!QFile::exists(out(QStringLiteral("swfobject.js"))));
+
+        QVERIFY(item->createdFiles.contains(out(QStringLiteral("object.xml"))));
+        QVERIFY(item->createdFiles.contains(out(QStringLiteral("spinforge_player.js"))));
+        QCOMPARE(item->createdFiles.size(), 1 + 6 + 1);
+    }
+
+    // Window and picture sizes from the output settings.
+    void pictureSize_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QSize>("pictures");
+        QTest::newRow("zoom limited to the source")
+            << "<allowzoom>1</allowzoom><windowwidth>160</windowwidth>" << QSize(160, 120) << QSize(200, 150);
+        QTest::newRow("zoom") << "<allowzoom>1</allowzoom><windowwidth>80</windowwidth>" << QSize(80, 60) << QSize(160, 120);
+        QTest::newRow("explicit width, not limited")
+            << "<tilewidthauto>0</tilewidthauto><tilewidth>400</tilewidth>" << QSize(640, 480) << QSize(400, 300);
+        QTest::newRow("free aspect")
+            << "<keepwindowaspectratio>0</keepwindowaspectratio><windowwidth>100</windowwidth><windowheight>40</windowheight>"
+            << QSize(100, 40) << QSize(100, 40);
+    }
+
+    void pictureSize()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QSize, window);
+        QFETCH(QSize, pictures);
+        project = makeProject(dir->path(), 2, 1, 200, 150, settings);
+        item = htmlItem(project.get());
+        TestProgress progress;
+        QCOMPARE(exportItem(&progress), 0);
+        const QDomElement input = child(readXml(out(QStringLiteral("object.xml"))), QStringLiteral("input"));
+        QCOMPARE(QSize(input.attribute("windowwidth").toInt(), input.attribute("windowheight").toInt()), window);
+        QCOMPARE(QSize(input.attribute("width").toInt(), input.attribute("height").toInt()), pictures);
+        QCOMPARE(imageSize(out(QStringLiteral("images/img_0_0_1.jpg"))), pictures);
+    }
+
+    // Level tiles: names, sizes with and without the one-pixel border, and the
+    // pattern the player reads.
+    void levelTiles_data()
+    {
+        QTest::addColumn<bool>("overlap");
+        QTest::addColumn<QSize>("firstTile");
+        QTest::addColumn<QSize>("lastTile");
+        // Level 0 is 200 x 150 in tiles of 64: 4 x 3 tiles, the last 8 x 22 pixels;
+        // the border adds a pixel on every side.
+        QTest::newRow("overlap") << true << QSize(66, 66) << QSize(10, 24);
+        QTest::newRow("no overlap") << false << QSize(64, 64) << QSize(8, 22);
+    }
+
+    void levelTiles()
+    {
+        QFETCH(bool, overlap);
+        QFETCH(QSize, firstTile);
+        QFETCH(QSize, lastTile);
+        item->setLevelTileEnabled(1);
+        item->setLevelTileSize(64);
+        item->setLevelTileOverlap(overlap);
+        item->addNewLevelTile()->setWidth(100);
+        item->addNewLevelTile()->setWidth(200);
+        TestProgress progress;
+        QCOMPARE(exportItem(&progress), 0);
+        QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join('\n')));
+
+        // Slot 4 (column 1, row 1): level 0 is the widest.
+        QCOMPARE(imageSize(out(QStringLiteral("tiles/c4_l0_0_0.jpg"))), firstTile);
+        QCOMPARE(imageSize(out(QStringLiteral("tiles/c4_l0_2_3.jpg"))), lastTile);
+        QVERIFY(QFile::exists(out(QStringLiteral("tiles/c4_l1_1_1.jpg"))));
+        QVERIFY(!QFile::exists(out(QStringLiteral("tiles/c4_l1_2_0.jpg"))));
+        QVERIFY(!QFile::exists(out(QStringLiteral("images/img_0_0_0.jpg"))));
+        // 6 slots x (12 + 4) tiles, the configuration and the player.
+        QCOMPARE(item->createdFiles.size(), 6 * 16 + 2);
+
+        const QDomElement input = child(readXml(out(QStringLiteral("object.xml"))), QStringLiteral("input"));
+        QCOMPARE(input.attribute("leveltileurl"), QStringLiteral("tiles/c%c_l%r_%y_%x.jpg"));
+        QCOMPARE(input.attribute("width"), QStringLiteral("200"));
+        QCOMPARE(input.attribute("overlap"), overlap ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(input.firstChildElement("level").attribute("width"), QStringLiteral("200"));
+        QCOMPARE(input.lastChildElement("level").attribute("height"), QStringLiteral("75"));
+
+        // The tile holds the picture's pixels: the top-left tile of slot 4 at level 0.
+        const QImage tile(out(QStringLiteral("tiles/c4_l0_0_0.jpg")));
+        const QColor expected = picture(4, 200, 150).pixelColor(40, 40);
+        const QColor got = tile.pixelColor(40 + (overlap ? 1 : 0), 40 + (overlap ? 1 : 0));
+        QVERIFY2(qAbs(got.red() - expected.red()) < 12 && qAbs(got.green() - expected.green()) < 12,
+                 qPrintable(got.name() + " " + expected.name()));
+    }
+
+    // Hotspot index pictures are written also when level tiles are on.
+    void hotspotPicturesWithTiles()
+    {
+        project->config->hotspots->setEnabled(true);
+        project->config->hotspots->setReuseType(HotspotReuseRow);
+        item->setLevelTileEnabled(1);
+        item->addNewLevelTile()->setWidth(100);
+        TestProgress progress;
+        QCOMPARE(exportItem(&progress), 0);
+        QVERIFY(QFile::exists(out(QStringLiteral("images/hs_0_0_2.png"))));
+        QVERIFY(!QFile::exists(out(QStringLiteral("images/hs_0_1_0.png"))));
+        const QImage index(out(QStringLiteral("images/hs_0_0_0.png")));
+        QCOMPARE(index.size(), QSize(200, 150));
+        QCOMPARE(index.pixelIndex(10, 10), 0);
+    }
+
+    // Every failure fails the item with a message.
+    void failures_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("output folder is a file") << "blocked" << "object.xml";
+        QTest::newRow("player script unreadable") << "player" << "Can not read from file";
+        QTest::newRow("template error") << "template" << "in line";
+        QTest::newRow("missing template") << "notemplate" << "cannot be read";
+        QTest::newRow("crop without size") << "crop" << "no size";
+        QTest::newRow("tile size 0") << "tilesize" << "tile size";
+    }
+
+    void failures()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, message);
+        if (failure == QLatin1String("blocked")) {
+            QFile blocker(dir->filePath(QStringLiteral("out")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        } else if (failure == QLatin1String("player")) {
+            QSettings().setValue(QStringLiteral("html5/player"), dir->filePath(QStringLiteral("missing.js")));
+        } else if (failure == QLatin1String("template")) {
+            const QString file = dir->filePath(QStringLiteral("broken.bwt"));
+            QFile broken(file);
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write("<p>\n<?bws var x = 1;\nundefinedFunction(); ?>\n</p>\n");
+            broken.close();
+            item->html->setHtmlTemplate(file);
+        } else if (failure == QLatin1String("notemplate")) {
+            item->html->setHtmlTemplate(QStringLiteral("nothing.bwt"));
+        } else if (failure == QLatin1String("crop")) {
+            project->config->imageProcessing->crop->setEnable(true);
+            project->config->imageProcessing->crop->setWidth(0);
+            project->config->imageProcessing->crop->setHeight(100);
+        } else if (failure == QLatin1String("tilesize")) {
+            item->setLevelTileEnabled(1);
+            item->setLevelTileSize(0);
+            item->addNewLevelTile()->setWidth(100);
+        }
+        TestProgress progress;
+        QVERIFY(exportItem(&progress) != 0);
+        QVERIFY2(progress.errors.join('\n').contains(message), qPrintable(progress.errors.join('\n')));
+        QVERIFY(!QFile::exists(out(QStringLiteral("movie.html"))));
+    }
+
+    // Cancelling fails the item.
+    void cancel()
+    {
+        TestProgress progress;
+        progress.cancelAfter = 1;
+        QVERIFY(exportItem(&progress) != 0);
+        QVERIFY(progress.canceled());
+    }
+
+    // The package is one file holding everything.
+    void package()
+    {
+        item->html->setHtmlTemplate(QStringLiteral("bwpkg.bwt"));
+        item->html->setFilename(QStringLiteral("out/movie.bwpkg"));
+        TestProgress progress;
+        QCOMPARE(exportItem(&progress), 0);
+        QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join('\n')));
+        ZipFile zip;
+        QCOMPARE(zip.load(out(QStringLiteral("movie.bwpkg"))), 0);
+        for (const char *member : {"info.txt", "object.xml", "spinforge_player.js", "images/img_0_1_2.jpg", "preview.jpg"})
+            QVERIFY2(zip.findFile(QLatin1String(member)) >= 0, member);
+        QVERIFY(zip.getFileData(QStringLiteral("info.txt")).startsWith("Brambleworks Package\nTitle      :"));
+        QVERIFY(zip.getFileData(QStringLiteral("object.xml")).startsWith("<?xml"));
+
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            return;
+        QProcess check;
+        check.start(python, {QStringLiteral("-c"),
+                             QStringLiteral("import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); "
+                                            "assert z.testzip() is None; print(len(z.namelist()))"),
+                             out(QStringLiteral("movie.bwpkg"))});
+        QVERIFY(check.waitForFinished(30000));
+        QCOMPARE(check.exitCode(), 0);
+    }
+};
+
+QTEST_MAIN(TestBwHtmlObject)
+#include "tst_bwhtmlobject.moc"

@@ -1,0 +1,192 @@
+#include "foundation/bwexception.h"
+#include "project/sfgconfigobjectuserdata.h"
+#include "publish/html5/htmltemplate.h"
+#include "publish/html5/htmltemplatedocument.h"
+#include "publish/html5/htmltemplateform.h"
+#include "publishfixture.h"
+
+#include <QSettings>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PublishFixture;
+
+class TestHtmlTemplate : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<BwObjectProject> project;
+
+    HtmlTemplateDocument *evalSource(const QString &source, const QMap<QString, QVariant> &values = {})
+    {
+        HtmlTemplate htmlTemplate;
+        htmlTemplate.prepareSrc(source);
+        return htmlTemplate.eval(values, project.get(), project->config, htmlItem(project.get()),
+                                 dir.filePath(QStringLiteral("out/movie.html")));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("DrVerhoek"));
+        QCoreApplication::setApplicationName(QStringLiteral("Wheelcraft"));
+        project = makeProject(dir.path(), 2, 1, 40, 30);
+        QVERIFY(project);
+    }
+
+    void prepareSrc_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("exportScript");
+        QTest::addColumn<QString>("formScript");
+        QTest::newRow("no blocks") << "<p>\n\n</p>" << "document.writeln(\"<p>\");\ndocument.writeln(\"</p>\");" << "";
+        QTest::newRow("text, block, text")
+            << "a <?bws x(); ?> b" << "document.write(\"a \");\n x(); \ndocument.writeln(\" b\");" << "";
+        QTest::newRow("only a block") << "<?bws x(); ?>" << " x(); " << "";
+        QTest::newRow("form block") << "<?bwf form.addLine(); ?>\nx" << "document.writeln(\"x\");" << " form.addLine(); ";
+        QTest::newRow("block over lines") << "<?bws if (a) {\nb();\n} ?>" << " if (a) {\nb();\n} " << "";
+        QTest::newRow("ignored blocks") << "<?bwS x(); ?><?bw y(); ?>z" << "document.writeln(\"z\");" << "";
+        QTest::newRow("escaped text") << "a\\b\"c'd" << "document.writeln(\"a\\\\b\\\"c\\'d\");" << "";
+        QTest::newRow("unclosed block") << "<?bws x();\ny();" << " x();\ny();" << "";
+    }
+
+    void prepareSrc()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, exportScript);
+        QFETCH(QString, formScript);
+        HtmlTemplate htmlTemplate;
+        htmlTemplate.prepareSrc(source);
+        QCOMPARE(htmlTemplate.exportScript, exportScript);
+        QCOMPARE(htmlTemplate.formScript, formScript);
+    }
+
+    void crLfReadsAsLf()
+    {
+        const QString file = dir.filePath(QStringLiteral("crlf.bwt"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("<p>\r\n<?bws x(); ?>\r\n</p>\r\n");
+        out.close();
+        HtmlTemplate a;
+        QCOMPARE(a.load(file), 0);
+        HtmlTemplate b;
+        b.prepareSrc(QStringLiteral("<p>\n<?bws x(); ?>\n</p>\n"));
+        QCOMPARE(a.exportScript, b.exportScript);
+        QCOMPARE(HtmlTemplate().load(dir.filePath(QStringLiteral("missing.bwt"))), 1);
+    }
+
+    void literalTextReachesThePageUnchanged()
+    {
+        std::unique_ptr<HtmlTemplateDocument> document(evalSource(QStringLiteral("a\\b\"c'd\n<?bws var x = 1; ?>\ne")));
+        QCOMPARE(document->pageText, QStringLiteral("a\\b\"c'd\ne\n"));
+    }
+
+    // Errors name the script line; a script that runs too long is stopped.
+    void errors_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("form");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("export") << "<p>\n<?bws var a = 1;\nmissing(); ?>" << false
+                                << "Template script:\nException: ReferenceError: missing is not defined\nin line\nmissing(); ";
+        QTest::newRow("form, last line") << "<?bwf form.addLine();\nform.nothing(); ?>" << true
+                                         << "Template form:\nException: TypeError: Property 'nothing' of object "
+                                            "HtmlTemplateForm(0x";
+        QTest::newRow("endless") << "<?bws while (true) {} ?>" << false << "longer than";
+    }
+
+    void errors()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, form);
+        QFETCH(QString, expected);
+        HtmlTemplate htmlTemplate;
+        htmlTemplate.prepareSrc(source);
+        try {
+            if (form)
+                delete htmlTemplate.createForm(project.get(), nullptr, htmlItem(project.get()));
+            else
+                delete htmlTemplate.eval({}, project.get(), project->config, htmlItem(project.get()), dir.filePath("p.html"));
+            QFAIL("no exception");
+        } catch (const BwException &e) {
+            QVERIFY2(e.message().contains(expected), qPrintable(e.message()));
+            if (form)
+                QVERIFY(e.message().endsWith(QStringLiteral("\nin line\nform.nothing(); ")));
+        }
+    }
+
+    // What scripts see of the project and the values.
+    void scriptObjects()
+    {
+        project->config->userdata->setTitle(QStringLiteral("Vase"));
+        QMap<QString, QVariant> values{{QStringLiteral("_bw_filelist"), QStringList{"a.jpg", "b.jpg"}},
+                                       {QStringLiteral("_bw_skin"), QByteArray("<skin/>")},
+                                       {QStringLiteral("_bw_margin_left"), 5},
+                                       {QStringLiteral("flag"), QStringLiteral("true")}};
+        std::unique_ptr<HtmlTemplateDocument> document(evalSource(
+            QStringLiteral("<?bws var n = 0; for (var k in formvalue['_bw_filelist']) n++;\n"
+                           "document.write([config.userdata.title, output.windowWidth, n, formvalue['_bw_skin'].toString(),\n"
+                           " formvalue['_bw_margin_left'] + 1, formvalue.flag, outputfile, outputbase].join('|'));\n"
+                           "output.windowWidth = 800; output.madeUp = 3; ?>"),
+            values));
+        QCOMPARE(document->pageText, QStringLiteral("Vase|640|2|<skin/>|6|true|object.xml|."));
+        QCOMPARE(htmlItem(project.get())->windowWidth(), 800);
+        htmlItem(project.get())->setWindowWidth(640);
+    }
+
+    void defaultDirectory()
+    {
+        QSettings settings;
+        const QDir data = HtmlTemplate::defaultDirectory(QStringLiteral("html5"));
+        QVERIFY(data.exists());
+        QVERIFY(data.absolutePath().endsWith(QStringLiteral("Verhoek/Wheelcraft/HtmlTemplates/html5")));
+
+        settings.setValue(QStringLiteral("general/html/dir"), dir.path());
+        QDir().mkpath(dir.filePath(QStringLiteral("qtvr")));
+        QCOMPARE(HtmlTemplate::defaultDirectory(QStringLiteral("flash")).absolutePath(), QDir(dir.path()).absolutePath());
+        QCOMPARE(HtmlTemplate::defaultDirectory(QStringLiteral("qtvr")).absolutePath(), QDir(dir.filePath("qtvr")).absolutePath());
+        settings.remove(QStringLiteral("general/html/dir"));
+    }
+
+    // Every built-in template runs in batch, with no option values, and
+    // writes valid UTF-8.
+    void builtins_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("firstOption");
+        QTest::addColumn<QString>("marker");
+        QTest::newRow("html5 page") << "html5/normal.bwt" << "textcolor" << "readConfigUrl(\"object.xml\")";
+        QTest::newRow("package") << "html5/bwpkg.bwt" << "" << "Brambleworks Package";
+        QTest::newRow("flash page") << "flash/normal.bwt" << "textcolor" << "swfobject.embedSWF(\"object.xml\"";
+        QTest::newRow("flash fullscreen") << "flash/fullscreen.bwt" << "textcolor" << "\"100%\", \"95%\"";
+        QTest::newRow("qtvr page") << "qtvr/normal.bwt" << "textcolor" << "vlq_EmbedQuicktime(\"object.xml\", 640, 496";
+    }
+
+    void builtins()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, firstOption);
+        QFETCH(QString, marker);
+        QVERIFY(HtmlTemplate::builtinFiles().contains(file));
+        HtmlTemplate htmlTemplate;
+        QCOMPARE(htmlTemplate.load(HtmlTemplate::builtinDirectory(QString()) + QLatin1Char('/') + file), 0);
+        project->config->userdata->setTitle(QStringLiteral("Grüße <i>"));
+        std::unique_ptr<HtmlTemplateForm> form(htmlTemplate.createForm(project.get(), project->config, htmlItem(project.get())));
+        if (!firstOption.isEmpty())
+            QCOMPARE(form->rows.first().id, firstOption);
+        QVERIFY(!form->outputFormats.isEmpty());
+        std::unique_ptr<HtmlTemplateDocument> document(htmlTemplate.eval(
+            form->storedFormValues(), project.get(), project->config, htmlItem(project.get()), dir.filePath("out/movie.html")));
+        QVERIFY2(document->pageText.contains(marker), qPrintable(document->pageText));
+        QVERIFY(!document->pageText.contains(QStringLiteral("<i>")));
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString roundTrip = decoder(document->pageText.toUtf8());
+        QVERIFY(!decoder.hasError());
+    }
+};
+
+QTEST_MAIN(TestHtmlTemplate)
+#include "tst_htmltemplate.moc"
