@@ -12,6 +12,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +48,7 @@ private slots:
     void openThroughServer();
     void openPackageReveals();
     void createAll();
+    void createHtml5Page();
 
 private:
     // A saved project with one picture and the outputs of objectXml.
@@ -348,6 +352,35 @@ void TestObjectOutputGroupBox::createAll()
     };
     window.createAllButton->click();
     QCOMPARE(exported, QStringList({"a.mov", "c.swf"}));
+}
+
+// The whole road: the box's create button runs the HTML5 export, and the
+// page opens through the preview server, which serves it.
+void TestObjectOutputGroupBox::createHtml5Page()
+{
+    const QString path = AppFixture::writeProject(
+        m_folder, QStringLiteral("cup"), 4, 64, 48,
+        QStringLiteral("<output><htmlcss><filename>output/cup_out</filename><html><filename>output/cup page.html"
+                       "</filename></html></htmlcss></output>"));
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    QList<QUrl> opened;
+    appPrompts().openUrl = [&](const QUrl &url) { opened << url; };
+    ObjectOutputGroupBox *box = window.outputBoxList().first();
+    box->createButton->click();
+    QVERIFY(QFileInfo::exists(m_folder + QStringLiteral("/output/cup page.html")));
+    QVERIFY(QFileInfo::exists(m_folder + QStringLiteral("/output/images/img_0_0_3.jpg")));
+    QVERIFY(box->getFileSize() > 0);
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened.first().toEncoded().endsWith("/output/cup%20page.html"));
+
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(QNetworkRequest(opened.first()));
+    QSignalSpy done(reply, &QNetworkReply::finished);
+    QVERIFY(done.wait(20000));
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    QVERIFY(reply->readAll().contains("<html"));
+    delete reply;
 }
 
 QTEST_MAIN(TestObjectOutputGroupBox)
