@@ -7,6 +7,8 @@
 #include "app/dlgobjectabout.h"
 #include "app/notavailable.h"
 #include "app/spinforgeapplication.h"
+#include "foundation/bwprogress.h"
+#include "foundation/widgets/bwprogressdialog.h"
 #include "project/bwobjectproject.h"
 #include "webserver/widgets/bwwebserverdialog.h"
 
@@ -274,19 +276,55 @@ bool ObjectMainWindow::raiseDialog(QDialog *dialog)
 
 void ObjectMainWindow::openConvert()
 {
-    if (raiseDialog(convertDialog))
-        return;
-    auto *dialog = new DialogObjectConvert(project, this);
-    convertDialog = dialog;
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QObject::destroyed, this, &ObjectMainWindow::openConvertClosed);
-    connect(dialog, &DialogObjectConvert::openNewProject, this, &ObjectMainWindow::openNewProject);
-    dialog->show();
+    if (auto *dialog = newProjectDialog<DialogObjectConvert>(convertDialog)) {
+        connect(dialog, &QObject::destroyed, this, &ObjectMainWindow::openConvertClosed);
+        connect(dialog, &DialogObjectConvert::openNewProject, this, &ObjectMainWindow::openNewProject);
+        dialog->show();
+    }
 }
 
 void ObjectMainWindow::openConvertClosed()
 {
     updateLabels();
+}
+
+void ObjectMainWindow::rebuildGrid(bool fromConfig, bool clearCaches)
+{
+    BwProgressDialog progressDialog(this);
+    BwProgress *progress = progressDialog.getProgress();
+    progress->setLabel(tr("Updating Project"));
+    progress->step();
+    if (fromConfig)
+        project->initFromConfig(progress);
+    project->loadThumbnails(progress);
+    if (clearCaches)
+        project->clearRawCache();
+    updateLabels();
+}
+
+void ObjectMainWindow::openInputAccept()
+{
+    rebuildGrid(true, false);
+}
+
+void ObjectMainWindow::openLightTableAccept()
+{
+    project->updateToConfig();
+    updateLabels();
+}
+
+void ObjectMainWindow::openLightTableReject()
+{
+    // Only individual pictures have an order of their own to go back to.
+    if (project->inputType() == ObjectInputImages)
+        rebuildGrid(true, false);
+    else
+        updateLabels();
+}
+
+void ObjectMainWindow::openImageProcessingClosed()
+{
+    rebuildGrid(false, true);
 }
 
 // Openers of windows that are not part of the program yet; the buttons and

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QDialog>
 #include <QPointer>
 #include <QStringList>
 #include <QVector>
@@ -12,7 +13,6 @@ class SfgConfigObjectOutputItem;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDialog;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -101,6 +101,10 @@ protected slots:
     void versionCheck();
     void openControlWindow();
     void openConvertClosed();
+    void openInputAccept();
+    void openLightTableAccept();
+    void openLightTableReject();
+    void openImageProcessingClosed();
     void newFromTemplateFile();
     void saveAsDroplet();
 
@@ -120,6 +124,20 @@ private:
     void updateButtonStates();
     // Brings an open project dialog to the front; false when none is open.
     bool raiseDialog(QDialog *dialog);
+    // A new dialog of this window's project, deleted on close; null when
+    // the one open was brought to the front instead.
+    template <class Dialog>
+    Dialog *newProjectDialog(QPointer<QDialog> &open)
+    {
+        if (raiseDialog(open))
+            return nullptr;
+        auto *dialog = new Dialog(project, this);
+        open = dialog;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        return dialog;
+    }
+    // Rebuilds the grid or the thumbnails under a progress window.
+    void rebuildGrid(bool fromConfig, bool clearCaches);
     // Shows the errors an operation reported.
     void showErrors(const QStringList &errors);
 

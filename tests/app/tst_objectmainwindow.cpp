@@ -3,6 +3,7 @@
 #include "app/objectmainwindow.h"
 #include "foundation/widgets/bwfilelabel.h"
 #include "project/bwobjectproject.h"
+#include "project/bwobjectimage.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectinput.h"
 #include "project/sfgconfigobjectuserdata.h"
@@ -41,6 +42,11 @@ private slots:
     void summary_data();
     void summary();
     void templates();
+    void converterOpensOnce();
+    void inputAccepted();
+    void lightTableRejected_data();
+    void lightTableRejected();
+    void imageProcessingClosed();
 
 private:
     QString m_folder;
@@ -381,6 +387,67 @@ void TestObjectMainWindow::templates()
     window.saveAsTemplateAct->trigger();
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(window.templatesMenu->actions().size(), 1);
+}
+
+void TestObjectMainWindow::converterOpensOnce()
+{
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("p"), 2, 8, 8);
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    window.convertButton->click();
+    window.convertButton->click();
+    QList<QDialog *> dialogs = window.findChildren<QDialog *>();
+    QCOMPARE(dialogs.size(), 1);
+    QVERIFY(dialogs.first()->isVisible());
+    dialogs.first()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.findChildren<QDialog *>().isEmpty());
+    window.convertButton->click();
+    QCOMPARE(window.findChildren<QDialog *>().size(), 1);
+}
+
+void TestObjectMainWindow::inputAccepted()
+{
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("p"), 3, 8, 8);
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    window.project->config->input->setColumns(5);
+    QVERIFY(QMetaObject::invokeMethod(&window, "openInputAccept"));
+    QCOMPARE(window.project->columns, 5);
+    QVERIFY(window.fileLabel->toolTip().contains(QStringLiteral("5 Columns")));
+}
+
+void TestObjectMainWindow::lightTableRejected_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("individual pictures go back to the stored order") << "images" << "pic_0.png";
+    QTest::newRow("a sequence keeps its grid") << "sequence" << "pic_1.png";
+}
+
+void TestObjectMainWindow::lightTableRejected()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, first);
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("p"), 3, 8, 8);
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    window.project->config->input->writeValueString("type", type);
+    window.project->swapImages(0, 1);
+    QVERIFY(QMetaObject::invokeMethod(&window, "openLightTableReject"));
+    QCOMPARE(QFileInfo(window.project->image(0)->fileName).fileName(), first);
+}
+
+void TestObjectMainWindow::imageProcessingClosed()
+{
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("p"), 2, 8, 8);
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    window.project->image(1)->jpegCache = "stale";
+    window.project->image(1)->thumbnail = QImage();
+    QVERIFY(QMetaObject::invokeMethod(&window, "openImageProcessingClosed"));
+    QVERIFY(window.project->image(1)->jpegCache.isEmpty());
+    QVERIFY(!window.project->image(1)->thumbnail.isNull());
 }
 
 QTEST_MAIN(TestObjectMainWindow)
