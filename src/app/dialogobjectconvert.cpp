@@ -274,9 +274,17 @@ QStringList DialogObjectConvert::outputNames(QString *error)
     const QString pattern = patternEdit->text();
     const QDir folder(outputFolder());
     QSet<QString> sources;
+    QSet<QString> sourceFolders;
     forEachPicture(project, [&](const QSharedPointer<BwObjectImage> &picture, int, int, int, int) {
-        sources.insert(canonicalOrAbsolute(picture->expandFilename()));
+        const QString source = canonicalOrAbsolute(picture->expandFilename());
+        sources.insert(source);
+        sourceFolders.insert(QFileInfo(source).path());
     });
+    if (sourceFolders.contains(canonicalOrAbsolute(folder.absolutePath()))) {
+        if (error)
+            *error = tr("The image directory holds the source pictures; choose another one.");
+        return QStringList();
+    }
 
     SequencePatternEngine engine;
     QStringList names;

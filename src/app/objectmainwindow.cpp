@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -77,10 +76,6 @@ ObjectMainWindow::ObjectMainWindow(QWidget *parent, Qt::WindowFlags flags)
     updateTemplateFiles();
 
     newFile();
-
-    previewTimer = new QTimer(this);
-    connect(previewTimer, &QTimer::timeout, this, &ObjectMainWindow::updatePreviewTimer);
-    previewTimer->start(20);
 
     const QPoint position = settings.value(QStringLiteral("mainwindow/pos"), pos()).toPoint();
     const QSize size = settings.value(QStringLiteral("mainwindow/size"), QSize(500, 300)).toSize();
@@ -237,9 +232,10 @@ void ObjectMainWindow::createToolBars()
     fileToolBar->setVisible(!QSettings().value(QStringLiteral("toolbar/hidefiles"), true).toBool());
 }
 
+// The update check, its schedule and the online help come with the update
+// checker; until then their actions are disabled and no timer runs for them.
 void ObjectMainWindow::updatePreviewTimer()
 {
-    // Starts a due automatic update check once the update checker is part of the program.
 }
 
 void ObjectMainWindow::versionCheck()

@@ -18,7 +18,6 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollArea;
-class QTimer;
 class QVBoxLayout;
 
 // The window of one open project: a summary of the project in five group
@@ -189,7 +188,6 @@ public:
 
 private:
     QVector<ObjectOutputGroupBox *> outputBoxes;
-    QTimer *previewTimer = nullptr;
     // Building a thumbnail inside updateLabels() reports new pictures again.
     bool updatingLabels = false;
 

@@ -151,7 +151,8 @@ void TestDialogObjectConvert::sourcesNeverOverwritten_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("pattern");
-    QTest::newRow("the source folder") << "src" << "'pic_'+ (column) + '.png'";
+    QTest::newRow("the source folder") << "src" << "'image_'+ (column) + '.png'";
+    QTest::newRow("a name that leads to a source picture") << "out" << "'../src/pic_'+ (column) + '.png'";
     QTest::newRow("one name for two pictures") << "out" << "'same.png'";
 }
 
@@ -172,6 +173,7 @@ void TestDialogObjectConvert::sourcesNeverOverwritten()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(AppFixture::readFile(m_folder + QStringLiteral("/src/pic_0.png")), source);
     QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/out/same.png")));
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/src/image_0.png")));
 }
 
 QTEST_MAIN(TestDialogObjectConvert)
