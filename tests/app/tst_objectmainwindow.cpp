@@ -9,6 +9,7 @@
 #include "project/sfgconfigobjectuserdata.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,6 +44,9 @@ private slots:
     void summary();
     void templates();
     void converterOpensOnce();
+    void defaultProject();
+    void openRecentInUntouchedWindow();
+    void openAfterCreationRemembered();
     void inputAccepted();
     void lightTableRejected_data();
     void lightTableRejected();
@@ -448,6 +452,51 @@ void TestObjectMainWindow::imageProcessingClosed()
     QVERIFY(QMetaObject::invokeMethod(&window, "openImageProcessingClosed"));
     QVERIFY(window.project->image(1)->jpegCache.isEmpty());
     QVERIFY(!window.project->image(1)->thumbnail.isNull());
+}
+
+void TestObjectMainWindow::defaultProject()
+{
+    ObjectMainWindow window;
+    QFile::remove(window.defaultProjectFilename());
+    window.project->init(5, 1, 1, 1);
+    window.saveAsDefaultAct->trigger();
+    QVERIFY(QFileInfo::exists(window.defaultProjectFilename()));
+    // The window's own project keeps its state.
+    QVERIFY(window.project->fileName.isEmpty());
+
+    ObjectMainWindow second;
+    QCOMPARE(second.project->columns, 5);
+    QVERIFY(second.project->fileName.isEmpty());
+    QVERIFY(!second.isModified());
+
+    appPrompts().question = [](QWidget *, const QString &title, const QString &, QMessageBox::StandardButtons,
+                               QMessageBox::StandardButton) {
+        return title == QLatin1String("Reset Default Settings") ? QMessageBox::Yes : QMessageBox::Cancel;
+    };
+    window.resetDefaultAct->trigger();
+    QVERIFY(!QFileInfo::exists(window.defaultProjectFilename()));
+    QVERIFY(second.newFile());
+    QCOMPARE(second.project->columns, 12);
+}
+
+void TestObjectMainWindow::openRecentInUntouchedWindow()
+{
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("recent"), 2, 8, 8);
+    ObjectMainWindow window;
+    window.addRecentFile(path);
+    window.recentFilesMenu->actions().first()->trigger();
+    QCOMPARE(window.project->fileName, path);
+    QVERIFY(!window.untouchedNewProject);
+}
+
+void TestObjectMainWindow::openAfterCreationRemembered()
+{
+    {
+        ObjectMainWindow window;
+        window.openAfterCreationCheck->setChecked(false);
+    }
+    ObjectMainWindow window;
+    QVERIFY(!window.openAfterCreation());
 }
 
 QTEST_MAIN(TestObjectMainWindow)
