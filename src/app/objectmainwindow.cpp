@@ -115,10 +115,9 @@ void ObjectMainWindow::createActions()
         auto *action = new QAction(text, this);
         if (icon)
             action->setIcon(QIcon(QString::fromLatin1(icon)));
-        if (!tip.isEmpty()) {
-            action->setStatusTip(tip);
-            action->setToolTip(toolTip ? tip : action->text());
-        }
+        action->setStatusTip(tip);
+        if (toolTip)
+            action->setToolTip(tip);
         return action;
     };
 
