@@ -1,16 +1,102 @@
+// Main window: construction, actions, menus, tool bar and the windows it opens.
 #include "app/objectmainwindow.h"
 
+#include "app/appprompt.h"
+#include "app/appversion.h"
+#include "app/dialogobjectconvert.h"
+#include "app/dlgobjectabout.h"
+#include "app/notavailable.h"
+#include "app/spinforgeapplication.h"
+#include "foundation/bwprogress.h"
+#include "foundation/widgets/bwprogressdialog.h"
 #include "project/bwobjectproject.h"
+#include "webserver/widgets/bwwebserverdialog.h"
 
-#include <QLabel>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
 
-ObjectMainWindow::ObjectMainWindow()
+ObjectMainWindow::ObjectMainWindow(QWidget *parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
 {
+    project = new BwObjectProject;
+    project->load(QString::fromLatin1(builtInProject), nullptr);
+    project->loadThumbnails(nullptr);
+    QSettings settings;
+    project->thumbnailSize = settings.value(QStringLiteral("general/previewsize"), 256).toInt();
+
+    untouchedNewProject = true;
     setAttribute(Qt::WA_DeleteOnClose);
-    project = new BwObjectProject(this);
-    setWindowTitle(tr("Spinforge"));
-    setCentralWidget(new QLabel(tr("No project open"), this));
-    resize(800, 600);
+    setStatusBar(new QStatusBar(this));
+
+    createInputGroupBox();
+    createViewingParameterGroupBox();
+    createUserdataGroupBox();
+    createHotspotGroupBox();
+    createOutputGroupBox();
+    createActions();
+    createMenus();
+    createToolBars();
+
+    connect(createAllButton, &QPushButton::clicked, this, &ObjectMainWindow::exportAll);
+
+    auto *central = new QFrame(this);
+    auto *columns = new QHBoxLayout(central);
+    auto *left = new QVBoxLayout;
+    left->addWidget(inputGroupBox);
+    left->addWidget(viewingParameterGroupBox);
+    left->addWidget(userdataGroupBox);
+    left->addWidget(hotspotGroupBox);
+    left->addStretch(1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(outputGroupBox);
+    columns->addLayout(left);
+    columns->addLayout(right);
+    setCentralWidget(central);
+    setAcceptDrops(false);
+
+    recentFiles = settings.value(QStringLiteral("general/recentfiles")).toStringList();
+    for (int i = recentFiles.size() - 1; i >= 0; --i) {
+        if (!QFileInfo::exists(recentFiles.at(i)))
+            recentFiles.removeAt(i);
+    }
+    updateRecentFiles();
+    updateTemplateFiles();
+
+    newFile();
+
+    const QPoint position = settings.value(QStringLiteral("mainwindow/pos"), pos()).toPoint();
+    const QSize size = settings.value(QStringLiteral("mainwindow/size"), QSize(500, 300)).toSize();
+    if (!(QApplication::queryKeyboardModifiers() & Qt::ShiftModifier)) {
+        resize(size);
+        move(position);
+    }
+
+    connect(project, &BwObjectProject::imagesUpdated, this, &ObjectMainWindow::updateLabels);
+}
+
+ObjectMainWindow::~ObjectMainWindow()
+{
+    QSettings().setValue(QStringLiteral("export/openaftercreate"), openAfterCreationCheck->isChecked());
+    // Child windows (dialogs, editors) work on the project: they go first.
+    const QList<QWidget *> children = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (child->isWindow())
+            delete child;
+    }
+    delete project;
 }
 
 bool ObjectMainWindow::isModified()
@@ -18,10 +104,281 @@ bool ObjectMainWindow::isModified()
     return project->isModified();
 }
 
-void ObjectMainWindow::loadFile(const QString &fileName, bool asTemplate)
+bool ObjectMainWindow::openAfterCreation() const
 {
-    if (project->load(fileName, nullptr) == BwObjectProject::LoadOk) {
-        untouchedNewProject = asTemplate;
-        setWindowFilePath(fileName);
+    return openAfterCreationCheck && openAfterCreationCheck->isChecked();
+}
+
+void ObjectMainWindow::createActions()
+{
+    auto makeAction = [this](const QString &text, const char *icon, const QString &tip, bool toolTip) {
+        auto *action = new QAction(text, this);
+        if (icon)
+            action->setIcon(QIcon(QString::fromLatin1(icon)));
+        action->setStatusTip(tip);
+        if (toolTip)
+            action->setToolTip(tip);
+        return action;
+    };
+
+    newAct = makeAction(tr("&New"), ":/images/filenew.png", tr("Create a new project."), true);
+    newAct->setShortcut(QKeySequence(tr("Ctrl+N")));
+    connect(newAct, &QAction::triggered, this, [] {
+        if (globalApp)
+            globalApp->newObjectWindow();
+    });
+
+    openAct = makeAction(tr("&Open..."), ":/images/project_open.png", tr("Open project."), true);
+    openAct->setShortcut(QKeySequence(tr("Ctrl+O")));
+    connect(openAct, &QAction::triggered, this, &ObjectMainWindow::openFile);
+
+    saveAct = makeAction(tr("&Save"), ":/images/filesave.png", tr("Save project."), true);
+    saveAct->setShortcut(QKeySequence(tr("Ctrl+S")));
+    connect(saveAct, &QAction::triggered, this, &ObjectMainWindow::saveFile);
+
+    saveAsAct = makeAction(tr("Save as..."), ":/images/filesaveas.png", tr("Save project with a different name."),
+                           false);
+    saveAsAct->setShortcut(QKeySequence(tr("Ctrl+Shift+S")));
+    connect(saveAsAct, &QAction::triggered, this, &ObjectMainWindow::saveAsFile);
+
+    saveAsDefaultAct = makeAction(tr("Save as Default"), nullptr, tr("Save the current settings as default."), false);
+    connect(saveAsDefaultAct, &QAction::triggered, this, &ObjectMainWindow::saveAsDefault);
+
+    resetDefaultAct = makeAction(tr("&Reset Default"), nullptr,
+                                 tr("Reset current default settings to the systems default settings."), false);
+    connect(resetDefaultAct, &QAction::triggered, this, &ObjectMainWindow::deleteDefault);
+
+    saveAsDropletAct = makeAction(tr("Save as Droplet..."), nullptr, tr("Save as a Droplet"), false);
+    connect(saveAsDropletAct, &QAction::triggered, this, &ObjectMainWindow::saveAsDroplet);
+    markNotAvailable(saveAsDropletAct);
+
+    saveAsTemplateAct = makeAction(tr("Save as Template..."), nullptr, QString(), false);
+    connect(saveAsTemplateAct, &QAction::triggered, this, &ObjectMainWindow::saveAsTemplate);
+
+    settingsAct = makeAction(tr("Settings..."), ":/images/settings.png", QString(), false);
+    settingsAct->setMenuRole(QAction::PreferencesRole);
+    connect(settingsAct, &QAction::triggered, this, &ObjectMainWindow::openSettings);
+    markNotAvailable(settingsAct);
+
+    aboutAct = makeAction(tr("&About %1").arg(appDisplayName()), nullptr, QString(), false);
+    aboutAct->setMenuRole(QAction::AboutRole);
+    connect(aboutAct, &QAction::triggered, this, &ObjectMainWindow::openAbout);
+
+    onlineHelpAct = makeAction(tr("Online &Help"), ":/images/help.png", QString(), false);
+    onlineHelpAct->setShortcut(QKeySequence::HelpContents);
+    connect(onlineHelpAct, &QAction::triggered, this, &ObjectMainWindow::openOnlineHelp);
+    markNotAvailable(onlineHelpAct);
+
+    checkForUpdatesAct = makeAction(tr("Check for Updates"), nullptr, QString(), false);
+    connect(checkForUpdatesAct, &QAction::triggered, this, &ObjectMainWindow::versionCheck);
+    markNotAvailable(checkForUpdatesAct);
+
+    skinEditorAct = makeAction(tr("Skin Editor..."), nullptr, tr("Launch the Skin Editor."), false);
+    skinEditorAct->setShortcut(QKeySequence(tr("Ctrl+K")));
+    connect(skinEditorAct, &QAction::triggered, this, &ObjectMainWindow::openSkinEditor);
+    markNotAvailable(skinEditorAct);
+
+    webServerAct = makeAction(tr("Integrated Web Server..."), nullptr, tr("Show integrated web server window."),
+                              false);
+    connect(webServerAct, &QAction::triggered, this, &ObjectMainWindow::openWebserver);
+
+    controlWindowAct = makeAction(tr("Camera/Turntable Control..."), nullptr,
+                                  tr("Show camera and turntable control window."), false);
+    connect(controlWindowAct, &QAction::triggered, this, &ObjectMainWindow::openControlWindow);
+    markNotAvailable(controlWindowAct);
+}
+
+void ObjectMainWindow::createMenus()
+{
+    QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->addAction(newAct);
+    fileMenu->addAction(openAct);
+    fileMenu->addAction(saveAct);
+    fileMenu->addAction(saveAsAct);
+    fileMenu->addSeparator();
+    recentFilesMenu = fileMenu->addMenu(tr("Recent Files"));
+    fileMenu->addSeparator();
+    fileMenu->addAction(saveAsDefaultAct);
+    fileMenu->addAction(resetDefaultAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(saveAsDropletAct);
+    fileMenu->addAction(saveAsTemplateAct);
+    templatesMenu = fileMenu->addMenu(tr("New from Template"));
+    fileMenu->addSeparator();
+    fileMenu->addAction(settingsAct);
+
+    QMenu *toolsMenu = menuBar()->addMenu(tr("&Tools"));
+    toolsMenu->addAction(skinEditorAct);
+    toolsMenu->addAction(webServerAct);
+    toolsMenu->addAction(controlWindowAct);
+
+    menuBar()->addSeparator();
+
+    QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->addAction(aboutAct);
+    helpMenu->addAction(onlineHelpAct);
+    helpMenu->addAction(checkForUpdatesAct);
+}
+
+void ObjectMainWindow::createToolBars()
+{
+    QToolBar *fileToolBar = addToolBar(tr("File"));
+    fileToolBar->setObjectName(QStringLiteral("fileToolBar"));
+    fileToolBar->addAction(newAct);
+    fileToolBar->addAction(openAct);
+    fileToolBar->addAction(saveAct);
+    fileToolBar->setMovable(false);
+    fileToolBar->setVisible(!QSettings().value(QStringLiteral("toolbar/hidefiles"), true).toBool());
+}
+
+// The update check, its schedule and the online help come with the update
+// checker; until then their actions are disabled and no timer runs for them.
+void ObjectMainWindow::updatePreviewTimer()
+{
+}
+
+void ObjectMainWindow::versionCheck()
+{
+}
+
+void ObjectMainWindow::openOnlineHelp()
+{
+}
+
+void ObjectMainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!checkModifiedSave()) {
+        event->ignore();
+        return;
     }
+    event->accept();
+    QSettings settings;
+    settings.setValue(QStringLiteral("mainwindow/pos"), pos());
+    settings.setValue(QStringLiteral("mainwindow/size"), size());
+}
+
+// Project dialogs: one of each per window, modeless, deleted on close.
+
+bool ObjectMainWindow::raiseDialog(QDialog *dialog)
+{
+    if (!dialog)
+        return false;
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return true;
+}
+
+void ObjectMainWindow::openConvert()
+{
+    if (auto *dialog = newProjectDialog<DialogObjectConvert>(convertDialog)) {
+        connect(dialog, &QObject::destroyed, this, &ObjectMainWindow::openConvertClosed);
+        connect(dialog, &DialogObjectConvert::openNewProject, this, &ObjectMainWindow::openNewProject);
+        dialog->show();
+    }
+}
+
+void ObjectMainWindow::openConvertClosed()
+{
+    updateLabels();
+}
+
+void ObjectMainWindow::rebuildGrid(bool fromConfig, bool clearCaches)
+{
+    BwProgressDialog progressDialog(this);
+    BwProgress *progress = progressDialog.getProgress();
+    progress->setLabel(tr("Updating Project"));
+    progress->step();
+    if (fromConfig)
+        project->initFromConfig(progress);
+    project->loadThumbnails(progress);
+    if (clearCaches)
+        project->clearRawCache();
+    updateLabels();
+}
+
+void ObjectMainWindow::openInputAccept()
+{
+    rebuildGrid(true, false);
+}
+
+void ObjectMainWindow::openLightTableAccept()
+{
+    project->updateToConfig();
+    updateLabels();
+}
+
+void ObjectMainWindow::openLightTableReject()
+{
+    // Only individual pictures have an order of their own to go back to.
+    if (project->inputType() == ObjectInputImages)
+        rebuildGrid(true, false);
+    else
+        updateLabels();
+}
+
+void ObjectMainWindow::openImageProcessingClosed()
+{
+    rebuildGrid(false, true);
+}
+
+// Openers of windows that are not part of the program yet; the buttons and
+// actions that call them are disabled.
+void ObjectMainWindow::openInput() {}
+void ObjectMainWindow::openUserdata() {}
+void ObjectMainWindow::openViewingParameter() {}
+void ObjectMainWindow::openImageProcessing() {}
+void ObjectMainWindow::openHotspot() {}
+void ObjectMainWindow::openSettings() {}
+void ObjectMainWindow::openSkinEditor() {}
+void ObjectMainWindow::openControlWindow() {}
+void ObjectMainWindow::saveAsDroplet() {}
+
+void ObjectMainWindow::openLightTable()
+{
+    project->updateToConfig();
+}
+
+void ObjectMainWindow::openSkinFile(const QString &)
+{
+}
+
+// Tool windows.
+
+void ObjectMainWindow::openWebserver()
+{
+    if (dlgWebserver) {
+        dlgWebserver->show();
+        dlgWebserver->raise();
+        dlgWebserver->activateWindow();
+        return;
+    }
+    dlgWebserver = new BwWebServerDialog(nullptr);
+    dlgWebserver->setBasePath(project->basePath(true));
+    dlgWebserver->show();
+}
+
+void ObjectMainWindow::openPackageFile(const QString &path)
+{
+    openWebserver();
+    const QString prefix = dlgWebserver->addPackage(QFileInfo(path).absoluteFilePath());
+    if (prefix.isEmpty())
+        return;
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(QStringLiteral("localhost"));
+    url.setPort(dlgWebserver->port());
+    url.setPath(QLatin1Char('/') + prefix + QLatin1Char('/'));
+    appPrompts().openUrl(url);
+}
+
+void ObjectMainWindow::openAbout()
+{
+    DlgObjectAbout about(nullptr);
+    about.exec();
+}
+
+void ObjectMainWindow::linkActivated(const QString &link)
+{
+    appPrompts().openUrl(QUrl(link));
 }

@@ -1,0 +1,37 @@
+#include "app/appprompt.h"
+
+#include "foundation/bwsystemhelpers.h"
+#include "foundation/widgets/bwmessagebox.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+
+AppPrompts::AppPrompts()
+{
+    question = [](QWidget *parent, const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
+                  QMessageBox::StandardButton defaultButton) {
+        return QMessageBox::question(parent, title, text, buttons, defaultButton);
+    };
+    warning = [](QWidget *parent, const QString &title, const QString &text) {
+        QMessageBox::warning(parent, title, text);
+    };
+    openFileName = [](QWidget *parent, const QString &caption, const QString &start, const QString &filter) {
+        return QFileDialog::getOpenFileName(parent, caption, start, filter);
+    };
+    saveFileName = [](QWidget *parent, const QString &caption, const QString &start, const QString &filter) {
+        return QFileDialog::getSaveFileName(parent, caption, start, filter);
+    };
+    text = [](QWidget *parent, const QString &title, const QString &label) {
+        return QInputDialog::getText(parent, title, label);
+    };
+    notice = [](const QString &text, const QString &id) { BwMessageBox::showMessage(text, id); };
+    openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    reveal = [](QWidget *parent, const QString &path) { showInFinder(parent, path); };
+}
+
+AppPrompts &appPrompts()
+{
+    static AppPrompts prompts;
+    return prompts;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "foundation/widgets/bwdialog.h"
+
+class BwFileLineEdit;
+class BwObjectProject;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+class QSpinBox;
+
+// Writes every picture of the project, fully processed, as a new numbered
+// sequence (with its area-hotspot masks) and can make a new project that
+// reads that sequence without processing. Source pictures are never
+// written over.
+class DialogObjectConvert : public BwDialog
+{
+    Q_OBJECT
+
+public:
+    DialogObjectConvert(BwObjectProject *project, QWidget *parent);
+
+    // Output paths for every slot with a picture, in visiting order; the
+    // error text is set, and the list empty, when the names cannot be used.
+    QStringList outputNames(QString *error);
+
+signals:
+    void openNewProject(const QString &fileName);
+
+public slots:
+    void outputFormatChanged(int index);
+    void updateSequenceLabel();
+    void linkActivated(const QString &link);
+    void createProjectChanged(int state);
+    void saveAsDefault();
+    void accept() override;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    QString buildPattern();
+    QString outputFolder() const;
+    QString maskName(const QString &outputName) const;
+    void writeProject();
+
+public:
+    BwObjectProject *project;
+    QComboBox *formatCombo;
+    QLabel *qualityLabel;
+    QLabel *lowLabel;
+    QLabel *highLabel;
+    QSpinBox *qualitySpin;
+    QSlider *qualitySlider;
+    QLineEdit *patternEdit;
+    QLabel *sequenceLabel;
+    BwFileLineEdit *imageFolderEdit;
+    QCheckBox *createProjectCheck;
+    QLabel *projectNameLabel;
+    QLineEdit *projectNameEdit;
+    QLabel *openAfterLabel;
+    QCheckBox *openAfterCheck;
+};

@@ -1,0 +1,124 @@
+#include "app/dlgobjectabout.h"
+
+#include "app/appprompt.h"
+#include "app/appversion.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const buildWords[] = {QT_TRANSLATE_NOOP("DlgObjectAbout", "64bit"),
+                                  QT_TRANSLATE_NOOP("DlgObjectAbout", "Cocoa")};
+const char *const makerWeb = "https://www.spinforge.example/";
+const char *const makerMail = "support@spinforge.example";
+
+QLabel *textLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::RichText);
+    label->setMargin(10);
+    label->setWordWrap(false);
+    // Links go to the desktop's browser, never inside the program.
+    label->setOpenExternalLinks(false);
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    QObject::connect(label, &QLabel::linkActivated, label, [](const QString &link) { appPrompts().openUrl(QUrl(link)); });
+    return label;
+}
+
+} // namespace
+
+DlgObjectAbout::DlgObjectAbout(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("About %1").arg(appDisplayName()));
+    auto *column = new QVBoxLayout(this);
+    auto *tabs = new QTabWidget(this);
+
+    QLabel *about = textLabel(getAboutText(), tabs);
+    about->setAutoFillBackground(false);
+    tabs->addTab(about, tr("About"));
+
+    auto *legalArea = new QScrollArea(tabs);
+    QLabel *legal = textLabel(getLegal(), legalArea);
+    legal->setWordWrap(true);
+    legal->setAutoFillBackground(true);
+    legal->setBackgroundRole(QPalette::Base);
+    legalArea->setWidget(legal);
+    legalArea->setWidgetResizable(true);
+    tabs->addTab(legalArea, tr("Legal"));
+    column->addWidget(tabs, 1);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, Qt::Horizontal, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    column->addWidget(buttons);
+}
+
+QString DlgObjectAbout::getAboutText()
+{
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const QString leftToRight = rightToLeft ? QString(QChar(0x202D)) : QString();
+
+    QString version = appVersionText();
+    for (const char *word : buildWords)
+        version += QLatin1Char(' ') + tr(word);
+    version += QStringLiteral(" Canon ICC");
+
+    QString text = QStringLiteral("<h1>%1</h1><br>").arg(appDisplayName());
+    text += QStringLiteral("<b>") + tr("Redide Doduv Ezeroza") + QStringLiteral("</b><br>");
+    text += tr("Version %1").arg(version) + QStringLiteral("<br>");
+    text += tr("Revision") + QStringLiteral("&nbsp;") + leftToRight + getSvnRevision() + QLatin1Char('/')
+        + QStringLiteral(QT_VERSION_STR) + QStringLiteral("<br>");
+    if (QApplication::queryKeyboardModifiers() & Qt::ShiftModifier)
+        text += tr("Commit:") + QStringLiteral("&nbsp;") + leftToRight + getSvnRevision()
+            + QStringLiteral("<br>");
+    QString buildDate = QStringLiteral("Build date: %1, %2<br>").arg(QStringLiteral(__DATE__), QStringLiteral(__TIME__));
+    buildDate.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    text += buildDate;
+
+    const QString row = rightToLeft ? QStringLiteral("<tr><td>%2</td><td>%1</td></tr>")
+                                    : QStringLiteral("<tr><td>%1</td><td>%2</td></tr>");
+    const QString web = QString::fromLatin1(makerWeb);
+    const QString mail = QString::fromLatin1(makerMail);
+    text += QStringLiteral("&copy; 2009-2026 Spinforge");
+    text += QStringLiteral("<table>");
+    text += row.arg(tr("Web:"), QStringLiteral("<a href=\"%1\">%1</a>").arg(web));
+    text += row.arg(tr("email:"), QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(mail));
+    text += QStringLiteral("</table>");
+
+    //: Put your name and link here. This will appear in the 'About' dialog
+    const QString credit = QCoreApplication::translate(
+        "CurrentLanguage", "Translation by <a href=\"https://www.spinforge.example/translate\">Your Name</a>.");
+    // Shown only by a catalogue that names its translator.
+    if (!credit.contains(QLatin1String("Your Name")))
+        text += QStringLiteral("<p style='white-space:pre'>") + credit + QStringLiteral("</p>");
+
+    return QStringLiteral("<table height=\"100%\" width=\"100%\"><tr><td align=\"center\">"
+                          "<img src=\":/images/wheelcraft_icon_128.png\" hspace=\"20\"></td><td>")
+        + text + QStringLiteral("</td></tr></table>");
+}
+
+QString DlgObjectAbout::getLegal()
+{
+    QFile file(QStringLiteral(":/resources/legal.html"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray bytes = file.readAll();
+    const int marker = bytes.indexOf("<!-- MACAPPSTORE -->");
+    if (marker > 0)
+        bytes.truncate(marker);
+    bytes.replace("Spinforge", "Wheelcraft");
+    return QString::fromLatin1(bytes.constData());
+}
+
+void DlgObjectAbout::aboutQt()
+{
+    QMessageBox::aboutQt(this);
+}

@@ -1,0 +1,180 @@
+#include "appfixture.h"
+
+#include "app/dialogobjectconvert.h"
+#include "foundation/widgets/bwfilelineedit.h"
+#include "project/bwobjectimage.h"
+#include "project/bwobjectproject.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestDialogObjectConvert : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { AppFixture::initTestCase(); }
+    void init();
+    void pattern_data();
+    void pattern();
+    void format_data();
+    void format();
+    void convert();
+    void sourcesNeverOverwritten_data();
+    void sourcesNeverOverwritten();
+
+private:
+    void load(BwObjectProject &project, int columns, const QString &objectXml = QString());
+
+    QTemporaryDir m_dir;
+    QString m_folder;
+};
+
+void TestDialogObjectConvert::init()
+{
+    AppFixture::init();
+    m_folder = QDir::cleanPath(m_dir.path() + QLatin1Char('/') + QString::fromLatin1(QTest::currentTestFunction())
+                               + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()));
+    QDir(m_folder).removeRecursively();
+}
+
+void TestDialogObjectConvert::load(BwObjectProject &project, int columns, const QString &objectXml)
+{
+    const QString path =
+        AppFixture::writeProject(m_folder + QStringLiteral("/src"), QStringLiteral("cup"), columns, 16, 12, objectXml);
+    QCOMPARE(project.load(path, nullptr), 0);
+}
+
+void TestDialogObjectConvert::pattern_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QStringList>("examples");
+    QTest::newRow("24 columns") << 24 << QStringList({"Column 0, Row 0:", "image_0.tif", "Column 23, Row 0:", "image_23.tif"});
+    QTest::newRow("one picture") << 1 << QStringList({"Column 0, Row 0:", "image_0.tif"});
+}
+
+void TestDialogObjectConvert::pattern()
+{
+    QFETCH(int, columns);
+    QFETCH(QStringList, examples);
+    BwObjectProject project;
+    load(project, columns);
+    DialogObjectConvert dialog(&project, nullptr);
+    QCOMPARE(dialog.patternEdit->text(), QStringLiteral("'image_'+ (column) + '.tif'"));
+    QCOMPARE(dialog.formatCombo->currentData().toString(), QStringLiteral("tif"));
+    QCOMPARE(dialog.projectNameEdit->text(), QStringLiteral("cup - converted"));
+    QVERIFY(!dialog.projectNameEdit->isEnabled());
+    const QString text = dialog.sequenceLabel->text();
+    QCOMPARE(text.count(QStringLiteral("<tr>")), examples.size() / 2);
+    for (const QString &example : examples)
+        QVERIFY2(text.contains(example), qPrintable(text));
+}
+
+void TestDialogObjectConvert::format_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("quality");
+    QTest::newRow("png") << "png" << false;
+    QTest::newRow("jpg") << "jpg" << true;
+    QTest::newRow("jpeg") << "jpeg" << true;
+}
+
+void TestDialogObjectConvert::format()
+{
+    QFETCH(QString, extension);
+    QFETCH(bool, quality);
+    BwObjectProject project;
+    load(project, 2);
+    DialogObjectConvert dialog(&project, nullptr);
+    const int index = dialog.formatCombo->findData(extension);
+    QVERIFY(index >= 0);
+    dialog.formatCombo->setCurrentIndex(index);
+    QCOMPARE(dialog.patternEdit->text(), QStringLiteral("'image_'+ (column) + '.%1'").arg(extension));
+    QVERIFY(dialog.sequenceLabel->text().contains(QStringLiteral("image_1.") + extension));
+    for (QWidget *widget : {static_cast<QWidget *>(dialog.qualitySpin), static_cast<QWidget *>(dialog.qualitySlider),
+                            static_cast<QWidget *>(dialog.qualityLabel)})
+        QCOMPARE(widget->isEnabled(), quality);
+}
+
+void TestDialogObjectConvert::convert()
+{
+    // Cropped pictures, one point hotspot on the first picture.
+    BwObjectProject project;
+    load(project, 3,
+         QStringLiteral("<imageprocessing><crop><enable>1</enable><xpos>2</xpos><ypos>3</ypos><width>10</width>"
+                        "<height>8</height></crop></imageprocessing>"
+                        "<hotspots><hotspot><type>point</type><pointitem><xpos>5</xpos><ypos>6</ypos></pointitem>"
+                        "</hotspot></hotspots>"));
+    auto *dialog = new DialogObjectConvert(&project, nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->formatCombo->setCurrentIndex(dialog->formatCombo->findData(QStringLiteral("png")));
+    const QString out = m_folder + QStringLiteral("/out");
+    dialog->imageFolderEdit->setText(out);
+    dialog->createProjectCheck->setChecked(true);
+    dialog->openAfterCheck->setChecked(true);
+    dialog->projectNameEdit->setText(QStringLiteral("turntable.SFGR"));
+    QSignalSpy opened(dialog, &DialogObjectConvert::openNewProject);
+    dialog->accept();
+
+    for (int column = 0; column < 3; ++column) {
+        const QImage picture(out + QStringLiteral("/image_%1.png").arg(column));
+        QCOMPARE(picture.size(), QSize(10, 8));
+        QCOMPARE(qBlue(picture.pixel(4, 4)), 200);
+        QCOMPARE(qRed(picture.pixel(4, 4)), 40 * column);
+    }
+    const QString newProject = out + QStringLiteral("/turntable.SFGR");
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().first().toString(), newProject);
+
+    BwObjectProject converted;
+    QCOMPARE(converted.load(newProject, nullptr), 0);
+    const QString xml = converted.saveConfigToString();
+    QVERIFY(xml.contains(QStringLiteral("<type>sequence</type>")));
+    QVERIFY(xml.contains(QStringLiteral("<sequencepattern>'image_'+ (column) + '.png'</sequencepattern>")));
+    QVERIFY(!xml.contains(QStringLiteral("<enable>1</enable>")));
+    QVERIFY(!xml.contains(QStringLiteral("pic_0.png")));
+    QVERIFY2(xml.contains(QStringLiteral("<xpos>3</xpos>")) && xml.contains(QStringLiteral("<ypos>3</ypos>")),
+             qPrintable(xml));
+    QCOMPARE(converted.columns, 3);
+    QVERIFY(!converted.image(0)->isEmpty());
+    QVERIFY(QFileInfo::exists(converted.image(2)->expandFilename()));
+}
+
+void TestDialogObjectConvert::sourcesNeverOverwritten_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("the source folder") << "src" << "'image_'+ (column) + '.png'";
+    QTest::newRow("a name that leads to a source picture") << "out" << "'../src/pic_'+ (column) + '.png'";
+    QTest::newRow("one name for two pictures") << "out" << "'same.png'";
+}
+
+void TestDialogObjectConvert::sourcesNeverOverwritten()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, pattern);
+    BwObjectProject project;
+    load(project, 2);
+    const QByteArray source = AppFixture::readFile(m_folder + QStringLiteral("/src/pic_0.png"));
+    DialogObjectConvert dialog(&project, nullptr);
+    dialog.imageFolderEdit->setText(m_folder + QLatin1Char('/') + folder);
+    dialog.patternEdit->setText(pattern);
+    QStringList warnings;
+    appPrompts().warning = [&](QWidget *, const QString &, const QString &text) { warnings << text; };
+    dialog.accept();
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(AppFixture::readFile(m_folder + QStringLiteral("/src/pic_0.png")), source);
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/out/same.png")));
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/src/image_0.png")));
+}
+
+QTEST_MAIN(TestDialogObjectConvert)
+#include "tst_dialogobjectconvert.moc"

@@ -1,0 +1,63 @@
+#include "appfixture.h"
+
+#include "app/dlgobjectabout.h"
+
+#include <QTest>
+
+class TestDlgObjectAbout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { AppFixture::initTestCase(); }
+    void aboutText_data();
+    void aboutText();
+    void legal();
+};
+
+void TestDlgObjectAbout::aboutText_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("webRow");
+    QTest::addColumn<QString>("revision");
+    QTest::newRow("left to right") << false << "<tr><td>Web:</td><td><a href=" << "Revision&nbsp;10618/";
+    QTest::newRow("right to left") << true << "</a></td><td>Web:</td></tr>"
+                                   << QStringLiteral("Revision&nbsp;") + QChar(0x202D) + QStringLiteral("10618/");
+}
+
+void TestDlgObjectAbout::aboutText()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, webRow);
+    QFETCH(QString, revision);
+    DlgObjectAbout about;
+    about.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const QString text = about.getAboutText();
+    QCOMPARE(about.windowTitle(), QStringLiteral("About KARVEL Wheelcraft"));
+    QVERIFY(text.startsWith(QStringLiteral("<table height=\"100%\" width=\"100%\"><tr><td align=\"center\">"
+                                           "<img src=\":/images/wheelcraft_icon_128.png\"")));
+    QVERIFY(text.contains(QStringLiteral("<h1>KARVEL Wheelcraft</h1><br>")));
+    QVERIFY(text.contains(QStringLiteral("Version 1.3.0 64bit Cocoa Canon ICC<br>")));
+    QVERIFY2(text.contains(webRow), qPrintable(text));
+    QVERIFY(text.contains(revision));
+    // The build date never wraps, and no placeholder credit or commit line shows.
+    const int date = text.indexOf(QStringLiteral("Build&nbsp;date:"));
+    QVERIFY(date > 0);
+    QVERIFY(!text.mid(date, text.indexOf(QStringLiteral("<br>"), date) - date).contains(QLatin1Char(' ')));
+    QVERIFY(!text.contains(QStringLiteral("Your Name")));
+    QVERIFY(!text.contains(QStringLiteral("Commit:")));
+    QVERIFY(!QPixmap(QStringLiteral(":/images/wheelcraft_icon_128.png")).isNull());
+}
+
+void TestDlgObjectAbout::legal()
+{
+    const QString legal = DlgObjectAbout::getLegal();
+    QVERIFY(legal.contains(QStringLiteral("Acknowledgments:")));
+    for (const char *library : {"libPNG", "zlib", "libJPEG", "libTIFF", "Little CMS"})
+        QVERIFY2(legal.contains(QLatin1String(library)), library);
+    QVERIFY(legal.contains(QStringLiteral("Wheelcraft uses")));
+    QVERIFY(!legal.contains(QStringLiteral("Spinforge")));
+}
+
+QTEST_MAIN(TestDlgObjectAbout)
+#include "tst_dlgobjectabout.moc"

@@ -1,0 +1,503 @@
+#include "appfixture.h"
+
+#include "app/objectmainwindow.h"
+#include "foundation/widgets/bwfilelabel.h"
+#include "project/bwobjectproject.h"
+#include "project/bwobjectimage.h"
+#include "project/sfgconfigobject.h"
+#include "project/sfgconfigobjectinput.h"
+#include "project/sfgconfigobjectuserdata.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+class TestObjectMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { AppFixture::initTestCase(); }
+    void init();
+    void defaults();
+    void menus();
+    void recentFilesPrunedAtStart();
+    void recentFiles_data();
+    void recentFiles();
+    void loadEditSaveRoundTrip();
+    void projectTextsShownAsText();
+    void failedOpenKeepsProject();
+    void failedSaveAsNotRecent();
+    void saveAsSuffix_data();
+    void saveAsSuffix();
+    void closeQuestion_data();
+    void closeQuestion();
+    void loadFileBySuffix();
+    void summary_data();
+    void summary();
+    void templates();
+    void converterOpensOnce();
+    void defaultProject();
+    void openRecentInUntouchedWindow();
+    void openAfterCreationRemembered();
+    void inputAccepted();
+    void lightTableRejected_data();
+    void lightTableRejected();
+    void imageProcessingClosed();
+
+private:
+    QString m_folder;
+    QTemporaryDir m_dir;
+};
+
+void TestObjectMainWindow::init()
+{
+    AppFixture::init();
+    m_folder = m_dir.path() + QLatin1Char('/') + QString::fromLatin1(QTest::currentTestFunction());
+    QDir(m_folder).removeRecursively();
+}
+
+void TestObjectMainWindow::defaults()
+{
+    ObjectMainWindow window;
+    QVERIFY(window.untouchedNewProject);
+    QVERIFY(!window.isModified());
+    QCOMPARE(window.windowTitle(), QStringLiteral("KARVEL Wheelcraft 1.3.0 - 64bit"));
+    QCOMPARE(window.size(), QSize(500, 300));
+    QVERIFY(window.openAfterCreation());
+    QVERIFY(window.findChild<QToolBar *>()->isHidden());
+    QCOMPARE(window.project->columns, 12);
+    QVERIFY(window.project->fileName.isEmpty());
+    QCOMPARE(window.fileLabel->file(), QString());
+    QVERIFY(window.fileLabel->text().contains(QStringLiteral("-")));
+    // An empty first slot: nothing to convert.
+    QVERIFY(!window.convertButton->isEnabled());
+    QVERIFY(!window.createAllButton->isEnabled());
+}
+
+void TestObjectMainWindow::menus()
+{
+    ObjectMainWindow window;
+    QStringList titles;
+    for (QAction *action : window.menuBar()->actions())
+        titles << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    QCOMPARE(titles, QStringList({"&File", "&Tools", "|", "&Help"}));
+
+    QMenu *file = window.menuBar()->actions().first()->menu();
+    QStringList entries;
+    for (QAction *action : file->actions())
+        entries << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    QCOMPARE(entries, QStringList({"&New", "&Open...", "&Save", "Save as...", "|", "Recent Files", "|",
+                                   "Save as Default", "&Reset Default", "|", "Save as Droplet...",
+                                   "Save as Template...", "New from Template", "|", "Settings..."}));
+    QCOMPARE(window.aboutAct->text(), QStringLiteral("&About KARVEL Wheelcraft"));
+    QCOMPARE(window.saveAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(window.saveAsAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    // Windows that are not part of the program yet cannot be asked for.
+    for (QAction *action : {window.skinEditorAct, window.controlWindowAct, window.settingsAct,
+                            window.saveAsDropletAct, window.checkForUpdatesAct})
+        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    for (QAction *action : {window.newAct, window.openAct, window.saveAct, window.webServerAct, window.aboutAct})
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+    QVERIFY(!window.recentFilesMenu->isEnabled());
+}
+
+void TestObjectMainWindow::recentFilesPrunedAtStart()
+{
+    const QString a = AppFixture::writeProject(m_folder, QStringLiteral("a"), 1, 8, 8);
+    const QString b = AppFixture::writeProject(m_folder, QStringLiteral("b"), 1, 8, 8);
+    const QStringList stored{a, m_folder + QStringLiteral("/gone.sfgr"), b};
+    QSettings().setValue(QStringLiteral("general/recentfiles"), stored);
+    ObjectMainWindow window;
+    QCOMPARE(window.recentFiles, QStringList({a, b}));
+    // Not written back until the list changes.
+    QCOMPARE(QSettings().value(QStringLiteral("general/recentfiles")).toStringList(), stored);
+    QStringList menu;
+    for (QAction *action : window.recentFilesMenu->actions())
+        menu << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    QCOMPARE(menu, QStringList({"a.sfgr", "b.sfgr", "|", "Clear Menu"}));
+}
+
+void TestObjectMainWindow::recentFiles_data()
+{
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("expected");
+    QStringList eleven;
+    for (int i = 0; i < 11; ++i)
+        eleven << QStringLiteral("/p/%1.sfgr").arg(i);
+    QStringList lastTen;
+    for (int i = 10; i > 0; --i)
+        lastTen << QStringLiteral("/p/%1.sfgr").arg(i);
+    QTest::newRow("newest first, at most ten") << eleven << lastTen;
+    QTest::newRow("a listed path moves to the top")
+        << QStringList({"/p/a.sfgr", "/p/b.sfgr", "/p/a.sfgr"}) << QStringList({"/p/a.sfgr", "/p/b.sfgr"});
+    QTest::newRow("resources never enter")
+        << QStringList({"/p/a.sfgr", ":/resources/new_project.sfgr"}) << QStringList({"/p/a.sfgr"});
+}
+
+void TestObjectMainWindow::recentFiles()
+{
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, expected);
+    ObjectMainWindow window;
+    for (const QString &path : added)
+        window.addRecentFile(path);
+    QCOMPARE(window.recentFiles, expected);
+    QCOMPARE(QSettings().value(QStringLiteral("general/recentfiles")).toStringList(), expected);
+    QVERIFY(window.recentFilesMenu->isEnabled());
+
+    // Clear Menu.
+    window.recentFilesMenu->actions().last()->trigger();
+    QVERIFY(window.recentFiles.isEmpty());
+    QVERIFY(QSettings().value(QStringLiteral("general/recentfiles")).toStringList().isEmpty());
+    QVERIFY(!window.recentFilesMenu->isEnabled());
+}
+
+void TestObjectMainWindow::loadEditSaveRoundTrip()
+{
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("cup"), 3, 40, 30);
+    {
+        ObjectMainWindow window;
+        window.loadFile(path, false);
+        QVERIFY(!window.untouchedNewProject);
+        QCOMPARE(window.project->fileName, path);
+        QCOMPARE(window.recentFiles, QStringList({path}));
+        QCOMPARE(window.windowTitle(), QStringLiteral("cup.sfgr [*] - KARVEL Wheelcraft"));
+        QVERIFY(!window.isWindowModified());
+        QVERIFY(window.convertButton->isEnabled());
+        QVERIFY(!window.thumbnailLabel->pixmap().isNull());
+
+        window.project->config->userdata->setTitle(QStringLiteral("Silver cup"));
+        window.updateLabels();
+        QVERIFY(window.isModified());
+        QVERIFY(window.isWindowModified());
+        QVERIFY(window.saveFile());
+        QVERIFY(!window.isModified());
+        QVERIFY(!window.isWindowModified());
+    }
+    ObjectMainWindow reopened;
+    QCOMPARE(reopened.openProjectFile(path, false), 0);
+    QCOMPARE(reopened.project->config->userdata->title(), QStringLiteral("Silver cup"));
+    QVERIFY(reopened.userdataLabel->text().contains(QStringLiteral("Silver cup")));
+    QCOMPARE(reopened.project->columns, 3);
+}
+
+void TestObjectMainWindow::projectTextsShownAsText()
+{
+    const QString title = QStringLiteral("<a href='x'>y</a>");
+    const QString path = AppFixture::writeProject(
+        m_folder, QStringLiteral("odd&<i>name"), 1, 8, 8,
+        QStringLiteral("<userdata><title>%1</title></userdata>").arg(title.toHtmlEscaped()));
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    QVERIFY(!window.userdataLabel->text().contains(QStringLiteral("<a ")));
+    QVERIFY(window.userdataLabel->text().contains(QStringLiteral("&lt;a href=")));
+    QVERIFY(!window.userdataLabel->toolTip().contains(QStringLiteral("<a ")));
+    QVERIFY(window.fileLabel->text().contains(QStringLiteral("odd&amp;&lt;i&gt;name.sfgr")));
+}
+
+void TestObjectMainWindow::failedOpenKeepsProject()
+{
+    const QString good = AppFixture::writeProject(m_folder, QStringLiteral("good"), 2, 8, 8);
+    const QString bad = m_folder + QStringLiteral("/bad.sfgr");
+    QFile badFile(bad);
+    QVERIFY(badFile.open(QIODevice::WriteOnly));
+    badFile.write("<spinforgeconfig><object>");
+    badFile.close();
+
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(good, false), 0);
+    window.project->config->userdata->setTitle(QStringLiteral("edited"));
+
+    QStringList warnings;
+    appPrompts().warning = [&](QWidget *, const QString &, const QString &text) { warnings << text; };
+    QVERIFY(window.openProjectFile(bad, false) != 0);
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(window.project->fileName, good);
+    QCOMPARE(window.recentFiles, QStringList({good}));
+
+    QVERIFY(window.saveFile());
+    QCOMPARE(AppFixture::readFile(bad), QByteArray("<spinforgeconfig><object>"));
+    QVERIFY(AppFixture::readFile(good).contains("edited"));
+}
+
+void TestObjectMainWindow::failedSaveAsNotRecent()
+{
+    ObjectMainWindow window;
+    const QString target = m_folder + QStringLiteral("/missing/folder/p.sfgr");
+    appPrompts().saveFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return target; };
+    QStringList warnings;
+    appPrompts().warning = [&](QWidget *, const QString &, const QString &text) { warnings << text; };
+    QVERIFY(window.saveAsFile() != 0);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(!window.recentFiles.contains(target));
+    QVERIFY(!QFileInfo::exists(target));
+}
+
+void TestObjectMainWindow::saveAsSuffix_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "plain" << "plain.sfgr";
+    QTest::newRow("other suffix kept") << "project.xml" << "project.xml";
+    QTest::newRow("project suffix") << "p.sfgr" << "p.sfgr";
+}
+
+void TestObjectMainWindow::saveAsSuffix()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QDir().mkpath(m_folder);
+    ObjectMainWindow window;
+    QString suggestion;
+    appPrompts().saveFileName = [&](QWidget *, const QString &, const QString &start, const QString &) {
+        suggestion = start;
+        return m_folder + QLatin1Char('/') + chosen;
+    };
+    QCOMPARE(window.saveAsFile(), 0);
+    // An unnamed new project: "new_project" in the documents folder.
+    QVERIFY2(suggestion.endsWith(QStringLiteral("/new_project.sfgr")), qPrintable(suggestion));
+    const QString path = m_folder + QLatin1Char('/') + written;
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(window.project->fileName, path);
+    QCOMPARE(window.recentFiles, QStringList({path}));
+    QCOMPARE(window.windowTitle(), written + QStringLiteral(" [*] - KARVEL Wheelcraft"));
+}
+
+void TestObjectMainWindow::closeQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("save") << int(QMessageBox::Save) << true << true;
+    QTest::newRow("discard") << int(QMessageBox::Discard) << true << false;
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
+}
+
+void TestObjectMainWindow::closeQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("p"), 1, 8, 8);
+    QPointer<ObjectMainWindow> window = new ObjectMainWindow;
+    QCOMPARE(window->openProjectFile(path, false), 0);
+    window->show();
+
+    // Unchanged: closes without a question.
+    QString asked;
+    appPrompts().question = [&](QWidget *, const QString &title, const QString &text, QMessageBox::StandardButtons,
+                                QMessageBox::StandardButton) {
+        asked = title + QLatin1Char('/') + text;
+        return QMessageBox::StandardButton(answer);
+    };
+    window->project->config->userdata->setAuthor(QStringLiteral("me"));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(asked, QStringLiteral("Unsaved changes/Save changes?"));
+    QCOMPARE(window.isNull(), closed);
+    QCOMPARE(AppFixture::readFile(path).contains("<author>me</author>"), saved);
+    QCOMPARE(QSettings().contains(QStringLiteral("mainwindow/size")), closed);
+    delete window;
+}
+
+void TestObjectMainWindow::loadFileBySuffix()
+{
+    ObjectMainWindow window;
+    const QString picture = m_folder + QStringLiteral("/x.jpg");
+    window.loadFile(picture, false);
+    QVERIFY(window.untouchedNewProject);
+
+    // A template: untitled, listed in the recent files, window still reusable.
+    const QString templatePath = m_folder + QStringLiteral("/tpl.sfgr");
+    QDir().mkpath(m_folder);
+    QVERIFY(QFile::copy(QStringLiteral(":/resources/new_project.sfgr"), templatePath));
+    window.loadFile(templatePath, true);
+    QVERIFY(window.project->fileName.isEmpty());
+    QCOMPARE(window.recentFiles, QStringList({templatePath}));
+}
+
+void TestObjectMainWindow::summary_data()
+{
+    QTest::addColumn<QString>("objectXml");
+    QTest::addColumn<QStringList>("viewing");
+    QTest::addColumn<QString>("userdata");
+    QTest::addColumn<QString>("hotspots");
+    QTest::newRow("one state")
+        << "<control><startcolumn>1</startcolumn></control>" << QStringList({"Start Column", "Start Row"})
+        << "<td style='white-space:pre'>Title:&nbsp;</td><td style='white-space:pre'></td>"
+        << "0 Hotspots defined";
+    QTest::newRow("long title, hotspots")
+        << "<userdata><title>Spring collection of antique silver cups</title></userdata>"
+           "<hotspots><hotspot><type>point</type></hotspot><hotspot/></hotspots>"
+        << QStringList({"Start Column", "Start Row"}) << "Spring collection of..." << "2 Hotspots defined";
+}
+
+void TestObjectMainWindow::summary()
+{
+    QFETCH(QString, objectXml);
+    QFETCH(QStringList, viewing);
+    QFETCH(QString, userdata);
+    QFETCH(QString, hotspots);
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("s"), 2, 30, 20, objectXml);
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    for (const QString &row : viewing)
+        QVERIFY2(window.viewingParameterLabel->text().contains(row), qPrintable(row));
+    QVERIFY(!window.viewingParameterLabel->text().contains(QStringLiteral("Start State")));
+    QVERIFY2(window.userdataLabel->text().contains(userdata), qPrintable(window.userdataLabel->text()));
+    QCOMPARE(window.hotspotLabel->text(), hotspots);
+    QVERIFY(window.fileLabel->toolTip().contains(QStringLiteral("30 x 20")));
+    QVERIFY(window.fileLabel->toolTip().contains(QStringLiteral("2 Columns, 1 Rows")));
+
+    // Three states show the start state too.
+    QVERIFY(window.project->init(2, 1, 3, 1));
+    window.updateLabels();
+    QVERIFY(window.viewingParameterLabel->text().contains(QStringLiteral("Start State")));
+}
+
+void TestObjectMainWindow::templates()
+{
+    QDir folder = BwObjectProject::defaultTemplateDirectory();
+    folder.removeRecursively();
+    ObjectMainWindow window;
+    QVERIFY(!window.templatesMenu->isEnabled());
+    appPrompts().text = [](QWidget *, const QString &, const QString &) { return QStringLiteral("studio"); };
+    window.saveAsTemplateAct->trigger();
+    QCOMPARE(window.templatesMenu->actions().size(), 1);
+    QCOMPARE(window.templatesMenu->actions().first()->text(), QStringLiteral("studio"));
+
+    // Replacing asks first; Cancel keeps the old template.
+    QString asked;
+    appPrompts().question = [&](QWidget *, const QString &, const QString &text, QMessageBox::StandardButtons,
+                                QMessageBox::StandardButton defaultButton) {
+        asked = text;
+        return defaultButton;
+    };
+    window.saveAsTemplateAct->trigger();
+    QCOMPARE(asked, QStringLiteral("'studio' already exists. Do you want to replace it?"));
+
+    // A name that leaves the template folder is refused.
+    QStringList warnings;
+    appPrompts().warning = [&](QWidget *, const QString &, const QString &text) { warnings << text; };
+    appPrompts().text = [](QWidget *, const QString &, const QString &) { return QStringLiteral("../escape"); };
+    window.saveAsTemplateAct->trigger();
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(window.templatesMenu->actions().size(), 1);
+}
+
+void TestObjectMainWindow::converterOpensOnce()
+{
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("p"), 2, 8, 8);
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    window.convertButton->click();
+    window.convertButton->click();
+    QList<QDialog *> dialogs = window.findChildren<QDialog *>();
+    QCOMPARE(dialogs.size(), 1);
+    QVERIFY(dialogs.first()->isVisible());
+    dialogs.first()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.findChildren<QDialog *>().isEmpty());
+    window.convertButton->click();
+    QCOMPARE(window.findChildren<QDialog *>().size(), 1);
+}
+
+void TestObjectMainWindow::inputAccepted()
+{
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("p"), 3, 8, 8);
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    window.project->config->input->setColumns(5);
+    QVERIFY(QMetaObject::invokeMethod(&window, "openInputAccept"));
+    QCOMPARE(window.project->columns, 5);
+    QVERIFY(window.fileLabel->toolTip().contains(QStringLiteral("5 Columns")));
+}
+
+void TestObjectMainWindow::lightTableRejected_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("individual pictures go back to the stored order") << "images" << "pic_0.png";
+    QTest::newRow("a sequence keeps its grid") << "sequence" << "pic_1.png";
+}
+
+void TestObjectMainWindow::lightTableRejected()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, first);
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("p"), 3, 8, 8);
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    window.project->config->input->writeValueString("type", type);
+    window.project->swapImages(0, 1);
+    QVERIFY(QMetaObject::invokeMethod(&window, "openLightTableReject"));
+    QCOMPARE(QFileInfo(window.project->image(0)->fileName).fileName(), first);
+}
+
+void TestObjectMainWindow::imageProcessingClosed()
+{
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("p"), 2, 8, 8);
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    window.project->image(1)->jpegCache = "stale";
+    window.project->image(1)->thumbnail = QImage();
+    QVERIFY(QMetaObject::invokeMethod(&window, "openImageProcessingClosed"));
+    QVERIFY(window.project->image(1)->jpegCache.isEmpty());
+    QVERIFY(!window.project->image(1)->thumbnail.isNull());
+}
+
+void TestObjectMainWindow::defaultProject()
+{
+    ObjectMainWindow window;
+    QFile::remove(window.defaultProjectFilename());
+    window.project->init(5, 1, 1, 1);
+    window.saveAsDefaultAct->trigger();
+    QVERIFY(QFileInfo::exists(window.defaultProjectFilename()));
+    // The window's own project keeps its state.
+    QVERIFY(window.project->fileName.isEmpty());
+
+    ObjectMainWindow second;
+    QCOMPARE(second.project->columns, 5);
+    QVERIFY(second.project->fileName.isEmpty());
+    QVERIFY(!second.isModified());
+
+    appPrompts().question = [](QWidget *, const QString &title, const QString &, QMessageBox::StandardButtons,
+                               QMessageBox::StandardButton) {
+        return title == QLatin1String("Reset Default Settings") ? QMessageBox::Yes : QMessageBox::Cancel;
+    };
+    window.resetDefaultAct->trigger();
+    QVERIFY(!QFileInfo::exists(window.defaultProjectFilename()));
+    QVERIFY(second.newFile());
+    QCOMPARE(second.project->columns, 12);
+}
+
+void TestObjectMainWindow::openRecentInUntouchedWindow()
+{
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("recent"), 2, 8, 8);
+    ObjectMainWindow window;
+    window.addRecentFile(path);
+    window.recentFilesMenu->actions().first()->trigger();
+    QCOMPARE(window.project->fileName, path);
+    QVERIFY(!window.untouchedNewProject);
+}
+
+void TestObjectMainWindow::openAfterCreationRemembered()
+{
+    {
+        ObjectMainWindow window;
+        window.openAfterCreationCheck->setChecked(false);
+    }
+    ObjectMainWindow window;
+    QVERIFY(!window.openAfterCreation());
+}
+
+QTEST_MAIN(TestObjectMainWindow)
+#include "tst_objectmainwindow.moc"
