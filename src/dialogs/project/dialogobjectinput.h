@@ -24,7 +24,7 @@ public:
     // Address behind the documentation link of the sample names.
     static const char *const patternHelpUrl;
 
-protected slots:
+public slots:
     void accept() override;
     void updateControls();
     void updateSequenceLabel();

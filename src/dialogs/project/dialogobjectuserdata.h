@@ -13,6 +13,6 @@ class DialogObjectUserdata : public BwDialog
 public:
     DialogObjectUserdata(BwObjectProject *project, QWidget *parent);
 
-protected slots:
+public slots:
     void accept() override;
 };

@@ -21,7 +21,7 @@ public:
 
     BwObjectPreview *preview() const { return m_preview; }
 
-protected slots:
+public slots:
     void accept() override;
     void updateObjectPreviewControl();
     void copyStart();

@@ -42,6 +42,11 @@ public:
 
     void selectAll();
     void deselect();
+    // What a drop does: pictures dragged from a light table (grid indexes of
+    // its project, joined by ";") land after the picture at position; files
+    // are added there in name order.
+    void dropPictures(const QPoint &position, const QByteArray &payload, ObjectLightTable *source);
+    void dropFiles(const QPoint &position, QStringList paths);
     // Adds one picture file at a grid index (-1: the first empty slot); its
     // thumbnail follows in the background.
     void addImage(const QString &path, int index, bool shift);
@@ -79,7 +84,6 @@ protected:
 
 private:
     void startDrag();
-    void dropPictures(QDropEvent *event, ObjectLightTable *source);
     void deleteSelection();
     void reportUnreadable(const QStringList &files);
     // Runs a grid edit, recorded for undo with the grids of this table's

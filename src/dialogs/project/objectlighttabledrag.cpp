@@ -100,29 +100,29 @@ void ObjectLightTable::dropEvent(QDropEvent *event)
 {
     if (m_readOnly)
         return;
-    if (ObjectLightTable *source = sourceTable(event))
-        dropPictures(event, source);
+    const QPoint position = event->position().toPoint();
+    if (ObjectLightTable *source = sourceTable(event)) {
+        dropPictures(position, event->mimeData()->data(QLatin1String(mimeType)), source);
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    }
     if (!event->mimeData()->hasUrls())
         return;
     QStringList paths;
     for (const QUrl &url : event->mimeData()->urls())
         paths.append(url.toLocalFile());
-    std::sort(paths.begin(), paths.end());
-    const QPoint position = event->position().toPoint();
-    addFiles(paths, project()->imageIndexOf(imageFromPos(position.x(), position.y())));
+    dropFiles(position, paths);
     event->setDropAction(Qt::CopyAction);
     event->accept();
 }
 
-void ObjectLightTable::dropPictures(QDropEvent *event, ObjectLightTable *source)
+void ObjectLightTable::dropPictures(const QPoint &position, const QByteArray &payload, ObjectLightTable *source)
 {
     BwObjectProject *grid = project();
-    const QPoint position = event->position().toPoint();
     const Picture target = imageFromPos(position.x(), position.y());
-    if (!target || target == source->m_pressedImage)
+    if (m_readOnly || !target || target == source->m_pressedImage)
         return;
     BwObjectProject *sourceGrid = source->project();
-    const QByteArray payload = event->mimeData()->data(QLatin1String(mimeType));
     QVector<Picture> pictures;
     for (const QString &part : QString::fromLatin1(payload.constData()).split(QLatin1Char(';'))) {
         if (const Picture picture = sourceGrid->image(part.toInt()))
@@ -154,8 +154,12 @@ void ObjectLightTable::dropPictures(QDropEvent *event, ObjectLightTable *source)
     }
     updateSize();
     update();
-    event->setDropAction(Qt::MoveAction);
-    event->accept();
+}
+
+void ObjectLightTable::dropFiles(const QPoint &position, QStringList paths)
+{
+    std::sort(paths.begin(), paths.end());
+    addFiles(paths, project()->imageIndexOf(imageFromPos(position.x(), position.y())));
 }
 
 void ObjectLightTable::addImage(const QString &path, int index, bool shift)
