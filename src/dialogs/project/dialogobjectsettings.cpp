@@ -100,6 +100,7 @@ QGroupBox *DialogObjectSettings::createGeneralSettingsBox()
     auto *group = new QGroupBox(tr("General Settings"));
     QGridLayout *grid = settingsGrid(group);
     m_language = new QComboBox;
+    m_language->setObjectName(QStringLiteral("language"));
     addRow(grid, tr("Language:"), m_language, true);
     findLanguages();
     m_confirmOverwrite = addCheck(grid, tr("Output:"), tr("Confirm overwrite"));
@@ -147,7 +148,9 @@ QGroupBox *DialogObjectSettings::createDirectoriesSettingsBox()
     auto *output = new QGroupBox(tr("Output"));
     auto *outputGrid = new QGridLayout(output);
     m_outputFolder = new QLineEdit;
+    m_outputFolder->setObjectName(QStringLiteral("outputFolder"));
     m_outputSuffix = new QLineEdit;
+    m_outputSuffix->setObjectName(QStringLiteral("outputSuffix"));
     addRow(outputGrid, tr("Default Folder:"), m_outputFolder);
     addRow(outputGrid, tr("File Suffix:"), m_outputSuffix);
     grid->addWidget(output, grid->rowCount(), 0, 1, 3);
@@ -162,6 +165,7 @@ QGroupBox *DialogObjectSettings::createWebserverSettingsBox()
     m_webserverLocalOnly = addCheck(grid, tr("Network access:"), tr("Only local host"));
     m_webserverLocalOnly->setToolTip(tr("If selected, the web server listens only to the localhost address."));
     m_webserverPort = new QSpinBox;
+    m_webserverPort->setObjectName(QStringLiteral("port"));
     m_webserverPort->setRange(0, 65535);
     m_webserverPort->setSingleStep(100);
     m_webserverPort->setSpecialValueText(tr("auto"));
@@ -174,6 +178,7 @@ QGroupBox *DialogObjectSettings::createRemappingSettingsBox()
     auto *group = new QGroupBox(tr("Images/Skin Editor Settings"));
     QGridLayout *grid = settingsGrid(group);
     m_filter = new QComboBox;
+    m_filter->setObjectName(QStringLiteral("filter"));
     const QStringList filters = {tr("Box"),           tr("Triangle"),       tr("Hermite"),         tr("Hanning"),
                                  tr("Hamming"),       tr("Blackman"),       tr("Gaussian Blurry"), tr("Gaussian Sharp"),
                                  tr("Quadardic"),     tr("Cubic"),          tr("Catmull-Rom"),     tr("Mitchell"),
@@ -183,6 +188,7 @@ QGroupBox *DialogObjectSettings::createRemappingSettingsBox()
     addRow(grid, tr("Interpolation Filter:"), m_filter);
 
     m_previewSize = new QSpinBox;
+    m_previewSize->setObjectName(QStringLiteral("previewSize"));
     m_previewSize->setRange(16, 1024);
     m_previewSize->setSingleStep(16);
     m_previewSize->setToolTip(

@@ -63,6 +63,7 @@ DialogObjectViewingParameter::DialogObjectViewingParameter(BwObjectProject *proj
         viewGrid->addWidget(spin, row, 1);
         registerUpdateWidget(spin, control, property);
         *current = new QLabel;
+        (*current)->setObjectName(QStringLiteral("current") + QString::fromLatin1(property));
         viewGrid->addWidget(*current, row, 2, Qt::AlignRight);
         return spin;
     };
