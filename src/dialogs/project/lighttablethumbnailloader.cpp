@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 struct LightTableThumbnailLoader::Job
 {
     QSharedPointer<BwObjectImage> slot;
@@ -16,7 +18,8 @@ struct LightTableThumbnailLoader::Job
 LightTableThumbnailLoader::LightTableThumbnailLoader(QObject *parent)
     : QObject(parent)
 {
-    m_pool.setMaxThreadCount(getCpuCount());
+    // One processor stays with the GUI thread.
+    m_pool.setMaxThreadCount(std::max(1, getCpuCount() - 1));
 }
 
 LightTableThumbnailLoader::~LightTableThumbnailLoader()

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QUndoStack>
 
@@ -91,7 +92,7 @@ Picture ObjectLightTable::imageFromPos(int x, int y)
     return project()->image(column, row, m_viewState, 0);
 }
 
-void ObjectLightTable::paintEvent(QPaintEvent *)
+void ObjectLightTable::paintEvent(QPaintEvent *event)
 {
     BwObjectProject *grid = project();
     QPainter painter(this);
@@ -101,9 +102,12 @@ void ObjectLightTable::paintEvent(QPaintEvent *)
     const int thumbnailSize = std::max(1, grid->thumbnailSize);
     for (int r = 0; r < tableRows; ++r) {
         for (int c = 0; c < grid->columns; ++c) {
-            const Picture picture = m_showStates ? grid->image(c, 0, r, 0) : grid->image(c, r, m_viewState, 0);
             const int x0 = c * cell;
             const int y0 = r * cell;
+            // Only the cells in view: a large grid sits in a scroll area.
+            if (!event->rect().intersects(QRect(x0, y0, cell, cell)))
+                continue;
+            const Picture picture = m_showStates ? grid->image(c, 0, r, 0) : grid->image(c, r, m_viewState, 0);
             if (picture && picture->selected)
                 painter.setPen(QPen(QColor(255, 0, 0), 3));
             else
