@@ -154,11 +154,12 @@ void ObjectLightTable::mouseReleaseEvent(QMouseEvent *event)
         grid->setImagesSelected(false);
     if (released == m_pressedImage) {
         if (event->modifiers() & Qt::ShiftModifier) {
-            if (m_pressedImage && !m_anchorImage) {
+            // An anchor that has left the grid counts as none.
+            const int b = grid->imageIndexOf(m_anchorImage);
+            if (m_pressedImage && b < 0) {
                 m_pressedImage->selected = !m_pressedImage->selected;
             } else if (m_pressedImage) {
                 const int a = grid->imageIndexOf(m_pressedImage);
-                const int b = grid->imageIndexOf(m_anchorImage);
                 const bool value = !m_pressedImage->selected;
                 for (int i = std::min(a, b); i <= std::max(a, b); ++i) {
                     const Picture picture = grid->image(i);

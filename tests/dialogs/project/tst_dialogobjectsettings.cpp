@@ -52,7 +52,7 @@ void TestDialogObjectSettings::defaultsOfAnEmptyStore()
     QCOMPARE(language->currentText(), QStringLiteral("System Default"));
     QCOMPARE(language->itemData(1).toString(), QStringLiteral("en"));
     const QStringList on = {"Confirm overwrite", "Create after setting parameters", "Check for updates every 7 days",
-                            "Quit with last window closed", "Hide file toolbar", "Use integrated web server",
+                            "Hide file toolbar", "Use integrated web server",
                             "Only local host"};
     const QStringList off = {"Save TIFF files compressed", "Include beta versions",
                              "Show debug messages in log window", "Remember open properties panels"};
@@ -81,11 +81,12 @@ void TestDialogObjectSettings::okWritesEveryKeyButLanguageAndUnchangedFolders()
     DialogObjectSettings dialog;
     check(dialog, QStringLiteral("Check for updates every 7 days"))->setChecked(false);
     check(dialog, QStringLiteral("Include beta versions"))->setChecked(true);
+    QVERIFY(!check(dialog, QStringLiteral("Quit with last window closed")));
     dialog.findChild<QSpinBox *>("port")->setValue(8123);
     dialog.updateUIToData();
     QCOMPARE(prompts.texts.size(), 0);
     QCOMPARE(storedKeys(), QStringList({"capture/showdebuglog", "general/compresstiff", "general/outputfolder",
-                                        "general/outputsuffix", "general/previewsize", "general/quitlastwindow",
+                                        "general/outputsuffix", "general/previewsize",
                                         "image/filter", "output/confirmoverwrite", "output/immediatecreate",
                                         "skineditor/rememberpropertiesopen", "toolbar/hidefiles",
                                         "versioncheck/enabled", "versioncheck/enabledbeta", "webserver/enabled",

@@ -110,7 +110,8 @@ void TestObjectLightTable::statesAsRows()
 void TestObjectLightTable::clickSelection_data()
 {
     // Clicks: "c" plain, "^c" with Control, "+c" with Shift, "c>d" press on c
-    // and release on d; c is a grid index of the 6 x 1 grid "a - c d e f".
+    // and release on d, "x" takes the last pressed picture out of the grid;
+    // c is a grid index of the 6 x 1 grid "a - c d e f".
     QTest::addColumn<QString>("clicks");
     QTest::addColumn<QString>("selected");
     QTest::newRow("plain click") << "3" << "3";
@@ -120,6 +121,7 @@ void TestObjectLightTable::clickSelection_data()
     QTest::newRow("shift range skips empty slots") << "0 +4" << "0 2 3 4";
     QTest::newRow("shift range backwards") << "5 +2" << "2 3 4 5";
     QTest::newRow("first shift click") << "+2" << "2";
+    QTest::newRow("shift after the anchor left the grid") << "0 x +3" << "3";
     QTest::newRow("release elsewhere clears") << "3 4>5" << "";
     QTest::newRow("release elsewhere with control keeps") << "3 ^4>5" << "3";
 }
@@ -133,6 +135,10 @@ void TestObjectLightTable::clickSelection()
     fillGrid(project, "a - c d e f");
     ObjectLightTable table(&project, nullptr, false);
     for (QString click : clicks.split(QLatin1Char(' '))) {
+        if (click == QLatin1String("x")) {
+            project.removeImage(table.imageFromPos(cellCentre(table, 0, 0).x(), 5));
+            continue;
+        }
         Qt::KeyboardModifiers modifiers;
         if (click.startsWith(QLatin1Char('^')))
             modifiers = Qt::ControlModifier;
