@@ -117,6 +117,12 @@ void ObjectLightTable::paintEvent(QPaintEvent *event)
                 painter.setBrush(QBrush(Qt::black, Qt::BDiagPattern));
                 painter.drawRect(frame);
                 painter.setBrush(Qt::NoBrush);
+                // A picture that could not be read is crossed out.
+                if (picture && m_loader->hasFailed(picture.data())) {
+                    painter.setPen(QPen(QColor(200, 0, 0), 2));
+                    painter.drawLine(frame.topLeft(), frame.bottomRight());
+                    painter.drawLine(frame.topRight(), frame.bottomLeft());
+                }
                 continue;
             }
             painter.drawRect(frame);

@@ -16,7 +16,8 @@ class QUndoStack;
 // or folders, moves the selection to a partner table with Delete, and inverts
 // or sorts the selected pictures. The selection lives in the pictures, so
 // every view of the same project shares it. Thumbnails of added pictures are
-// made in the background; a slot without one shows a hatched placeholder.
+// made in the background; a slot without one shows a hatched placeholder,
+// crossed out when its picture could not be read.
 class ObjectLightTable : public QWidget
 {
     Q_OBJECT

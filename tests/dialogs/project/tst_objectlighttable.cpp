@@ -44,6 +44,7 @@ private slots:
     void cellGeometry_data();
     void cellGeometry();
     void statesAsRows();
+    void paintsThumbnailsFramesAndPlaceholders();
     void clickSelection_data();
     void clickSelection();
     void toolTipNamesFileAndPosition();
@@ -105,6 +106,48 @@ void TestObjectLightTable::statesAsRows()
     table.setViewState(2);
     QCOMPARE(table.height(), 2 * 110);
     QCOMPARE(table.imageFromPos(10, 10), project.image(0, 0, 2, 0));
+}
+
+// True when the colours differ by at most tolerance in every channel.
+bool near(QColor a, QColor b, int tolerance = 40)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+void TestObjectLightTable::paintsThumbnailsFramesAndPlaceholders()
+{
+    QTemporaryDir folder;
+    QFile broken(folder.filePath(QStringLiteral("broken.jpg")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("garbage");
+    broken.close();
+    BwObjectProject project;
+    loadProject(project, "<columns>4</columns><rows>1</rows>");
+    fillGrid(project, "a b - -");
+    // A wide thumbnail, half the height of the thumbnail size: centred, white above and below.
+    project.images[1]->thumbnail = QImage(project.thumbnailSize, project.thumbnailSize / 2, QImage::Format_RGB32);
+    project.images[1]->thumbnail.fill(Qt::blue);
+    project.images[1]->selected = true;
+    FakePrompts prompts;
+    ObjectLightTable table(&project, nullptr, false);
+    QSignalSpy finished(table.thumbnailLoader(), &LightTableThumbnailLoader::finished);
+    table.addImage(broken.fileName(), 3, false);
+    QTRY_COMPARE(finished.count(), 1);
+    const QImage shot = table.grab().toImage();
+    QVERIFY(near(shot.pixelColor(cellCentre(table, 0, 0)), Qt::gray));
+    QVERIFY(near(shot.pixelColor(cellCentre(table, 1, 0)), Qt::blue));
+    QVERIFY(near(shot.pixelColor(cellCentre(table, 1, 0) - QPoint(0, 40)), Qt::white));
+    // Selected: a red frame; others grey.
+    QVERIFY(near(shot.pixelColor(110 + 4, 55), Qt::red));
+    QVERIFY(near(shot.pixelColor(4, 55), QColor(127, 127, 127)));
+    // Empty slot: hatched, with black and white pixels; the unreadable picture is crossed out in red.
+    int dark = 0;
+    for (int x = 225; x < 315; ++x)
+        dark += shot.pixelColor(x, 55).lightness() < 60;
+    QVERIFY(dark > 5 && dark < 80);
+    QVERIFY(near(shot.pixelColor(cellCentre(table, 3, 0)), QColor(200, 0, 0)));
+    QCOMPARE(prompts.texts.size(), 1);
 }
 
 void TestObjectLightTable::clickSelection_data()
