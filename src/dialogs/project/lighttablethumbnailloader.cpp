@@ -7,6 +7,9 @@
 
 #include <QPointer>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 struct LightTableThumbnailLoader::Job
@@ -61,6 +64,9 @@ void LightTableThumbnailLoader::runOnWorker(const std::shared_ptr<Job> &job, boo
     QPointer<LightTableThumbnailLoader> self(this);
     m_pool.start([self, job, front] {
         bwImageJobsInline = true;
+        // The workers yield to the GUI thread when the processors are busy.
+        static thread_local const bool lowered = setpriority(PRIO_PROCESS, gettid(), 10) == 0;
+        Q_UNUSED(lowered);
         if (front)
             job->task->front();
         else
