@@ -39,9 +39,11 @@ ObjectLightTable *sourceTable(const QDropEvent *event)
 }
 
 // Each folder in paths gives the picture files below it, in name order.
-QStringList expandFolders(const QStringList &paths)
+// Looking through a large tree can be cancelled; nothing is returned then.
+QStringList expandFolders(const QStringList &paths, BwProgress *progress)
 {
     QStringList files;
+    int seen = 0;
     for (const QString &path : paths) {
         if (!QFileInfo(path).isDir()) {
             files.append(path);
@@ -53,6 +55,9 @@ QStringList expandFolders(const QStringList &paths)
             const QString file = it.next();
             if (isPictureFile(file))
                 inside.append(file);
+            progress->setValue(++seen);
+            if (progress->canceled())
+                return {};
         }
         std::sort(inside.begin(), inside.end());
         files += inside;
@@ -182,7 +187,8 @@ void ObjectLightTable::addFiles(const QStringList &paths, int index)
     BwProgress *progress = window.getProgress();
     progress->start();
     progress->setLabel(tr("Looking for pictures"));
-    const QStringList files = expandFolders(paths);
+    progress->setMaximum(0);
+    const QStringList files = expandFolders(paths, progress);
     QStringList pictures;
     QStringList skipped;
     for (const QString &file : files)

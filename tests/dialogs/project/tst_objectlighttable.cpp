@@ -2,6 +2,7 @@
 
 #include "dialogs/project/lighttablethumbnailloader.h"
 #include "dialogtestsupport.h"
+#include "foundation/widgets/bwprogressdialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,6 +56,7 @@ private slots:
     void dropFromTheOtherTable();
     void droppedFilesAndUnreadablePictures();
     void droppedFolderSkipsOtherFiles();
+    void cancelledFolderScanAddsNothing();
     void dragEnterTestsTheFirstFile_data();
     void dragEnterTestsTheFirstFile();
     void deleteMovesToThePartnerWithUndo();
@@ -358,6 +360,28 @@ void TestObjectLightTable::droppedFolderSkipsOtherFiles()
     QCOMPARE(prompts.texts.size(), 1);
     QVERIFY(prompts.texts.constFirst().contains(QLatin1String("notes.txt")));
     QTRY_VERIFY(!table.thumbnailLoader()->isBusy());
+}
+
+void TestObjectLightTable::cancelledFolderScanAddsNothing()
+{
+    QTemporaryDir folder;
+    for (int i = 0; i < 2000; ++i)
+        QVERIFY(QFile(folder.filePath(QStringLiteral("%1.jpg").arg(i))).open(QIODevice::WriteOnly));
+    BwObjectProject project;
+    loadProject(project, "<columns>4</columns><rows>1</rows>");
+    QUndoStack stack;
+    ObjectLightTable table(&project, nullptr, false);
+    table.undoStack = &stack;
+    // Cancel is pressed as soon as the progress window shows.
+    QTimer::singleShot(0, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *window = qobject_cast<BwProgressDialog *>(widget))
+                window->cancelPressed();
+        }
+    });
+    table.dropFiles(QPoint(5, 5), {folder.path()});
+    QCOMPARE(gridText(project), QStringLiteral("- - - -"));
+    QCOMPARE(stack.count(), 0);
 }
 
 void TestObjectLightTable::dragEnterTestsTheFirstFile_data()
