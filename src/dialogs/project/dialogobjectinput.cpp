@@ -94,7 +94,6 @@ DialogObjectInput::DialogObjectInput(BwObjectProject *project, QWidget *parent)
     setWindowTitle(tr("Input"));
 
     // A stored type without an item (the image strip) leaves the first item.
-    m_typeCombo->setCurrentIndex(0);
     updateDataToUI();
     updateControls();
     updateSequenceLabel();
