@@ -56,6 +56,7 @@ private slots:
     void dropFromTheOtherTable();
     void droppedFilesAndUnreadablePictures();
     void droppedFolderSkipsOtherFiles();
+    void addedNamesFollowTheProjectFile();
     void cancelledFolderScanAddsNothing();
     void dragEnterTestsTheFirstFile_data();
     void dragEnterTestsTheFirstFile();
@@ -360,6 +361,24 @@ void TestObjectLightTable::droppedFolderSkipsOtherFiles()
     QCOMPARE(prompts.texts.size(), 1);
     QVERIFY(prompts.texts.constFirst().contains(QLatin1String("notes.txt")));
     QTRY_VERIFY(!table.thumbnailLoader()->isBusy());
+}
+
+void TestObjectLightTable::addedNamesFollowTheProjectFile()
+{
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir(QStringLiteral("pictures"));
+    const QString file = folder.filePath(QStringLiteral("pictures/a.png"));
+    writePicture(file, Qt::red);
+    BwObjectProject project;
+    loadProject(project, "<columns>2</columns><rows>1</rows>");
+    ObjectLightTable table(&project, nullptr, false);
+    table.addImage(file, -1, true);
+    project.fileName = folder.filePath(QStringLiteral("movie.sfgr"));
+    table.addImage(file, -1, true);
+    QCOMPARE(gridText(project), file + QStringLiteral(" pictures/a.png"));
+    QCOMPARE(project.lastPath, folder.filePath(QStringLiteral("pictures")));
+    QTRY_VERIFY(!table.thumbnailLoader()->isBusy());
+    QVERIFY(!project.images[1]->thumbnail.isNull());
 }
 
 void TestObjectLightTable::cancelledFolderScanAddsNothing()
