@@ -1,0 +1,106 @@
+#pragma once
+
+#include "dialogs/project/dialogprompts.h"
+#include "project/bwobjectimage.h"
+#include "project/bwobjectproject.h"
+#include "project/objectconfigmaps.h"
+
+#include <QImage>
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+// Answers the dialogs' choosers and message boxes without a window and keeps
+// what was asked; installed for its lifetime.
+class FakePrompts : public DialogPrompts
+{
+public:
+    FakePrompts() { DialogPrompts::setInstance(this); }
+    ~FakePrompts() override { DialogPrompts::setInstance(nullptr); }
+
+    QString existingDirectory(QWidget *, const QString &caption, const QString &start) override
+    {
+        starts << start;
+        captions << caption;
+        return folder;
+    }
+    QString openFileName(QWidget *, const QString &caption, const QString &start, const QString &) override
+    {
+        starts << start;
+        captions << caption;
+        return file;
+    }
+    QStringList openFileNames(QWidget *, const QString &caption, const QString &start, const QString &) override
+    {
+        starts << start;
+        captions << caption;
+        return files;
+    }
+    QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    {
+        icons << icon;
+        titles << title;
+        texts << text;
+        return answer;
+    }
+
+    // Answers.
+    QString folder;
+    QString file;
+    QStringList files;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    // Questions.
+    QStringList starts;
+    QStringList captions;
+    QList<QMessageBox::Icon> icons;
+    QStringList titles;
+    QStringList texts;
+};
+
+// A project file with the given contents of "input" and of "object" after it.
+inline QString projectText(const QByteArray &input, const QByteArray &rest = QByteArray())
+{
+    return QString::fromUtf8("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<spinforgeconfig><object><input>" + input
+                             + "</input>" + rest + "</object></spinforgeconfig>\n");
+}
+
+inline void loadProject(BwObjectProject &project, const QByteArray &input, const QByteArray &rest = QByteArray())
+{
+    initObjectConfigMaps();
+    project.initFromConfigString(projectText(input, rest));
+}
+
+// Grid notation: one word per slot in index order, "-" for an empty slot.
+inline QString gridText(const BwObjectProject &project)
+{
+    QStringList words;
+    for (const QSharedPointer<BwObjectImage> &picture : project.images)
+        words << (picture->isEmpty() ? QStringLiteral("-") : picture->fileName);
+    return words.join(QLatin1Char(' '));
+}
+
+// Names the slots of the grid after the words and gives each named slot a
+// thumbnail of the full thumbnail size.
+inline void fillGrid(BwObjectProject &project, const QString &text)
+{
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i < words.size() && i < project.images.size(); ++i) {
+        const QSharedPointer<BwObjectImage> &picture = project.images[i];
+        picture->fileName = words[i] == QLatin1String("-") ? QString() : words[i];
+        if (!picture->isEmpty()) {
+            picture->thumbnail = QImage(project.thumbnailSize, project.thumbnailSize, QImage::Format_ARGB32);
+            picture->thumbnail.fill(Qt::gray);
+        }
+    }
+}
+
+inline QString selectedText(const BwObjectProject &project)
+{
+    QStringList indexes;
+    for (int i = 0; i < project.images.size(); ++i) {
+        if (project.images[i]->selected)
+            indexes << QString::number(i);
+    }
+    return indexes.join(QLatin1Char(' '));
+}

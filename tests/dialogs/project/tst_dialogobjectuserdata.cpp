@@ -1,0 +1,72 @@
+#include "dialogs/project/dialogobjectuserdata.h"
+
+#include "dialogtestsupport.h"
+#include "project/sfgconfigobject.h"
+#include "project/sfgconfigobjectuserdata.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+class TestDialogObjectUserdata : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyFieldsAddNoElements();
+    void onlyTheEditedTextChanges_data();
+    void onlyTheEditedTextChanges();
+    void minimumWidthFollowsTheFont();
+};
+
+void TestDialogObjectUserdata::emptyFieldsAddNoElements()
+{
+    BwObjectProject project;
+    loadProject(project, "<columns>2</columns>");
+    const QString before = project.saveConfigToString();
+    DialogObjectUserdata dialog(&project, nullptr);
+    for (QLineEdit *edit : dialog.findChildren<QLineEdit *>())
+        QVERIFY(edit->text().isEmpty());
+    dialog.accept();
+    QCOMPARE(project.saveConfigToString(), before);
+    QVERIFY(!project.saveConfigToString().contains(QLatin1String("<title")));
+}
+
+void TestDialogObjectUserdata::onlyTheEditedTextChanges_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("comment");
+    QTest::newRow("OK") << true << QStringLiteral("new");
+    QTest::newRow("Cancel") << false << QStringLiteral("old");
+}
+
+void TestDialogObjectUserdata::onlyTheEditedTextChanges()
+{
+    QFETCH(bool, accept);
+    QFETCH(QString, comment);
+    BwObjectProject project;
+    loadProject(project, "", "<userdata><title>T</title><author>A</author><comment>old</comment></userdata>");
+    DialogObjectUserdata dialog(&project, nullptr);
+    const QList<QLineEdit *> edits = dialog.findChildren<QLineEdit *>();
+    QCOMPARE(edits.size(), 8);
+    QCOMPARE(edits[0]->text(), QStringLiteral("T"));
+    edits[7]->setText(QStringLiteral("new"));
+    accept ? dialog.accept() : dialog.reject();
+    SfgConfigObjectUserdata *userdata = project.config->userdata;
+    QCOMPARE(userdata->comment(), comment);
+    QCOMPARE(userdata->title(), QStringLiteral("T"));
+    QCOMPARE(userdata->author(), QStringLiteral("A"));
+    QVERIFY(!project.saveConfigToString().contains(QLatin1String("<source")));
+}
+
+void TestDialogObjectUserdata::minimumWidthFollowsTheFont()
+{
+    BwObjectProject project;
+    loadProject(project, "");
+    DialogObjectUserdata dialog(&project, nullptr);
+    const QFontMetrics metrics(dialog.findChildren<QLineEdit *>().constFirst()->font());
+    QCOMPARE(dialog.minimumWidth(),
+             2 * metrics.horizontalAdvance(QStringLiteral("1234567890AbCdEfGhIJkLmNoPqWvXyZ1234567890")));
+}
+
+QTEST_MAIN(TestDialogObjectUserdata)
+#include "tst_dialogobjectuserdata.moc"
