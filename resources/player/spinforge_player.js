@@ -204,6 +204,15 @@
 
   function ConfigError(message) { this.message = message; }
 
+  // Flags of "control": property, attribute, default.
+  var CONTROL_FLAGS = {
+    wrapX: ['wrapx', true], wrapY: ['wrapy', false], revX: ['revx', false], revY: ['revy', false],
+    swapXY: ['swapxy', false], mass: ['simulatemass', true], lockedMouse: ['lockedmouse', false],
+    lockedKeyboard: ['lockedkeyboard', false], lockedWheel: ['lockedwheel', false],
+    invertWheel: ['invertwheel', false], trapWheel: ['trapwheel', true], autoMove: ['automovemode', true],
+    dblFullscreen: ['dblclickfullscreen', false]
+  };
+
   // Reads the XML document into a plain object; throws ConfigError when it
   // describes no movie.
   function parseConfig(doc) {
@@ -266,22 +275,12 @@
       }
     });
 
-    cfg.wrapX = attrFlag(control, 'wrapx', true);
-    cfg.wrapY = attrFlag(control, 'wrapy', false);
-    cfg.revX = attrFlag(control, 'revx', false);
-    cfg.revY = attrFlag(control, 'revy', false);
-    cfg.swapXY = attrFlag(control, 'swapxy', false);
+    Object.keys(CONTROL_FLAGS).forEach(function (key) {
+      cfg[key] = attrFlag(control, CONTROL_FLAGS[key][0], CONTROL_FLAGS[key][1]);
+    });
     cfg.controller = attrInt(control, 'controller', 1);
     cfg.sensitivity = Math.max(0.1, attrNum(control, 'sensitivity', 10));
-    cfg.mass = attrFlag(control, 'simulatemass', true);
-    cfg.lockedMouse = attrFlag(control, 'lockedmouse', false);
-    cfg.lockedKeyboard = attrFlag(control, 'lockedkeyboard', false);
-    cfg.lockedWheel = attrFlag(control, 'lockedwheel', false);
-    cfg.invertWheel = attrFlag(control, 'invertwheel', false);
-    cfg.trapWheel = attrFlag(control, 'trapwheel', true);
     cfg.speedWheel = attrNum(control, 'speedwheel', 1);
-    cfg.autoMove = attrFlag(control, 'automovemode', true);
-    cfg.dblFullscreen = attrFlag(control, 'dblclickfullscreen', false);
 
     cfg.start = {
       column: clamp(attrInt(start, 'column', 0), 0, cfg.columns - 1),
@@ -525,20 +524,14 @@
       this.container.style.width = cfg.windowWidth + 'px';
       this.container.style.height = cfg.windowHeight + 'px';
     }
-    this.pan = cfg.start.column * this.columnStep();
-    this.tilt = cfg.start.row * TILT_PER_ROW;
-    this.stateIndex = cfg.start.state;
-    this.zoom = cfg.zoom.def;
-    this.centreX = 0.5 + cfg.zoom.cx;
-    this.centreY = 0.5 + cfg.zoom.cy;
     this.controller = cfg.controller;
     this.polygonMode = cfg.polyStyle.mode;
-    this.canvas.style.background = '';
     this.divViewer.style.background = cfg.background ? cfg.backgroundColor : 'transparent';
 
     var n = cfg.columns * cfg.rows * cfg.states;
     for (var i = 0; i < n; i++) this.frames.push({ status: STATUS_NONE, bitmap: null, blob: null });
     this.updateSize(true);
+    this.setDefaultView();
     this.chooseBaseLevel();
     this.buildPointHotspots();
     this.firstPass = this.loadOrder();
@@ -1376,7 +1369,7 @@
   P.onPointerDown = function (e) {
     this.hideMenu();
     if (!this.cfg || e.button > 0) return;
-    this.container.focus({ preventScroll: true });
+    this.container.focus({ preventScroll: true, focusVisible: false });
     this.pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
     try { this.divViewer.setPointerCapture(e.pointerId); } catch (err) { /* not capturable */ }
     this.userActed();
@@ -1479,8 +1472,9 @@
         this.fireHotspot(hs);
       }
     } else if (!cancelled && !d.moveView && !d.joystick && this.controller === 1 && this.cfg.mass && d.samples.length > 1) {
-      var a = d.samples[0], b = d.samples[d.samples.length - 1], dt = b[0] - a[0];
-      if (dt > 0 && performance.now() - b[0] < 80) {
+      // No inertia when the pointer rested before it was released.
+      var a = d.samples[0], b = d.samples[d.samples.length - 1], dt = Math.max(16, b[0] - a[0]);
+      if (performance.now() - b[0] < 200) {
         this.velocity.pan = (b[1] - a[1]) / dt;
         this.velocity.tilt = (b[2] - a[2]) / dt;
       }
@@ -1711,21 +1705,17 @@
     this.moveTo(cfg.start.column * this.columnStep(), cfg.start.row * TILT_PER_ROW, FOV_AT_ZOOM_1 / cfg.zoom.def, speed);
   };
 
-  P.changePanLog = function (d) {
+  // Turns (|axis| 'pan') or tilts by |d| degrees on the viewer's behalf.
+  P.nudge = function (axis, d) {
     if (!this.cfg) return;
     this.userActed();
-    this.pan += toNumber(d, 0);
+    this[axis] += toNumber(d, 0);
     this.limitView();
     this.requestDraw();
   };
 
-  P.changeTiltLog = function (d) {
-    if (!this.cfg) return;
-    this.userActed();
-    this.tilt += toNumber(d, 0);
-    this.limitView();
-    this.requestDraw();
-  };
+  P.changePanLog = function (d) { this.nudge('pan', d); };
+  P.changeTiltLog = function (d) { this.nudge('tilt', d); };
 
   P.changeFovLog = function (d) {
     if (!this.cfg) return;

@@ -4,6 +4,7 @@
 const http = require('node:http');
 const fs = require('node:fs');
 const path = require('node:path');
+const assert = require('node:assert');
 const { launchBrowser } = require('./launch');
 
 const PLAYER = path.join(__dirname, '..', '..', 'resources', 'player', 'spinforge_player.js');
@@ -18,9 +19,10 @@ function startServer(files, options = {}) {
   const server = http.createServer((req, res) => {
     const url = decodeURIComponent(req.url.split('?')[0]);
     const body = files.get(url);
-    const entry = { url, at: Date.now(), bytes: 0, status: body === undefined ? 404 : 200 };
+    const entry = { url, at: Date.now(), sent: false, bytes: 0, status: body === undefined ? 404 : 200 };
     log.push(entry);
     const send = () => {
+      entry.sent = true;
       if (body === undefined) { res.writeHead(404); res.end(); return; }
       const buf = Buffer.isBuffer(body) ? body : Buffer.from(body);
       entry.bytes = buf.length;
@@ -30,12 +32,14 @@ function startServer(files, options = {}) {
     const wait = options.delay ? options.delay(url) : 0;
     if (wait) setTimeout(send, wait); else send();
   });
+  // A test that fails before closing its server must not keep node running.
+  server.unref();
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
       resolve({
         files, log,
         url: `http://127.0.0.1:${server.address().port}`,
-        close: () => new Promise((r) => server.close(r)),
+        close: () => new Promise((r) => { server.close(r); server.closeAllConnections(); }),
         requested: (re) => log.filter((e) => re.test(e.url)).map((e) => e.url),
       });
     });
@@ -194,17 +198,26 @@ function close(a, b, tol = 6) {
   return a.length === b.length && a.every((v, i) => Math.abs(v - b[i]) <= tol);
 }
 
-// Waits until the pixel at (x, y) has the colour |rgb|; fails with the last
-// colour seen.
-async function waitColour(page, x, y, rgb, timeout = 5000) {
-  const end = Date.now() + timeout;
-  let last;
-  for (;;) {
-    last = await pixelAt(page, x, y);
-    if (close(last, rgb)) return last;
-    if (Date.now() > end) throw new Error(`pixel ${x},${y} is ${last}, expected ${rgb}`);
-    await new Promise((r) => setTimeout(r, 50));
+// Waits until the player's canvas shows |rgb| at page position (x, y), then
+// (unless |screenshot| is false, for a view that moves) checks the same pixel
+// on a screenshot of the page.
+async function waitColour(page, x, y, rgb, { timeout = 5000, screenshot = true } = {}) {
+  try {
+    await page.waitForFunction(({ x, y, rgb }) => {
+      const canvas = document.querySelector('.sf-viewer canvas');
+      if (!canvas) return false;
+      const r = canvas.getBoundingClientRect();
+      const px = Math.floor((x - r.left) * canvas.width / r.width), py = Math.floor((y - r.top) * canvas.height / r.height);
+      const d = canvas.getContext('2d').getImageData(px, py, 1, 1).data;
+      return rgb.every((v, i) => Math.abs(v - d[i]) <= 6);
+    }, { x, y, rgb }, { timeout, polling: 30 });
+  } catch (e) {
+    throw new Error(`pixel ${x},${y} is ${await pixelAt(page, x, y)}, expected ${rgb}`);
   }
+  if (!screenshot) return rgb;
+  const seen = await pixelAt(page, x, y);
+  assert.ok(close(seen, rgb), `screenshot pixel ${x},${y} is ${seen}, expected ${rgb}`);
+  return seen;
 }
 
 async function drag(page, from, to, steps = 10) {
