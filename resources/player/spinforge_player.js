@@ -162,7 +162,7 @@
     '.sf-viewer.sf-dragging{cursor:grabbing}',
     '.sf-viewer canvas{position:absolute;left:0;top:0;width:100%;height:100%}',
     '.sf-hotspots{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:none}',
-    '.sf-point{position:absolute;width:16px;height:16px;margin:-8px 0 0 -8px;border-radius:50%;background:rgba(255,255,255,.85);border:2px solid rgba(0,0,0,.7);pointer-events:auto;cursor:pointer}',
+    '.sf-point{position:absolute;box-sizing:border-box;width:16px;height:16px;margin:-8px 0 0 -8px;border-radius:50%;background:rgba(255,255,255,.85);border:2px solid rgba(0,0,0,.7);pointer-events:auto;cursor:pointer}',
     '.sf-hotspots .bwskin{pointer-events:auto}',
     '.sf-skin{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:none}',
     '.sf-skin .bwskin{pointer-events:auto}',
@@ -1294,7 +1294,12 @@
       for (var i = 0; i < data.length; i++) data[i] = rgba[i * 4 + 3] ? rgba[i * 4] : 0;
       mask.w = c.width; mask.h = c.height; mask.data = data;
       if (self.lastPointer) self.hover(self.lastPointer[0], self.lastPointer[1]);
-    }, function () {});
+    }, function () {
+      mask.failed = true;
+    }).then(function () {
+      if (mask.onready) mask.onready();
+      mask.onready = null;
+    });
     return mask;
   };
 
@@ -1374,6 +1379,7 @@
     try { this.divViewer.setPointerCapture(e.pointerId); } catch (err) { /* not capturable */ }
     this.userActed();
     this.velocity.pan = this.velocity.tilt = 0;
+    if (this.cfg.area.enabled) this.areaMask();
     if (this.pointers.size === 2) {
       this.startPinch();
       return;
@@ -1465,12 +1471,11 @@
     this.divViewer.classList.remove('sf-dragging');
     var r = this.divViewer.getBoundingClientRect();
     if (!d.moved && !cancelled) {
-      var hit = this.hitTest(e.clientX - r.left, e.clientY - r.top);
-      if (hit) {
-        var hs = hit.polygon || this.cfg.area.byIndex[hit.area];
-        this.setHotspot(hs);
-        this.fireHotspot(hs);
-      }
+      // A tap may come before the frame's area mask has arrived.
+      var x = e.clientX - r.left, y = e.clientY - r.top, self = this;
+      var mask = this.cfg.area.enabled ? this.areaMask() : null;
+      if (mask && !mask.data && !mask.failed) mask.onready = function () { self.clickAt(x, y); };
+      else this.clickAt(x, y);
     } else if (!cancelled && !d.moveView && !d.joystick && this.controller === 1 && this.cfg.mass && d.samples.length > 1) {
       // No inertia when the pointer rested before it was released.
       var a = d.samples[0], b = d.samples[d.samples.length - 1], dt = Math.max(16, b[0] - a[0]);
@@ -1480,6 +1485,14 @@
       }
     }
     this.requestDraw();
+  };
+
+  P.clickAt = function (x, y) {
+    var hit = this.hitTest(x, y);
+    if (!hit) return;
+    var hs = hit.polygon || this.cfg.area.byIndex[hit.area];
+    this.setHotspot(hs);
+    this.fireHotspot(hs);
   };
 
   P.startPinch = function () {

@@ -181,6 +181,30 @@ async function serveMovie(page, { columns = 8, rows = 1, config = {}, pictures, 
   return startServer(files, { delay });
 }
 
+// Serves a movie and opens its page in a fresh context; |done()| checks that
+// no script error happened and closes both.
+async function openMovie(browser, options = {}, pageOptions = {}) {
+  const page = await browser.page(pageOptions);
+  const server = await serveMovie(page, options);
+  await page.goto(`${server.url}/index.html`);
+  return {
+    page, server,
+    async done() {
+      assert.deepStrictEqual(page.sfErrors, []);
+      await page.context().close();
+      await server.close();
+    },
+  };
+}
+
+// Page position of a picture position (fractions) in the player's view.
+function pagePoint(page, fx, fy) {
+  return page.evaluate(([fx, fy]) => {
+    const r = player.pictureRect(), v = player.divViewer.getBoundingClientRect();
+    return [v.left + (r.x + fx * r.w) / player.dpr, v.top + (r.y + fy * r.h) / player.dpr].map(Math.round);
+  }, [fx, fy]);
+}
+
 // Colour of one pixel of a screenshot, read back through the page's canvas.
 async function pixelAt(page, x, y) {
   const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 } });
@@ -244,6 +268,6 @@ function withBrowser() {
 }
 
 module.exports = {
-  startServer, makeFrames, drawPicture, frameColour, configXml, pageHtml, serveMovie,
+  startServer, makeFrames, drawPicture, frameColour, configXml, pageHtml, serveMovie, openMovie, pagePoint,
   pixelAt, waitColour, close, drag, withBrowser, PLAYER, FIXTURES,
 };

@@ -11,12 +11,7 @@ test.after(() => browser.stop());
 
 const MID = [160, 120];
 
-async function open(options = {}) {
-  const page = await browser.page();
-  const server = await h.serveMovie(page, options);
-  await page.goto(`${server.url}/index.html`);
-  return { page, server, async done() { assert.deepStrictEqual(page.sfErrors, []); await page.context().close(); await server.close(); } };
-}
+const open = (options) => h.openMovie(browser, options);
 
 const imageOrder = (page) => page.evaluate(() => performance.getEntriesByType('resource')
   .filter((e) => /\/img_/.test(e.name)).sort((a, b) => a.startTime - b.startTime)

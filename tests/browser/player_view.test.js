@@ -12,12 +12,10 @@ test.after(() => browser.stop());
 const MID = [160, 120];
 
 async function open(options = {}, pageOptions = {}) {
-  const page = await browser.page(pageOptions);
-  const server = await h.serveMovie(page, options);
-  await page.goto(`${server.url}/index.html`);
+  const m = await h.openMovie(browser, options, pageOptions);
   const start = options.config && options.config.start ? options.config.start : {};
-  await h.waitColour(page, ...MID, h.frameColour(start.column || 0, start.row || 0, options.columns || 8), { screenshot: false });
-  return { page, server, async done() { assert.deepStrictEqual(page.sfErrors, []); await page.context().close(); await server.close(); } };
+  await h.waitColour(m.page, ...MID, h.frameColour(start.column || 0, start.row || 0, options.columns || 8), { screenshot: false });
+  return m;
 }
 
 const state = (page) => page.evaluate(() => ({
