@@ -563,6 +563,7 @@
     this.move = null;
     this.velocity.pan = this.velocity.tilt = 0;
     this.firstShown = false;
+    this.startFailed = false;
     this.loadedFired = false;
   };
 
@@ -612,8 +613,11 @@
 
   // ---------------------------------------------------------------- loading
 
+  // The start view is fetched alone, so that it arrives first; the rest
+  // follows once it is shown.
   P.pump = function () {
-    while (this.inflight < FRAME_FETCHES && this.queue.length) {
+    var limit = this.firstShown || this.shown >= 0 || this.startFailed ? FRAME_FETCHES : 1;
+    while (this.inflight < limit && this.queue.length) {
       var index = this.queue.shift();
       var f = this.frames[index];
       if (!f || f.status !== STATUS_NONE) continue;
@@ -675,8 +679,9 @@
     var cfg = this.cfg;
     this.requestDraw();
     var start = this.gridIndex(cfg.start.column, cfg.start.row, cfg.start.state);
-    if (index === start && this.frames[index].status === STATUS_FAILED && !this.anyReady()) {
-      this.showMessage(TEXT.noStartPicture);
+    if (index === start && this.frames[index].status === STATUS_FAILED) {
+      this.startFailed = true;
+      if (!this.anyReady()) this.showMessage(TEXT.noStartPicture);
     }
     this.updateProgress();
   };
@@ -1061,6 +1066,7 @@
       this.firstShown = true;
       this.showMessage('');
       this.startConfiguredAutorotate();
+      this.pump();
     }
   };
 

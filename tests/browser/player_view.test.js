@@ -147,12 +147,17 @@ test('automatic rotation starts, ping-pongs, runs once and stops on a drag', asy
   });
   await t.test('ping-pong turns back at the last column', async () => {
     const m = await open({ columns: 4, config: { control: { wrapx: 0 }, autorotate: { start: 1, speed: 12, pingpong: 1 } } });
-    const seen = [];
-    for (let i = 0; i < 40 && seen.length < 6; i++) {
-      const c = (await state(m.page)).column;
-      if (seen[seen.length - 1] !== c) seen.push(c);
-      await m.page.waitForTimeout(40);
-    }
+    // Columns in the order shown, recorded in the page on every frame.
+    const seen = await m.page.evaluate(() => new Promise((resolve) => {
+      const out = [];
+      const end = performance.now() + 5000;
+      const look = () => {
+        const c = player.getCurrentColumn();
+        if (out[out.length - 1] !== c) out.push(c);
+        if (out.length >= 6 || performance.now() > end) resolve(out); else requestAnimationFrame(look);
+      };
+      look();
+    }));
     assert.deepStrictEqual(seen.slice(0, 6), [0, 1, 2, 3, 2, 1]);
     await m.done();
   });
