@@ -1596,7 +1596,7 @@
 
   P.startConfiguredAutorotate = function () {
     var a = this.cfg.auto;
-    if ((a.start || a.onlyonce) && !reducedMotion()) this.startAutorotate(a.speed, a.delay, a.onlyonce);
+    if ((a.start || a.onlyonce) && !reducedMotion()) this.beginAutorotate(a.speed, a.onlyonce);
   };
 
   P.scheduleResume = function () {
@@ -1609,14 +1609,17 @@
     }, a.delay * 1000);
   };
 
-  P.startAutorotate = function (speed, delay, onlyonce) {
+  P.startAutorotate = function (speed) { this.beginAutorotate(speed, false); };
+
+  // |once|: stop after one full turn.
+  P.beginAutorotate = function (speed, once) {
     if (!this.cfg) return;
     var a = this.autorotate;
     var s = toNumber(speed, this.cfg.auto.speed);
     if (!s) s = this.cfg.auto.speed || 1;
     a.speed = Math.abs(s) * AUTOROTATE_DEG_PER_SEC / 1000;
     a.dir = s < 0 ? -1 : 1;
-    a.once = !!onlyonce && toNumber(onlyonce, 1) !== 0;
+    a.once = once;
     a.travelled = 0;
     a.on = true;
     this.velocity.pan = this.velocity.tilt = 0;

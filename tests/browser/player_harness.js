@@ -205,17 +205,21 @@ function pagePoint(page, fx, fy) {
   }, [fx, fy]);
 }
 
-// Colour of one pixel of a screenshot, read back through the page's canvas.
-async function pixelAt(page, x, y) {
-  const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 } });
-  return page.evaluate(async (b64) => {
+// Colours of pixels of one screenshot of the page, read back through a canvas.
+async function pixelsAt(page, points) {
+  const png = await page.screenshot();
+  return page.evaluate(async ({ b64, points }) => {
     const blob = await (await fetch(`data:image/png;base64,${b64}`)).blob();
     const bmp = await createImageBitmap(blob);
-    const c = new OffscreenCanvas(1, 1);
+    const c = new OffscreenCanvas(bmp.width, bmp.height);
     const g = c.getContext('2d');
     g.drawImage(bmp, 0, 0);
-    return Array.from(g.getImageData(0, 0, 1, 1).data.slice(0, 3));
-  }, png.toString('base64'));
+    return points.map(([x, y]) => Array.from(g.getImageData(x, y, 1, 1).data.slice(0, 3)));
+  }, { b64: png.toString('base64'), points });
+}
+
+async function pixelAt(page, x, y) {
+  return (await pixelsAt(page, [[x, y]]))[0];
 }
 
 function close(a, b, tol = 6) {
@@ -269,5 +273,5 @@ function withBrowser() {
 
 module.exports = {
   startServer, makeFrames, drawPicture, frameColour, configXml, pageHtml, serveMovie, openMovie, pagePoint,
-  pixelAt, waitColour, close, drag, withBrowser, PLAYER, FIXTURES,
+  pixelAt, pixelsAt, waitColour, close, drag, withBrowser, PLAYER, FIXTURES,
 };

@@ -28,7 +28,7 @@ test('the start view comes first and the viewer turns before the rest arrives', 
   assert.strictEqual(await m.page.evaluate(() => player.getCurrentColumn()), 2);
   // Until column 2 arrives the last frame stays, whole: never blank, never mixed.
   for (let i = 0; i < 12; i++) {
-    const seen = await Promise.all([[40, 200], [160, 120], [300, 220]].map(([x, y]) => h.pixelAt(m.page, x, y)));
+    const seen = await h.pixelsAt(m.page, [[40, 200], [160, 120], [300, 220]]);
     const frame = colours.findIndex((c) => h.close(c, seen[0]));
     assert.ok(frame >= 0, `sample ${i}: ${seen[0]} is no frame`);
     assert.ok(seen.every((s) => h.close(s, seen[0])), `sample ${i}: mixed ${JSON.stringify(seen)}`);
@@ -89,6 +89,8 @@ test('zooming in fetches the finer level, only its visible tiles', async () => {
   const page0 = await browser.page();
   const extra = await tiledMovie(page0);
   await page0.context().close();
+  // An unreachable tile leaves the coarser picture showing there.
+  extra.delete('/tiles/c0_l0_1_2.png');
   const m = await open({
     columns: 2, pictures: new Map(), extra,
     config: {
@@ -109,9 +111,17 @@ test('zooming in fetches the finer level, only its visible tiles', async () => {
   await m.page.waitForFunction(() => window.levelsLoaded === 1);
   const fine = m.server.requested(/_l0_/);
   assert.deepStrictEqual(fine.sort(), ['1_2', '1_3', '2_2', '2_3'].map((t) => `/tiles/c0_l0_${t}.png`));
+  assert.ok(h.close(await h.pixelAt(m.page, 20, 10), h.frameColour(0, 0, 2)), 'the missing tile shows the coarse level');
   await m.page.screenshot({ path: '/tmp/player_loading_zoomed.png' });
   await m.done();
 });
+
+async function fourFrames() {
+  const page = await browser.page();
+  const pictures = await h.makeFrames(page, { columns: 4 });
+  await page.context().close();
+  return pictures;
+}
 
 test('bad input shows a message or keeps the previous frame, and no script error', async (t) => {
   const cases = [
@@ -128,10 +138,21 @@ test('bad input shows a message or keeps the previous frame, and no script error
       await m.done();
     });
   }
+  await t.test('a missing picture with an alias shows the picture it repeats', async () => {
+    const pictures = await fourFrames();
+    pictures.delete('img_0_0_2.png');
+    const m = await open({ columns: 4, pictures, config: { aliases: '<alias id="2.0.0.0" replace="1.0.0.0"/>' } });
+    await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
+    await m.page.focus('#container');
+    await m.page.keyboard.press('ArrowRight');
+    await m.page.keyboard.press('ArrowRight');
+    assert.strictEqual(await m.page.evaluate(() => player.getCurrentColumn()), 2);
+    await h.waitColour(m.page, ...MID, h.frameColour(1, 0, 4));
+    assert.deepStrictEqual(m.server.requested(/img_0_0_2/), []);
+    await m.done();
+  });
   await t.test('one picture missing: the previous frame stays', async () => {
-    const page0 = await browser.page();
-    const pictures = await h.makeFrames(page0, { columns: 4 });
-    await page0.context().close();
+    const pictures = await fourFrames();
     pictures.delete('img_0_0_1.png');
     const m = await open({ columns: 4, pictures });
     await m.page.waitForFunction(() => player.getPercentLoaded() === 1);

@@ -18,9 +18,13 @@ test('the skin shows loading progress, texts with placeholders and drives the pl
     delay: (url) => (/img_0_0_[4-7]/.test(url) ? 800 : 0),
   });
   await m.page.waitForFunction(() => /^Loading [1-9]\d?%$/.test(skin._loading.textContent));
+  const bar = () => m.page.evaluate(() => Math.round(skin._bar.getBoundingClientRect().width));
+  const partial = await bar();
+  assert.ok(partial > 0 && partial < 100, `loading bar ${partial}`);
   await m.page.waitForFunction(() => skin._loading.style.visibility === 'hidden');
   assert.strictEqual(await m.page.evaluate(() => player.getPercentLoaded()), 1);
   await m.page.waitForFunction(() => skin._loading.textContent === 'Loading 100%');
+  assert.strictEqual(await bar(), 100);
   assert.strictEqual(await text(m.page, 'title'), 'Title: Vase ()');
   assert.strictEqual(await m.page.evaluate(() => skin._title.bwViewerInits), 1);
   // Margins: the picture area leaves 30 px at the bottom for the skin's bar.

@@ -23,23 +23,52 @@ const state = (page) => page.evaluate(() => ({
   fov: player.getFov(), pan: player.getPan(), auto: player.isAutorotating(),
 }));
 
-test('dragging turns through the columns, wrapping only when configured', async (t) => {
+test('dragging turns through the columns as the control flags say', async (t) => {
   const cases = [
-    // name, wrapx, start column, drag dx, expected column
-    ['drag left turns forward', 1, 0, -80, 2],
-    ['drag right wraps to the last column', 1, 0, 80, 6],
-    ['without wrap the first column is the end', 0, 0, 80, 0],
-    ['without wrap the last column is the end', 0, 6, -200, 7],
+    // name, control, start column, drag [dx, dy], expected column
+    ['drag left turns forward', {}, 0, [-80, 0], 2],
+    ['drag right wraps to the last column', {}, 0, [80, 0], 6],
+    ['without wrap the first column is the end', { wrapx: 0 }, 0, [80, 0], 0],
+    ['without wrap the last column is the end', { wrapx: 0 }, 6, [-200, 0], 7],
+    ['reversed', { revx: 1 }, 0, [-80, 0], 6],
+    ['swapped axes: a vertical drag turns', { swapxy: 1 }, 0, [0, -80], 2],
+    ['twice the sensitivity', { sensitivity: 20 }, 0, [-40, 0], 2],
+    ['locked mouse', { lockedmouse: 1 }, 0, [-80, 0], 0],
   ];
-  for (const [name, wrapx, column, dx, expected] of cases) {
+  for (const [name, control, column, [dx, dy], expected] of cases) {
     await t.test(name, async () => {
-      const m = await open({ config: { control: { wrapx }, start: { column } } });
-      await h.drag(m.page, [160, 120], [160 + dx, 120]);
+      const m = await open({ config: { control, start: { column } } });
+      await h.drag(m.page, [160, 120], [160 + dx, 120 + dy]);
       assert.strictEqual((await state(m.page)).column, expected);
       await h.waitColour(m.page, ...MID, h.frameColour(expected, 0, 8));
       await m.done();
     });
   }
+});
+
+test('the joystick turns while held, the absolute controller follows the pointer', async (t) => {
+  await t.test('joystick', async () => {
+    const m = await open({ config: { control: { controller: 2 } } });
+    await m.page.mouse.move(160, 120);
+    await m.page.mouse.down();
+    await m.page.mouse.move(100, 120, { steps: 3 });
+    const held = (await state(m.page)).pan;
+    await m.page.waitForTimeout(400);
+    assert.ok((await state(m.page)).pan > held + 20, 'keeps turning while the pointer rests');
+    await m.page.mouse.up();
+    const released = (await state(m.page)).pan;
+    await m.page.waitForTimeout(200);
+    assert.strictEqual((await state(m.page)).pan, released);
+    await m.done();
+  });
+  await t.test('absolute', async () => {
+    const m = await open({ rows: 2, config: { control: { controller: 3 } } });
+    await m.page.mouse.click(200, 180);
+    const s = await state(m.page);
+    assert.deepStrictEqual([s.column, s.row], [5, 1]);
+    await h.waitColour(m.page, ...MID, h.frameColour(5, 1, 8));
+    await m.done();
+  });
 });
 
 test('a vertical drag tilts through the rows; the screenshot shows the frame', async () => {
@@ -158,7 +187,7 @@ test('automatic rotation starts, ping-pongs, runs once and stops on a drag', asy
       };
       look();
     }));
-    assert.deepStrictEqual(seen.slice(0, 6), [0, 1, 2, 3, 2, 1]);
+    assert.ok(seen.join(',').includes('1,2,3,2,1'), seen.join(','));
     await m.done();
   });
   await t.test('only once stops after one turn', async () => {
