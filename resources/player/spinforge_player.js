@@ -107,37 +107,44 @@
     return !!(global.matchMedia && global.matchMedia('(prefers-reduced-motion: reduce)').matches);
   }
 
-  // Decodes a picture, scaled to w x h when given; never larger than MAX_SIDE.
-  function decodePicture(blob, w, h) {
+  // Decodes a picture source (a Blob or a loaded image), scaled to w x h when
+  // given; never larger than MAX_SIDE on a side.
+  function decodePicture(source, w, h) {
     if (global.createImageBitmap) {
       var opts = w && h ? { resizeWidth: Math.max(1, Math.round(w)), resizeHeight: Math.max(1, Math.round(h)), resizeQuality: 'high' } : undefined;
-      return createImageBitmap(blob, opts).then(function (bmp) {
+      return createImageBitmap(source, opts).then(function (bmp) {
         if (bmp.width <= MAX_SIDE && bmp.height <= MAX_SIDE) return bmp;
         var f = MAX_SIDE / Math.max(bmp.width, bmp.height);
         var nw = Math.round(bmp.width * f), nh = Math.round(bmp.height * f);
         bmp.close();
-        return createImageBitmap(blob, { resizeWidth: nw, resizeHeight: nh, resizeQuality: 'high' });
+        return createImageBitmap(source, { resizeWidth: nw, resizeHeight: nh, resizeQuality: 'high' });
       });
     }
-    return new Promise(function (resolve, reject) {
-      var url = URL.createObjectURL(blob);
-      var img = new Image();
-      img.onload = function () {
-        URL.revokeObjectURL(url);
-        if (!w || !h) { resolve(img); return; }
-        var c = document.createElement('canvas');
-        c.width = Math.round(w); c.height = Math.round(h);
-        c.getContext('2d').drawImage(img, 0, 0, c.width, c.height);
-        resolve(c);
-      };
-      img.onerror = function () { URL.revokeObjectURL(url); reject(new Error('decode')); };
-      img.src = url;
+    var image = source instanceof Blob ? loadImage(URL.createObjectURL(source)) : Promise.resolve(source);
+    return image.then(function (img) {
+      if (source instanceof Blob) URL.revokeObjectURL(img.src);
+      var c = document.createElement('canvas');
+      c.width = Math.round(w || img.naturalWidth); c.height = Math.round(h || img.naturalHeight);
+      c.getContext('2d').drawImage(img, 0, 0, c.width, c.height);
+      return c;
     });
   }
 
   function releaseBitmap(b) { if (b && b.close) b.close(); }
 
-  function fetchBlob(url) {
+  function loadImage(url) {
+    return new Promise(function (resolve, reject) {
+      var img = new Image();
+      img.onload = function () { resolve(img); };
+      img.onerror = function () { reject(new Error('cannot load ' + url)); };
+      img.src = url;
+    });
+  }
+
+  // The bytes of a picture as a Blob; a page opened from a file may not
+  // fetch, so there the picture comes as a loaded image element.
+  function fetchPicture(url) {
+    if (global.location.protocol === 'file:') return loadImage(url);
     return fetch(url).then(function (r) {
       if (!r.ok) throw new Error(r.status + ' ' + url);
       return r.blob();
@@ -529,7 +536,7 @@
     this.divViewer.style.background = cfg.background ? cfg.backgroundColor : 'transparent';
 
     var n = cfg.columns * cfg.rows * cfg.states;
-    for (var i = 0; i < n; i++) this.frames.push({ status: STATUS_NONE, bitmap: null, blob: null });
+    for (var i = 0; i < n; i++) this.frames.push({ status: STATUS_NONE, bitmap: null, source: null });
     this.updateSize(true);
     this.setDefaultView();
     this.chooseBaseLevel();
@@ -657,10 +664,10 @@
 
   P.loadPictureFrame = function (index, f) {
     var self = this;
-    return fetchBlob(this.pictureUrl(index)).then(function (blob) {
-      f.blob = blob;
+    return fetchPicture(this.pictureUrl(index)).then(function (source) {
+      f.source = source;
       var size = self.baseSize();
-      return decodePicture(blob, size[0], size[1]);
+      return decodePicture(source, size[0], size[1]);
     });
   };
 
@@ -764,7 +771,7 @@
   };
 
   P.fetchTile = function (index, level, x, y) {
-    return fetchBlob(this.tileUrl(index, level, x, y)).then(decodePicture).then(function (bmp) {
+    return fetchPicture(this.tileUrl(index, level, x, y)).then(decodePicture).then(function (bmp) {
       return { x: x, y: y, bitmap: bmp };
     });
   };
@@ -808,10 +815,10 @@
       this.tileFetching++;
       t.status = 'loading';
       (function (t) {
-        fetchBlob(self.tileUrl(t.index, t.level, t.x, t.y)).then(function (blob) {
+        fetchPicture(self.tileUrl(t.index, t.level, t.x, t.y)).then(function (source) {
           // Fetch-only tiles stay in the browser's cache.
           if (t.kind !== 'decode') { self.tiles.delete(t.key); return null; }
-          return decodePicture(blob).then(function (bmp) {
+          return decodePicture(source).then(function (bmp) {
             if (self.cfg !== cfgNow) { releaseBitmap(bmp); return; }
             t.bitmap = bmp;
             t.status = 'ready';
@@ -1102,14 +1109,14 @@
     }
     var frame = this.frames[index];
     var need = Math.min(cfg.width, Math.ceil(rect.w), MAX_SIDE);
-    if (!frame.blob || need <= frame.bitmap.width * 1.1) return;
+    if (!frame.source || need <= frame.bitmap.width * 1.1) return;
     var d = this.detail;
     if (d && d.index === index && d.bitmap) g.drawImage(d.bitmap, rect.x, rect.y, rect.w, rect.h);
     if (d && d.index === index && d.width >= need * 0.95) return;
     if (this.detailBusy) { this.detailAgain = true; return; }
     this.detailBusy = true;
     var self = this, cfgNow = cfg, h = Math.round(need * cfg.height / cfg.width);
-    decodePicture(frame.blob, need, h).then(function (bmp) {
+    decodePicture(frame.source, need, h).then(function (bmp) {
       if (self.cfg !== cfgNow) { releaseBitmap(bmp); return; }
       if (self.detail) releaseBitmap(self.detail.bitmap);
       self.detail = { index: index, width: need, bitmap: bmp };
@@ -1288,7 +1295,7 @@
     var k = key.split('.');
     var url = new URL(joinPath(this.cfg.imagePath, 'hs_' + k[2] + '_' + k[1] + '_' + k[0] + '.png'), this.baseUrl).href;
     var self = this, cfgNow = this.cfg;
-    fetchBlob(url).then(decodePicture).then(function (bmp) {
+    fetchPicture(url).then(decodePicture).then(function (bmp) {
       if (self.cfg !== cfgNow) return;
       var c = document.createElement('canvas');
       c.width = bmp.width; c.height = bmp.height;

@@ -228,17 +228,26 @@ function close(a, b, tol = 6) {
 
 // Waits until the player's canvas shows |rgb| at page position (x, y), then
 // (unless |screenshot| is false, for a view that moves) checks the same pixel
-// on a screenshot of the page.
-async function waitColour(page, x, y, rgb, { timeout = 5000, screenshot = true } = {}) {
+// on a screenshot of the page. A canvas that cannot be read (pictures from
+// files) is watched through screenshots alone.
+async function waitColour(page, x, y, rgb, { timeout = 5000, screenshot = true, canvas = true } = {}) {
   try {
-    await page.waitForFunction(({ x, y, rgb }) => {
-      const canvas = document.querySelector('.sf-viewer canvas');
-      if (!canvas) return false;
-      const r = canvas.getBoundingClientRect();
-      const px = Math.floor((x - r.left) * canvas.width / r.width), py = Math.floor((y - r.top) * canvas.height / r.height);
-      const d = canvas.getContext('2d').getImageData(px, py, 1, 1).data;
-      return rgb.every((v, i) => Math.abs(v - d[i]) <= 6);
-    }, { x, y, rgb }, { timeout, polling: 30 });
+    if (canvas) {
+      await page.waitForFunction(({ x, y, rgb }) => {
+        const c = document.querySelector('.sf-viewer canvas');
+        if (!c) return false;
+        const r = c.getBoundingClientRect();
+        const px = Math.floor((x - r.left) * c.width / r.width), py = Math.floor((y - r.top) * c.height / r.height);
+        const d = c.getContext('2d').getImageData(px, py, 1, 1).data;
+        return rgb.every((v, i) => Math.abs(v - d[i]) <= 6);
+      }, { x, y, rgb }, { timeout, polling: 30 });
+    } else {
+      const end = Date.now() + timeout;
+      while (!close(await pixelAt(page, x, y), rgb)) {
+        if (Date.now() > end) throw new Error('timeout');
+        await new Promise((r) => setTimeout(r, 50));
+      }
+    }
   } catch (e) {
     throw new Error(`pixel ${x},${y} is ${await pixelAt(page, x, y)}, expected ${rgb}`);
   }

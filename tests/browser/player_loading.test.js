@@ -3,6 +3,9 @@
 // and survives bad input.
 const test = require('node:test');
 const assert = require('node:assert');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
 const h = require('./player_harness');
 
 const browser = h.withBrowser();
@@ -114,6 +117,26 @@ test('zooming in fetches the finer level, only its visible tiles', async () => {
   assert.ok(h.close(await h.pixelAt(m.page, 20, 10), h.frameColour(0, 0, 2)), 'the missing tile shows the coarse level');
   await m.page.screenshot({ path: '/tmp/player_loading_zoomed.png' });
   await m.done();
+});
+
+test('a page opened from a file plays its inline configuration', async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'sf-player-'));
+  try {
+    const page = await browser.page();
+    const pictures = await h.makeFrames(page, { columns: 4 });
+    fs.mkdirSync(path.join(dir, 'images'));
+    for (const [name, buf] of pictures) fs.writeFileSync(path.join(dir, 'images', name), buf);
+    fs.copyFileSync(h.PLAYER, path.join(dir, 'spinforge_player.js'));
+    fs.writeFileSync(path.join(dir, 'index.html'), h.pageHtml({ inline: h.configXml({ input: { columns: 4 } }) }));
+    await page.goto(`file://${dir}/index.html`);
+    await h.waitColour(page, ...MID, h.frameColour(0, 0, 4), { canvas: false });
+    await h.drag(page, [200, 120], [120, 120]);
+    await h.waitColour(page, ...MID, h.frameColour(1, 0, 4), { canvas: false });
+    assert.deepStrictEqual(page.sfErrors, []);
+    await page.context().close();
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 });
 
 async function fourFrames() {
