@@ -219,6 +219,29 @@ test('double-click fills the screen when configured, and again leaves it', async
   await m.done();
 });
 
+test('image scaling and background place a 2:1 picture in the 4:3 player', async (t) => {
+  const FRAME = h.frameColour(0, 0, 1), BLACK = [0, 0, 0], PAGE = [136, 136, 136];
+  const cases = [
+    // imagescaling, background, point, colour there
+    [1, 1, [160, 20], BLACK], [1, 1, [5, 120], FRAME],
+    [2, 1, [160, 20], FRAME],
+    [0, 1, [30, 120], BLACK], [0, 1, [70, 160], FRAME],
+    [3, 1, [160, 20], BLACK], [4, 1, [160, 20], FRAME],
+    [0, 0, [30, 120], PAGE],
+  ];
+  const page0 = await browser.page();
+  const pictures = await h.makeFrames(page0, { columns: 1, width: 200, height: 100 });
+  await page0.context().close();
+  for (const [imagescaling, background, point, colour] of cases) {
+    await t.test(`scaling ${imagescaling} background ${background} at ${point}`, async () => {
+      const m = await h.openMovie(browser, { columns: 1, pictures, config: { input: { width: 200, height: 100 }, viewer: { imagescaling, background } } });
+      await h.waitColour(m.page, ...MID, FRAME);
+      assert.ok(h.close(await h.pixelAt(m.page, ...point), colour), `${await h.pixelAt(m.page, ...point)}`);
+      await m.done();
+    });
+  }
+});
+
 test('the player is focusable and labelled from the title', async () => {
   const m = await open({ config: { userdata: { title: 'Blue vase <1900>' } } });
   const a11y = await m.page.evaluate(() => {
