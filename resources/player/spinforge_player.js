@@ -177,7 +177,7 @@
     '.sf-message{position:absolute;left:50%;top:50%;transform:translate(-50%,-50%);max-width:80%;padding:8px 12px;background:rgba(0,0,0,.75);color:#fff;font:14px/1.4 sans-serif;border-radius:4px;text-align:center;z-index:4}',
     '.sf-message:empty{display:none}',
     '.sf-progress{position:absolute;left:0;bottom:0;height:3px;background:rgba(60,120,220,.9);transition:width .2s;z-index:2}',
-    '.sf-menu{position:absolute;z-index:5;background:#fff;color:#000;border:1px solid #888;box-shadow:0 2px 6px rgba(0,0,0,.3);font:13px sans-serif;padding:2px 0;min-width:150px}',
+    '.sf-menu{position:absolute;z-index:5;background:#fff;color:#000;border:1px solid #888;box-shadow:0 2px 6px rgba(0,0,0,.3);font:13px sans-serif;padding:2px 0;min-width:190px;white-space:nowrap}',
     '.sf-menu div{padding:4px 12px;cursor:default}',
     '.sf-menu div[role=menuitem]:hover,.sf-menu div[role=menuitem]:focus{background:#ddd;outline:none}',
     '.sf-hidden-text{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0)}'
@@ -1588,15 +1588,19 @@
     item.textContent = TEXT.fullscreen;
     item.addEventListener('click', function () { self.hideMenu(); self.toggleFullscreen(); });
     makeDiv('', menu).textContent = TEXT.about;
-    menu.style.left = Math.min(e.clientX - r.left, Math.max(0, r.width - 160)) + 'px';
+    menu.style.left = Math.min(e.clientX - r.left, Math.max(0, r.width - 200)) + 'px';
     menu.style.top = Math.min(e.clientY - r.top, Math.max(0, r.height - 60)) + 'px';
     this.divMenu = menu;
+    this.menuCloser = function (ev) { if (!menu.contains(ev.target)) self.hideMenu(); };
+    document.addEventListener('pointerdown', this.menuCloser, true);
     item.focus();
   };
 
   P.hideMenu = function () {
     if (this.divMenu && this.divMenu.parentNode) this.divMenu.parentNode.removeChild(this.divMenu);
+    if (this.menuCloser) document.removeEventListener('pointerdown', this.menuCloser, true);
     this.divMenu = null;
+    this.menuCloser = null;
   };
 
   // ------------------------------------------------------ automatic rotation
