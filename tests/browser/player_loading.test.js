@@ -88,19 +88,23 @@ async function tiledMovie(page) {
   return files;
 }
 
+function openTiled(extra, fine = {}) {
+  return open({
+    columns: 2, pictures: new Map(), extra,
+    config: {
+      input: { width: 800, height: 600, leveltilesize: 128, levelbias: 0.4, overlap: 1, leveltileurl: 'tiles/c%c_l%r_%y_%x.png' },
+      levels: [{ width: 800, ...fine }, { width: 200 }], zoom: { max: 4 },
+    },
+  });
+}
+
 test('zooming in fetches the finer level, only its visible tiles', async () => {
   const page0 = await browser.page();
   const extra = await tiledMovie(page0);
   await page0.context().close();
   // An unreachable tile leaves the coarser picture showing there.
   extra.delete('/tiles/c0_l0_1_2.png');
-  const m = await open({
-    columns: 2, pictures: new Map(), extra,
-    config: {
-      input: { width: 800, height: 600, leveltilesize: 128, levelbias: 0.4, overlap: 1, leveltileurl: 'tiles/c%c_l%r_%y_%x.png' },
-      levels: [{ width: 800 }, { width: 200 }], zoom: { max: 4 },
-    },
-  });
+  const m = await openTiled(extra);
   await h.waitColour(m.page, ...MID, h.frameColour(0, 0, 2));
   await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
   assert.deepStrictEqual(m.server.requested(/_l0_/), [], 'no fine tile at zoom 1');
@@ -145,6 +149,22 @@ async function fourFrames() {
   await page.context().close();
   return pictures;
 }
+
+test('a level marked for predecoding is fetched at start and zooms without waiting', async () => {
+  const page0 = await browser.page();
+  const extra = await tiledMovie(page0);
+  await page0.context().close();
+  const m = await openTiled(extra, { predecode: 1 });
+  await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
+  const all = 2 * 7 * 5;
+  await m.page.waitForFunction((n) => performance.getEntriesByType('resource').filter((e) => /_l0_/.test(e.name)).length === n, all);
+  await m.page.waitForTimeout(200);
+  await m.page.mouse.move(...MID);
+  await m.page.mouse.wheel(0, -1000);
+  await h.waitColour(m.page, ...MID, [0, 250, 128]);
+  assert.strictEqual(m.server.requested(/_l0_/).length, all, 'no tile fetched twice');
+  await m.done();
+});
 
 test('bad input shows a message or keeps the previous frame, and no script error', async (t) => {
   const cases = [

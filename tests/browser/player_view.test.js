@@ -174,6 +174,15 @@ test('automatic rotation starts, ping-pongs, runs once and stops on a drag', asy
     assert.strictEqual((await state(m.page)).column, after.column);
     await m.done();
   });
+  await t.test('a rotation stopped by the viewer resumes after the delay', async () => {
+    const m = await open({ config: { autorotate: { start: 1, speed: 3, delay: 0.5 } } });
+    await m.page.waitForFunction(() => player.isAutorotating());
+    await m.page.focus('#container');
+    await m.page.keyboard.press('ArrowRight');
+    assert.strictEqual((await state(m.page)).auto, false);
+    await m.page.waitForFunction(() => player.isAutorotating(), null, { timeout: 3000 });
+    await m.done();
+  });
   await t.test('ping-pong turns back at the last column', async () => {
     const m = await open({ columns: 4, config: { control: { wrapx: 0 }, autorotate: { start: 1, speed: 12, pingpong: 1 } } });
     // Columns in the order shown, recorded in the page on every frame.
