@@ -107,37 +107,44 @@
     return !!(global.matchMedia && global.matchMedia('(prefers-reduced-motion: reduce)').matches);
   }
 
-  // Decodes a picture, scaled to w x h when given; never larger than MAX_SIDE.
-  function decodePicture(blob, w, h) {
+  // Decodes a picture source (a Blob or a loaded image), scaled to w x h when
+  // given; never larger than MAX_SIDE on a side.
+  function decodePicture(source, w, h) {
     if (global.createImageBitmap) {
       var opts = w && h ? { resizeWidth: Math.max(1, Math.round(w)), resizeHeight: Math.max(1, Math.round(h)), resizeQuality: 'high' } : undefined;
-      return createImageBitmap(blob, opts).then(function (bmp) {
+      return createImageBitmap(source, opts).then(function (bmp) {
         if (bmp.width <= MAX_SIDE && bmp.height <= MAX_SIDE) return bmp;
         var f = MAX_SIDE / Math.max(bmp.width, bmp.height);
         var nw = Math.round(bmp.width * f), nh = Math.round(bmp.height * f);
         bmp.close();
-        return createImageBitmap(blob, { resizeWidth: nw, resizeHeight: nh, resizeQuality: 'high' });
+        return createImageBitmap(source, { resizeWidth: nw, resizeHeight: nh, resizeQuality: 'high' });
       });
     }
-    return new Promise(function (resolve, reject) {
-      var url = URL.createObjectURL(blob);
-      var img = new Image();
-      img.onload = function () {
-        URL.revokeObjectURL(url);
-        if (!w || !h) { resolve(img); return; }
-        var c = document.createElement('canvas');
-        c.width = Math.round(w); c.height = Math.round(h);
-        c.getContext('2d').drawImage(img, 0, 0, c.width, c.height);
-        resolve(c);
-      };
-      img.onerror = function () { URL.revokeObjectURL(url); reject(new Error('decode')); };
-      img.src = url;
+    var image = source instanceof Blob ? loadImage(URL.createObjectURL(source)) : Promise.resolve(source);
+    return image.then(function (img) {
+      if (source instanceof Blob) URL.revokeObjectURL(img.src);
+      var c = document.createElement('canvas');
+      c.width = Math.round(w || img.naturalWidth); c.height = Math.round(h || img.naturalHeight);
+      c.getContext('2d').drawImage(img, 0, 0, c.width, c.height);
+      return c;
     });
   }
 
   function releaseBitmap(b) { if (b && b.close) b.close(); }
 
-  function fetchBlob(url) {
+  function loadImage(url) {
+    return new Promise(function (resolve, reject) {
+      var img = new Image();
+      img.onload = function () { resolve(img); };
+      img.onerror = function () { reject(new Error('cannot load ' + url)); };
+      img.src = url;
+    });
+  }
+
+  // The bytes of a picture as a Blob; a page opened from a file may not
+  // fetch, so there the picture comes as a loaded image element.
+  function fetchPicture(url) {
+    if (global.location.protocol === 'file:') return loadImage(url);
     return fetch(url).then(function (r) {
       if (!r.ok) throw new Error(r.status + ' ' + url);
       return r.blob();
@@ -162,7 +169,7 @@
     '.sf-viewer.sf-dragging{cursor:grabbing}',
     '.sf-viewer canvas{position:absolute;left:0;top:0;width:100%;height:100%}',
     '.sf-hotspots{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:none}',
-    '.sf-point{position:absolute;width:16px;height:16px;margin:-8px 0 0 -8px;border-radius:50%;background:rgba(255,255,255,.85);border:2px solid rgba(0,0,0,.7);pointer-events:auto;cursor:pointer}',
+    '.sf-point{position:absolute;box-sizing:border-box;width:16px;height:16px;margin:-8px 0 0 -8px;border-radius:50%;background:rgba(255,255,255,.85);border:2px solid rgba(0,0,0,.7);pointer-events:auto;cursor:pointer}',
     '.sf-hotspots .bwskin{pointer-events:auto}',
     '.sf-skin{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:none}',
     '.sf-skin .bwskin{pointer-events:auto}',
@@ -170,7 +177,7 @@
     '.sf-message{position:absolute;left:50%;top:50%;transform:translate(-50%,-50%);max-width:80%;padding:8px 12px;background:rgba(0,0,0,.75);color:#fff;font:14px/1.4 sans-serif;border-radius:4px;text-align:center;z-index:4}',
     '.sf-message:empty{display:none}',
     '.sf-progress{position:absolute;left:0;bottom:0;height:3px;background:rgba(60,120,220,.9);transition:width .2s;z-index:2}',
-    '.sf-menu{position:absolute;z-index:5;background:#fff;color:#000;border:1px solid #888;box-shadow:0 2px 6px rgba(0,0,0,.3);font:13px sans-serif;padding:2px 0;min-width:150px}',
+    '.sf-menu{position:absolute;z-index:5;background:#fff;color:#000;border:1px solid #888;box-shadow:0 2px 6px rgba(0,0,0,.3);font:13px sans-serif;padding:2px 0;min-width:190px;white-space:nowrap}',
     '.sf-menu div{padding:4px 12px;cursor:default}',
     '.sf-menu div[role=menuitem]:hover,.sf-menu div[role=menuitem]:focus{background:#ddd;outline:none}',
     '.sf-hidden-text{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0)}'
@@ -203,6 +210,15 @@
   }
 
   function ConfigError(message) { this.message = message; }
+
+  // Flags of "control": property, attribute, default.
+  var CONTROL_FLAGS = {
+    wrapX: ['wrapx', true], wrapY: ['wrapy', false], revX: ['revx', false], revY: ['revy', false],
+    swapXY: ['swapxy', false], mass: ['simulatemass', true], lockedMouse: ['lockedmouse', false],
+    lockedKeyboard: ['lockedkeyboard', false], lockedWheel: ['lockedwheel', false],
+    invertWheel: ['invertwheel', false], trapWheel: ['trapwheel', true], autoMove: ['automovemode', true],
+    dblFullscreen: ['dblclickfullscreen', false]
+  };
 
   // Reads the XML document into a plain object; throws ConfigError when it
   // describes no movie.
@@ -266,22 +282,12 @@
       }
     });
 
-    cfg.wrapX = attrFlag(control, 'wrapx', true);
-    cfg.wrapY = attrFlag(control, 'wrapy', false);
-    cfg.revX = attrFlag(control, 'revx', false);
-    cfg.revY = attrFlag(control, 'revy', false);
-    cfg.swapXY = attrFlag(control, 'swapxy', false);
+    Object.keys(CONTROL_FLAGS).forEach(function (key) {
+      cfg[key] = attrFlag(control, CONTROL_FLAGS[key][0], CONTROL_FLAGS[key][1]);
+    });
     cfg.controller = attrInt(control, 'controller', 1);
     cfg.sensitivity = Math.max(0.1, attrNum(control, 'sensitivity', 10));
-    cfg.mass = attrFlag(control, 'simulatemass', true);
-    cfg.lockedMouse = attrFlag(control, 'lockedmouse', false);
-    cfg.lockedKeyboard = attrFlag(control, 'lockedkeyboard', false);
-    cfg.lockedWheel = attrFlag(control, 'lockedwheel', false);
-    cfg.invertWheel = attrFlag(control, 'invertwheel', false);
-    cfg.trapWheel = attrFlag(control, 'trapwheel', true);
     cfg.speedWheel = attrNum(control, 'speedwheel', 1);
-    cfg.autoMove = attrFlag(control, 'automovemode', true);
-    cfg.dblFullscreen = attrFlag(control, 'dblclickfullscreen', false);
 
     cfg.start = {
       column: clamp(attrInt(start, 'column', 0), 0, cfg.columns - 1),
@@ -525,20 +531,14 @@
       this.container.style.width = cfg.windowWidth + 'px';
       this.container.style.height = cfg.windowHeight + 'px';
     }
-    this.pan = cfg.start.column * this.columnStep();
-    this.tilt = cfg.start.row * TILT_PER_ROW;
-    this.stateIndex = cfg.start.state;
-    this.zoom = cfg.zoom.def;
-    this.centreX = 0.5 + cfg.zoom.cx;
-    this.centreY = 0.5 + cfg.zoom.cy;
     this.controller = cfg.controller;
     this.polygonMode = cfg.polyStyle.mode;
-    this.canvas.style.background = '';
     this.divViewer.style.background = cfg.background ? cfg.backgroundColor : 'transparent';
 
     var n = cfg.columns * cfg.rows * cfg.states;
-    for (var i = 0; i < n; i++) this.frames.push({ status: STATUS_NONE, bitmap: null, blob: null });
+    for (var i = 0; i < n; i++) this.frames.push({ status: STATUS_NONE, bitmap: null, source: null });
     this.updateSize(true);
+    this.setDefaultView();
     this.chooseBaseLevel();
     this.buildPointHotspots();
     this.firstPass = this.loadOrder();
@@ -570,6 +570,7 @@
     this.move = null;
     this.velocity.pan = this.velocity.tilt = 0;
     this.firstShown = false;
+    this.startFailed = false;
     this.loadedFired = false;
   };
 
@@ -619,8 +620,11 @@
 
   // ---------------------------------------------------------------- loading
 
+  // The start view is fetched alone, so that it arrives first; the rest
+  // follows once it is shown.
   P.pump = function () {
-    while (this.inflight < FRAME_FETCHES && this.queue.length) {
+    var limit = this.firstShown || this.shown >= 0 || this.startFailed ? FRAME_FETCHES : 1;
+    while (this.inflight < limit && this.queue.length) {
       var index = this.queue.shift();
       var f = this.frames[index];
       if (!f || f.status !== STATUS_NONE) continue;
@@ -660,10 +664,10 @@
 
   P.loadPictureFrame = function (index, f) {
     var self = this;
-    return fetchBlob(this.pictureUrl(index)).then(function (blob) {
-      f.blob = blob;
+    return fetchPicture(this.pictureUrl(index)).then(function (source) {
+      f.source = source;
       var size = self.baseSize();
-      return decodePicture(blob, size[0], size[1]);
+      return decodePicture(source, size[0], size[1]);
     });
   };
 
@@ -682,8 +686,9 @@
     var cfg = this.cfg;
     this.requestDraw();
     var start = this.gridIndex(cfg.start.column, cfg.start.row, cfg.start.state);
-    if (index === start && this.frames[index].status === STATUS_FAILED && !this.anyReady()) {
-      this.showMessage(TEXT.noStartPicture);
+    if (index === start && this.frames[index].status === STATUS_FAILED) {
+      this.startFailed = true;
+      if (!this.anyReady()) this.showMessage(TEXT.noStartPicture);
     }
     this.updateProgress();
   };
@@ -766,7 +771,7 @@
   };
 
   P.fetchTile = function (index, level, x, y) {
-    return fetchBlob(this.tileUrl(index, level, x, y)).then(decodePicture).then(function (bmp) {
+    return fetchPicture(this.tileUrl(index, level, x, y)).then(decodePicture).then(function (bmp) {
       return { x: x, y: y, bitmap: bmp };
     });
   };
@@ -810,10 +815,10 @@
       this.tileFetching++;
       t.status = 'loading';
       (function (t) {
-        fetchBlob(self.tileUrl(t.index, t.level, t.x, t.y)).then(function (blob) {
+        fetchPicture(self.tileUrl(t.index, t.level, t.x, t.y)).then(function (source) {
           // Fetch-only tiles stay in the browser's cache.
           if (t.kind !== 'decode') { self.tiles.delete(t.key); return null; }
-          return decodePicture(blob).then(function (bmp) {
+          return decodePicture(source).then(function (bmp) {
             if (self.cfg !== cfgNow) { releaseBitmap(bmp); return; }
             t.bitmap = bmp;
             t.status = 'ready';
@@ -1068,6 +1073,7 @@
       this.firstShown = true;
       this.showMessage('');
       this.startConfiguredAutorotate();
+      this.pump();
     }
   };
 
@@ -1103,14 +1109,14 @@
     }
     var frame = this.frames[index];
     var need = Math.min(cfg.width, Math.ceil(rect.w), MAX_SIDE);
-    if (!frame.blob || need <= frame.bitmap.width * 1.1) return;
+    if (!frame.source || need <= frame.bitmap.width * 1.1) return;
     var d = this.detail;
     if (d && d.index === index && d.bitmap) g.drawImage(d.bitmap, rect.x, rect.y, rect.w, rect.h);
     if (d && d.index === index && d.width >= need * 0.95) return;
     if (this.detailBusy) { this.detailAgain = true; return; }
     this.detailBusy = true;
     var self = this, cfgNow = cfg, h = Math.round(need * cfg.height / cfg.width);
-    decodePicture(frame.blob, need, h).then(function (bmp) {
+    decodePicture(frame.source, need, h).then(function (bmp) {
       if (self.cfg !== cfgNow) { releaseBitmap(bmp); return; }
       if (self.detail) releaseBitmap(self.detail.bitmap);
       self.detail = { index: index, width: need, bitmap: bmp };
@@ -1289,7 +1295,7 @@
     var k = key.split('.');
     var url = new URL(joinPath(this.cfg.imagePath, 'hs_' + k[2] + '_' + k[1] + '_' + k[0] + '.png'), this.baseUrl).href;
     var self = this, cfgNow = this.cfg;
-    fetchBlob(url).then(decodePicture).then(function (bmp) {
+    fetchPicture(url).then(decodePicture).then(function (bmp) {
       if (self.cfg !== cfgNow) return;
       var c = document.createElement('canvas');
       c.width = bmp.width; c.height = bmp.height;
@@ -1301,7 +1307,12 @@
       for (var i = 0; i < data.length; i++) data[i] = rgba[i * 4 + 3] ? rgba[i * 4] : 0;
       mask.w = c.width; mask.h = c.height; mask.data = data;
       if (self.lastPointer) self.hover(self.lastPointer[0], self.lastPointer[1]);
-    }, function () {});
+    }, function () {
+      mask.failed = true;
+    }).then(function () {
+      if (mask.onready) mask.onready();
+      mask.onready = null;
+    });
     return mask;
   };
 
@@ -1376,11 +1387,12 @@
   P.onPointerDown = function (e) {
     this.hideMenu();
     if (!this.cfg || e.button > 0) return;
-    this.container.focus({ preventScroll: true });
+    this.container.focus({ preventScroll: true, focusVisible: false });
     this.pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
     try { this.divViewer.setPointerCapture(e.pointerId); } catch (err) { /* not capturable */ }
     this.userActed();
     this.velocity.pan = this.velocity.tilt = 0;
+    if (this.cfg.area.enabled) this.areaMask();
     if (this.pointers.size === 2) {
       this.startPinch();
       return;
@@ -1472,20 +1484,28 @@
     this.divViewer.classList.remove('sf-dragging');
     var r = this.divViewer.getBoundingClientRect();
     if (!d.moved && !cancelled) {
-      var hit = this.hitTest(e.clientX - r.left, e.clientY - r.top);
-      if (hit) {
-        var hs = hit.polygon || this.cfg.area.byIndex[hit.area];
-        this.setHotspot(hs);
-        this.fireHotspot(hs);
-      }
+      // A tap may come before the frame's area mask has arrived.
+      var x = e.clientX - r.left, y = e.clientY - r.top, self = this;
+      var mask = this.cfg.area.enabled ? this.areaMask() : null;
+      if (mask && !mask.data && !mask.failed) mask.onready = function () { self.clickAt(x, y); };
+      else this.clickAt(x, y);
     } else if (!cancelled && !d.moveView && !d.joystick && this.controller === 1 && this.cfg.mass && d.samples.length > 1) {
-      var a = d.samples[0], b = d.samples[d.samples.length - 1], dt = b[0] - a[0];
-      if (dt > 0 && performance.now() - b[0] < 80) {
+      // No inertia when the pointer rested before it was released.
+      var a = d.samples[0], b = d.samples[d.samples.length - 1], dt = Math.max(16, b[0] - a[0]);
+      if (performance.now() - b[0] < 200) {
         this.velocity.pan = (b[1] - a[1]) / dt;
         this.velocity.tilt = (b[2] - a[2]) / dt;
       }
     }
     this.requestDraw();
+  };
+
+  P.clickAt = function (x, y) {
+    var hit = this.hitTest(x, y);
+    if (!hit) return;
+    var hs = hit.polygon || this.cfg.area.byIndex[hit.area];
+    this.setHotspot(hs);
+    this.fireHotspot(hs);
   };
 
   P.startPinch = function () {
@@ -1568,22 +1588,26 @@
     item.textContent = TEXT.fullscreen;
     item.addEventListener('click', function () { self.hideMenu(); self.toggleFullscreen(); });
     makeDiv('', menu).textContent = TEXT.about;
-    menu.style.left = Math.min(e.clientX - r.left, Math.max(0, r.width - 160)) + 'px';
+    menu.style.left = Math.min(e.clientX - r.left, Math.max(0, r.width - 200)) + 'px';
     menu.style.top = Math.min(e.clientY - r.top, Math.max(0, r.height - 60)) + 'px';
     this.divMenu = menu;
+    this.menuCloser = function (ev) { if (!menu.contains(ev.target)) self.hideMenu(); };
+    document.addEventListener('pointerdown', this.menuCloser, true);
     item.focus();
   };
 
   P.hideMenu = function () {
     if (this.divMenu && this.divMenu.parentNode) this.divMenu.parentNode.removeChild(this.divMenu);
+    if (this.menuCloser) document.removeEventListener('pointerdown', this.menuCloser, true);
     this.divMenu = null;
+    this.menuCloser = null;
   };
 
   // ------------------------------------------------------ automatic rotation
 
   P.startConfiguredAutorotate = function () {
     var a = this.cfg.auto;
-    if ((a.start || a.onlyonce) && !reducedMotion()) this.startAutorotate(a.speed, a.delay, a.onlyonce);
+    if ((a.start || a.onlyonce) && !reducedMotion()) this.beginAutorotate(a.speed, a.onlyonce);
   };
 
   P.scheduleResume = function () {
@@ -1596,14 +1620,17 @@
     }, a.delay * 1000);
   };
 
-  P.startAutorotate = function (speed, delay, onlyonce) {
+  P.startAutorotate = function (speed) { this.beginAutorotate(speed, false); };
+
+  // |once|: stop after one full turn.
+  P.beginAutorotate = function (speed, once) {
     if (!this.cfg) return;
     var a = this.autorotate;
     var s = toNumber(speed, this.cfg.auto.speed);
     if (!s) s = this.cfg.auto.speed || 1;
     a.speed = Math.abs(s) * AUTOROTATE_DEG_PER_SEC / 1000;
     a.dir = s < 0 ? -1 : 1;
-    a.once = !!onlyonce && toNumber(onlyonce, 1) !== 0;
+    a.once = once;
     a.travelled = 0;
     a.on = true;
     this.velocity.pan = this.velocity.tilt = 0;
@@ -1711,21 +1738,17 @@
     this.moveTo(cfg.start.column * this.columnStep(), cfg.start.row * TILT_PER_ROW, FOV_AT_ZOOM_1 / cfg.zoom.def, speed);
   };
 
-  P.changePanLog = function (d) {
+  // Turns (|axis| 'pan') or tilts by |d| degrees on the viewer's behalf.
+  P.nudge = function (axis, d) {
     if (!this.cfg) return;
     this.userActed();
-    this.pan += toNumber(d, 0);
+    this[axis] += toNumber(d, 0);
     this.limitView();
     this.requestDraw();
   };
 
-  P.changeTiltLog = function (d) {
-    if (!this.cfg) return;
-    this.userActed();
-    this.tilt += toNumber(d, 0);
-    this.limitView();
-    this.requestDraw();
-  };
+  P.changePanLog = function (d) { this.nudge('pan', d); };
+  P.changeTiltLog = function (d) { this.nudge('tilt', d); };
 
   P.changeFovLog = function (d) {
     if (!this.cfg) return;

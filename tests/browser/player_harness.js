@@ -4,6 +4,7 @@
 const http = require('node:http');
 const fs = require('node:fs');
 const path = require('node:path');
+const assert = require('node:assert');
 const { launchBrowser } = require('./launch');
 
 const PLAYER = path.join(__dirname, '..', '..', 'resources', 'player', 'spinforge_player.js');
@@ -18,9 +19,10 @@ function startServer(files, options = {}) {
   const server = http.createServer((req, res) => {
     const url = decodeURIComponent(req.url.split('?')[0]);
     const body = files.get(url);
-    const entry = { url, at: Date.now(), bytes: 0, status: body === undefined ? 404 : 200 };
+    const entry = { url, at: Date.now(), sent: false, bytes: 0, status: body === undefined ? 404 : 200 };
     log.push(entry);
     const send = () => {
+      entry.sent = true;
       if (body === undefined) { res.writeHead(404); res.end(); return; }
       const buf = Buffer.isBuffer(body) ? body : Buffer.from(body);
       entry.bytes = buf.length;
@@ -30,12 +32,14 @@ function startServer(files, options = {}) {
     const wait = options.delay ? options.delay(url) : 0;
     if (wait) setTimeout(send, wait); else send();
   });
+  // A test that fails before closing its server must not keep node running.
+  server.unref();
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
       resolve({
         files, log,
         url: `http://127.0.0.1:${server.address().port}`,
-        close: () => new Promise((r) => server.close(r)),
+        close: () => new Promise((r) => { server.close(r); server.closeAllConnections(); }),
         requested: (re) => log.filter((e) => re.test(e.url)).map((e) => e.url),
       });
     });
@@ -177,34 +181,80 @@ async function serveMovie(page, { columns = 8, rows = 1, config = {}, pictures, 
   return startServer(files, { delay });
 }
 
-// Colour of one pixel of a screenshot, read back through the page's canvas.
-async function pixelAt(page, x, y) {
-  const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 } });
-  return page.evaluate(async (b64) => {
+// Serves a movie and opens its page in a fresh context; |done()| checks that
+// no script error happened and closes both.
+async function openMovie(browser, options = {}, pageOptions = {}) {
+  const page = await browser.page(pageOptions);
+  const server = await serveMovie(page, options);
+  await page.goto(`${server.url}/index.html`);
+  return {
+    page, server,
+    async done() {
+      assert.deepStrictEqual(page.sfErrors, []);
+      await page.context().close();
+      await server.close();
+    },
+  };
+}
+
+// Page position of a picture position (fractions) in the player's view.
+function pagePoint(page, fx, fy) {
+  return page.evaluate(([fx, fy]) => {
+    const r = player.pictureRect(), v = player.divViewer.getBoundingClientRect();
+    return [v.left + (r.x + fx * r.w) / player.dpr, v.top + (r.y + fy * r.h) / player.dpr].map(Math.round);
+  }, [fx, fy]);
+}
+
+// Colours of pixels of one screenshot of the page, read back through a canvas.
+async function pixelsAt(page, points) {
+  const png = await page.screenshot();
+  return page.evaluate(async ({ b64, points }) => {
     const blob = await (await fetch(`data:image/png;base64,${b64}`)).blob();
     const bmp = await createImageBitmap(blob);
-    const c = new OffscreenCanvas(1, 1);
+    const c = new OffscreenCanvas(bmp.width, bmp.height);
     const g = c.getContext('2d');
     g.drawImage(bmp, 0, 0);
-    return Array.from(g.getImageData(0, 0, 1, 1).data.slice(0, 3));
-  }, png.toString('base64'));
+    return points.map(([x, y]) => Array.from(g.getImageData(x, y, 1, 1).data.slice(0, 3)));
+  }, { b64: png.toString('base64'), points });
+}
+
+async function pixelAt(page, x, y) {
+  return (await pixelsAt(page, [[x, y]]))[0];
 }
 
 function close(a, b, tol = 6) {
   return a.length === b.length && a.every((v, i) => Math.abs(v - b[i]) <= tol);
 }
 
-// Waits until the pixel at (x, y) has the colour |rgb|; fails with the last
-// colour seen.
-async function waitColour(page, x, y, rgb, timeout = 5000) {
-  const end = Date.now() + timeout;
-  let last;
-  for (;;) {
-    last = await pixelAt(page, x, y);
-    if (close(last, rgb)) return last;
-    if (Date.now() > end) throw new Error(`pixel ${x},${y} is ${last}, expected ${rgb}`);
-    await new Promise((r) => setTimeout(r, 50));
+// Waits until the player's canvas shows |rgb| at page position (x, y), then
+// (unless |screenshot| is false, for a view that moves) checks the same pixel
+// on a screenshot of the page. A canvas that cannot be read (pictures from
+// files) is watched through screenshots alone.
+async function waitColour(page, x, y, rgb, { timeout = 5000, screenshot = true, canvas = true } = {}) {
+  try {
+    if (canvas) {
+      await page.waitForFunction(({ x, y, rgb }) => {
+        const c = document.querySelector('.sf-viewer canvas');
+        if (!c) return false;
+        const r = c.getBoundingClientRect();
+        const px = Math.floor((x - r.left) * c.width / r.width), py = Math.floor((y - r.top) * c.height / r.height);
+        const d = c.getContext('2d').getImageData(px, py, 1, 1).data;
+        return rgb.every((v, i) => Math.abs(v - d[i]) <= 6);
+      }, { x, y, rgb }, { timeout, polling: 30 });
+    } else {
+      const end = Date.now() + timeout;
+      while (!close(await pixelAt(page, x, y), rgb)) {
+        if (Date.now() > end) throw new Error('timeout');
+        await new Promise((r) => setTimeout(r, 50));
+      }
+    }
+  } catch (e) {
+    throw new Error(`pixel ${x},${y} is ${await pixelAt(page, x, y)}, expected ${rgb}`);
   }
+  if (!screenshot) return rgb;
+  const seen = await pixelAt(page, x, y);
+  assert.ok(close(seen, rgb), `screenshot pixel ${x},${y} is ${seen}, expected ${rgb}`);
+  return seen;
 }
 
 async function drag(page, from, to, steps = 10) {
@@ -231,6 +281,6 @@ function withBrowser() {
 }
 
 module.exports = {
-  startServer, makeFrames, drawPicture, frameColour, configXml, pageHtml, serveMovie,
-  pixelAt, waitColour, close, drag, withBrowser, PLAYER, FIXTURES,
+  startServer, makeFrames, drawPicture, frameColour, configXml, pageHtml, serveMovie, openMovie, pagePoint,
+  pixelAt, pixelsAt, waitColour, close, drag, withBrowser, PLAYER, FIXTURES,
 };

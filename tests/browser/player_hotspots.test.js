@@ -1,0 +1,179 @@
+'use strict';
+// Area, point and polygon hotspots show, highlight and fire their URL or the
+// skin's proxy.
+const test = require('node:test');
+const assert = require('node:assert');
+const h = require('./player_harness');
+
+const browser = h.withBrowser();
+test.before(() => browser.start());
+test.after(() => browser.stop());
+
+const TARGET = new Map([['/target.html', '<!DOCTYPE html><title>target</title><p>target</p>']]);
+
+// Index masks of a 4-column movie: hotspot 7 covers x 0.5..0.8, y 0.33..0.67
+// of column 0; the other columns have none.
+async function areaMasks(page) {
+  const files = new Map(TARGET);
+  for (let c = 0; c < 4; c++) {
+    files.set(`/images/hs_0_0_${c}.png`, await h.drawPicture(page, {
+      width: 200, height: 150, background: [0, 0, 0], cells: c === 0 ? [[100, 50, 60, 50, [7, 112, 7]]] : [],
+    }));
+  }
+  return files;
+}
+
+async function open(options) {
+  const page0 = await browser.page();
+  const extra = options.areas ? await areaMasks(page0) : TARGET;
+  await page0.context().close();
+  const m = await h.openMovie(browser, { columns: 4, extra, ...options });
+  await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
+  await h.waitColour(m.page, 160, 120, h.frameColour(0, 0, 4), { screenshot: false });
+  return m;
+}
+
+const label = (page) => page.evaluate(() => {
+  const l = document.querySelector('.sf-label');
+  return l.style.display === 'none' ? null : l.textContent;
+});
+
+test('area hotspots show their title, highlight, call the skin proxy and open the URL', async () => {
+  const m = await open({
+    areas: true, skin: true,
+    config: {
+      qthotspots: { enabled: 1, reuse: 8 }, polystyle: { backgroundcolor: '0xff0000', backgroundalpha: 0.5 },
+      areaHotspots: '    <hotspot id="7" title="Handle &lt;b&gt;" url="target.html" target="_self"/>',
+    },
+  });
+  const inside = await h.pagePoint(m.page, 0.65, 0.5);
+  const outside = await h.pagePoint(m.page, 0.2, 0.8);
+  const plain = await h.pixelAt(m.page, ...inside);
+  await m.page.mouse.move(...outside);
+  await m.page.mouse.move(...inside, { steps: 3 });
+  await m.page.waitForFunction(() => document.querySelector('.sf-label').style.display !== 'none');
+  assert.strictEqual(await label(m.page), 'Handle <b>');
+  const lit = await h.pixelAt(m.page, ...inside);
+  assert.ok(lit[0] > plain[0] + 60, `highlight ${plain} -> ${lit}`);
+  assert.ok(h.close(await h.pixelAt(m.page, ...outside), h.frameColour(0, 0, 4)), 'only the area is lit');
+  // The skin's proxy hides its "left" button while a hotspot is under the pointer.
+  assert.strictEqual(await m.page.evaluate(() => skin._left.style.visibility), 'hidden');
+  assert.strictEqual(await m.page.evaluate(() => player.hotspot.title), 'Handle &lt;b&gt;');
+  await m.page.screenshot({ path: '/tmp/player_hotspot_area.png' });
+
+  await m.page.mouse.move(...outside, { steps: 3 });
+  assert.strictEqual(await label(m.page), null);
+  assert.strictEqual(await m.page.evaluate(() => skin._left.style.visibility), 'inherit');
+
+  await m.page.mouse.click(...inside);
+  await m.page.waitForURL(/target\.html$/);
+  assert.strictEqual(m.server.log.filter((e) => e.url === '/target.html').length, 1);
+  await m.done();
+});
+
+test('the skin proxy fires for a hotspot without a URL, and turning leaves the area', async () => {
+  const m = await open({
+    areas: true, skin: true,
+    config: { qthotspots: { enabled: 1 }, areaHotspots: '    <hotspot id="7" title="Lid" url="" target=""/>' },
+  });
+  const inside = await h.pagePoint(m.page, 0.65, 0.5);
+  await m.page.mouse.click(...inside);
+  await m.page.waitForFunction(() => skin._title.bwProxyClicks === 1);
+  await m.page.focus('#container');
+  await m.page.keyboard.press('ArrowRight');
+  await m.page.mouse.move(inside[0] + 1, inside[1]);
+  await m.page.waitForFunction(() => player.hotspot === player.emptyHotspot);
+  assert.ok(m.page.url().endsWith('/index.html'));
+  await m.done();
+});
+
+const POINT = `    <hotspot id="p1" skinid="" reuse="0" title="Spout &amp; lid" url="target.html" target="">
+      <location column="0" row="0" state="0" x="0.25" y="0.5"/>
+      <location column="2" row="0" state="0" x="0.75" y="0.25"/>
+    </hotspot>`;
+
+test('point hotspots sit at their position per column and open their URL', async (t) => {
+  await t.test('plain marker', async () => {
+    const m = await open({ config: { hotspots: POINT } });
+    const marker = async () => m.page.evaluate(() => {
+      const el = document.querySelector('.sf-point');
+      const r = el.getBoundingClientRect();
+      return { visible: getComputedStyle(el).visibility === 'visible', x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) };
+    });
+    assert.deepStrictEqual(await marker(), { visible: true, x: 80, y: 120 });
+    await m.page.focus('#container');
+    await m.page.keyboard.press('ArrowRight');
+    await m.page.waitForFunction(() => getComputedStyle(document.querySelector('.sf-point')).visibility === 'hidden');
+    await m.page.keyboard.press('ArrowRight');
+    await m.page.waitForFunction(() => getComputedStyle(document.querySelector('.sf-point')).visibility === 'visible');
+    assert.deepStrictEqual(await marker(), { visible: true, x: 240, y: 60 });
+    await m.page.mouse.move(240, 60);
+    assert.strictEqual(await label(m.page), 'Spout & lid');
+    await m.page.mouse.click(240, 60);
+    await m.page.waitForURL(/target\.html$/);
+    await m.done();
+  });
+  await t.test('skin template', async () => {
+    const m = await open({ skin: true, config: { hotspots: POINT } });
+    const where = await h.pagePoint(m.page, 0.25, 0.5);
+    const box = await m.page.evaluate(() => {
+      const el = document.querySelector('.sf-hotspots .bwskin_hotspot');
+      const r = el.getBoundingClientRect();
+      return { x: Math.round(r.left), y: Math.round(r.top), text: el.textContent };
+    });
+    assert.deepStrictEqual(box, { x: where[0], y: where[1], text: 'Spout & lid' });
+    await m.page.mouse.move(where[0], where[1] + 1);
+    await m.page.waitForFunction(() => player.hotspot.id === 'p1');
+    await m.done();
+  });
+});
+
+const POLYGON = `    <polyhotspot id="g1" title="Handle" url="target.html" target="" reuse="1">
+      <polygon column="0" row="0" state="0" vertices="0.6,0.1;0.9,0.1;0.9,0.4;0.6,0.4"/>
+    </polyhotspot>`;
+
+test('polygon hotspots are drawn as the mode says and fire on click', async (t) => {
+  const cases = [
+    // mode, drawn before hover, drawn while hovered
+    [1, true, true],
+    [0, false, false],
+    [2, false, true],
+  ];
+  for (const [mode, drawn, drawnHovered] of cases) {
+    await t.test(`mode ${mode}`, async () => {
+      const m = await open({ config: { hotspots: POLYGON, polystyle: { mode, backgroundcolor: '0xffff00', backgroundalpha: 0.6 } } });
+      const inside = await h.pagePoint(m.page, 0.75, 0.25);
+      const frame = h.frameColour(0, 0, 4);
+      const tinted = async () => !h.close(await h.pixelAt(m.page, ...inside), frame, 20);
+      await m.page.mouse.move(10, 230);
+      assert.strictEqual(await tinted(), drawn);
+      await m.page.mouse.move(...inside, { steps: 2 });
+      assert.strictEqual(await label(m.page), 'Handle');
+      await m.page.waitForTimeout(50);
+      assert.strictEqual(await tinted(), drawnHovered);
+      // Reused across columns: the same polygon in column 1.
+      await m.page.focus('#container');
+      await m.page.keyboard.press('ArrowRight');
+      await m.page.mouse.move(inside[0], inside[1] + 1);
+      await m.page.mouse.click(inside[0], inside[1] + 1);
+      await m.page.waitForURL(/target\.html$/);
+      await m.done();
+    });
+  }
+});
+
+test('only http, https, mailto and relative links are followed', async (t) => {
+  for (const url of ['javascript:window.hacked=1', 'data:text/html,<script>window.hacked=1</script>', ' JavaScript:window.hacked=1']) {
+    await t.test(url, async () => {
+      const m = await open({
+        config: { hotspots: POLYGON.replace('url="target.html"', `url="${url.replace(/</g, '&lt;').replace(/>/g, '&gt;')}"`) },
+      });
+      const inside = await h.pagePoint(m.page, 0.75, 0.25);
+      await m.page.mouse.click(...inside);
+      await m.page.waitForTimeout(300);
+      assert.ok(m.page.url().endsWith('/index.html'));
+      assert.strictEqual(await m.page.evaluate(() => window.hacked), undefined);
+      await m.done();
+    });
+  }
+});

@@ -1,0 +1,211 @@
+'use strict';
+// The player loads progressively, fetches finer tiles only for a zoomed view
+// and survives bad input.
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const h = require('./player_harness');
+
+const browser = h.withBrowser();
+test.before(() => browser.start());
+test.after(() => browser.stop());
+
+const MID = [160, 120];
+
+const open = (options) => h.openMovie(browser, options);
+
+const imageOrder = (page) => page.evaluate(() => performance.getEntriesByType('resource')
+  .filter((e) => /\/img_/.test(e.name)).sort((a, b) => a.startTime - b.startTime)
+  .map((e) => e.name.replace(/.*img_0_0_(\d+)\.png/, '$1')).map(Number));
+
+test('the start view comes first and the viewer turns before the rest arrives', async () => {
+  const m = await open({ delay: (url) => (/img_0_0_[1-7]\./.test(url) ? 1500 : 0) });
+  const colours = [0, 1, 2, 3, 4, 5, 6, 7].map((c) => h.frameColour(c, 0, 8));
+  await h.waitColour(m.page, ...MID, colours[0]);
+  const served = m.server.log.filter((e) => /img_/.test(e.url) && e.sent);
+  assert.deepStrictEqual(served.map((e) => e.url), ['/images/img_0_0_0.png'], 'only the start picture is there yet');
+
+  await h.drag(m.page, [200, 120], [120, 120]);
+  assert.strictEqual(await m.page.evaluate(() => player.getCurrentColumn()), 2);
+  // Until column 2 arrives the last frame stays, whole: never blank, never mixed.
+  for (let i = 0; i < 12; i++) {
+    const seen = await h.pixelsAt(m.page, [[40, 200], [160, 120], [300, 220]]);
+    const frame = colours.findIndex((c) => h.close(c, seen[0]));
+    assert.ok(frame >= 0, `sample ${i}: ${seen[0]} is no frame`);
+    assert.ok(seen.every((s) => h.close(s, seen[0])), `sample ${i}: mixed ${JSON.stringify(seen)}`);
+    if (frame === 2) break;
+    assert.strictEqual(frame, 0);
+    await m.page.waitForTimeout(100);
+  }
+  await h.waitColour(m.page, ...MID, colours[2]);
+  await m.done();
+});
+
+test('loading order: start view, then the preview columns, then nearest first', async () => {
+  const m = await open({ columns: 16, config: { input: { preview: 4 } } });
+  await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
+  const order = await imageOrder(m.page);
+  assert.strictEqual(order.length, 16);
+  assert.deepStrictEqual(order.slice(0, 4), [0, 4, 12, 8]);
+  assert.deepStrictEqual(order.slice(4, 8), [1, 15, 2, 14]);
+  await m.done();
+});
+
+test('without preloading only the pictures near the view are fetched', async () => {
+  const m = await open({ columns: 16, config: { input: { preload: 0 } } });
+  await h.waitColour(m.page, ...MID, h.frameColour(0, 0, 16));
+  await m.page.waitForTimeout(300);
+  const first = new Set(await imageOrder(m.page));
+  assert.ok(first.size <= 5 && first.has(0) && !first.has(8), [...first].join(','));
+  await m.page.focus('#container');
+  for (let i = 0; i < 6; i++) await m.page.keyboard.press('ArrowRight');
+  await h.waitColour(m.page, ...MID, h.frameColour(6, 0, 16));
+  const later = new Set(await imageOrder(m.page));
+  assert.ok(later.has(6) && later.has(8) && !later.has(11), [...later].join(','));
+  await m.done();
+});
+
+// Two frames of 800 x 600 as level tiles: a 200 px level in the frame's colour,
+// an 800 px level in a lighter colour, 128 px tiles with overlap.
+async function tiledMovie(page) {
+  const files = new Map();
+  const levels = [{ width: 800, height: 600 }, { width: 200, height: 150 }];
+  for (let c = 0; c < 2; c++) {
+    for (let l = 0; l < 2; l++) {
+      const base = h.frameColour(c, 0, 2);
+      const colour = l === 0 ? [base[0], 250, base[2]] : base;
+      const { width, height } = levels[l];
+      for (let y = 0; y * 128 < height; y++) {
+        for (let x = 0; x * 128 < width; x++) {
+          const w = Math.min(128, width - x * 128) + 2, hgt = Math.min(128, height - y * 128) + 2;
+          files.set(`/tiles/c${c}_l${l}_${y}_${x}.png`, await h.drawPicture(page, { width: w, height: hgt, background: colour }));
+        }
+      }
+    }
+  }
+  return files;
+}
+
+function openTiled(extra, fine = {}) {
+  return open({
+    columns: 2, pictures: new Map(), extra,
+    config: {
+      input: { width: 800, height: 600, leveltilesize: 128, levelbias: 0.4, overlap: 1, leveltileurl: 'tiles/c%c_l%r_%y_%x.png' },
+      levels: [{ width: 800, ...fine }, { width: 200 }], zoom: { max: 4 },
+    },
+  });
+}
+
+test('zooming in fetches the finer level, only its visible tiles', async () => {
+  const page0 = await browser.page();
+  const extra = await tiledMovie(page0);
+  await page0.context().close();
+  // An unreachable tile leaves the coarser picture showing there.
+  extra.delete('/tiles/c0_l0_1_2.png');
+  const m = await openTiled(extra);
+  await h.waitColour(m.page, ...MID, h.frameColour(0, 0, 2));
+  await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
+  assert.deepStrictEqual(m.server.requested(/_l0_/), [], 'no fine tile at zoom 1');
+  assert.strictEqual(m.server.requested(/_l1_/).length, 8);
+
+  await m.page.evaluate(() => { player.divSkin.bwLoadedLevels = () => { window.levelsLoaded = (window.levelsLoaded || 0) + 1; }; });
+  await m.page.mouse.move(...MID);
+  await m.page.mouse.wheel(0, -1000);
+  await m.page.waitForFunction(() => player.getZoom() === 4);
+  await h.waitColour(m.page, ...MID, [0, 250, 128]);
+  await m.page.waitForFunction(() => window.levelsLoaded === 1);
+  const fine = m.server.requested(/_l0_/);
+  assert.deepStrictEqual(fine.sort(), ['1_2', '1_3', '2_2', '2_3'].map((t) => `/tiles/c0_l0_${t}.png`));
+  assert.ok(h.close(await h.pixelAt(m.page, 20, 10), h.frameColour(0, 0, 2)), 'the missing tile shows the coarse level');
+  await m.page.screenshot({ path: '/tmp/player_loading_zoomed.png' });
+  await m.done();
+});
+
+test('a page opened from a file plays its inline configuration', async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'sf-player-'));
+  try {
+    const page = await browser.page();
+    const pictures = await h.makeFrames(page, { columns: 4 });
+    fs.mkdirSync(path.join(dir, 'images'));
+    for (const [name, buf] of pictures) fs.writeFileSync(path.join(dir, 'images', name), buf);
+    fs.copyFileSync(h.PLAYER, path.join(dir, 'spinforge_player.js'));
+    fs.writeFileSync(path.join(dir, 'index.html'), h.pageHtml({ inline: h.configXml({ input: { columns: 4 } }) }));
+    await page.goto(`file://${dir}/index.html`);
+    await h.waitColour(page, ...MID, h.frameColour(0, 0, 4), { canvas: false });
+    await h.drag(page, [200, 120], [120, 120]);
+    await h.waitColour(page, ...MID, h.frameColour(1, 0, 4), { canvas: false });
+    assert.deepStrictEqual(page.sfErrors, []);
+    await page.context().close();
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+async function fourFrames() {
+  const page = await browser.page();
+  const pictures = await h.makeFrames(page, { columns: 4 });
+  await page.context().close();
+  return pictures;
+}
+
+test('a level marked for predecoding is fetched at start and zooms without waiting', async () => {
+  const page0 = await browser.page();
+  const extra = await tiledMovie(page0);
+  await page0.context().close();
+  const m = await openTiled(extra, { predecode: 1 });
+  await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
+  const all = 2 * 7 * 5;
+  await m.page.waitForFunction((n) => performance.getEntriesByType('resource').filter((e) => /_l0_/.test(e.name)).length === n, all);
+  await m.page.waitForTimeout(200);
+  await m.page.mouse.move(...MID);
+  await m.page.mouse.wheel(0, -1000);
+  await h.waitColour(m.page, ...MID, [0, 250, 128]);
+  assert.strictEqual(m.server.requested(/_l0_/).length, all, 'no tile fetched twice');
+  await m.done();
+});
+
+test('bad input shows a message or keeps the previous frame, and no script error', async (t) => {
+  const cases = [
+    ['configuration missing', { extra: new Map([['/object.xml', undefined]]) }, /could not be loaded/],
+    ['configuration broken', { extra: new Map([['/object.xml', '<vrobject><input columns="2"']]) }, /could not be read/],
+    ['not a movie', { extra: new Map([['/object.xml', '<?xml version="1.0"?><html/>']]) }, /could not be read/],
+    ['no columns', { extra: new Map([['/object.xml', '<vrobject><input columns="0"/></vrobject>']]) }, /names no pictures/],
+    ['every picture missing', { pictures: new Map() }, /pictures of this movie could not be loaded/],
+  ];
+  for (const [name, options, message] of cases) {
+    await t.test(name, async () => {
+      const m = await open(options);
+      await m.page.waitForFunction((re) => new RegExp(re).test(document.querySelector('.sf-message').textContent), message.source);
+      await m.done();
+    });
+  }
+  await t.test('a missing picture with an alias shows the picture it repeats', async () => {
+    const pictures = await fourFrames();
+    pictures.delete('img_0_0_2.png');
+    const m = await open({ columns: 4, pictures, config: { aliases: '<alias id="2.0.0.0" replace="1.0.0.0"/>' } });
+    await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
+    await m.page.focus('#container');
+    await m.page.keyboard.press('ArrowRight');
+    await m.page.keyboard.press('ArrowRight');
+    assert.strictEqual(await m.page.evaluate(() => player.getCurrentColumn()), 2);
+    await h.waitColour(m.page, ...MID, h.frameColour(1, 0, 4));
+    assert.deepStrictEqual(m.server.requested(/img_0_0_2/), []);
+    await m.done();
+  });
+  await t.test('one picture missing: the previous frame stays', async () => {
+    const pictures = await fourFrames();
+    pictures.delete('img_0_0_1.png');
+    const m = await open({ columns: 4, pictures });
+    await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
+    await m.page.focus('#container');
+    await m.page.keyboard.press('ArrowRight');
+    await m.page.waitForTimeout(100);
+    await h.waitColour(m.page, ...MID, h.frameColour(0, 0, 4));
+    await m.page.keyboard.press('ArrowRight');
+    await h.waitColour(m.page, ...MID, h.frameColour(2, 0, 4));
+    assert.strictEqual(await m.page.textContent('.sf-message'), '');
+    await m.done();
+  });
+});
