@@ -4,6 +4,7 @@
 #include "publish/html5/bwxmlvrobject.h"
 
 #include "foundation/bwprogress.h"
+#include "foundation/bwsystemhelpers.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "project/bwpipelinebatch.h"
@@ -78,7 +79,15 @@ void BwXmlVrObject::addTiledImages(BwProgress *progress, bool generate)
     tiler.overlap = item->levelTileOverlap() ? 1 : 0;
     tiler.quality = item->quality();
 
-    BwPipelineBatch batch;
+    // Pictures are tiled side by side, as many as the memory budget holds:
+    // a task keeps the source, the pre-processed picture, its post-processed
+    // copy and the next level at once.
+    const QSize full = project->imageSize(false);
+    const qint64 perTask = 4 * (qint64(qMax(full.width(), 1)) * qMax(full.height(), 1)
+                                + qint64(sourceSize.width()) * sourceSize.height() * 9 / 4);
+    const qint64 budget = BwPipelineBatch::defaultBudget();
+    const int workers = int(qBound(qint64(1), budget / qMax(perTask, qint64(1)), qint64(getCpuCount())));
+    BwPipelineBatch batch(budget, workers);
     forEachSlot(project->columns, project->rows, project->states, progress, [&](int column, int row, int state) {
         const QSharedPointer<BwObjectImage> slot = project->image(column, row, state, 0);
         if (slot)
