@@ -3,6 +3,7 @@
 #include "image/bwimage.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
+#include "publish/html5/halfscale.h"
 
 #include <QDebug>
 
@@ -53,8 +54,17 @@ void BwTileTask::front()
     if (source && !source->isNull()) {
         loaded = true;
         rect = settings.imageRect(QSize(source->width, source->height));
-        picture = settings.pre(source, rect);
-        measured = (source->bytesPerLine() + picture->bytesPerLine()) * qMax(source->height, picture->height);
+        measured = source->bytesPerLine() * source->height;
+        if (rect == QRect(0, 0, source->width, source->height)) {
+            // Nothing to cut: the source itself is the pre-processed picture.
+            picture = source;
+            source = nullptr;
+            if (settings.levelsEnabled)
+                picture->applyLevels(picture, settings.blackPoint, settings.gamma, settings.whitePoint, settings.neutral);
+        } else {
+            picture = settings.pre(source, rect);
+            measured += picture->bytesPerLine() * picture->height;
+        }
     }
     delete source;
     if (!picture || picture->isNull()) {
@@ -81,8 +91,12 @@ void BwTileTask::middle()
 
 void BwTileTask::back()
 {
-    QVector<BwImage *> release;
+    // Each level is scaled from the previous one; a picture is freed as soon
+    // as nothing needs it any more, so a task holds at most two levels and
+    // one post-processed copy.
     BwImage *current = picture;
+    picture = nullptr;
+    const bool post = loaded && (settings.sharpenEnabled || settings.masksEnabled);
     const int count = levels.size();
     for (int i = 0; i < count; ++i) {
         const int w = levels.at(i).width;
@@ -90,26 +104,25 @@ void BwTileTask::back()
             const qint64 h = qint64(w) * current->height / current->width;
             if (qint64(w) * h > 0) {
                 qDebug() << "Scale level " << i << " to " << w << "," << h;
-                auto *scaled = new BwImage;
-                release.append(scaled);
-                scaled->scaled(current, nullptr, unsigned(w), unsigned(h));
+                BwImage *scaled = halveImage(current, w, int(h));
+                if (!scaled) {
+                    scaled = new BwImage;
+                    scaled->scaled(current, nullptr, unsigned(w), unsigned(h));
+                }
+                delete current;
                 current = scaled;
             }
         }
         const float s = float(double(current->width) / double(sourceSize.width()));
-        BwImage *levelPicture = current;
-        if (loaded && (settings.sharpenEnabled || settings.masksEnabled)) {
-            levelPicture = settings.post(current, masks.value(i), s);
-            release.append(levelPicture);
-        }
+        BwImage *levelPicture = post ? settings.post(current, masks.value(i), s) : current;
         QMap<QChar, int> variables;
         variables[QLatin1Char('c')] = gridIndex;
         variables[QLatin1Char('r')] = i;
         variables[QLatin1Char('l')] = count - 1 - i;
         const QString prefix = QStringLiteral("mres_%1_%2").arg(gridIndex).arg(count - 1 - i);
         tiler.tileLevel(levelPicture, variables, levels.at(i).embed, prefix, i);
+        if (levelPicture != current)
+            delete levelPicture;
     }
-    qDeleteAll(release);
-    delete picture;
-    picture = nullptr;
+    delete current;
 }

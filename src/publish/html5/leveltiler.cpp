@@ -1,17 +1,37 @@
 #include "publish/html5/leveltiler.h"
 
 #include "image/bwimage.h"
+#include "image/io/bwpicturehelpers.h"
 #include "publish/html5/tilepattern.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 
 QString LevelTiler::tileFileName(const QMap<QChar, int> &variables) const
 {
     const QString name = expandTilePattern(pattern, variables);
     return QDir::cleanPath(QDir::isAbsolutePath(name) ? name : folder + QLatin1Char('/') + name);
+}
+
+bool LevelTiler::save(BwImage *tile, const QString &name) const
+{
+    // JPEG and PNG are encoded in memory and written without syncing each
+    // small file to disk; other formats go through the picture's own save.
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    QByteArray data;
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        data = getImageJpeg(tile, quality);
+    else if (suffix == QLatin1String("png"))
+        data = getImagePNG(tile);
+    else
+        return tile->save(name, nullptr, quality, true);
+    QDir().mkpath(QFileInfo(name).absolutePath());
+    QFile file(name);
+    return !data.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
 void LevelTiler::tileLevel(BwImage *picture, QMap<QChar, int> variables, bool embed, const QString &embedPrefix,
@@ -102,7 +122,7 @@ void LevelTiler::tileLevel(BwImage *picture, QMap<QChar, int> variables, bool em
             variables[QLatin1Char('x')] = tx;
             variables[QLatin1Char('y')] = ty;
             const QString name = tileFileName(variables);
-            if (buffer.save(name, nullptr, quality, true))
+            if (save(&buffer, name))
                 written.append(name);
             else
                 errors.append(QCoreApplication::translate("Tiling", "Can not write tile '%1'").arg(QDir::toNativeSeparators(name)));

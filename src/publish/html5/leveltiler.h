@@ -41,6 +41,9 @@ public:
     // The absolute file name of one tile.
     QString tileFileName(const QMap<QChar, int> &variables) const;
 
+    // Writes one tile; the format follows the name's extension.
+    bool save(BwImage *tile, const QString &name) const;
+
     QStringList written;
     QStringList errors;
     QVector<EmbeddedTile> embedded;

@@ -27,9 +27,8 @@ QString ObjectHtmlSkinTextParser::parseText(const QString &text)
     const QString page = project->expandFilename(item->html->filename(), true);
     global.setProperty(QStringLiteral("outputfile"), QFileInfo(page).absoluteDir().relativeFilePath(outputFile));
 
-    QString message;
+    // A failing text shows its error, as the value of the evaluation.
     QJSValue result;
-    if (!TemplateScript::run(&engine, text, QString(), &message, &result))
-        return result.toString();
+    TemplateScript::run(&engine, text, QString(), nullptr, &result);
     return result.toString();
 }

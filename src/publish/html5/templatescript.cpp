@@ -153,20 +153,24 @@ void alert(const QString &text)
 bool run(QJSEngine *engine, const QString &script, const QString &header, QString *message, QJSValue *result)
 {
     QJSValue value;
+    QStringList trace;
     bool expired;
     {
         TimeLimit limit(engine, timeLimitMs);
-        value = engine->evaluate(script, QString(), 1);
+        value = engine->evaluate(script, QString(), 1, &trace);
         expired = limit.expired;
     }
     engine->setInterrupted(false);
     if (result)
         *result = value;
-    if (!value.isError() && !expired)
+    // A thrown value that is no Error object shows only in the stack trace.
+    if (!value.isError() && trace.isEmpty() && !expired)
         return true;
 
     const QStringList lines = script.split(QLatin1Char('\n'));
-    const int line = value.property(QStringLiteral("lineNumber")).toInt();
+    int line = value.property(QStringLiteral("lineNumber")).toInt();
+    if (line <= 0 && !trace.isEmpty())
+        line = trace.first().section(QLatin1Char(':'), 1, 1).toInt();
     const QString text = expired
         ? QCoreApplication::translate("HtmlTemplate", "The script ran longer than %1 seconds.").arg(timeLimitMs / 1000)
         : value.toString();

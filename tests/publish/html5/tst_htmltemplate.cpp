@@ -95,6 +95,8 @@ private slots:
         QTest::newRow("form, last line") << "<?bwf form.addLine();\nform.nothing(); ?>" << true
                                          << "Template form:\nException: TypeError: Property 'nothing' of object "
                                             "HtmlTemplateForm(0x";
+        QTest::newRow("thrown text") << "<?bws var a;\nthrow 'plain text'; ?>" << false
+                                     << "Template script:\nException: plain text\nin line\nthrow 'plain text'; ";
         QTest::newRow("endless") << "<?bws while (true) {} ?>" << false << "longer than";
     }
 

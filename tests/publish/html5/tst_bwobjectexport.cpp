@@ -1,0 +1,175 @@
+#include "publish/html5/bwobjectexport.h"
+#include "publishfixture.h"
+#include "testprogress.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PublishFixture;
+
+namespace {
+
+// Cancels as soon as the page step starts adding its files.
+class CancelAtFiles : public TestProgress
+{
+public:
+    void setLabel(const QString &label) override
+    {
+        TestProgress::setLabel(label);
+        if (label == QLatin1String("Adding output files"))
+            setCanceled(true);
+    }
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+} // namespace
+
+// The page step and the dispatch around the writer.
+class TestBwObjectExport : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<BwObjectProject> project;
+    SfgConfigObjectOutputHtmlCss *item = nullptr;
+
+    QString path(const QString &name) const { return dir->filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("DrVerhoek"));
+        QCoreApplication::setApplicationName(QStringLiteral("Wheelcraft"));
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        dir = std::make_unique<QTemporaryDir>();
+        project = makeProject(dir->path(), 2, 1, 64, 48);
+        QVERIFY(project);
+        item = htmlItem(project.get());
+    }
+
+    void noItem()
+    {
+        QCOMPARE(BwObjectExport::exportFile(project.get(), nullptr, nullptr), int(BwObjectExport::NoItem));
+    }
+
+    // Without a page the player script and skin go beside the configuration.
+    void pageDisabled()
+    {
+        item->html->setEnabled(false);
+        item->html->setFilename(QStringLiteral("site/$n.html"));
+        QCOMPARE(BwObjectExport::exportFile(project.get(), item, nullptr), 0);
+        QVERIFY(QFile::exists(path("out/spinforge_player.js")));
+        QVERIFY(!QFile::exists(path("site/spinforge_player.js")));
+        QVERIFY(!QFile::exists(path("site/movie.html")));
+    }
+
+    // Stored option values reach the page; the writer's own entries win.
+    void storedValues()
+    {
+        item->html->writeValueMap("values", {{QStringLiteral("jsxml"), QStringLiteral("true")},
+                                             {QStringLiteral("_bw_object"), QStringLiteral("<fake/>")},
+                                             {QStringLiteral("showuserdata"), QStringLiteral("false")}});
+        QCOMPARE(BwObjectExport::exportFile(project.get(), item, nullptr), 0);
+        const QByteArray page = readAll(path("out/movie.html"));
+        QVERIFY(page.contains("player.readConfigString(xml);"));
+        QVERIFY(!page.contains("readConfigUrl"));
+        QVERIFY(page.contains("xml += \"\\x3cvrobject\\x3e\\n\";"));
+        QVERIFY(!page.contains("fake"));
+        QVERIFY(!page.contains("class=\"userdata\""));
+    }
+
+    // Names stay Unicode from the settings to the files and the configuration.
+    void unicodeNames()
+    {
+        item->setImagePath(QStringLiteral("bilder-\u00fc\u4e2d"));
+        QCOMPARE(BwObjectExport::exportFile(project.get(), item, nullptr), 0);
+        QVERIFY(QFile::exists(path(QStringLiteral("out/bilder-\u00fc\u4e2d/img_0_0_1.jpg"))));
+        QVERIFY(QString::fromUtf8(readAll(path("out/object.xml"))).contains(QStringLiteral("imagepath=\"bilder-\u00fc\u4e2d\"")));
+    }
+
+    // Templates keep their files inside the output folder and take sources
+    // only from their own, the project's and the output's folders.
+    void templateFiles_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("own folder") << QByteArray("document.addfile('extra.css');") << true << "";
+        QTest::newRow("outside") << QByteArray("document.addfile('/etc/hostname');") << false << "may not copy";
+        QTest::newRow("climbing") << QByteArray("document.addfile('../../../../../../etc/hostname', 'h');") << false << "may not copy";
+        QTest::newRow("destination outside") << QByteArray("document.createfile('../escape.txt', 'x');") << false << "leaves the output folder";
+    }
+
+    void templateFiles()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(bool, ok);
+        QFETCH(QString, message);
+        writeText(path("templates/extra.css"), "p {}");
+        writeText(path("templates/t.bwt"), "<p>page</p>\n<?bws " + script + " ?>\n");
+        QSettings().setValue(QStringLiteral("general/html/dir"), path("templates"));
+        item->html->setHtmlTemplate(QStringLiteral("t.bwt"));
+        TestProgress progress;
+        const int result = BwObjectExport::exportFile(project.get(), item, &progress);
+        QCOMPARE(result == 0, ok);
+        QVERIFY2(progress.errors.join('\n').contains(message), qPrintable(progress.errors.join('\n')));
+        QVERIFY(!QFile::exists(path("escape.txt")));
+        if (ok)
+            QCOMPARE(readAll(path("out/extra.css")), QByteArray("p {}"));
+    }
+
+    // A copied file the user changed is kept; made files are rewritten.
+    void existingFiles()
+    {
+        writeText(path("templates/extra.css"), "new");
+        writeText(path("templates/t.bwt"), "<?bws document.addfile('extra.css'); document.createfile('made.txt', 'Gr\\u00fc\\u00dfe'); ?>\n");
+        writeText(path("out/extra.css"), "edited");
+        writeText(path("out/made.txt"), "old");
+        QSettings().setValue(QStringLiteral("general/html/dir"), path("templates"));
+        item->html->setHtmlTemplate(QStringLiteral("t.bwt"));
+        QCOMPARE(BwObjectExport::exportFile(project.get(), item, nullptr), 0);
+        QCOMPARE(readAll(path("out/extra.css")), QByteArray("edited"));
+        QCOMPARE(readAll(path("out/made.txt")), QStringLiteral("Grüße").toUtf8());
+    }
+
+    // A cancelled package is not written at all.
+    void cancelledPackage()
+    {
+        item->html->setHtmlTemplate(QStringLiteral("bwpkg.bwt"));
+        item->html->setFilename(QStringLiteral("out/movie.bwpkg"));
+        CancelAtFiles progress;
+        QCOMPARE(BwObjectExport::exportFile(project.get(), item, &progress), int(BwObjectExport::Cancelled));
+        QVERIFY(!QFile::exists(path("out/movie.bwpkg")));
+        QVERIFY(!progress.errors.isEmpty());
+    }
+
+    // A template from the user's template folder replaces the built-in one.
+    void userTemplateFolder()
+    {
+        QSettings().setValue(QStringLiteral("general/html/dir"), path("mine"));
+        writeText(path("mine/html5/normal.bwt"), "mine\n");
+        QCOMPARE(BwObjectExport::exportFile(project.get(), item, nullptr), 0);
+        QCOMPARE(readAll(path("out/movie.html")), QByteArray("mine\n"));
+    }
+};
+
+QTEST_MAIN(TestBwObjectExport)
+#include "tst_bwobjectexport.moc"
