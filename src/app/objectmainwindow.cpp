@@ -4,9 +4,16 @@
 #include "app/appprompt.h"
 #include "app/appversion.h"
 #include "app/dialogobjectconvert.h"
+#include "app/dlgcreateobjectdroplet.h"
 #include "app/dlgobjectabout.h"
+#include "app/firststart.h"
 #include "app/notavailable.h"
 #include "app/spinforgeapplication.h"
+#include "dialogs/project/dialogobjectinput.h"
+#include "dialogs/project/dialogobjectlighttable.h"
+#include "dialogs/project/dialogobjectsettings.h"
+#include "dialogs/project/dialogobjectuserdata.h"
+#include "dialogs/project/dialogobjectviewingparameter.h"
 #include "foundation/bwprogress.h"
 #include "foundation/widgets/bwprogressdialog.h"
 #include "project/bwobjectproject.h"
@@ -25,6 +32,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -77,12 +85,19 @@ ObjectMainWindow::ObjectMainWindow(QWidget *parent, Qt::WindowFlags flags)
 
     newFile();
 
+    auto *timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &ObjectMainWindow::updatePreviewTimer);
+    timer->start(20);
+    installBuiltinFolders();
+    scheduleUpdateCheck(QDateTime::currentSecsSinceEpoch());
+
     const QPoint position = settings.value(QStringLiteral("mainwindow/pos"), pos()).toPoint();
     const QSize size = settings.value(QStringLiteral("mainwindow/size"), QSize(500, 300)).toSize();
     if (!(QApplication::queryKeyboardModifiers() & Qt::ShiftModifier)) {
         resize(size);
         move(position);
     }
+    updateHintSize();
 
     connect(project, &BwObjectProject::imagesUpdated, this, &ObjectMainWindow::updateLabels);
 }
@@ -150,7 +165,6 @@ void ObjectMainWindow::createActions()
 
     saveAsDropletAct = makeAction(tr("Save as Droplet..."), nullptr, tr("Save as a Droplet"), false);
     connect(saveAsDropletAct, &QAction::triggered, this, &ObjectMainWindow::saveAsDroplet);
-    markNotAvailable(saveAsDropletAct);
 
     saveAsTemplateAct = makeAction(tr("Save as Template..."), nullptr, QString(), false);
     connect(saveAsTemplateAct, &QAction::triggered, this, &ObjectMainWindow::saveAsTemplate);
@@ -158,7 +172,6 @@ void ObjectMainWindow::createActions()
     settingsAct = makeAction(tr("Settings..."), ":/images/settings.png", QString(), false);
     settingsAct->setMenuRole(QAction::PreferencesRole);
     connect(settingsAct, &QAction::triggered, this, &ObjectMainWindow::openSettings);
-    markNotAvailable(settingsAct);
 
     aboutAct = makeAction(tr("&About %1").arg(appDisplayName()), nullptr, QString(), false);
     aboutAct->setMenuRole(QAction::AboutRole);
@@ -171,7 +184,6 @@ void ObjectMainWindow::createActions()
 
     checkForUpdatesAct = makeAction(tr("Check for Updates"), nullptr, QString(), false);
     connect(checkForUpdatesAct, &QAction::triggered, this, &ObjectMainWindow::versionCheck);
-    markNotAvailable(checkForUpdatesAct);
 
     skinEditorAct = makeAction(tr("Skin Editor..."), nullptr, tr("Launch the Skin Editor."), false);
     skinEditorAct->setShortcut(QKeySequence(tr("Ctrl+K")));
@@ -231,16 +243,17 @@ void ObjectMainWindow::createToolBars()
     fileToolBar->setVisible(!QSettings().value(QStringLiteral("toolbar/hidefiles"), true).toBool());
 }
 
-// The update check, its schedule and the online help come with the update
-// checker; until then their actions are disabled and no timer runs for them.
 void ObjectMainWindow::updatePreviewTimer()
 {
+    runDueUpdateCheck();
 }
 
 void ObjectMainWindow::versionCheck()
 {
+    startUpdateCheck(false);
 }
 
+// The online help waits for its address; its action is disabled.
 void ObjectMainWindow::openOnlineHelp()
 {
 }
@@ -322,22 +335,64 @@ void ObjectMainWindow::openImageProcessingClosed()
     rebuildGrid(false, true);
 }
 
-// Openers of windows that are not part of the program yet; the buttons and
-// actions that call them are disabled.
-void ObjectMainWindow::openInput() {}
-void ObjectMainWindow::openUserdata() {}
-void ObjectMainWindow::openViewingParameter() {}
-void ObjectMainWindow::openImageProcessing() {}
-void ObjectMainWindow::openHotspot() {}
-void ObjectMainWindow::openSettings() {}
-void ObjectMainWindow::openSkinEditor() {}
-void ObjectMainWindow::openControlWindow() {}
-void ObjectMainWindow::saveAsDroplet() {}
+void ObjectMainWindow::openInput()
+{
+    if (auto *dialog = newProjectDialog<DialogObjectInput>(inputDialog)) {
+        connect(dialog, &QDialog::accepted, this, &ObjectMainWindow::openInputAccept);
+        connect(dialog, &QObject::destroyed, this, &ObjectMainWindow::updateLabels);
+        dialog->show();
+    }
+}
+
+void ObjectMainWindow::openUserdata()
+{
+    if (auto *dialog = newProjectDialog<DialogObjectUserdata>(userdataDialog)) {
+        connect(dialog, &QObject::destroyed, this, &ObjectMainWindow::updateLabels);
+        dialog->show();
+    }
+}
+
+void ObjectMainWindow::openViewingParameter()
+{
+    if (auto *dialog = newProjectDialog<DialogObjectViewingParameter>(viewingParameterDialog)) {
+        connect(dialog, &QObject::destroyed, this, &ObjectMainWindow::updateLabels);
+        dialog->show();
+    }
+}
 
 void ObjectMainWindow::openLightTable()
 {
     project->updateToConfig();
+    if (auto *dialog = newProjectDialog<DialogObjectLightTable>(lightTableDialog)) {
+        connect(dialog, &QDialog::accepted, this, &ObjectMainWindow::openLightTableAccept);
+        connect(dialog, &QDialog::rejected, this, &ObjectMainWindow::openLightTableReject);
+        dialog->show();
+    }
 }
+
+void ObjectMainWindow::openSettings()
+{
+    DialogObjectSettings settings(this);
+    settings.exec();
+    updateLabels();
+}
+
+void ObjectMainWindow::saveAsDroplet()
+{
+    if (dlgCreateObjectDroplet)
+        return;
+    DlgCreateObjectDroplet droplet(project, this);
+    dlgCreateObjectDroplet = &droplet;
+    droplet.exec();
+    dlgCreateObjectDroplet = nullptr;
+}
+
+// Openers of windows that are not part of the program yet; the buttons and
+// actions that call them are disabled.
+void ObjectMainWindow::openImageProcessing() {}
+void ObjectMainWindow::openHotspot() {}
+void ObjectMainWindow::openSkinEditor() {}
+void ObjectMainWindow::openControlWindow() {}
 
 void ObjectMainWindow::openSkinFile(const QString &)
 {

@@ -35,7 +35,7 @@ namespace {
 
 // A summary box: the label on the left, its "Modify" button at the bottom right.
 QGroupBox *summaryBox(ObjectMainWindow *window, const QString &title, QLabel *&label, QPushButton *&button,
-                      const QString &toolTip, void (ObjectMainWindow::*slot)())
+                      const QString &toolTip, void (ObjectMainWindow::*slot)(), bool available)
 {
     auto *box = new QGroupBox(title, window);
     label = new QLabel(box);
@@ -53,8 +53,8 @@ QGroupBox *summaryBox(ObjectMainWindow *window, const QString &title, QLabel *&l
     buttonColumn->addStretch();
     buttonColumn->addWidget(button);
     row->addLayout(buttonColumn);
-    // The dialog behind the button is not part of the program yet.
-    markNotAvailable(button);
+    if (!available)
+        markNotAvailable(button);
     return box;
 }
 
@@ -100,29 +100,30 @@ void ObjectMainWindow::createInputGroupBox()
     grid->addLayout(buttonColumn, 1, 1);
     grid->setColumnStretch(0, 1);
 
-    for (QWidget *button : {static_cast<QWidget *>(captureInputButton), static_cast<QWidget *>(selectInputButton),
-                            static_cast<QWidget *>(lightTableButton), static_cast<QWidget *>(processImagesButton)})
-        markNotAvailable(button);
+    // The capture window and the image-processing editor are not part of the program yet.
+    markNotAvailable(captureInputButton);
+    markNotAvailable(processImagesButton);
 }
 
 void ObjectMainWindow::createViewingParameterGroupBox()
 {
     viewingParameterGroupBox =
         summaryBox(this, tr("Viewing Parameters"), viewingParameterLabel, viewingParameterButton,
-                   tr("Change viewing parameters and default view."), &ObjectMainWindow::openViewingParameter);
+                   tr("Change viewing parameters and default view."), &ObjectMainWindow::openViewingParameter, true);
 }
 
 void ObjectMainWindow::createUserdataGroupBox()
 {
     userdataGroupBox = summaryBox(this, tr("User Data"), userdataLabel, userdataButton,
                                   tr("Change user data fields (information added to the output file)."),
-                                  &ObjectMainWindow::openUserdata);
+                                  &ObjectMainWindow::openUserdata, true);
 }
 
 void ObjectMainWindow::createHotspotGroupBox()
 {
+    // The hotspot editor is not part of the program yet.
     hotspotGroupBox = summaryBox(this, tr("Hotspots"), hotspotLabel, hotspotButton, tr("Change/Add hotspots."),
-                                 &ObjectMainWindow::openHotspot);
+                                 &ObjectMainWindow::openHotspot, false);
 }
 
 void ObjectMainWindow::createOutputGroupBox()

@@ -28,6 +28,7 @@ inline void init()
 {
     QSettings().clear();
     QSettings().setValue(QStringLiteral("ignoremessage/projectsaved"), true);
+    QSettings().setValue(QStringLiteral("versioncheck/enabled"), false);
     appPrompts() = AppPrompts();
     appPrompts().question = [](QWidget *, const QString &title, const QString &text, QMessageBox::StandardButtons,
                                QMessageBox::StandardButton) {

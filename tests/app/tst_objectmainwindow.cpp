@@ -43,7 +43,8 @@ private slots:
     void summary_data();
     void summary();
     void templates();
-    void converterOpensOnce();
+    void projectDialogsOpenOnce_data();
+    void projectDialogsOpenOnce();
     void defaultProject();
     void openRecentInUntouchedWindow();
     void openAfterCreationRemembered();
@@ -101,10 +102,10 @@ void TestObjectMainWindow::menus()
     QCOMPARE(window.saveAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(window.saveAsAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     // Windows that are not part of the program yet cannot be asked for.
-    for (QAction *action : {window.skinEditorAct, window.controlWindowAct, window.settingsAct,
-                            window.saveAsDropletAct, window.checkForUpdatesAct})
+    for (QAction *action : {window.skinEditorAct, window.controlWindowAct, window.onlineHelpAct})
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
-    for (QAction *action : {window.newAct, window.openAct, window.saveAct, window.webServerAct, window.aboutAct})
+    for (QAction *action : {window.newAct, window.openAct, window.saveAct, window.webServerAct, window.aboutAct,
+                            window.settingsAct, window.saveAsDropletAct, window.checkForUpdatesAct})
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
     QVERIFY(!window.recentFilesMenu->isEnabled());
 }
@@ -393,20 +394,39 @@ void TestObjectMainWindow::templates()
     QCOMPARE(window.templatesMenu->actions().size(), 1);
 }
 
-void TestObjectMainWindow::converterOpensOnce()
+void TestObjectMainWindow::projectDialogsOpenOnce_data()
 {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("convert") << "Convert";
+    QTest::newRow("select input") << "Select Input";
+    QTest::newRow("light table") << "Light Table";
+    QTest::newRow("viewing parameters") << "viewingParameterButton";
+    QTest::newRow("user data") << "userdataButton";
+}
+
+void TestObjectMainWindow::projectDialogsOpenOnce()
+{
+    QFETCH(QString, button);
     const QString path = AppFixture::writeProject(m_folder, QStringLiteral("p"), 2, 8, 8);
     ObjectMainWindow window;
     QCOMPARE(window.openProjectFile(path, false), 0);
-    window.convertButton->click();
-    window.convertButton->click();
+    QPushButton *pushButton = window.userdataButton;
+    if (button == QLatin1String("viewingParameterButton"))
+        pushButton = window.viewingParameterButton;
+    for (QPushButton *candidate : window.findChildren<QPushButton *>()) {
+        if (candidate->text() == button)
+            pushButton = candidate;
+    }
+    QVERIFY(pushButton->isEnabled());
+    pushButton->click();
+    pushButton->click();
     QList<QDialog *> dialogs = window.findChildren<QDialog *>();
     QCOMPARE(dialogs.size(), 1);
     QVERIFY(dialogs.first()->isVisible());
     dialogs.first()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.findChildren<QDialog *>().isEmpty());
-    window.convertButton->click();
+    pushButton->click();
     QCOMPARE(window.findChildren<QDialog *>().size(), 1);
 }
 
