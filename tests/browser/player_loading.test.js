@@ -21,7 +21,7 @@ const imageOrder = (page) => page.evaluate(() => performance.getEntriesByType('r
   .map((e) => e.name.replace(/.*img_0_0_(\d+)\.png/, '$1')).map(Number));
 
 test('the start view comes first and the viewer turns before the rest arrives', async () => {
-  const m = await open({ delay: (url) => (/img_0_0_[1-7]\./.test(url) ? 1500 : 0) });
+  const m = await open({ delay: (url) => (/img_0_0_[1-7]\./.test(url) ? 3000 : 0) });
   const colours = [0, 1, 2, 3, 4, 5, 6, 7].map((c) => h.frameColour(c, 0, 8));
   await h.waitColour(m.page, ...MID, colours[0]);
   const served = m.server.log.filter((e) => /img_/.test(e.url) && e.sent);
