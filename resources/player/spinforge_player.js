@@ -167,17 +167,25 @@
     '};'
   ].join('\n');
 
+  // A few workers, since each decodes one picture at a time.
   function PictureWorker() {
-    this.worker = new Worker(URL.createObjectURL(new Blob([WORKER_SOURCE], { type: 'text/javascript' })));
+    var url = URL.createObjectURL(new Blob([WORKER_SOURCE], { type: 'text/javascript' }));
+    var count = clamp((global.navigator.hardwareConcurrency || 2) - 1, 1, 4);
+    var self = this;
     this.pending = new Map();
     this.next = 1;
-    var self = this;
-    this.worker.onmessage = function (e) {
+    this.workers = [];
+    var done = function (e) {
       var job = self.pending.get(e.data.id);
       self.pending.delete(e.data.id);
       if (!job) return;
       if (e.data.error) job.reject(new Error(e.data.error)); else job.resolve(e.data);
     };
+    for (var i = 0; i < count; i++) {
+      var w = new Worker(url);
+      w.onmessage = done;
+      this.workers.push(w);
+    }
   }
 
   PictureWorker.create = function () {
@@ -191,7 +199,7 @@
     var options = w && h ? { resizeWidth: Math.round(w), resizeHeight: Math.round(h), resizeQuality: 'high' } : undefined;
     return new Promise(function (resolve, reject) {
       self.pending.set(id, { resolve: resolve, reject: reject });
-      self.worker.postMessage({ id: id, url: url, options: options });
+      self.workers[id % self.workers.length].postMessage({ id: id, url: url, options: options });
     });
   };
 
