@@ -87,6 +87,42 @@ function browserRssMb() {
   return kb / 1024;
 }
 
+// Drags |turns| full turns: one synthetic pointer move per animation frame.
+function dragTurns(page, turns) {
+  return page.evaluate(async (turns) => {
+    const v = document.querySelector('.sf-viewer');
+    const r = v.getBoundingClientRect();
+    const y = r.top + r.height / 2;
+    const ev = (type, x) => v.dispatchEvent(new PointerEvent(type, { pointerId: 7, clientX: x, clientY: y, bubbles: true, button: 0, buttons: 1, isPrimary: true, pointerType: 'mouse' }));
+    const longBefore = window.longTasks.length;
+    let x = r.left + 600;
+    ev('pointerdown', x);
+    const stepPx = 8, steps = Math.round(turns * r.width / stepPx);
+    const times = [];
+    const columns = new Set();
+    await new Promise((done) => {
+      let i = 0;
+      const frame = (t) => {
+        times.push(t);
+        columns.add(player.getCurrentColumn());
+        if (i++ >= steps) { done(); return; }
+        x -= stepPx;
+        if (x < r.left + 20) { ev('pointerup', x); x = r.left + 600; ev('pointerdown', x); }
+        ev('pointermove', x);
+        requestAnimationFrame(frame);
+      };
+      requestAnimationFrame(frame);
+    });
+    ev('pointerup', x);
+    const gaps = times.slice(1).map((t, i) => t - times[i]);
+    const seconds = (times[times.length - 1] - times[0]) / 1000;
+    return {
+      fps: (times.length - 1) / seconds, worstGap: Math.max(...gaps), frames: times.length, columns: columns.size,
+      longTasks: window.longTasks.slice(longBefore),
+    };
+  }, turns);
+}
+
 async function main() {
   const turns = Number((process.argv.find((a, i) => process.argv[i - 1] === '--turns')) || 1);
   console.log(`making ${COLUMNS} x ${ROWS} pictures of ${WIDTH} x ${HEIGHT} ...`);
@@ -126,42 +162,12 @@ async function main() {
   await page.waitForFunction(() => window.firstFrame, null, { timeout: 60000, polling: 10 });
   const first = await page.evaluate(() => window.firstFrame);
   const before = srv.log.filter((e) => e.done <= first);
+  const dragLoading = await dragTurns(page, turns);
+  const loadedWhileDragging = await page.evaluate(() => player.getPercentLoaded());
   await page.waitForFunction(() => player.getPercentLoaded() === 1, null, { timeout: 120000 });
   const allLoaded = Date.now();
 
-  // Drag: one synthetic pointer move per animation frame, |turns| full turns.
-  const drag = await page.evaluate(async (turns) => {
-    const v = document.querySelector('.sf-viewer');
-    const r = v.getBoundingClientRect();
-    const y = r.top + r.height / 2;
-    const ev = (type, x) => v.dispatchEvent(new PointerEvent(type, { pointerId: 7, clientX: x, clientY: y, bubbles: true, button: 0, buttons: 1, isPrimary: true, pointerType: 'mouse' }));
-    const longBefore = window.longTasks.length;
-    let x = r.left + 600;
-    ev('pointerdown', x);
-    const stepPx = 8, steps = Math.round(turns * r.width / stepPx);
-    const times = [];
-    const columns = new Set();
-    await new Promise((done) => {
-      let i = 0;
-      const frame = (t) => {
-        times.push(t);
-        columns.add(player.getCurrentColumn());
-        if (i++ >= steps) { done(); return; }
-        x -= stepPx;
-        if (x < r.left + 20) { ev('pointerup', x); x = r.left + 600; ev('pointerdown', x); }
-        ev('pointermove', x);
-        requestAnimationFrame(frame);
-      };
-      requestAnimationFrame(frame);
-    });
-    ev('pointerup', x);
-    const gaps = times.slice(1).map((t, i) => t - times[i]);
-    const seconds = (times[times.length - 1] - times[0]) / 1000;
-    return {
-      fps: (times.length - 1) / seconds, worstGap: Math.max(...gaps), frames: times.length, columns: columns.size,
-      longTasks: window.longTasks.slice(longBefore),
-    };
-  }, turns);
+  const dragLoaded = await dragTurns(page, turns);
 
   // Zoom in so that the current frame is decoded at full size, then measure.
   await page.evaluate(() => { for (let i = 0; i < 5; i++) player.changeFovLog(-40); });
@@ -181,8 +187,11 @@ async function main() {
   console.log(`time to first frame:            ${Math.round(first - t0)} ms (from page.goto to the first drawn canvas frame)`);
   console.log(`bytes fetched before it:        ${mb(before.reduce((a, e) => a + e.bytes, 0))} MB in ${before.length} responses (page, script, configuration, pictures)`);
   console.log(`all ${COLUMNS * ROWS} pictures decoded after:  ${allLoaded - t0} ms`);
-  console.log(`drag, ${turns} full turn(s):           ${drag.fps.toFixed(1)} frames/s over ${drag.frames} frames, worst frame gap ${drag.worstGap.toFixed(1)} ms, ${drag.columns} columns seen`);
-  console.log(`long tasks (> 50 ms) in drag:   ${drag.longTasks.length}${drag.longTasks.length ? ` (longest ${Math.max(...drag.longTasks).toFixed(0)} ms)` : ''}`);
+  for (const [name, drag] of [[`while loading (${Math.round(loadedWhileDragging * 100)}% loaded at the end)`, dragLoading], ['all loaded', dragLoaded]]) {
+    console.log(`drag, ${turns} full turn(s), ${name}:`);
+    console.log(`  ${drag.fps.toFixed(1)} frames/s over ${drag.frames} frames, worst frame gap ${drag.worstGap.toFixed(1)} ms, ${drag.columns} columns seen;` +
+      ` long tasks (> 50 ms): ${drag.longTasks.length}${drag.longTasks.length ? ` (longest ${Math.max(...drag.longTasks).toFixed(0)} ms)` : ''}`);
+  }
   console.log(`decoded frame pictures:         ${decoded.mb.toFixed(1)} MB; largest decoded picture or canvas side ${decoded.side} px (limit 4096)`);
   console.log(`browser memory (RSS, all processes): ${rssBefore.toFixed(0)} MB on a blank page, ${rssAfter.toFixed(0)} MB after the full turn and zoom; JS heap ${decoded.heap.toFixed(1)} MB`);
   await browser.close();

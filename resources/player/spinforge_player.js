@@ -151,6 +151,58 @@
     });
   }
 
+  // Frame pictures are fetched and decoded in a worker where one can be
+  // made, so that the page stays responsive while they arrive.
+  var WORKER_SOURCE = [
+    'onmessage = function (e) {',
+    '  var d = e.data;',
+    '  fetch(d.url).then(function (r) {',
+    '    if (!r.ok) throw new Error(r.status + " " + d.url);',
+    '    return r.blob();',
+    '  }).then(function (blob) {',
+    '    return createImageBitmap(blob, d.options).then(function (bitmap) {',
+    '      postMessage({ id: d.id, bitmap: bitmap, blob: blob }, [bitmap]);',
+    '    });',
+    '  }).catch(function (err) { postMessage({ id: d.id, error: String(err) }); });',
+    '};'
+  ].join('\n');
+
+  // A few workers, since each decodes one picture at a time.
+  function PictureWorker() {
+    var url = URL.createObjectURL(new Blob([WORKER_SOURCE], { type: 'text/javascript' }));
+    var count = clamp((global.navigator.hardwareConcurrency || 2) - 1, 1, 4);
+    var self = this;
+    this.pending = new Map();
+    this.next = 1;
+    this.workers = [];
+    var done = function (e) {
+      var job = self.pending.get(e.data.id);
+      self.pending.delete(e.data.id);
+      if (!job) return;
+      if (e.data.error) job.reject(new Error(e.data.error)); else job.resolve(e.data);
+    };
+    for (var i = 0; i < count; i++) {
+      var w = new Worker(url);
+      w.onmessage = done;
+      this.workers.push(w);
+    }
+  }
+
+  PictureWorker.create = function () {
+    if (!global.Worker || !global.createImageBitmap || global.location.protocol === 'file:') return null;
+    try { return new PictureWorker(); } catch (e) { return null; }
+  };
+
+  // Resolves to { bitmap, blob }: the picture at |url| decoded at w x h.
+  PictureWorker.prototype.load = function (url, w, h) {
+    var self = this, id = this.next++;
+    var options = w && h ? { resizeWidth: Math.round(w), resizeHeight: Math.round(h), resizeQuality: 'high' } : undefined;
+    return new Promise(function (resolve, reject) {
+      self.pending.set(id, { resolve: resolve, reject: reject });
+      self.workers[id % self.workers.length].postMessage({ id: id, url: url, options: options });
+    });
+  };
+
   function pointInPolygon(x, y, pts) {
     var inside = false;
     for (var i = 0, j = pts.length - 1; i < pts.length; j = i++) {
@@ -663,10 +715,16 @@
   };
 
   P.loadPictureFrame = function (index, f) {
-    var self = this;
+    var self = this, size = this.baseSize();
+    if (this.pictureWorker === undefined) this.pictureWorker = PictureWorker.create();
+    if (this.pictureWorker && size[0]) {
+      return this.pictureWorker.load(this.pictureUrl(index), size[0], size[1]).then(function (r) {
+        f.source = r.blob;
+        return r.bitmap;
+      });
+    }
     return fetchPicture(this.pictureUrl(index)).then(function (source) {
       f.source = source;
-      var size = self.baseSize();
       return decodePicture(source, size[0], size[1]);
     });
   };

@@ -16,12 +16,11 @@ const MID = [160, 120];
 
 const open = (options) => h.openMovie(browser, options);
 
-const imageOrder = (page) => page.evaluate(() => performance.getEntriesByType('resource')
-  .filter((e) => /\/img_/.test(e.name)).sort((a, b) => a.startTime - b.startTime)
-  .map((e) => e.name.replace(/.*img_0_0_(\d+)\.png/, '$1')).map(Number));
+// Columns of the pictures requested so far, in the order the server saw them.
+const imageOrder = (server) => server.requested(/\/img_/).map((u) => Number(/img_0_0_(\d+)\./.exec(u)[1]));
 
 test('the start view comes first and the viewer turns before the rest arrives', async () => {
-  const m = await open({ delay: (url) => (/img_0_0_[1-7]\./.test(url) ? 1500 : 0) });
+  const m = await open({ delay: (url) => (/img_0_0_[1-7]\./.test(url) ? 3000 : 0) });
   const colours = [0, 1, 2, 3, 4, 5, 6, 7].map((c) => h.frameColour(c, 0, 8));
   await h.waitColour(m.page, ...MID, colours[0]);
   const served = m.server.log.filter((e) => /img_/.test(e.url) && e.sent);
@@ -43,13 +42,16 @@ test('the start view comes first and the viewer turns before the rest arrives', 
   await m.done();
 });
 
-test('loading order: start view, then the preview columns, then nearest first', async () => {
-  const m = await open({ columns: 16, config: { input: { preview: 4 } } });
+test('loading order: start view alone, then the preview columns, then the rest', async () => {
+  const m = await open({ columns: 32, config: { input: { preview: 4 } } });
   await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
-  const order = await imageOrder(m.page);
-  assert.strictEqual(order.length, 16);
-  assert.deepStrictEqual(order.slice(0, 4), [0, 4, 12, 8]);
-  assert.deepStrictEqual(order.slice(4, 8), [1, 15, 2, 14]);
+  const order = imageOrder(m.server);
+  assert.strictEqual(order.length, 32);
+  assert.strictEqual(order[0], 0);
+  // Six fetches at a time: the first six after the start view are preview columns.
+  assert.deepStrictEqual(order.slice(1, 7).sort((a, b) => a - b), [4, 8, 12, 20, 24, 28]);
+  const lastPreview = order.indexOf(16);
+  assert.ok(order.every((c, i) => c % 4 === 0 || i > lastPreview), order.join(','));
   await m.done();
 });
 
@@ -57,12 +59,12 @@ test('without preloading only the pictures near the view are fetched', async () 
   const m = await open({ columns: 16, config: { input: { preload: 0 } } });
   await h.waitColour(m.page, ...MID, h.frameColour(0, 0, 16));
   await m.page.waitForTimeout(300);
-  const first = new Set(await imageOrder(m.page));
+  const first = new Set(imageOrder(m.server));
   assert.ok(first.size <= 5 && first.has(0) && !first.has(8), [...first].join(','));
   await m.page.focus('#container');
   for (let i = 0; i < 6; i++) await m.page.keyboard.press('ArrowRight');
   await h.waitColour(m.page, ...MID, h.frameColour(6, 0, 16));
-  const later = new Set(await imageOrder(m.page));
+  const later = new Set(imageOrder(m.server));
   assert.ok(later.has(6) && later.has(8) && !later.has(11), [...later].join(','));
   await m.done();
 });

@@ -86,10 +86,17 @@ test('inertia follows the mass setting', async (t) => {
   for (const [mass, keepsTurning] of [[1, true], [0, false]]) {
     await t.test(`simulatemass ${mass}`, async () => {
       const m = await open({ columns: 36, config: { control: { simulatemass: mass } } });
-      await m.page.mouse.move(250, 120);
-      await m.page.mouse.down();
-      await m.page.mouse.move(150, 120, { steps: 4 });
-      await m.page.mouse.up();
+      // A quick flick, timed in the page so that a busy machine cannot slow it.
+      await m.page.evaluate(async () => {
+        const v = document.querySelector('.sf-viewer');
+        const ev = (type, x) => v.dispatchEvent(new PointerEvent(type, { pointerId: 5, clientX: x, clientY: 120, bubbles: true, buttons: 1, pointerType: 'mouse', isPrimary: true }));
+        ev('pointerdown', 250);
+        for (let x = 230; x >= 150; x -= 20) {
+          await new Promise((r) => setTimeout(r, 8));
+          ev('pointermove', x);
+        }
+        ev('pointerup', 150);
+      });
       const released = await state(m.page);
       await m.page.waitForTimeout(400);
       const later = await state(m.page);
