@@ -5,13 +5,14 @@
 # (VIPS_CONCURRENCY=1), on all cores and on two; then the same with crop,
 # levels and sharpening. Tiles of the first picture are compared by PSNR.
 #
-# run.sh [build dir] [picture count]   (defaults: build, 72)
+# run.sh [build dir] [picture count] [modes]   (defaults: build, 72, "plain process")
 # Pictures and outputs live under /tmp/sf-publish-bench.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 count=${2:-72}
+modes=${3:-plain process}
 bench=$build/bench/publish/bench_publish
 
 [ -x "$bench" ] || { echo "build bench_publish first: ninja -C $build bench_publish"; exit 1; }
@@ -49,7 +50,7 @@ vips_one() {
     tmp=$(mktemp -d "$work/v.XXXXXX")
     if [ "$process" = process ]; then
         vips crop "$in" "$tmp/c.v" $cx $cy $cw $ch
-        vips linear "$tmp/c.v" "$tmp/l.v" 1.07594936708860759 -8.6075949367 --uchar
+        vips linear --uchar "$tmp/c.v" "$tmp/l.v" 1.07594936708860759 -- -8.6075949367
         vips gamma "$tmp/l.v" "$tmp/g.v" --exponent 1.1
         vips sharpen "$tmp/g.v" "$tmp/s.v" --sigma 1.2
         src=$tmp/s.v
@@ -80,7 +81,7 @@ run_ours() {
 all=0-$(( $(nproc) - 1 ))
 printf '%d pictures of 6000x4000 JPEG -> 256-px level tiles, overlap 1, JPEG Q85 4:2:0, levels down to one tile\n' "$count"
 printf '%-8s %-8s %10s %10s %7s %12s %17s %10s\n' mode cores ours_ms vips_ms ratio ours_rss_mb vips_proc_rss_mb psnr_db
-for process in plain process; do
+for process in $modes; do
     for cpus in "$all" 0,1; do
         n=$(taskset -c "$cpus" nproc)
         read -r ours_ms ours_rss < <(run_ours "$cpus" "$process")
