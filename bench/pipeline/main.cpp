@@ -1,10 +1,12 @@
 // Runs every JPEG picture of a folder through the output caches of one
-// project (crop, levels, scaling to the output width, unsharp mask, JPEG) and
-// writes the results. Prints the wall time and the peak resident memory.
+// project (crop, levels, scaling to the output width with the Mitchell kernel,
+// unsharp mask, JPEG) and writes the results. Prints the wall time and the
+// peak resident memory.
 //
 // bench_pipeline <input folder> <output folder> [output width] [memory MB]
 
 #include "foundation/bwprogress.h"
+#include "image/bwresamplekernels.h"
 #include "image/bwtiledimagemanager.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
@@ -20,6 +22,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLoggingCategory>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <sys/resource.h>
@@ -39,6 +43,8 @@ public:
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().setValue(QStringLiteral("image/filter"), int(FilterMitchell));
     if (!qEnvironmentVariableIsSet("BENCH_DEBUG")) QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     const QStringList args = app.arguments();
     if (args.size() < 3) {
