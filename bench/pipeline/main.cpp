@@ -3,7 +3,9 @@
 // unsharp mask, JPEG) and writes the results. Prints the wall time and the
 // peak resident memory.
 //
-// bench_pipeline <input folder> <output folder> [output width] [memory MB]
+// bench_pipeline <input folder> <output folder> [output width] [memory MB] [whole]
+// With "whole" the sources go through the tile cache, which decodes them
+// whole and at full size: the reference for the pixels of the fast path.
 
 #include "foundation/bwprogress.h"
 #include "image/bwresamplekernels.h"
@@ -48,7 +50,7 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("BENCH_DEBUG")) QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: bench_pipeline <input folder> <output folder> [width] [memory MB]\n");
+        std::fprintf(stderr, "usage: bench_pipeline <input folder> <output folder> [width] [memory MB] [whole]\n");
         return 2;
     }
     const QDir input(args[1]);
@@ -56,6 +58,7 @@ int main(int argc, char **argv)
     const int width = args.size() > 3 ? args[3].toInt() : 1500;
     const int memoryMb = args.size() > 4 ? args[4].toInt() : 640;
     tiledImageManager.limit = memoryMb * 4;
+    QSettings().setValue(QStringLiteral("general/usetiledimage"), args.value(5) == QLatin1String("whole"));
 
     const QStringList files = input.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
     if (files.isEmpty() || width < 1) {

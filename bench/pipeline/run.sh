@@ -161,9 +161,19 @@ echo "ratio = our time / vips time (below 1: ours is faster); load average at th
 # The program samples at i * r + 0.5, a shift of r/2 - 1 source pixels
 # against vips' centred grid (about 0.2 output pixels here), which alone
 # keeps the PSNR between the two sides in the 30s.
-echo "PSNR between our output and vips_$shrink's (dB):"
+# Our reference decodes whole pictures at full size (bench_pipeline ... whole).
+mkdir -p "$work/sample" "$work/whole"
 for i in 000 $(printf %03d $((count / 2))) $(printf %03d $((count - 1))); do
-    f=pic_$i.jpg
-    [ -f "$work/ours/$f" ] || continue
-    printf '  %s %s\n' "$f" "$(compare -metric PSNR "$work/ours/$f" "$work/vips/$f" null: 2>&1 || true)"
+    ln -s "$data/pic_$i.jpg" "$work/sample/pic_$i.jpg"
+done
+"$bench" "$work/sample" "$work/whole" $width 640 whole > /dev/null
+echo "PSNR (dB)          ours/vips_$shrink   ours/ours-whole   vips_$shrink/vips_1"
+for f in $(ls "$work/sample"); do
+    for k in 1 "$shrink"; do
+        "$chain" "$work/levels.v" "$work/unsharp.mat" $cx $cy $cw $ch $width $k "$work/sample/$f" "$work/vips$k-$f"
+    done
+    printf '  %-16s %14s %17s %18s\n' "$f" \
+        "$(compare -metric PSNR "$work/ours/$f" "$work/vips$shrink-$f" null: 2>&1 || true)" \
+        "$(compare -metric PSNR "$work/ours/$f" "$work/whole/$f" null: 2>&1 || true)" \
+        "$(compare -metric PSNR "$work/vips$shrink-$f" "$work/vips1-$f" null: 2>&1 || true)"
 done
