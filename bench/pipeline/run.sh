@@ -86,30 +86,35 @@ awk 'BEGIN {
     }
 }' > "$work/unsharp.mat"
 
-# Each prints "<wall ms> <largest process RSS MB>". vips: one process per
-# core, each with its share of the pictures.
+# Each prints "<wall ms> <largest process RSS MB> <processor s, all processes>".
+# vips: one process per core, each with its share of the pictures.
+# Largest RSS in MB and summed processor seconds of the processes in $work/rss.
+usage() {
+    awk '{ if ($1 > m) m = $1; c += $2 + $3 } END { printf "%d %.1f", m / 1024, c }' "$work/rss"
+}
+
 run_vips() {
     local cpus=$1 jobs=$2 shrink=$3 start end
     rm -f "$work/vips/"* "$work/rss"
     start=$(date +%s%N)
     for f in $(ls "$input"); do echo "$input/$f $work/vips/$f"; done \
         | VIPS_CONCURRENCY=1 taskset -c "$cpus" xargs -n $(( 2 * ((count + jobs - 1) / jobs) )) -P "$jobs" \
-            /usr/bin/time -a -o "$work/rss" -f %M "$chain" "$work/levels.v" "$work/unsharp.mat" \
+            /usr/bin/time -a -o "$work/rss" -f '%M %U %S' "$chain" "$work/levels.v" "$work/unsharp.mat" \
             $cx $cy $cw $ch $width "$shrink"
     end=$(date +%s%N)
-    echo "$(( (end - start) / 1000000 )) $(sort -n "$work/rss" | tail -1 | awk '{ printf "%d", $1 / 1024 }')"
+    echo "$(( (end - start) / 1000000 )) $(usage)"
 }
 
 run_ours() {
     local cpus=$1 start end
     rm -f "$work/ours/"* "$work/rss"
     start=$(date +%s%N)
-    taskset -c "$cpus" /usr/bin/time -o "$work/rss" -f %M "$bench" "$input" "$work/ours" $width > /dev/null
+    taskset -c "$cpus" /usr/bin/time -o "$work/rss" -f '%M %U %S' "$bench" "$input" "$work/ours" $width > /dev/null
     end=$(date +%s%N)
-    echo "$(( (end - start) / 1000000 )) $(awk '{ printf "%d", $1 / 1024 }' "$work/rss")"
+    echo "$(( (end - start) / 1000000 )) $(usage)"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 
 # The reduction our decoder takes here: the largest of 8, 4, 2 that divides
@@ -127,9 +132,11 @@ echo "      the decoder's scaled DCT), processing, encoding, writing the files."
 echo "vips $(vips --version | cut -d- -f2): bench_vips_chain, one libvips chain per picture: jpegload | crop | maplut |"
 echo "      resize | conv | max 0 | pow | linear | jpegsave; VIPS_CONCURRENCY=1, one process per core."
 echo "      vips_1: decoding whole pictures; vips_$shrink: shrink-on-load $shrink, the same decoding work as ours."
-echo "medians of $runs runs, the sides taking turns; RSS: ours the process, vips its largest process."
+echo "medians of $runs runs, the sides taking turns; RSS: ours the process, vips its largest process;"
+echo "*_s: processor seconds (user + system) of all the side's processes, less sensitive to the machine's load."
 echo "load average at the start: $(load)"
-printf '%-6s %9s %9s %9s %8s %8s %8s %8s\n' cores ours_ms vips_1_ms "vips_${shrink}_ms" ratio_1 "ratio_$shrink" ours_mb vips_mb
+printf '%-6s %9s %9s %9s %8s %8s %8s %8s %7s %7s %7s\n' cores ours_ms vips_1_ms "vips_${shrink}_ms" ratio_1 \
+    "ratio_$shrink" ours_mb vips_mb ours_s vips1_s "vips${shrink}_s"
 for cpus in "$all" 0,1; do
     n=$(taskset -c "$cpus" nproc)
     : > "$work/ours.txt"; : > "$work/vips1.txt"; : > "$work/vipsn.txt"
@@ -149,9 +156,11 @@ for cpus in "$all" 0,1; do
     vn=$(cut -d' ' -f1 "$work/vipsn.txt" | median)
     ours_mb=$(cut -d' ' -f2 "$work/ours.txt" | sort -n | tail -1)
     vips_mb=$(cat "$work/vips1.txt" "$work/vipsn.txt" | cut -d' ' -f2 | sort -n | tail -1)
-    printf '%-6s %9s %9s %9s %8s %8s %8s %8s\n' "$n" "$ours" "$v1" "$vn" \
+    printf '%-6s %9s %9s %9s %8s %8s %8s %8s %7s %7s %7s\n' "$n" "$ours" "$v1" "$vn" \
         "$(awk -v a="$ours" -v b="$v1" 'BEGIN { printf "%.2f", a / b }')" \
-        "$(awk -v a="$ours" -v b="$vn" 'BEGIN { printf "%.2f", a / b }')" "$ours_mb" "$vips_mb"
+        "$(awk -v a="$ours" -v b="$vn" 'BEGIN { printf "%.2f", a / b }')" "$ours_mb" "$vips_mb" \
+        "$(cut -d' ' -f3 "$work/ours.txt" | median)" "$(cut -d' ' -f3 "$work/vips1.txt" | median)" \
+        "$(cut -d' ' -f3 "$work/vipsn.txt" | median)"
     for side in ours vips1 vipsn; do
         echo "       $side runs: $(cut -d' ' -f1 "$work/$side.txt" | tr '\n' ' ')"
     done
