@@ -1,10 +1,14 @@
 // Runs every JPEG picture of a folder through the output caches of one
-// project (crop, levels, scaling to the output width, unsharp mask, JPEG) and
-// writes the results. Prints the wall time and the peak resident memory.
+// project (crop, levels, scaling to the output width with the Mitchell kernel,
+// unsharp mask, JPEG) and writes the results. Prints the wall time and the
+// peak resident memory.
 //
-// bench_pipeline <input folder> <output folder> [output width] [memory MB]
+// bench_pipeline <input folder> <output folder> [output width] [memory MB] [whole]
+// With "whole" the sources go through the tile cache, which decodes them
+// whole and at full size: the reference for the pixels of the fast path.
 
 #include "foundation/bwprogress.h"
+#include "image/bwresamplekernels.h"
 #include "image/bwtiledimagemanager.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
@@ -20,6 +24,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLoggingCategory>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <sys/resource.h>
@@ -39,10 +45,12 @@ public:
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().setValue(QStringLiteral("image/filter"), int(FilterMitchell));
     if (!qEnvironmentVariableIsSet("BENCH_DEBUG")) QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: bench_pipeline <input folder> <output folder> [width] [memory MB]\n");
+        std::fprintf(stderr, "usage: bench_pipeline <input folder> <output folder> [width] [memory MB] [whole]\n");
         return 2;
     }
     const QDir input(args[1]);
@@ -50,6 +58,7 @@ int main(int argc, char **argv)
     const int width = args.size() > 3 ? args[3].toInt() : 1500;
     const int memoryMb = args.size() > 4 ? args[4].toInt() : 640;
     tiledImageManager.limit = memoryMb * 4;
+    QSettings().setValue(QStringLiteral("general/usetiledimage"), args.value(5) == QLatin1String("whole"));
 
     const QStringList files = input.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
     if (files.isEmpty() || width < 1) {

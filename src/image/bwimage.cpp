@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -52,6 +53,21 @@ qint64 plainAllocationLimit()
         return qint64(pages) * pageSize;
     }();
     return limit;
+}
+
+// Pixel memory. Large buffers start on a huge-page boundary and ask for huge
+// pages, so that filling a big picture the first time takes a fault per 2 MB
+// instead of per 4 KB. Freed with free().
+uchar *allocatePixels(qint64 bytes)
+{
+    const size_t hugePage = size_t(2) << 20;
+    if (bytes < qint64(8 * hugePage))
+        return static_cast<uchar *>(malloc(size_t(bytes)));
+    const size_t size = (size_t(bytes) + hugePage - 1) / hugePage * hugePage;
+    void *pixels = aligned_alloc(hugePage, size);
+    if (pixels)
+        madvise(pixels, size, MADV_HUGEPAGE);
+    return static_cast<uchar *>(pixels);
 }
 
 inline float positive(float v)
@@ -217,7 +233,7 @@ bool BwImage::init(int w, int h, BwImageFormat format, BwColor colour)
     if (w > 0 && h > 0 && isValidFormat(format)) {
         const qint64 bytes = qint64(w) * format * 4 * h;
         if (bytes <= plainAllocationLimit())
-            imageData->pixels = static_cast<uchar *>(malloc(size_t(bytes)));
+            imageData->pixels = allocatePixels(bytes);
         if (imageData->pixels) {
             if (colour.a >= 0.0f)
                 fill(colour);

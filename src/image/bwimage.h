@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMap>
 #include <QObject>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -103,6 +104,8 @@ public:
     virtual void cleanCache();
 
     virtual bool scaled(BwImage *source, BwProgress *progress, unsigned w, unsigned h);
+    // scaled() with every sample moved by `shift` source pixels.
+    bool scaledShifted(BwImage *source, BwProgress *progress, unsigned w, unsigned h, QPointF shift);
     virtual bool scaled_nothread(BwImage *source, BwProgress *progress, unsigned w, unsigned h);
     virtual bool scaleImage(BwImage *source, BwProgress *progress, unsigned w, unsigned h);
     virtual bool fastScaled(BwImage *source, BwProgress *progress, unsigned w, unsigned h);

@@ -62,13 +62,22 @@ bool startSeparable(BwImage *dst, BwImage *src, BwProgress *progress, unsigned w
 
 bool BwImage::scaled(BwImage *source, BwProgress *progress, unsigned w, unsigned h)
 {
+    return scaledShifted(source, progress, w, h, QPointF());
+}
+
+bool BwImage::scaledShifted(BwImage *source, BwProgress *progress, unsigned w, unsigned h, QPointF shift)
+{
     if (!prepareDestination(this, source, w, h))
         return false;
     QElapsedTimer timer;
     timer.start();
     startProgress(progress, tr("Image rescaling..."), height);
     qDebug() << "start scaled, threads" << getCpuCount();
-    runImageJobs(height, source, this, progress, [] { return new ScaleThread; });
+    runImageJobs(height, source, this, progress, [shift] {
+        auto *job = new ScaleThread;
+        job->shift = shift;
+        return job;
+    });
     qDebug() << "Scaling time " << timer.elapsed() << " ms";
     return finishProgress(progress);
 }

@@ -18,10 +18,14 @@ struct Taps
     int last = 0;
 };
 
-void makeTaps(BwFilterFunc kernel, float support, int index, int from, int to, float halfWidth, float factor,
-              int count, float *weights, Taps &taps)
+void makeTaps(BwFilterFunc kernel, float support, int index, int from, int to, float shift, float halfWidth,
+              float factor, int count, float *weights, Taps &taps)
 {
-    const float c = float(index) * float(from) / float(to);
+    // The window sits at index * ratio + 0.5, not at the centre of the
+    // destination pixel, and the support is a whole number of source pixels:
+    // a deliberate sampling that callers' pictures depend on (at ratio r it
+    // lies r/2 - 1 source pixels from a centred resampler's).
+    const float c = float(index) * float(from) / float(to) + shift;
     taps.start = int(std::ceil(c - halfWidth));
     taps.first = count;
     taps.last = 0;
@@ -53,7 +57,7 @@ void ScaleThread::runRows()
     std::vector<float> hWeights(size_t(dw) * nx);
     std::vector<Taps> hTaps(dw);
     for (int i = 0; i < dw; ++i)
-        makeTaps(filterFunc, S, i, sw, dw, sx, fx, nx, &hWeights[size_t(i) * nx], hTaps[i]);
+        makeTaps(filterFunc, S, i, sw, dw, float(shift.x()), sx, fx, nx, &hWeights[size_t(i) * nx], hTaps[i]);
     std::vector<float> vWeights(ny);
     std::vector<BwV4> acc(sw), out(dw);
     const bool wrap = s->wrap;
@@ -62,7 +66,7 @@ void ScaleThread::runRows()
     for (int r = firstRow; r <= lastRow && !aborted(); r += rowStep) {
         d->lockRow(r);
         Taps v;
-        makeTaps(filterFunc, S, r, sh, dh, sy, fy, ny, vWeights.data(), v);
+        makeTaps(filterFunc, S, r, sh, dh, float(shift.y()), sy, fy, ny, vWeights.data(), v);
         const int ys = std::max(v.start, 0), ye = std::min(v.start + ny, sh);
         if (ys >= ye) {
             std::fill(out.begin(), out.end(), BwV4 { 0, 0, 0, 0 });

@@ -17,7 +17,7 @@ BwCacheTask::BwCacheTask(const QSharedPointer<BwObjectImage> &slot, const BwCach
     , request(request)
     , settings(slot->processingSettings())
 {
-    estimate = settings.estimateBytes();
+    estimate = settings.estimateBytes(request.size);
 }
 
 BwCacheTask::~BwCacheTask()
@@ -28,32 +28,41 @@ BwCacheTask::~BwCacheTask()
 void BwCacheTask::front()
 {
     timer.start();
-    BwImage *source = settings.loadSource(pixelProgress(), &date);
-    if (!source || source->isNull()) {
+    const QSize size = request.size;
+    int reduction = 1;
+    BwImage *pre = settings.loadPre(size, pixelProgress(), &date, &rect, &reduction);
+    if (pre) {
+        measured = pre->bytesPerLine() * pre->height;
+    } else {
+        BwImage *source = settings.loadSource(pixelProgress(), &date);
+        if (source && !source->isNull()) {
+            rect = settings.imageRect(QSize(source->width, source->height));
+            pre = settings.pre(source, rect);
+            measured = (source->bytesPerLine() + pre->bytesPerLine()) * qMax(source->height, pre->height);
+        }
         delete source;
-        return;
     }
-    rect = settings.imageRect(QSize(source->width, source->height));
-    BwImage *pre = settings.pre(source, rect);
-    measured = (source->bytesPerLine() + pre->bytesPerLine()) * qMax(source->height, pre->height);
-    delete source;
-    if (pre->isNull()) {
+    if (!pre || pre->isNull()) {
         delete pre;
         return;
     }
-    const QSize size = request.size;
     if (pre->width == size.width() && pre->height == size.height()) {
         picture = pre;
     } else {
+        // A reduced pixel u spans source pixels d u .. d u + d - 1: this shift
+        // keeps the samples where the full-size picture has them.
+        const qreal shift = qreal(1 - reduction) / reduction;
         picture = new BwImage;
-        if (!picture->scaled(pre, nullptr, unsigned(qMax(size.width(), 0)), unsigned(qMax(size.height(), 0)))) {
+        if (!picture->scaledShifted(pre, nullptr, unsigned(qMax(size.width(), 0)), unsigned(qMax(size.height(), 0)),
+                                    QPointF(shift, shift))) {
             delete picture;
             picture = nullptr;
         }
     }
-    const double s = double(size.width()) / double(pre->width);
     if (picture != pre)
         delete pre;
+    // Scale and offset relate the picture to source pixels, whatever the decoder reduced.
+    const double s = double(size.width()) / double(rect.width());
     scale = float(s);
     offset = QPointF(rect.left() - rect.left() / s, rect.top() - rect.top() / s);
 }

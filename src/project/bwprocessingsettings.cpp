@@ -4,6 +4,7 @@
 #include "image/bwimage.h"
 #include "image/bwimagemask.h"
 #include "image/bwtiledimage.h"
+#include "image/io/bwimagereaderwriterjpeg.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -37,7 +38,33 @@ BwImage *BwProcessingSettings::loadSource(BwProgress *progress, QDateTime *date)
     return turn(picture);
 }
 
-qint64 BwProcessingSettings::estimateBytes() const
+namespace {
+
+// The largest DCT reduction that keeps `rect` on whole reduced pixels and
+// leaves at least the margin over `target`.
+int reductionFor(QRect rect, QSize target)
+{
+    if (target.width() <= 0 || target.height() <= 0)
+        return 1;
+    for (int d = 8; d > 1; d /= 2) {
+        const bool whole = rect.left() % d == 0 && rect.top() % d == 0 && rect.width() % d == 0
+                           && rect.height() % d == 0;
+        if (whole && rect.width() / d >= BwProcessingSettings::reductionMargin * target.width()
+            && rect.height() / d >= BwProcessingSettings::reductionMargin * target.height())
+            return d;
+    }
+    return 1;
+}
+
+} // namespace
+
+bool BwProcessingSettings::decodesRegion() const
+{
+    return !tiled && !sourceFile.isEmpty() && !(cropEnabled && quarterTurns != 0)
+           && BwImageReaderWriterJpeg::supportedFileExt().contains(QFileInfo(sourceFile).suffix().toLower());
+}
+
+qint64 BwProcessingSettings::estimateBytes(QSize target) const
 {
     if (sourceFile.isEmpty() || !QFileInfo(sourceFile).isFile())
         return 1;
@@ -45,11 +72,41 @@ qint64 BwProcessingSettings::estimateBytes() const
     const QSize size = reader.size();
     if (!size.isValid())
         return 0;
+    if (target.isValid() && decodesRegion()) {
+        const QRect rect = imageRect(size);
+        const int d = reductionFor(rect, target);
+        return qint64(rect.width() / d) * (rect.height() / d) * 4;
+    }
     const int depth = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
     const qint64 bytesPerPixel = depth > 32 ? 8 : 4;
     const qint64 source = qint64(size.width()) * size.height();
     const qint64 cutArea = cropEnabled ? qint64(cropRect.width()) * cropRect.height() : source;
     return (source + cutArea) * bytesPerPixel;
+}
+
+BwImage *BwProcessingSettings::loadPre(QSize target, BwProgress *progress, QDateTime *date, QRect *rect,
+                                       int *reduction) const
+{
+    if (!decodesRegion())
+        return nullptr;
+    const QFileInfo info(sourceFile);
+    const QSize size = QImageReader(sourceFile).size();
+    if (!info.isFile() || !size.isValid())
+        return nullptr;
+    *rect = imageRect(size);
+    const int d = reductionFor(*rect, target);
+    *reduction = d;
+    auto *picture = new BwImage;
+    BwImageReaderWriterJpeg reader(picture, 90, true);
+    reader.setReduction(d);
+    reader.setRegion(QRect(rect->left() / d, rect->top() / d, rect->width() / d, rect->height() / d), background);
+    picture->fileName = info.absoluteFilePath();
+    picture->suffix = info.suffix().toLower();
+    reader.load(sourceFile, progress);
+    if (date)
+        *date = info.lastModified();
+    applyLevels(picture);
+    return picture;
 }
 
 BwImage *BwProcessingSettings::turn(BwImage *source) const
@@ -79,12 +136,17 @@ BwImage *BwProcessingSettings::pre(BwImage *source, QRect rect) const
     if (!source)
         return nullptr;
     BwImage *picture = cut(source, rect, background);
+    applyLevels(picture);
+    return picture;
+}
+
+void BwProcessingSettings::applyLevels(BwImage *picture) const
+{
     if (levelsEnabled && !picture->isNull()) {
         qDebug() << "Levels on" << picture->width << "x" << picture->height;
         // Levels map each value on its own, so the picture is its own destination.
         picture->applyLevels(picture, blackPoint, gamma, whitePoint, neutral);
     }
-    return picture;
 }
 
 BwImage *BwProcessingSettings::post(BwImage *picture, const QImage &mask, float scale) const

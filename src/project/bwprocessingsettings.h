@@ -28,7 +28,17 @@ public:
     BwImage *loadSource(BwProgress *progress, QDateTime *date) const;
     // Bytes that loading and cutting the source may hold at once, from the
     // file's header; 0 when the header cannot tell, 1 without a source file.
-    qint64 estimateBytes() const;
+    // With a `target` size, for loadPre() towards that size.
+    qint64 estimateBytes(QSize target = QSize()) const;
+
+    // Pre-processing straight from a JPEG source file for a picture that is
+    // then scaled to `target`: only the output rectangle is decoded, at
+    // 1/`reduction` of its size where that still leaves at least
+    // reductionMargin times the target. `rect` receives the output rectangle
+    // in source pixels. Null when the source is not such a file (then
+    // loadSource() and pre() do the work); an empty picture when it cannot be read.
+    BwImage *loadPre(QSize target, BwProgress *progress, QDateTime *date, QRect *rect, int *reduction) const;
+    static constexpr double reductionMargin = 1.5;
 
     // The picture turned by the crop orientation; the unturned one is deleted.
     BwImage *turn(BwImage *source) const;
@@ -41,6 +51,11 @@ public:
     // holding the part of `source` it overlaps. Copies band by band, so tiled
     // sources are cut without loading them whole.
     static BwImage *cut(BwImage *source, QRect rect, BwColor fill);
+
+    // The source is a JPEG file that loadPre() can read in part.
+    bool decodesRegion() const;
+    // Levels, when on, applied to `picture` in place.
+    void applyLevels(BwImage *picture) const;
 
     // Expanded source file name; empty for an empty slot.
     QString sourceFile;

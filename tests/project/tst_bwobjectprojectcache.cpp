@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -176,12 +177,69 @@ private slots:
     // The batch gives the bytes of the step-by-step pipeline.
     void matchesStepByStep()
     {
+        configure(QRect(5, 4, 70, 50));
+        const QSize size(35, 25);
+        QVERIFY(project->updateRawCache(85, 30, true, size, QSize(), PreviewNone, nullptr));
+        for (int i = 0; i < project->images.size(); ++i) {
+            const QByteArray expected = stepByStep(i, size, 85);
+            if (expected.isNull())
+                QVERIFY(project->images[i]->isEmpty());
+            else
+                QCOMPARE(project->images[i]->jpegCache, expected);
+        }
+    }
+
+    // JPEG sources are decoded only where the output rectangle lies, and at a
+    // half or a quarter of their size when that still leaves 1.5 times the
+    // output: the same bytes as the step-by-step pipeline without reduction,
+    // close pixels with it (masks and offsets in place).
+    void jpegSourcesMatchStepByStep_data()
+    {
+        QTest::addColumn<QRect>("crop");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("minPsnr");
+        QTest::newRow("odd crop, not reduced") << QRect(5, 3, 150, 110) << QSize(40, 30) << 0.0;
+        QTest::newRow("crop, halved") << QRect(8, 8, 144, 104) << QSize(36, 26) << 28.0;
+        QTest::newRow("whole, quartered") << QRect() << QSize(20, 15) << 28.0;
+    }
+
+    void jpegSourcesMatchStepByStep()
+    {
+        QFETCH(QRect, crop);
+        QFETCH(QSize, size);
+        QFETCH(double, minPsnr);
+        for (int i = 0; i < 4; ++i)
+            project->images[i]->fileName = writeDetailedJpeg(QStringLiteral("d%1.jpg").arg(i), 160, 120, i);
+        configure(crop);
+        QVERIFY(project->updateRawCache(90, 30, true, size, QSize(), PreviewNone, nullptr));
+        for (int i = 0; i < project->images.size(); ++i) {
+            const QByteArray expected = stepByStep(i, size, 90);
+            const QByteArray &actual = project->images[i]->jpegCache;
+            if (expected.isNull()) {
+                QVERIFY(project->images[i]->isEmpty());
+                continue;
+            }
+            // Slot 2's offset of 7 pixels makes its rectangle odd: never reduced.
+            if (minPsnr == 0.0 || i == 2 || i >= 4) {
+                QCOMPARE(actual, expected);
+                continue;
+            }
+            const double value = psnr(QImage::fromData(actual), QImage::fromData(expected));
+            QVERIFY2(value >= minPsnr, qPrintable(QStringLiteral("slot %1: %2 dB").arg(i).arg(value)));
+        }
+    }
+
+private:
+    // Crop (off for an invalid rectangle), levels, sharpening, a feathered
+    // top mask and an offset of 7 pixels for slot 2.
+    void configure(QRect crop)
+    {
         SfgConfigObjectImageProcessing *p = project->config->imageProcessing;
-        p->crop->setEnable(true);
-        p->crop->setXpos(5);
-        p->crop->setYpos(4);
-        p->crop->setWidth(70);
-        p->crop->setHeight(50);
+        p->crop->setEnable(crop.isValid());
+        p->crop->setXpos(crop.x());
+        p->crop->setYpos(crop.y());
+        p->crop->setWidth(crop.width());
+        p->crop->setHeight(crop.height());
         p->levels->setEnable(true);
         p->levels->setGamma(1.3f);
         p->sharpen->setEnable(true);
@@ -190,24 +248,52 @@ private slots:
         p->masks->setFeather(6);
         p->transform->setEnable(true);
         p->transform->addNewIndividualTransform(0, 2, 0)->setOffX(7);
-        const QSize size(35, 25);
-        QVERIFY(project->updateRawCache(85, 30, true, size, QSize(), PreviewNone, nullptr));
-        for (int i = 0; i < project->images.size(); ++i) {
-            const auto &slot = project->images[i];
-            std::unique_ptr<BwImage> source(slot->getImage(nullptr));
-            if (!source) {
-                QVERIFY(slot->isEmpty());
-                continue;
+    }
+
+    // Slot i through the pipeline's public steps one after the other, as JPEG.
+    QByteArray stepByStep(int i, QSize size, int quality)
+    {
+        const auto &slot = project->images[i];
+        std::unique_ptr<BwImage> source(slot->getImage(nullptr));
+        if (!source)
+            return QByteArray();
+        const QRect r = project->getImageRect(source.get(), i, 0, 0);
+        std::unique_ptr<BwImage> pre(project->processImagePre(source.get(), r, i, 0, 0));
+        BwImage scaled;
+        if (!scaled.scaled(pre.get(), nullptr, unsigned(size.width()), unsigned(size.height())))
+            return QByteArray("not scaled");
+        const double s = double(size.width()) / pre->width;
+        std::unique_ptr<BwImage> post(project->processImagePost(
+            &scaled, r, float(s), i, 0, 0, QPointF(r.left() - r.left() / s, r.top() - r.top() / s)));
+        return getImageJpeg(post.get(), quality);
+    }
+
+    // Gradients under a checker pattern of cells that stay a few pixels wide
+    // in the output, moved by `seed`.
+    QString writeDetailedJpeg(const QString &name, int w, int h, int seed)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                image.setPixel(x, y, qRgb(x * 255 / w, ((x / 16 + y / 12 + seed) % 2) * 160 + 40, y * 255 / h));
+        const QString path = dir.filePath(name);
+        image.save(path, "JPEG", 92);
+        return path;
+    }
+
+    static double psnr(const QImage &a, const QImage &b)
+    {
+        if (a.size() != b.size() || a.isNull())
+            return 0.0;
+        double sum = 0.0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                sum += std::pow(qRed(p) - qRed(q), 2) + std::pow(qGreen(p) - qGreen(q), 2)
+                       + std::pow(qBlue(p) - qBlue(q), 2);
             }
-            const QRect r = project->getImageRect(source.get(), i, 0, 0);
-            std::unique_ptr<BwImage> pre(project->processImagePre(source.get(), r, i, 0, 0));
-            BwImage scaled;
-            QVERIFY(scaled.scaled(pre.get(), nullptr, unsigned(size.width()), unsigned(size.height())));
-            const double s = double(size.width()) / pre->width;
-            std::unique_ptr<BwImage> post(project->processImagePost(
-                &scaled, r, float(s), i, 0, 0, QPointF(r.left() - r.left() / s, r.top() - r.top() / s)));
-            QCOMPARE(slot->jpegCache, getImageJpeg(post.get(), 85));
-        }
+        const double mse = sum / (3.0 * a.width() * a.height());
+        return mse > 0.0 ? 10.0 * std::log10(255.0 * 255.0 / mse) : 99.0;
     }
 };
 

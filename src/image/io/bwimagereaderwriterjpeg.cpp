@@ -2,6 +2,7 @@
 
 #include "foundation/bwprogress.h"
 #include "image/bwimage.h"
+#include "image/bwtiledimage.h"
 #include "image/io/bwbandaccess.h"
 #include "image/io/bwimagesizecheck.h"
 
@@ -219,6 +220,17 @@ QStringList BwImageReaderWriterJpeg::supportedFileExt()
     return {QStringLiteral("jpg"), QStringLiteral("jpeg")};
 }
 
+void BwImageReaderWriterJpeg::setReduction(int denominator)
+{
+    reduction = denominator == 2 || denominator == 4 || denominator == 8 ? denominator : 1;
+}
+
+void BwImageReaderWriterJpeg::setRegion(QRect rect, BwColor fill)
+{
+    region = rect;
+    regionFill = fill;
+}
+
 bool BwImageReaderWriterJpeg::load(QIODevice *device, BwProgress *progress)
 {
     jpeg_decompress_struct cinfo;
@@ -228,11 +240,23 @@ bool BwImageReaderWriterJpeg::load(QIODevice *device, BwProgress *progress)
     std::vector<JSAMPLE> row;
     BwImage *const picture = image;
     volatile int lockedBand = -1;
+    // Rows of a picture that was not cleared beforehand which hold decoded
+    // pixels; -1 while the picture is cleared or not yet made.
+    volatile int decodedRows = -1;
+    // Clears the rows that no decoded pixel reached.
+    const auto clearRest = [&] {
+        if (decodedRows < 0)
+            return;
+        for (int y = decodedRows; y < picture->height; ++y)
+            memset(picture->scanLine(y), 0, size_t(picture->width) * 4);
+        decodedRows = -1;
+    };
 
     setupErrors(err);
     cinfo.err = &err.pub;
     if (setjmp(err.jump)) {
         bwReleaseBand(picture, lockedBand);
+        clearRest();
         jpeg_destroy_decompress(&cinfo);
         reportFailure(progress, err.message);
         return false;
@@ -259,45 +283,100 @@ bool BwImageReaderWriterJpeg::load(QIODevice *device, BwProgress *progress)
         qstrncpy(err.message, "implausible picture size", sizeof(err.message));
         longjmp(err.jump, 1);
     }
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = unsigned(reduction);
+    // Colour files are decoded straight into the picture's RGBA layout.
+    const bool rgba = cinfo.out_color_space == JCS_RGB;
+    if (rgba)
+        cinfo.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&cinfo);
-    if (cinfo.output_components != 3) {
+    if (cinfo.output_components != (rgba ? 4 : 3)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    const int width = int(cinfo.output_width);
-    const int height = int(cinfo.output_height);
-    if (picture->init(width, height, BwImageFormat8, BwColor(0, 0, 0, 0))) {
+    const QRect decoded(0, 0, int(cinfo.output_width), int(cinfo.output_height));
+    const QRect wanted = region.isValid() ? region : decoded;
+    const QRect overlap = wanted & decoded;
+    // A plain picture that the decoder covers whole is not cleared first.
+    const bool clear = overlap != wanted || qobject_cast<BwTiledImage *>(picture);
+    const BwColor background = overlap == wanted ? BwColor(0, 0, 0, clear ? 0 : -1) : regionFill;
+    if (picture->init(wanted.width(), wanted.height(), BwImageFormat8, background)) {
         jpeg_destroy_decompress(&cinfo);
         reportFailure(progress, "not enough memory");
         return false;
     }
+    if (!clear)
+        decodedRows = 0;
     if (progress)
-        progress->setMaximum(height);
-    row.resize(size_t(width) * 3);
-    while (int(cinfo.output_scanline) < height) {
-        const int y = int(cinfo.output_scanline);
-        if (progress) {
-            progress->setValue(y);
-            if (progress->canceled())
-                break;
+        progress->setMaximum(overlap.height());
+    const bool complete = overlap == decoded;
+    bool cancelled = false;
+    if (!overlap.isEmpty()) {
+        // Chroma upsampling at the edge of a crop or after skipped rows
+        // lacks its neighbours, so one block row and column more on every
+        // side is decoded and dropped: the pixels equal a whole read's.
+        const int blockWidth = cinfo.max_h_samp_factor * cinfo.min_DCT_scaled_size;
+        const int blockHeight = cinfo.max_v_samp_factor * cinfo.min_DCT_scaled_size;
+        const int from = qMax(0, overlap.left() - blockWidth);
+        const int to = qMin(decoded.width(), overlap.left() + overlap.width() + blockWidth);
+        JDIMENSION left = JDIMENSION(from);
+        JDIMENSION columns = JDIMENSION(to - from);
+        if (to - from < decoded.width())
+            jpeg_crop_scanline(&cinfo, &left, &columns);
+        const int pixelBytes = cinfo.output_components;
+        row.resize(size_t(columns) * size_t(pixelBytes));
+        const int firstRow = qMax(0, (overlap.top() / blockHeight - 1) * blockHeight);
+        if (firstRow > 0)
+            jpeg_skip_scanlines(&cinfo, JDIMENSION(firstRow));
+        while (int(cinfo.output_scanline) < overlap.top()) {
+            JSAMPROW rowPointer = row.data();
+            jpeg_read_scanlines(&cinfo, &rowPointer, 1);
         }
-        bwEnterRow(picture, y, lockedBand);
-        JSAMPROW rowPointer = row.data();
-        jpeg_read_scanlines(&cinfo, &rowPointer, 1);
-        const JSAMPLE *s = row.data();
-        for (int x = 0; x < width; x += 256) {
-            uchar *d = picture->data(unsigned(x), unsigned(y), true);
-            const int run = qMin(256, width - x);
-            for (int i = 0; i < run; ++i, s += 3, d += 4) {
-                d[0] = s[0];
-                d[1] = s[1];
-                d[2] = s[2];
-                d[3] = 255;
+        const int skip = overlap.left() - int(left);
+        const int toX = overlap.left() - wanted.left();
+        // Rows that fit the picture's rows exactly are decoded in place.
+        const bool inPlace = rgba && !qobject_cast<BwTiledImage *>(picture) && skip == 0 && toX == 0
+                             && int(columns) == picture->width;
+        for (int y = overlap.top(); y <= overlap.bottom(); ++y) {
+            const int py = y - wanted.top();
+            if (progress) {
+                progress->setValue(py);
+                if (progress->canceled()) {
+                    cancelled = true;
+                    break;
+                }
             }
+            if (lockedBand < 0 && (py & 255) != 0) {
+                picture->lockRow(py);
+                lockedBand = py;
+            }
+            bwEnterRow(picture, py, lockedBand);
+            JSAMPROW rowPointer = inPlace ? picture->scanLine(py) : row.data();
+            jpeg_read_scanlines(&cinfo, &rowPointer, 1);
+            const JSAMPLE *s = row.data() + size_t(skip) * size_t(pixelBytes);
+            for (int x = 0; x < overlap.width() && !inPlace;) {
+                uchar *d = picture->data(unsigned(toX + x), unsigned(py), true);
+                const int run = qMin(256 - ((toX + x) & 255), overlap.width() - x);
+                if (rgba) {
+                    memcpy(d, s, size_t(run) * 4);
+                    s += size_t(run) * 4;
+                } else {
+                    for (int i = 0; i < run; ++i, s += 3, d += 4) {
+                        d[0] = s[0];
+                        d[1] = s[1];
+                        d[2] = s[2];
+                        d[3] = 255;
+                    }
+                }
+                x += run;
+            }
+            bwLeaveRow(picture, py, lockedBand);
+            if (decodedRows >= 0)
+                decodedRows = py + 1;
         }
-        bwLeaveRow(picture, y, lockedBand);
     }
     bwReleaseBand(picture, lockedBand);
+    clearRest();
 
     for (jpeg_saved_marker_ptr marker = cinfo.marker_list; marker; marker = marker->next) {
         if (marker->marker != exifMarker)
@@ -309,7 +388,12 @@ bool BwImageReaderWriterJpeg::load(QIODevice *device, BwProgress *progress)
     }
     picture->icc = iccFromMarkers(cinfo.marker_list);
 
-    jpeg_finish_decompress(&cinfo);
+    // A part read on purpose ends here; a whole or cancelled read is finished
+    // (a cancelled one fails there for its missing rows).
+    if (complete || cancelled)
+        jpeg_finish_decompress(&cinfo);
+    else
+        jpeg_abort_decompress(&cinfo);
     if (picture->icc.isEmpty())
         picture->testForAdobeRGB();
     jpeg_destroy_decompress(&cinfo);

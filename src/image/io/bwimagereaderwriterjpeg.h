@@ -2,6 +2,9 @@
 
 #include "image/io/bwimagereaderwriter.h"
 
+#include "image/bwcolor.h"
+
+#include <QRect>
 #include <QStringList>
 
 // JPEG files through libjpeg on any QIODevice: keeps the ICC profile and the
@@ -19,7 +22,19 @@ public:
 
     static QStringList supportedFileExt();
 
+    // Reading at 1/`denominator` of the size (1, 2, 4 or 8) by the decoder's
+    // scaled inverse DCT, much cheaper than decoding whole and scaling.
+    void setReduction(int denominator);
+    // Reading only `rect` of the (reduced) picture: the picture gets the
+    // rectangle's size, the part beyond the file's picture is `fill`. Rows and
+    // columns outside it are not converted, rows below it not decoded at all,
+    // so the device is left within the JPEG data.
+    void setRegion(QRect rect, BwColor fill);
+
 private:
     int quality;
     bool subsampling;
+    int reduction = 1;
+    QRect region;
+    BwColor regionFill;
 };

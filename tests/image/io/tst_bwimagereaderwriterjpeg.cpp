@@ -1,5 +1,6 @@
 #include "imagetestsupport.h"
 
+#include "foundation/bwprogress.h"
 #include "image/io/bwimagereaderwriterjpeg.h"
 
 #include <QBuffer>
@@ -43,6 +44,48 @@ QList<QList<int>> iccMarkers(const QByteArray &jpeg)
     }
     return markers;
 }
+
+// A picture with edges and fine detail, so that decoder shortcuts that
+// disturb neighbouring pixels show.
+QByteArray detailedJpeg(int w, int h, bool subsampling)
+{
+    BwImage image(w, h, BwImageFormat8, BwColor(0, 0, 0, 1));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uchar *p = image.data(unsigned(x), unsigned(y), true);
+            p[0] = uchar(x * 255 / w);
+            p[1] = uchar(((x / 7 + y / 5) % 2) * 160 + 40);
+            p[2] = uchar(y * 255 / h);
+        }
+    return encode(image, 85, subsampling);
+}
+
+const BwColor regionFill(0, 0, 1, 0.5f);
+
+bool decode(QByteArray jpeg, BwImage &target, int reduction, QRect region, BwProgress *progress = nullptr)
+{
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::ReadOnly);
+    BwImageReaderWriterJpeg reader(&target, 90, true);
+    reader.setReduction(reduction);
+    if (region.isValid())
+        reader.setRegion(region, regionFill);
+    return reader.load(&buffer, progress);
+}
+
+// Cancels when the read reaches row `at`.
+class CancelAt : public BwProgress
+{
+public:
+    explicit CancelAt(int at) : at(at) {}
+    void setValue(int value) override
+    {
+        BwProgress::setValue(value);
+        if (value == at)
+            setCanceled(true);
+    }
+    int at;
+};
 
 } // namespace
 
@@ -155,6 +198,91 @@ private slots:
         const QString path = dir.filePath("settings.jpg");
         QVERIFY(source.save(path, nullptr, quality, subsampling));
         QCOMPARE(runTool("identify", {"-format", "%[jpeg:sampling-factor] %Q %x", path}), expected);
+    }
+
+    // A region read gives the pixels of the whole read cut out, the part
+    // beyond the picture filled; a reduced read the 2 x 2 or 4 x 4 means of
+    // the whole read, within the decoder's rounding.
+    void regionAndReduction_data()
+    {
+        QTest::addColumn<bool>("subsampling");
+        QTest::addColumn<int>("reduction");
+        QTest::addColumn<QRect>("region");
+        QTest::newRow("inside, 4:2:0") << true << 1 << QRect(17, 9, 90, 70);
+        QTest::newRow("inside, 4:4:4") << false << 1 << QRect(33, 50, 61, 13);
+        QTest::newRow("inside, 4:2:0, odd rows") << true << 1 << QRect(33, 50, 61, 13);
+        QTest::newRow("on block edges, 4:2:0") << true << 1 << QRect(32, 48, 64, 32);
+        QTest::newRow("beyond the edges") << true << 1 << QRect(-9, 100, 60, 40);
+        QTest::newRow("beyond the right edge") << true << 1 << QRect(12, 4, 150, 110);
+        QTest::newRow("wholly outside") << true << 1 << QRect(200, 0, 10, 10);
+        QTest::newRow("whole, halved") << true << 2 << QRect();
+        QTest::newRow("region, halved") << true << 2 << QRect(4, 6, 50, 40);
+        QTest::newRow("region, quartered, beyond") << false << 4 << QRect(-2, 3, 30, 30);
+    }
+
+    void regionAndReduction()
+    {
+        QFETCH(bool, subsampling);
+        QFETCH(int, reduction);
+        QFETCH(QRect, region);
+        const QByteArray jpeg = detailedJpeg(160, 120, subsampling);
+        BwImage whole, part;
+        QVERIFY(decode(jpeg, whole, 1, QRect()));
+        QVERIFY(decode(jpeg, part, reduction, region));
+        BwImage fill(1, 1, BwImageFormat8, regionFill);
+        const QRect expected = region.isValid() ? region : QRect(0, 0, 160 / reduction, 120 / reduction);
+        QCOMPARE(QSize(part.width, part.height), expected.size());
+        const QRect inside = expected & QRect(0, 0, 160 / reduction, 120 / reduction);
+        int worst = 0;
+        double sum = 0;
+        for (int y = 0; y < part.height; ++y)
+            for (int x = 0; x < part.width; ++x) {
+                const uchar *p = part.data(unsigned(x), unsigned(y), false);
+                const QPoint at = expected.topLeft() + QPoint(x, y);
+                if (!inside.contains(at)) {
+                    QCOMPARE(*reinterpret_cast<const quint32 *>(p),
+                             *reinterpret_cast<const quint32 *>(fill.data(0, 0, false)));
+                    continue;
+                }
+                QCOMPARE(int(p[3]), 255);
+                for (int c = 0; c < 3; ++c) {
+                    int mean = 0;
+                    for (int j = 0; j < reduction; ++j)
+                        for (int i = 0; i < reduction; ++i)
+                            mean += whole.data(unsigned(at.x() * reduction + i), unsigned(at.y() * reduction + j),
+                                               false)[c];
+                    mean = (mean + reduction * reduction / 2) / (reduction * reduction);
+                    worst = qMax(worst, qAbs(p[c] - mean));
+                    sum += qAbs(p[c] - mean);
+                }
+            }
+        // The reduced decoder band-limits rather than averages: about 9 levels
+        // off on this hard pattern, against 50 or more for a one-pixel shift.
+        if (reduction == 1)
+            QCOMPARE(worst, 0);
+        else
+            QVERIFY2(sum / qMax(1, inside.width() * inside.height() * 3) < 12, qPrintable(QString::number(sum)));
+    }
+
+    // A cancelled read fails; the rows it did not reach are transparent black.
+    void cancelledReadClearsTheRest_data()
+    {
+        QTest::addColumn<QRect>("region");
+        QTest::newRow("whole") << QRect();
+        QTest::newRow("region") << QRect(8, 8, 100, 90);
+    }
+
+    void cancelledReadClearsTheRest()
+    {
+        QFETCH(QRect, region);
+        BwImage target;
+        CancelAt progress(40);
+        QVERIFY(!decode(detailedJpeg(160, 120, true), target, 1, region, &progress));
+        QCOMPARE(target.height, region.isValid() ? 90 : 120);
+        QCOMPARE(int(target.data(3, 39, false)[3]), 255);
+        for (int y = 40; y < target.height; ++y)
+            for (int x = 0; x < target.width; ++x)
+                QCOMPARE(*reinterpret_cast<const quint32 *>(target.data(unsigned(x), unsigned(y), false)), 0u);
     }
 
     void progressiveOption()
