@@ -143,9 +143,9 @@
 
   // The bytes of a picture as a Blob; a page opened from a file may not
   // fetch, so there the picture comes as a loaded image element.
-  function fetchPicture(url) {
+  function fetchPicture(url, signal) {
     if (global.location.protocol === 'file:') return loadImage(url);
-    return fetch(url).then(function (r) {
+    return fetch(url, { signal: signal }).then(function (r) {
       if (!r.ok) throw new Error(r.status + ' ' + url);
       return r.blob();
     });
@@ -154,16 +154,20 @@
   // Frame pictures are fetched and decoded in a worker where one can be
   // made, so that the page stays responsive while they arrive.
   var WORKER_SOURCE = [
+    'var loads = {};',
     'onmessage = function (e) {',
     '  var d = e.data;',
-    '  fetch(d.url).then(function (r) {',
+    '  if (d.abort) { for (var k in loads) loads[k].abort(); loads = {}; return; }',
+    '  var load = loads[d.id] = new AbortController();',
+    '  fetch(d.url, { signal: load.signal }).then(function (r) {',
     '    if (!r.ok) throw new Error(r.status + " " + d.url);',
     '    return r.blob();',
     '  }).then(function (blob) {',
     '    return createImageBitmap(blob, d.options).then(function (bitmap) {',
     '      postMessage({ id: d.id, bitmap: bitmap, blob: blob }, [bitmap]);',
     '    });',
-    '  }).catch(function (err) { postMessage({ id: d.id, error: String(err) }); });',
+    '  }).catch(function (err) { postMessage({ id: d.id, error: String(err) }); })',
+    '    .then(function () { delete loads[d.id]; });',
     '};'
   ].join('\n');
 
@@ -187,6 +191,13 @@
       this.workers.push(w);
     }
   }
+
+  // Drops every load under way (another movie is read).
+  PictureWorker.prototype.abort = function () {
+    this.workers.forEach(function (w) { w.postMessage({ abort: true }); });
+    this.pending.forEach(function (job) { job.reject(new Error('aborted')); });
+    this.pending.clear();
+  };
 
   PictureWorker.create = function () {
     if (!global.Worker || !global.createImageBitmap || global.location.protocol === 'file:') return null;
@@ -541,6 +552,7 @@
 
   P.readConfigUrl = function (url, view) {
     var self = this;
+    this.abortLoads();
     var abs;
     try {
       abs = new URL(url, document.baseURI).href;
@@ -555,7 +567,9 @@
     }).then(function (text) {
       if (ticket === self.configCount) self.loadConfig(text, abs, view, ticket);
     }, function () {
-      if (ticket === self.configCount) self.showMessage(TEXT.noConfig);
+      if (ticket !== self.configCount) return;
+      self.showMessage(TEXT.noConfig);
+      self.pump();
     });
   };
 
@@ -567,6 +581,8 @@
       cfg = parseConfig(doc);
     } catch (e) {
       this.showMessage(e instanceof ConfigError ? e.message : TEXT.badConfig);
+      // The movie shown so far goes on loading.
+      this.pump();
       return;
     }
     this.reset();
@@ -608,7 +624,12 @@
     this.frames.forEach(function (f) { releaseBitmap(f.bitmap); });
     this.frames = [];
     this.queue = [];
+    this.abortLoads();
     this.shown = -1;
+    this.levelViewPending = false;
+    this.hoverArea = 0;
+    this.areaHighlight = null;
+    this.hoverPolygon = null;
     if (this.detail) releaseBitmap(this.detail.bitmap);
     this.detail = null;
     this.tiles.forEach(function (t) { releaseBitmap(t.bitmap); });
@@ -625,6 +646,23 @@
     this.startFailed = false;
     this.loadedFired = false;
   };
+
+  // Drops the loads under way, freeing the connections for the next movie;
+  // frames whose load was dropped are fetched again if still wanted.
+  P.abortLoads = function () {
+    if (this.loads) this.loads.abort();
+    this.loads = global.AbortController ? new AbortController() : { abort: function () {}, signal: undefined };
+    if (this.pictureWorker) this.pictureWorker.abort();
+    this.inflight = 0;
+    this.tileFetching = 0;
+    var self = this;
+    this.frames.forEach(function (f, i) {
+      if (f.status === STATUS_LOADING) { f.status = STATUS_NONE; self.queue.unshift(i); }
+    });
+    this.tiles.forEach(function (t, key) { if (t.status === 'loading') self.tiles.delete(key); });
+  };
+
+  P.signal = function () { return this.loads ? this.loads.signal : undefined; };
 
   P.pictureUrl = function (index) {
     var cfg = this.cfg;
@@ -694,21 +732,21 @@
   };
 
   P.loadFrame = function (index) {
-    var self = this, f = this.frames[index], cfgNow = this.cfg;
+    var self = this, f = this.frames[index], token = this.loads;
     f.status = STATUS_LOADING;
     this.inflight++;
     var work = this.baseLevel ? this.loadLevelFrame(index) : this.loadPictureFrame(index, f);
     work.then(function (bitmap) {
-      if (self.cfg !== cfgNow) { releaseBitmap(bitmap); return; }
+      if (self.loads !== token) { releaseBitmap(bitmap); return; }
       f.bitmap = bitmap;
       f.status = STATUS_READY;
       self.frameArrived(index);
     }, function () {
-      if (self.cfg !== cfgNow) return;
+      if (self.loads !== token) return;
       f.status = STATUS_FAILED;
       self.frameArrived(index);
     }).then(function () {
-      if (self.cfg !== cfgNow) return;
+      if (self.loads !== token) return;
       self.inflight--;
       self.pump();
     });
@@ -723,7 +761,7 @@
         return r.bitmap;
       });
     }
-    return fetchPicture(this.pictureUrl(index)).then(function (source) {
+    return fetchPicture(this.pictureUrl(index), this.signal()).then(function (source) {
       f.source = source;
       return decodePicture(source, size[0], size[1]);
     });
@@ -829,7 +867,7 @@
   };
 
   P.fetchTile = function (index, level, x, y) {
-    return fetchPicture(this.tileUrl(index, level, x, y)).then(decodePicture).then(function (bmp) {
+    return fetchPicture(this.tileUrl(index, level, x, y), this.signal()).then(decodePicture).then(function (bmp) {
       return { x: x, y: y, bitmap: bmp };
     });
   };
@@ -866,18 +904,18 @@
   };
 
   P.pumpTiles = function () {
-    var self = this, cfgNow = this.cfg;
+    var self = this, token = this.loads;
     while (this.tileQueue.length && this.tileFetching < this.cfg.queueBmp + 2) {
       var t = this.tileQueue.shift();
       if (t.status !== 'queued') continue;
       this.tileFetching++;
       t.status = 'loading';
       (function (t) {
-        fetchPicture(self.tileUrl(t.index, t.level, t.x, t.y)).then(function (source) {
+        fetchPicture(self.tileUrl(t.index, t.level, t.x, t.y), self.signal()).then(function (source) {
           // Fetch-only tiles stay in the browser's cache.
           if (t.kind !== 'decode') { self.tiles.delete(t.key); return null; }
           return decodePicture(source).then(function (bmp) {
-            if (self.cfg !== cfgNow) { releaseBitmap(bmp); return; }
+            if (self.loads !== token) { releaseBitmap(bmp); return; }
             t.bitmap = bmp;
             t.status = 'ready';
             t.used = performance.now();
@@ -887,7 +925,7 @@
         }).catch(function () {
           t.status = 'failed';
         }).then(function () {
-          if (self.cfg !== cfgNow) return;
+          if (self.loads !== token) return;
           self.tileFetching--;
           self.pumpTiles();
           self.requestDraw();
@@ -1353,7 +1391,7 @@
     var k = key.split('.');
     var url = new URL(joinPath(this.cfg.imagePath, 'hs_' + k[2] + '_' + k[1] + '_' + k[0] + '.png'), this.baseUrl).href;
     var self = this, cfgNow = this.cfg;
-    fetchPicture(url).then(decodePicture).then(function (bmp) {
+    fetchPicture(url, this.signal()).then(decodePicture).then(function (bmp) {
       if (self.cfg !== cfgNow) return;
       var c = document.createElement('canvas');
       c.width = bmp.width; c.height = bmp.height;

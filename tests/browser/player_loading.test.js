@@ -145,6 +145,17 @@ test('a page opened from a file plays its inline configuration', async () => {
   }
 });
 
+test('a configuration read while another still loads plays at once', async () => {
+  const m = await open({ delay: (url) => (/\/images\/img_0_0_[1-7]\./.test(url) ? 3000 : 0) });
+  await h.waitColour(m.page, ...MID, h.frameColour(0, 0, 8));
+  for (const [name, buf] of m.server.files) if (name.startsWith('/images/')) m.server.files.set(name.replace('/images/', '/next/'), buf);
+  m.server.files.set('/next.xml', h.configXml({ input: { columns: 8, imagepath: 'next' }, start: { column: 3 } }));
+  await m.page.evaluate(() => player.readConfigUrl('next.xml'));
+  await h.waitColour(m.page, ...MID, h.frameColour(3, 0, 8), { timeout: 2500 });
+  await m.page.waitForFunction(() => player.getPercentLoaded() === 1, null, { timeout: 2500 });
+  await m.done();
+});
+
 async function fourFrames() {
   const page = await browser.page();
   const pictures = await h.makeFrames(page, { columns: 4 });
