@@ -205,7 +205,10 @@ async function settle(page) {
   while (!(await still())) assert.ok(Date.now() < end, 'the view comes to rest');
 }
 
-const view = (page) => page.evaluate(() => ({ column: player.getCurrentColumn(), row: player.getCurrentRow(), zoom: player.getZoom() }));
+const view = (page) => page.evaluate(() => ({ column: player.getCurrentColumn(), row: player.getCurrentRow() }));
+
+// Columns turned from |a| to |b| the short way round, signed.
+const turn = (a, b) => ((b - a + COLUMNS * 1.5) % COLUMNS) - COLUMNS / 2;
 
 // Centre of the skin element with |id| in page coordinates.
 async function skinButton(page, id) {
@@ -269,7 +272,7 @@ test('pictures exported in batch play in the browser: start view, drag, keys, ro
     const rect = await page.evaluate(() => player.divViewer.getBoundingClientRect().toJSON());
     const mid = [Math.round(rect.x + rect.width / 2), Math.round(rect.y + rect.height / 2)];
     await drag(page, mid, [mid[0] + 120, mid[1]]);
-    await page.waitForFunction(() => player.getCurrentColumn() !== 0);
+    await page.waitForFunction((column) => player.getCurrentColumn() !== column, START.column);
     await settle(page);
     let at = await view(page);
     assert.strictEqual(at.row, START.row);
@@ -292,14 +295,17 @@ test('pictures exported in batch play in the browser: start view, drag, keys, ro
     const moved = await view(page);
     await waitFrame(page, moved.column, moved.row);
 
-    // The skin's control bar: the rotate buttons turn while held, the zoom
-    // buttons zoom in and back out.
-    const before = moved.column;
-    await hold(page, await skinButton(page, 'rotateright'), `player.getCurrentColumn() !== ${before}`);
+    // The skin's control bar: the rotate buttons turn either way while
+    // held, the zoom buttons zoom in and back out.
+    await hold(page, await skinButton(page, 'rotateright'), `player.getCurrentColumn() !== ${moved.column}`);
     await settle(page);
     const turned = await view(page);
     await waitFrame(page, turned.column, turned.row);
     await hold(page, await skinButton(page, 'rotateleft'), `player.getCurrentColumn() !== ${turned.column}`);
+    await settle(page);
+    const back = await view(page);
+    assert.ok(turn(moved.column, turned.column) * turn(turned.column, back.column) < 0,
+      `the rotate buttons turn opposite ways: ${moved.column} -> ${turned.column} -> ${back.column}`);
     await hold(page, await skinButton(page, 'zoomin'), 'player.getZoom() >= 1.5');
     await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-mainroad-zoomed.png') });
     await hold(page, await skinButton(page, 'zoomout'), 'player.getZoom() <= 1');
