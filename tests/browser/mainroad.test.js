@@ -1,0 +1,348 @@
+'use strict';
+// The main road as a user meets it: a folder of turntable pictures exported
+// in batch mode through the sample template project, on a machine where the
+// program never ran and no display exists, then the page opened in Chromium
+// and turned with the mouse, the keys and the skin's buttons.
+const test = require('node:test');
+const assert = require('node:assert');
+const { spawn, execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const { launchBrowser } = require('./launch');
+const { drag } = require('./player_harness');
+
+const BUILD = process.env.SPINFORGE_BUILD_DIR;
+const SOURCE = process.env.SPINFORGE_SOURCE_DIR || path.join(__dirname, '..', '..');
+const EXE = BUILD && path.join(BUILD, 'src', 'app', 'spinforge');
+const PICTURES = BUILD && path.join(BUILD, 'sample', 'pictures');
+const SAMPLE = path.join(SOURCE, 'resources', 'sample', 'sample.sfgr');
+const COLUMNS = 36;
+const ROWS = 3;
+const START = { column: 0, row: 1 };
+
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'spinforge-mainroad-'));
+let browser;
+test.before(async () => {
+  assert.ok(BUILD, 'SPINFORGE_BUILD_DIR is set by CTest');
+  assert.ok(fs.existsSync(path.join(PICTURES, '.rendered')), 'the sample pictures are rendered');
+  browser = await launchBrowser();
+});
+test.after(async () => {
+  if (browser) await browser.close();
+  fs.rmSync(scratch, { recursive: true, force: true });
+});
+
+// A folder named |name| holding copies of the rendered sample pictures.
+function pictureFolder(name) {
+  const folder = path.join(fs.mkdtempSync(path.join(scratch, 'job-')), name);
+  fs.mkdirSync(folder);
+  const pictures = fs.readdirSync(PICTURES).filter((f) => f.endsWith('.jpg'));
+  assert.strictEqual(pictures.length, COLUMNS * ROWS);
+  for (const f of pictures) fs.copyFileSync(path.join(PICTURES, f), path.join(folder, f));
+  return folder;
+}
+
+// The sample template with |replace| pairs applied, written next to |folder|.
+function templateVariant(folder, replace) {
+  let text = fs.readFileSync(SAMPLE, 'utf8');
+  for (const [from, to] of replace) {
+    assert.ok(text.includes(from), `the sample template holds ${from}`);
+    text = text.replace(from, to);
+  }
+  const file = path.join(path.dirname(folder), 'template.sfgr');
+  fs.writeFileSync(file, text);
+  return file;
+}
+
+// Runs the batch export of |folder| through |template| with an empty home and
+// no display: batch mode has to find its platform and built-in files alone.
+function runBatch(folder, template) {
+  const home = fs.mkdtempSync(path.join(scratch, 'home-'));
+  const runtime = path.join(home, 'runtime');
+  fs.mkdirSync(runtime, { mode: 0o700 });
+  const env = {
+    ...process.env, HOME: home, XDG_RUNTIME_DIR: runtime,
+    XDG_CONFIG_HOME: path.join(home, '.config'), XDG_DATA_HOME: path.join(home, '.local', 'share'),
+    XDG_CACHE_HOME: path.join(home, '.cache'), XDG_STATE_HOME: path.join(home, '.local', 'state'),
+  };
+  for (const name of ['DISPLAY', 'WAYLAND_DISPLAY', 'QT_QPA_PLATFORM', 'XDG_CONFIG_DIRS', 'XDG_DATA_DIRS']) delete env[name];
+  return new Promise((resolve, reject) => {
+    const child = spawn(EXE, ['-x', '--createprojectfile', folder, '-t', template], { env, stdio: ['ignore', 'pipe', 'pipe'] });
+    let stderr = '';
+    child.stderr.on('data', (d) => { stderr += d; });
+    child.on('error', reject);
+    child.on('close', (code) => resolve({ code, stderr }));
+  });
+}
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.xml': 'text/xml', '.jpg': 'image/jpeg', '.png': 'image/png', '.svg': 'image/svg+xml' };
+
+// Serves the files below |root| on 127.0.0.1 and lists the requests that
+// found nothing.
+function serveFolder(root) {
+  const missing = [];
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(root, path.normalize(name));
+    if (name === '/favicon.ico') { res.writeHead(204); res.end(); return; }
+    if (!file.startsWith(root + path.sep)) { res.writeHead(403); res.end(); return; }
+    fs.readFile(file, (err, data) => {
+      if (err) { missing.push(name); res.writeHead(404); res.end(); return; }
+      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+      res.end(data);
+    });
+  });
+  server.unref();
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
+    url: `http://127.0.0.1:${server.address().port}`, missing,
+    close: () => new Promise((r) => { server.close(r); server.closeAllConnections(); }),
+  })));
+}
+
+// The page keeps its player and skin in locals of a function; the player
+// script publishes its constructor, so a handle is kept when the page reads
+// its configuration.
+function keepPlayerHandle(page) {
+  return page.addInitScript(() => {
+    let ctor;
+    Object.defineProperty(window, 'spinforgePlayer', {
+      configurable: true,
+      get: () => ctor,
+      set(v) {
+        ctor = v;
+        const read = v.prototype.readConfigUrl;
+        v.prototype.readConfigUrl = function (...args) {
+          window.player = this;
+          window.skin = this.skinObj;
+          return read.apply(this, args);
+        };
+      },
+    });
+  });
+}
+
+// Page side: every frame and the player's view are reduced to a coarse grid
+// of mean colours; a view is identified as the frame whose grid is nearest.
+// Frames come from the exported picture files, decoded by the browser.
+function installFrameMatcher(page, imagePath) {
+  return page.evaluate(async ({ imagePath, columns, rows }) => {
+    const GW = 16, GH = 12;
+    const grid = (data, width, x0, y0, w, h) => {
+      const out = new Float64Array(GW * GH * 3);
+      for (let gy = 0; gy < GH; gy++) for (let gx = 0; gx < GW; gx++) {
+        const xa = x0 + Math.floor(gx * w / GW), xb = x0 + Math.floor((gx + 1) * w / GW);
+        const ya = y0 + Math.floor(gy * h / GH), yb = y0 + Math.floor((gy + 1) * h / GH);
+        let r = 0, g = 0, b = 0, n = 0;
+        for (let y = ya; y < yb; y++) for (let x = xa; x < xb; x++) {
+          const i = 4 * (y * width + x);
+          r += data[i]; g += data[i + 1]; b += data[i + 2]; n++;
+        }
+        out.set([r / n, g / n, b / n], 3 * (gy * GW + gx));
+      }
+      return out;
+    };
+    const pixels = (source, w, h) => {
+      const c = document.createElement('canvas');
+      c.width = w; c.height = h;
+      const g = c.getContext('2d');
+      g.drawImage(source, 0, 0);
+      return g.getImageData(0, 0, w, h).data;
+    };
+    const frames = [];
+    await Promise.all(Array.from({ length: columns * rows }, async (_, i) => {
+      const column = i % columns, row = Math.floor(i / columns);
+      const bmp = await createImageBitmap(await (await fetch(`${imagePath}/img_0_${row}_${column}.jpg`)).blob());
+      const data = pixels(bmp, bmp.width, bmp.height);
+      // The middle tenth of the picture: its mean is the dominant colour there.
+      const centre = grid(data, bmp.width, Math.round(bmp.width * 0.45), Math.round(bmp.height * 0.45),
+        Math.round(bmp.width * 0.1), Math.round(bmp.height * 0.1)).slice(0, 3);
+      frames[i] = { column, row, grid: grid(data, bmp.width, 0, 0, bmp.width, bmp.height), centre: Array.from(centre) };
+    }));
+    const distance = (a, b) => a.reduce((s, v, i) => s + Math.abs(v - b[i]), 0) / a.length;
+    window.sfView = () => {
+      const canvas = document.querySelector('.sf-viewer canvas');
+      const r = player.pictureRect();
+      const [x, y, w, h] = [r.x, r.y, r.w, r.h].map(Math.round);
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const g = grid(data, canvas.width, x, y, w, h);
+      const centre = Array.from(grid(data, canvas.width, Math.round(x + w * 0.45), Math.round(y + h * 0.45),
+        Math.round(w * 0.1), Math.round(h * 0.1)).slice(0, 3));
+      let best = null;
+      for (const f of frames) {
+        const d = distance(g, f.grid);
+        if (!best || d < best.distance) best = { column: f.column, row: f.row, distance: d };
+      }
+      return { ...best, centre };
+    };
+    window.sfFrame = (column, row) => frames[row * columns + column];
+  }, { imagePath, columns: COLUMNS, rows: ROWS });
+}
+
+// Waits until the player shows the picture of (column, row): the player's
+// own view and the drawn pixels must both say so.
+async function waitFrame(page, column, row) {
+  try {
+    await page.waitForFunction(({ column, row }) => {
+      if (player.getCurrentColumn() !== column || player.getCurrentRow() !== row) return false;
+      const v = sfView();
+      return v.column === column && v.row === row && v.distance < 8;
+    }, { column, row }, { timeout: 10000, polling: 50 });
+  } catch (e) {
+    const state = await page.evaluate(() => ({ column: player.getCurrentColumn(), row: player.getCurrentRow(), view: sfView() }));
+    throw new Error(`expected frame ${column}/${row}, player at ${state.column}/${state.row} showing ${JSON.stringify(state.view)}`);
+  }
+}
+
+// Waits until an inertial turn has stopped.
+async function settle(page) {
+  const end = Date.now() + 10000;
+  const still = () => page.evaluate(() => new Promise((r) => {
+    const view = [player.getPan(), player.getTilt()];
+    setTimeout(() => r(player.getPan() === view[0] && player.getTilt() === view[1]), 250);
+  }));
+  while (!(await still())) assert.ok(Date.now() < end, 'the view comes to rest');
+}
+
+const view = (page) => page.evaluate(() => ({ column: player.getCurrentColumn(), row: player.getCurrentRow() }));
+
+// Columns turned from |a| to |b| the short way round, signed.
+const turn = (a, b) => ((b - a + COLUMNS * 1.5) % COLUMNS) - COLUMNS / 2;
+
+// Centre of the skin element with |id| in page coordinates.
+async function skinButton(page, id) {
+  const box = await page.evaluate((id) => {
+    const e = skin[`_${id}`];
+    return e ? e.getBoundingClientRect().toJSON() : null;
+  }, id);
+  assert.ok(box && box.width > 0, `skin button ${id} is shown`);
+  return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
+}
+
+// Holds the mouse on |at| until |done| holds in the page.
+async function hold(page, at, done) {
+  await page.mouse.move(at[0], at[1]);
+  await page.mouse.down();
+  try {
+    await page.waitForFunction(done, null, { timeout: 10000, polling: 30 });
+  } finally {
+    await page.mouse.up();
+  }
+}
+
+test('pictures exported in batch play in the browser: start view, drag, keys, rows, skin buttons', async () => {
+  const folder = pictureFolder('sample-box');
+  const { code, stderr } = await runBatch(folder, SAMPLE);
+  assert.strictEqual(code, 0, `batch export failed:\n${stderr}`);
+  const out = path.join(folder, 'output');
+  for (const name of ['sample-box.sfgr', 'output/sample-box.xml', 'output/index.html', 'output/spinforge_player.js', 'output/skin.js'])
+    assert.ok(fs.existsSync(path.join(folder, name)), `${name} written`);
+  const images = fs.readdirSync(path.join(out, 'images')).filter((f) => /^img_0_\d_\d+\.jpg$/.test(f));
+  assert.strictEqual(images.length, COLUMNS * ROWS);
+  const xml = fs.readFileSync(path.join(out, 'sample-box.xml'), 'utf8');
+  assert.match(xml, /<vrobject[\s>]/);
+  assert.match(xml, /columns="36"/);
+
+  const server = await serveFolder(out);
+  const context = await browser.newContext({ viewport: { width: 900, height: 800 } });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+  page.on('pageerror', (e) => problems.push(String(e)));
+  try {
+    await keepPlayerHandle(page);
+    await page.goto(`${server.url}/index.html`);
+    await page.waitForFunction(() => typeof player === 'object' && player && player.getPercentLoaded() === 1, null, { timeout: 20000 });
+    await installFrameMatcher(page, 'images');
+    // Every picture of the skin's control bar has arrived and decoded.
+    await page.waitForFunction(() => {
+      const images = [...player.divSkin.querySelectorAll('img')];
+      return images.length > 0 && images.every((i) => i.complete && i.naturalWidth > 0);
+    });
+
+    // The start view, and the middle of the picture in the start picture's colour.
+    await waitFrame(page, START.column, START.row);
+    const { centre } = await page.evaluate(() => sfView());
+    const expected = await page.evaluate(({ column, row }) => sfFrame(column, row).centre, START);
+    assert.ok(centre.every((v, i) => Math.abs(v - expected[i]) <= 12), `centre ${centre}, start picture ${expected}`);
+    await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-mainroad-start.png') });
+
+    // A horizontal drag turns to another column of the same row.
+    const rect = await page.evaluate(() => player.divViewer.getBoundingClientRect().toJSON());
+    const mid = [Math.round(rect.x + rect.width / 2), Math.round(rect.y + rect.height / 2)];
+    await drag(page, mid, [mid[0] + 120, mid[1]]);
+    await page.waitForFunction((column) => player.getCurrentColumn() !== column, START.column);
+    await settle(page);
+    let at = await view(page);
+    assert.strictEqual(at.row, START.row);
+    await waitFrame(page, at.column, at.row);
+    await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-mainroad-dragged.png') });
+
+    // Arrow keys turn by one column each way.
+    await page.focus('[role="application"]');
+    await page.keyboard.press('ArrowRight');
+    await waitFrame(page, (at.column + 1) % COLUMNS, at.row);
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowLeft');
+    await waitFrame(page, (at.column + COLUMNS - 1) % COLUMNS, at.row);
+
+    // A vertical drag changes the row.
+    at = await view(page);
+    await drag(page, mid, [mid[0], mid[1] + 150]);
+    await page.waitForFunction((row) => player.getCurrentRow() !== row, at.row);
+    await settle(page);
+    const moved = await view(page);
+    await waitFrame(page, moved.column, moved.row);
+
+    // The skin's control bar: the rotate buttons turn either way while
+    // held, the zoom buttons zoom in and back out.
+    await hold(page, await skinButton(page, 'rotateright'), `player.getCurrentColumn() !== ${moved.column}`);
+    await settle(page);
+    const turned = await view(page);
+    await waitFrame(page, turned.column, turned.row);
+    await hold(page, await skinButton(page, 'rotateleft'), `player.getCurrentColumn() !== ${turned.column}`);
+    await settle(page);
+    const back = await view(page);
+    assert.ok(turn(moved.column, turned.column) * turn(turned.column, back.column) < 0,
+      `the rotate buttons turn opposite ways: ${moved.column} -> ${turned.column} -> ${back.column}`);
+    await hold(page, await skinButton(page, 'zoomin'), 'player.getZoom() >= 1.5');
+    await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-mainroad-zoomed.png') });
+    await hold(page, await skinButton(page, 'zoomout'), 'player.getZoom() <= 1');
+
+    assert.deepStrictEqual(problems, []);
+    assert.deepStrictEqual(server.missing, []);
+  } finally {
+    await context.close();
+    await server.close();
+  }
+});
+
+test('the package template writes one package file that unzips', async () => {
+  const folder = pictureFolder('boxed');
+  const template = templateVariant(folder, [
+    ['<filename>output/index.html</filename>', '<filename>output/boxed.bwpkg</filename>'],
+    ['<template>normal.bwt</template>', '<template>bwpkg.bwt</template>'],
+  ]);
+  const { code, stderr } = await runBatch(folder, template);
+  assert.strictEqual(code, 0, `batch export failed:\n${stderr}`);
+  const packages = fs.readdirSync(path.join(folder, 'output')).filter((f) => f.endsWith('.bwpkg'));
+  assert.deepStrictEqual(packages, ['boxed.bwpkg']);
+  const file = path.join(folder, 'output', packages[0]);
+  execFileSync('python3', ['-m', 'zipfile', '-t', file]);
+  const names = execFileSync('python3', ['-m', 'zipfile', '-l', file], { encoding: 'utf8' });
+  for (const name of ['info.txt', 'object.xml', 'spinforge_player.js', 'skin.js', 'preview.jpg', 'images/img_0_1_0.jpg'])
+    assert.match(names, new RegExp(`^${name.replace(/\./g, '\\.')}\\s`, 'm'), `${name} in the package`);
+});
+
+test('a template with a script error fails the export with its message', async () => {
+  const folder = pictureFolder('broken');
+  const broken = path.join(path.dirname(folder), 'broken.bwt');
+  fs.writeFileSync(broken, '<?bws\nvar a = 1;\nnoSuchFunction(a);\n?>\n<html></html>\n');
+  const template = templateVariant(folder, [['<template>normal.bwt</template>', `<template>${broken}</template>`]]);
+  const { code, stderr } = await runBatch(folder, template);
+  assert.notStrictEqual(code, 0, 'the export reports failure');
+  assert.match(stderr, /Template Error/);
+  assert.match(stderr, /noSuchFunction/);
+  assert.ok(!fs.existsSync(path.join(folder, 'output', 'index.html')), 'no page written');
+});
