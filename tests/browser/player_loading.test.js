@@ -43,9 +43,18 @@ test('the start view comes first and the viewer turns before the rest arrives', 
 });
 
 test('loading order: start view alone, then the preview columns, then the rest', async () => {
-  const m = await open({ columns: 32, config: { input: { preview: 4 } } });
+  // The order the browser issues the fetches in: on a busy machine the server
+  // may see requests of different connections in another order.
+  const page = await browser.page();
+  const order = [];
+  page.on('request', (r) => {
+    const column = /img_0_0_(\d+)\./.exec(r.url());
+    if (column) order.push(Number(column[1]));
+  });
+  const server = await h.serveMovie(page, { columns: 32, config: { input: { preview: 4 } } });
+  await page.goto(`${server.url}/index.html`);
+  const m = { page, server, done: async () => { assert.deepStrictEqual(page.sfErrors, []); await page.context().close(); await server.close(); } };
   await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
-  const order = imageOrder(m.server);
   assert.strictEqual(order.length, 32);
   assert.strictEqual(order[0], 0);
   // Six fetches at a time: the first six after the start view are preview columns.
