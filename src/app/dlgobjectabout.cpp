@@ -1,7 +1,7 @@
 #include "app/dlgobjectabout.h"
 
 #include "app/appprompt.h"
-#include "app/appversion.h"
+#include "foundation/bwappversion.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "app/firststart.h"
 
-#include "app/appversion.h"
+#include "foundation/bwappversion.h"
 #include "app/bwautoupdater.h"
 #include "foundation/bwsystemhelpers.h"
 #include "image/bwtiledimagemanager.h"

@@ -2,7 +2,7 @@
 #include "app/objectmainwindow.h"
 
 #include "app/appprompt.h"
-#include "app/appversion.h"
+#include "foundation/bwappversion.h"
 #include "app/dialogobjectconvert.h"
 #include "app/dlgcreateobjectdroplet.h"
 #include "app/dlgobjectabout.h"

@@ -2,7 +2,7 @@
 #include "app/objectmainwindow.h"
 
 #include "app/appprompt.h"
-#include "app/appversion.h"
+#include "foundation/bwappversion.h"
 #include "app/errorlistprogress.h"
 #include "app/spinforgeapplication.h"
 #include "foundation/bwsystemhelpers.h"

@@ -1,7 +1,7 @@
 // Main window: the group boxes and the summary of the project they show.
 #include "app/objectmainwindow.h"
 
-#include "app/appversion.h"
+#include "foundation/bwappversion.h"
 #include "app/notavailable.h"
 #include "app/objectoutputgroupbox.h"
 #include "app/summarytable.h"

@@ -1,7 +1,7 @@
 #include "app/objectoutputgroupbox.h"
 
 #include "app/appprompt.h"
-#include "app/appversion.h"
+#include "foundation/bwappversion.h"
 #include "app/notavailable.h"
 #include "app/objectmainwindow.h"
 #include "app/outputexporter.h"

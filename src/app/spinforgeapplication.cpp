@@ -1,6 +1,6 @@
 #include "app/spinforgeapplication.h"
 
-#include "app/appversion.h"
+#include "foundation/bwappversion.h"
 #include "app/objectmainwindow.h"
 #include "project/bwobjectproject.h"
 #include "webserver/widgets/bwwebserverdialog.h"
@@ -15,11 +15,6 @@
 #include <QStandardPaths>
 
 SpinforgeApplication *globalApp = nullptr;
-
-QString getAppNameVersion()
-{
-    return QStringLiteral("%1 %2").arg(appDisplayName(), appVersionText());
-}
 
 SpinforgeApplication::SpinforgeApplication(int &argc, char **argv)
     : QApplication(argc, argv)

@@ -49,6 +49,3 @@ private:
 
 // The one application object; null before it exists.
 extern SpinforgeApplication *globalApp;
-
-// Product name and version joined by one blank.
-QString getAppNameVersion();

@@ -1,4 +1,4 @@
-#include "app/appversion.h"
+#include "foundation/bwappversion.h"
 #include "app/firststart.h"
 #include "image/bwtiledimagemanager.h"
 #include "skin/skin.h"

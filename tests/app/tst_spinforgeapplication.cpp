@@ -1,5 +1,6 @@
 #include "app/objectmainwindow.h"
 #include "app/spinforgeapplication.h"
+#include "foundation/bwappversion.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
 #include "project/sfgconfigobject.h"

@@ -11,7 +11,7 @@
 #include "project/sfgconfigobjectoutputhtmlcss.h"
 #include "project/sfgconfigobjectoutputplayerhotspottext.h"
 #include "publish/html5/objecthtmlskintextparser.h"
-#include "publish/html5/publishinfo.h"
+#include "foundation/bwappversion.h"
 #include "publish/html5/xmlvalueforms.h"
 #include "skin/js/javascriptskin.h"
 #include "skin/skin.h"
@@ -45,7 +45,7 @@ QStringList BwHtmlObject::playerBanner()
     const QString slashes(70, QLatin1Char('/'));
     auto line = [](const QString &text) { return QStringLiteral("// ") + text.leftJustified(64) + QStringLiteral(" //"); };
     return {slashes,
-            line(QStringLiteral("%1/%2 Object Player").arg(appNameVersion(), buildRevision())),
+            line(QStringLiteral("%1/%2 Object Player").arg(getAppNameVersion(), getSvnRevision())),
             line(QStringLiteral("Published object movie player; may be used with movies made by it.")),
             slashes,
             QString()};

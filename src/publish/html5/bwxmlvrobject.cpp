@@ -5,7 +5,7 @@
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjecthotspots.h"
 #include "project/sfgconfigobjectoutputplayer.h"
-#include "publish/html5/publishinfo.h"
+#include "foundation/bwappversion.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -141,7 +141,7 @@ int BwXmlVrObject::createOutput(BwProgress *progress)
         if (project->config->hotspots->enabled() && !cancelled(progress))
             addQtHotspots(progress);
 
-        const QString comment = QStringLiteral(" %1, object movie configuration,").arg(appNameVersion())
+        const QString comment = QStringLiteral(" %1, object movie configuration,").arg(getAppNameVersion())
             + QStringLiteral("created %1  ").arg(QDateTime::currentDateTime().toString(Qt::ISODate));
         root.insertBefore(document.createComment(comment), root.firstChild());
         addPlayer();

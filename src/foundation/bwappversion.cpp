@@ -1,4 +1,4 @@
-#include "app/appversion.h"
+#include "foundation/bwappversion.h"
 
 QString appDisplayName()
 {
@@ -8,6 +8,11 @@ QString appDisplayName()
 QString appVersionText()
 {
     return QStringLiteral("1.3.0");
+}
+
+QString getAppNameVersion()
+{
+    return QStringLiteral("%1 %2").arg(appDisplayName(), appVersionText());
 }
 
 QString getSvnRevision()
