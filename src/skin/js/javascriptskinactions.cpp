@@ -59,7 +59,14 @@ QStringList JavaScriptSkin::getGlobalAction(SkinElementAction *action)
         return {QStringLiteral("me.player.openNext(") + value + QLatin1Char(',') + value2 + QStringLiteral(");")};
     case ActionHome: return {QStringLiteral("me.player.setDefaultView();")};
     case ActionMoveHome: return {QStringLiteral("me.player.moveToDefaultView(%1);").arg(jsNumber(number))};
-    case ActionMoveTo: return {QStringLiteral("me.player.moveTo(%1,%2);").arg(joined, value2)};
+    case ActionMoveTo: {
+        // Pan, tilt and field of view always fill the first three places, so the
+        // speed stays the fourth argument when the value names fewer parts.
+        QStringList view = parts;
+        while (view.size() < 3)
+            view.append(expandValue(QString()));
+        return {QStringLiteral("me.player.moveTo(%1,%2);").arg(view.join(QLatin1Char(',')), value2)};
+    }
     case ActionToggleFullscreen: return {QStringLiteral("me.player.toggleFullscreen();")};
     case ActionEnterFullscreen: return {QStringLiteral("me.player.enterFullscreen();")};
     case ActionExitFullscreen: return {QStringLiteral("me.player.exitFullscreen();")};

@@ -143,6 +143,12 @@ void TestJavaScriptSkin::actions_data()
     QTest::newRow("url with apostrophe")
         << int(ActionGotoUrl) << "x');alert(1);//" << "" << "" << false
         << QStringList{"me.player.openUrl(\"x');alert(1);\\/\\/\",\"\");"};
+    QTest::newRow("move to pan, tilt and field of view")
+        << int(ActionMoveTo) << "10/20/30" << "" << "2" << false
+        << QStringList{"me.player.moveTo(\"10\",\"20\",\"30\",\"2\");"};
+    QTest::newRow("move to pan and tilt keeps the speed fourth")
+        << int(ActionMoveTo) << "10/20" << "" << "2" << false
+        << QStringList{"me.player.moveTo(\"10\",\"20\",\"\",\"2\");"};
     QTest::newRow("limits on both axes")
         << int(ActionSetRelativePosition) << "10/-5/100/-50" << "$self" << "" << false
         << QStringList{"me._actor.style[domTransition]='none';",
