@@ -216,7 +216,8 @@ QStringList JavaScriptSkin::getTargetedAction(SkinElementAction *action, SkinEle
               << QStringLiteral("%1.bwVisible=flag;").arg(e);
         break;
     case ActionTriggerClick:
-        lines << e + QStringLiteral(".onclick();");
+        // A target without a click handler of its own is left alone.
+        lines << QStringLiteral("if (%1.onclick) %1.onclick();").arg(e);
         break;
     case ActionSetText:
         lines += textLines(e, value, target->elementType());

@@ -304,7 +304,7 @@ function spinforgeSkin(player,base) {
 			me._actor.style[domTransition]='none';
 			me._actor.style.visibility=flag?'inherit':'hidden';
 			me._actor.bwVisible=flag;
-			me._other.onclick();
+			if (me._other.onclick) me._other.onclick();
 			me._caption.bwText="Pan "+me.player.getPanN().toFixed(1);
 			me._caption.bwTextDiv.innerHTML=me._caption.bwText;
 			if (me._caption.bwUpdatePosition) me._caption.bwUpdatePosition();
