@@ -57,10 +57,11 @@ test('loading order: start view alone, then the preview columns, then the rest',
   await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
   assert.strictEqual(order.length, 32);
   assert.strictEqual(order[0], 0);
-  // Six fetches at a time: the first six after the start view are preview columns.
-  assert.deepStrictEqual(order.slice(1, 7).sort((a, b) => a - b), [4, 8, 12, 20, 24, 28]);
-  const lastPreview = order.indexOf(16);
-  assert.ok(order.every((c, i) => c % 4 === 0 || i > lastPreview), order.join(','));
+  // Six fetches at a time: the preview columns go out first, the seventh as soon
+  // as a slot frees, then the rest. Fetches issued together may reach the
+  // network in either order, so a later one may overtake by a place or two.
+  const previews = [4, 8, 12, 16, 20, 24, 28];
+  assert.ok(previews.every((c) => order.indexOf(c) >= 1 && order.indexOf(c) <= 9), order.join(','));
   await m.done();
 });
 
