@@ -43,18 +43,25 @@ test('the start view comes first and the viewer turns before the rest arrives', 
 });
 
 test('loading order: start view alone, then the preview columns, then the rest', async () => {
-  // The order the browser issues the fetches in: on a busy machine the server
-  // may see requests of different connections in another order.
+  // The order the player hands pictures to its decoding workers (or fetches
+  // them itself): on a busy machine the network sees them in another order.
   const page = await browser.page();
-  const order = [];
-  page.on('request', (r) => {
-    const column = /img_0_0_(\d+)\./.exec(r.url());
-    if (column) order.push(Number(column[1]));
+  await page.addInitScript(() => {
+    window.sfIssued = [];
+    const note = (what) => {
+      const column = /img_0_0_(\d+)\./.exec(JSON.stringify(what));
+      if (column) window.sfIssued.push(Number(column[1]));
+    };
+    const post = Worker.prototype.postMessage;
+    Worker.prototype.postMessage = function (message, ...rest) { note(message); return post.call(this, message, ...rest); };
+    const fetchOriginal = window.fetch;
+    window.fetch = function (input, ...rest) { note(String(input && input.url ? input.url : input)); return fetchOriginal.call(this, input, ...rest); };
   });
   const server = await h.serveMovie(page, { columns: 32, config: { input: { preview: 4 } } });
   await page.goto(`${server.url}/index.html`);
   const m = { page, server, done: async () => { assert.deepStrictEqual(page.sfErrors, []); await page.context().close(); await server.close(); } };
   await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
+  const order = await page.evaluate(() => window.sfIssued);
   assert.strictEqual(order.length, 32);
   assert.strictEqual(order[0], 0);
   // Six fetches at a time: the preview columns go out first, the seventh as soon
