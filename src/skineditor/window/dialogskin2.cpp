@@ -194,13 +194,14 @@ bool DialogSkin2::isModified() const
 
 void DialogSkin2::setSkinEditorTitle()
 {
-    setWindowModified(!m_undoStack->isClean());
     setWindowFilePath(m_fileName);
     const QString name = QFileInfo(m_fileName).fileName();
     if (name.isEmpty())
         setWindowTitle(tr("Skin Editor"));
     else
         setWindowTitle(tr("%1[*] - %2").arg(name, tr("Skin Editor")));
+    // Only a title with a place for the mark can show it.
+    setWindowModified(!m_undoStack->isClean() && windowTitle().contains(QLatin1String("[*]")));
     if (m_livePreview)
         m_livePreview->setTitle(name);
 }
