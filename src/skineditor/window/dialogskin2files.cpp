@@ -194,7 +194,7 @@ void DialogSkin2::autobackup()
     if (m_backupSeries.isEmpty())
         m_backupSeries = QStringLiteral("skin-%1-%2").arg(QCoreApplication::applicationPid()).arg(++windows);
     QDir folder = BwProject::autoBackupDir();
-    QFileInfoList backups = folder.entryInfoList({m_backupSeries + QStringLiteral("*.bwsk")},
+    QFileInfoList backups = folder.entryInfoList({m_backupSeries + QStringLiteral("-*.bwsk")},
                                                  QDir::Files, QDir::Time);
     while (backups.size() > KeptBackups)
         QFile::remove(backups.takeLast().absoluteFilePath());
