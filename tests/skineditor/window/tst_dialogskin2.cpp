@@ -83,6 +83,7 @@ private slots:
     void zoomAndPlayerSize();
     void floatingTreeDocksBack();
     void closeEmitsAccepted();
+    void altTabTogglesProperties();
     void singleMoveActsOnSelectedElement();
     void convertKeepsButtonLooks();
     void backupsPerWindowSkipUnchanged();
@@ -679,6 +680,21 @@ void TestDialogSkin2::backupsPerWindowSkipUnchanged()
     // The first window's backup is still there among the second's newest five.
     const QStringList all = folder.entryList({"skin*.bwsk"}, QDir::Files);
     QCOMPARE(all.size(), 6);
+}
+
+void TestDialogSkin2::altTabTogglesProperties()
+{
+    EditorDriver d;
+    auto *properties = d.window->propertyPanel()->parentWidget();
+    while (properties && !properties->inherits("QGroupBox"))
+        properties = properties->parentWidget();
+    QVERIFY(properties);
+    QWidget *container = properties->parentWidget();
+    QVERIFY(container->isVisible());
+    QTest::keyClick(d.window, Qt::Key_Tab, Qt::AltModifier);
+    QVERIFY(!container->isVisible());
+    QTest::keyClick(d.window, Qt::Key_Tab, Qt::AltModifier);
+    QVERIFY(container->isVisible());
 }
 
 QTEST_MAIN(TestDialogSkin2)
