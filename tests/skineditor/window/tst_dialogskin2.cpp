@@ -99,6 +99,7 @@ void TestDialogSkin2::startState()
     QVERIFY(!d.action("Lock in Editor")->isEnabled());
     QVERIFY(d.action("Paste")->isEnabled());
     QCOMPARE(d.canvas()->size(), QSize(640, 480));
+    QCOMPARE(d.window->size(), QSize(1200, 800));
 }
 
 void TestDialogSkin2::createWithTools_data()

@@ -3,6 +3,9 @@
 #include "skin/skinelementbutton.h"
 #include "skin/skinelementcontainer.h"
 #include "skin/skinelementrectangle.h"
+#include "skin/skinelementtext.h"
+
+#include <QTextEdit>
 
 namespace {
 
@@ -30,6 +33,7 @@ private slots:
     void buttonLookFollowsDisplayState_data();
     void buttonLookFollowsDisplayState();
     void zoomScalesDrawing();
+    void inPlaceTextEdit();
 };
 
 void TestSkinEditor2::hiddenSubtreeIsNotDrawn()
@@ -99,6 +103,24 @@ void TestSkinEditor2::zoomScalesDrawing()
     // A click at widget (40, 40) is skin point (20, 20): on the button.
     EditorDriver::click(d.canvas(), QPoint(40, 40));
     QCOMPARE(d.model()->activeElement(), button);
+}
+
+void TestSkinEditor2::inPlaceTextEdit()
+{
+    EditorDriver d;
+    auto *text = static_cast<SkinElementText *>(d.draw("&Text", QRect(40, 40, 1, 1)));
+    text->text = "<b>$p</b>";
+    const QPoint inside(60, 50);
+    EditorDriver::send(d.canvas(), QEvent::MouseButtonDblClick, inside, Qt::LeftButton, Qt::LeftButton, {});
+    auto *box = d.canvas()->findChild<QTextEdit *>();
+    QVERIFY(box);
+    QCOMPARE(box->toPlainText(), QString("<b>$p</b>"));
+    const int steps = d.stack()->count();
+    QTest::keyClicks(box, "ab");
+    QCOMPARE(text->text, QString("<b>$p</b>ab"));
+    QCOMPARE(d.stack()->count(), steps + 1);
+    d.stack()->undo();
+    QCOMPARE(text->text, QString("<b>$p</b>"));
 }
 
 QTEST_MAIN(TestSkinEditor2)
