@@ -1,7 +1,6 @@
 #include "editordriver.h"
 
 #include "skineditor/window/floatingdialog.h"
-#include "foundation/bwproject.h"
 #include "skin/skinelementbutton.h"
 #include "skin/skinelementcontainer.h"
 #include "skin/skinelementimage.h"
@@ -660,7 +659,8 @@ void TestDialogSkin2::convertKeepsButtonLooks()
 
 void TestDialogSkin2::backupsPerWindowSkipUnchanged()
 {
-    const QDir folder = BwProject::autoBackupDir();
+    const QDir folder = DialogSkin2::backupFolder();
+    QVERIFY(folder.absolutePath().endsWith("/Autobackup"));
     for (const QFileInfo &f : folder.entryInfoList({"skin*.bwsk"}, QDir::Files))
         QFile::remove(f.absoluteFilePath());
     EditorDriver one;
