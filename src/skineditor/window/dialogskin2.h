@@ -158,6 +158,7 @@ private:
     void connectViews();
     void createMenus();
     void createToolBar();
+    void addStateActions(QMenu *menu);
     void readSettings();
     void writeSettings();
     void addRecentFile(const QString &path);
