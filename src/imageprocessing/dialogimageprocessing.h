@@ -62,6 +62,7 @@ public:
     TransformParams *transformParams() const { return m_transformParams; }
     AllParams *allParams() const { return m_allParams; }
     QAction *toolAction(int tool) const { return m_toolActions[tool]; }
+    QAction *showRulersAction() const { return m_showRulers; }
     QComboBox *zoomBox() const { return m_zoomBox; }
     QGroupBox *toolBox() const { return m_toolBox; }
     QLabel *cropWarning() const { return m_cropWarning; }
