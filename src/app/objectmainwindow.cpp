@@ -14,6 +14,7 @@
 #include "dialogs/project/dialogobjectsettings.h"
 #include "dialogs/project/dialogobjectuserdata.h"
 #include "dialogs/project/dialogobjectviewingparameter.h"
+#include "imageprocessing/dialogimageprocessing.h"
 #include "foundation/bwprogress.h"
 #include "foundation/widgets/bwprogressdialog.h"
 #include "project/bwobjectproject.h"
@@ -387,9 +388,16 @@ void ObjectMainWindow::saveAsDroplet()
     dlgCreateObjectDroplet = nullptr;
 }
 
+void ObjectMainWindow::openImageProcessing()
+{
+    if (auto *dialog = newProjectDialog<DialogImageProcessing>(imageProcessingDialog)) {
+        connect(dialog, &QObject::destroyed, this, &ObjectMainWindow::openImageProcessingClosed);
+        dialog->show();
+    }
+}
+
 // Openers of windows that are not part of the program yet; the buttons and
 // actions that call them are disabled.
-void ObjectMainWindow::openImageProcessing() {}
 void ObjectMainWindow::openHotspot() {}
 void ObjectMainWindow::openControlWindow() {}
 
