@@ -16,6 +16,7 @@
 #include "dialogs/project/dialogobjectviewingparameter.h"
 #include "foundation/bwprogress.h"
 #include "foundation/widgets/bwprogressdialog.h"
+#include "hotspots/dialogobjecthotspot.h"
 #include "project/bwobjectproject.h"
 #include "webserver/widgets/bwwebserverdialog.h"
 
@@ -390,7 +391,13 @@ void ObjectMainWindow::saveAsDroplet()
 // Openers of windows that are not part of the program yet; the buttons and
 // actions that call them are disabled.
 void ObjectMainWindow::openImageProcessing() {}
-void ObjectMainWindow::openHotspot() {}
+void ObjectMainWindow::openHotspot()
+{
+    if (auto *dialog = newProjectDialog<DialogObjectHotspot>(hotspotDialog)) {
+        connect(dialog, &QObject::destroyed, this, &ObjectMainWindow::updateLabels);
+        dialog->show();
+    }
+}
 void ObjectMainWindow::openSkinEditor() {}
 void ObjectMainWindow::openControlWindow() {}
 

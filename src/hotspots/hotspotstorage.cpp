@@ -19,10 +19,6 @@ namespace HotspotStorage {
 
 namespace {
 
-constexpr int reuseColumnBit = 0x10;
-constexpr int reuseRowBit = 0x20;
-constexpr int reuseStateBit = 0x40;
-
 QString tr(const char *text)
 {
     return QCoreApplication::translate("HotspotStorage", text);
@@ -70,7 +66,7 @@ AreaSwitches load(const SfgConfigObjectHotspots *node, HotspotRecords *records)
     records->clear();
     AreaSwitches switches;
     switches.enabled = node->readValueInteger("enabled", 0) != 0;
-    switches.reuseBits = node->reuseType() & (0x08 | reuseColumnBit | reuseRowBit | reuseStateBit);
+    switches.reuseBits = node->reuseType() & (reuseFlags | reuseColumnBit | reuseRowBit | reuseStateBit);
 
     for (const SfgConfigObjectHotspotItem *item : node->items) {
         switch (itemKind(item)) {

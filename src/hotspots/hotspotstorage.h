@@ -11,12 +11,17 @@ class SfgConfigObjectHotspots;
 // and the area mask files beside the pictures.
 namespace HotspotStorage {
 
+// Reuse bits of area hotspots: always set, then one per reused direction.
+constexpr int reuseFlags = 0x08;
+constexpr int reuseColumnBit = 0x10;
+constexpr int reuseRowBit = 0x20;
+constexpr int reuseStateBit = 0x40;
+
 // Area switches stored in the hotspots node.
 struct AreaSwitches
 {
     bool enabled = false;
-    // 0x08 always, plus 0x10 columns, 0x20 rows, 0x40 states.
-    int reuseBits = 0x08;
+    int reuseBits = reuseFlags;
 };
 
 // Fills the records (emptied first) from the node's items in document order.
