@@ -1,7 +1,8 @@
 // Makes the hotspots of a small project in the hotspot editor, the way a
 // user does with the mouse, and writes its HTML5 output into the folder
 // given as the first argument (out/movie.html). Used by
-// tests/browser/hotspoteditor.test.js.
+// tests/browser/hotspoteditor.test.js. With a second argument the editor's
+// tabs are also saved as "<argument>-<tab>.png" before OK.
 
 #include "../publish/html5/publishfixture.h"
 #include "foundation/bwprogress.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextStream>
 
@@ -61,6 +63,13 @@ int main(int argc, char **argv)
     QTest::mousePress(painter, Qt::LeftButton, {}, QPoint(80, 30));
     QTest::mouseMove(painter, QPoint(140, 90));
     QTest::mouseRelease(painter, Qt::LeftButton, {}, QPoint(140, 90));
+    // A second area, an ellipse in the lower left corner.
+    dialog->addHotspot();
+    child<QLineEdit>(dialog, "areaTitle")->setText(QStringLiteral("Foot"));
+    dialog->updateHotspotFields();
+    dialog->toolSelected(PaintToolEllipse);
+    QTest::mousePress(painter, Qt::LeftButton, {}, QPoint(10, 70));
+    QTest::mouseRelease(painter, Qt::LeftButton, {}, QPoint(50, 110));
 
     // A polygon drawn in the point and polygon view on column 0.
     dialog->slotTimer();
@@ -74,6 +83,18 @@ int main(int argc, char **argv)
     QTest::mouseClick(view, Qt::RightButton, {}, origin + QPoint(10, 50));
     child<QLineEdit>(dialog, "title")->setText(QStringLiteral("Handle"));
     child<QLineEdit>(dialog, "url")->setText(QStringLiteral("target.html?from=poly"));
+    dialog->updatePointUIToData();
+    if (argc > 2) {
+        dialog->show();
+        auto *tabs = child<QTabWidget>(dialog, "tabs");
+        const char *names[] = {"points", "areas", "list"};
+        for (int tab = 0; tab < 3; ++tab) {
+            tabs->setCurrentIndex(tab);
+            QTest::qWait(300);
+            dialog->grab().save(QString::fromLocal8Bit(argv[2]) + QLatin1Char('-') + QLatin1String(names[tab])
+                                + QStringLiteral(".png"));
+        }
+    }
     dialog->accept();
     delete dialog;
 
