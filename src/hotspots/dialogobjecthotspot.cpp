@@ -130,13 +130,14 @@ QToolButton *DialogObjectHotspot::toolButton(const QString &icon, const QString 
     return button;
 }
 
-QSpinBox *DialogObjectHotspot::gridSpinBox(const QString &label, int count, QHBoxLayout *row)
+QSpinBox *DialogObjectHotspot::gridSpinBox(const QString &label, int count, QHBoxLayout *row, const char *name)
 {
     if (count <= 1)
         return nullptr;
     row->addSpacing(10);
     row->addWidget(new QLabel(label));
     auto *spin = new QSpinBox;
+    spin->setObjectName(QLatin1String(name));
     spin->setRange(0, count - 1);
     spin->setSingleStep(1);
     spin->setWrapping(true);
@@ -175,12 +176,13 @@ QWidget *DialogObjectHotspot::createPointGroup()
     addRow->addWidget(m_hintsLabel);
     addRow->addWidget(m_hintColumns);
     addRow->addWidget(m_hintRows);
-    m_columnSpin = gridSpinBox(tr("Column: "), m_project->columns, addRow);
-    m_rowSpin = gridSpinBox(tr("Row: "), m_project->rows, addRow);
-    m_stateSpin = gridSpinBox(tr("State: "), m_project->states, addRow);
+    m_columnSpin = gridSpinBox(tr("Column: "), m_project->columns, addRow, "column");
+    m_rowSpin = gridSpinBox(tr("Row: "), m_project->rows, addRow, "row");
+    m_stateSpin = gridSpinBox(tr("State: "), m_project->states, addRow, "state");
     addRow->addSpacing(10);
     addRow->addWidget(new QLabel(tr("Zoom: ")));
     m_pointZoomBox = zoomBox(pointZoomSteps);
+    m_pointZoomBox->setObjectName(QStringLiteral("pointZoom"));
     m_pointZoomBox->setCurrentIndex(6);
     connect(m_pointZoomBox, &QComboBox::currentIndexChanged, this, &DialogObjectHotspot::slotZoomChanged);
     addRow->addWidget(m_pointZoomBox);

@@ -117,7 +117,7 @@ private:
     QWidget *createAreaPage();
     QWidget *createListGroup();
     QToolButton *toolButton(const QString &icon, const QString &toolTip);
-    QSpinBox *gridSpinBox(const QString &label, int count, QHBoxLayout *row);
+    QSpinBox *gridSpinBox(const QString &label, int count, QHBoxLayout *row, const char *name);
 
     // Area id box entry and active area.
     int activeArea() const;

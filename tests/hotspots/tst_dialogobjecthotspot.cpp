@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
+#include <QSpinBox>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -87,8 +89,12 @@ private slots:
     void keyboardStepsThroughPictures();
     void pointHotspotPlacedAndDragged();
     void polygonDrawnEditedAndReused();
+    void droppedNodeLinkBecomesPointHotspot();
     void duplicateIdRefused();
     void tableDeletesSelectedRows();
+    void pointZoomSteps_data();
+    void pointZoomSteps();
+    void gridStepsWrap();
     void cancelLeavesProject();
     void cropWithoutSizeIsSetOnOpen();
 };
@@ -375,6 +381,50 @@ void tst_DialogObjectHotspot::polygonDrawnEditedAndReused()
              qPrintable(text));
 }
 
+void tst_DialogObjectHotspot::droppedNodeLinkBecomesPointHotspot()
+{
+    Editor editor(2, 1, 1);
+    editor.dialog->slotTimer();
+    editor.dialog->slotZoom100();
+    HotspotImageWidget *view = editor.dialog->view();
+    const QPoint origin(ImageWidget::margin, ImageWidget::margin);
+    auto drop = [&](const QPoint &at) {
+        QMimeData data;
+        data.setData(QStringLiteral("skyloom/node_details"),
+                     "<node nodeId=\"{node7}\"><title>Hall &amp; stairs</title></node>");
+        QDragEnterEvent enter(origin + at, Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent event(QPointF(origin + at), Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+    drop(QPoint(30, 40));
+    QCOMPARE(editor.dialog->records().points.size(), 1);
+    BwPointHotspot *point = editor.dialog->currentPointHotspot();
+    QVERIFY(point);
+    QCOMPARE(point->id, QStringLiteral("node7"));
+    QCOMPARE(point->url, QStringLiteral("{node7}"));
+    QCOMPARE(point->skinId, QStringLiteral("panorama"));
+    QCOMPARE(point->title, QStringLiteral("Hall & stairs"));
+    QCOMPARE(editor.child<QLineEdit>("title")->text(), QStringLiteral("Hall & stairs"));
+    QCOMPARE(point->positions.size(), 1);
+
+    // Dropping the same node again only moves its placement.
+    point->title = QStringLiteral("kept");
+    drop(QPoint(50, 60));
+    QCOMPARE(editor.dialog->records().points.size(), 1);
+    QCOMPARE(point->title, QStringLiteral("kept"));
+    QCOMPARE(point->positions.size(), 1);
+    QCOMPARE(QPoint(point->positions[0]->xPos, point->positions[0]->yPos), QPoint(50, 60));
+
+    // Other data is refused.
+    QMimeData text;
+    text.setText(QStringLiteral("x"));
+    QDragEnterEvent enter(origin, Qt::LinkAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &enter);
+    QVERIFY(!enter.isAccepted());
+}
+
 void tst_DialogObjectHotspot::duplicateIdRefused()
 {
     Editor editor(1, 1, 1,
@@ -422,6 +472,51 @@ void tst_DialogObjectHotspot::tableDeletesSelectedRows()
     QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("Hotspot 3"));
     QCOMPARE(list->count(), 0);
     QVERIFY(!editor.dialog->currentPointHotspot());
+}
+
+void tst_DialogObjectHotspot::pointZoomSteps_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QString>("fitted");
+    QTest::newRow("small picture") << QSize(20, 10) << "400%";
+    QTest::newRow("wide picture") << QSize(8000, 60) << "10%";
+}
+
+// The first load fits the picture; zooming stops at both ends of the box.
+void tst_DialogObjectHotspot::pointZoomSteps()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QString, fitted);
+    Editor editor(1, 1, 1, QByteArray(), picture);
+    editor.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.dialog));
+    editor.dialog->slotTimer();
+    auto *zoom = editor.child<QComboBox>("pointZoom");
+    QCOMPARE(zoom->currentText(), fitted);
+    for (int i = 0; i < 12; ++i)
+        editor.dialog->slotZoomIn();
+    QCOMPARE(zoom->currentText(), QStringLiteral("400%"));
+    QCOMPARE(editor.dialog->viewer()->zoom(), 4.0f);
+    for (int i = 0; i < 12; ++i)
+        editor.dialog->slotZoomOut();
+    QCOMPARE(zoom->currentText(), QStringLiteral("10%"));
+    editor.dialog->slotZoom100();
+    QCOMPARE(editor.dialog->viewer()->zoom(), 1.0f);
+}
+
+void tst_DialogObjectHotspot::gridStepsWrap()
+{
+    Editor editor(3, 2, 1, QByteArray(), QSize(16, 16));
+    QVERIFY(!editor.dialog->findChild<QSpinBox *>(QStringLiteral("state")));  // one state
+    auto *column = editor.child<QSpinBox>("column");
+    editor.dialog->slotColumnChanged(-1);
+    QCOMPARE(column->value(), 2);
+    editor.dialog->slotColumnChanged(1);
+    QCOMPARE(column->value(), 0);
+    editor.dialog->slotRowChanged(1);
+    editor.dialog->slotTimer();
+    QCOMPARE(editor.dialog->view()->currentRow(), 1);
+    editor.dialog->slotStateChanged(1);  // no state box: nothing happens
 }
 
 void tst_DialogObjectHotspot::cancelLeavesProject()
