@@ -55,8 +55,12 @@ void HotspotImageWidget::setCurrentPointHotspot(BwPointHotspot *hotspot)
 
 void HotspotImageWidget::setCurrentPolyHotspot(BwPolyHotspot *hotspot)
 {
-    if (m_currentPoly != hotspot && m_drawing)
-        stopDrawingPolyHS();
+    if (m_currentPoly != hotspot) {
+        if (m_drawing)
+            stopDrawingPolyHS();
+        m_currentPolygon = nullptr;
+        m_vertexDrag = false;
+    }
     m_currentPoly = hotspot;
     if (hotspot)
         m_currentPoint = nullptr;
@@ -313,6 +317,8 @@ void HotspotImageWidget::keyPressEvent(QKeyEvent *event)
         } else if (m_currentPoly) {
             if (m_drawing)
                 stopDrawingPolyHS();
+            m_currentPolygon = nullptr;
+            m_vertexDrag = false;
             auto &items = m_currentPoly->items;
             for (int i = int(items.size()) - 1; i >= 0; --i) {
                 if (items[i]->isOn(m_column, m_row, m_state))
