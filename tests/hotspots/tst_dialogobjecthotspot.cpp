@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableView>
 #include <QToolButton>
@@ -95,6 +96,7 @@ private slots:
     void pointZoomSteps_data();
     void pointZoomSteps();
     void gridStepsWrap();
+    void firstAreaZoomFitsHeight();
     void cancelLeavesProject();
     void cropWithoutSizeIsSetOnOpen();
 };
@@ -502,6 +504,18 @@ void tst_DialogObjectHotspot::pointZoomSteps()
     QCOMPARE(zoom->currentText(), QStringLiteral("10%"));
     editor.dialog->slotZoom100();
     QCOMPARE(editor.dialog->viewer()->zoom(), 1.0f);
+}
+
+// A tall picture opens at the largest step that fits the painter's height.
+void tst_DialogObjectHotspot::firstAreaZoomFitsHeight()
+{
+    Editor editor(1, 1, 1, "<hotspots><enabled>1</enabled></hotspots>", QSize(60, 3000));
+    auto *zoom = editor.child<QComboBox>("areaZoom");
+    const float factor = zoom->currentData().toFloat();
+    const int available = editor.dialog->findChild<QScrollArea *>()->height();
+    QVERIFY(factor * 3000 <= available);
+    QVERIFY(zoom->currentIndex() == zoom->count() - 1 || zoom->itemData(zoom->currentIndex() + 1).toFloat() * 3000 > available);
+    QCOMPARE(editor.dialog->painter()->height(), int(std::ceil(3000 * factor)));
 }
 
 void tst_DialogObjectHotspot::gridStepsWrap()
