@@ -14,6 +14,7 @@
 #include "dialogs/project/dialogobjectsettings.h"
 #include "dialogs/project/dialogobjectuserdata.h"
 #include "dialogs/project/dialogobjectviewingparameter.h"
+#include "imageprocessing/dialogimageprocessing.h"
 #include "foundation/bwprogress.h"
 #include "foundation/widgets/bwprogressdialog.h"
 #include "hotspots/dialogobjecthotspot.h"
@@ -388,9 +389,14 @@ void ObjectMainWindow::saveAsDroplet()
     dlgCreateObjectDroplet = nullptr;
 }
 
-// Openers of windows that are not part of the program yet; the buttons and
-// actions that call them are disabled.
-void ObjectMainWindow::openImageProcessing() {}
+void ObjectMainWindow::openImageProcessing()
+{
+    if (auto *dialog = newProjectDialog<DialogImageProcessing>(imageProcessingDialog)) {
+        connect(dialog, &QObject::destroyed, this, &ObjectMainWindow::openImageProcessingClosed);
+        dialog->show();
+    }
+}
+
 void ObjectMainWindow::openHotspot()
 {
     if (auto *dialog = newProjectDialog<DialogObjectHotspot>(hotspotDialog)) {
@@ -398,6 +404,9 @@ void ObjectMainWindow::openHotspot()
         dialog->show();
     }
 }
+
+// Openers of windows that are not part of the program yet; the buttons and
+// actions that call them are disabled.
 void ObjectMainWindow::openSkinEditor() {}
 void ObjectMainWindow::openControlWindow() {}
 

@@ -100,9 +100,8 @@ void ObjectMainWindow::createInputGroupBox()
     grid->addLayout(buttonColumn, 1, 1);
     grid->setColumnStretch(0, 1);
 
-    // The capture window and the image-processing editor are not part of the program yet.
+    // The capture window is not part of the program yet.
     markNotAvailable(captureInputButton);
-    markNotAvailable(processImagesButton);
 }
 
 void ObjectMainWindow::createViewingParameterGroupBox()
