@@ -90,6 +90,7 @@ private slots:
     void keyboardStepsThroughPictures();
     void pointHotspotPlacedAndDragged();
     void polygonDrawnEditedAndReused();
+    void viewDrawsMarkersAndPolygons();
     void droppedNodeLinkBecomesPointHotspot();
     void duplicateIdRefused();
     void tableDeletesSelectedRows();
@@ -381,6 +382,49 @@ void tst_DialogObjectHotspot::polygonDrawnEditedAndReused()
                                           "<polyitem><column>0</column><row>0</row><state>0</state>"
                                           "<polygons>(10,10)(60,10)(60,50)(10,50)</polygons></polyitem>")),
              qPrintable(text));
+}
+
+// Markers and polygons of the current picture are drawn where they are:
+// the current hotspot red, the others blue.
+void tst_DialogObjectHotspot::viewDrawsMarkersAndPolygons()
+{
+    Editor editor(2, 1, 1,
+                  "<hotspots><hotspot><type>point</type><id>A</id>"
+                  "<pointitem><xpos>30</xpos><ypos>30</ypos></pointitem></hotspot>"
+                  "<hotspot><type>point</type><id>B</id>"
+                  "<pointitem><xpos>90</xpos><ypos>30</ypos></pointitem>"
+                  "<pointitem><column>1</column><xpos>60</xpos><ypos>8</ypos></pointitem></hotspot>"
+                  "<hotspot><type>poly</type><id>C</id>"
+                  "<polyitem><polygons>(10,50)(110,50)(110,85)(10,85)</polygons></polyitem></hotspot></hotspots>",
+                  QSize(120, 90));
+    editor.dialog->slotTimer();
+    editor.dialog->slotZoom100();
+    HotspotImageWidget *view = editor.dialog->view();
+    view->setCurrentPointHotspot(editor.dialog->records().points[0]);
+    view->resize(200, 150);
+    const QImage shot = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin(ImageWidget::margin, ImageWidget::margin);
+    // Count the pixels of a colour family in the 32 x 32 box of a marker.
+    auto count = [&](const QPoint &picture, auto wanted) {
+        int n = 0;
+        for (int y = -16; y < 16; ++y)
+            for (int x = -16; x < 16; ++x) {
+                const QPoint p = origin + picture + QPoint(x, y);
+                if (shot.rect().contains(p) && wanted(QColor(shot.pixel(p))))
+                    ++n;
+            }
+        return n;
+    };
+    auto red = [](const QColor &c) { return c.red() > 180 && c.green() < 100 && c.blue() < 100; };
+    auto blue = [](const QColor &c) { return c.blue() > 180 && c.red() < 100; };
+    QVERIFY(count(QPoint(30, 30), red) > 20);
+    QVERIFY(count(QPoint(30, 30), blue) == 0);
+    QVERIFY(count(QPoint(90, 30), blue) > 20);
+    QVERIFY(count(QPoint(60, 8), blue) == 0);  // that placement is on column 1
+    // Inside the polygon: the picture tinted with the unselected blue.
+    const QColor inside(shot.pixel(origin + QPoint(60, 75)));
+    const QColor plain(shot.pixel(origin + QPoint(60, 20)));
+    QVERIFY2(inside.blue() > plain.blue() + 40, qPrintable(inside.name() + plain.name()));
 }
 
 void tst_DialogObjectHotspot::droppedNodeLinkBecomesPointHotspot()
