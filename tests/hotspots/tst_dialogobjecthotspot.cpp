@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
 #include <QScrollArea>
@@ -86,6 +87,7 @@ private slots:
     void maskWrittenOnlyWhenTouched();
     void badMaskFileIsKeptUnlessPainted_data();
     void badMaskFileIsKeptUnlessPainted();
+    void missingPictureKeepsItsMask();
     void areaNumbersAndFields();
     void keyboardStepsThroughPictures();
     void pointHotspotPlacedAndDragged();
@@ -230,6 +232,41 @@ void tst_DialogObjectHotspot::badMaskFileIsKeptUnlessPainted()
     QCOMPARE(after == before, !paint);
     if (paint)
         QCOMPARE(maskFileIndexes(maskName).size(), QSize(40, 30));
+}
+
+// A picture that went missing is reported; its good mask file stays.
+void tst_DialogObjectHotspot::missingPictureKeepsItsMask()
+{
+    Editor editor(2, 1, 1, "<hotspots><enabled>1</enabled><hotspot><id>1</id></hotspot></hotspots>");
+    editor.chooseTool(PaintToolRect);
+    editor.dialog->cbZoomChanged(9);
+    editor.imageBox()->setCurrentIndex(1);
+    editor.drag(QPoint(5, 5), QPoint(20, 20));
+    editor.imageBox()->setCurrentIndex(0);
+    const QByteArray before = [&] { QFile f(editor.maskName(1)); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    QVERIFY(!before.isEmpty());
+    QVERIFY(QFile::remove(editor.project->images[1]->expandFilename()));
+    editor.prompts.texts.clear();
+    // The loading progress window reports the picture in a window of its own.
+    QStringList reported;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            for (QLabel *label : modal->findChildren<QLabel *>())
+                reported << label->text();
+            modal->close();
+        }
+    });
+    closer.start(20);
+    editor.imageBox()->setCurrentIndex(1);
+    closer.stop();
+    QVERIFY2(reported.join(QLatin1Char(' ')).contains(QStringLiteral("p1.png")), qPrintable(reported.join('|')));
+    QCOMPARE(editor.prompts.texts.size(), 1);
+    QVERIFY(editor.prompts.texts[0].contains(QStringLiteral("p1_hs.png")));
+    editor.dialog->accept();
+    QFile f(editor.maskName(1));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
 }
 
 void tst_DialogObjectHotspot::areaNumbersAndFields()
