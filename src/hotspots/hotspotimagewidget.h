@@ -32,7 +32,6 @@ public:
     void setCurrentPolyHotspot(BwPolyHotspot *hotspot);
 
     void stopDrawingPolyHS();
-    bool drawingPolygon() const { return m_currentPoly && m_drawing; }
     // The item of the current polygon hotspot on the current picture itself.
     BwPolyHotspotItem *currentPolyItem() const;
 
