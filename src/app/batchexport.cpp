@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "foundation/bwprogress.h"
 #include "image/bwimage.h"
+#include "imageprocessing/dialogimageprocessing.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobject.h"
@@ -135,8 +136,12 @@ int exportObjectAll(const QString &projectFile, BwProgress *progress, const QStr
     }
 
     const QString name = QFileInfo(imagePath).fileName();
-    if (flags & BatchAskProcess)
-        noteMissingDialog(progress, QCoreApplication::translate("Main", "Image Processing %1").arg(name));
+    if (flags & BatchAskProcess) {
+        DialogImageProcessing dialog(project.data(), nullptr);
+        dialog.setWindowTitle(QCoreApplication::translate("Main", "Image Processing %1").arg(name));
+        if (dialog.exec() != QDialog::Accepted)
+            return BatchRejectedProcessing;
+    }
     project->loadThumbnails(progress);
     if (flags & BatchAskViewingParameters)
         noteMissingDialog(progress, QCoreApplication::translate("Main", "Viewing Parameters %1").arg(name));

@@ -1,5 +1,7 @@
 #include "app/batchexport.h"
+#include "app/commandline.h"
 #include "foundation/bwprogress.h"
+#include "imageprocessing/dialogimageprocessing.h"
 #include "project/objectconfigmaps.h"
 #include "skin/skinconfigmaps.h"
 
@@ -10,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -80,6 +83,8 @@ private slots:
     void folderBecomesProject();
     void emptyHomeGetsOutput();
     void cancelStopsBetweenOutputs();
+    void processingDialogAnswerDecides_data();
+    void processingDialogAnswerDecides();
 
 private:
     struct Result
@@ -217,6 +222,42 @@ void TestBatchExport::cancelStopsBetweenOutputs()
     CancellingProgress progress;
     const int result = exportObjectAll(m_root + QStringLiteral("/withoutput.sfgr"), &progress, QString(), 0, nullptr);
     QCOMPARE(result, int(BatchCanceled));
+}
+
+void TestBatchExport::processingDialogAnswerDecides_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("result");
+    QTest::newRow("closed") << true << int(BatchDone);
+    QTest::newRow("cancelled") << false << int(BatchRejectedProcessing);
+}
+
+void TestBatchExport::processingDialogAnswerDecides()
+{
+    QFETCH(bool, accept);
+    QFETCH(int, result);
+    QString title;
+    // Answers the editor once it runs modally (its first load shows a progress window on top).
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<DialogImageProcessing *>(window);
+            if (!dialog || !dialog->isVisible() || QApplication::activeModalWidget() != dialog)
+                continue;
+            answer.stop();
+            title = dialog->windowTitle();
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        }
+    });
+    answer.start(100);
+    BwProgress progress;
+    const int code = exportObjectAll(m_root + QStringLiteral("/turn.sfgr"), &progress,
+                                     m_root + QStringLiteral("/vase"), BatchAskProcess | BatchNoOutput, nullptr);
+    QCOMPARE(code, result);
+    QCOMPARE(title, QStringLiteral("Image Processing vase"));
 }
 
 int main(int argc, char *argv[])

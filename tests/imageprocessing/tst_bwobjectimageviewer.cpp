@@ -47,6 +47,7 @@ private slots:
     void keys_data();
     void keys();
     void controlWheelWithoutDeltaIsPassedOn();
+    void controlDragPans();
     void nothingHappensWithoutPicture();
 };
 
@@ -215,6 +216,25 @@ void TestBwObjectImageViewer::controlWheelWithoutDeltaIsPassedOn()
     QApplication::sendEvent(&f.viewer, &up);
     QVERIFY(up.isAccepted());
     QCOMPARE(in.count(), 1);
+}
+
+void TestBwObjectImageViewer::controlDragPans()
+{
+    Fixture f(levels, QSize(300, 250));
+    std::unique_ptr<BwImage> picture(rampPicture(800, 600));
+    f.viewer.setImage(picture.get());
+    f.viewer.setCropMode(true);
+    QSignalSpy crop(f.widget, &ImageWidget::signalCropChanged);
+    // Dragging left and up by (60, 40) with Control moves the view right and down.
+    QTest::mousePress(f.widget, Qt::LeftButton, Qt::ControlModifier, QPoint(200, 150));
+    QMouseEvent move(QEvent::MouseMove, QPointF(140, 110), f.widget->mapToGlobal(QPointF(140, 110)), Qt::NoButton,
+                     Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(f.widget, &move);
+    QTest::mouseRelease(f.widget, Qt::LeftButton, Qt::ControlModifier, QPoint(140, 110));
+    QCOMPARE(f.viewer.scrollX(), 60);
+    QCOMPARE(f.viewer.scrollY(), 40);
+    QCOMPARE(f.widget->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(crop.count(), 0);
 }
 
 void TestBwObjectImageViewer::nothingHappensWithoutPicture()

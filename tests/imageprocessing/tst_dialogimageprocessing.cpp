@@ -29,7 +29,7 @@ namespace {
 // the given processing settings, and its dialog after the first load.
 struct Fixture
 {
-    Fixture(const QString &processing, int columns, QList<QSize> sizes)
+    Fixture(const QString &processing, int columns, QList<QSize> sizes, bool load = true)
         : project(processingProject(processing, columns, 1))
     {
         for (int i = 0; i < columns; ++i) {
@@ -42,7 +42,8 @@ struct Fixture
         dialog = new DialogImageProcessing(project.get(), nullptr);
         dialog->resize(1000, 700);
         dialog->show();
-        dialog->slotTimer();
+        if (load)
+            dialog->slotTimer();
     }
     ~Fixture() { delete dialog; }
     SfgConfigObjectCrop *crop() const { return project->config->imageProcessing->crop; }
@@ -70,6 +71,7 @@ private slots:
     void autoCropRepairsOffsets();
     void columnsWrap();
     void orientationTurnsInsideShownPicture();
+    void editsBeforeFirstLoad();
 };
 
 void TestDialogImageProcessing::firstLoadSetsCropAndFitsZoom()
@@ -250,6 +252,21 @@ void TestDialogImageProcessing::orientationTurnsInsideShownPicture()
     f.dialog->undoStack()->undo();
     QCOMPARE(f.cropRect(), QRect(10, 20, 100, 50));
     QCOMPARE(f.dialog->currentImageSize(), QSize(400, 100));
+}
+
+void TestDialogImageProcessing::editsBeforeFirstLoad()
+{
+    Fixture f(QStringLiteral("<crop><enable>1</enable><xpos>5</xpos><ypos>5</ypos><width>50</width>"
+                             "<height>40</height></crop>"),
+              2, {QSize(100, 80)}, false);
+    QVERIFY(!f.dialog->currentImageSize().isValid());
+    QVERIFY(QMetaObject::invokeMethod(f.dialog, "slotResetCrop", Q_ARG(int, 5), Q_ARG(int, 5), Q_ARG(int, 50),
+                                      Q_ARG(int, 40)));
+    QVERIFY(QMetaObject::invokeMethod(f.dialog, "slotZoomFit"));
+    f.dialog->checkCropBounds();
+    QCOMPARE(f.cropRect(), QRect(5, 5, 50, 40));
+    f.dialog->slotTimer();
+    QCOMPARE(f.dialog->currentImageSize(), QSize(100, 80));
 }
 
 QTEST_MAIN(TestDialogImageProcessing)

@@ -61,6 +61,7 @@ private slots:
     void rightClickRemovesVertexOrPolygon_data();
     void rightClickRemovesVertexOrPolygon();
     void deleteKeyOnlyInMaskMode();
+    void vertexDragMovesPoint();
     void edgeClickInsertsVertex_data();
     void edgeClickInsertsVertex();
     void eyedropperAveragesNeighbourhood();
@@ -411,6 +412,24 @@ void TestImageWidget::deleteKeyOnlyInMaskMode()
     f.widget.setMaskMode(true);
     QTest::keyClick(&f.widget, Qt::Key_Backspace);
     QCOMPARE(del.count(), 1);
+}
+
+void TestImageWidget::vertexDragMovesPoint()
+{
+    Fixture f(QStringLiteral("<masks><enable>1</enable><maskpoly><id>{a}</id><column>0</column><row>0</row>"
+                             "<state>0</state><polygon>(10,10)(100,10)(100,100)</polygon></maskpoly></masks>"));
+    f.widget.setMaskMode(true);
+    QTest::mouseClick(&f.widget, Qt::LeftButton, Qt::NoModifier, view(80, 30));
+    QSignalSpy modified(&f.widget, &ImageWidget::signalModifyMaskPoly);
+    QTest::mousePress(&f.widget, Qt::LeftButton, Qt::NoModifier, view(102, 98));
+    QMouseEvent move(QEvent::MouseMove, QPointF(view(130, 140)), QPointF(view(130, 140)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&f.widget, &move);
+    QCOMPARE(modified.count(), 0);
+    QTest::mouseRelease(&f.widget, Qt::LeftButton, Qt::NoModifier, view(130, 140));
+    QCOMPARE(modified.count(), 1);
+    QCOMPARE(modified[0][0].value<BwMaskPoly *>()->points,
+             QPolygon({QPoint(10, 10), QPoint(100, 10), QPoint(130, 140)}));
 }
 
 void TestImageWidget::edgeClickInsertsVertex_data()
