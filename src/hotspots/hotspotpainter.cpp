@@ -155,8 +155,8 @@ void HotspotPainter::commitShape()
         const QRect bounds = shapeBounds();
         m_staleRect = m_staleRect.isNull() ? bounds : (m_staleRect | bounds);
         maskPainted = true;
+        update(toWidget(bounds));
     }
-    update();
     m_vertices.clear();
 }
 
