@@ -17,6 +17,7 @@
 #include "imageprocessing/dialogimageprocessing.h"
 #include "foundation/bwprogress.h"
 #include "foundation/widgets/bwprogressdialog.h"
+#include "hotspots/dialogobjecthotspot.h"
 #include "project/bwobjectproject.h"
 #include "skineditor/window/skineditoropener.h"
 #include "webserver/widgets/bwwebserverdialog.h"
@@ -396,9 +397,16 @@ void ObjectMainWindow::openImageProcessing()
     }
 }
 
+void ObjectMainWindow::openHotspot()
+{
+    if (auto *dialog = newProjectDialog<DialogObjectHotspot>(hotspotDialog)) {
+        connect(dialog, &QObject::destroyed, this, &ObjectMainWindow::updateLabels);
+        dialog->show();
+    }
+}
+
 // Openers of windows that are not part of the program yet; the buttons and
 // actions that call them are disabled.
-void ObjectMainWindow::openHotspot() {}
 void ObjectMainWindow::openControlWindow() {}
 
 void ObjectMainWindow::openSkinEditor()

@@ -120,9 +120,8 @@ void ObjectMainWindow::createUserdataGroupBox()
 
 void ObjectMainWindow::createHotspotGroupBox()
 {
-    // The hotspot editor is not part of the program yet.
     hotspotGroupBox = summaryBox(this, tr("Hotspots"), hotspotLabel, hotspotButton, tr("Change/Add hotspots."),
-                                 &ObjectMainWindow::openHotspot, false);
+                                 &ObjectMainWindow::openHotspot, true);
 }
 
 void ObjectMainWindow::createOutputGroupBox()

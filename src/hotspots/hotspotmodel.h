@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+class DialogObjectHotspot;
+
+// The "Hotspot List" table: one row per point, polygon and area hotspot of
+// the editor's records, in that order; the text columns are editable.
+class HotspotModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit HotspotModel(DialogObjectHotspot *editor);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // Reloads every row after the records changed.
+    void updateView();
+
+    // "%1 - title", or "Hotspot %1" without a title.
+    static QString areaLabel(int number, const QString &title);
+
+private:
+    DialogObjectHotspot *m_editor;
+};
