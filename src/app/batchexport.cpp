@@ -3,6 +3,8 @@
 #include "app/commandline.h"
 #include "foundation/bwprogress.h"
 #include "image/bwimage.h"
+#include "dialogs/project/dialogobjectuserdata.h"
+#include "dialogs/project/dialogobjectviewingparameter.h"
 #include "imageprocessing/dialogimageprocessing.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
@@ -66,11 +68,14 @@ bool pourFolder(BwObjectProject *project, const QString &folder, BwProgress *pro
     return true;
 }
 
-// The dialogs the batch options ask for are not part of this program yet;
-// the export goes on as if each had been confirmed.
-void noteMissingDialog(BwProgress *progress, const QString &title)
+// Runs one of the confirmation dialogs the batch options ask for, modally and
+// without a parent; true when the user accepted it.
+template <typename Dialog>
+bool confirmInDialog(BwObjectProject *project, const QString &title)
 {
-    report(progress, QCoreApplication::translate("Main", "%1: this dialog is not available yet.").arg(title));
+    Dialog dialog(project, nullptr);
+    dialog.setWindowTitle(title);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 int createOutputs(BwObjectProject *project, BwProgress *progress, BwProgress *subProgress)
@@ -136,17 +141,19 @@ int exportObjectAll(const QString &projectFile, BwProgress *progress, const QStr
     }
 
     const QString name = QFileInfo(imagePath).fileName();
-    if (flags & BatchAskProcess) {
-        DialogImageProcessing dialog(project.data(), nullptr);
-        dialog.setWindowTitle(QCoreApplication::translate("Main", "Image Processing %1").arg(name));
-        if (dialog.exec() != QDialog::Accepted)
-            return BatchRejectedProcessing;
-    }
+    if ((flags & BatchAskProcess)
+        && !confirmInDialog<DialogImageProcessing>(project.data(),
+                                                   QCoreApplication::translate("Main", "Image Processing %1").arg(name)))
+        return BatchRejectedProcessing;
     project->loadThumbnails(progress);
-    if (flags & BatchAskViewingParameters)
-        noteMissingDialog(progress, QCoreApplication::translate("Main", "Viewing Parameters %1").arg(name));
-    if (flags & BatchAskUserData)
-        noteMissingDialog(progress, QCoreApplication::translate("Main", "User Data %1").arg(name));
+    if ((flags & BatchAskViewingParameters)
+        && !confirmInDialog<DialogObjectViewingParameter>(
+            project.data(), QCoreApplication::translate("Main", "Viewing Parameters %1").arg(name)))
+        return BatchRejectedProcessing;
+    if ((flags & BatchAskUserData)
+        && !confirmInDialog<DialogObjectUserdata>(project.data(),
+                                                  QCoreApplication::translate("Main", "User Data %1").arg(name)))
+        return BatchRejectedUserData;
 
     if (flags & BatchCreateProjectFile)
         project->saveConfigAs(project->fileName, progress);

@@ -1,11 +1,11 @@
 #include "app/batchexport.h"
 #include "app/commandline.h"
 #include "foundation/bwprogress.h"
-#include "imageprocessing/dialogimageprocessing.h"
 #include "project/objectconfigmaps.h"
 #include "skin/skinconfigmaps.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDomDocument>
 #include <QImage>
@@ -83,8 +83,8 @@ private slots:
     void folderBecomesProject();
     void emptyHomeGetsOutput();
     void cancelStopsBetweenOutputs();
-    void processingDialogAnswerDecides_data();
-    void processingDialogAnswerDecides();
+    void confirmationDialogAnswerDecides_data();
+    void confirmationDialogAnswerDecides();
 
 private:
     struct Result
@@ -224,28 +224,41 @@ void TestBatchExport::cancelStopsBetweenOutputs()
     QCOMPARE(result, int(BatchCanceled));
 }
 
-void TestBatchExport::processingDialogAnswerDecides_data()
+void TestBatchExport::confirmationDialogAnswerDecides_data()
 {
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("accept");
     QTest::addColumn<int>("result");
-    QTest::newRow("closed") << true << int(BatchDone);
-    QTest::newRow("cancelled") << false << int(BatchRejectedProcessing);
+    const QString processing = QStringLiteral("Image Processing vase");
+    const QString viewing = QStringLiteral("Viewing Parameters vase");
+    const QString userData = QStringLiteral("User Data vase");
+    QTest::newRow("processing closed") << int(BatchAskProcess) << processing << true << int(BatchDone);
+    QTest::newRow("processing cancelled") << int(BatchAskProcess) << processing << false << int(BatchRejectedProcessing);
+    QTest::newRow("viewing closed") << int(BatchAskViewingParameters) << viewing << true << int(BatchDone);
+    QTest::newRow("viewing cancelled") << int(BatchAskViewingParameters) << viewing << false
+                                       << int(BatchRejectedProcessing);
+    QTest::newRow("user data closed") << int(BatchAskUserData) << userData << true << int(BatchDone);
+    QTest::newRow("user data cancelled") << int(BatchAskUserData) << userData << false << int(BatchRejectedUserData);
 }
 
-void TestBatchExport::processingDialogAnswerDecides()
+void TestBatchExport::confirmationDialogAnswerDecides()
 {
+    QFETCH(int, flag);
+    QFETCH(QString, title);
     QFETCH(bool, accept);
     QFETCH(int, result);
-    QString title;
-    // Answers the editor once it runs modally (its first load shows a progress window on top).
+    QString shownTitle;
+    // Answers the dialog once it runs modally (the editor's first load shows a progress window on top).
     QTimer answer;
     connect(&answer, &QTimer::timeout, [&] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<DialogImageProcessing *>(window);
-            if (!dialog || !dialog->isVisible() || QApplication::activeModalWidget() != dialog)
+            auto *dialog = qobject_cast<QDialog *>(window);
+            if (!dialog || !dialog->isVisible() || QApplication::activeModalWidget() != dialog
+                || dialog->windowTitle() != title)
                 continue;
             answer.stop();
-            title = dialog->windowTitle();
+            shownTitle = dialog->windowTitle();
             if (accept)
                 dialog->accept();
             else
@@ -255,9 +268,9 @@ void TestBatchExport::processingDialogAnswerDecides()
     answer.start(100);
     BwProgress progress;
     const int code = exportObjectAll(m_root + QStringLiteral("/turn.sfgr"), &progress,
-                                     m_root + QStringLiteral("/vase"), BatchAskProcess | BatchNoOutput, nullptr);
+                                     m_root + QStringLiteral("/vase"), flag | BatchNoOutput, nullptr);
     QCOMPARE(code, result);
-    QCOMPARE(title, QStringLiteral("Image Processing vase"));
+    QCOMPARE(shownTitle, title);
 }
 
 int main(int argc, char *argv[])
