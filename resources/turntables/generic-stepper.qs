@@ -49,9 +49,10 @@ stepButton.onClick = function () { command("STEP " + positionsBox.value); };
 var stopButton = control.addButton("Stop");
 stopButton.onClick = function () { exAbort(); };
 
+// The port saved by Connect; the chooser's port before the first Connect.
 function portName() {
-    var name = portBox.currentValue;
-    return name ? String(name) : String(host.loadSetting("stepper/port", ""));
+    var saved = host.loadSetting("stepper/port", "");
+    return saved ? String(saved) : String(portBox.currentValue || "");
 }
 
 // Waits for DONE or OK; false on ERR, on a stop or when the table stays silent.
@@ -161,7 +162,9 @@ function exStep() {
         if (has("TILT") && row < rows && !command("TILT " + rows + " " + row))
             return false;
     }
-    return command("STEP " + columns);
+    if (has("STEP"))
+        return command("STEP " + columns);
+    return command("GOTO " + columns + " " + column);
 }
 
 function exMoveTo(c, r) {

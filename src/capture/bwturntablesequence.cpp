@@ -612,8 +612,9 @@ void BwTurntableSequence::newImageFile(const QString &path)
         bool done = false;
         if (target.isEmpty()) {
             emit errorLog(QStringLiteral("Invalid file name '%1'").arg(name));
+        } else if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+            emit errorLog(QStringLiteral("Error creating folder '%1'").arg(QFileInfo(target).absolutePath()));
         } else {
-            QDir().mkpath(QFileInfo(target).absolutePath());
             if (folderMode == 2) {
                 done = QFile::rename(path, target);
                 if (!done)
