@@ -152,7 +152,9 @@ void BwSimulatedPtpCamera::setProperty(quint16 code, const Property &property, b
 {
     QMutexLocker lock(&m_mutex);
     m_properties.insert(code, property);
-    if (listed && !m_listedProperties.contains(code))
+    if (!listed)
+        m_listedProperties.removeAll(code);
+    else if (!m_listedProperties.contains(code))
         m_listedProperties.append(code);
 }
 
