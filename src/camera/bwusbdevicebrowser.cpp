@@ -1,0 +1,3 @@
+#include "camera/bwptpdevicebrowser.h"
+
+BwPtpDeviceBrowser *BwPtpDeviceBrowser::createDefault(QObject *) { return nullptr; }
