@@ -5,6 +5,7 @@
 #include "project/bwobjectproject.h"
 #include "ptyturntable.h"
 #include "testcamera.h"
+#include "../camera/simulatedcamera.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,7 @@ const char *const Pattern = "'image_'+ fill(column,3,'0') + '_' + fill(row,3,'0'
 // script, a test camera and a run over all columns and rows.
 struct Rig
 {
-    Rig(int columns, int rows, const QStringList &caps)
+    Rig(int columns, int rows, const QStringList &caps, BwCameraControl *otherCamera = nullptr)
     {
         table.setCaps(caps);
         QSettings().setValue(QStringLiteral("turntable/settings/stepper/port"), table.portName());
@@ -30,7 +31,7 @@ struct Rig
         host.setPanelFactory(&panels);
         host.loadScript(QStringLiteral(":/turntables/generic-stepper.qs"));
         table.setShootHandler([this] { QMetaObject::invokeMethod(&camera, &TestCamera::deliver, Qt::QueuedConnection); });
-        run = new BwTurntableSequence(&project, &camera, &host);
+        run = new BwTurntableSequence(&project, otherCamera ? otherCamera : &camera, &host);
         run->setRange(columns, host.isMultirow() ? rows : 1, 1);
         run->imageFolder = dir.filePath(QStringLiteral("shots"));
         run->fileNamePattern = QString::fromLatin1(Pattern);
@@ -74,6 +75,8 @@ private slots:
     void init() { QSettings().clear(); }
     void completeRun_data();
     void completeRun();
+    void simulatedCamera_data();
+    void simulatedCamera();
     void cancel();
     void cameraError();
     void turntableTimeout();
@@ -127,6 +130,38 @@ void TestBwTurntableSequence::completeRun()
         QVERIFY(rig.table.commands().contains(QStringLiteral("TILT 2 1")));
     else
         QVERIFY(rig.table.commands().contains(QStringLiteral("GOTO 3 2")));
+}
+
+void TestBwTurntableSequence::simulatedCamera_data()
+{
+    QTest::addColumn<bool>("cameraFails");
+    QTest::newRow("whole run") << false;
+    QTest::newRow("camera refuses the shot") << true;
+}
+
+// The simulated PTP camera through its driver, as the capture window uses it.
+void TestBwTurntableSequence::simulatedCamera()
+{
+    QFETCH(bool, cameraFails);
+    SimulatedCamera sim(Ptp::Generic, false);
+    if (cameraFails)
+        sim.device->failOperation(Ptp::InitiateCapture, 0x2019);
+    Rig rig(3, 2, AllCaps, sim.driver.get());
+    QSignalSpy finished(rig.run, &BwTurntableSequence::finished);
+    QSignalSpy aborted(rig.run, &BwTurntableSequence::aborted);
+    QSignalSpy errors(rig.run, &BwTurntableSequence::errorLog);
+    rig.run->start();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count() + aborted.count(), 1, 20000);
+    if (cameraFails) {
+        QCOMPARE(aborted.count(), 1);
+        QCOMPARE(errors.first().first().toString(), QStringLiteral("Error triggering camera"));
+        QVERIFY(rig.folderFiles().isEmpty());
+        return;
+    }
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(rig.folderFiles().size(), 6);
+    for (const auto &slot : rig.project.images)
+        QVERIFY(!QImage(slot->fileName).isNull());
 }
 
 void TestBwTurntableSequence::cancel()
