@@ -2,6 +2,7 @@
 #include "app/objectmainwindow.h"
 
 #include "app/appprompt.h"
+#include "app/capturewindowopener.h"
 #include "foundation/bwappversion.h"
 #include "app/dialogobjectconvert.h"
 #include "app/dlgcreateobjectdroplet.h"
@@ -197,7 +198,6 @@ void ObjectMainWindow::createActions()
     controlWindowAct = makeAction(tr("Camera/Turntable Control..."), nullptr,
                                   tr("Show camera and turntable control window."), false);
     connect(controlWindowAct, &QAction::triggered, this, &ObjectMainWindow::openControlWindow);
-    markNotAvailable(controlWindowAct);
 }
 
 void ObjectMainWindow::createMenus()
@@ -392,7 +392,10 @@ void ObjectMainWindow::saveAsDroplet()
 void ObjectMainWindow::openImageProcessing() {}
 void ObjectMainWindow::openHotspot() {}
 void ObjectMainWindow::openSkinEditor() {}
-void ObjectMainWindow::openControlWindow() {}
+void ObjectMainWindow::openControlWindow()
+{
+    openCaptureWindow(this);
+}
 
 void ObjectMainWindow::openSkinFile(const QString &)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camera/bwcameracontrol.h"
 #include "capture/bwturntableposition.h"
 
 #include <QByteArray>
@@ -8,7 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 
-class BwCameraControl;
+
 class BwObjectImage;
 class BwObjectProject;
 class BwTurntableControl;
