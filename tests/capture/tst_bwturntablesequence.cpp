@@ -79,6 +79,8 @@ private slots:
     void simulatedCamera();
     void cancel();
     void cameraError();
+    void missingPictureEndsRun();
+    void reshootParksWithFinishedPending();
     void turntableTimeout();
     void quickShoot();
     void emptyPictureFolderRefused();
@@ -196,6 +198,32 @@ void TestBwTurntableSequence::cameraError()
     QTRY_COMPARE(aborted.count(), 1);
     QCOMPARE(errors.first().first().toString(), QStringLiteral("Error triggering camera"));
     QCOMPARE(rig.slotNames(), (QStringList{"", "", ""}));
+}
+
+void TestBwTurntableSequence::missingPictureEndsRun()
+{
+    Rig rig(3, 1, AllCaps);
+    rig.camera.delayMs = 60000; // accepted, never delivered
+    rig.run->pictureTimeout = 200;
+    QSignalSpy errors(rig.run, &BwTurntableSequence::errorLog);
+    QSignalSpy aborted(rig.run, &BwTurntableSequence::aborted);
+    rig.run->start();
+    QTRY_COMPARE(aborted.count(), 1);
+    QCOMPARE(errors.first().first().toString(), QStringLiteral("No picture arrived"));
+}
+
+void TestBwTurntableSequence::reshootParksWithFinishedPending()
+{
+    Rig rig(4, 1, AllCaps);
+    rig.run->setOffset(0, 0, 0);
+    QSignalSpy images(rig.run, &BwTurntableSequence::currentImageChanged);
+    rig.host.startSequence(4, 1); // as the run that shot the series did
+    rig.run->reshoot(3, 0, 0);
+    QTRY_COMPARE(rig.run->seqState(), BwTurntableSequence::Paused);
+    QCOMPARE(rig.run->nextSeqState(), BwTurntableSequence::Finished);
+    QVERIFY(rig.table.commands().contains(QStringLiteral("GOTO 4 3")));
+    QCOMPARE(rig.slotNames(), (QStringList{"", "", "", "image_003_000.jpg"}));
+    QCOMPARE(images.last(), (QVariantList{4, 0, 0}));
 }
 
 void TestBwTurntableSequence::turntableTimeout()

@@ -1,11 +1,11 @@
 #include "camera/bwcameralist.h"
 #include "camera/simulation/bwsimulateddevicebrowser.h"
 #include "capture/bwturntablecontrol.h"
-#include "capture/widgets/bwcaptureowner.h"
 #include "capture/widgets/bwturntableview.h"
 #include "capture/widgets/dlgobjectcontrol.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
+#include "capturewindowfixture.h"
 #include "ptyturntable.h"
 #include "webserver/widgets/bwwebserverdialog.h"
 
@@ -17,20 +17,6 @@
 #include <QTest>
 
 namespace {
-
-struct TestOwner : BwCaptureOwner
-{
-    BwObjectProject *captureProject() override { return project; }
-    bool checkModifiedSave() override { return true; }
-    QString defaultProjectFilename() override { return QString(); }
-    void clearNewProjectFlag() override { cleared = true; }
-    void updateLabels() override { ++labelUpdates; }
-    void resetOutputBoxes() override {}
-
-    BwObjectProject *project = nullptr;
-    bool cleared = false;
-    int labelUpdates = 0;
-};
 
 // GET or POST on the preview server; the whole answer. Events keep being
 // processed, since the server accepts connections on this thread.
@@ -72,7 +58,7 @@ private:
     DlgObjectControl *makeWindow();
 
     QTemporaryDir m_dir;
-    TestOwner *m_owner = nullptr;
+    TestCaptureOwner *m_owner = nullptr;
     BwObjectProject *m_project = nullptr;
     DlgObjectControl *m_window = nullptr;
 };
@@ -95,10 +81,7 @@ void TestDlgObjectControl::cleanup()
 
 DlgObjectControl *TestDlgObjectControl::makeWindow()
 {
-    auto owner = std::make_unique<TestOwner>();
-    owner->project = m_project;
-    m_owner = owner.get();
-    m_window = new DlgObjectControl(std::move(owner));
+    m_window = makeCaptureWindow(m_project, &m_owner);
     return m_window;
 }
 
