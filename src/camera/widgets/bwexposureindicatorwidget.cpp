@@ -7,6 +7,12 @@
 
 BwExposureIndicatorWidget::BwExposureIndicatorWidget(QWidget *parent) : QWidget(parent) { setFixedSize(140, 25); }
 
+void BwExposureIndicatorWidget::setValue(double ev)
+{
+    m_value = ev;
+    update(); // the marker must not lag behind the value text
+}
+
 QPoint BwExposureIndicatorWidget::markerTip(double v, int w)
 {
     const double step = (w - 20) / 12.0;

@@ -10,8 +10,7 @@ class BwExposureIndicatorWidget : public QWidget
 public:
     explicit BwExposureIndicatorWidget(QWidget *parent = nullptr);
 
-    // Shown at the next repaint.
-    void setValue(double ev) { m_value = ev; }
+    void setValue(double ev);
     double value() const { return m_value; }
     // Tip of the marker triangle for a value, on a scale w pixels wide.
     static QPoint markerTip(double ev, int w);
