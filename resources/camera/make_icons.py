@@ -11,7 +11,7 @@ SS = 4  # supersampling factor
 
 FONT = {  # 3x5 glyphs, rows top to bottom
     'A': ['111', '101', '111', '101', '101'], 'M': ['101', '111', '111', '101', '101'],
-    'P': ['110', '101', '110', '100', '100'], 'S': ['011', '100', '010', '001', '110'],
+    'P': ['110', '101', '110', '100', '100'], 'D': ['110', '101', '101', '101', '110'], 'S': ['011', '100', '010', '001', '110'],
     'K': ['101', '110', '100', '110', '101'], 'C': ['011', '100', '100', '100', '011'],
     'E': ['111', '100', '110', '100', '111'], 'F': ['111', '100', '110', '100', '100'],
     '+': ['000', '010', '111', '010', '000'], '-': ['000', '000', '111', '000', '000'],
@@ -197,6 +197,21 @@ def programs():
     return icons
 
 
+def canon_programs():
+    nikon = programs()
+    icons = {
+        'pm_canon_program': badge('P'), 'pm_canon_shutter': badge('S'),
+        'pm_canon_aperture': badge('A'), 'pm_canon_manual': badge('M'),
+        'pm_canon_adep': badge('AD'), 'pm_canon_auto': badge('A', GREEN),
+        'pm_canon_creativeauto': badge('CA', GREEN), 'pm_canon_movie': Canvas(24, 24),
+    }
+    c = icons['pm_canon_movie']
+    c.rect(2, 7, 16, 18, INK); c.polygon([(16, 12), (22, 7), (22, 18)], INK)
+    for name in ('nightportrait', 'sports', 'portrait', 'landscape', 'closeup', 'flashoff'):
+        icons['pm_canon_' + name] = nikon['pm_nikon_' + name]
+    return icons
+
+
 def batteries():
     icons = {}
     for level in range(5):
@@ -229,6 +244,6 @@ def others():
 if __name__ == '__main__':
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'images')
     os.makedirs(out, exist_ok=True)
-    for group in (white_balance(), programs(), batteries(), others()):
+    for group in (white_balance(), programs(), canon_programs(), batteries(), others()):
         for name, canvas in group.items():
             canvas.save(os.path.join(out, name + '.png'))
