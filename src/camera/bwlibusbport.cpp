@@ -100,32 +100,27 @@ BwUsbPort::Status BwLibusbPort::bulkOut(const QByteArray &data, int timeoutMs)
     return statusOf(result);
 }
 
-BwUsbPort::Status BwLibusbPort::transferIn(quint8 endpoint, bool interrupt, QByteArray *data, int maxLength,
-                                           int timeoutMs)
+BwUsbPort::Status BwLibusbPort::bulkIn(char *buffer, int maxLength, int *received, int timeoutMs)
 {
     // Whole packets, so a device that sends more never overflows the buffer.
     const int packet = m_endpoints.maxPacket;
     const int size = ((maxLength + packet - 1) / packet) * packet;
-    data->resize(size);
-    int received = 0;
-    auto *buffer = reinterpret_cast<unsigned char *>(data->data());
-    const int result = interrupt
-        ? libusb_interrupt_transfer(m_handle, endpoint, buffer, size, &received, unsigned(timeoutMs))
-        : libusb_bulk_transfer(m_handle, endpoint, buffer, size, &received, unsigned(timeoutMs));
-    data->resize(result == LIBUSB_SUCCESS ? received : 0);
-    return statusOf(result);
-}
-
-BwUsbPort::Status BwLibusbPort::bulkIn(QByteArray *data, int maxLength, int timeoutMs)
-{
-    return transferIn(m_endpoints.bulkIn, false, data, maxLength, timeoutMs);
+    *received = 0;
+    return statusOf(libusb_bulk_transfer(m_handle, m_endpoints.bulkIn, reinterpret_cast<unsigned char *>(buffer), size,
+                                         received, unsigned(timeoutMs)));
 }
 
 BwUsbPort::Status BwLibusbPort::interruptIn(QByteArray *data, int maxLength, int timeoutMs)
 {
     if (!m_endpoints.interruptIn)
         return Timeout;
-    return transferIn(m_endpoints.interruptIn, true, data, maxLength, timeoutMs);
+    data->resize(maxLength);
+    int received = 0;
+    const int result = libusb_interrupt_transfer(m_handle, m_endpoints.interruptIn,
+                                                 reinterpret_cast<unsigned char *>(data->data()), maxLength,
+                                                 &received, unsigned(timeoutMs));
+    data->resize(result == LIBUSB_SUCCESS ? received : 0);
+    return statusOf(result);
 }
 
 BwUsbPort::Status BwLibusbPort::classRequest(quint8 request, const QByteArray &data, int timeoutMs)

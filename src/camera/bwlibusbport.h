@@ -29,13 +29,12 @@ public:
     void close() override;
     int maxPacketSize() const override { return m_endpoints.maxPacket; }
     Status bulkOut(const QByteArray &data, int timeoutMs) override;
-    Status bulkIn(QByteArray *data, int maxLength, int timeoutMs) override;
+    Status bulkIn(char *buffer, int maxLength, int *received, int timeoutMs) override;
     Status interruptIn(QByteArray *data, int maxLength, int timeoutMs) override;
     Status classRequest(quint8 request, const QByteArray &data, int timeoutMs) override;
     void clearHalt() override;
 
 private:
-    Status transferIn(quint8 endpoint, bool interrupt, QByteArray *data, int maxLength, int timeoutMs);
 
     libusb_device *m_device;
     libusb_device_handle *m_handle = nullptr;

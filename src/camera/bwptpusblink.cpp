@@ -3,6 +3,8 @@
 #include "camera/bwptpcodes.h"
 #include "camera/bwptpdata.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr int HeaderSize = 12;
@@ -65,36 +67,54 @@ bool BwPtpUsbLink::send(const QByteArray &bytes)
     return status == BwUsbPort::Ok;
 }
 
-bool BwPtpUsbLink::receiveContainer(QByteArray *out, qint64 limit)
+// Rounds up to whole bulk packets (the most one transfer may write).
+int BwPtpUsbLink::packetRounded(qint64 length) const
 {
-    out->clear();
-    QByteArray chunk;
-    BwUsbPort::Status status = m_port->bulkIn(&chunk, ChunkSize, m_timeoutMs);
+    const int packet = m_port->maxPacketSize();
+    return int(((length + packet - 1) / packet) * packet);
+}
+
+bool BwPtpUsbLink::receiveContainer(QByteArray *header, QByteArray *payload, qint64 limit)
+{
+    header->clear();
+    payload->clear();
+    if (m_chunk.size() < packetRounded(ChunkSize))
+        m_chunk.resize(packetRounded(ChunkSize));
+    int received = 0;
+    BwUsbPort::Status status = m_port->bulkIn(m_chunk.data(), ChunkSize, &received, m_timeoutMs);
     if (status != BwUsbPort::Ok) {
         m_gone = m_gone || status == BwUsbPort::Gone;
         return false;
     }
-    if (chunk.size() < HeaderSize)
+    if (received < HeaderSize)
         return false;
-    const quint32 declared = bwBaUint32(chunk, 0);
+    const quint32 declared = bwBaUint32(m_chunk, 0);
     if (declared < HeaderSize || declared > limit)
         return false;
-    // The declared length is the peer's word: grow towards it, don't trust it.
-    out->reserve(qMin<qint64>(declared, 64 << 20));
-    *out += chunk;
-    // The rest of a long container follows in more transfers.
-    while (out->size() < qint64(declared)) {
-        status = m_port->bulkIn(&chunk, int(qMin<qint64>(ChunkSize, declared - out->size())), m_timeoutMs);
+    *header = m_chunk.left(HeaderSize);
+    const qint64 expected = qint64(declared) - HeaderSize;
+    qint64 have = qMin<qint64>(received - HeaderSize, expected);
+    // The declared length is the peer's word: the buffer grows towards it in
+    // steps, and later transfers land in it directly.
+    qint64 capacity = qMin<qint64>(expected, 64 << 20);
+    payload->resize(packetRounded(capacity));
+    std::memcpy(payload->data(), m_chunk.constData() + HeaderSize, size_t(have));
+    while (have < expected) {
+        if (have + ChunkSize > payload->size()) {
+            capacity = qMin<qint64>(expected, qMax<qint64>(capacity * 2, have + ChunkSize));
+            payload->resize(packetRounded(capacity));
+        }
+        const int want = int(qMin<qint64>(ChunkSize, expected - have));
+        status = m_port->bulkIn(payload->data() + have, want, &received, m_timeoutMs);
         if (status != BwUsbPort::Ok) {
             m_gone = m_gone || status == BwUsbPort::Gone;
             return false;
         }
-        if (chunk.isEmpty())
+        if (received == 0)
             return false; // short transfer before the declared end
-        *out += chunk;
+        have += qMin<qint64>(received, want);
     }
-    if (out->size() > qint64(declared))
-        out->truncate(declared);
+    payload->resize(expected);
     return true;
 }
 
@@ -133,28 +153,28 @@ BwPtpReply BwPtpUsbLink::transact(const BwPtpTransaction &t)
 
     // Data (optional) and then the response, each checked against this
     // transaction; anything else is a broken exchange.
-    QByteArray received;
-    if (!receiveContainer(&received, 0xFFFFFFFF)) {
+    QByteArray header, payload;
+    if (!receiveContainer(&header, &payload, 0xFFFFFFFF)) {
         recover(id);
         return reply;
     }
-    if (bwBaUint16(received, 4) == Data) {
-        if (bwBaUint32(received, 8) != id) {
+    if (bwBaUint16(header, 4) == Data) {
+        if (bwBaUint32(header, 8) != id) {
             recover(id);
             return reply;
         }
-        reply.dataIn = received.mid(HeaderSize);
-        if (!receiveContainer(&received, HeaderSize + 20)) {
+        reply.dataIn = std::move(payload);
+        if (!receiveContainer(&header, &payload, HeaderSize + 20)) {
             recover(id);
             return BwPtpReply();
         }
     }
-    if (bwBaUint16(received, 4) != Response || bwBaUint32(received, 8) != id || received.size() > HeaderSize + 20) {
+    if (bwBaUint16(header, 4) != Response || bwBaUint32(header, 8) != id) {
         recover(id);
         return BwPtpReply();
     }
-    reply.code = bwBaUint16(received, 6);
-    reply.parameters = containerParameters(received, 5);
+    reply.code = bwBaUint16(header, 6);
+    reply.parameters = containerParameters(header + payload, 5);
     return reply;
 }
 

@@ -33,11 +33,14 @@ public:
 
 private:
     bool send(const QByteArray &bytes);
-    bool receiveContainer(QByteArray *container, qint64 limit);
+    // One container: its 12-byte header and its payload.
+    bool receiveContainer(QByteArray *header, QByteArray *payload, qint64 limit);
     void recover(quint32 transactionId);
+    int packetRounded(qint64 length) const;
 
     std::unique_ptr<BwUsbPort> m_port;
     quint32 m_nextTransaction = 0;
     int m_timeoutMs = 10000;
     bool m_gone = false;
+    QByteArray m_chunk; // first transfer of each container
 };

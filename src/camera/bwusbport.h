@@ -16,8 +16,9 @@ public:
     // zero-length packet.
     virtual int maxPacketSize() const = 0;
     virtual Status bulkOut(const QByteArray &data, int timeoutMs) = 0;
-    // Reads one transfer of at most maxLength bytes (ends at a short packet).
-    virtual Status bulkIn(QByteArray *data, int maxLength, int timeoutMs) = 0;
+    // Reads one transfer of at most maxLength bytes into buffer (ends at a
+    // short packet); the buffer holds maxLength rounded up to whole packets.
+    virtual Status bulkIn(char *buffer, int maxLength, int *received, int timeoutMs) = 0;
     virtual Status interruptIn(QByteArray *data, int maxLength, int timeoutMs) = 0;
     // Class request to the interface: Cancel (0x64, data out) or Device
     // Reset (0x66, no data).

@@ -200,7 +200,11 @@ public:
     void close() override {}
     int maxPacketSize() const override { return 512; }
     Status bulkOut(const QByteArray &, int) override { return Ok; }
-    Status bulkIn(QByteArray *, int, int) override { return Timeout; }
+    Status bulkIn(char *, int, int *received, int) override
+    {
+        *received = 0;
+        return Timeout;
+    }
     Status interruptIn(QByteArray *data, int, int) override
     {
         *data = m_bytes;

@@ -5,6 +5,8 @@
 
 #include <QThread>
 
+#include <cstring>
+
 BwSimulatedUsbPort::BwSimulatedUsbPort(std::shared_ptr<BwSimulatedPtpCamera> camera, std::shared_ptr<Shared> shared,
                                        int maxPacket)
     : m_camera(std::move(camera)), m_shared(std::move(shared)), m_maxPacket(maxPacket)
@@ -47,6 +49,7 @@ BwUsbPort::Status BwSimulatedUsbPort::bulkOut(const QByteArray &data, int)
         m_command = data;
         m_data.clear();
         m_transfers.clear();
+        m_readOffset = 0;
     } else if (type == BwPtpUsbLink::Data) {
         m_data = data;
     }
@@ -74,9 +77,13 @@ void BwSimulatedUsbPort::answer()
         return; // the device went away
     qint64 dataBytes = 0;
     if (!reply.dataIn.isEmpty()) {
-        const QByteArray data = BwPtpUsbLink::container(BwPtpUsbLink::Data, operation, id, reply.dataIn);
-        dataBytes = data.size();
-        m_transfers.enqueue(data);
+        // The header declares the payload that follows it.
+        QByteArray head = BwPtpUsbLink::container(BwPtpUsbLink::Data, operation, id, QByteArray());
+        QByteArray length;
+        bwAppendUint32(length, quint32(12 + reply.dataIn.size()));
+        head.replace(0, 4, length);
+        dataBytes = head.size() + reply.dataIn.size();
+        m_transfers.enqueue({head, reply.dataIn});
     }
     if (fault == VanishInData)
         m_vanishAt = dataBytes / 2;
@@ -98,12 +105,12 @@ void BwSimulatedUsbPort::answer()
     default:
         break;
     }
-    m_transfers.enqueue(response);
+    m_transfers.enqueue({response, QByteArray()});
 }
 
-BwUsbPort::Status BwSimulatedUsbPort::bulkIn(QByteArray *data, int maxLength, int timeoutMs)
+BwUsbPort::Status BwSimulatedUsbPort::bulkIn(char *buffer, int maxLength, int *received, int timeoutMs)
 {
-    data->clear();
+    *received = 0;
     if (m_camera->gone())
         return Gone;
     if (m_transfers.isEmpty() && !m_command.isEmpty())
@@ -114,8 +121,8 @@ BwUsbPort::Status BwSimulatedUsbPort::bulkIn(QByteArray *data, int maxLength, in
         QThread::msleep(ulong(qMin(timeoutMs, 50)));
         return Timeout;
     }
-    QByteArray &transfer = m_transfers.head();
-    qint64 length = qMin<qint64>(maxLength, transfer.size());
+    const Transfer &transfer = m_transfers.head();
+    qint64 length = qMin<qint64>(maxLength, transfer.size() - m_readOffset);
     if (m_vanishAt >= 0) {
         if (m_vanishAt == 0) {
             m_camera->unplug();
@@ -125,10 +132,20 @@ BwUsbPort::Status BwSimulatedUsbPort::bulkIn(QByteArray *data, int maxLength, in
         length = qMin(length, m_vanishAt);
         m_vanishAt -= length;
     }
-    *data = transfer.left(length);
-    transfer.remove(0, length);
-    if (transfer.isEmpty())
+    for (qint64 done = 0; done < length;) {
+        const qint64 at = m_readOffset + done;
+        const QByteArray &piece = at < transfer.head.size() ? transfer.head : transfer.body;
+        const qint64 from = at < transfer.head.size() ? at : at - transfer.head.size();
+        const qint64 n = qMin(length - done, piece.size() - from);
+        std::memcpy(buffer + done, piece.constData() + from, size_t(n));
+        done += n;
+    }
+    *received = int(length);
+    m_readOffset += length;
+    if (m_readOffset >= transfer.size()) {
         m_transfers.dequeue();
+        m_readOffset = 0;
+    }
     return Ok;
 }
 
@@ -153,6 +170,7 @@ BwUsbPort::Status BwSimulatedUsbPort::classRequest(quint8 request, const QByteAr
     QMutexLocker lock(&m_shared->mutex);
     m_shared->classRequests.append(request);
     m_transfers.clear();
+    m_readOffset = 0;
     m_command.clear();
     m_data.clear();
     return Ok;

@@ -45,7 +45,7 @@ public:
     void close() override;
     int maxPacketSize() const override { return m_maxPacket; }
     Status bulkOut(const QByteArray &data, int timeoutMs) override;
-    Status bulkIn(QByteArray *data, int maxLength, int timeoutMs) override;
+    Status bulkIn(char *buffer, int maxLength, int *received, int timeoutMs) override;
     Status interruptIn(QByteArray *data, int maxLength, int timeoutMs) override;
     Status classRequest(quint8 request, const QByteArray &data, int timeoutMs) override;
     void clearHalt() override {}
@@ -59,6 +59,15 @@ private:
     int m_maxPacket;
     QByteArray m_command;
     QByteArray m_data;
-    QQueue<QByteArray> m_transfers; // bulk-in transfers waiting to be read
+    // A bulk-in transfer waiting to be read: container header and payload
+    // kept apart, so a large object is copied once, into the reader's buffer.
+    struct Transfer
+    {
+        QByteArray head;
+        QByteArray body;
+        qint64 size() const { return head.size() + body.size(); }
+    };
+    QQueue<Transfer> m_transfers;
+    qint64 m_readOffset = 0;        // bytes of the first one already read
     qint64 m_vanishAt = -1;         // bytes of bulk-in after which the device goes
 };
