@@ -2,6 +2,17 @@
 
 #include <QTimer>
 
+QString bwCameraFileBaseName(const QString &name)
+{
+    QString base = name;
+    base.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    base = base.section(QLatin1Char('/'), -1);
+    base.remove(QChar(0));
+    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
+        return QStringLiteral("unknown.jpg");
+    return base;
+}
+
 BwCameraControl::BwCameraControl() : m_pollTimer(new QTimer(this))
 {
     m_pollTimer->setInterval(100);
@@ -27,7 +38,7 @@ void BwCameraControl::downloadImageRaw(quint64 handle)
     const QByteArray bytes = getImage(handle);
     if (bytes.isEmpty())
         return;
-    const QString name = getImageName(handle);
+    const QString name = bwCameraFileBaseName(getImageName(handle));
     emit debugLog(QStringLiteral("Image FN \"%1\"").arg(name));
     emit newImage(bytes, name);
 }

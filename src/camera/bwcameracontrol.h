@@ -8,6 +8,10 @@
 class BwCameraProperty;
 class QTimer;
 
+// A file name from a camera reduced to its last path component, so it can't
+// point outside the folder it is saved in ("unknown.jpg" when nothing is left).
+QString bwCameraFileBaseName(const QString &name);
+
 // One file on a camera's storage (no driver lists storage yet).
 struct BwCamFileEntry
 {

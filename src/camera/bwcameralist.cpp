@@ -48,7 +48,8 @@ void BwCameraList::updateIccCameraList()
 {
     if (!m_browserMade) {
         m_browserMade = true;
-        m_browser = BwPtpDeviceBrowser::createDefault(this);
+        // Owned by the application, so its drivers and threads end before it.
+        m_browser = BwPtpDeviceBrowser::createDefault(QCoreApplication::instance());
     }
     if (m_browser)
         m_browser->start();

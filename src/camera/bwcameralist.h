@@ -32,8 +32,9 @@ public:
     // set (USB). The list does not own it.
     void setDeviceBrowser(BwPtpDeviceBrowser *browser);
     BwPtpDeviceBrowser *deviceBrowser() const { return m_browser; }
-    // The Canon camera layer the scan uses (null: no Canon scan).
-    void setCanonSdk(BwEdsSdk *sdk) { m_canonSdk = sdk; }
+    // The Canon camera layer the scan uses (null: no Canon scan); it is
+    // started here. Canon drivers are never deleted, so it must outlive them.
+    void setCanonSdk(BwEdsSdk *sdk);
     BwEdsSdk *canonSdk() const { return m_canonSdk; }
 
 public slots:

@@ -1,6 +1,7 @@
 #include "camera/bwptpcameraproperty.h"
 
 #include "camera/bwcameracodenames.h"
+#include "camera/bwcodetexttable.h"
 #include "camera/bwptpcameracontrol.h"
 #include "camera/bwptpdata.h"
 
@@ -153,25 +154,7 @@ namespace {
 // Shortest notation with up to six significant digits, decimal point.
 QString general(double value) { return QString::number(value, 'g', 6); }
 
-QString unknownText(const QVariant &value) { return QStringLiteral("? %1").arg(value.toString()); }
-
-struct TextIcon
-{
-    int value;
-    const char *text;
-    const char *icon;
-};
-
-const TextIcon *findEntry(const TextIcon *table, int count, const QVariant &value)
-{
-    const int v = value.toInt();
-    for (int i = 0; i < count; ++i)
-        if (table[i].value == v)
-            return &table[i];
-    return nullptr;
-}
-
-const TextIcon whiteBalanceTable[] = {
+const BwCodeText whiteBalanceTable[] = {
     {1, "Manual", ":/images/wb_manual.png"},
     {2, "Automatic", ":/images/wb_auto.png"},
     {3, "One-push Automatic", ":/images/wb_auto.png"},
@@ -185,7 +168,7 @@ const TextIcon whiteBalanceTable[] = {
     {0x8013, "Preset manual", ":/images/wb_custom.png"},
 };
 
-const TextIcon programModeTable[] = {
+const BwCodeText programModeTable[] = {
     {1, "Manual", ":/images/pm_nikon_manual.png"},
     {2, "Automatic", ":/images/pm_nikon_auto.png"},
     {3, "Aperture Priority", ":/images/pm_nikon_aperture.png"},
@@ -205,30 +188,18 @@ const TextIcon programModeTable[] = {
     {0x8019, "[EffectMode] EFFECT", ":/images/pm_nikon_effect.png"},
 };
 
-const TextIcon compressionTable[] = {
-    {0, "JPEG (basic)", nullptr},
-    {1, "JPEG (normal)", nullptr},
-    {2, "JPEG (fine)", nullptr},
-    {3, "TIFF", nullptr},
-    {4, "RAW", nullptr},
-    {5, "RAW + JPEG (basic)", nullptr},
-    {6, "RAW + JPEG (normal)", nullptr},
-    {7, "RAW + JPEG (fine)", nullptr},
+const BwCodeText compressionTable[] = {
+    {0, "JPEG (basic)"},
+    {1, "JPEG (normal)"},
+    {2, "JPEG (fine)"},
+    {3, "TIFF"},
+    {4, "RAW"},
+    {5, "RAW + JPEG (basic)"},
+    {6, "RAW + JPEG (normal)"},
+    {7, "RAW + JPEG (fine)"},
 };
 
-template <size_t N>
-QString tableText(const TextIcon (&table)[N], const QVariant &value)
-{
-    const TextIcon *entry = findEntry(table, int(N), value);
-    return entry ? QString::fromLatin1(entry->text) : unknownText(value);
-}
-
-template <size_t N>
-QIcon tableIcon(const TextIcon (&table)[N], const QVariant &value)
-{
-    const TextIcon *entry = findEntry(table, int(N), value);
-    return entry ? QIcon(QString::fromLatin1(entry->icon)) : QIcon();
-}
+const QString unknown = QStringLiteral("? %1");
 
 } // namespace
 
@@ -274,21 +245,21 @@ double BwPtpCameraPropertyExposureIndicate::valueAsFloat(const QVariant &value) 
 
 QString BwPtpCameraPropertyWhiteBalance::valueAsStr(const QVariant &value)
 {
-    return tableText(whiteBalanceTable, value);
+    return bwCodeText(whiteBalanceTable, value, unknown);
 }
 
-QIcon BwPtpCameraPropertyWhiteBalance::getIcon(const QVariant &value) { return tableIcon(whiteBalanceTable, value); }
+QIcon BwPtpCameraPropertyWhiteBalance::getIcon(const QVariant &value) { return bwCodeIcon(whiteBalanceTable, value); }
 
 QString BwPtpCameraPropertyProgramMode::valueAsStr(const QVariant &value)
 {
-    return tableText(programModeTable, value);
+    return bwCodeText(programModeTable, value, unknown);
 }
 
-QIcon BwPtpCameraPropertyProgramMode::getIcon(const QVariant &value) { return tableIcon(programModeTable, value); }
+QIcon BwPtpCameraPropertyProgramMode::getIcon(const QVariant &value) { return bwCodeIcon(programModeTable, value); }
 
 QString BwPtpCameraPropertyCompression::valueAsStr(const QVariant &value)
 {
-    return tableText(compressionTable, value);
+    return bwCodeText(compressionTable, value, unknown);
 }
 
 QString BwPtpCameraPropertyFocalLength::valueAsStr(const QVariant &value)

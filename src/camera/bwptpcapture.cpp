@@ -103,7 +103,7 @@ void BwPtpDownloadImageCommand::replyReady()
     deleteLater();
     if (responseCode != Ptp::Ok || dataIn.isEmpty())
         return;
-    const QString name = camera->getImageName(parameters.value(0));
+    const QString name = bwCameraFileBaseName(camera->getImageName(parameters.value(0)));
     qDebug() << "Image FN " << quoted(name);
     emit camera->newImage(dataIn, name);
 }

@@ -6,12 +6,15 @@
 
 BwPtpDeviceBrowser::BwPtpDeviceBrowser(QObject *parent) : QObject(parent) {}
 
-BwPtpDeviceBrowser::~BwPtpDeviceBrowser()
+BwPtpDeviceBrowser::~BwPtpDeviceBrowser() { removeAllDevices(); }
+
+void BwPtpDeviceBrowser::removeAllDevices()
 {
     for (BwPtpCameraControlDevice *driver : std::as_const(m_drivers)) {
         cameraList.remove(driver);
         delete driver;
     }
+    m_drivers.clear();
 }
 
 void BwPtpDeviceBrowser::addDevice(const QString &deviceId, const QString &name, const LinkFactory &makeLink)

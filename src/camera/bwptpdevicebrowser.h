@@ -35,6 +35,10 @@ public:
     void addDevice(const QString &deviceId, const QString &name, const LinkFactory &makeLink);
     void removeDevice(const QString &deviceId);
 
+protected:
+    // Deletes every driver without refreshing the list (tear-down).
+    void removeAllDevices();
+
 private:
     QHash<QString, BwPtpCameraControlDevice *> m_drivers;
 };

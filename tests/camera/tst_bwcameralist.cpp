@@ -1,6 +1,8 @@
+#include "camera/bwcameracontrolcanon.h"
 #include "camera/bwcameralist.h"
 #include "camera/bwptpcameracontroldevice.h"
 #include "camera/simulation/bwsimulateddevicebrowser.h"
+#include "camera/simulation/bwsimulatededssdk.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -19,20 +21,46 @@ private slots:
     void replugShowsAgain();
     void driveLetterModels_data();
     void driveLetterModels();
+    void canonScan();
+    void canonListFailureHidesAll();
+    void canonAloneIsHidden();
+    void canonTwinHidesPtpEntry_data();
+    void canonTwinHidesPtpEntry();
 
 private:
+    QList<BwCameraControlCanon *> canonDrivers() const;
+
     BwSimulatedDeviceBrowser *m_browser = nullptr;
+    std::unique_ptr<BwSimulatedEdsSdk> m_sdk;
 };
+
+QList<BwCameraControlCanon *> TestBwCameraList::canonDrivers() const
+{
+    QList<BwCameraControlCanon *> drivers;
+    for (BwCameraControl *camera : cameraList.allCameras())
+        if (auto *canon = qobject_cast<BwCameraControlCanon *>(camera))
+            drivers.append(canon);
+    return drivers;
+}
 
 void TestBwCameraList::init()
 {
     m_browser = new BwSimulatedDeviceBrowser;
     cameraList.setDeviceBrowser(m_browser);
+    m_sdk = std::make_unique<BwSimulatedEdsSdk>();
+    cameraList.setCanonSdk(m_sdk.get());
 }
 
 void TestBwCameraList::cleanup()
 {
     delete m_browser;
+    // The list never deletes Canon drivers; the test does.
+    for (BwCameraControlCanon *canon : canonDrivers()) {
+        cameraList.remove(canon);
+        delete canon;
+    }
+    cameraList.setCanonSdk(nullptr);
+    m_sdk.reset();
     QVERIFY(cameraList.allCameras().isEmpty());
 }
 
@@ -100,6 +128,70 @@ void TestBwCameraList::driveLetterModels()
     m_browser->plug(QStringLiteral("usb:2-1"), BwSimulatedPtpCamera::create(Ptp::Generic), model);
     QCOMPARE(cameraList.visibleCameras().size(), visible ? 1 : 0);
     QCOMPARE(cameraList.allCameras().size(), 1);
+}
+
+void TestBwCameraList::canonScan()
+{
+    // A PTP device keeps the Canon entries visible.
+    m_browser->plug(QStringLiteral("usb:9"), BwSimulatedPtpCamera::create(Ptp::Generic), QStringLiteral("Other"));
+    const BwEdsRef first = m_sdk->addCamera("Canon EOS 7D");
+    const BwEdsRef second = m_sdk->addCamera("Canon EOS 50D");
+    cameraList.refresh();
+    QCOMPARE(canonDrivers().size(), 2);
+    QCOMPARE(cameraList.visibleCameras().size(), 3);
+    QCOMPARE(canonDrivers().first()->getModel(), QStringLiteral("Canon EOS 7D"));
+    m_sdk->camera(first).connected = false;
+    cameraList.refresh();
+    QCOMPARE(canonDrivers().size(), 2); // still known
+    QCOMPARE(cameraList.visibleCameras().size(), 2);
+    QVERIFY(!cameraList.visibleCameras().contains(canonDrivers().first()));
+    // Plugged in again: the same driver is offered again.
+    m_sdk->camera(first).connected = true;
+    cameraList.refresh();
+    QCOMPARE(canonDrivers().size(), 2);
+    QVERIFY(cameraList.visibleCameras().contains(canonDrivers().first()));
+    Q_UNUSED(second);
+}
+
+void TestBwCameraList::canonListFailureHidesAll()
+{
+    m_browser->plug(QStringLiteral("usb:9"), BwSimulatedPtpCamera::create(Ptp::Generic), QStringLiteral("Other"));
+    m_sdk->addCamera();
+    m_sdk->addCamera("Canon EOS 5D");
+    cameraList.refresh();
+    QCOMPARE(cameraList.visibleCameras().size(), 3);
+    m_sdk->failCall(QStringLiteral("getCameraList"), Eds::DeviceBusy);
+    cameraList.refresh();
+    QCOMPARE(cameraList.visibleCameras().size(), 1);
+    QCOMPARE(m_sdk->liveObjects(), 0); // camera lists released
+}
+
+void TestBwCameraList::canonAloneIsHidden()
+{
+    m_sdk->addCamera();
+    cameraList.refresh();
+    QCOMPARE(canonDrivers().size(), 1);
+    QVERIFY(cameraList.visibleCameras().isEmpty());
+}
+
+void TestBwCameraList::canonTwinHidesPtpEntry_data()
+{
+    QTest::addColumn<bool>("debugLog");
+    QTest::newRow("one entry") << false;
+    QTest::newRow("debug log shows both") << true;
+}
+
+void TestBwCameraList::canonTwinHidesPtpEntry()
+{
+    QFETCH(bool, debugLog);
+    QSettings().setValue(QStringLiteral("capture/showdebuglog"), debugLog);
+    m_sdk->addCamera("Canon EOS 50D");
+    BwPtpCameraControlDevice *twin =
+        m_browser->plug(QStringLiteral("usb:4"), BwSimulatedPtpCamera::create(Ptp::Canon), QStringLiteral("Canon EOS 50D"));
+    QCOMPARE(cameraList.allCameras().size(), 2);
+    QCOMPARE(cameraList.visibleCameras().contains(twin), debugLog);
+    QVERIFY(cameraList.visibleCameras().contains(canonDrivers().first()));
+    QSettings().remove(QStringLiteral("capture/showdebuglog"));
 }
 
 QTEST_MAIN(TestBwCameraList)

@@ -130,7 +130,7 @@ void TestBwPtpCameraControl::captureAndDownload()
     sim.device->clearReceived();
     QCOMPARE(sim.driver->takeImage(), 0);
     QVERIFY(sim.device->receivedOperations().contains(operation));
-    QVERIFY(images.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!images.isEmpty(), 5000);
     QCOMPARE(notify.size(), 1);
     const QByteArray expected = sim.device->object(0x10001).data;
     QVERIFY(!expected.isEmpty());
@@ -247,7 +247,7 @@ void TestBwPtpCameraControl::nikonLiveView()
     QCOMPARE(sim.device->propertyValue(Ptp::NikonRecordingMedia).toInt(), 1);
     QSignalSpy frames(sim.driver.get(), &BwCameraControl::newLiveViewImage);
     QVERIFY(sim.driver->requestLiveViewImage());
-    QVERIFY(frames.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 5000);
     const QImage frame = QImage::fromData(frames.first().first().toByteArray());
     QCOMPARE(frame.size(), QSize(160, 120));
     sim.driver->stopLiveView();
@@ -312,7 +312,7 @@ void TestBwPtpCameraControl::nikonEventPoll()
     QSignalSpy changed(aperture, &BwCameraProperty::changedValue);
     // A change made on the camera is announced and read back.
     sim.device->changePropertyValue(Ptp::FNumber, 800);
-    QVERIFY(changed.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!changed.isEmpty(), 5000);
     QCOMPARE(aperture->value().toInt(), 800);
     QCOMPARE(aperture->strValue(), QStringLiteral("8"));
 }

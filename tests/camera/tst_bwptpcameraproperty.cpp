@@ -174,7 +174,7 @@ void TestBwPtpCameraProperty::valueChangesOnlyWhenCameraReports()
     sim.device->delayOperation(Ptp::GetDevicePropDesc, 200);
     iso->changeIndex(2);
     QCOMPARE(iso->value().toInt(), 200); // not yet reported
-    QVERIFY(index.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!index.isEmpty(), 5000);
     QCOMPARE(iso->value().toInt(), 400);
     QCOMPARE(sim.device->propertyValue(Ptp::ExposureIndex).toInt(), 400);
     QCOMPARE(index.size(), 1); // the change read back is not written again
