@@ -1,10 +1,12 @@
 #include "capture/widgets/dlgobjectcontrol.h"
 
 #include "camera/bwcameralist.h"
+#include "camera/widgets/bwcamerapropertywidgetkinds.h"
+#include "camera/widgets/bwcamerapropertywidgetquickcombobox.h"
 #include "capture/bwturntablecontrol.h"
 #include "capture/bwturntablesequence.h"
 #include "capture/widgets/bwcaptureowner.h"
-#include "capture/widgets/bwcapturepreview.h"
+#include "camera/widgets/bwcamerapreview.h"
 #include "capture/widgets/bwscriptui.h"
 #include "capture/widgets/bwturntableview.h"
 #include "capture/widgets/objectcontrollighttable.h"
@@ -77,7 +79,7 @@ DlgObjectControl::DlgObjectControl(std::unique_ptr<BwCaptureOwner> owner, QWidge
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &DlgObjectControl::accept);
 
-    m_preview = new BwCapturePreview;
+    m_preview = new BwCameraPreview;
     m_upperTabs = new QTabWidget;
     m_upperTabs->addTab(page(createProjectControlPanel()), tr("Project"));
     m_settingsTab = m_upperTabs->addTab(page(createSettingsControlPanel()), tr("Settings"));
@@ -237,10 +239,10 @@ QWidget *DlgObjectControl::createPreviewPage()
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setWidget(m_preview);
-    connect(m_preview, &BwCapturePreview::changeZoom, this, &DlgObjectControl::setZoomValue);
-    connect(m_preview, &BwCapturePreview::changeDisplayMode, this, [this](BwCapturePreview::DisplayMode mode) { setDisplayMode(mode); });
-    connect(m_preview, &BwCapturePreview::isReviewImage, this, &DlgObjectControl::slotIsReviewImage);
-    connect(m_preview, &BwCapturePreview::changeColumnRowState, this, &DlgObjectControl::slotPreviewRequestImage);
+    connect(m_preview, &BwCameraPreview::changeZoom, this, &DlgObjectControl::setZoomValue);
+    connect(m_preview, &BwCameraPreview::changeDisplayMode, this, [this](BwCameraPreview::DisplayMode mode) { setDisplayMode(mode); });
+    connect(m_preview, &BwCameraPreview::isReviewImage, this, &DlgObjectControl::slotIsReviewImage);
+    connect(m_preview, &BwCameraPreview::changeColumnRowState, this, &DlgObjectControl::slotPreviewRequestImage);
 
     auto *previewPage = new QWidget;
     auto *layout = new QVBoxLayout(previewPage);
@@ -475,15 +477,43 @@ QLayout *DlgObjectControl::createSettingsControlPanel()
 
 QLayout *DlgObjectControl::createCameraControlPanel()
 {
-    // The setting widgets bind to the connected camera's settings.
     auto *row = new QHBoxLayout;
     auto *settings = new QGroupBox(tr("Camera Settings"));
     auto *grid = new QGridLayout(settings);
-    grid->addWidget(new QLabel(tr("The camera's settings are changed on the camera.")), 0, 0);
+    m_programWidget = new BwCameraPropertyWidgetProgramMode;
+    m_apertureWidget = new BwCameraPropertyWidgetQuickCombobox;
+    m_shutterWidget = new BwCameraPropertyWidgetQuickCombobox;
+    m_isoWidget = new BwCameraPropertyWidgetQuickCombobox;
+    m_whiteBalanceWidget = new BwCameraPropertyWidgetWB(true);
+    m_imageFormatWidget = new BwCameraPropertyWidget(true);
+    m_compressionWidget = new BwCameraPropertyWidget(true);
+    const QList<QPair<QString, QWidget *>> left{{tr("Exposure Program:"), m_programWidget},
+                                               {tr("F-Number:"), m_apertureWidget},
+                                               {tr("Shutter:"), m_shutterWidget},
+                                               {tr("ISO:"), m_isoWidget}};
+    for (int i = 0; i < left.size(); ++i) {
+        grid->addWidget(new QLabel(left[i].first), i, 0);
+        grid->addWidget(left[i].second, i, 1);
+    }
+    const QList<QPair<QString, QWidget *>> right{{tr("White Balance:"), m_whiteBalanceWidget},
+                                                {tr("Image Format:"), m_imageFormatWidget},
+                                                {tr("Compression:"), m_compressionWidget}};
+    for (int i = 0; i < right.size(); ++i) {
+        grid->addWidget(new QLabel(right[i].first), i + 1, 2);
+        grid->addWidget(right[i].second, i + 1, 3);
+    }
     grid->setRowStretch(4, 1);
+    grid->setColumnStretch(4, 1);
+
     auto *information = new QGroupBox(tr("Information"));
     information->setMinimumWidth(150);
     auto *info = new QVBoxLayout(information);
+    m_batteryWidget = new BwCameraPropertyWidgetBattery;
+    m_focalLengthWidget = new BwCameraPropertyWidgetFocalLength;
+    m_exposureWidget = new BwCameraPropertyWidgetExposureIndicator;
+    info->addWidget(m_batteryWidget);
+    info->addWidget(m_focalLengthWidget);
+    info->addWidget(m_exposureWidget);
     info->addStretch();
     row->addWidget(settings, 1);
     row->addWidget(information);

@@ -14,7 +14,8 @@
 
 class BwCaptureOwner;
 class BwImage;
-class BwCapturePreview;
+class BwCameraPreview;
+class BwCameraPropertyWidget;
 class BwFileLineEdit;
 
 class BwObjectProject;
@@ -58,7 +59,7 @@ public:
     BwTurntableSequence *sequence() const { return m_sequence; }
     BwTurntableControl *turntable() const { return m_turntable; }
     BwCameraControl *camera() const { return m_camera; }
-    BwCapturePreview *preview() const { return m_preview; }
+    BwCameraPreview *preview() const { return m_preview; }
     ObjectControlLightTable *lightTable() const { return m_lightTable; }
     BwTurnTableView *turntableView() const { return m_turntableView; }
     // The project's crop orientation in degrees.
@@ -183,7 +184,7 @@ private:
     int m_turntableTab = 3;
     QTextEdit *m_logView;
     QLabel *m_stateLabel;
-    BwCapturePreview *m_preview;
+    BwCameraPreview *m_preview;
     QWidget *m_previewPage;
     BwTurnTableView *m_turntableView;
     ObjectControlLightTable *m_lightTable;
@@ -242,6 +243,18 @@ private:
     QLabel *m_patternLabel;
     QLineEdit *m_pattern;
     QLabel *m_patternHelp;
+
+    // Camera tab.
+    BwCameraPropertyWidget *m_batteryWidget;
+    BwCameraPropertyWidget *m_focalLengthWidget;
+    BwCameraPropertyWidget *m_exposureWidget;
+    BwCameraPropertyWidget *m_shutterWidget;
+    BwCameraPropertyWidget *m_apertureWidget;
+    BwCameraPropertyWidget *m_isoWidget;
+    BwCameraPropertyWidget *m_programWidget;
+    BwCameraPropertyWidget *m_whiteBalanceWidget;
+    BwCameraPropertyWidget *m_imageFormatWidget;
+    BwCameraPropertyWidget *m_compressionWidget;
 
     // Turntable tab and view.
     QGroupBox *m_tableSetupGroup;

@@ -3,7 +3,7 @@
 #include "capture/bwturntablecontrol.h"
 #include "capture/bwturntablesequence.h"
 #include "capture/widgets/bwcaptureowner.h"
-#include "capture/widgets/bwcapturepreview.h"
+#include "camera/widgets/bwcamerapreview.h"
 #include "capture/widgets/bwturntableview.h"
 #include "capture/widgets/objectcontrollighttable.h"
 #include "dialogs/project/dialogobjectinput.h"

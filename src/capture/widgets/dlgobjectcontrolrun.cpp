@@ -2,10 +2,11 @@
 
 #include "camera/bwcameracontrol.h"
 #include "camera/bwcameralist.h"
+#include "camera/widgets/bwcamerapropertywidget.h"
 #include "capture/bwturntablecontrol.h"
 #include "capture/bwturntablesequence.h"
 #include "capture/widgets/bwcaptureowner.h"
-#include "capture/widgets/bwcapturepreview.h"
+#include "camera/widgets/bwcamerapreview.h"
 #include "capture/widgets/bwturntableview.h"
 #include "capture/widgets/objectcontrollighttable.h"
 #include "foundation/widgets/bwfilelineedit.h"
@@ -340,6 +341,14 @@ void DlgObjectControl::connectCamera()
     m_camera->openSession();
     m_camera->getDeviceInfo();
     m_camera->getDeviceProperties();
+    const QList<QPair<BwCameraPropertyWidget *, BwCameraProperty *>> bindings{
+        {m_batteryWidget, m_camera->battery()},           {m_focalLengthWidget, m_camera->focalLength()},
+        {m_exposureWidget, m_camera->exposureIndicate()}, {m_shutterWidget, m_camera->shutter()},
+        {m_apertureWidget, m_camera->aperature()},        {m_isoWidget, m_camera->iso()},
+        {m_programWidget, m_camera->programMode()},       {m_whiteBalanceWidget, m_camera->whiteBalance()},
+        {m_imageFormatWidget, m_camera->imageFormat()},   {m_compressionWidget, m_camera->compression()}};
+    for (const auto &binding : bindings)
+        binding.first->connectCameraProperty(binding.second, m_camera);
     updateControls();
 
     // Pictures the camera delivers outside a run (test shots) go through
@@ -421,17 +430,17 @@ void DlgObjectControl::setZoomValue(double zoom)
 
 void DlgObjectControl::displayNormal()
 {
-    m_preview->setDisplayMode(BwCapturePreview::Normal);
+    m_preview->setDisplayMode(BwCameraPreview::Normal);
 }
 
 void DlgObjectControl::displayHighlights()
 {
-    m_preview->setDisplayMode(BwCapturePreview::Highlights);
+    m_preview->setDisplayMode(BwCameraPreview::Highlights);
 }
 
 void DlgObjectControl::displayShadows()
 {
-    m_preview->setDisplayMode(BwCapturePreview::Shadows);
+    m_preview->setDisplayMode(BwCameraPreview::Shadows);
 }
 
 void DlgObjectControl::setDisplayMode(int mode)

@@ -1,7 +1,7 @@
 #include "capture/widgets/objectcontrollighttable.h"
 
 #include "capture/bwturntablesequence.h"
-#include "capture/widgets/bwcapturepreview.h"
+#include "camera/widgets/bwcamerapreview.h"
 #include "capture/widgets/dlgobjectcontrol.h"
 #include "foundation/bwsystemhelpers.h"
 #include "image/bwimage.h"

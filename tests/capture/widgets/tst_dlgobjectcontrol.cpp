@@ -205,12 +205,20 @@ void TestDlgObjectControl::screenshot()
     const QString path = qEnvironmentVariable("SPINFORGE_CAPTURE_SCREENSHOT");
     if (path.isEmpty())
         QSKIP("Set SPINFORGE_CAPTURE_SCREENSHOT to a PNG path to take a screenshot.");
+    auto *browser = new BwSimulatedDeviceBrowser;
+    cameraList.setDeviceBrowser(browser);
+    browser->plug(QStringLiteral("sim:1"), BwSimulatedPtpCamera::create(Ptp::Nikon), QStringLiteral("Sim Camera"));
     DlgObjectControl *window = makeWindow();
+    window->updateCameraList();
+    window->connectCamera();
+    window->doLoadScript(); // no port chosen yet: the set-up panel comes up
     window->resize(1100, 760);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTest::qWait(300);
     QVERIFY(window->screen()->grabWindow(window->winId()).save(path));
+    window->disconnectCamera();
+    delete browser;
 }
 
 QTEST_MAIN(TestDlgObjectControl)

@@ -1,4 +1,4 @@
-#include "capture/widgets/bwcapturepreview.h"
+#include "camera/widgets/bwcamerapreview.h"
 #include "capture/widgets/objectcontrollighttable.h"
 #include "capturewindowfixture.h"
 #include "project/bwobjectimage.h"
@@ -51,15 +51,15 @@ void TestObjectControlLightTable::currentPicture()
     ObjectControlLightTable *table = m_window->lightTable();
     table->setCurrentImage(2, 1, 0);
     QCOMPARE(table->currentImage(), m_project.image(2, 1, 0, 0));
-    QCOMPARE(m_window->preview()->image().size(), QSize(20, 40)); // turned three quarters
+    QCOMPARE(m_window->preview()->shot().size(), QSize(20, 40)); // turned three quarters
 
     m_window->preview()->setImage(QImage(), -1, -1, -1);
     table->setCurrentImage(30, 0, 0);
     QVERIFY(!table->currentImage());
-    QVERIFY(m_window->preview()->image().isNull());
+    QVERIFY(m_window->preview()->shot().isNull());
     table->setCurrentImage(0, 0, 0); // a slot without a picture shows nothing
     QVERIFY(table->currentImage());
-    QVERIFY(m_window->preview()->image().isNull());
+    QVERIFY(m_window->preview()->shot().isNull());
     m_project.config->imageProcessing->crop->setOrientation(0);
 }
 
