@@ -52,6 +52,7 @@ private slots:
     void numberedFolders();
     void wholeRunWithProgressHook();
     void hookSurvivesServerRestart();
+    void nextRunTakesNextRow();
     void screenshot();
 
 private:
@@ -198,6 +199,35 @@ void TestDlgObjectControl::hookSurvivesServerRestart()
     dlgWebserver->restartWebserver();
     QTRY_VERIFY(request("GET /tt/ajax HTTP/1.0\r\n").startsWith("HTTP/1.0 200 Ok"));
     QVERIFY(!request("GET /tt/other HTTP/1.0\r\n").contains("local test server"));
+}
+
+// Trigger and source "Manual" need no camera; a finished run of a
+// single-row table moves the next run to the next row, then the next state.
+void TestDlgObjectControl::nextRunTakesNextRow()
+{
+    m_project->init(2, 2, 2, 1);
+    PtyTurntable table;
+    table.setCaps({QStringLiteral("STEP")});
+    QSettings settings;
+    settings.setValue(QStringLiteral("turntable/settings/stepper/port"), table.portName());
+    settings.setValue(QStringLiteral("capture/triggermode"), 2);
+    settings.setValue(QStringLiteral("capture/downloadmode"), 2);
+    settings.setValue(QStringLiteral("capture/pretriggerdelay"), 0.0);
+    settings.setValue(QStringLiteral("capture/lastimagepath"), m_dir.filePath(QStringLiteral("manual")));
+    DlgObjectControl *window = makeWindow();
+    window->doLoadScript();
+    QVERIFY(window->turntable()->isConnected());
+    QVERIFY(!window->turntable()->isMultirow());
+
+    const QList<QList<int>> offsets{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const QList<int> &offset : offsets) {
+        window->doSequence();
+        QVERIFY(window->sequence());
+        QCOMPARE(window->sequence()->offset.row, offset[0]);
+        QCOMPARE(window->sequence()->offset.state, offset[1]);
+        QTRY_COMPARE(window->sequence()->seqState(), BwTurntableSequence::Finished);
+        QTRY_COMPARE(m_owner->labelUpdates, offsets.indexOf(offset) + 1);
+    }
 }
 
 void TestDlgObjectControl::screenshot()
