@@ -159,6 +159,7 @@ private:
     void loadCaptureSettings();
     // A new run, set up from the window's settings; false when refused.
     bool createSequence();
+    void dropSequence();
     void connectSequence();
     void setRowOptionsVisible();
     void fillScriptList();

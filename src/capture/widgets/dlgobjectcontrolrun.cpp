@@ -64,6 +64,21 @@ int DlgObjectControl::sourceMode() const
     return m_sourceList->currentIndex();
 }
 
+void DlgObjectControl::dropSequence()
+{
+    // The old run may still be on the stack (a quick shoot waits in an event
+    // loop): cut it off from everything and delete it later.
+    if (!m_sequence)
+        return;
+    BwTurntableSequence *old = m_sequence;
+    m_sequence = nullptr;
+    old->disconnect();
+    if (m_camera)
+        m_camera->disconnect(old);
+    old->abort();
+    old->deleteLater();
+}
+
 void DlgObjectControl::connectSequence()
 {
     BwTurntableSequence *run = m_sequence;
@@ -81,7 +96,7 @@ void DlgObjectControl::connectSequence()
 
 bool DlgObjectControl::createSequence()
 {
-    delete m_sequence;
+    dropSequence();
     const int trigger = triggerMode();
     const int source = sourceMode();
     if (!m_camera && (trigger == 0 || source == 0)) {
@@ -235,6 +250,8 @@ void DlgObjectControl::triggerCamera()
     if (m_camera->inLiveView())
         m_camera->stopLiveView();
     m_camera->setSaveToRam(m_shootToRam->isChecked());
+    if (m_sequence && !m_sequence->host())
+        m_sequence->imageFolder = m_imagePath->text();
     m_camera->takeImage();
 }
 
@@ -353,7 +370,7 @@ void DlgObjectControl::connectCamera()
 
     // Pictures the camera delivers outside a run (test shots) go through
     // this idle run, which keeps them in the image folder.
-    delete m_sequence;
+    dropSequence();
     m_sequence = new BwTurntableSequence(project(), m_camera, nullptr, this);
     m_sequence->fileNamePattern = m_pattern->text();
     m_sequence->renameFiles = m_renameFiles->isChecked();
