@@ -50,6 +50,8 @@ private slots:
     void defaultPattern();
     void numberedFolders_data();
     void numberedFolders();
+    void newProjectFolder_data();
+    void newProjectFolder();
     void wholeRunWithProgressHook();
     void hookSurvivesServerRestart();
     void nextRunTakesNextRow();
@@ -146,6 +148,35 @@ void TestDlgObjectControl::numberedFolders()
     QFETCH(QString, path);
     QFETCH(QString, next);
     QCOMPARE(DlgObjectControl::nextNumberedFolder(path), next);
+}
+
+void TestDlgObjectControl::newProjectFolder_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<bool>("created");
+    QTest::newRow("camera pictures") << 0 << true;
+    QTest::newRow("watched folder, linked") << 1 << false;
+}
+
+void TestDlgObjectControl::newProjectFolder()
+{
+    QFETCH(int, source);
+    QFETCH(bool, created);
+    QSettings settings;
+    settings.setValue(QStringLiteral("capture/downloadmode"), source);
+    settings.setValue(QStringLiteral("capture/autofolder"), true);
+    const QString series = m_dir.filePath(QString::number(source));
+    settings.setValue(QStringLiteral("capture/lastimagepath"), series + QStringLiteral("/shoot_007/"));
+    m_project->init(7, 1, 1, 1);
+    DlgObjectControl *window = makeWindow();
+    window->newProject();
+    QVERIFY(m_owner->cleared);
+    BwObjectProject builtIn;
+    QCOMPARE(builtIn.load(QStringLiteral(":/resources/new_project.sfgr"), nullptr), 0);
+    QCOMPARE(m_project->columns, builtIn.columns);
+    QVERIFY(m_project->fileName.isEmpty());
+    QCOMPARE(QFileInfo::exists(series + QStringLiteral("/shoot_008")), created);
+    QCOMPARE(m_owner->labelUpdates, 1);
 }
 
 // Camera, turntable script over the pseudo-terminal table and the window's
