@@ -4,6 +4,7 @@
 #include "camera/bwptpcodes.h"
 #include "camera/bwptptransport.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -36,6 +37,7 @@ private slots:
     void prohibitionText();
     void nikonEventPoll();
     void saveToRamByVendor();
+    void sessionOpeningWaitsThenPollsWhenReady();
 };
 
 void TestBwPtpCameraControl::deviceInfo_data()
@@ -331,6 +333,28 @@ void TestBwPtpCameraControl::saveToRamByVendor()
     nikon.device->failOperation(Ptp::NikonDeviceReady, Ptp::DeviceBusy, 1);
     QVERIFY(nikon.driver->isBusy());
     QVERIFY(!nikon.driver->isBusy());
+}
+
+void TestBwPtpCameraControl::sessionOpeningWaitsThenPollsWhenReady()
+{
+    auto device = BwSimulatedPtpCamera::create(Ptp::Nikon);
+    device->delayOperation(Ptp::OpenSession, 400);
+    BwPtpCameraControlDevice driver(std::make_unique<BwSimulatedPtpLink>(device), QStringLiteral("sim:2"), QString());
+    driver.setSessionTimeout(100);
+    driver.getDeviceInfo(); // Nikon: the event poll would run once ready
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(driver.openSession(), 1); // reports success after its wait
+    QVERIFY(timer.elapsed() < 390);
+    QVERIFY(!driver.isReady());
+    QTest::qWait(150);
+    QVERIFY(!device->receivedOperations().contains(Ptp::NikonGetEvent));
+    QTRY_VERIFY(driver.isReady());
+    QTRY_VERIFY(device->receivedOperations().contains(Ptp::NikonGetEvent));
+    QSignalSpy errors(&driver, &BwCameraControl::errorLog);
+    driver.closeSession();
+    QTRY_VERIFY(!driver.isReady());
+    QCOMPARE(errors.size(), 0);
 }
 
 QTEST_MAIN(TestBwPtpCameraControl)
