@@ -46,8 +46,8 @@ void TestBwPtpCameraControl::deviceInfo_data()
     QTest::addColumn<int>("expectedVendor");
     QTest::addColumn<QString>("model");
     QTest::newRow("generic") << Ptp::Generic << int(Ptp::Generic) << "PTP Cam 1";
-    QTest::newRow("canon") << Ptp::Canon << int(Ptp::Canon) << "Canon EOS 50D";
-    QTest::newRow("nikon") << Ptp::Nikon << int(Ptp::Nikon) << "D90";
+    QTest::newRow("canon") << Ptp::Canon << int(Ptp::Canon) << "Canon Model 50";
+    QTest::newRow("nikon") << Ptp::Nikon << int(Ptp::Nikon) << "Sim 90";
 }
 
 void TestBwPtpCameraControl::deviceInfo()
@@ -79,7 +79,7 @@ void TestBwPtpCameraControl::deviceInfo()
 void TestBwPtpCameraControl::deviceInfoWithoutSettingsBuildsNone()
 {
     SimulatedCamera sim(Ptp::Nikon, false);
-    QCOMPARE(sim.driver->getModel(), QStringLiteral("D90"));
+    QCOMPARE(sim.driver->getModel(), QStringLiteral("Sim 90"));
     QVERIFY(!sim.driver->aperature());
     QVERIFY(!sim.driver->battery());
     QVERIFY(!sim.driver->exposureIndicate());
