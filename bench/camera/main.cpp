@@ -59,7 +59,7 @@ void download(bool usb, int megabytes, int rounds)
     QByteArray object(qint64(megabytes) << 20, '\0');
     for (qint64 i = 0; i < object.size(); i += 4096)
         object[i] = char(i >> 12);
-    const quint32 handle = device->addObject({QStringLiteral("BIG.NEF"), 0x3000, object}, false);
+    const quint32 handle = device->addObject({QStringLiteral("BIG.RAW"), 0x3000, object}, false);
     auto driver = connect(device, usb);
     double best = 0;
     for (int r = 0; r < rounds; ++r) {

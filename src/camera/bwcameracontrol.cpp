@@ -20,7 +20,7 @@ BwCameraControl::BwCameraControl() : m_pollTimer(new QTimer(this))
     m_pollTimer->start();
 }
 
-BwCameraControl::~BwCameraControl() { qDeleteAll(m_fileEntries); }
+BwCameraControl::~BwCameraControl() = default;
 
 void BwCameraControl::newImageRaw(quint64 handle)
 {

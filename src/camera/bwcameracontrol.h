@@ -105,6 +105,5 @@ protected:
     QString m_serialNumber;
     QString m_deviceVersion;
     bool m_scanPresent = false;
-    QList<BwCamFileEntry *> m_fileEntries;
     QTimer *m_pollTimer;
 };

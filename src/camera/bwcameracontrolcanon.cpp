@@ -121,7 +121,7 @@ void BwCameraControlCanon::getDeviceInfo()
         m_model = QStringLiteral("???");
     } else {
         m_model = QString::fromLocal8Bit(info.description);
-        emit messageLog(QStringLiteral("EDSDK Description: %1").arg(m_model));
+        emit messageLog(QStringLiteral("Device description: %1").arg(m_model));
         emit messageLog(QStringLiteral("Manufacturer: %1").arg(m_manufacturer));
     }
     char serial[256] = {};

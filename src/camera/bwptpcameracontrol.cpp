@@ -130,12 +130,6 @@ int BwPtpCameraControl::setPtpCanonProp32(quint32 code, quint32 value)
     return ptpCommand(Ptp::CanonSetDevicePropValueEx, {}, data, nullptr, nullptr, 0);
 }
 
-void BwPtpCameraControl::fetchProperty(quint16 code)
-{
-    if (BwPtpCameraProperty *property = m_properties.value(code))
-        property->update();
-}
-
 bool BwPtpCameraControl::isBusy()
 {
     if (m_vendor != Ptp::Nikon)

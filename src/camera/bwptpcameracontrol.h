@@ -80,7 +80,6 @@ public:
     bool testPtpProperty(quint16 code);
     quint32 getPtpCanonProp32(quint32 code);
     int setPtpCanonProp32(quint32 code, quint32 value);
-    void fetchProperty(quint16 code);
 
     quint32 getPtpObjectSize(quint32 handle);
     // Reasons text of a Nikon live-view prohibition mask.
@@ -90,9 +89,6 @@ public:
 
 public slots:
     void pollEvents() override;
-
-signals:
-    void ptpLog(const QString &str);
 
 protected:
     void getDeviceInfoRecord(bool buildSettings);

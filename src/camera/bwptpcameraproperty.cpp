@@ -52,14 +52,6 @@ void BwPtpCameraProperty::changeIndex(int index)
     m_ptpCamera->setSettingChangeGuard(false);
 }
 
-QVariant BwPtpCameraProperty::readValue()
-{
-    QByteArray data;
-    m_ptpCamera->ptpCommand(Ptp::GetDevicePropValue, {m_code}, QByteArray(), nullptr, &data,
-                            ptpTypeLength(m_dataType));
-    return bwReadPtpVariant(m_dataType, data);
-}
-
 void BwPtpCameraProperty::setInternalValue(const QVariant &value)
 {
     if (value == m_value && value.isValid() == m_value.isValid())

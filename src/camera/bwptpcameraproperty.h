@@ -27,7 +27,6 @@ public:
     QVariant step() const { return m_step; }
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
-    QVariant readValue();
     void setInternalValue(const QVariant &value);
     void updateEnumFromReply(const QByteArray &reply);
 

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMetaType>
 
 // One PTP transaction as it crosses to a device: request and reply.
 struct BwPtpTransaction
@@ -42,5 +41,3 @@ public:
     virtual bool gone() const = 0;
 };
 
-Q_DECLARE_METATYPE(BwPtpReply)
-Q_DECLARE_METATYPE(BwPtpEvent)

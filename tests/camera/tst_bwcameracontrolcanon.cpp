@@ -58,9 +58,9 @@ void TestBwCameraControlCanon::openSessionAcceptsInternalError()
 void TestBwCameraControlCanon::deviceInfo()
 {
     BwSimulatedEdsSdk sdk;
-    BwCameraControlCanon canon(&sdk, sdk.addCamera("Canon EOS 7D"));
+    BwCameraControlCanon canon(&sdk, sdk.addCamera("Canon Model 7"));
     canon.getDeviceInfo();
-    QCOMPARE(canon.getModel(), QStringLiteral("Canon EOS 7D"));
+    QCOMPARE(canon.getModel(), QStringLiteral("Canon Model 7"));
     QCOMPARE(canon.getManufacture(), QStringLiteral("Canon"));
     QCOMPARE(canon.getDeviceSerial(), QStringLiteral("0420101234"));
     QCOMPARE(canon.getProtocol(), QStringLiteral("Canon"));

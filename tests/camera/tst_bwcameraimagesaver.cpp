@@ -23,7 +23,7 @@ void TestBwCameraImageSaver::baseNames_data()
     QTest::addColumn<QString>("base");
     QTest::newRow("plain") << "DSC_0001.JPG" << "DSC_0001.JPG";
     QTest::newRow("parent folders") << "../../etc/passwd" << "passwd";
-    QTest::newRow("backslashes") << "C:\\DCIM\\100NIKON\\IMG.NEF" << "IMG.NEF";
+    QTest::newRow("backslashes") << "C:\\DCIM\\100CAMERA\\IMG.RAW" << "IMG.RAW";
     QTest::newRow("absolute") << "/tmp/x.jpg" << "x.jpg";
     QTest::newRow("dot dot") << ".." << "unknown.jpg";
     QTest::newRow("trailing slash") << "DCIM/" << "unknown.jpg";

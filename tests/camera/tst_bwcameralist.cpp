@@ -86,7 +86,7 @@ void TestBwCameraList::plugAndUnplug()
 {
     QSignalSpy updated(&cameraList, &BwCameraList::listUpdated);
     auto camera = BwSimulatedPtpCamera::create(Ptp::Nikon);
-    QPointer<BwPtpCameraControlDevice> driver = m_browser->plug(QStringLiteral("usb:1-2"), camera, QStringLiteral("D90"));
+    QPointer<BwPtpCameraControlDevice> driver = m_browser->plug(QStringLiteral("usb:1-2"), camera, QStringLiteral("Sim 90"));
     QVERIFY(driver);
     QCOMPARE(cameraList.visibleCameras(), (QList<BwCameraControl *>{driver.data()}));
     driver->openSession();
@@ -118,7 +118,7 @@ void TestBwCameraList::driveLetterModels_data()
     QTest::addColumn<bool>("visible");
     QTest::newRow("three characters ending in :\\") << QStringLiteral("E:\\") << false;
     QTest::newRow("four characters") << QStringLiteral("EE:\\") << true;
-    QTest::newRow("ordinary") << QStringLiteral("D90") << true;
+    QTest::newRow("ordinary") << QStringLiteral("Sim 90") << true;
 }
 
 void TestBwCameraList::driveLetterModels()
@@ -134,12 +134,12 @@ void TestBwCameraList::canonScan()
 {
     // A PTP device keeps the Canon entries visible.
     m_browser->plug(QStringLiteral("usb:9"), BwSimulatedPtpCamera::create(Ptp::Generic), QStringLiteral("Other"));
-    const BwEdsRef first = m_sdk->addCamera("Canon EOS 7D");
-    const BwEdsRef second = m_sdk->addCamera("Canon EOS 50D");
+    const BwEdsRef first = m_sdk->addCamera("Canon Model 7");
+    const BwEdsRef second = m_sdk->addCamera("Canon Model 50");
     cameraList.refresh();
     QCOMPARE(canonDrivers().size(), 2);
     QCOMPARE(cameraList.visibleCameras().size(), 3);
-    QCOMPARE(canonDrivers().first()->getModel(), QStringLiteral("Canon EOS 7D"));
+    QCOMPARE(canonDrivers().first()->getModel(), QStringLiteral("Canon Model 7"));
     m_sdk->camera(first).connected = false;
     cameraList.refresh();
     QCOMPARE(canonDrivers().size(), 2); // still known
@@ -157,7 +157,7 @@ void TestBwCameraList::canonListFailureHidesAll()
 {
     m_browser->plug(QStringLiteral("usb:9"), BwSimulatedPtpCamera::create(Ptp::Generic), QStringLiteral("Other"));
     m_sdk->addCamera();
-    m_sdk->addCamera("Canon EOS 5D");
+    m_sdk->addCamera("Canon Model 5");
     cameraList.refresh();
     QCOMPARE(cameraList.visibleCameras().size(), 3);
     m_sdk->failCall(QStringLiteral("getCameraList"), Eds::DeviceBusy);
@@ -185,9 +185,9 @@ void TestBwCameraList::canonTwinHidesPtpEntry()
 {
     QFETCH(bool, debugLog);
     QSettings().setValue(QStringLiteral("capture/showdebuglog"), debugLog);
-    m_sdk->addCamera("Canon EOS 50D");
+    m_sdk->addCamera("Canon Model 50");
     BwPtpCameraControlDevice *twin =
-        m_browser->plug(QStringLiteral("usb:4"), BwSimulatedPtpCamera::create(Ptp::Canon), QStringLiteral("Canon EOS 50D"));
+        m_browser->plug(QStringLiteral("usb:4"), BwSimulatedPtpCamera::create(Ptp::Canon), QStringLiteral("Canon Model 50"));
     QCOMPARE(cameraList.allCameras().size(), 2);
     QCOMPARE(cameraList.visibleCameras().contains(twin), debugLog);
     QVERIFY(cameraList.visibleCameras().contains(canonDrivers().first()));

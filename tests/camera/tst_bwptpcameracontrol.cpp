@@ -36,6 +36,7 @@ private slots:
     void prohibitionText();
     void nikonEventPoll();
     void saveToRamByVendor();
+    void sessionOpeningWaitsThenPollsWhenReady();
 };
 
 void TestBwPtpCameraControl::deviceInfo_data()
@@ -44,8 +45,8 @@ void TestBwPtpCameraControl::deviceInfo_data()
     QTest::addColumn<int>("expectedVendor");
     QTest::addColumn<QString>("model");
     QTest::newRow("generic") << Ptp::Generic << int(Ptp::Generic) << "PTP Cam 1";
-    QTest::newRow("canon") << Ptp::Canon << int(Ptp::Canon) << "Canon EOS 50D";
-    QTest::newRow("nikon") << Ptp::Nikon << int(Ptp::Nikon) << "D90";
+    QTest::newRow("canon") << Ptp::Canon << int(Ptp::Canon) << "Canon Model 50";
+    QTest::newRow("nikon") << Ptp::Nikon << int(Ptp::Nikon) << "Sim 90";
 }
 
 void TestBwPtpCameraControl::deviceInfo()
@@ -77,7 +78,7 @@ void TestBwPtpCameraControl::deviceInfo()
 void TestBwPtpCameraControl::deviceInfoWithoutSettingsBuildsNone()
 {
     SimulatedCamera sim(Ptp::Nikon, false);
-    QCOMPARE(sim.driver->getModel(), QStringLiteral("D90"));
+    QCOMPARE(sim.driver->getModel(), QStringLiteral("Sim 90"));
     QVERIFY(!sim.driver->aperature());
     QVERIFY(!sim.driver->battery());
     QVERIFY(!sim.driver->exposureIndicate());
@@ -331,6 +332,23 @@ void TestBwPtpCameraControl::saveToRamByVendor()
     nikon.device->failOperation(Ptp::NikonDeviceReady, Ptp::DeviceBusy, 1);
     QVERIFY(nikon.driver->isBusy());
     QVERIFY(!nikon.driver->isBusy());
+}
+
+void TestBwPtpCameraControl::sessionOpeningWaitsThenPollsWhenReady()
+{
+    auto device = BwSimulatedPtpCamera::create(Ptp::Nikon);
+    device->delayOperation(Ptp::OpenSession, 1000);
+    BwPtpCameraControlDevice driver(std::make_unique<BwSimulatedPtpLink>(device), QStringLiteral("sim:2"), QString());
+    driver.setSessionTimeout(100);
+    driver.getDeviceInfo(); // Nikon: the event poll would run once ready
+    QCOMPARE(driver.openSession(), 1); // reports success after its wait
+    QVERIFY(!driver.isReady());
+    QTRY_VERIFY(driver.isReady());
+    QTRY_VERIFY(device->receivedOperations().contains(Ptp::NikonGetEvent));
+    QSignalSpy errors(&driver, &BwCameraControl::errorLog);
+    driver.closeSession();
+    QTRY_VERIFY(!driver.isReady());
+    QCOMPARE(errors.size(), 0);
 }
 
 QTEST_MAIN(TestBwPtpCameraControl)

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -41,7 +42,7 @@ public:
     Status bulkOut(const QByteArray &, int) override { return Ok; }
     Status bulkIn(char *buffer, int maxLength, int *received, int) override
     {
-        const qint64 n = qMin<qint64>({qint64(maxLength), m_data.size() - m_pos, 1 + (m_pos % 97)});
+        const qint64 n = std::min({qint64(maxLength), qint64(m_data.size() - m_pos), 1 + (m_pos % 97)});
         if (n <= 0) {
             *received = 0;
             return Timeout;

@@ -15,7 +15,7 @@ class BwSimulatedEdsSdk : public BwEdsSdk
 public:
     struct Camera
     {
-        QByteArray description = "Canon EOS 50D";
+        QByteArray description = "Canon Model 50";
         QByteArray serial = "0420101234";
         bool connected = true;
         QMap<quint32, quint32> values;
@@ -31,7 +31,7 @@ public:
     };
 
     // Adds a camera with the usual settings; returns its reference.
-    BwEdsRef addCamera(const QByteArray &description = "Canon EOS 50D");
+    BwEdsRef addCamera(const QByteArray &description = "Canon Model 50");
     Camera &camera(BwEdsRef ref) { return m_cameras[ref]; }
     // The named call answers `error` from now on (Ok to stop).
     void failCall(const QString &call, quint32 error);

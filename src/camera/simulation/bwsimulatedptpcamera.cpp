@@ -63,13 +63,13 @@ std::shared_ptr<BwSimulatedPtpCamera> BwSimulatedPtpCamera::create(Ptp::Vendor v
                                  Ptp::GetObjectInfo,     Ptp::GetObject,          Ptp::InitiateCapture,
                                  Ptp::GetDevicePropDesc, Ptp::GetDevicePropValue, Ptp::SetDevicePropValue};
     if (vendor == Ptp::Nikon) {
-        camera->setIdentity(QStringLiteral("Nikon Corporation"), QStringLiteral("D90"), QStringLiteral("V1.00"),
+        camera->setIdentity(QStringLiteral("Nikon Corporation"), QStringLiteral("Sim 90"), QStringLiteral("V1.00"),
                             QStringLiteral("3001234"));
         operations << Ptp::NikonInitiateCaptureRecInSdram << Ptp::NikonAfDrive << Ptp::NikonGetEvent
                    << Ptp::NikonDeviceReady << Ptp::NikonAfAndCaptureRecInSdram << Ptp::NikonStartLiveView
                    << Ptp::NikonEndLiveView << Ptp::NikonGetLiveViewImage << Ptp::NikonMfDrive;
     } else if (vendor == Ptp::Canon) {
-        camera->setIdentity(QStringLiteral("Canon Inc."), QStringLiteral("Canon EOS 50D"), QStringLiteral("3-1.0.3"),
+        camera->setIdentity(QStringLiteral("Canon"), QStringLiteral("Canon Model 50"), QStringLiteral("3-1.0.3"),
                             QStringLiteral("0420101234"));
         operations << Ptp::CanonRemoteRelease << Ptp::CanonSetDevicePropValueEx << Ptp::CanonResetUILock
                    << Ptp::CanonRequestDevPropValue << Ptp::CanonDoAf << Ptp::CanonGetEvfImage;
@@ -458,7 +458,7 @@ QByteArray BwSimulatedPtpCamera::deviceInfo() const
     bwAppendUint16(bytes, 100);
     bwAppendUint32(bytes, m_manufacturer.startsWith(QLatin1String("Nikon")) ? 0x0A : 0x06);
     bwAppendUint16(bytes, 100);
-    bytes += bwPtpString(QStringLiteral("microsoft.com: 1.0"));
+    bytes += bwPtpString(QStringLiteral("simulated: 1.0"));
     bwAppendUint16(bytes, 0);
     appendArray(bytes, m_operations);
     appendArray(bytes, m_events);
