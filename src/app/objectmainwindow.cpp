@@ -2,6 +2,7 @@
 #include "app/objectmainwindow.h"
 
 #include "app/appprompt.h"
+#include "app/capturewindowopener.h"
 #include "foundation/bwappversion.h"
 #include "app/dialogobjectconvert.h"
 #include "app/dlgcreateobjectdroplet.h"
@@ -199,7 +200,6 @@ void ObjectMainWindow::createActions()
     controlWindowAct = makeAction(tr("Camera/Turntable Control..."), nullptr,
                                   tr("Show camera and turntable control window."), false);
     connect(controlWindowAct, &QAction::triggered, this, &ObjectMainWindow::openControlWindow);
-    markNotAvailable(controlWindowAct);
 }
 
 void ObjectMainWindow::createMenus()
@@ -405,9 +405,10 @@ void ObjectMainWindow::openHotspot()
     }
 }
 
-// Openers of windows that are not part of the program yet; the buttons and
-// actions that call them are disabled.
-void ObjectMainWindow::openControlWindow() {}
+void ObjectMainWindow::openControlWindow()
+{
+    openCaptureWindow(this);
+}
 
 void ObjectMainWindow::openSkinEditor()
 {

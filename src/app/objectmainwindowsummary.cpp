@@ -2,6 +2,7 @@
 #include "app/objectmainwindow.h"
 
 #include "foundation/bwappversion.h"
+#include "app/capturewindowopener.h"
 #include "app/notavailable.h"
 #include "app/objectoutputgroupbox.h"
 #include "app/summarytable.h"
@@ -182,6 +183,7 @@ void ObjectMainWindow::updateLabels()
     }
 
     updateInputSummary(fileName, name);
+    updateCaptureWindowProjectName(this);
 
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     SfgConfigObject *config = project->config;

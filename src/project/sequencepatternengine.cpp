@@ -1,88 +1,12 @@
 #include "project/sequencepatternengine.h"
 
+#include "foundation/bwscriptwatchdog.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectuserdata.h"
 
 #include <QElapsedTimer>
 #include <QJSEngine>
 #include <QJSValueIterator>
-
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
-// Interrupts the engine from a thread of its own when an evaluation runs
-// past its deadline.
-class ScriptWatchdog
-{
-public:
-    explicit ScriptWatchdog(QJSEngine *engine)
-        : m_engine(engine), m_thread([this] { run(); })
-    {
-    }
-
-    ~ScriptWatchdog()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_quit = true;
-        }
-        m_wake.notify_one();
-        m_thread.join();
-    }
-
-    void arm(int milliseconds)
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_armed = true;
-            m_fired = false;
-            m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        }
-        m_wake.notify_one();
-    }
-
-    // Returns whether the engine was interrupted; leaves it runnable again.
-    bool disarm()
-    {
-        bool fired;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_armed = false;
-            fired = m_fired;
-        }
-        if (fired)
-            m_engine->setInterrupted(false);
-        return fired;
-    }
-
-private:
-    void run()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        while (!m_quit) {
-            if (!m_armed) {
-                m_wake.wait(lock);
-            } else if (std::chrono::steady_clock::now() >= m_deadline) {
-                m_engine->setInterrupted(true);
-                m_fired = true;
-                m_armed = false;
-            } else {
-                m_wake.wait_until(lock, m_deadline);
-            }
-        }
-    }
-
-    QJSEngine *m_engine;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_quit = false;
-    bool m_armed = false;
-    bool m_fired = false;
-    std::chrono::steady_clock::time_point m_deadline;
-    std::thread m_thread;
-};
 
 namespace {
 
@@ -199,7 +123,8 @@ void SequencePatternEngine::createEngine()
     m_run = m_engine->evaluate(QString::fromLatin1(runPattern));
     m_lfill = m_engine->evaluate(fillFunction(true));
     m_rfill = m_engine->evaluate(fillFunction(false));
-    m_watchdog = std::make_unique<ScriptWatchdog>(m_engine.get());
+    m_watchdog = std::make_unique<BwScriptWatchdog>(
+        [engine = m_engine.get()](bool interrupted) { engine->setInterrupted(interrupted); });
 }
 
 bool SequencePatternEngine::removeLeftoverGlobals()

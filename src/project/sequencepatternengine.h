@@ -8,7 +8,7 @@
 
 class QJSEngine;
 class SfgConfigObject;
-class ScriptWatchdog;
+class BwScriptWatchdog;
 
 // Evaluates file-name sequence patterns. One engine serves any number of
 // evaluations: each one sees only its own globals (slot coordinates, grid
@@ -48,7 +48,7 @@ private:
     bool removeLeftoverGlobals();
 
     std::unique_ptr<QJSEngine> m_engine;
-    std::unique_ptr<ScriptWatchdog> m_watchdog;
+    std::unique_ptr<BwScriptWatchdog> m_watchdog;
     QJSValue m_run;
     QJSValue m_globalIsOpen;
     QJSValue m_globalPrototype;

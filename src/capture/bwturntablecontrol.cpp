@@ -1,0 +1,362 @@
+#include "capture/bwturntablecontrol.h"
+
+#include "capture/bwscriptglobals.h"
+#include "capture/bwscriptpanelfactory.h"
+#include "foundation/bwscriptwatchdog.h"
+#include "foundation/bwsystemhelpers.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QJSEngine>
+#include <QLocale>
+#include <QSettings>
+
+namespace {
+
+// Calls f with this = self; reports whether it threw, so that thrown values
+// that are no Error objects are seen as exceptions too.
+const char *const invokerSource =
+    "(function (f, self, args) {\n"
+    "    try { return { ok: true, value: f.apply(self, args) }; }\n"
+    "    catch (e) { return { ok: false, error: e }; }\n"
+    "})";
+
+QString settingKey(const QString &key)
+{
+    return QStringLiteral("turntable/settings/") + key;
+}
+
+} // namespace
+
+BwTurntableControl::BwTurntableControl(QObject *parent)
+    : QObject(parent)
+{
+    createEngine();
+}
+
+BwTurntableControl::~BwTurntableControl()
+{
+    delete m_scriptObjects;
+    delete m_control;
+    delete m_setup;
+    m_watchdog.reset();
+    m_engine.reset();
+}
+
+void BwTurntableControl::createEngine()
+{
+    m_engine = std::make_unique<QJSEngine>();
+    m_watchdog = std::make_unique<BwScriptWatchdog>(
+        [engine = m_engine.get()](bool interrupted) { engine->setInterrupted(interrupted); });
+    m_invoker = m_engine->evaluate(QString::fromLatin1(invokerSource));
+    m_scriptObjects = new QObject;
+}
+
+QDir BwTurntableControl::defaultScriptDirectory()
+{
+    const QString configured = QSettings().value(QStringLiteral("general/turntable/dir")).toString();
+    if (!configured.isEmpty())
+        return QDir(configured);
+    QDir dir = getAppDataDirectory();
+    for (const QString &name : {QStringLiteral("Verhoek"), QStringLiteral("Turntables")}) {
+        if (!dir.cd(name)) {
+            dir.mkpath(name);
+            dir.cd(name);
+        }
+    }
+    return dir;
+}
+
+void BwTurntableControl::installShippedScripts(const QDir &folder)
+{
+    QDirIterator shipped(QStringLiteral(":/turntables"), {QStringLiteral("*.qs")}, QDir::Files);
+    while (shipped.hasNext()) {
+        shipped.next();
+        const QString target = folder.absoluteFilePath(shipped.fileName());
+        if (!QFileInfo::exists(target) && QFile::copy(shipped.filePath(), target))
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+}
+
+void BwTurntableControl::saveSetting(const QString &key, const QVariant &value)
+{
+    QSettings().setValue(settingKey(key), value);
+}
+
+QVariant BwTurntableControl::loadSetting(const QString &key, const QVariant &def)
+{
+    return QSettings().value(settingKey(key), def);
+}
+
+QVariant BwTurntableControl::loadSetting(const QString &key)
+{
+    return QSettings().value(settingKey(key));
+}
+
+bool BwTurntableControl::loadScript(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+
+    if (m_depth > 0) {
+        emit errorLog(QStringLiteral("Script: busy, cannot load '%1'").arg(fileName));
+        return false;
+    }
+    unloadScript();
+    m_fileName = fileName;
+
+    QJSValue global = m_engine->globalObject();
+    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
+    global.setProperty(QStringLiteral("host"), m_engine->newQObject(this));
+    if (m_panelFactory) {
+        m_control = m_panelFactory->createPanel(this);
+        m_setup = m_panelFactory->createPanel(this);
+        QJSEngine::setObjectOwnership(m_control, QJSEngine::CppOwnership);
+        QJSEngine::setObjectOwnership(m_setup, QJSEngine::CppOwnership);
+        global.setProperty(QStringLiteral("control"), m_engine->newQObject(m_control));
+        global.setProperty(QStringLiteral("setup"), m_engine->newQObject(m_setup));
+    }
+    QJSValue globals = m_engine->newQObject(new BwScriptGlobals(this, m_scriptObjects));
+    for (const QString &name : {QStringLiteral("createSerialPort"), QStringLiteral("createTimer"), QStringLiteral("sleep")})
+        global.setProperty(name, globals.property(name));
+
+    // Compiled inside a function that is never called: syntax only.
+    const QJSValue syntax = m_engine->evaluate(QStringLiteral("(function(){") + text + QStringLiteral("\n})"), fileName, 1);
+    if (syntax.isError()) {
+        emit errorLog(QStringLiteral("Script: syntax error line %1, %2: %3")
+                          .arg(syntax.property(QStringLiteral("lineNumber")).toInt())
+                          .arg(syntax.property(QStringLiteral("columnNumber")).toInt())
+                          .arg(syntax.property(QStringLiteral("message")).toString()));
+        return true;
+    }
+
+    QStringList trace;
+    ++m_depth;
+    m_watchdog->arm(m_callLimitMs);
+    const QJSValue result = m_engine->evaluate(text, fileName, 1, &trace);
+    const bool interrupted = m_watchdog->disarm();
+    --m_depth;
+    if (result.isError() || !trace.isEmpty() || interrupted) {
+        reportException(interrupted && !result.isError() ? QJSValue(QStringLiteral("time limit exceeded")) : result);
+        finishPendingUnload();
+        return true;
+    }
+    if (m_panelFactory) {
+        m_panelFactory->layOut(m_setup, setupLayout);
+        m_panelFactory->layOut(m_control, controlLayout);
+    }
+    connectPort();
+    finishPendingUnload();
+    return true;
+}
+
+void BwTurntableControl::unloadScript()
+{
+    if (m_depth > 0) {
+        // A script function is on the stack: stop it, unload once it returned.
+        m_unloadPending = true;
+        m_engine->setInterrupted(true);
+        return;
+    }
+    m_unloadPending = false;
+    if (isLoaded()) {
+        abort();
+        disconnectPort();
+    }
+    if (m_panelFactory) {
+        m_panelFactory->clear(setupLayout);
+        m_panelFactory->clear(controlLayout);
+    }
+    delete m_scriptObjects;
+    m_scriptObjects = nullptr;
+    delete m_control;
+    m_control = nullptr;
+    delete m_setup;
+    m_setup = nullptr;
+    m_invoker = QJSValue();
+    m_watchdog.reset();
+    m_engine.reset();
+    m_fileName.clear();
+    createEngine();
+}
+
+void BwTurntableControl::finishPendingUnload()
+{
+    if (m_depth == 0 && m_unloadPending) {
+        m_engine->setInterrupted(false);
+        unloadScript();
+    }
+}
+
+bool BwTurntableControl::invoke(const QJSValue &function, const QJSValue &self, const QJSValueList &args,
+                                QJSValue *result, QJSValue *error)
+{
+    QJSValue argArray = m_engine->newArray(uint(args.size()));
+    for (int i = 0; i < args.size(); ++i)
+        argArray.setProperty(quint32(i), args.at(i));
+    if (m_depth++ == 0)
+        m_watchdog->arm(m_callLimitMs);
+    const QJSValue outcome = m_invoker.call({function, self, argArray});
+    bool interrupted = false;
+    if (--m_depth == 0)
+        interrupted = m_watchdog->disarm();
+    if (outcome.isObject() && !outcome.isError() && outcome.property(QStringLiteral("ok")).toBool()) {
+        *result = outcome.property(QStringLiteral("value"));
+        return true;
+    }
+    if (outcome.isObject() && outcome.hasOwnProperty(QStringLiteral("error")))
+        *error = outcome.property(QStringLiteral("error"));
+    else if (interrupted || m_unloadPending)
+        *error = QJSValue(QStringLiteral("time limit exceeded"));
+    else
+        *error = outcome;
+    return false;
+}
+
+void BwTurntableControl::reportException(const QJSValue &error)
+{
+    emit errorLog(QStringLiteral("Script: uncaught exception at line %1: %2")
+                      .arg(error.property(QStringLiteral("lineNumber")).toInt())
+                      .arg(error.toString()));
+}
+
+QJSValue BwTurntableControl::callHandler(const QJSValue &function, const QJSValue &self, const QJSValueList &args)
+{
+    QJSValue result;
+    QJSValue error;
+    if (!invoke(function, self, args, &result, &error))
+        emit errorLog(QStringLiteral("Script: uncaught handler exception: %1").arg(error.toString()));
+    finishPendingUnload();
+    return result;
+}
+
+bool BwTurntableControl::hasFunction(const char *name) const
+{
+    return m_engine->globalObject().property(QLatin1String(name)).isCallable();
+}
+
+bool BwTurntableControl::callEntry(const char *name, const QJSValueList &args)
+{
+    const QJSValue function = m_engine->globalObject().property(QLatin1String(name));
+    if (!function.isCallable())
+        return false;
+    QJSValue result;
+    QJSValue error;
+    const bool ok = invoke(function, m_engine->globalObject(), args, &result, &error);
+    if (!ok)
+        reportException(error);
+    finishPendingUnload();
+    return ok && result.toBool();
+}
+
+bool BwTurntableControl::hasStep() const
+{
+    return hasFunction("exStep");
+}
+
+bool BwTurntableControl::hasMoveTo() const
+{
+    return hasFunction("exMoveTo");
+}
+
+bool BwTurntableControl::hasTriggerCamera() const
+{
+    return hasFunction("exTriggerCamera");
+}
+
+bool BwTurntableControl::hasQuickShoot() const
+{
+    return hasFunction("exQuickShoot");
+}
+
+bool BwTurntableControl::connectPort()
+{
+    if (!hasFunction("exConnect"))
+        return false;
+    const bool result = callEntry("exConnect");
+    emit connected(result);
+    return result;
+}
+
+bool BwTurntableControl::disconnectPort()
+{
+    if (!hasFunction("exDisconnect"))
+        return false;
+    const bool result = callEntry("exDisconnect");
+    emit connected(false);
+    return result;
+}
+
+bool BwTurntableControl::close()
+{
+    return callEntry("exClose");
+}
+
+bool BwTurntableControl::isConnected()
+{
+    return callEntry("exIsConnected");
+}
+
+bool BwTurntableControl::isMultirow()
+{
+    return callEntry("exMultirow");
+}
+
+bool BwTurntableControl::step()
+{
+    const bool result = callEntry("exStep");
+    if (result)
+        tablePos.step();
+    return result;
+}
+
+bool BwTurntableControl::moveTo(int column, int row)
+{
+    return callEntry("exMoveTo", {column, row});
+}
+
+bool BwTurntableControl::startSequence(int columns, int rows)
+{
+    return callEntry("exStart", {columns, rows});
+}
+
+bool BwTurntableControl::quickShoot(int columns, int rows)
+{
+    try {
+        return callEntry("exQuickShoot", {columns, rows});
+    } catch (...) {
+        return false;
+    }
+}
+
+bool BwTurntableControl::triggerCamera()
+{
+    return callEntry("exTriggerCamera");
+}
+
+bool BwTurntableControl::abort()
+{
+    return callEntry("exAbort");
+}
+
+bool BwTurntableControl::updateTablePosition(int column, int row, int state)
+{
+    tablePos.setPos(column, row, state);
+    emit currentTableChanged(column, row, state);
+    return true;
+}
+
+void BwTurntableControl::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+QString BwTurntableControl::language()
+{
+    const QString configured = QSettings().value(QStringLiteral("general/language"), QLocale::system().name()).toString();
+    return configured.section(QLatin1Char('_'), 0, 0);
+}

@@ -1,0 +1,255 @@
+#include "capture/bwscripttimer.h"
+#include "capture/bwturntablecontrol.h"
+#include "ptyturntable.h"
+
+#include <QElapsedTimer>
+#include <QJSEngine>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestBwTurntableControl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void entryFunctions_data();
+    void entryFunctions();
+    void exceptionsCountAsFailure_data();
+    void exceptionsCountAsFailure();
+    void loadFailures();
+    void secondLoadUnloadsFirst();
+    void settings();
+    void timers();
+    void sleepArguments();
+    void endlessScriptIsStopped();
+    void serialPortsFromScripts();
+    void defaultScriptDirectory();
+
+private:
+    QString script(const QString &text);
+    QTemporaryDir m_dir;
+    int m_count = 0;
+};
+
+void TestBwTurntableControl::init()
+{
+    QSettings().clear();
+}
+
+QString TestBwTurntableControl::script(const QString &text)
+{
+    const QString path = m_dir.filePath(QStringLiteral("s%1.qs").arg(++m_count));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(text.toUtf8());
+    return path;
+}
+
+void TestBwTurntableControl::entryFunctions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("hasStep");
+    QTest::addColumn<bool>("hasMoveTo");
+    QTest::addColumn<bool>("abort");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("move only") << "function exMoveTo(c, r) { return c == 3 && r == 1; }" << false << true << false << true;
+    QTest::newRow("step only") << "function exStep() { return 1; }\nfunction exAbort() { return 'yes'; }" << true << false << true << false;
+    QTest::newRow("abort answers nothing") << "function exAbort() { }" << false << false << false << false;
+    QTest::newRow("falsy answers") << "function exAbort() { return ''; }\nfunction exMoveTo() { return NaN; }" << false << true << false << false;
+}
+
+void TestBwTurntableControl::entryFunctions()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, hasStep);
+    QFETCH(bool, hasMoveTo);
+    QFETCH(bool, abort);
+    QFETCH(bool, moved);
+    BwTurntableControl host;
+    QSignalSpy connected(&host, &BwTurntableControl::connected);
+    QVERIFY(host.loadScript(script(text)));
+    QCOMPARE(connected.count(), 0); // no exConnect, no signal
+    QCOMPARE(host.hasStep(), hasStep);
+    QCOMPARE(host.hasMoveTo(), hasMoveTo);
+    QCOMPARE(host.abort(), abort);
+    QCOMPARE(host.moveTo(3, 1), moved);
+    host.tablePos.setRange(4, 1, 1);
+    QCOMPARE(host.step(), hasStep);
+    QCOMPARE(host.tablePos.column, hasStep ? 1 : 0);
+    QVERIFY(!host.isConnected());
+}
+
+void TestBwTurntableControl::exceptionsCountAsFailure_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("error object") << "function exMoveTo() {\n\n  throw new Error('jammed');\n}" << "Script: uncaught exception at line 3: Error: jammed";
+    QTest::newRow("thrown number") << "function exMoveTo() { throw 5; }" << "Script: uncaught exception at line 0: 5";
+    QTest::newRow("reference error") << "function exMoveTo() { return missing.x; }" << "Script: uncaught exception at line 1: ReferenceError: missing is not defined";
+}
+
+void TestBwTurntableControl::exceptionsCountAsFailure()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, logged);
+    BwTurntableControl host;
+    QSignalSpy errors(&host, &BwTurntableControl::errorLog);
+    QVERIFY(host.loadScript(script(text + QStringLiteral("\nfunction exStep() { return true; }"))));
+    QVERIFY(!host.moveTo(1, 0));
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first().first().toString(), logged);
+    // Cleared: the next call runs normally and reports nothing.
+    QVERIFY(host.step());
+    QCOMPARE(errors.count(), 1);
+}
+
+void TestBwTurntableControl::loadFailures()
+{
+    BwTurntableControl host;
+    QSignalSpy errors(&host, &BwTurntableControl::errorLog);
+    QVERIFY(host.loadScript(script(QStringLiteral("function exStep() { return true; }"))));
+    QVERIFY(!host.loadScript(m_dir.filePath(QStringLiteral("missing.qs"))));
+    QVERIFY(host.hasStep()); // the previous script stays
+
+    QVERIFY(host.loadScript(script(QStringLiteral("var a = 1;\nvar b = 2;\nvar c = ;\nfunction exStep() {}"))));
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(errors.first().first().toString().startsWith(QStringLiteral("Script: syntax error line 3, ")));
+    QVERIFY(!host.hasStep());
+
+    QVERIFY(host.loadScript(script(QStringLiteral("function exConnect() { return true; }\nnull.crash();"))));
+    QCOMPARE(errors.count(), 2);
+    QVERIFY(errors.last().first().toString().startsWith(QStringLiteral("Script: uncaught exception at line 2: TypeError")));
+}
+
+void TestBwTurntableControl::secondLoadUnloadsFirst()
+{
+    BwTurntableControl host;
+    QStringList calls;
+    connect(&host, &BwTurntableControl::messageLog, this, [&calls](const QString &s) { calls << s; });
+    QSignalSpy connected(&host, &BwTurntableControl::connected);
+    const QString body = QStringLiteral(
+        "function exConnect() { host.messageLog(name + ' connect'); return true; }\n"
+        "function exDisconnect() { host.messageLog(name + ' disconnect'); return true; }\n"
+        "function exAbort() { host.messageLog(name + ' abort'); return true; }\n");
+    QVERIFY(host.loadScript(script(QStringLiteral("var name = 'first';\n") + body)));
+    QVERIFY(host.loadScript(script(QStringLiteral("var name = 'second';\n") + body)));
+    QCOMPARE(calls, (QStringList{"first connect", "first abort", "first disconnect", "second connect"}));
+    QCOMPARE(connected.count(), 3);
+    QCOMPARE(connected.at(0).first().toBool(), true);
+    QCOMPARE(connected.at(1).first().toBool(), false);
+    host.unloadScript();
+    QVERIFY(!host.isLoaded());
+    QCOMPARE(calls.last(), QStringLiteral("second disconnect"));
+}
+
+void TestBwTurntableControl::settings()
+{
+    BwTurntableControl host;
+    QVERIFY(host.loadScript(script(QStringLiteral(
+        "function exMoveTo() { return host.loadSetting('speed', 1.0) == 1.0; }\n"
+        "function exStep() { host.saveSetting('speed', 0.5); return host.loadSetting('speed', 1.0) == 0.5"
+        " && host.loadSetting('none') === undefined; }"))));
+    QVERIFY(host.moveTo(0, 0));
+    QVERIFY(host.step());
+    QCOMPARE(QSettings().value(QStringLiteral("turntable/settings/speed")).toDouble(), 0.5);
+}
+
+void TestBwTurntableControl::timers()
+{
+    BwTurntableControl host;
+    QSignalSpy errors(&host, &BwTurntableControl::errorLog);
+    QVERIFY(host.loadScript(script(QStringLiteral(
+        "var repeating = createTimer(500);\n"
+        "var once = createTimer(20, true);\n"
+        "var plain = createTimer();\n"
+        "var fired = [];\n"
+        "once.onTimeout = function () { fired.push('first'); };\n"
+        "once.ontimeout = function () { fired.push(this.interval); };\n"
+        "plain.onTimeout = function () { throw new Error('tick'); };\n"
+        "function exIsConnected() { return repeating.interval == 500 && !repeating.singleShot && once.singleShot"
+        " && plain.interval == 0; }\n"
+        "function exMoveTo() { return fired.length == 1 && fired[0] == 20; }\n"
+        "function exStep() { once.start(); plain.start(); return true; }\n"
+        "function exAbort() { plain.stop(); return true; }"))));
+    QVERIFY(host.isConnected());
+    QVERIFY(host.step());
+    QTRY_VERIFY(host.moveTo(0, 0));
+    QTRY_VERIFY(errors.count() > 0);
+    QCOMPARE(errors.first().first().toString(), QStringLiteral("Script: uncaught handler exception: Error: tick"));
+    host.abort();
+}
+
+void TestBwTurntableControl::sleepArguments()
+{
+    BwTurntableControl host;
+    QVERIFY(host.loadScript(script(QStringLiteral(
+        "function exMoveTo() { return sleep(0) == -1 && sleep('50') == -1 && sleep() == -1; }\n"
+        "function exStep() { return sleep(30) == 30; }"))));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(host.moveTo(0, 0));
+    QVERIFY(clock.elapsed() < 30);
+    QVERIFY(host.step());
+    QVERIFY(clock.elapsed() >= 30);
+}
+
+void TestBwTurntableControl::endlessScriptIsStopped()
+{
+    BwTurntableControl host;
+    host.setCallLimit(200);
+    QSignalSpy errors(&host, &BwTurntableControl::errorLog);
+    QVERIFY(host.loadScript(script(QStringLiteral(
+        "function exStep() { for (;;) {} }\nfunction exMoveTo() { return true; }"))));
+    QVERIFY(!host.step());
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(host.moveTo(1, 0)); // the engine runs again
+}
+
+void TestBwTurntableControl::serialPortsFromScripts()
+{
+    PtyTurntable table;
+    QVERIFY(!table.portName().isEmpty());
+    BwTurntableControl host;
+    QSignalSpy errors(&host, &BwTurntableControl::errorLog);
+    QSignalSpy connected(&host, &BwTurntableControl::connected);
+    QVERIFY(host.loadScript(script(QStringLiteral(
+        "var port = createSerialPort('%1', 38400, '7e2');\n"
+        "var fresh = port.boudRate == 38400 && port.config == '7E2' && !port.isOpen;\n"
+        "function exIsConnected() { return fresh && port.isOpen; }\n"
+        "function exConnect() { if (!port.open()) return false; port.sendString('ID?\\n');"
+        " var line = port.readLine(2000, '\\n', false); return line.toString() == 'ID Test Stepper 1.0'; }\n"
+        "function exMoveTo() { createSerialPort('%1', 14400); return true; }\n"
+        "function exStep() { port.boudRate = 200000; return port.boudRate == 38400; }")
+                                       .arg(table.portName()))));
+    QCOMPARE(connected.count(), 1);
+    QVERIFY2(connected.first().first().toBool(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    QVERIFY(host.isConnected());
+    QVERIFY(table.commands().contains(QStringLiteral("ID?")));
+    // Unsupported rates are refused with an error, not replaced.
+    QVERIFY(!host.moveTo(0, 0));
+    QVERIFY(errors.last().first().toString().contains(QStringLiteral("Unsupported baud rate 14400")));
+    QVERIFY(!host.step());
+    QVERIFY(errors.last().first().toString().contains(QStringLiteral("Unsupported baud rate 200000")));
+}
+
+void TestBwTurntableControl::defaultScriptDirectory()
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const QDir dir = BwTurntableControl::defaultScriptDirectory();
+    QVERIFY(dir.exists());
+    QCOMPARE(dir.dirName(), QStringLiteral("Turntables"));
+    BwTurntableControl::installShippedScripts(dir);
+    QVERIFY(dir.exists(QStringLiteral("generic-stepper.qs")));
+
+    QSettings().setValue(QStringLiteral("general/turntable/dir"), data.filePath(QStringLiteral("mine")));
+    QCOMPARE(BwTurntableControl::defaultScriptDirectory().path(), data.filePath(QStringLiteral("mine")));
+    QVERIFY(!QFileInfo::exists(data.filePath(QStringLiteral("mine"))));
+}
+
+QTEST_GUILESS_MAIN(TestBwTurntableControl)
+#include "tst_bwturntablecontrol.moc"

@@ -1,0 +1,286 @@
+#include "camera/bwcameralist.h"
+#include "camera/simulation/bwsimulateddevicebrowser.h"
+#include "capture/bwturntablecontrol.h"
+#include "capture/widgets/bwturntableview.h"
+#include "capture/widgets/dlgobjectcontrol.h"
+#include "project/bwobjectimage.h"
+#include "project/bwobjectproject.h"
+#include "capturewindowfixture.h"
+#include "ptyturntable.h"
+#include "webserver/widgets/bwwebserverdialog.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QSettings>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// GET or POST on the preview server; the whole answer. Events keep being
+// processed, since the server accepts connections on this thread.
+QByteArray request(const QByteArray &head, const QByteArray &body = QByteArray())
+{
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), dlgWebserver->port());
+    if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 3000))
+        return QByteArray();
+    socket.write(head + "Host: localhost\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    QByteArray answer;
+    QTest::qWaitFor([&] {
+        answer += socket.readAll();
+        return socket.state() == QAbstractSocket::UnconnectedState;
+    }, 5000);
+    return answer + socket.readAll();
+}
+
+} // namespace
+
+class TestDlgObjectControl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void serverStaysOffWhenSwitchedOff();
+    void defaults();
+    void defaultPattern_data();
+    void defaultPattern();
+    void numberedFolders_data();
+    void numberedFolders();
+    void newProjectFolder_data();
+    void newProjectFolder();
+    void wholeRunWithProgressHook();
+    void hookSurvivesServerRestart();
+    void nextRunTakesNextRow();
+    void screenshot();
+
+private:
+    DlgObjectControl *makeWindow();
+
+    QTemporaryDir m_dir;
+    TestCaptureOwner *m_owner = nullptr;
+    BwObjectProject *m_project = nullptr;
+    DlgObjectControl *m_window = nullptr;
+};
+
+void TestDlgObjectControl::init()
+{
+    QSettings().clear();
+    QSettings().setValue(QStringLiteral("general/turntable/dir"), m_dir.filePath(QStringLiteral("scripts")));
+    QDir().mkpath(m_dir.filePath(QStringLiteral("scripts")));
+    m_project = new BwObjectProject;
+    m_project->init(3, 2, 1, 1);
+}
+
+void TestDlgObjectControl::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    delete m_project;
+}
+
+DlgObjectControl *TestDlgObjectControl::makeWindow()
+{
+    m_window = makeCaptureWindow(m_project, &m_owner);
+    return m_window;
+}
+
+void TestDlgObjectControl::serverStaysOffWhenSwitchedOff()
+{
+    QVERIFY(!dlgWebserver);
+    QSettings().setValue(QStringLiteral("webserver/enabled"), false);
+    makeWindow();
+    QVERIFY(!dlgWebserver);
+}
+
+void TestDlgObjectControl::defaults()
+{
+    DlgObjectControl *window = makeWindow();
+    QVERIFY(dlgWebserver);
+    window->saveCaptureSettings();
+    QSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("capture/triggermode")).toInt(), 0);
+    QCOMPARE(settings.value(QStringLiteral("capture/downloadmode")).toInt(), 0);
+    QCOMPARE(settings.value(QStringLiteral("capture/imagesize")).toInt(), 100);
+    QCOMPARE(settings.value(QStringLiteral("capture/pretriggerdelay")).toDouble(), 1.0);
+    QCOMPARE(settings.value(QStringLiteral("capture/posttriggerdelay")).toDouble(), 0.0);
+    QVERIFY(!settings.contains(QStringLiteral("capture/renamepattern"))); // the default pattern
+    QVERIFY(QFileInfo::exists(m_dir.filePath(QStringLiteral("scripts/generic-stepper.qs"))));
+}
+
+void TestDlgObjectControl::defaultPattern_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("states");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("one row") << 36 << 1 << 1 << "'image_'+ fill(column,3,'0') + '.jpg'";
+    QTest::newRow("rows and states") << 24 << 3 << 2
+                                     << "'image_'+ fill(column,3,'0') + '_' + fill(row,3,'0')  + '_' + fill(state,3,'0') + '.jpg'";
+}
+
+void TestDlgObjectControl::defaultPattern()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, states);
+    QFETCH(QString, pattern);
+    m_project->init(columns, rows, states, 1);
+    QCOMPARE(makeWindow()->buildPattern(), pattern);
+}
+
+void TestDlgObjectControl::numberedFolders_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("zero filled") << "/p/shoot_007" << "/p/shoot_008";
+    QTest::newRow("trailing slash") << "/p/run_09/" << "/p/run_10";
+    QTest::newRow("no number") << "/p/shoot" << "/p/shoot_1";
+    QTest::newRow("carry") << "/p/set99" << "/p/set100";
+    QTest::newRow("digits only") << "/p/2024" << "/p/2025";
+}
+
+void TestDlgObjectControl::numberedFolders()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, next);
+    QCOMPARE(DlgObjectControl::nextNumberedFolder(path), next);
+}
+
+void TestDlgObjectControl::newProjectFolder_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<bool>("created");
+    QTest::newRow("camera pictures") << 0 << true;
+    QTest::newRow("watched folder, linked") << 1 << false;
+}
+
+void TestDlgObjectControl::newProjectFolder()
+{
+    QFETCH(int, source);
+    QFETCH(bool, created);
+    QSettings settings;
+    settings.setValue(QStringLiteral("capture/downloadmode"), source);
+    settings.setValue(QStringLiteral("capture/autofolder"), true);
+    const QString series = m_dir.filePath(QString::number(source));
+    settings.setValue(QStringLiteral("capture/lastimagepath"), series + QStringLiteral("/shoot_007/"));
+    m_project->init(7, 1, 1, 1);
+    DlgObjectControl *window = makeWindow();
+    window->newProject();
+    QVERIFY(m_owner->cleared);
+    BwObjectProject builtIn;
+    QCOMPARE(builtIn.load(QStringLiteral(":/resources/new_project.sfgr"), nullptr), 0);
+    QCOMPARE(m_project->columns, builtIn.columns);
+    QVERIFY(m_project->fileName.isEmpty());
+    QCOMPARE(QFileInfo::exists(series + QStringLiteral("/shoot_008")), created);
+    QCOMPARE(m_owner->labelUpdates, 1);
+}
+
+// Camera, turntable script over the pseudo-terminal table and the window's
+// own run, with the preview server answering the run's progress.
+void TestDlgObjectControl::wholeRunWithProgressHook()
+{
+    PtyTurntable table;
+    table.setCaps({QStringLiteral("STEP"), QStringLiteral("TILT")});
+    QSettings settings;
+    settings.setValue(QStringLiteral("turntable/settings/stepper/port"), table.portName());
+    settings.setValue(QStringLiteral("capture/pretriggerdelay"), 0.0);
+    settings.setValue(QStringLiteral("capture/lastimagepath"), m_dir.filePath(QStringLiteral("shots")));
+    settings.setValue(QStringLiteral("capture/renamefiles"), true);
+    auto *browser = new BwSimulatedDeviceBrowser;
+    cameraList.setDeviceBrowser(browser);
+    browser->plug(QStringLiteral("sim:1"), BwSimulatedPtpCamera::create(Ptp::Generic), QStringLiteral("Sim Camera"));
+
+    DlgObjectControl *window = makeWindow();
+    window->updateCameraList();
+    window->connectCamera();
+    QVERIFY(window->camera());
+    window->doLoadScript();
+    QVERIFY(window->turntable()->isConnected());
+    QVERIFY(window->turntable()->isMultirow());
+
+    window->doSequence();
+    QVERIFY(window->sequence());
+    QTRY_COMPARE_WITH_TIMEOUT(window->sequence()->seqState(), BwTurntableSequence::Finished, 20000);
+    QStringList names;
+    for (const auto &slot : m_project->images)
+        names << QFileInfo(slot->fileName).fileName();
+    QCOMPARE(names, (QStringList{"image_000_000.jpg", "image_001_000.jpg", "image_002_000.jpg", "image_000_001.jpg",
+                                 "image_001_001.jpg", "image_002_001.jpg"}));
+    QTRY_VERIFY(m_owner->labelUpdates > 0);
+
+    const QByteArray progress = request("GET /tt/ajax HTTP/1.0\r\n");
+    QVERIFY2(progress.startsWith("HTTP/1.0 200 Ok\r\n"), progress.constData());
+    QVERIFY(progress.contains("Content-Type: text/html; charset=\"utf-8\"\r\n"));
+    QVERIFY(progress.contains("\"finished\":true"));
+    QVERIFY(progress.contains("\"percent\":"));
+
+    window->disconnectCamera();
+    delete browser;
+}
+
+void TestDlgObjectControl::hookSurvivesServerRestart()
+{
+    makeWindow();
+    const QByteArray post = "POST /tt/ajax HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+    QVERIFY(request(post, "sendToValue=a%22b").endsWith("{\"returnFromValue\":\"This is returned from Bramble :a\\\"b\"}"));
+    dlgWebserver->restartWebserver();
+    QTRY_VERIFY(request("GET /tt/ajax HTTP/1.0\r\n").startsWith("HTTP/1.0 200 Ok"));
+    QVERIFY(!request("GET /tt/other HTTP/1.0\r\n").contains("local test server"));
+}
+
+// Trigger and source "Manual" need no camera; a finished run of a
+// single-row table moves the next run to the next row, then the next state.
+void TestDlgObjectControl::nextRunTakesNextRow()
+{
+    m_project->init(2, 2, 2, 1);
+    PtyTurntable table;
+    table.setCaps({QStringLiteral("STEP")});
+    QSettings settings;
+    settings.setValue(QStringLiteral("turntable/settings/stepper/port"), table.portName());
+    settings.setValue(QStringLiteral("capture/triggermode"), 2);
+    settings.setValue(QStringLiteral("capture/downloadmode"), 2);
+    settings.setValue(QStringLiteral("capture/pretriggerdelay"), 0.0);
+    settings.setValue(QStringLiteral("capture/lastimagepath"), m_dir.filePath(QStringLiteral("manual")));
+    DlgObjectControl *window = makeWindow();
+    window->doLoadScript();
+    QVERIFY(window->turntable()->isConnected());
+    QVERIFY(!window->turntable()->isMultirow());
+
+    const QList<QList<int>> offsets{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const QList<int> &offset : offsets) {
+        window->doSequence();
+        QVERIFY(window->sequence());
+        QCOMPARE(window->sequence()->offset.row, offset[0]);
+        QCOMPARE(window->sequence()->offset.state, offset[1]);
+        QTRY_COMPARE(window->sequence()->seqState(), BwTurntableSequence::Finished);
+        QTRY_COMPARE(m_owner->labelUpdates, offsets.indexOf(offset) + 1);
+    }
+}
+
+void TestDlgObjectControl::screenshot()
+{
+    const QString path = qEnvironmentVariable("SPINFORGE_CAPTURE_SCREENSHOT");
+    if (path.isEmpty())
+        QSKIP("Set SPINFORGE_CAPTURE_SCREENSHOT to a PNG path to take a screenshot.");
+    auto *browser = new BwSimulatedDeviceBrowser;
+    cameraList.setDeviceBrowser(browser);
+    browser->plug(QStringLiteral("sim:1"), BwSimulatedPtpCamera::create(Ptp::Nikon), QStringLiteral("Sim Camera"));
+    DlgObjectControl *window = makeWindow();
+    window->updateCameraList();
+    window->connectCamera();
+    window->doLoadScript(); // no port chosen yet: the set-up panel comes up
+    window->resize(1100, 760);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(300);
+    QVERIFY(window->screen()->grabWindow(window->winId()).save(path));
+    window->disconnectCamera();
+    delete browser;
+}
+
+QTEST_MAIN(TestDlgObjectControl)
+#include "tst_dlgobjectcontrol.moc"
