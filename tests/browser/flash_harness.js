@@ -11,7 +11,7 @@ const zlib = require('node:zlib');
 
 const RUFFLE = path.join(__dirname, 'node_modules', '@ruffle-rs', 'ruffle');
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.swf': 'application/x-shockwave-flash' };
-const INJECT = '<script>window.RufflePlayer = { config: { autoplay: "on", unmuteOverlay: "hidden", splashScreen: false, logLevel: "warn" } };</script>'
+const INJECT = '<script>window.RufflePlayer = { config: { autoplay: "on", unmuteOverlay: "hidden", splashScreen: false, logLevel: "warn", preferredRenderer: "canvas" } };</script>'
   + '<script src="/ruffle/ruffle.js"></script>';
 
 // Writes the Flash output of the given version; returns its "out" folder.
@@ -29,6 +29,7 @@ function writeOutput(version) {
 // Serves root, the emulator under /ruffle/, and pages with the emulator added.
 function serve(root) {
   const server = http.createServer((req, res) => {
+    if (req.url === '/favicon.ico') { res.writeHead(204); res.end(); return; }
     const name = path.normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
     const file = name.startsWith('/ruffle/') ? path.join(RUFFLE, name.slice(8)) : path.join(root, name);
     fs.readFile(file, (err, data) => {
