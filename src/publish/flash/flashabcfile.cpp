@@ -452,7 +452,7 @@ void FlashAbcFile::writeMetadata()
 QVector<FlashTrait> FlashAbcFile::parseTraits()
 {
     QVector<FlashTrait> traits;
-    const quint32 count = readCount(3);
+    const quint32 count = readCount(2);
     for (quint32 i = 0; i < count && !m_damaged; ++i) {
         FlashTrait trait;
         trait.name = readU30();

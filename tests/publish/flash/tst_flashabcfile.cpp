@@ -146,6 +146,17 @@ private slots:
         QCOMPARE(abc.write().toHex(), block(pools + tables).toHex());
     }
 
+    // Traits without fields take two bytes: five of them at the end of a
+    // block still read.
+    void shortTraits()
+    {
+        const QByteArray tables = QByteArray::fromHex("00" "00" "00" "01" "00" "05" "0107010701070107 0107" "00");
+        FlashAbcFile abc;
+        abc.read(block(pools + tables));
+        QVERIFY(abc.ok());
+        QCOMPARE(abc.scripts.first().traits.size(), 5);
+    }
+
     // Counts that cannot fit in the bytes left stop the parse.
     void damaged_data()
     {
