@@ -43,10 +43,11 @@ test('generic Flash player loads a configuration by URL', async () => {
     await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-flash-generic.png') });
     assert.ok(distance(first, [255, 255, 255]) >= 40, `a picture is shown: ${first}`);
 
-    await page.mouse.move(160, 120);
+    // The configuration's window is 640 wide: a column per 160 pixels.
+    await page.mouse.move(310, 120);
     await page.mouse.down();
-    for (let dx = 20; dx <= 120; dx += 20) {
-      await page.mouse.move(160 - dx, 120);
+    for (let dx = 40; dx <= 280; dx += 40) {
+      await page.mouse.move(310 - dx, 120);
       await page.waitForTimeout(100);
     }
     await page.mouse.up();
