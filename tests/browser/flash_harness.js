@@ -15,12 +15,12 @@ const INJECT = '<script>window.RufflePlayer = { config: { autoplay: "on", unmute
   + '<script src="/ruffle/ruffle.js"></script>';
 
 // Writes the Flash output of the given version; returns its "out" folder.
-function writeOutput(version) {
+function writeOutput(version, variant) {
   const build = process.env.SPINFORGE_BUILD_DIR;
   if (!build) throw new Error('SPINFORGE_BUILD_DIR is set by CTest');
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'spinforge-flash-'));
   const fixture = path.join(build, 'tests', 'publish', 'flash', 'flash_output_fixture');
-  execFileSync(fixture, [folder, String(version)], {
+  execFileSync(fixture, [folder, String(version)].concat(variant ? [variant] : []), {
     env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', HOME: folder, XDG_DATA_HOME: path.join(folder, 'data'), XDG_CONFIG_HOME: path.join(folder, 'config') },
   });
   return path.join(folder, 'out');

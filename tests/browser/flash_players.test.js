@@ -17,9 +17,9 @@ function slotColour(i) {
   return rgb.map((value) => Math.round(value + m));
 }
 
-for (const version of [9, 8]) {
-  test(`Flash ${version} output plays and turns`, async () => {
-    const out = writeOutput(version);
+for (const [version, variant] of [[9, ''], [9, 'tiles'], [8, '']]) {
+  test(`Flash ${version} output ${variant ? 'with ' + variant + ' ' : ''}plays and turns`, async () => {
+    const out = writeOutput(version, variant);
     const server = await serve(out);
     const browser = await launchBrowser();
     try {
@@ -44,7 +44,7 @@ for (const version of [9, 8]) {
         await page.waitForTimeout(200);
         first = await colourAt();
       }
-      await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-flash${version}-first.png`) });
+      await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-flash${version}${variant}-first.png`) });
       assert.ok(distance(first, slotColour(0)) <= 24, `first view shown: ${first} vs ${slotColour(0)}`);
 
       await page.mouse.move(box.x + 160, box.y + 120);
@@ -56,7 +56,7 @@ for (const version of [9, 8]) {
       await page.mouse.up();
       await page.waitForTimeout(500);
       const turned = await colourAt();
-      await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-flash${version}-turned.png`) });
+      await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-flash${version}${variant}-turned.png`) });
       assert.ok(distance(turned, slotColour(0)) > 24, `the drag turned the object: ${turned}`);
       assert.ok([...Array(36).keys()].some((i) => distance(turned, slotColour(i)) <= 24), `another view shown: ${turned}`);
       assert.deepStrictEqual(problems, []);

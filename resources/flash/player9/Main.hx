@@ -55,6 +55,13 @@ class Main {
 	var marginTop = 0;
 	var zoom = 1.0;
 	var zoomMax = 1.0;
+	// The widest level whose tiles are embedded: its tile prefix number,
+	// picture size, tile size and border; -1 without.
+	var tileLevel = -1;
+	var tileWidth = 0;
+	var tileHeight = 0;
+	var tileSize = 512;
+	var tileOverlap = 0;
 
 	var view = new Sprite();
 	var picture = new Bitmap();
@@ -149,6 +156,20 @@ class Main {
 			imagePath = input.get("imagepath");
 		if (input != null && input.exists("fileextension"))
 			extension = input.get("fileextension");
+		if (input != null) {
+			var levels = [for (l in input.elementsNamed("level")) l];
+			var ratio = attr(input, "height", 1) / Math.max(1, attr(input, "width", 1));
+			for (i in 0...levels.length) {
+				var width = Std.int(attr(levels[i], "width", 0));
+				if (attr(levels[i], "embed", 0) != 0 && width > tileWidth) {
+					tileLevel = levels.length - 1 - i;
+					tileWidth = width;
+					tileHeight = Std.int(attr(levels[i], "height", Math.floor(width * ratio)));
+				}
+			}
+			tileSize = Std.int(Math.max(1, attr(input, "leveltilesize", 512)));
+			tileOverlap = attr(input, "overlap", 0) != 0 ? 1 : 0;
+		}
 		column = clampIndex(Std.int(attr(start, "column", 0)), columns);
 		row = clampIndex(Std.int(attr(start, "row", 0)), rows);
 		state = clampIndex(Std.int(attr(start, "state", 0)), states);
@@ -209,6 +230,10 @@ class Main {
 
 	// A picture by its embedded name, or its file in the generic player.
 	function bitmap(name:String, file:String, ready:BitmapData->Void) {
+		if (!external && tileLevel >= 0 && StringTools.startsWith(name, "__img_")) {
+			ready(tiledPicture(name));
+			return;
+		}
 		if (!external) {
 			ready(repository.getImage(name));
 			return;
@@ -224,6 +249,22 @@ class Main {
 			ready(data);
 		});
 		loader.load(new URLRequest(file));
+	}
+
+	// A slot's picture put together from the embedded tiles of its level.
+	function tiledPicture(name:String):BitmapData {
+		if (cache.exists(name))
+			return cache.get(name);
+		var picture = new BitmapData(Std.int(Math.max(1, tileWidth)), Std.int(Math.max(1, tileHeight)), false, 0);
+		var prefix = "mres_" + (column + columns * (row + rows * state)) + "_" + tileLevel + "_";
+		for (ty in 0...Math.ceil(tileHeight / tileSize))
+			for (tx in 0...Math.ceil(tileWidth / tileSize)) {
+				var tile = repository.getImage(prefix + tx + "_" + ty);
+				picture.copyPixels(tile, new flash.geom.Rectangle(tileOverlap, tileOverlap, tileSize, tileSize),
+					new flash.geom.Point(tx * tileSize, ty * tileSize));
+			}
+		cache.set(name, picture);
+		return picture;
 	}
 
 	function slotName(prefix:String, c:Int, r:Int, s:Int):String {

@@ -16,10 +16,10 @@ class Actions
 {
 public:
     enum Op : char {
-        Stop = 0x07, Subtract = 0x0B, Multiply = 0x0C, Divide = 0x0D, Not = 0x12, Pop = 0x17, ToInteger = 0x18,
+        Play = 0x06, Stop = 0x07, Subtract = 0x0B, Multiply = 0x0C, Divide = 0x0D, Not = 0x12, Pop = 0x17, ToInteger = 0x18,
         GetVariable = 0x1C, SetVariable = 0x1D, GetProperty = 0x22, CallFunction = 0x3D, Return = 0x3E,
         Modulo = 0x3F, NewObject = 0x40, Add2 = 0x47, Equals2 = 0x49, GetMember = 0x4E, SetMember = 0x4F,
-        CallMethod = 0x52, BitAnd = 0x60
+        Less2 = 0x48, CallMethod = 0x52, BitAnd = 0x60
     };
 
     Actions &op(Op code) { bytes += char(code); return *this; }
@@ -67,6 +67,7 @@ public:
         num(count).path(object).str(method).op(CallMethod);
         return *this;
     }
+    Actions &gotoFrame(int index) { bytes += char(0x81); bytes += fmUInt16(2); bytes += fmUInt16(index); return *this; }
     Actions &gotoFrameOnStack() { bytes += char(0x9F); bytes += fmUInt16(1); bytes += '\0'; return *this; }
     Actions &getUrl() { bytes += char(0x9A); bytes += fmUInt16(1); bytes += '\0'; return *this; }
 
@@ -110,11 +111,17 @@ QByteArray frame1()
     return a.finish() + '\0';
 }
 
-// Frame 2 skips the frames of the views, straight to the last one.
+// Frame 2 waits, going back to frame 1, until every frame is loaded, then
+// skips the frames of the views, straight to the last one.
 QByteArray frame2()
 {
     Actions a;
+    a.str("").num(12).op(Actions::GetProperty).str("").num(5).op(Actions::GetProperty).op(Actions::Less2);
+    a.ifTrue("wait");
     a.str("").num(5).op(Actions::GetProperty).gotoFrameOnStack();
+    a.jump("end");
+    a.label("wait").gotoFrame(0).op(Actions::Play);
+    a.label("end");
     return a.finish() + '\0';
 }
 
