@@ -1,7 +1,8 @@
 'use strict';
 // The Flash 9 and Flash 8 outputs of a 36 x 3 project with an area hotspot
 // and the default skin play in the emulator: the page embeds the movie, the
-// first view is shown, a drag turns the object and no script error occurs.
+// first view is shown, a drag turns the object, a click on the hotspot opens
+// its link and no script error occurs.
 const test = require('node:test');
 const assert = require('node:assert');
 const path = require('node:path');
@@ -59,6 +60,12 @@ for (const [version, variant] of [[9, ''], [9, 'tiles'], [8, '']]) {
       await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-flash${version}${variant}-turned.png`) });
       assert.ok(distance(turned, slotColour(0)) > 24, `the drag turned the object: ${turned}`);
       assert.ok([...Array(36).keys()].some((i) => distance(turned, slotColour(i)) <= 24), `another view shown: ${turned}`);
+
+      // A click on the area hotspot (the left half of every picture) opens its link.
+      await page.context().route('https://example.com/**', (route) => route.fulfill({ body: 'linked', contentType: 'text/plain' }));
+      const popup = page.context().waitForEvent('page', { timeout: 10000 });
+      await page.mouse.click(box.x + 60, box.y + 60);
+      assert.strictEqual((await popup).url().replace(/\?$/, ''), 'https://example.com/left');
       assert.deepStrictEqual(problems, []);
     } finally {
       await browser.close();
