@@ -320,7 +320,11 @@ QByteArray FlashFile::toData(bool compress) const
     for (const FTag &tag : tags)
         size += tag.data.size() + 6;
     body.reserve(size);
-    body += fmRECT(0, 0, width * 20, height * 20, 20);
+    // 20-bit fields hold stages up to 26214 pixels; larger ones get wider fields.
+    int bits = 20;
+    while (bits < 31 && (qint64(qMax(width, height)) * 20 >= (qint64(1) << (bits - 1))))
+        ++bits;
+    body += fmRECT(0, 0, width * 20, height * 20, bits);
     body += fmUInt16(frameRate);
     body += fmUInt16(frameCount);
     for (const FTag &tag : tags)

@@ -117,6 +117,26 @@ private slots:
         QVERIFY(large.toData(false).startsWith("FWS"));
     }
 
+    void stageSizes_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("largest for 20 bits") << 26214;
+        QTest::newRow("beyond 20 bits") << 40000;
+    }
+
+    void stageSizes()
+    {
+        QFETCH(int, size);
+        FlashFile swf = movieOf({FTag{0, {}}});
+        swf.width = size;
+        swf.height = 10;
+        FlashFile again;
+        again.openData(swf.toData(false));
+        QCOMPARE(again.width, size);
+        QCOMPARE(again.height, 10);
+        QCOMPARE(again.tags.size(), 1);
+    }
+
     void attributesAndMetadata()
     {
         FlashFile swf = movieOf({FTag{69, fmUInt32(0x19)}, FTag{1, {}}, FTag{0, {}}});
