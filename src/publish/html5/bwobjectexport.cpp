@@ -7,6 +7,8 @@
 #include "project/sfgconfigobjectoutputflash.h"
 #include "project/sfgconfigobjectoutputhtmlcss.h"
 #include "project/sfgconfigobjectoutputqtvr.h"
+#include "publish/flash/bwflash8object.h"
+#include "publish/flash/bwflashas3object.h"
 #include "publish/html5/bwhtmlobject.h"
 #include "publish/html5/htmltemplate.h"
 #include "publish/html5/htmltemplatedocument.h"
@@ -105,9 +107,14 @@ int exportHtmlCssFile(BwObjectProject *project, SfgConfigObjectOutputHtmlCss *it
     return result;
 }
 
-int exportFlashFile(BwObjectProject *, SfgConfigObjectOutputFlash *, BwProgress *progress)
+int exportFlashFile(BwObjectProject *project, SfgConfigObjectOutputFlash *item, BwProgress *progress)
 {
-    return fail(progress, tr("Flash output is not available yet."), NotAvailable);
+    QMap<QString, QVariant> values;
+    int result = item->version() == 8 ? createFlash8Object(project, item, progress)
+                                      : createFlash9Object(project, item, progress, &values);
+    if (result == 0)
+        result = exportHtmlFile(project, item, QStringLiteral("flash"), values, progress);
+    return result;
 }
 
 int exportQtvrFile(BwObjectProject *, SfgConfigObjectOutputQtvr *, BwProgress *progress)

@@ -23,6 +23,12 @@ var swfobject = (function () {
 
   function embedSWF(movie, id, width, height, version, installer, flashvars, params, attributes) {
     var element = document.getElementById(id);
+    if (!element && document.readyState === 'loading') {
+      // Called from the head: embed once the element exists.
+      var args = arguments;
+      document.addEventListener('DOMContentLoaded', function () { embedSWF.apply(null, args); });
+      return;
+    }
     if (!element || !hasFlashPlayerVersion(version)) return;
     var vars = [];
     for (var key in flashvars || {}) vars.push(encodeURIComponent(key) + '=' + encodeURIComponent(flashvars[key]));

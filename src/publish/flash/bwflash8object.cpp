@@ -1,0 +1,263 @@
+#include "publish/flash/bwflash8object.h"
+
+#include "foundation/bwprogress.h"
+#include "foundation/bwtexthelpers.h"
+#include "image/bwimage.h"
+#include "image/io/bwpicturehelpers.h"
+#include "project/bwobjectimage.h"
+#include "project/bwobjectproject.h"
+#include "project/objectconfigmaps.h"
+#include "project/sfgconfigobject.h"
+#include "project/sfgconfigobjectcontrol.h"
+#include "project/sfgconfigobjecthotspotitem.h"
+#include "project/sfgconfigobjecthotspots.h"
+#include "project/sfgconfigobjectoutputflash.h"
+#include "project/sfgconfigobjectoutputflashloadbar.h"
+#include "project/sfgconfigobjectoutputflashloadimage.h"
+#include "project/sfgconfigobjectoutputflashloadtext.h"
+#include "project/sfgconfigobjectuserdata.h"
+#include "project/sortimageorder.h"
+#include "publish/flash/flashactions.h"
+#include "publish/flash/flashfile.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Flash Export", text);
+}
+
+int fail(BwProgress *progress, const QString &message)
+{
+    if (progress) {
+        progress->reportError(message);
+        progress->stop();
+    }
+    return 1;
+}
+
+qint32 opaqueRgb(const QColor &c)
+{
+    return qint32(0xFF000000u | (c.rgb() & 0xFFFFFFu));
+}
+
+qint32 percentAlpha(const QColor &c)
+{
+    return c.alpha() * 100 / 255;
+}
+
+// The player variables of the loading screen and the user data.
+QByteArray loadingVariables(BwObjectProject *project, SfgConfigObjectOutputFlash *flash)
+{
+    const SfgConfigObjectUserdata *u = project->config->userdata;
+    const SfgConfigObjectOutputFlashLoading *loading = flash->loading;
+    QByteArray a;
+    a += fmSetVarStr("Main.title_string", QString());
+    a += fmSetVarStr("Main.userdata_copyright", u->copyright());
+    a += fmSetVarStr("Main.userdata_author", u->author());
+    a += fmSetVarStr("Main.userdata_source", u->source());
+    a += fmSetVarStr("Main.userdata_date", u->dateTime());
+    a += fmSetVarStr("Main.userdata_title", u->title());
+    a += fmSetVarStr("Main.userdata_comment", u->comment());
+    a += fmSetVarStr("Main.userdata_description", u->description());
+    a += fmSetVarStr("Main.userdata_information", u->information());
+    a += fmSetVarBool("pre_enabled", loading->enabled());
+    a += fmSetVarInt("pre_bar_bgcolor", opaqueRgb(loading->bar->backColor()));
+    a += fmSetVarInt("pre_bar_bgalpha", percentAlpha(loading->bar->backColor()));
+    a += fmSetVarInt("pre_bar_color", opaqueRgb(loading->bar->color()));
+    a += fmSetVarInt("pre_bar_alpha", percentAlpha(loading->bar->color()));
+    a += fmSetVarInt("pre_text_fmt.color", opaqueRgb(loading->text->color()));
+    a += fmSetVarInt("pre_text_rect.left", loading->text->left());
+    a += fmSetVarInt("pre_text_rect.top", loading->text->top());
+    a += fmSetVarInt("pre_bar_rect.left", loading->bar->left());
+    a += fmSetVarInt("pre_bar_rect.top", loading->bar->top());
+    a += fmSetVarInt("pre_bar_rect.width", loading->bar->width());
+    a += fmSetVarInt("pre_bar_rect.height", loading->bar->height());
+    return a;
+}
+
+} // namespace
+
+int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *flash, BwProgress *progress)
+{
+    const int columns = project->columns;
+    const int rows = project->rows;
+    if (progress) {
+        progress->setLabel(tr("Create Flash output"));
+        progress->start();
+        progress->setMaximum(rows * columns * project->states + 5);
+    }
+    if (flash->filename().isEmpty())
+        return fail(progress, tr("The output has no file name."));
+    const QString templatePath = QStringLiteral(":/resources/flashtemplates/object8_empty.swf");
+    FlashFile swf;
+    swf.openFile(templatePath);
+    int p = swf.findAssetTag("pre_dummy.png");
+    if (!swf.error().isEmpty() || p < 1 || swf.findAssetTag("dummy.png") < p)
+        return fail(progress, tr("The Flash player template '%1' cannot be read.").arg(templatePath));
+    swf.tags.removeAt(p);
+    --p;
+
+    const int windowWidth = flash->windowWidth();
+    const int windowHeight = flash->windowHeight();
+    swf.width = windowWidth;
+    swf.height = windowHeight;
+
+    QByteArray actions = loadingVariables(project, flash);
+    const SfgConfigObjectOutputFlashLoadImage *loadImage = flash->loading->image;
+    QByteArray preload;
+    if (!loadImage->filename().isEmpty()) {
+        actions += fmSetVarInt("pre_image", 1);
+        actions += fmSetVarInt("pre_imagex", loadImage->left());
+        actions += fmSetVarInt("pre_imagey", loadImage->top());
+        actions += fmSetVarInt("pre_image_anchor", flash->loading->anchor());
+        preload = "load";
+    }
+    const SfgConfigObjectControl *control = project->config->control;
+    const int startColumn = control->startColumn() >= 0 && control->startColumn() < columns ? control->startColumn() : 0;
+    const int startRow = control->startRow() >= 0 && control->startRow() < rows ? control->startRow() : 0;
+    actions += fmSetVarInt("obj.imgMaxX", columns);
+    actions += fmSetVarInt("obj.imgMaxY", rows);
+    actions += fmSetVarInt("obj.imgStartX", startColumn);
+    actions += fmSetVarInt("obj.imgStartY", startRow);
+
+    // The view size.
+    const QSize source = project->imageSize(true);
+    int tw = windowWidth;
+    int th = windowHeight;
+    if (!flash->tileWidthAuto() && flash->tileWidth() > 0 && source.width() > 0) {
+        tw = flash->tileWidth();
+        th = int(qint64(tw) * source.height() / source.width());
+    } else {
+        if (flash->allowZoom()) {
+            tw = int(std::floor(double(float(windowWidth)) * flash->zoomMax()));
+            th = int(std::floor(double(float(windowHeight)) * flash->zoomMax()));
+        }
+        if (tw > source.width() && source.width() > 0) {
+            tw = source.width();
+            th = source.height();
+        }
+    }
+    if (tw <= 0 || th <= 0)
+        return fail(progress, tr("The published pictures would have no size."));
+    const float scale = float(windowWidth) / float(tw);
+    if (flash->allowZoom()) {
+        const float zoomMin = 100.0f * scale;
+        actions += fmSetVarFloat("obj.zoom", float(double(zoomMin) * flash->zoomDefault()));
+        actions += fmSetVarFloat("obj.zoomMin", zoomMin);
+        actions += fmSetVarFloat("obj.zoomMax", float(double(zoomMin) * flash->zoomMax()));
+        actions += fmSetVarFloat("obj.centerX", float(-flash->centerX()));
+        actions += fmSetVarFloat("obj.centerY", float(-flash->centerY()));
+    }
+    actions += fmSetVarInt("obj.windowWidth", windowWidth);
+    actions += fmSetVarInt("obj.windowHeight", windowHeight);
+    actions += fmSetVarInt("obj.autoplay", flash->autoPlay());
+    actions += fmSetVarBool("obj.wrapX", control->wrapHorizontal());
+    actions += fmSetVarBool("obj.wrapY", control->wrapVertical());
+    actions += fmSetVarBool("obj.revX", control->reverseHorizontal());
+    actions += fmSetVarBool("obj.revY", control->reverseVertical());
+    actions += fmSetVarBool("obj.swapXY", control->swapVerticalHorizontal());
+    const int controlType = control->controlType();
+    actions += fmSetVarInt("obj.control", controlType == ObjectControlAbsolute ? 3 : controlType == ObjectControlJoystick ? 2 : 1);
+    actions += fmSetVarInt("obj.autodelay", int(std::floor(10.0 / (flash->autoPlaySpeed() + 0.1))));
+    if (!flash->controllerFile().isEmpty()) {
+        const int anchor = flash->controllerAnchor();
+        actions += fmPushInt(flash->controllerAlpha());
+        actions += fmPushInt((anchor % 3) * 3 + anchor / 3);
+        actions += fmPushStr(flash->controllerFile());
+        actions += fmCallMethode("obj", "addController", 3);
+    }
+    const SfgConfigObjectHotspots *hotspots = project->config->hotspots;
+    if (hotspots->enabled()) {
+        for (const SfgConfigObjectHotspotItem *hotspot : hotspots->items) {
+            if (hotspot->itemType() != HotspotItemArea)
+                continue;
+            actions += fmPushStr(hotspot->target());
+            actions += fmPushStr(hotspot->url());
+            actions += fmPushStr(hotspot->title());
+            actions += fmPushInt(hotspot->id().toInt());
+            actions += fmCallMethode("obj", "addQtHotspot", 4);
+        }
+        actions += fmSetVarInt("obj.hotspotGroups", hotspots->reuseType());
+    }
+    actions += char(0);
+    if (!preload.isEmpty()) {
+        const QImage picture(project->expandFilename(loadImage->filename(), true));
+        swf.addBmp(p, 98, picture, "preloadimage", false);
+        p += 2;
+    }
+    swf.tags.insert(p, FTag{FlashFile::DoAction, actions});
+
+    int q = swf.findAssetTag("dummy.png");
+    swf.tags.removeAt(q);
+    --q;
+    std::vector<int> columnOrder(size_t(qMax(columns, 1)));
+    std::vector<int> rowOrder(size_t(qMax(rows, 1)));
+    sortImageOrder(columnOrder.data(), columns, startColumn);
+    sortImageOrder(rowOrder.data(), rows, startRow);
+    if (progress)
+        progress->setLabel(tr("Adding Images"));
+    int id = 100;
+    for (int ri = 0; ri < rows; ++ri) {
+        for (int ci = 0; ci < columns; ++ci) {
+            const int r = rowOrder[size_t(ri)];
+            const int c = columnOrder[size_t(ci)];
+            if (progress) {
+                progress->step();
+                if (progress->canceled())
+                    return fail(progress, QCoreApplication::translate("Export", "The export was cancelled."));
+            }
+            const QSharedPointer<BwObjectImage> slot = project->image(c, r, 0, 0);
+            BwImage picture;
+            if (!slot || slot->isEmpty() || !picture.load(slot->expandFilename(), nullptr))
+                picture = BwImage(tw, th, BwImageFormat8, BwColor());
+            BwImage view;
+            view.scaled(&picture, nullptr, unsigned(tw), unsigned(th));
+            swf.addJpeg(q, id++, getImageJpeg(&view, flash->quality()), QStringLiteral("img_%1_%2").arg(r).arg(c).toLatin1());
+            swf.addFrame(q + 2);
+            q += 3;
+        }
+    }
+    if (hotspots->enabled()) {
+        const int reuse = hotspots->reuseType();
+        const int maskRows = (reuse & HotspotReuseRow) ? 1 : rows;
+        const int maskColumns = (reuse & HotspotReuseColumn) ? 1 : columns;
+        QVector<QRgb> ramp(256);
+        for (int i = 0; i < 256; ++i)
+            ramp[i] = qRgb(i, i, i);
+        for (int i = 0; i < maskRows; ++i) {
+            for (int j = 0; j < maskColumns; ++j) {
+                const QSharedPointer<BwObjectImage> slot = project->image(j, i, 0, 0);
+                QImage mask = slot ? QImage(slot->expandHotspotFilename()) : QImage();
+                if (!mask.isNull()) {
+                    mask = convertToMac(mask);
+                    mask.setColorTable(ramp);
+                }
+                swf.addBmp(q, id++, mask, QStringLiteral("hs_%1_%2").arg(i).arg(j).toLatin1(), false);
+                q += 2;
+            }
+        }
+    }
+    swf.frameRate = flash->framerate() * 256;
+    const QString path = project->expandFilename(flash->filename(), true);
+    qDebug() << "Save file: " << path;
+    if (progress) {
+        progress->setLabel(tr("Writing File"));
+        progress->step();
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!swf.saveFile(path, true))
+        return fail(progress, QCoreApplication::translate("Export", "Can not write file '%1'.").arg(QDir::toNativeSeparators(path)));
+    flash->createdFiles = QStringList{path};
+    if (progress)
+        progress->stop();
+    return 0;
+}

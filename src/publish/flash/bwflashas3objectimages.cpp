@@ -1,0 +1,116 @@
+// The picture hooks of the Flash 9 writer: pictures, previews, embedded tiles
+// and hotspot index images become assets of the movie.
+#include "publish/flash/bwflashas3object.h"
+
+#include "image/bwimage.h"
+#include "image/io/bwpicturehelpers.h"
+#include "foundation/bwprogress.h"
+#include "project/bwobjectimage.h"
+#include "project/bwobjectproject.h"
+#include "project/objectconfigmaps.h"
+#include "project/sfgconfigobject.h"
+#include "project/sfgconfigobjecthotspots.h"
+#include "project/sfgconfigobjectoutputflash.h"
+
+namespace {
+
+QString slotName(const char *prefix, int state, int row, int column)
+{
+    return QStringLiteral("%1%2_%3_%4").arg(QLatin1String(prefix)).arg(state).arg(row).arg(column);
+}
+
+QVector<QRgb> greyRamp()
+{
+    QVector<QRgb> colours(256);
+    for (int i = 0; i < 256; ++i)
+        colours[i] = qRgb(i, i, i);
+    return colours;
+}
+
+} // namespace
+
+void BwFlashAS3Object::addNormalImages(BwProgress *progress)
+{
+    const int resolution = flashConfig->previewResolution();
+    const QSize previewSize = resolution != 0 ? QSize(pictureWidth / resolution, pictureHeight / resolution) : QSize(-1, -1);
+    const PreviewType previewType = flashConfig->preview();
+    const int format = flashConfig->imageFormat();
+    const int quality = flashConfig->quality();
+    if (!project->updateRawCache(quality, flashConfig->previewQuality(), format == 1,
+                                 QSize(pictureWidth, pictureHeight), previewSize, previewType, progress)) {
+        wasCancelled = true;
+        return;
+    }
+    const bool previews = previewType != PreviewNone && resolution > 0;
+    const bool repeat = flashConfig->repeatLastImage();
+    QString lastPicture;
+    QString lastPreview;
+    forEachSlot(project->columns, project->rows, project->states, progress, [&](int column, int row, int state) {
+        const QSharedPointer<BwObjectImage> slot = project->image(column, row, state, 0);
+        const bool hole = !slot || slot->isEmpty();
+        const QString name = slotName("__img_", state, row, column);
+        // A hole before any picture has nothing to repeat and is pooled as it is.
+        if (hole && repeat && !lastPicture.isEmpty()) {
+            assets.addImageAlias(name, lastPicture.toLatin1());
+        } else if (slot) {
+            lastPicture = name;
+            const int frame = distanceFrame(1000, column, row, state);
+            if (format == 1) {
+                assets.addRawJpeg(slot->jpegCache, name, frame);
+            } else {
+                QImage picture = QImage::fromData(slot->pngCache, "PNG");
+                if (picture.isNull()) {
+                    picture = QImage(pictureWidth, pictureHeight, QImage::Format_ARGB32);
+                    picture.fill(Qt::transparent);
+                }
+                if (format == 0)
+                    assets.addBmp32(picture, name, frame);
+                else
+                    assets.addJpegAlpha(picture, name, quality, frame);
+            }
+        }
+        if (!previews)
+            return;
+        const QString preview = slotName("__pimg_", state, row, column);
+        if (hole && repeat && !lastPreview.isEmpty()) {
+            assets.addImageAlias(preview, lastPreview.toLatin1());
+        } else if (slot) {
+            lastPreview = preview;
+            assets.addRawJpeg(slot->previewCache, preview, 0);
+        }
+    });
+}
+
+void BwFlashAS3Object::addEmbeddedTile(BwImage *tile, int quality, int x, int y, const QString &prefix, int level)
+{
+    const int levels = int(flashConfig->levelTiles.size());
+    assets.addRawJpeg(getImageJpeg(tile, quality), QStringLiteral("%1_%2_%3").arg(prefix).arg(x).arg(y),
+                      1000 + x + y + 200 * (levels - level));
+}
+
+void BwFlashAS3Object::addQtHotspots(BwProgress *progress)
+{
+    BwProgress *sub = progress ? progress->getSubProgress() : nullptr;
+    const int reuse = project->config->hotspots->reuseType();
+    const int columns = (reuse & HotspotReuseColumn) ? 1 : project->columns;
+    const int rows = (reuse & HotspotReuseRow) ? 1 : project->rows;
+    const int states = (reuse & HotspotReuseState) ? 1 : project->states;
+    const QSize size(pictureWidth, pictureHeight);
+    const QVector<QRgb> ramp = greyRamp();
+    forEachSlot(columns, rows, states, progress, [&](int column, int row, int state) {
+        const QSharedPointer<BwObjectImage> slot = project->image(column, row, state, 0);
+        BwImage *mask = slot ? slot->getProcessedHotspotImage(sub) : nullptr;
+        QImage index;
+        if (mask && !mask->isNull()) {
+            index = convertToMac(*mask);
+        } else {
+            index = QImage(size, QImage::Format_Indexed8);
+            index.fill(0);
+        }
+        delete mask;
+        index.setColorTable(ramp);
+        if (index.size() != size)
+            index = index.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        assets.addBmp32(index, slotName("__hsimg_", state, row, column), distanceFrame(2000, column, row, state));
+    });
+}

@@ -1,0 +1,106 @@
+// The skin, sound and metadata steps of the Flash 9 writer.
+#include "publish/flash/bwflashas3object.h"
+
+#include "foundation/bwappversion.h"
+#include "foundation/bwprogress.h"
+#include "foundation/bwtexthelpers.h"
+#include "project/bwobjectproject.h"
+#include "project/sfgconfigobject.h"
+#include "project/sfgconfigobjectoutputflash.h"
+#include "project/sfgconfigobjectuserdata.h"
+#include "publish/flash/flashskin.h"
+#include "publish/flash/objectskintextparser.h"
+#include "skin/skin.h"
+#include "skin/skinsound.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+void BwFlashAS3Object::addSkin(BwProgress *progress)
+{
+    const char *margins[] = {"_bw_margin_left", "_bw_margin_top", "_bw_margin_right", "_bw_margin_bottom"};
+    if (values) {
+        for (const char *key : margins)
+            values->insert(QString::fromLatin1(key), 0);
+    }
+    const QString value = flashConfig->skinFile();
+    if (value.isEmpty())
+        return;
+    QString path = QDir::fromNativeSeparators(project->expandVariables(value));
+    if (QDir::isRelativePath(path))
+        path = Skin::defaultSkinDirectory().absolutePath() + QLatin1Char('/') + path;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".bwsk");
+    if (!QFileInfo::exists(path)) {
+        if (progress)
+            progress->reportError(QCoreApplication::translate("Flash", "Skin not found") + QLatin1Char('\n')
+                                  + QCoreApplication::translate("Flash", "Unable to open skin '%1'")
+                                        .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    skin = new Skin;
+    skin->load(path);
+    skin->assignUid();
+    assets.external = false;
+    skin->parser = new ObjectSkinTextParser(project, flashConfig);
+    FlashSkin flashSkin(&assets);
+    swf.replaceString9("<skin></skin>", flashSkin.getXml(skin).toUtf8());
+    if (values) {
+        const int sizes[] = {skin->marginleft, skin->margintop, skin->marginright, skin->marginbottom};
+        for (int i = 0; i < 4; ++i)
+            values->insert(QString::fromLatin1(margins[i]), sizes[i]);
+    }
+}
+
+QByteArray BwFlashAS3Object::soundList() const
+{
+    QString list = QStringLiteral("<sounds>\n");
+    if (skin) {
+        for (const SkinSound *sound : std::as_const(skin->sounds)) {
+            list += QStringLiteral("<sound id=\"%1\" level=\"%2\" mode=\"0\" keep=\"1\" loop=\"%3\" />")
+                        .arg(encodeHtmlEntities(sound->id), QString::number(double(sound->level), 'g', 6))
+                        .arg(sound->loop);
+        }
+    }
+    return (list + QStringLiteral("</sounds>")).toUtf8();
+}
+
+void BwFlashAS3Object::addSound(BwProgress *)
+{
+    if (skin) {
+        for (const SkinSound *sound : std::as_const(skin->sounds))
+            assets.addMp3Data(sound->mp3data, QStringLiteral("media_") + sound->id, sound->frame);
+    }
+    swf.replaceString9("<sounds></sounds>", soundList());
+}
+
+QString BwFlashAS3Object::metaDataText() const
+{
+    const SfgConfigObjectUserdata *userdata = project->config->userdata;
+    const auto element = [](const char *tag, const QString &value) {
+        return QStringLiteral("<%1>%2</%1>\n").arg(QLatin1String(tag), encodeHtmlEntities(value));
+    };
+    QString text = QStringLiteral("<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n")
+        + QStringLiteral("<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1'>\n")
+        + element("dc:title", userdata->title()) + element("dc:description", userdata->description())
+        + element("dc:creator", userdata->author()) + element("dc:date", userdata->dateTime())
+        + element("dc:source", userdata->source())
+        + QStringLiteral("<dc:rights>&#0169; %1</dc:rights>\n").arg(encodeHtmlEntities(userdata->copyright()))
+        + QStringLiteral("</rdf:Description>\n")
+        + QStringLiteral("<rdf:Description rdf:about='' xmlns:xmp='http://ns.spinforge.org/xap/1.0/'>\n")
+        + QStringLiteral("<xmp:CreateDate>%1</xmp:CreateDate>\n")
+              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")))
+        + QStringLiteral("<xmp:CreatorTool>%1/10618</xmp:CreatorTool>\n").arg(encodeHtmlEntities(getAppNameVersion()))
+        + QStringLiteral("</rdf:Description>\n") + QStringLiteral("</rdf:RDF>\n");
+    return text;
+}
+
+void BwFlashAS3Object::addMetaData()
+{
+    const QString text = metaDataText();
+    qDebug().noquote() << text;
+    swf.setMetaData(text);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+
+// The ActionScript 2 object player ("object8_empty.swf"), assembled from
+// action records: frame 1 defines the player object "obj" with the methods
+// the Flash 8 writer calls and a placeholder picture exported as
+// "pre_dummy.png"; frame 2 holds the placeholder exported as "dummy.png";
+// frame 3 stops and starts the player on the view pictures "img_<row>_<column>".
+QByteArray buildFlash8Template();

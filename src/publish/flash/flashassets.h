@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <QVector>
+
+class FlashFile;
+
+// One pooled asset: a picture, sound, data block or picture alias.
+struct FlashAsset
+{
+    enum Kind { Jpeg = 1, Bmp32 = 2, JpegAlpha = 3, Mp3 = 4, ByteArray = 5, Alias = 6 };
+
+    QImage image;
+    QString name;
+    QByteArray aliasOf;
+    QByteArray className;
+    int quality = 90;
+    int kind = 0;
+    int frame = 0;
+    bool external = false;
+    int characterId = 0;
+    QByteArray data;
+};
+
+// What an ActionScript 3 movie carries besides its player code. Either
+// generated into a movie (a class, a define tag and a lookup entry per asset,
+// spread over frames) or, in external mode, written as files.
+class FlashAssets
+{
+public:
+    // The frame value of aliases.
+    static constexpr int aliasFrame = 100000;
+
+    FlashAssets() = default;
+    ~FlashAssets();
+    FlashAssets(const FlashAssets &) = delete;
+    FlashAssets &operator=(const FlashAssets &) = delete;
+
+    FlashAsset *addJpeg(const QImage &image, const QString &name, int quality, int frame);
+    FlashAsset *addRawJpeg(const QByteArray &jpeg, const QString &name, int frame);
+    FlashAsset *addBmp32(const QImage &image, const QString &name, int frame);
+    FlashAsset *addRawBmp32(const QByteArray &body, const QString &name, int frame);
+    FlashAsset *addJpegAlpha(const QImage &image, const QString &name, int quality, int frame);
+    FlashAsset *addMp3Data(const QByteArray &mp3, const QString &name, int frame);
+    FlashAsset *addMp3(const QString &path, const QString &name, int frame);
+    FlashAsset *addByteArrayData(const QByteArray &bytes, const QString &name, int frame);
+    FlashAsset *addByteArrayFile(const QString &path, const QString &name, int frame);
+    FlashAsset *addImageAlias(const QString &name, const QByteArray &target);
+    // Takes the record; refuses (deletes it, returns null) a name already pooled.
+    FlashAsset *addAsset(FlashAsset *asset);
+    FlashAsset *find(const QString &name) const;
+
+    void binImages(int n);
+    // Classes, lookup code, define tags and frames into an opened movie. False,
+    // with the movie unchanged and the reason in error, when its bytecode block
+    // is missing or damaged or lacks a name the generated code needs.
+    bool generateCode(FlashFile *movie, QString *error = nullptr);
+    void writeExternalImages(const QDir &folder) const;
+
+    static bool imagePoolFrameSort(const FlashAsset *a, const FlashAsset *b);
+
+    bool external = false;
+    QVector<FlashAsset *> assets;
+
+private:
+    FlashAsset *make(int kind, const QString &name, int frame);
+    void sortByFrame();
+};

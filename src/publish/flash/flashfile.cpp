@@ -1,0 +1,350 @@
+#include "publish/flash/flashfile.h"
+
+#include "publish/flash/flashabcfile.h"
+#include "publish/flash/flashbytes.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+const char *tagName(int code)
+{
+    switch (code) {
+    case 1: return "ShowFrame";
+    case 2: return "DefineShape";
+    case 4: return "PlaceObject";
+    case 5: return "RemoveObject";
+    case 9: return "SetBGColor";
+    case 12: return "DoAction";
+    case 14: return "DefineSound";
+    case 15: return "StartSound";
+    case 21: return "DefineBitsJPEG2";
+    case 26: return "PlaceObject2";
+    case 28: return "RemoveObject2";
+    case 36: return "BitmapData2";
+    case 37: return "DefineEditText";
+    case 39: return "DefineSprite";
+    case 45: return "SoundStreamHead2";
+    case 56: return "ExportAssets";
+    case 59: return "DoInitAction";
+    case 64: return "Enable Debugger2";
+    case 69: return "FileAttributes";
+    case 70: return "PlaceObject3";
+    case 73: return "DefineFontAlignZones";
+    case 74: return "CSMTextSettings";
+    case 75: return "DefineFont3";
+    case 76: return "SymbolClass";
+    case 77: return "MetaData";
+    case 82: return "DoABC";
+    case 86: return "DefineSceneAndFrameLabelData";
+    default: return "";
+    }
+}
+
+} // namespace
+
+QByteArray FTag::asTagData() const
+{
+    QByteArray out;
+    if (data.size() <= 62 && code != FlashFile::DefineBitsJPEG2 && code != FlashFile::DefineBitsLossless2) {
+        out = fmUInt16(code * 64 + int(data.size()));
+    } else {
+        out = fmUInt16(code * 64 + 63);
+        out += fmUInt32(quint32(data.size()));
+    }
+    return out + data;
+}
+
+bool FlashFile::openFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "File not found!\n" << path;
+        m_error = QStringLiteral("cannot open");
+        return false;
+    }
+    if (file.size() > maximumSize) {
+        m_error = QStringLiteral("file too large");
+        return true;
+    }
+    openData(file.readAll());
+    return true;
+}
+
+void FlashFile::openData(const QByteArray &bytes)
+{
+    fileData = bytes;
+    decodeFile();
+}
+
+unsigned int FlashFile::readUInt16(int pos) const
+{
+    return pos < 0 ? 0 : ba2UInt16(fileData.mid(pos, 2));
+}
+
+unsigned int FlashFile::readUInt32(int pos) const
+{
+    return pos < 0 ? 0 : ba2UInt32(fileData.mid(pos, 4));
+}
+
+QByteArray FlashFile::readBits(int bitPos, int count) const
+{
+    QByteArray bits(count, '0');
+    for (int i = 0; i < count; ++i) {
+        const qint64 bit = qint64(bitPos) + i;
+        const qint64 byte = bit / 8;
+        if (byte < fileData.size() && (quint8(fileData[byte]) >> (7 - bit % 8)) & 1)
+            bits[i] = '1';
+    }
+    return bits;
+}
+
+void FlashFile::decodeFile()
+{
+    m_error.clear();
+    version = fileData.size() >= 4 ? quint8(fileData[3]) : 0;
+    fileLength = readUInt32(4);
+    if (fileData.size() < 8) {
+        m_error = QStringLiteral("no SWF header");
+        return;
+    }
+    if (fileData[0] == 'C') {
+        bool ok = false;
+        const qint64 expected = qMin<qint64>(qint64(fileLength) - 8, maximumSize);
+        const QByteArray body = zlibInflate(fileData.mid(8), qMax<qint64>(expected, 0), &ok);
+        if (!ok)
+            m_error = QStringLiteral("damaged compressed body");
+        fileData = fileData.left(8) + body;
+        fileData[0] = 'F';
+    } else if (fileData[0] != 'F') {
+        m_error = QStringLiteral("no SWF signature");
+    }
+    const int k = fileData.size() > 8 ? quint8(fileData[8]) >> 3 : 0;
+    width = int(bintoint(readBits(69 + k, k)) / 20);
+    height = int(bintoint(readBits(69 + 3 * k, k)) / 20);
+    position = 8 + (4 * k + 12) / 8;
+    frameRate = int(readUInt16(position));
+    frameCount = int(readUInt16(position + 2));
+    position += 4;
+    // Tags end at the header's length or at the end of the data, whichever comes first.
+    const qint64 end = qMin<qint64>(qint64(fileLength), fileData.size());
+    if (qint64(fileLength) > fileData.size() && m_error.isEmpty())
+        m_error = QStringLiteral("truncated");
+    while (position < end) {
+        tags.append(readTag());
+        qDebug().nospace() << "Tag " << tags.size() << ":" << " Type: " << tags.last().code << ","
+                           << '"' << tagName(tags.last().code) << '"' << " len: " << tags.last().data.size();
+    }
+}
+
+FTag FlashFile::readTag()
+{
+    FTag tag;
+    const unsigned int word = readUInt16(position);
+    tag.code = int(word / 64);
+    qint64 length = word % 64;
+    int header = 2;
+    if (length == 63) {
+        length = readUInt32(position + 2);
+        header = 6;
+    }
+    const qint64 bodyStart = qint64(position) + header;
+    const qint64 available = qMax<qint64>(0, fileData.size() - bodyStart);
+    tag.data = fileData.mid(bodyStart, qMin(length, available));
+    if (tag.code == SymbolClass) {
+        int pos = 2;
+        const int count = int(ba2UInt16(tag.data));
+        for (int i = 0; i < count && pos < tag.data.size(); ++i) {
+            const int id = int(ba2UInt16(tag.data.mid(pos, 2)));
+            pos += 2;
+            int zero = tag.data.indexOf('\0', pos);
+            if (zero < 0)
+                zero = int(tag.data.size());
+            symbolClasses.insert(tag.data.mid(pos, zero - pos), id);
+            pos = zero + 1;
+        }
+    }
+    position = int(qMin<qint64>(bodyStart + length, qint64(INT_MAX)));
+    return tag;
+}
+
+unsigned int FlashFile::fileAttributes() const
+{
+    unsigned int value = 0;
+    for (const FTag &tag : tags) {
+        if (tag.code == FileAttributes)
+            value = ba2UInt32(tag.data);
+    }
+    return value;
+}
+
+void FlashFile::setFileAttributes(unsigned int value)
+{
+    for (FTag &tag : tags) {
+        if (tag.code == FileAttributes)
+            tag.data = fmUInt32(value);
+    }
+}
+
+void FlashFile::setUseNetwork(bool on)
+{
+    const unsigned int value = fileAttributes();
+    setFileAttributes(on ? (value | 0x01u) : (value & ~0x01u));
+}
+
+void FlashFile::setMetaData(const QString &text)
+{
+    setFileAttributes(fileAttributes() | 0x10u);
+    const QByteArray body = text.toUtf8() + '\0';
+    bool found = false;
+    for (FTag &tag : tags) {
+        if (tag.code == Metadata) {
+            tag.data = body;
+            found = true;
+        }
+    }
+    if (!found)
+        tags.insert(qMin(1, int(tags.size())), FTag{Metadata, body});
+}
+
+void FlashFile::addFrame(int index)
+{
+    tags.insert(index, FTag{ShowFrame, QByteArray()});
+    ++frameCount;
+}
+
+int FlashFile::findAbcFile() const
+{
+    int best = -1;
+    qint64 bestSize = -1;
+    for (int i = 0; i < tags.size(); ++i) {
+        if (tags[i].code != DoABC)
+            continue;
+        const qint64 size = tags[i].asTagData().size();
+        if (size > bestSize) {
+            best = i;
+            bestSize = size;
+        }
+    }
+    return best;
+}
+
+bool FlashFile::replaceString9(const QByteArray &from, const QByteArray &to)
+{
+    const int index = findAbcFile();
+    if (index < 0)
+        return false;
+    FlashAbcFile abc;
+    abc.read(tags[index].data);
+    if (!abc.ok() || !abc.replaceString(from, to))
+        return false;
+    tags[index].data = abc.write();
+    return true;
+}
+
+int FlashFile::findAssetTag(const QByteArray &name) const
+{
+    int found = -1;
+    for (int i = 0; i < tags.size(); ++i) {
+        if (tags[i].code != ExportAssets || tags[i].data.size() < 5)
+            continue;
+        QByteArray first = tags[i].data.mid(4, tags[i].data.size() - 5);
+        const int zero = first.indexOf('\0');
+        if (zero >= 0)
+            first.truncate(zero);
+        if (first == name)
+            found = i;
+    }
+    return found;
+}
+
+void FlashFile::insertExport(int index, int characterId, const QByteArray &name)
+{
+    tags.insert(index, FTag{ExportAssets, fmUInt16(1) + fmUInt16(characterId) + name + '\0'});
+}
+
+void FlashFile::addBmp(int index, int characterId, const QImage &image, const QByteArray &name, bool straight)
+{
+    tags.insert(index, FTag{DefineBitsLossless2, fmUInt16(characterId) + getImageBmp(image, straight)});
+    insertExport(index + 1, characterId, name);
+}
+
+void FlashFile::addJpeg(int index, int characterId, const QByteArray &jpeg, const QByteArray &name)
+{
+    tags.insert(index, FTag{DefineBitsJPEG2, fmUInt16(characterId) + jpeg});
+    insertExport(index + 1, characterId, name);
+}
+
+QByteArray FlashFile::getImageBmp(const QImage &image, bool straight)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QByteArray pixels;
+    pixels.reserve(qsizetype(argb.width()) * argb.height() * 4);
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const int a = qAlpha(line[x]);
+            int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
+            if (!straight) {
+                r = r * a / 255;
+                g = g * a / 255;
+                b = b * a / 255;
+            }
+            pixels.append(char(a)).append(char(r)).append(char(g)).append(char(b));
+        }
+    }
+    return QByteArray(1, char(5)) + fmUInt16(argb.width()) + fmUInt16(argb.height()) + zlibCompress(pixels);
+}
+
+QByteArray FlashFile::getImageAlpha(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QByteArray alpha;
+    alpha.reserve(qsizetype(argb.width()) * argb.height());
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            alpha.append(char(qAlpha(line[x])));
+    }
+    return zlibCompress(alpha);
+}
+
+QByteArray FlashFile::toData(bool compress) const
+{
+    QByteArray body;
+    qsizetype size = 15;
+    for (const FTag &tag : tags)
+        size += tag.data.size() + 6;
+    body.reserve(size);
+    // 20-bit fields hold stages up to 26214 pixels; larger ones get wider fields.
+    int bits = 20;
+    while (bits < 31 && (qint64(qMax(width, height)) * 20 >= (qint64(1) << (bits - 1))))
+        ++bits;
+    body += fmRECT(0, 0, width * 20, height * 20, bits);
+    body += fmUInt16(frameRate);
+    body += fmUInt16(frameCount);
+    for (const FTag &tag : tags)
+        body += tag.asTagData();
+    QByteArray header = "FWS" + QByteArray(1, char(version)) + fmUInt32(quint32(body.size() + 8));
+    if (compress) {
+        const QByteArray packed = zlibCompress(body);
+        if (packed.size() > 100) {
+            header[0] = 'C';
+            return header + packed;
+        }
+    }
+    return header + body;
+}
+
+bool FlashFile::saveFile(const QString &path, bool compress) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(toData(compress));
+    return file.commit();
+}

@@ -1,0 +1,65 @@
+'use strict';
+// The unpatched Flash 9 player is the generic player: given the address of
+// an XML player configuration it loads it and the pictures it names as
+// files, shows the start view and turns when dragged.
+const test = require('node:test');
+const assert = require('node:assert');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { launchBrowser } = require('./launch');
+const { serve, decodePng, distance } = require('./flash_harness');
+
+test('generic Flash player loads a configuration by URL', async () => {
+  const build = process.env.SPINFORGE_BUILD_DIR;
+  assert.ok(build, 'SPINFORGE_BUILD_DIR is set by CTest');
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'spinforge-generic-'));
+  const fixture = path.join(build, 'tests', 'publish', 'html5', 'publish_page_fixture');
+  execFileSync(fixture, [folder], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', HOME: folder, XDG_DATA_HOME: path.join(folder, 'data'), XDG_CONFIG_HOME: path.join(folder, 'config') } });
+  const out = path.join(folder, 'out');
+  const source = process.env.SPINFORGE_SOURCE_DIR || path.join(__dirname, '..', '..');
+  fs.copyFileSync(path.join(source, 'resources', 'flash', 'object10_empty.swf'), path.join(out, 'player.swf'));
+  fs.writeFileSync(path.join(out, 'generic.html'), '<!DOCTYPE html><html><head></head><body style="margin:0">'
+    + '<object type="application/x-shockwave-flash" data="player.swf" width="320" height="240">'
+    + '<param name="flashvars" value="xml=object.xml"></object></body></html>');
+
+  const server = await serve(out);
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage({ viewport: { width: 400, height: 300 } });
+    const problems = [];
+    page.on('console', (msg) => { if (msg.type() === 'error') problems.push(msg.text()); });
+    page.on('pageerror', (err) => problems.push(err.message));
+    await page.goto(`http://127.0.0.1:${server.address().port}/generic.html`, { waitUntil: 'load' });
+    const probe = [250, 60];
+    const colourAt = async () => decodePng(await page.screenshot()).pixel(probe[0], probe[1]);
+    // The background of an empty stage is white; a picture is not.
+    let first = [255, 255, 255];
+    for (let i = 0; i < 100 && distance(first, [255, 255, 255]) < 40; i++) {
+      await page.waitForTimeout(200);
+      first = await colourAt();
+    }
+    await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-flash-generic.png') });
+    assert.ok(distance(first, [255, 255, 255]) >= 40, `a picture is shown: ${first}`);
+
+    // The configuration's window is 640 wide: a column per 160 pixels.
+    await page.mouse.move(310, 120);
+    await page.mouse.down();
+    for (let dx = 40; dx <= 280; dx += 40) {
+      await page.mouse.move(310 - dx, 120);
+      await page.waitForTimeout(100);
+    }
+    await page.mouse.up();
+    let turned = first;
+    for (let i = 0; i < 20 && distance(turned, first) <= 24; i++) {
+      await page.waitForTimeout(200);
+      turned = await colourAt();
+    }
+    assert.ok(distance(turned, first) > 24, `the drag turned the object: ${first} -> ${turned}`);
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});

@@ -1,0 +1,96 @@
+'use strict';
+// Helpers of the Flash browser tests: writes a Flash output with the C++
+// fixture, serves it with the emulator injected into its page, and decodes
+// screenshots.
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const zlib = require('node:zlib');
+
+const RUFFLE = path.join(__dirname, 'node_modules', '@ruffle-rs', 'ruffle');
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.swf': 'application/x-shockwave-flash' };
+const INJECT = '<script>window.RufflePlayer = { config: { autoplay: "on", unmuteOverlay: "hidden", splashScreen: false, logLevel: "warn", preferredRenderer: "canvas" } };</script>'
+  + '<script src="/ruffle/ruffle.js"></script>';
+
+// Writes the Flash output of the given version; returns its "out" folder.
+function writeOutput(version, variant) {
+  const build = process.env.SPINFORGE_BUILD_DIR;
+  if (!build) throw new Error('SPINFORGE_BUILD_DIR is set by CTest');
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'spinforge-flash-'));
+  const fixture = path.join(build, 'tests', 'publish', 'flash', 'flash_output_fixture');
+  execFileSync(fixture, [folder, String(version)].concat(variant ? [variant] : []), {
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', HOME: folder, XDG_DATA_HOME: path.join(folder, 'data'), XDG_CONFIG_HOME: path.join(folder, 'config') },
+  });
+  return path.join(folder, 'out');
+}
+
+// Serves root, the emulator under /ruffle/, and pages with the emulator added.
+function serve(root) {
+  const server = http.createServer((req, res) => {
+    if (req.url === '/favicon.ico') { res.writeHead(204); res.end(); return; }
+    const name = path.normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    const file = name.startsWith('/ruffle/') ? path.join(RUFFLE, name.slice(8)) : path.join(root, name);
+    fs.readFile(file, (err, data) => {
+      if (err) { res.writeHead(404); res.end(); return; }
+      const type = TYPES[path.extname(file)] || 'application/octet-stream';
+      if (type === 'text/html') data = Buffer.from(data.toString('utf8').replace('<head>', '<head>' + INJECT));
+      res.writeHead(200, { 'Content-Type': type });
+      res.end(data);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// Decodes an 8-bit RGB or RGBA PNG without interlacing: { width, height, pixel(x, y) }.
+function decodePng(buffer) {
+  let pos = 8;
+  let width = 0, height = 0, channels = 0;
+  const idat = [];
+  while (pos < buffer.length) {
+    const length = buffer.readUInt32BE(pos);
+    const type = buffer.toString('ascii', pos + 4, pos + 8);
+    const data = buffer.subarray(pos + 8, pos + 8 + length);
+    if (type === 'IHDR') {
+      width = data.readUInt32BE(0);
+      height = data.readUInt32BE(4);
+      channels = data[9] === 6 ? 4 : 3;
+    } else if (type === 'IDAT') idat.push(data);
+    pos += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const stride = width * channels;
+  const out = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    for (let i = 0; i < stride; i++) {
+      const x = raw[y * (stride + 1) + 1 + i];
+      const a = i >= channels ? out[y * stride + i - channels] : 0;
+      const b = y > 0 ? out[(y - 1) * stride + i] : 0;
+      const c = i >= channels && y > 0 ? out[(y - 1) * stride + i - channels] : 0;
+      let v;
+      switch (filter) {
+        case 0: v = x; break;
+        case 1: v = x + a; break;
+        case 2: v = x + b; break;
+        case 3: v = x + ((a + b) >> 1); break;
+        default: {
+          const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+          v = x + (pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+        }
+      }
+      out[y * stride + i] = v & 255;
+    }
+  }
+  return {
+    width, height,
+    pixel(x, y) { const o = y * stride + x * channels; return [out[o], out[o + 1], out[o + 2]]; },
+  };
+}
+
+function distance(a, b) {
+  return Math.max(Math.abs(a[0] - b[0]), Math.abs(a[1] - b[1]), Math.abs(a[2] - b[2]));
+}
+
+module.exports = { writeOutput, serve, decodePng, distance };

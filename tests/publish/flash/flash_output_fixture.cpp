@@ -1,0 +1,39 @@
+// Writes the Flash output of a 36 x 3 project with an area hotspot and the
+// default skin into the folder given as the first argument:
+// out/movie.swf and out/movie.html. The second argument is the Flash
+// version (8 or 9); a third argument "tiles" embeds the pictures as tiles
+// of one level.
+
+#include "flashfixture.h"
+#include "foundation/bwprogress.h"
+#include "publish/html5/bwobjectexport.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace {
+class PrintingProgress : public BwProgress
+{
+public:
+    void reportError(const QString &message) override { QTextStream(stderr) << message << '\n'; }
+};
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 3) {
+        QTextStream(stderr) << "usage: flash_output_fixture <folder> <version>\n";
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QString skin = QStringLiteral("<skinfile>:/resources/skins/default.bwsk</skinfile>");
+    if (argc > 3 && QByteArray(argv[3]) == "tiles")
+        skin += QStringLiteral("<leveltileenabled>1</leveltileenabled><leveltilesize>128</leveltilesize>"
+                               "<leveltile><width>320</width><embed>1</embed></leveltile>");
+    auto project = FlashFixture::makeProject(folder, 36, 3, 320, 240, QString::fromLatin1(argv[2]).toInt(), skin);
+    if (!project)
+        return 3;
+    PrintingProgress progress;
+    return BwObjectExport::exportFile(project.get(), FlashFixture::flashItem(project.get()), &progress);
+}

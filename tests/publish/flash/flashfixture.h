@@ -1,0 +1,73 @@
+#pragma once
+
+// A small project for the Flash tests: a grid of distinct JPEG pictures, an
+// area-hotspot mask beside each (hotspot 1 in the left half), and one Flash
+// output item writing "out/movie.swf" with its page.
+
+#include "../html5/publishfixture.h"
+#include "image/io/bwpicturehelpers.h"
+#include "project/bwobjectproject.h"
+#include "project/objectconfigmaps.h"
+#include "project/bwobjectimage.h"
+#include "project/sfgconfigobject.h"
+#include "project/sfgconfigobjectoutput.h"
+#include "project/sfgconfigobjectoutputflash.h"
+#include "skin/skinconfigmaps.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <memory>
+
+namespace FlashFixture {
+
+inline QImage hotspotMask(int w, int h, int index)
+{
+    QImage mask(w, h, QImage::Format_Indexed8);
+    QVector<QRgb> colours(256);
+    for (int i = 0; i < 256; ++i)
+        colours[i] = qRgb(MacPalette[i][0], MacPalette[i][1], MacPalette[i][2]);
+    mask.setColorTable(colours);
+    mask.fill(0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w / 2; ++x)
+            mask.setPixel(x, y, uint(index));
+    }
+    return mask;
+}
+
+// extra: more elements of the flash item.
+inline std::unique_ptr<BwObjectProject> makeProject(const QString &folder, int columns, int rows, int w, int h,
+                                                    int version, const QString &extra = QString())
+{
+    PublishFixture::initMaps();
+    auto project = std::make_unique<BwObjectProject>();
+    const QString config = QStringLiteral(
+        "<spinforgeconfig><object><input><columns>%1</columns><rows>%2</rows></input>"
+        "<hotspots><enabled>1</enabled><hotspot><type>area</type><id>1</id><title>Left &amp; half</title>"
+        "<url>https://example.com/left</url><target>_blank</target></hotspot></hotspots>"
+        "<output><flash><filename>out/movie.swf</filename><version>%3</version>"
+        "<windowwidth>%4</windowwidth><windowheight>%5</windowheight>%6"
+        "<html><filename>out/$n.html</filename></html></flash></output></object></spinforgeconfig>")
+        .arg(columns).arg(rows).arg(version).arg(w).arg(h).arg(extra);
+    if (project->initFromConfigString(config) != 0)
+        return nullptr;
+    project->fileName = folder + QStringLiteral("/movie.sfgr");
+    project->setBasePath(folder);
+    project->init(columns, rows, 1, 1);
+    QDir().mkpath(folder + QStringLiteral("/pictures"));
+    for (int i = 0; i < columns * rows; ++i) {
+        const QString file = folder + QStringLiteral("/pictures/p%1.jpg").arg(i);
+        PublishFixture::picture(i, w, h).save(file, "JPG", 95);
+        hotspotMask(w, h, 1).save(folder + QStringLiteral("/pictures/p%1_hs.png").arg(i), "PNG");
+        project->images[i]->fileName = file;
+    }
+    return project;
+}
+
+inline SfgConfigObjectOutputFlash *flashItem(BwObjectProject *project)
+{
+    return qobject_cast<SfgConfigObjectOutputFlash *>(project->config->output->items.value(0));
+}
+
+} // namespace FlashFixture

@@ -1,0 +1,55 @@
+#include "publish/flash/flash8template.h"
+#include "publish/flash/flashbytes.h"
+#include "publish/flash/flashfile.h"
+#include "publish/flash/flashtemplatecheck.h"
+
+#include <QtTest>
+
+namespace {
+
+QByteArray committed(const char *name)
+{
+    QFile file(QStringLiteral(SPINFORGE_SOURCE_DIR "/resources/flash/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestFlashTemplateCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The committed templates are fit, and the ActionScript 2 one is what
+    // its builder writes.
+    void committedTemplates()
+    {
+        QCOMPARE(checkFlash9Template(committed("object10_empty.swf")), QStringList());
+        QCOMPARE(checkFlash8Template(committed("object8_empty.swf")), QStringList());
+        QCOMPARE(committed("object8_empty.swf"), buildFlash8Template());
+    }
+
+    void unfitTemplates()
+    {
+        const QByteArray player = committed("object10_empty.swf");
+        QVERIFY(!checkFlash9Template(player.left(40)).isEmpty());
+        QVERIFY(!checkFlash9Template(committed("object8_empty.swf")).isEmpty());
+        QVERIFY(!checkFlash8Template(player).isEmpty());
+
+        // A template whose placeholder string was renamed is named as unfit.
+        FlashFile swf;
+        swf.openData(player);
+        QVERIFY(swf.replaceString9("<skin></skin>", "<skin/>"));
+        const QStringList problems = checkFlash9Template(swf.toData(true));
+        QCOMPARE(problems, QStringList{QStringLiteral("no string <skin></skin>")});
+
+        // A character id in the assets' range.
+        FlashFile high;
+        high.openData(player);
+        high.tags.insert(1, FTag{FlashFile::DefineBinaryData, fmUInt16(150) + fmUInt32(0)});
+        QVERIFY(checkFlash9Template(high.toData(false)).join('\n').contains(QStringLiteral("150")));
+    }
+};
+
+QTEST_MAIN(TestFlashTemplateCheck)
+#include "tst_flashtemplatecheck.moc"
