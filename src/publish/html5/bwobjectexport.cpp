@@ -8,6 +8,7 @@
 #include "project/sfgconfigobjectoutputhtmlcss.h"
 #include "project/sfgconfigobjectoutputqtvr.h"
 #include "publish/html5/bwhtmlobject.h"
+#include "publish/quicktime/qtvrobjectwriter.h"
 #include "publish/html5/htmltemplate.h"
 #include "publish/html5/htmltemplatedocument.h"
 #include "publish/html5/htmltemplateform.h"
@@ -110,9 +111,12 @@ int exportFlashFile(BwObjectProject *, SfgConfigObjectOutputFlash *, BwProgress 
     return fail(progress, tr("Flash output is not available yet."), NotAvailable);
 }
 
-int exportQtvrFile(BwObjectProject *, SfgConfigObjectOutputQtvr *, BwProgress *progress)
+int exportQtvrFile(BwObjectProject *project, SfgConfigObjectOutputQtvr *item, BwProgress *progress)
 {
-    return fail(progress, tr("QuickTime VR output is not available yet."), NotAvailable);
+    const int result = createQtvrObject(project, item, progress);
+    if (result != 0)
+        return result;
+    return exportHtmlFile(project, item, QStringLiteral("qtvr"), QMap<QString, QVariant>(), progress);
 }
 
 int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, const QString &kind,
