@@ -68,6 +68,12 @@ ObjectOutputGroupBox::ObjectOutputGroupBox(SfgConfigObjectOutputItem *item, Obje
     setTitle(tr("Output"));
 }
 
+ObjectOutputGroupBox::~ObjectOutputGroupBox()
+{
+    // An open settings dialog goes first: its end re-enables the remove button.
+    delete dialog;
+}
+
 QString ObjectOutputGroupBox::outputPath()
 {
     if (!item || !window)

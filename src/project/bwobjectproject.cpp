@@ -9,6 +9,7 @@
 #include "project/sfgconfigobjectinput.h"
 #include "project/sfgconfigobjectinputimages.h"
 #include "project/sfgconfigobjectuserdata.h"
+#include "quicktime/quicktimevrobjectfile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -255,10 +255,10 @@ QByteArray QTAtom::serialise() const
 
 bool QTAtom::parseClassic(const QByteArray &data, qint64 start, qint64 end, QTAtom *parent)
 {
-    if (parent->atomLevel() > MaxDepth)
-        return false;
     qint64 pos = start;
     end = qMin<qint64>(end, data.size());
+    if (pos + 8 <= end && parent->atomLevel() > MaxDepth)
+        return false;
     while (pos + 8 <= end) {
         quint64 size = qFromBigEndian<quint32>(data.constData() + pos);
         const quint32 type = qFromBigEndian<quint32>(data.constData() + pos + 4);

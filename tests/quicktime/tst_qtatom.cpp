@@ -16,6 +16,7 @@ private slots:
     void containerSerialisesAndParsesBack();
     void badAtomsStopTheReader_data();
     void badAtomsStopTheReader();
+    void deepNestingStopsAndReadsBackTheSame();
     void qtAtomIdsAreAssigned();
     void macRomanRoundTrip_data();
     void macRomanRoundTrip();
@@ -79,6 +80,19 @@ void TestQtAtom::badAtomsStopTheReader()
     file.close();
     QuickTimeFile movie;
     QCOMPARE(movie.openFile(file.fileName()), int(QuickTimeFile::NoMovie));
+}
+
+void TestQtAtom::deepNestingStopsAndReadsBackTheSame()
+{
+    QByteArray nested = atom("mvhd", "x");
+    for (int i = 0; i < 40; ++i)
+        nested = atom("udta", nested);
+    QTAtom root(str2qType("moov"));
+    QVERIFY(!QTAtom::parseClassic(nested, 0, nested.size(), &root));
+    const QByteArray kept = root.serialise();
+    QTAtom again(str2qType("moov"));
+    QVERIFY(QTAtom::parseClassic(kept, 8, kept.size(), &again));
+    QCOMPARE(again.serialise(), kept);
 }
 
 void TestQtAtom::qtAtomIdsAreAssigned()
