@@ -6,6 +6,9 @@
 #include "project/sfgconfigobjectuserdata.h"
 #include "quicktime/quicktimevrobjectfile.h"
 
+#include "image/bwimage.h"
+
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +21,7 @@ private slots:
     void projectSurvivesRoundTrip_data();
     void projectSurvivesRoundTrip();
     void withoutMovieNothingChanges();
+    void projectLoadsPicturesFromMovie();
 };
 
 void TestQtvrObjectImport::projectSurvivesRoundTrip_data()
@@ -79,6 +83,37 @@ void TestQtvrObjectImport::withoutMovieNothingChanges()
     auto project = QtvrFixture::makeProject(dir.path(), 3, 1, 1, 1);
     QCOMPARE(project->decodeQTVRObject(), -1);
     QCOMPARE(project->columns, 3);
+}
+
+void TestQtvrObjectImport::projectLoadsPicturesFromMovie()
+{
+    QTemporaryDir dir;
+    auto original = QtvrFixture::makeProject(dir.path(), 3, 2, 1, 1,
+                                             QStringLiteral("<control><startcolumn>2</startcolumn></control>"));
+    QCOMPARE(createQtvrObject(original.get(), QtvrFixture::qtvrItem(original.get()), nullptr), 0);
+    QFile file(dir.filePath(QStringLiteral("fromMovie.sfgr")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<spinforgeconfig><object><filename>out/movie.mov</filename>"
+               "<input><type>qtvr</type></input></object></spinforgeconfig>\n");
+    file.close();
+
+    BwObjectProject project;
+    QCOMPARE(project.load(file.fileName(), nullptr), 0);
+    QCOMPARE(project.columns, 3);
+    QCOMPARE(project.rows, 2);
+    QCOMPARE(project.config->control->startColumn(), 2);
+    for (int i = 0; i < 6; ++i) {
+        std::unique_ptr<BwImage> picture(project.images[i]->getImage(nullptr));
+        QVERIFY2(picture, qPrintable(QString::number(i)));
+        const QImage image = picture->toQImage();
+        const QColor got = image.pixelColor(image.width() / 2, image.height() / 2);
+        QVERIFY2(qAbs(got.hue() - QtvrFixture::colour(i).hue()) < 8, qPrintable(QString::number(i)));
+    }
+
+    // A movie that cannot be read is refused with a clear message.
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("out/movie.mov"))));
+    BwObjectProject missing;
+    QVERIFY(missing.load(file.fileName(), nullptr) != 0);
 }
 
 QTEST_MAIN(TestQtvrObjectImport)
