@@ -2,6 +2,7 @@
 
 #include "../html5/testprogress.h"
 #include "qtvrfixture.h"
+#include "publish/html5/bwobjectexport.h"
 #include "quicktime/quicktimevrobjectfile.h"
 
 #include <QFile>
@@ -24,6 +25,7 @@ private slots:
     void ffprobeReadsTracksFramesAndUserData();
     void cancelWritesNothing();
     void pythonAtomWalkerChecksVrAtoms();
+    void exportWritesMovieAndPage();
 };
 
 void TestQtvrObjectWriter::movieReadsBackAsWritten_data()
@@ -193,6 +195,20 @@ void TestQtvrObjectWriter::pythonAtomWalkerChecksVrAtoms()
                           dir.filePath(QStringLiteral("out/movie.mov")), QStringLiteral("5"), QStringLiteral("2")});
     QVERIFY(walker.waitForFinished(60000));
     QVERIFY2(walker.exitCode() == 0, walker.readAllStandardError().constData());
+}
+
+void TestQtvrObjectWriter::exportWritesMovieAndPage()
+{
+    QTemporaryDir dir;
+    auto project = QtvrFixture::makeProject(dir.path(), 3, 1, 1, 1);
+    SfgConfigObjectOutputQtvr *item = QtvrFixture::qtvrItem(project.get());
+    item->html->setEnabled(true);
+    item->html->setFilename(QStringLiteral("out/page.html"));
+    QCOMPARE(BwObjectExport::exportFile(project.get(), item, nullptr), 0);
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("out/movie.mov"))));
+    QFile page(dir.filePath(QStringLiteral("out/page.html")));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.readAll().contains("movie.mov"));
 }
 
 QTEST_MAIN(TestQtvrObjectWriter)
