@@ -2,9 +2,10 @@
 
 #include "app/appprompt.h"
 #include "foundation/bwappversion.h"
-#include "app/notavailable.h"
 #include "app/objectmainwindow.h"
 #include "app/outputexporter.h"
+#include "dialogs/output/dialogobjectoutput.h"
+#include "dialogs/output/outputdialogs.h"
 #include "foundation/widgets/bwfilelabel.h"
 #include "foundation/widgets/bwprogressdialog.h"
 #include "project/bwobjectproject.h"
@@ -53,8 +54,6 @@ ObjectOutputGroupBox::ObjectOutputGroupBox(SfgConfigObjectOutputItem *item, Obje
     connect(createButton, &QPushButton::clicked, this, &ObjectOutputGroupBox::exportFile);
     connect(openButton, &QPushButton::clicked, this, &ObjectOutputGroupBox::openFile);
     connect(removeButton, &QPushButton::clicked, this, &ObjectOutputGroupBox::removeItem);
-    // The output settings dialogs are not part of the program yet.
-    markNotAvailable(parameterButton);
 
     auto *column = new QVBoxLayout(this);
     column->addWidget(summaryLabel);
@@ -67,6 +66,12 @@ ObjectOutputGroupBox::ObjectOutputGroupBox(SfgConfigObjectOutputItem *item, Obje
 
     ObjectOutputGroupBox::updateBox();
     setTitle(tr("Output"));
+}
+
+ObjectOutputGroupBox::~ObjectOutputGroupBox()
+{
+    // An open settings dialog goes first: its end re-enables the remove button.
+    delete dialog;
 }
 
 QString ObjectOutputGroupBox::outputPath()
@@ -163,9 +168,9 @@ int ObjectOutputGroupBox::openParameter(bool removeOnCancel)
 
 QDialog *ObjectOutputGroupBox::getDialog()
 {
-    // Made by DialogObjectOutputHtml, DialogObjectOutputFlash and
-    // DialogObjectOutputQtvr once they are part of the program.
-    return nullptr;
+    if (!item || !window)
+        return nullptr;
+    return createOutputDialog(this, window->project, item);
 }
 
 void ObjectOutputGroupBox::parameterDialogDestroyed()

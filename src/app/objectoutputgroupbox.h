@@ -25,6 +25,7 @@ public:
     enum Result { Declined = -1, NotSaved = -95, NoWindow = -97, NoItem = -99 };
 
     ObjectOutputGroupBox(SfgConfigObjectOutputItem *item, ObjectMainWindow *window);
+    ~ObjectOutputGroupBox() override;
 
     virtual void updateBox();
     // Bytes the output produced; -1 when nothing exists.

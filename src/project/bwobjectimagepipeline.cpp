@@ -5,6 +5,7 @@
 #include "project/bwprocessingsettings.h"
 #include "project/bwthumbnailtask.h"
 #include "project/sfgconfigobject.h"
+#include "quicktime/quicktimevrobjectfile.h"
 
 #include <QFileInfo>
 
@@ -14,6 +15,8 @@ BwProcessingSettings BwObjectImage::processingSettings() const
     // Pictures of an imported movie come from the movie, not from files.
     if (project->inputType() != ObjectInputQtvr)
         settings.sourceFile = expandFilename();
+    else if (project->qtvrMovie)
+        settings.sourceData = project->qtvrMovie->readSample(project->qtvrImageTrack, project->imageIndexOf(this));
     return settings;
 }
 
@@ -105,6 +108,18 @@ QString BwObjectImage::expandHotspotFilename() const
 
 BwImage *BwObjectImage::getHotspotImage(BwProgress *progress)
 {
+    // A movie input's masks are the samples of its hotspot track.
+    if (project && project->inputType() == ObjectInputQtvr) {
+        QByteArray mask = project->qtvrMovie && project->qtvrHotspotTrack
+                              ? project->qtvrMovie->readSample(project->qtvrHotspotTrack, project->imageIndexOf(this))
+                              : QByteArray();
+        auto *picture = new BwImage;
+        if (mask.isEmpty() || !picture->fromData(&mask, progress)) {
+            delete picture;
+            return nullptr;
+        }
+        return picture;
+    }
     const QString name = expandHotspotFilename();
     if (name.isEmpty() || !QFileInfo(name).isFile())
         return nullptr;

@@ -9,8 +9,10 @@
 #include "project/sfgconfigobjectinput.h"
 #include "project/sfgconfigobjectinputimages.h"
 #include "project/sfgconfigobjectuserdata.h"
+#include "quicktime/quicktimevrobjectfile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -429,9 +431,13 @@ void BwObjectProject::initFromConfig(BwProgress *progress)
     if (!config)
         return;
     const ObjectInputType type = inputType();
-    // Movie input is decoded by the QuickTime VR reader, which load() refuses until it exists.
-    if (type == ObjectInputQtvr)
+    // A movie input takes its grid, start view and pictures from the movie.
+    if (type == ObjectInputQtvr) {
+        decodeQTVRObject();
+        for (const QSharedPointer<BwObjectImage> &picture : qAsConst(images))
+            picture->fileName.clear();
         return;
+    }
 
     SfgConfigObjectInput *input = config->input;
     const int a = input->animations();
@@ -489,8 +495,12 @@ int BwObjectProject::replaceConfig(QDomDocument newDocument, BwProgress *progres
     auto *newConfig = new SfgConfigObject(objectNode);
     const SfgConfigObjectInput *input = newConfig->input;
     QString problem;
+    std::unique_ptr<QuickTimeVrObjectFile> movie;
     if (input->inputType() == ObjectInputQtvr) {
-        problem = tr("Projects that take their pictures from a QuickTime VR movie are not supported yet.");
+        movie = std::make_unique<QuickTimeVrObjectFile>();
+        const QString movieName = expandFilename(newConfig->filename(), true);
+        if (movie->openFile(movieName) != 0)
+            problem = tr("The QuickTime VR movie '%1' cannot be read.").arg(QDir::toNativeSeparators(movieName));
     } else if (slotCount(input->columns(), input->rows(), input->states(), input->animations())
                > maxGridSlots) {
         problem = tr("The picture grid of %1 x %2 x %3 x %4 slots is too large; at most %5 slots are "
@@ -510,6 +520,8 @@ int BwObjectProject::replaceConfig(QDomDocument newDocument, BwProgress *progres
     document = newDocument;
     delete config;
     config = newConfig;
+    qtvrMovie = std::move(movie);
+    qtvrImageTrack = qtvrHotspotTrack = 0;
     initFromConfig(progress);
     updateToConfig();
     BwProject::resetModified();

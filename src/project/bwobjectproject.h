@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QVector>
 
+#include <memory>
+
 class BwImage;
 class BwObjectImage;
 class BwProcessingSettings;
@@ -20,6 +22,8 @@ class SfgConfigObject;
 // The object-movie project: the picture grid of columns x rows x states x
 // animation frames, the configuration tree of the project file, loading and
 // saving. Slot index = column + columns * (row + rows * (state + states * animation)).
+class QuickTimeVrObjectFile;
+
 class BwObjectProject : public BwProject
 {
     Q_OBJECT
@@ -106,6 +110,10 @@ public:
     // Errors go to progress, which may be null.
     int loadVaultlens(const QString &fileName, BwProgress *progress = nullptr);
 
+    // Sets the grid, start view, control and user data up from the opened
+    // QuickTime VR movie (qtvrMovie); 0, or -1 without a movie.
+    int decodeQTVRObject();
+
     static QDir defaultTemplateDirectory();
 
     void emitImagesUpdated() { emit imagesUpdated(); }
@@ -142,6 +150,8 @@ public:
     int columns = 1;
     int states = 1;
     int animations = 1;
+    // The movie a QuickTime VR input takes its pictures from; owned.
+    std::unique_ptr<QuickTimeVrObjectFile> qtvrMovie;
     int qtvrImageTrack = 0;
     int qtvrHotspotTrack = 0;
     int thumbnailSize = 256;

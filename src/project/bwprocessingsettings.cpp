@@ -22,8 +22,17 @@ QRect BwProcessingSettings::imageRect(QSize source) const
 
 BwImage *BwProcessingSettings::loadSource(BwProgress *progress, QDateTime *date) const
 {
-    if (sourceFile.isEmpty())
-        return nullptr;
+    if (sourceFile.isEmpty()) {
+        if (sourceData.isEmpty())
+            return nullptr;
+        auto *picture = new BwImage;
+        QByteArray data = sourceData;
+        if (!picture->fromData(&data, progress)) {
+            delete picture;
+            return nullptr;
+        }
+        return turn(picture);
+    }
     const QFileInfo info(sourceFile);
     if (!info.isFile()) {
         if (progress)

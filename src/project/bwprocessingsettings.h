@@ -59,6 +59,8 @@ public:
 
     // Expanded source file name; empty for an empty slot.
     QString sourceFile;
+    // Encoded picture of a movie input, used when there is no source file.
+    QByteArray sourceData;
     // Load the source into the tile cache.
     bool tiled = false;
 

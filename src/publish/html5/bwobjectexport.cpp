@@ -10,6 +10,7 @@
 #include "publish/flash/bwflash8object.h"
 #include "publish/flash/bwflashas3object.h"
 #include "publish/html5/bwhtmlobject.h"
+#include "publish/quicktime/qtvrobjectwriter.h"
 #include "publish/html5/htmltemplate.h"
 #include "publish/html5/htmltemplatedocument.h"
 #include "publish/html5/htmltemplateform.h"
@@ -117,9 +118,12 @@ int exportFlashFile(BwObjectProject *project, SfgConfigObjectOutputFlash *item, 
     return result;
 }
 
-int exportQtvrFile(BwObjectProject *, SfgConfigObjectOutputQtvr *, BwProgress *progress)
+int exportQtvrFile(BwObjectProject *project, SfgConfigObjectOutputQtvr *item, BwProgress *progress)
 {
-    return fail(progress, tr("QuickTime VR output is not available yet."), NotAvailable);
+    const int result = createQtvrObject(project, item, progress);
+    if (result != 0)
+        return result;
+    return exportHtmlFile(project, item, QStringLiteral("qtvr"), QMap<QString, QVariant>(), progress);
 }
 
 int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, const QString &kind,

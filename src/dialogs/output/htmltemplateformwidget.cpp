@@ -1,0 +1,123 @@
+#include "dialogs/output/htmltemplateformwidget.h"
+
+#include "foundation/widgets/bwcolorbutton.h"
+#include "foundation/widgets/bwfilelineedit.h"
+#include "publish/html5/htmltemplateform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+HtmlTemplateFormWidget::HtmlTemplateFormWidget(HtmlTemplateForm *form, const QString &basePath, QWidget *parent)
+    : QWidget(parent)
+    , m_form(form)
+{
+    auto *grid = new QGridLayout(this);
+    for (int i = 0; i < form->rows.size(); ++i) {
+        const HtmlTemplateForm::Row &row = form->rows.at(i);
+        auto setValue = [this, i](const QVariant &value) { m_form->rows[i].value = value; };
+        QWidget *widget = nullptr;
+        const int line = grid->rowCount();
+        switch (row.kind) {
+        case HtmlTemplateForm::Text: {
+            auto *label = new QLabel(row.label);
+            label->setWordWrap(true);
+            grid->addWidget(label, line, 0, 1, 2);
+            break;
+        }
+        case HtmlTemplateForm::Line: {
+            auto *rule = new QFrame;
+            rule->setFrameShape(QFrame::HLine);
+            rule->setFrameShadow(QFrame::Sunken);
+            grid->addWidget(rule, line, 0, 1, 2);
+            break;
+        }
+        case HtmlTemplateForm::LineEdit: {
+            auto *edit = new QLineEdit;
+            if (row.maxLength > 0)
+                edit->setMaxLength(row.maxLength);
+            connect(edit, &QLineEdit::textChanged, this, setValue);
+            widget = edit;
+            break;
+        }
+        case HtmlTemplateForm::CheckBox: {
+            auto *check = new QCheckBox(row.label);
+            connect(check, &QCheckBox::toggled, this, setValue);
+            grid->addWidget(check, line, 0, 1, 2);
+            m_widgets.append(check);
+            continue;
+        }
+        case HtmlTemplateForm::SpinBox: {
+            auto *spin = new QSpinBox;
+            spin->setRange(row.minimum, row.maximum);
+            connect(spin, &QSpinBox::valueChanged, this, setValue);
+            widget = spin;
+            break;
+        }
+        case HtmlTemplateForm::ComboBox: {
+            auto *combo = new QComboBox;
+            for (auto it = row.items.cbegin(); it != row.items.cend(); ++it)
+                combo->addItem(it.value(), it.key());
+            connect(combo, &QComboBox::currentIndexChanged, this,
+                    [combo, setValue](int index) { setValue(combo->itemData(index)); });
+            widget = combo;
+            break;
+        }
+        case HtmlTemplateForm::ColorButton: {
+            auto *button = new BwColorButton;
+            connect(button, &BwColorButton::signalColorChanged, this, setValue);
+            widget = button;
+            break;
+        }
+        case HtmlTemplateForm::FileNameInput: {
+            auto *edit = new BwFileLineEdit;
+            edit->setCaption(row.caption);
+            edit->setFilter(row.filter);
+            edit->setBasePath(basePath);
+            connect(edit, &QLineEdit::textChanged, this,
+                    [setValue](const QString &text) { setValue(QDir::fromNativeSeparators(text)); });
+            auto *box = new QHBoxLayout;
+            box->addWidget(edit, 1);
+            box->addWidget(edit->openButton());
+            grid->addWidget(new QLabel(row.label), line, 0);
+            grid->addLayout(box, line, 1);
+            m_widgets.append(edit);
+            continue;
+        }
+        }
+        m_widgets.append(widget);
+        if (widget) {
+            grid->addWidget(new QLabel(row.label), line, 0);
+            grid->addWidget(widget, line, 1, Qt::AlignLeft);
+        }
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(grid->rowCount(), 1);
+    refresh();
+}
+
+void HtmlTemplateFormWidget::refresh()
+{
+    for (int i = 0; i < m_widgets.size(); ++i) {
+        QWidget *widget = m_widgets.at(i);
+        const QVariant value = m_form->rows.at(i).value;
+        if (auto *check = qobject_cast<QCheckBox *>(widget))
+            check->setChecked(value.toBool());
+        else if (auto *spin = qobject_cast<QSpinBox *>(widget))
+            spin->setValue(value.toInt());
+        else if (auto *combo = qobject_cast<QComboBox *>(widget))
+            combo->setCurrentIndex(combo->findData(value.toString()));
+        else if (auto *button = qobject_cast<BwColorButton *>(widget))
+            button->setColor(value.value<QColor>(), !value.value<QColor>().isValid());
+        else if (auto *file = qobject_cast<BwFileLineEdit *>(widget))
+            file->setText(QDir::toNativeSeparators(value.toString()));
+        else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            edit->setText(value.toString());
+    }
+}

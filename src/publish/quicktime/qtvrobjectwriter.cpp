@@ -1,0 +1,248 @@
+#include "publish/quicktime/qtvrobjectwriter.h"
+
+#include "foundation/bwappversion.h"
+#include "foundation/bwprogress.h"
+#include "project/bwobjectimage.h"
+#include "project/bwobjectproject.h"
+#include "project/sfgconfigobject.h"
+#include "project/sfgconfigobjectcontrol.h"
+#include "project/sfgconfigobjecthotspotitem.h"
+#include "project/sfgconfigobjecthotspots.h"
+#include "project/sfgconfigobjectoutputqtvr.h"
+#include "project/sfgconfigobjectuserdata.h"
+#include "quicktime/quicktimevrobjectfile.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("QuickTime Export", text);
+}
+
+// Title text without markup: line breaks become spaces, other tags go.
+QString plainTitle(QString title)
+{
+    title.replace(QRegularExpression(QStringLiteral("<br.*?>")), QStringLiteral(" "));
+    title.remove(QRegularExpression(QStringLiteral("<.*?>")));
+    return title;
+}
+
+// Hotspot ids as atom IDs; duplicates and non-numbers get free IDs.
+QList<QtvrHotspot> hotspotList(SfgConfigObjectHotspots *node)
+{
+    QList<QtvrHotspot> hotspots;
+    QSet<quint32> used;
+    for (SfgConfigObjectHotspotItem *item : std::as_const(node->items)) {
+        bool numeric = false;
+        const quint32 id = item->id().toUInt(&numeric);
+        if (numeric && id > 0)
+            used.insert(id);
+    }
+    QSet<quint32> taken;
+    quint32 next = 1;
+    for (SfgConfigObjectHotspotItem *item : std::as_const(node->items)) {
+        bool numeric = false;
+        quint32 id = item->id().toUInt(&numeric);
+        if (!numeric || id == 0 || taken.contains(id)) {
+            while (used.contains(next) || taken.contains(next))
+                ++next;
+            qWarning().noquote() << QStringLiteral("Hotspot id \"%1\" is written as %2").arg(item->id()).arg(next);
+            id = next;
+        }
+        taken.insert(id);
+        QtvrHotspot hotspot;
+        hotspot.id = id;
+        hotspot.title = plainTitle(item->title());
+        hotspot.url = item->target().isEmpty() ? item->url()
+                                               : QStringLiteral("<%1> T<%2>").arg(item->url(), item->target());
+        hotspots.append(hotspot);
+    }
+    return hotspots;
+}
+
+QtvrObjectInfo objectInfo(BwObjectProject *project, SfgConfigObjectOutputQtvr *output)
+{
+    SfgConfigObjectControl *control = project->config->control;
+    QtvrObjectInfo info;
+    const int type = control->controlType();
+    info.movieType = type == 1 ? 5 : type == 2 ? 2 : 1;
+    info.viewStates = project->states;
+    info.defaultViewState = control->startState() + 1;
+    const int mouseDown = output->mouseDownState();
+    info.mouseDownViewState = mouseDown == -1 ? control->startState() + 1 : mouseDown + 1;
+    info.viewDuration = quint32(project->animations * 60);
+    info.columns = quint32(project->columns);
+    info.rows = quint32(project->rows);
+    info.defaultPan = QtvrObjectInfo::panOf(control->startColumn(), project->columns);
+    info.defaultTilt = QtvrObjectInfo::tiltOf(control->startRow(), project->rows);
+    const bool zoom = output->allowZoom();
+    if (zoom) {
+        info.minFieldOfView = float(100.0 / qMax(output->zoomMax(), 0.01));
+        info.defaultFieldOfView = float(100.0 / qMax(output->zoomDefault(), 0.01));
+        info.centerX = float(output->centerX());
+        info.centerY = float(output->centerY());
+    }
+    info.viewRate = float(output->autoPlaySpeed());
+    const int autoPlay = output->autoPlay();
+    info.animationSettings = autoPlay == 1 ? 8 : autoPlay == 2 ? 24 : 0;
+    info.controlSettings = (control->wrapHorizontal() ? 1 : 0) | (control->wrapVertical() ? 2 : 0)
+                           | (control->reverseHorizontal() ? 8 : 0) | (control->reverseVertical() ? 16 : 0)
+                           | (control->swapVerticalHorizontal() ? 32 : 0) | (zoom ? 0x44 : 0);
+    return info;
+}
+
+QSize pictureSize(BwObjectProject *project, SfgConfigObjectOutputQtvr *output)
+{
+    const QSize picture = project->imageSize(true);
+    if (!output->tileWidthAuto() && output->tileWidth() > 0)
+        return QSize(output->tileWidth(), output->tileWidth() * picture.height() / qMax(picture.width(), 1));
+    QSize size(output->windowWidth(), output->windowHeight());
+    if (output->allowZoom())
+        size = QSize(int(size.width() * output->zoomMax()), int(size.height() * output->zoomMax()));
+    if (picture.width() < size.width())
+        size = picture;
+    return size;
+}
+
+int viewDistance(BwObjectProject *project, int column, int row, int state)
+{
+    SfgConfigObjectControl *control = project->config->control;
+    return 10 * qAbs(state - control->startState()) + qAbs(row - control->startRow())
+           + qAbs(column - control->startColumn());
+}
+
+void setTrackEnabled(QuickTimeFile &movie, int trackId, bool enabled)
+{
+    QTAtom *tkhd = movie.track(trackId)->findAtom(str2qType("tkhd"));
+    const quint32 flags = tkhd->readUInt24(9);
+    tkhd->writeUInt24(9, enabled ? flags | 1 : flags & ~1u);
+}
+
+// Picture samples: the output cache's JPEG of every grid slot.
+bool addPictures(QuickTimeVrObjectFile &movie, BwObjectProject *project, SfgConfigObjectOutputQtvr *output,
+                 QSize size, BwProgress *progress)
+{
+    movie.imageTrackId = movie.addVideoTrack(movie.duration, size.width(), size.height(), 0);
+    if (progress)
+        progress->setLabel(QCoreApplication::translate("Flash Export", "Adding Images"));
+    if (!project->updateRawCache(output->quality(), 0, true, size, QSize(0, 0), PreviewNone, progress))
+        return false;
+    int index = 0;
+    for (int frame = 0; frame < project->animations; ++frame)
+        for (int state = 0; state < project->states; ++state)
+            for (int row = 0; row < project->rows; ++row)
+                for (int column = 0; column < project->columns; ++column) {
+                    const QByteArray jpeg = project->image(column, row, state, frame)->jpegCache;
+                    movie.addSample(movie.imageTrackId, index++, 1000 + viewDistance(project, column, row, state), jpeg);
+                }
+    setTrackEnabled(movie, movie.imageTrackId, true);
+    return true;
+}
+
+// Hotspot samples: each slot's mask as an 8-bit indexed PNG, white without one.
+bool addHotspotPictures(QuickTimeVrObjectFile &movie, BwObjectProject *project, QSize size, BwProgress *progress)
+{
+    movie.hotspotTrackId = movie.addVideoTrack(movie.duration, size.width(), size.height(), 2);
+    const int reuse = project->config->hotspots->reuseType();
+    const int columns = (reuse & 0x10) ? 1 : project->columns;
+    const int rows = ((reuse & 0x20) && columns == 1) ? 1 : project->rows;
+    const int states = ((reuse & 0x40) && columns == 1 && rows == 1) ? 1 : project->states;
+    int index = 0;
+    for (int frame = 0; frame < project->animations; ++frame)
+        for (int state = 0; state < states; ++state)
+            for (int row = 0; row < rows; ++row)
+                for (int column = 0; column < columns; ++column) {
+                    if (progress) {
+                        progress->step();
+                        if (progress->canceled())
+                            return false;
+                    }
+                    QImage mask(project->image(column, row, state, frame)->expandHotspotFilename());
+                    if (mask.isNull()) {
+                        mask = QImage(size, QImage::Format_ARGB32);
+                        mask.fill(Qt::white);
+                    } else {
+                        mask = mask.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                    }
+                    QByteArray png;
+                    QBuffer buffer(&png);
+                    buffer.open(QIODevice::WriteOnly);
+                    mask.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither).save(&buffer, "PNG");
+                    movie.addSample(movie.hotspotTrackId, index++, 2000 + viewDistance(project, column, row, state), png);
+                }
+    setTrackEnabled(movie, movie.hotspotTrackId, false);
+    return true;
+}
+
+} // namespace
+
+int createQtvrObject(BwObjectProject *project, SfgConfigObjectOutputQtvr *output, BwProgress *progress)
+{
+    QuickTimeVrObjectFile movie;
+    if (progress) {
+        progress->setLabel(tr("QuickTime Atoms"));
+        progress->start();
+        progress->setMaximum(project->columns * project->rows * project->states + 6);
+    }
+    movie.createEmptyMovie();
+    movie.duration = quint32(project->columns * project->rows * 60 * project->states);
+    const bool withHotspots = project->config->hotspots->enabled();
+    const int width = output->windowWidth();
+    const int height = output->windowHeight();
+    movie.addQtvrTrack(width, height);
+    movie.addObjectTrack(width, height, withHotspots);
+    movie.hotspots = hotspotList(project->config->hotspots);
+    movie.addNodeSample(withHotspots);
+    movie.info = objectInfo(project, output);
+    movie.addObjectSample();
+
+    const QSize size = pictureSize(project, output);
+    if (progress) {
+        progress->setLabel(tr("QuickTime: Image Track"));
+        progress->step();
+    }
+    // A cancel writes nothing.
+    if (!addPictures(movie, project, output, size, progress))
+        return QuickTimeFile::Canceled;
+    if (withHotspots) {
+        if (progress) {
+            progress->setLabel(tr("QuickTime: Hotspot Track"));
+            progress->step();
+        }
+        if (!addHotspotPictures(movie, project, size, progress))
+            return QuickTimeFile::Canceled;
+    }
+
+    SfgConfigObjectUserdata *userdata = project->config->userdata;
+    const QList<QPair<const char *, QString>> texts{
+        {"aut", userdata->author()},   {"cpy", userdata->copyright()}, {"cmt", userdata->comment()},
+        {"day", userdata->dateTime()}, {"nam", userdata->title()},     {"src", userdata->source()},
+        {"des", userdata->description()}, {"inf", userdata->information()}};
+    for (const auto &text : texts)
+        movie.setUserdata(udta2qType(text.first), text.second);
+    movie.setUserdata(udta2qType("swr"), appDisplayName() + QLatin1Char(' ') + appVersionText());
+
+    movie.sortSamples();
+    movie.linkTracks();
+    movie.setController(str2qType("qtvr"));
+
+    const QString name = project->expandFilename(output->filename(), true);
+    if (progress) {
+        progress->setLabel(tr("QuickTime: Writing File"));
+        progress->step();
+    }
+    const int result = movie.saveFile(name, progress);
+    if (progress) {
+        if (result == QuickTimeFile::CannotOpen || result == QuickTimeFile::WriteFailed)
+            progress->reportError(tr("The movie '%1' cannot be written: %2").arg(name, movie.errorString));
+        progress->stop();
+    }
+    return result;
+}

@@ -1,0 +1,253 @@
+#include "quicktime/quicktimevrobjectfile.h"
+
+#include "quicktime/macroman.h"
+
+#include <QtMath>
+
+namespace {
+
+quint32 t(const char *name)
+{
+    return str2qType(name);
+}
+
+QTAtom *qtAtom(QTAtom *parent, const char *type, int length = 20)
+{
+    return parent->addChild(new QTAtom(t(type), QTAtom::QtAtom, length));
+}
+
+QTAtom *reference(QTAtom *tref, const char *type)
+{
+    return tref->addChild(new QTAtom(t(type), QTAtom::Classic, 12));
+}
+
+} // namespace
+
+float QtvrObjectInfo::panOf(int column, int columns)
+{
+    return 360.0f * float((column + 0.5) / qMax(columns, 1));
+}
+
+float QtvrObjectInfo::tiltOf(int row, int rows)
+{
+    return (1.0f - float((row + 0.5) / qMax(rows, 1))) * 180.0f - 90.0f;
+}
+
+int QtvrObjectInfo::startColumn() const
+{
+    const int column = int(qFloor(defaultPan * double(columns) / 360.0));
+    return qBound(0, column, int(qMax<quint32>(columns, 1)) - 1);
+}
+
+int QtvrObjectInfo::startRow() const
+{
+    // The inverse of tiltOf().
+    const int row = int(qFloor((1.0 - (defaultTilt + 90.0) / 180.0) * double(rows)));
+    return qBound(0, row, int(qMax<quint32>(rows, 1)) - 1);
+}
+
+void QtvrObjectInfo::write(QTAtom *obji) const
+{
+    obji->writeUInt16(20, 2);
+    obji->writeUInt16(22, 0);
+    obji->writeUInt16(24, quint16(movieType));
+    obji->writeUInt16(26, quint16(viewStates));
+    obji->writeUInt16(28, quint16(defaultViewState));
+    obji->writeUInt16(30, quint16(mouseDownViewState));
+    obji->writeUInt32(32, viewDuration);
+    obji->writeUInt32(36, columns);
+    obji->writeUInt32(40, rows);
+    const float floats[] = {mouseMotionScale, minPan, maxPan, defaultPan, minTilt, maxTilt, defaultTilt,
+                            minFieldOfView, fieldOfView, defaultFieldOfView, centerX, centerY, viewRate, frameRate};
+    for (int i = 0; i < 14; ++i)
+        obji->writeFloat(44 + 4 * i, floats[i]);
+    obji->writeUInt32(100, animationSettings);
+    obji->writeUInt32(104, controlSettings);
+}
+
+QtvrObjectInfo QtvrObjectInfo::read(const QTAtom *obji)
+{
+    QtvrObjectInfo info;
+    info.movieType = obji->readUInt16(24);
+    info.viewStates = obji->readUInt16(26);
+    info.defaultViewState = obji->readUInt16(28);
+    info.mouseDownViewState = obji->readUInt16(30);
+    info.viewDuration = obji->readUInt32(32);
+    info.columns = obji->readUInt32(36);
+    info.rows = obji->readUInt32(40);
+    float *floats[] = {&info.mouseMotionScale, &info.minPan, &info.maxPan, &info.defaultPan, &info.minTilt,
+                       &info.maxTilt, &info.defaultTilt, &info.minFieldOfView, &info.fieldOfView,
+                       &info.defaultFieldOfView, &info.centerX, &info.centerY, &info.viewRate, &info.frameRate};
+    for (int i = 0; i < 14; ++i)
+        *floats[i] = obji->readFloat(44 + 4 * i);
+    info.animationSettings = obji->readUInt32(100);
+    info.controlSettings = obji->readUInt32(104);
+    return info;
+}
+
+QuickTimeVrObjectFile::QuickTimeVrObjectFile()
+{
+    timeScale = 3600;
+}
+
+QByteArray QuickTimeVrObjectFile::sampleBytes(const QTAtom &sean)
+{
+    return QByteArray(12, '\0') + sean.serialise();
+}
+
+std::unique_ptr<QTAtom> QuickTimeVrObjectFile::sampleAtoms(const QByteArray &sample)
+{
+    return QTAtom::parseQt(sample, 12, int(sample.size()));
+}
+
+QTAtom *QuickTimeVrObjectFile::createVrTrack(int width, int height, quint32 subtype, const QByteArray &name)
+{
+    QTAtom *trak = createTrack(duration, width, height, t("mhlr"), subtype, name);
+    QTAtom *minf = trak->findAtom(t("minf"));
+    QTAtom *gmin = minf->addChild(new QTAtom(t("gmhd")))->addChild(new QTAtom(t("gmin"), QTAtom::Classic, 24));
+    gmin->writeUInt16(12, 64);
+    for (int pos : {14, 16, 18})
+        gmin->writeUInt16(pos, 0xFFFF);
+    QTAtom *hdlr = minf->addChild(new QTAtom(t("hdlr"), QTAtom::Classic, 33));
+    hdlr->writeUInt32(12, t("dhlr"));
+    hdlr->writeUInt32(16, t("alis"));
+    hdlr->writePString(32, "Apple Alias Data Handler");
+    QTAtom *dref = minf->addChild(new QTAtom(t("dinf")))->addChild(new QTAtom(t("dref"), QTAtom::Classic, 28));
+    dref->writeUInt32(12, 1);
+    dref->writeUInt32(16, 12);
+    dref->writeUInt32(20, t("alis"));
+    dref->writeUInt24(25, 1);
+    minf->addChild(createSampleTableAtom());
+    QTAtom *tref = new QTAtom(t("tref"));
+    // Track references go before the media.
+    trak->insertChild(int(trak->children().size()) - 1, tref);
+    return trak;
+}
+
+void QuickTimeVrObjectFile::addQtvrTrack(int width, int height)
+{
+    QTAtom *trak = createVrTrack(width, height, t("qtvr"), "QTVR Media Handler");
+    reference(trak->findAtom(t("tref")), "obje");
+    qtvrTrackId = appendTrack(trak);
+}
+
+void QuickTimeVrObjectFile::addObjectTrack(int width, int height, bool withHotspots)
+{
+    QTAtom *trak = createVrTrack(width, height, t("obje"), "QTVR Object Media Handler");
+    QTAtom *load = trak->insertChild(1, new QTAtom(t("load"), QTAtom::Classic, 24));
+    load->writeUInt32(20, 0x100);
+    QTAtom *tref = trak->findAtom(t("tref"));
+    reference(tref, "imgt");
+    if (withHotspots)
+        reference(tref, "hott");
+    objectTrackId = appendTrack(trak);
+}
+
+void QuickTimeVrObjectFile::addNodeSample(bool withHotspots)
+{
+    QTAtom sean(t("sean"), QTAtom::QtAtom);
+    sean.setAtomId(1);
+    QTAtom *ndhd = qtAtom(&sean, "ndhd", 48);
+    ndhd->writeUInt16(20, 2);
+    ndhd->writeUInt32(24, t("obje"));
+    ndhd->writeUInt32(28, 1);
+    if (withHotspots) {
+        QTAtom *hspa = qtAtom(&sean, "hspa");
+        for (const QtvrHotspot &hotspot : std::as_const(hotspots)) {
+            auto *hots = new QTAtom(t("hots"), QTAtom::QtAtom);
+            hots->setAtomId(hotspot.id);
+            hspa->addChild(hots);
+            const QByteArray title = toMacRoman(hotspot.title);
+            QTAtom *vrsg = qtAtom(hots, "vrsg", 24);
+            vrsg->writeUInt16(22, quint16(title.size()));
+            vrsg->writeBytes(24, title);
+            QTAtom *hsin = qtAtom(hots, "hsin", 88);
+            hsin->writeUInt16(20, 2);
+            hsin->writeUInt32(24, t("url "));
+            hsin->writeUInt32(28, 1);
+            qtAtom(hots, "url ")->writeBytes(20, hotspot.url.toLatin1());
+        }
+    }
+    addSample(qtvrTrackId, 0, 1, sampleBytes(sean));
+
+    // The VR world, the qtvr track's sample description.
+    QTAtom world(t("sean"), QTAtom::QtAtom);
+    world.setAtomId(1);
+    QTAtom *vrsc = qtAtom(&world, "vrsc", 44);
+    vrsc->writeUInt16(20, 2);
+    vrsc->writeUInt32(28, 1);
+    QTAtom *nloc = qtAtom(qtAtom(qtAtom(&world, "vrnp"), "vrni"), "nloc", 44);
+    nloc->writeUInt16(20, 2);
+    nloc->writeUInt32(24, t("obje"));
+    QTAtom *stsd = track(qtvrTrackId)->findAtom(t("stsd"));
+    const QByteArray description = sampleBytes(world);
+    stsd->data().truncate(32);
+    stsd->writeUInt32(20, t("qtvr"));
+    stsd->writeBytes(32, description);
+    stsd->writeUInt32(16, quint32(16 + description.size()));
+}
+
+void QuickTimeVrObjectFile::addObjectSample()
+{
+    QTAtom sean(t("sean"), QTAtom::QtAtom);
+    sean.setAtomId(1);
+    info.write(qtAtom(&sean, "obji", 108));
+    addSample(objectTrackId, 0, 2, sampleBytes(sean));
+}
+
+void QuickTimeVrObjectFile::linkTracks()
+{
+    auto setReference = [this](int trackId, const char *type, int target) {
+        QTAtom *trak = track(trackId);
+        if (QTAtom *ref = trak ? trak->findAtom(t(type)) : nullptr)
+            ref->writeUInt32(8, quint32(target));
+    };
+    setReference(qtvrTrackId, "obje", objectTrackId);
+    setReference(objectTrackId, "imgt", imageTrackId);
+    if (hotspotTrackId)
+        setReference(objectTrackId, "hott", hotspotTrackId);
+}
+
+int QuickTimeVrObjectFile::openFile(const QString &fileName)
+{
+    const int result = QuickTimeFile::openFile(fileName);
+    if (result != 0)
+        return result;
+    qtvrTrackId = objectTrackId = imageTrackId = hotspotTrackId = 0;
+    for (int id : trackIds()) {
+        if (trackHandler(id) == t("qtvr"))
+            qtvrTrackId = id;
+        else if (trackHandler(id) == t("obje"))
+            objectTrackId = id;
+    }
+    if (!qtvrTrackId || !objectTrackId)
+        return NoVrTrack;
+    if (QTAtom *imgt = track(objectTrackId)->findAtom(t("imgt")))
+        imageTrackId = int(imgt->readUInt32(8));
+    if (QTAtom *hott = track(objectTrackId)->findAtom(t("hott")))
+        hotspotTrackId = int(hott->readUInt32(8));
+    QTAtom *mdhd = track(objectTrackId)->findAtom(t("mdhd"));
+    duration = mdhd ? mdhd->readUInt32(24) : 0;
+
+    std::unique_ptr<QTAtom> object = sampleAtoms(readSample(objectTrackId, 0));
+    QTAtom *obji = object ? object->findAtom(t("obji")) : nullptr;
+    if (!obji)
+        return NoVrTrack;
+    info = QtvrObjectInfo::read(obji);
+
+    hotspots.clear();
+    std::unique_ptr<QTAtom> node = sampleAtoms(readSample(qtvrTrackId, 0));
+    QTAtom *hspa = node ? node->findAtom(t("hspa")) : nullptr;
+    for (QTAtom *hots : hspa ? hspa->children() : QList<QTAtom *>()) {
+        if (hots->type() != t("hots"))
+            continue;
+        QtvrHotspot hotspot;
+        hotspot.id = hots->atomId();
+        if (QTAtom *vrsg = hots->findAtom(t("vrsg"), false))
+            hotspot.title = fromMacRoman(vrsg->readBytes(24, vrsg->readUInt16(22)));
+        if (QTAtom *url = hots->findAtom(t("url "), false))
+            hotspot.url = QString::fromLatin1(url->data().mid(20));
+        hotspots.append(hotspot);
+    }
+    return 0;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "quicktime/quicktimefile.h"
+
+#include <QList>
+#include <QString>
+
+// The object sample of a QuickTime VR object movie ('obji').
+struct QtvrObjectInfo
+{
+    int movieType = 1;
+    int viewStates = 1;
+    int defaultViewState = 1;
+    int mouseDownViewState = 1;
+    quint32 viewDuration = 60;
+    quint32 columns = 1;
+    quint32 rows = 1;
+    float mouseMotionScale = 180.0f;
+    float minPan = 0.0f;
+    float maxPan = 360.0f;
+    float defaultPan = 0.0f;
+    float minTilt = 90.0f;
+    float maxTilt = -90.0f;
+    float defaultTilt = 0.0f;
+    float minFieldOfView = 100.0f;
+    float fieldOfView = 100.0f;
+    float defaultFieldOfView = 100.0f;
+    float centerX = 0.0f;
+    float centerY = 0.0f;
+    float viewRate = 1.0f;
+    float frameRate = 1.0f;
+    quint32 animationSettings = 0;
+    quint32 controlSettings = 1;
+
+    // The pan and tilt of a start view, and back.
+    static float panOf(int column, int columns);
+    static float tiltOf(int row, int rows);
+    int startColumn() const;
+    int startRow() const;
+    // Each view of a state lasts 60 units per animation frame.
+    int animationFrames() const { return qMax<int>(1, int(viewDuration / 60)); }
+
+    void write(QTAtom *obji) const;
+    static QtvrObjectInfo read(const QTAtom *obji);
+};
+
+// One hotspot of the node sample.
+struct QtvrHotspot
+{
+    quint32 id = 0;
+    QString title;
+    QString url;
+};
+
+// A QuickTime VR object movie: a qtvr track with the node sample, an object
+// track with the object sample, a picture track and, with hotspots, a
+// hotspot track.
+class QuickTimeVrObjectFile : public QuickTimeFile
+{
+public:
+    QuickTimeVrObjectFile();
+
+    // Opens and reads the node data: 0, or a QuickTimeFile result, or
+    // NoVrTrack when the movie holds no qtvr and object tracks.
+    int openFile(const QString &fileName) override;
+
+    // Building a movie, after createEmptyMovie() and with duration set.
+    void addQtvrTrack(int width, int height);
+    void addObjectTrack(int width, int height, bool withHotspots);
+    // Node sample with hotspots (withHotspots) and the VR world.
+    void addNodeSample(bool withHotspots);
+    void addObjectSample();
+    // Writes the track ids into the references of the qtvr and object tracks.
+    void linkTracks();
+
+    // Samples with the 12-byte container header before the 'sean' atom.
+    static QByteArray sampleBytes(const QTAtom &sean);
+    static std::unique_ptr<QTAtom> sampleAtoms(const QByteArray &sample);
+
+    quint32 duration = 0;
+    int qtvrTrackId = 0;
+    int objectTrackId = 0;
+    int imageTrackId = 0;
+    int hotspotTrackId = 0;
+    QtvrObjectInfo info;
+    QList<QtvrHotspot> hotspots;
+
+private:
+    QTAtom *createVrTrack(int width, int height, quint32 subtype, const QByteArray &name);
+};
