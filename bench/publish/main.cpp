@@ -20,7 +20,7 @@
 #include "project/sfgconfigobjectoutputhtmlcss.h"
 #include "project/sfgconfigobjectoutputleveltile.h"
 #include "project/sfgconfigobjectsharpen.h"
-#include "publish/html5/bwobjectexport.h"
+#include "publish/bwobjectexport.h"
 #include "skin/skinconfigmaps.h"
 
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectoutput.h"
 #include "project/sfgconfigobjectoutputitem.h"
-#include "publish/html5/bwobjectexport.h"
+#include "publish/bwobjectexport.h"
 
 #include <QApplication>
 #include <QDebug>

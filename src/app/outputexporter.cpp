@@ -1,6 +1,6 @@
 #include "app/outputexporter.h"
 
-#include "publish/html5/bwobjectexport.h"
+#include "publish/bwobjectexport.h"
 
 namespace {
 OutputExportFunction &exporter()

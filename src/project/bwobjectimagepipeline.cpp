@@ -108,23 +108,22 @@ QString BwObjectImage::expandHotspotFilename() const
 
 BwImage *BwObjectImage::getHotspotImage(BwProgress *progress)
 {
-    // A movie input's masks are the samples of its hotspot track.
-    if (project && project->inputType() == ObjectInputQtvr) {
-        QByteArray mask = project->qtvrMovie && project->qtvrHotspotTrack
-                              ? project->qtvrMovie->readSample(project->qtvrHotspotTrack, project->imageIndexOf(this))
-                              : QByteArray();
-        auto *picture = new BwImage;
-        if (mask.isEmpty() || !picture->fromData(&mask, progress)) {
-            delete picture;
-            return nullptr;
-        }
-        return picture;
-    }
+    // A mask file beside the picture (or the movie) comes first.
     const QString name = expandHotspotFilename();
-    if (name.isEmpty() || !QFileInfo(name).isFile())
+    if (!name.isEmpty() && QFileInfo(name).isFile()) {
+        auto *mask = new BwImage;
+        mask->load(name, progress);
+        return mask;
+    }
+    // A movie input's own masks are the samples of its hotspot track.
+    if (!project || project->inputType() != ObjectInputQtvr || !project->qtvrMovie || !project->qtvrHotspotTrack)
         return nullptr;
+    QByteArray data = project->qtvrMovie->readSample(project->qtvrHotspotTrack, project->imageIndexOf(this));
     auto *mask = new BwImage;
-    mask->load(name, progress);
+    if (data.isEmpty() || !mask->fromData(&data, progress)) {
+        delete mask;
+        return nullptr;
+    }
     return mask;
 }
 

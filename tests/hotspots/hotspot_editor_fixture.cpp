@@ -10,7 +10,7 @@
 #include "hotspots/hotspotimagewidget.h"
 #include "hotspots/hotspotpainter.h"
 #include "imageprocessing/imagewidget.h"
-#include "publish/html5/bwobjectexport.h"
+#include "publish/bwobjectexport.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "dialogs/output/outputlevelspanel.h"
 #include "foundation/widgets/bwcolorbutton.h"
 #include "outputdialogtestsupport.h"
-#include "publish/html5/bwobjectexport.h"
+#include "publish/bwobjectexport.h"
 #include "publish/html5/htmltemplate.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 
 #include "flashfixture.h"
 #include "foundation/bwprogress.h"
-#include "publish/html5/bwobjectexport.h"
+#include "publish/bwobjectexport.h"
 
 #include <QGuiApplication>
 #include <QTextStream>

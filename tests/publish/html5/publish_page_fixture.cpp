@@ -2,7 +2,7 @@
 // first argument: out/movie.html with its player, skin and configuration.
 
 #include "foundation/bwprogress.h"
-#include "publish/html5/bwobjectexport.h"
+#include "publish/bwobjectexport.h"
 #include "project/sfgconfigobjectuserdata.h"
 #include "publishfixture.h"
 

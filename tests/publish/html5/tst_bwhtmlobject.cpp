@@ -4,7 +4,7 @@
 #include "skin/zipfile.h"
 #include "project/sfgconfigobjectoutputleveltile.h"
 #include "publish/html5/bwhtmlobject.h"
-#include "publish/html5/bwobjectexport.h"
+#include "publish/bwobjectexport.h"
 #include "publishfixture.h"
 #include "testprogress.h"
 

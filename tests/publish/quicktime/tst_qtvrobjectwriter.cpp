@@ -2,7 +2,7 @@
 
 #include "../html5/testprogress.h"
 #include "qtvrfixture.h"
-#include "publish/html5/bwobjectexport.h"
+#include "publish/bwobjectexport.h"
 #include "quicktime/quicktimevrobjectfile.h"
 
 #include <QFile>

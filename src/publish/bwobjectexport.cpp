@@ -1,4 +1,4 @@
-#include "publish/html5/bwobjectexport.h"
+#include "publish/bwobjectexport.h"
 
 #include "foundation/bwexception.h"
 #include "foundation/bwprogress.h"
@@ -10,10 +10,10 @@
 #include "publish/flash/bwflash8object.h"
 #include "publish/flash/bwflashas3object.h"
 #include "publish/html5/bwhtmlobject.h"
-#include "publish/quicktime/qtvrobjectwriter.h"
 #include "publish/html5/htmltemplate.h"
 #include "publish/html5/htmltemplatedocument.h"
 #include "publish/html5/htmltemplateform.h"
+#include "publish/quicktime/qtvrobjectwriter.h"
 #include "skin/zipfile.h"
 
 #include <QCoreApplication>

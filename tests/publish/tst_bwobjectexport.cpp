@@ -1,6 +1,6 @@
-#include "publish/html5/bwobjectexport.h"
-#include "publishfixture.h"
-#include "testprogress.h"
+#include "publish/bwobjectexport.h"
+#include "html5/publishfixture.h"
+#include "html5/testprogress.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
