@@ -10,16 +10,45 @@
 
 BwPtpTransport::BwPtpTransport(std::unique_ptr<BwPtpLink> link, QObject *parent) : QObject(parent)
 {
-    // The worker posts to this object; posted calls die with it.
+    // The worker leaves what it received in the inbox under its lock and
+    // posts a wake-up; the posted call dies with this object.
+    auto wake = [this] { QMetaObject::invokeMethod(this, &BwPtpTransport::drainInbox, Qt::QueuedConnection); };
     m_worker = new BwPtpTransportWorker(
         std::move(link),
-        [this](quint64 id, const BwPtpReply &reply) {
-            QMetaObject::invokeMethod(this, [this, id, reply] { deliver(id, reply); }, Qt::QueuedConnection);
+        [this, wake](quint64 id, const BwPtpReply &reply) {
+            QMutexLocker lock(&m_inboxMutex);
+            m_replies.enqueue({id, reply});
+            wake();
         },
-        [this](const BwPtpEvent &event) {
-            QMetaObject::invokeMethod(this, [this, event] { deliverEvent(event); }, Qt::QueuedConnection);
+        [this, wake](const BwPtpEvent &event) {
+            QMutexLocker lock(&m_inboxMutex);
+            m_events.enqueue(event);
+            wake();
         },
-        [this] { QMetaObject::invokeMethod(this, [this] { markLost(); }, Qt::QueuedConnection); });
+        [this, wake] {
+            QMutexLocker lock(&m_inboxMutex);
+            m_lostReported = true;
+            wake();
+        });
+}
+
+void BwPtpTransport::drainInbox()
+{
+    QQueue<QPair<quint64, BwPtpReply>> replies;
+    QQueue<BwPtpEvent> events;
+    bool lost = false;
+    {
+        QMutexLocker lock(&m_inboxMutex);
+        replies.swap(m_replies);
+        events.swap(m_events);
+        lost = m_lostReported;
+    }
+    for (const auto &reply : std::as_const(replies))
+        deliver(reply.first, reply.second);
+    for (const BwPtpEvent &event : std::as_const(events))
+        deliverEvent(event);
+    if (lost)
+        markLost();
 }
 
 BwPtpTransport::~BwPtpTransport()
@@ -45,8 +74,10 @@ int BwPtpTransport::submit(BwPtpCommand *command)
     command->done = false;
     const quint64 id = ++m_nextId;
     if (m_lost) {
-        // Nothing will answer: complete at once with no response.
-        QMetaObject::invokeMethod(this, [this, id] { deliver(id, BwPtpReply()); }, Qt::QueuedConnection);
+        // Nothing will answer: complete from the event loop with no response.
+        QMutexLocker lock(&m_inboxMutex);
+        m_replies.enqueue({id, BwPtpReply()});
+        QMetaObject::invokeMethod(this, &BwPtpTransport::drainInbox, Qt::QueuedConnection);
     } else {
         BwPtpTransaction transaction;
         transaction.operation = command->operationCode;

@@ -3,8 +3,10 @@
 #include "camera/bwptplink.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <QQueue>
 
 #include <memory>
 
@@ -37,6 +39,7 @@ signals:
     void lost();
 
 private:
+    void drainInbox();
     void deliver(quint64 id, const BwPtpReply &reply);
     void deliverEvent(const BwPtpEvent &event);
     void markLost();
@@ -46,4 +49,8 @@ private:
     quint64 m_nextId = 0;
     int m_timeoutMs = 10000;
     bool m_lost = false;
+    QMutex m_inboxMutex; // guards the three below, filled by the worker
+    QQueue<QPair<quint64, BwPtpReply>> m_replies;
+    QQueue<BwPtpEvent> m_events;
+    bool m_lostReported = false;
 };
