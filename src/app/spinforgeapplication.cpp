@@ -1,7 +1,8 @@
 #include "app/spinforgeapplication.h"
 
-#include "foundation/bwappversion.h"
+#include "app/editorhooks.h"
 #include "app/objectmainwindow.h"
+#include "foundation/bwappversion.h"
 #include "project/bwobjectproject.h"
 #include "webserver/widgets/bwwebserverdialog.h"
 
@@ -20,6 +21,7 @@ SpinforgeApplication::SpinforgeApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     globalApp = this;
+    installEditorHooks();
 }
 
 SpinforgeApplication::~SpinforgeApplication()

@@ -1,12 +1,15 @@
 #include "app/objectmainwindow.h"
 #include "app/spinforgeapplication.h"
+#include "dialogs/output/dialogobjectoutput.h"
 #include "foundation/bwappversion.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectuserdata.h"
 #include "skin/skinconfigmaps.h"
+#include "skineditor/window/dialogskin2.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QFileOpenEvent>
 #include <QPointer>
@@ -29,6 +32,7 @@ private slots:
     void fileOpenEvent_data();
     void fileOpenEvent();
     void nameAndVersion();
+    void outputDialogsReachTheSkinEditor();
 
 private:
     QString writeProject(const QString &name);
@@ -145,6 +149,15 @@ void TestSpinforgeApplication::fileOpenEvent()
 void TestSpinforgeApplication::nameAndVersion()
 {
     QCOMPARE(getAppNameVersion(), QStringLiteral("KARVEL Wheelcraft 1.3.0"));
+}
+
+void TestSpinforgeApplication::outputDialogsReachTheSkinEditor()
+{
+    const SkinEditorHook &hook = DialogObjectOutput::skinEditorHook();
+    QVERIFY(hook.open && hook.currentFile);
+    QScopedPointer<QDialog> editor(hook.open(nullptr, QString(), QSize(320, 240)));
+    QVERIFY(qobject_cast<DialogSkin2 *>(editor.data()));
+    QVERIFY(hook.currentFile(editor.data()).isEmpty());
 }
 
 int main(int argc, char *argv[])
