@@ -84,6 +84,11 @@ ActionEditor::ActionEditor(int row, EditTable *table)
     m_target = new QComboBox(group);
     m_target->setEditable(true);
     fillTargets(0);
+    m_source->setObjectName(QStringLiteral("source"));
+    m_action->setObjectName(QStringLiteral("action"));
+    m_value->setObjectName(QStringLiteral("value"));
+    m_value2->setObjectName(QStringLiteral("value2"));
+    m_target->setObjectName(QStringLiteral("target"));
 
     grid->addWidget(m_sourceLabel, 0, 0);
     grid->addWidget(m_source, 0, 1);

@@ -52,6 +52,10 @@ ModifierEditor::ModifierEditor(int row, EditTable *table)
     m_offset->setRange(-9999, 9999);
     m_offset->setDecimals(1);
     m_offset->setValue(0.0);
+    m_type->setObjectName(QStringLiteral("type"));
+    m_source->setObjectName(QStringLiteral("source"));
+    m_factor->setObjectName(QStringLiteral("factor"));
+    m_offset->setObjectName(QStringLiteral("offset"));
 
     grid->addWidget(new QLabel(tr("Target:"), group), 0, 0);
     grid->addWidget(m_type, 0, 1);

@@ -15,7 +15,9 @@
 #include "skineditor/skinmodel2.h"
 #include "skineditor/soundundocommands.h"
 
+#include <QTest>
 #include <QUndoStack>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <memory>
@@ -67,7 +69,11 @@ struct PanelFixture
                          [this](SkinElement *e, SkinElementModifier *m, int to) {
                              stack.push(new RearrangeModifierUndoCommand(&model, e, m, to));
                          });
+        (new QVBoxLayout(window.get()))->addWidget(panel);
+        window->resize(1000, 1800);
         window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("panel window not exposed");
     }
 
     ~PanelFixture()
