@@ -17,6 +17,7 @@
 #include "foundation/bwprogress.h"
 #include "foundation/widgets/bwprogressdialog.h"
 #include "project/bwobjectproject.h"
+#include "skineditor/window/skineditoropener.h"
 #include "webserver/widgets/bwwebserverdialog.h"
 
 #include <QAction>
@@ -188,7 +189,6 @@ void ObjectMainWindow::createActions()
     skinEditorAct = makeAction(tr("Skin Editor..."), nullptr, tr("Launch the Skin Editor."), false);
     skinEditorAct->setShortcut(QKeySequence(tr("Ctrl+K")));
     connect(skinEditorAct, &QAction::triggered, this, &ObjectMainWindow::openSkinEditor);
-    markNotAvailable(skinEditorAct);
 
     webServerAct = makeAction(tr("Integrated Web Server..."), nullptr, tr("Show integrated web server window."),
                               false);
@@ -391,11 +391,16 @@ void ObjectMainWindow::saveAsDroplet()
 // actions that call them are disabled.
 void ObjectMainWindow::openImageProcessing() {}
 void ObjectMainWindow::openHotspot() {}
-void ObjectMainWindow::openSkinEditor() {}
 void ObjectMainWindow::openControlWindow() {}
 
-void ObjectMainWindow::openSkinFile(const QString &)
+void ObjectMainWindow::openSkinEditor()
 {
+    ::openSkinEditor(this, project);
+}
+
+void ObjectMainWindow::openSkinFile(const QString &path)
+{
+    ::openSkinEditor(this, nullptr, path);
 }
 
 // Tool windows.

@@ -60,6 +60,12 @@ void SkinModel2::deselect()
     setActiveElement(nullptr);
 }
 
+void SkinModel2::clearSelection()
+{
+    m_selection.clear();
+    emit changed();
+}
+
 void SkinModel2::setActiveElement(SkinElement *e)
 {
     m_activeElement = e == root ? nullptr : e;

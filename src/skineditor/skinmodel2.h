@@ -1,12 +1,12 @@
 #pragma once
 
+#include "skin/skinelement.h"
+#include "skin/skinsound.h"
 #include "skin/skin.h"
 
 #include <QList>
 #include <QObject>
 
-class SkinElement;
-class SkinSound;
 
 // The skin open in one editor window plus the editing state that is never
 // saved or undone: selection, active element, active sound and the element
@@ -22,6 +22,8 @@ public:
     void selectElement(SkinElement *e);
     void deselectElement(SkinElement *e);
     void deselect();
+    // Empties the selection list; the active element stays.
+    void clearSelection();
     void setActiveElement(SkinElement *e);
     void setActiveSound(SkinSound *s);
     void setTargetHighlightElement(SkinElement *e);

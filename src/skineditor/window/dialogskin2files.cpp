@@ -1,0 +1,206 @@
+// Skin files: new, open, load, save, recent files and the periodic backup.
+#include "skineditor/window/dialogskin2.h"
+
+#include "skineditor/skinmodel2.h"
+#include "foundation/bwproject.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <QUndoStack>
+
+namespace {
+
+constexpr int MaxRecentFiles = 10;
+constexpr int KeptBackups = 4;
+
+QString skinFilter()
+{
+    return DialogSkin2::tr("Brambleworks Skin (*.bwsk)");
+}
+
+QString defaultSkinFolder()
+{
+    return Skin::defaultSkinDirectory().absolutePath();
+}
+
+} // namespace
+
+bool DialogSkin2::checkModifiedSave()
+{
+    if (m_undoStack->isClean())
+        return true;
+    const auto answer = QMessageBox::question(this, tr("Skin Editor: Unsaved changes"),
+                                              tr("Save changes in the skin?"),
+                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    if (answer == QMessageBox::Save)
+        return saveFile();
+    return answer == QMessageBox::Discard;
+}
+
+void DialogSkin2::newFile()
+{
+    if (!checkModifiedSave())
+        return;
+    m_fileName.clear();
+    m_undoStack->clear();
+    m_model->clear();
+    emit m_model->changed();
+    setSkinEditorTitle();
+    updatePreview();
+}
+
+void DialogSkin2::openFile()
+{
+    const QString folder = defaultSkinFolder();
+    if (!checkModifiedSave())
+        return;
+    const QString path = QFileDialog::getOpenFileName(nullptr, tr("Open Skin"), folder, skinFilter());
+    if (path.isEmpty())
+        return;
+    m_model->deselect();
+    if (loadFile(path))
+        addRecentFile(path);
+    setSkinEditorTitle();
+    updatePreview();
+}
+
+bool DialogSkin2::loadFile(const QString &fileName)
+{
+    if (m_model->load(fileName) != 0) {
+        emit m_model->changed();
+        return false;
+    }
+    if (m_model->version > 1) {
+        QMessageBox::warning(this, tr("Warning"),
+                             tr("This skin file was created with a newer version of Skyloom.\n"
+                                "Some features may not work."),
+                             QMessageBox::Ok);
+    }
+    m_fileName = fileName;
+    setWindowFilePath(fileName);
+    m_undoStack->clear();
+    emit m_model->changed();
+    return true;
+}
+
+bool DialogSkin2::saveFile()
+{
+    bool saved = false;
+    if (m_fileName.isEmpty()) {
+        saved = saveAsFile() == 0;
+    } else if (m_model->save(m_fileName) != 0) {
+        QMessageBox::critical(nullptr, tr("Error"),
+                              tr("Error writing file '%1'. Is the file write protected?").arg(m_fileName),
+                              QMessageBox::Ok);
+        saved = saveAsFile() == 0;
+    } else {
+        m_undoStack->setClean();
+        saved = true;
+    }
+    setSkinEditorTitle();
+    return saved;
+}
+
+int DialogSkin2::saveAsFile()
+{
+    const QString start = m_fileName.isEmpty() ? defaultSkinFolder() : m_fileName;
+    QString name = QFileDialog::getSaveFileName(nullptr, tr("Save Skin"), start, skinFilter());
+    if (name.isEmpty())
+        return 1;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".bwsk");
+    const int result = m_model->save(name);
+    if (result != 0) {
+        QMessageBox::critical(nullptr, tr("Error"),
+                              tr("Error writing file '%1'. Is the file write protected?").arg(name),
+                              QMessageBox::Ok);
+    } else {
+        m_undoStack->setClean();
+        addRecentFile(name);
+        m_fileName = name;
+        setWindowFilePath(name);
+    }
+    setSkinEditorTitle();
+    return result;
+}
+
+void DialogSkin2::addRecentFile(const QString &path)
+{
+    if (path.startsWith(QLatin1String(":/")))
+        return;
+    if (!path.isEmpty()) {
+        m_recentFiles.removeAll(path);
+        m_recentFiles.prepend(path);
+        while (m_recentFiles.size() > MaxRecentFiles)
+            m_recentFiles.removeLast();
+    }
+    QSettings().setValue(QStringLiteral("skineditor/recentfiles"), m_recentFiles);
+    updateRecentFiles();
+}
+
+void DialogSkin2::updateRecentFiles()
+{
+    m_recentMenu->clear();
+    for (const QString &path : qAsConst(m_recentFiles)) {
+        QAction *action = m_recentMenu->addAction(QFileInfo(path).fileName());
+        action->setStatusTip(QDir::toNativeSeparators(path));
+        action->setData(path);
+        connect(action, &QAction::triggered, this, &DialogSkin2::slotOpenRecentFile);
+    }
+    if (!m_recentFiles.isEmpty()) {
+        m_recentMenu->addSeparator();
+        QAction *clear = m_recentMenu->addAction(tr("Clear Menu"));
+        clear->setData(QStringLiteral("#"));
+        connect(clear, &QAction::triggered, this, &DialogSkin2::slotOpenRecentFile);
+    }
+    m_recentMenu->setEnabled(!m_recentFiles.isEmpty());
+}
+
+void DialogSkin2::slotOpenRecentFile()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    const QString path = action->data().toString();
+    if (path == QLatin1String("#")) {
+        m_recentFiles.clear();
+        addRecentFile(QString());
+        return;
+    }
+    if (!checkModifiedSave())
+        return;
+    loadFile(path);
+    setSkinEditorTitle();
+    updatePreview();
+}
+
+void DialogSkin2::autobackup()
+{
+    // Unchanged skins are not written again.
+    const QByteArray fingerprint = QCryptographicHash::hash(m_model->xmlString(nullptr),
+                                                            QCryptographicHash::Sha1);
+    if (fingerprint == m_lastBackup)
+        return;
+    // Each window keeps its own series of backups.
+    static int windows = 0;
+    if (m_backupSeries.isEmpty())
+        m_backupSeries = QStringLiteral("skin-%1-%2").arg(QCoreApplication::applicationPid()).arg(++windows);
+    QDir folder = BwProject::autoBackupDir();
+    QFileInfoList backups = folder.entryInfoList({m_backupSeries + QStringLiteral("*.bwsk")},
+                                                 QDir::Files, QDir::Time);
+    while (backups.size() > KeptBackups)
+        QFile::remove(backups.takeLast().absoluteFilePath());
+    const QString name = m_backupSeries
+        + QDateTime::currentDateTime().toString(QStringLiteral("-yyyy-MM-dd(hh-mm-ss)"))
+        + QStringLiteral(".bwsk");
+    if (m_model->save(folder.filePath(name)) == 0)
+        m_lastBackup = fingerprint;
+}
