@@ -9,6 +9,11 @@
 #include "foundation/widgets/bwprogressdialog.h"
 #include "project/objectconfigmaps.h"
 #include "skin/skinconfigmaps.h"
+#include "skineditor/panels/skinproperties.h"
+#include "skineditor/window/dialogskin2.h"
+#ifdef SPINFORGE_LIVE_PREVIEW
+#include "skineditor/preview/skinpreview.h"
+#endif
 
 #include <QDateTime>
 #include <QDebug>
@@ -50,8 +55,14 @@ int exportBatch(const CommandLine &commandLine)
 int main(int argc, char *argv[])
 {
     chooseBatchPlatform(argc, argv);
+    // The skin editor's live preview shares the GUI's GL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     SpinforgeApplication app(argc, argv);
+    DialogSkin2::setPropertyPanelFactory(&SkinProperties::create);
+#ifdef SPINFORGE_LIVE_PREVIEW
+    DialogSkin2::setLivePreviewFactory(&SkinPreview::create);
+#endif
     QCoreApplication::setOrganizationName(QStringLiteral("DrVerhoek"));
     QCoreApplication::setApplicationName(QStringLiteral("Wheelcraft"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Spinforge"));

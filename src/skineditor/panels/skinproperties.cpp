@@ -66,8 +66,7 @@ void setWidgetsVisible(const QList<QWidget *> &widgets, bool visible)
 } // namespace
 
 SkinProperties::SkinProperties(SkinModel2 *model, QWidget *window)
-    : QWidget(window)
-    , m_model(model)
+    : SkinPropertyPanel(model, window)
     , m_window(window)
     , m_lastPath(QSettings().value(QStringLiteral("general/lastpath")).toString())
 {
@@ -129,6 +128,15 @@ SkinProperties::SkinProperties(SkinModel2 *model, QWidget *window)
     m_mask = noElementBit;
     applyMask(0, true);
     readSettings();
+}
+
+SkinPropertyPanel *SkinProperties::create(SkinModel2 *model, QWidget *window)
+{
+    auto *panel = new SkinProperties(model, window);
+    // The outline of a hovered action target is drawn by the canvas; the
+    // window's repaint reaches it without refilling the other views.
+    connect(panel, &SkinProperties::signalTargetHighlightChanged, window, qOverload<>(&QWidget::update));
+    return panel;
 }
 
 SkinProperties::~SkinProperties()
@@ -356,12 +364,12 @@ void SkinProperties::blockAllSignals(bool block)
     m_qualitySlider->blockSignals(block);
 }
 
-QVector<SkinElementAction *> SkinProperties::getSelectedActions() const
+QList<SkinElementAction *> SkinProperties::getSelectedActions() const
 {
     return m_actionsTable->getSelectedActions();
 }
 
-QVector<SkinElementModifier *> SkinProperties::getSelectedModifiers() const
+QList<SkinElementModifier *> SkinProperties::getSelectedModifiers() const
 {
     return m_modifiersTable->getSelectedModifiers();
 }

@@ -5,7 +5,7 @@
 #include "skin/skinelementaction.h"
 #include "skin/skinelementmodifier.h"
 #include "skin/skinsound.h"
-#include "skineditor/skinpropertyids.h"
+#include "skineditor/skinpropertypanel.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -40,7 +40,7 @@ class SkinModel2;
 // the canvas settings, the active sound or the values of the selected
 // elements. It never changes the skin: every edit leaves as a signal that
 // the window turns into an undo command.
-class SkinProperties : public QWidget, public SkinPropertyIds
+class SkinProperties : public SkinPropertyPanel
 {
     Q_OBJECT
 
@@ -69,6 +69,9 @@ public:
     SkinProperties(SkinModel2 *model, QWidget *window);
     ~SkinProperties() override;
 
+    // The panel of an editor window, for DialogSkin2::setPropertyPanelFactory.
+    static SkinPropertyPanel *create(SkinModel2 *model, QWidget *window);
+
     // Group masks: the groups and rows that apply to an element kind.
     static int getPropertiesForElement(SkinElement *element);
     static int getPropertiesForSound() { return 0x100000; }
@@ -83,8 +86,9 @@ public:
 
     void blockAllSignals(bool block);
     void updateDataToUI();
-    QVector<SkinElementAction *> getSelectedActions() const;
-    QVector<SkinElementModifier *> getSelectedModifiers() const;
+    QList<SkinElementAction *> getSelectedActions() const override;
+    QList<SkinElementModifier *> getSelectedModifiers() const override;
+    bool inSoloMode() const override { return m_solo; }
     void readSettings();
     void writeSettings();
 
@@ -93,29 +97,12 @@ public:
     ModifiersTable *modifiersTable() const { return m_modifiersTable; }
 
 public slots:
-    void slotUpdateProperties();
-    void setSoloMode(bool on);
-    bool inSoloMode() const { return m_solo; }
-    void slotShowActions();
-    void slotShowModifiers();
+    void slotUpdateProperties() override;
+    void setSoloMode(bool on) override;
+    void slotShowActions() override;
+    void slotShowModifiers() override;
 
 signals:
-    void signalModifySelectedElements(SkinElement *modifiedElement, SkinPropertyIds::PropertiesElements modifiedProperty);
-    void signalModifySound(SkinSound *sound, SkinSound *modifySound, SkinPropertyIds::PropertiesElements modifiedProperty);
-    void signalSkinSettingsChanged(int value, SkinPropertyIds::CanvasProperties setting);
-    void signalConvertSelectedToButton();
-    void signalToggleSoloMode(bool on);
-    void signalCreateAction(SkinElement *element, SkinElementAction *newAction);
-    void signalModifyAction(SkinElement *element, SkinElementAction *newAction, SkinElementAction *oldAction);
-    void signalRearrangeAction(SkinElement *element, SkinElementAction *action, int to);
-    void signalDeleteAction(SkinElement *element, SkinElementAction *action);
-    void signalCreateModifier(SkinElement *element, SkinElementModifier *newModifier);
-    void signalModifyModifier(SkinElement *element, SkinElementModifier *newModifier, SkinElementModifier *oldModifier);
-    void signalRearrangeModifier(SkinElement *element, SkinElementModifier *modifier, int to);
-    void signalDeleteModifier(SkinElement *element, SkinElementModifier *modifier);
-    void signalCutCopy(bool cut);
-    void signalPaste();
-    void signalDeleteActionsModifiers(bool modifiers);
     // The action target outlined on the canvas changed; repaint the canvas only.
     void signalTargetHighlightChanged();
 
@@ -186,7 +173,6 @@ private:
     void modifySound(QObject *sender);
     void modifyCanvas(QObject *sender);
 
-    SkinModel2 *m_model;
     QWidget *m_window;
     QString m_lastPath;
     bool m_solo = false;

@@ -5,9 +5,11 @@
 #include "skineditor/preview/bwwebpage.h"
 #include "skineditor/preview/previewpage.h"
 #include "skineditor/preview/updatepreviewworker.h"
+#include "skineditor/skinmodel2.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -54,7 +56,7 @@ void SkinPreview::prepareWebEngine()
 }
 
 SkinPreview::SkinPreview(const QString &name, Skin *skin, QWidget *parent)
-    : BwDialog(parent)
+    : SkinLivePreview(parent)
     , m_name(name)
     , m_skin(skin)
     , m_folder(QDir::tempPath() + QStringLiteral("/bwsw_skinpreview_XXXXXX"))
@@ -110,6 +112,11 @@ SkinPreview::SkinPreview(const QString &name, Skin *skin, QWidget *parent)
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &SkinPreview::slotTimer);
     m_timer->start(200);
+}
+
+SkinLivePreview *SkinPreview::create(SkinModel2 *model, QWidget *window)
+{
+    return new SkinPreview(QFileInfo(model->fileName).fileName(), model, window);
 }
 
 SkinPreview::~SkinPreview()
@@ -202,6 +209,6 @@ void SkinPreview::showProblem(const QString &text)
 
 void SkinPreview::resizeEvent(QResizeEvent *event)
 {
-    BwDialog::resizeEvent(event);
+    SkinLivePreview::resizeEvent(event);
     setTitle(QStringLiteral("%1 (%2x%3)").arg(m_name).arg(m_view->width()).arg(m_view->height()));
 }

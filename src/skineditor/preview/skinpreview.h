@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/widgets/bwdialog.h"
+#include "skineditor/skinlivepreview.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -14,6 +14,7 @@ class QThread;
 class QTimer;
 class QWebEngineView;
 class Skin;
+class SkinModel2;
 class UpdatePreviewWorker;
 
 Q_DECLARE_METATYPE(std::shared_ptr<Skin>)
@@ -21,7 +22,7 @@ Q_DECLARE_METATYPE(std::shared_ptr<Skin>)
 // Live preview of a skin: the real player with the skin's generated script
 // in a web view. Edits only mark the preview dirty; a 200 ms timer starts at
 // most one generation per tick, from a copy of the skin taken then.
-class SkinPreview : public BwDialog
+class SkinPreview : public SkinLivePreview
 {
     Q_OBJECT
 
@@ -29,9 +30,12 @@ public:
     SkinPreview(const QString &name, Skin *skin, QWidget *parent);
     ~SkinPreview() override;
 
+    // The preview of an editor window's skin, for DialogSkin2::setLivePreviewFactory.
+    static SkinLivePreview *create(SkinModel2 *model, QWidget *window);
+
     // The skin changed: regenerate at the next tick.
-    void updatePreviewFiles();
-    void setTitle(const QString &text);
+    void updatePreviewFiles() override;
+    void setTitle(const QString &text) override;
 
     QString previewFolder() const { return m_folder.path(); }
     QWebEngineView *webView() const { return m_view; }

@@ -5,8 +5,13 @@
 #include "skin/skin.h"
 #include "skin/skinelement.h"
 #include "skin/skinelementtext.h"
+#include "skineditor/panels/skinproperties.h"
+#include "skineditor/skinmodel2.h"
+#include "skineditor/window/dialogskin2.h"
 
 #include <QDir>
+#include <QTextEdit>
+#include <QUndoStack>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -43,6 +48,7 @@ private slots:
     void showsSkinAndFollowsEdits();
     void editsWithinOneTickMakeOneGeneration();
     void folderIsPrivateAndRemoved();
+    void followsEditsInTheEditorWindow();
 };
 
 void TestSkinPreview::pageRunsPlayerAndSkinAtWindowSize()
@@ -148,6 +154,53 @@ void TestSkinPreview::folderIsPrivateAndRemoved()
     preview->close();
     QVERIFY(QTest::qWaitFor([&] { return preview.isNull(); }, 5000));
     QVERIFY(!QFileInfo::exists(folder));
+}
+
+void TestSkinPreview::followsEditsInTheEditorWindow()
+{
+    DialogSkin2::setPropertyPanelFactory(&SkinProperties::create);
+    DialogSkin2::setLivePreviewFactory(&SkinPreview::create);
+    auto *window = new DialogSkin2(nullptr, nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    SkinModel2 *model = window->model();
+    auto *text = new SkinElementText(model);
+    text->id = QStringLiteral("caption");
+    text->text = QStringLiteral("Before the edit");
+    model->root->addElement(text);
+    window->show();
+
+    window->slotLivePreview();
+    auto *preview = window->findChild<SkinPreview *>();
+    QVERIFY(preview);
+    window->slotLivePreview();
+    QCOMPARE(window->findChildren<SkinPreview *>().size(), 1);
+    QSignalSpy loaded(preview, &SkinPreview::pageLoaded);
+    QVERIFY(loaded.wait(30000));
+    QVERIFY(QTest::qWaitFor([&] { return evaluate(preview->webView(), bodyText).toString().contains("Before the edit"); },
+                            10000));
+
+    // The edit goes through the property panel and the window's undo stack.
+    model->selectElement(text);
+    model->setActiveElement(text);
+    auto *box = window->propertyPanel()->findChild<QTextEdit *>(QStringLiteral("text"));
+    QVERIFY(box);
+    box->setPlainText(QStringLiteral("After the edit"));
+    QCOMPARE(text->text, QStringLiteral("After the edit"));
+    QCOMPARE(window->undoStack()->count(), 1);
+    QVERIFY(loaded.wait(30000));
+    QVERIFY(QTest::qWaitFor([&] { return evaluate(preview->webView(), bodyText).toString().contains("After the edit"); },
+                            10000));
+
+    window->undoStack()->undo();
+    QVERIFY(loaded.wait(30000));
+    QVERIFY(QTest::qWaitFor([&] { return evaluate(preview->webView(), bodyText).toString().contains("Before the edit"); },
+                            10000));
+    if (qEnvironmentVariableIsSet("SKINPREVIEW_SCREENSHOT")) {
+        preview->grab().save(qEnvironmentVariable("SKINPREVIEW_SCREENSHOT") + QStringLiteral("-preview.png"));
+        window->grab().save(qEnvironmentVariable("SKINPREVIEW_SCREENSHOT") + QStringLiteral("-editor.png"));
+    }
+    window->undoStack()->setClean();
+    delete window;
 }
 
 QTEST_MAIN(TestSkinPreview)
