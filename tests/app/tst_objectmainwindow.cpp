@@ -102,10 +102,11 @@ void TestObjectMainWindow::menus()
     QCOMPARE(window.saveAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(window.saveAsAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     // Windows that are not part of the program yet cannot be asked for.
-    for (QAction *action : {window.skinEditorAct, window.controlWindowAct, window.onlineHelpAct})
+    for (QAction *action : {window.controlWindowAct, window.onlineHelpAct})
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
     for (QAction *action : {window.newAct, window.openAct, window.saveAct, window.webServerAct, window.aboutAct,
-                            window.settingsAct, window.saveAsDropletAct, window.checkForUpdatesAct})
+                            window.settingsAct, window.saveAsDropletAct, window.checkForUpdatesAct,
+                            window.skinEditorAct})
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
     QVERIFY(!window.recentFilesMenu->isEnabled());
 }

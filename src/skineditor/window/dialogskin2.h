@@ -10,6 +10,7 @@
 #include "skineditor/skinpropertypanel.h"
 #include "foundation/widgets/bwdialog.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QStringList>
 
@@ -63,6 +64,9 @@ public:
     // The panel and preview of the full program; installed once at start-up.
     static void setPropertyPanelFactory(SkinPropertyPanelFactory factory);
     static void setLivePreviewFactory(SkinLivePreviewFactory factory);
+
+    // Where the periodic backups of skins go (the application's data folder).
+    static QDir backupFolder();
 
     // Entries of the canvas's context menu.
     void fillCanvasContextMenu(QMenu *menu);
@@ -154,6 +158,7 @@ private:
     void connectViews();
     void createMenus();
     void createToolBar();
+    void addStateActions(QMenu *menu);
     void readSettings();
     void writeSettings();
     void addRecentFile(const QString &path);

@@ -34,7 +34,7 @@ void DialogSkin2::slotCutCopy(bool cut)
     QString text;
     if (!actions.isEmpty()) {
         text = SkinClipboard::actionsText(actions);
-        if (cut) {
+        if (cut && active) {
             m_undoStack->beginMacro(actions.size() == 1 ? tr("Cut Action") : tr("Cut Actions"));
             for (SkinElementAction *action : actions)
                 m_undoStack->push(new DeleteActionUndoCommand(m_model, active, action));
@@ -42,7 +42,7 @@ void DialogSkin2::slotCutCopy(bool cut)
         }
     } else if (!modifiers.isEmpty()) {
         text = SkinClipboard::modifiersText(modifiers);
-        if (cut) {
+        if (cut && active) {
             m_undoStack->beginMacro(modifiers.size() == 1 ? tr("Cut Modifier") : tr("Cut Modifiers"));
             for (SkinElementModifier *modifier : modifiers)
                 m_undoStack->push(new DeleteModifierUndoCommand(m_model, active, modifier));

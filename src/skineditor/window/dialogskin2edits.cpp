@@ -9,7 +9,7 @@
 #include "skineditor/skinmodel2.h"
 #include "skineditor/soundundocommands.h"
 #include "skineditor/window/skineditor2.h"
-#include "skin/skinelementimage.h"
+#include "skin/skinelementbutton.h"
 #include "skin/skinelementresizable.h"
 
 #include <QAction>
@@ -217,7 +217,9 @@ void DialogSkin2::slotConvertSelectedToButton()
                                 ? elementText(QT_TR_NOOP("Convert Image \"%1\" to Button"), selection.value(0))
                                 : tr("Convert Images to Buttons"));
     for (SkinElement *e : selection) {
-        if (auto *image = dynamic_cast<SkinElementImage *>(e))
+        // A button is already one; converting it again would lose its looks.
+        auto *image = dynamic_cast<SkinElementImage *>(e);
+        if (image && !dynamic_cast<SkinElementButton *>(e))
             m_undoStack->push(new ConvertToButtonUndoCommand(m_model, image));
     }
     m_undoStack->endMacro();

@@ -2,7 +2,6 @@
 #include "skineditor/window/dialogskin2.h"
 
 #include "skineditor/skinmodel2.h"
-#include "foundation/bwproject.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -14,6 +13,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUndoStack>
 
 namespace {
@@ -182,6 +182,14 @@ void DialogSkin2::slotOpenRecentFile()
     updatePreview();
 }
 
+QDir DialogSkin2::backupFolder()
+{
+    QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    folder.mkpath(QStringLiteral("Autobackup"));
+    folder.cd(QStringLiteral("Autobackup"));
+    return folder;
+}
+
 void DialogSkin2::autobackup()
 {
     // Unchanged skins are not written again.
@@ -193,8 +201,8 @@ void DialogSkin2::autobackup()
     static int windows = 0;
     if (m_backupSeries.isEmpty())
         m_backupSeries = QStringLiteral("skin-%1-%2").arg(QCoreApplication::applicationPid()).arg(++windows);
-    QDir folder = BwProject::autoBackupDir();
-    QFileInfoList backups = folder.entryInfoList({m_backupSeries + QStringLiteral("*.bwsk")},
+    QDir folder = backupFolder();
+    QFileInfoList backups = folder.entryInfoList({m_backupSeries + QStringLiteral("-*.bwsk")},
                                                  QDir::Files, QDir::Time);
     while (backups.size() > KeptBackups)
         QFile::remove(backups.takeLast().absoluteFilePath());

@@ -69,6 +69,17 @@ const AlignEntry alignEntries[] = {
 
 } // namespace
 
+// The three display states; the View menu and the state button each get their own.
+void DialogSkin2::addStateActions(QMenu *menu)
+{
+    menu->addAction(QIcon(QStringLiteral(":/images/skinstate_normal.png")), tr("Normal"), this,
+                    &DialogSkin2::slotStateNormal);
+    menu->addAction(QIcon(QStringLiteral(":/images/skinstate_mouseover.png")), tr("Mouse over"), this,
+                    &DialogSkin2::slotStateMouseOver);
+    menu->addAction(QIcon(QStringLiteral(":/images/skinstate_selected.png")), tr("Selected"), this,
+                    &DialogSkin2::slotStateSelected);
+}
+
 void DialogSkin2::createMenus()
 {
     m_menuBar = new QMenuBar(this);
@@ -181,10 +192,7 @@ void DialogSkin2::createMenus()
     connect(m_showModifiersAct, &QAction::triggered, m_properties, &SkinPropertyPanel::slotShowModifiers);
     viewMenu->addActions({m_showActionsAct, m_showModifiersAct});
     viewMenu->addSeparator();
-    QMenu *stateMenu = viewMenu->addMenu(tr("State"));
-    stateMenu->addAction(QIcon(QStringLiteral(":/images/skinstate_normal.png")), tr("Normal"), this, &DialogSkin2::slotStateNormal);
-    stateMenu->addAction(QIcon(QStringLiteral(":/images/skinstate_mouseover.png")), tr("Mouse over"), this, &DialogSkin2::slotStateMouseOver);
-    stateMenu->addAction(QIcon(QStringLiteral(":/images/skinstate_selected.png")), tr("Selected"), this, &DialogSkin2::slotStateSelected);
+    addStateActions(viewMenu->addMenu(tr("State")));
     viewMenu->addSeparator();
     m_livePreviewAct = makeAction(this, tr("Live Preview"), ":/images/preview.png", QKeySequence(QStringLiteral("Ctrl+Shift+L")));
     connect(m_livePreviewAct, &QAction::triggered, this, &DialogSkin2::slotLivePreview);
@@ -257,9 +265,7 @@ void DialogSkin2::createToolBar()
     m_stateButton->setIcon(QIcon(QStringLiteral(":/images/skinstate_normal.png")));
     m_stateButton->setPopupMode(QToolButton::InstantPopup);
     auto *stateMenu = new QMenu(m_stateButton);
-    stateMenu->addAction(QIcon(QStringLiteral(":/images/skinstate_normal.png")), tr("Normal"), this, &DialogSkin2::slotStateNormal);
-    stateMenu->addAction(QIcon(QStringLiteral(":/images/skinstate_mouseover.png")), tr("Mouse over"), this, &DialogSkin2::slotStateMouseOver);
-    stateMenu->addAction(QIcon(QStringLiteral(":/images/skinstate_selected.png")), tr("Selected"), this, &DialogSkin2::slotStateSelected);
+    addStateActions(stateMenu);
     m_stateButton->setMenu(stateMenu);
     m_toolBar->addWidget(m_stateButton);
     m_toolBar->addAction(m_livePreviewAct);

@@ -1,6 +1,7 @@
 #include "editordriver.h"
 
 #include "skineditor/window/floatingdialog.h"
+#include "skin/skinelementbutton.h"
 #include "skin/skinelementcontainer.h"
 #include "skin/skinelementimage.h"
 #include "skin/skinelementresizable.h"
@@ -81,6 +82,10 @@ private slots:
     void zoomAndPlayerSize();
     void floatingTreeDocksBack();
     void closeEmitsAccepted();
+    void altTabTogglesProperties();
+    void singleMoveActsOnSelectedElement();
+    void convertKeepsButtonLooks();
+    void backupsPerWindowSkipUnchanged();
 };
 
 void TestDialogSkin2::startState()
@@ -93,6 +98,7 @@ void TestDialogSkin2::startState()
     QVERIFY(!d.action("Lock in Editor")->isEnabled());
     QVERIFY(d.action("Paste")->isEnabled());
     QCOMPARE(d.canvas()->size(), QSize(640, 480));
+    QCOMPARE(d.window->size(), QSize(1200, 800));
 }
 
 void TestDialogSkin2::createWithTools_data()
@@ -614,6 +620,82 @@ void TestDialogSkin2::closeEmitsAccepted()
     d.window->accept();
     QCOMPARE(accepted.count(), 1);
     QTRY_VERIFY(d.window.isNull());
+}
+
+void TestDialogSkin2::singleMoveActsOnSelectedElement()
+{
+    EditorDriver d;
+    SkinElement *a = d.draw("&Rectangle", QRect(10, 10, 1, 1));
+    d.window->deselect();
+    SkinElement *b = d.draw("&Rectangle", QRect(10, 100, 1, 1));
+    d.model()->deselect();
+    d.model()->selectElement(a);
+    d.model()->setActiveElement(b);
+    d.window->slotMoveSelectedElements(5, 0);
+    QCOMPARE(a->x(), 15);
+    QCOMPARE(b->x(), 10);
+    d.window->slotDeleteSelectedElements();
+    QCOMPARE(d.model()->root->children, QVector<SkinElement *>{b});
+}
+
+void TestDialogSkin2::convertKeepsButtonLooks()
+{
+    EditorDriver d;
+    QImage look(4, 4, QImage::Format_ARGB32);
+    look.fill(Qt::red);
+    d.window->slotAddDragDropImage(nullptr, look, 10, 10);
+    SkinElement *image = d.model()->activeElement();
+    d.window->slotConvertSelectedToButton();
+    auto *button = dynamic_cast<SkinElementButton *>(d.model()->root->children.value(0));
+    QVERIFY(button);
+    QVERIFY(button != image);
+    button->imageover = look;
+    const int steps = d.stack()->count();
+    d.window->slotConvertSelectedToButton();
+    QCOMPARE(d.model()->root->children.value(0), button);
+    QVERIFY(!button->imageover.isNull());
+    QCOMPARE(d.stack()->count(), steps + 1);
+}
+
+void TestDialogSkin2::backupsPerWindowSkipUnchanged()
+{
+    const QDir folder = DialogSkin2::backupFolder();
+    QVERIFY(folder.absolutePath().endsWith("/Autobackup"));
+    for (const QFileInfo &f : folder.entryInfoList({"skin*.bwsk"}, QDir::Files))
+        QFile::remove(f.absoluteFilePath());
+    EditorDriver one;
+    EditorDriver two;
+    one.draw("&Rectangle", QRect(10, 10, 1, 1));
+    one.window->autobackup();
+    one.window->autobackup();
+    QCOMPARE(folder.entryList({"skin*.bwsk"}, QDir::Files).size(), 1);
+    for (int i = 0; i < 6; ++i) {
+        two.draw("&Rectangle", QRect(10, 10 + 30 * i, 1, 1));
+        two.window->autobackup();
+        // Backups of one window in one second share a name; let each stand.
+        for (const QFileInfo &f : folder.entryInfoList({"skin*.bwsk"}, QDir::Files, QDir::Time)) {
+            if (!f.fileName().contains("-copy"))
+                QFile::rename(f.absoluteFilePath(), f.absoluteFilePath().replace(".bwsk", QString("-copy%1.bwsk").arg(i)));
+        }
+    }
+    // The first window's backup is still there among the second's newest five.
+    const QStringList all = folder.entryList({"skin*.bwsk"}, QDir::Files);
+    QCOMPARE(all.size(), 6);
+}
+
+void TestDialogSkin2::altTabTogglesProperties()
+{
+    EditorDriver d;
+    auto *properties = d.window->propertyPanel()->parentWidget();
+    while (properties && !properties->inherits("QGroupBox"))
+        properties = properties->parentWidget();
+    QVERIFY(properties);
+    QWidget *container = properties->parentWidget();
+    QVERIFY(container->isVisible());
+    QTest::keyClick(d.window, Qt::Key_Tab, Qt::AltModifier);
+    QVERIFY(!container->isVisible());
+    QTest::keyClick(d.window, Qt::Key_Tab, Qt::AltModifier);
+    QVERIFY(container->isVisible());
 }
 
 QTEST_MAIN(TestDialogSkin2)

@@ -1,0 +1,70 @@
+#include "skineditor/skinmodel2.h"
+#include "skineditor/window/dialogskin2.h"
+#include "skineditor/window/skineditor2.h"
+#include "skineditor/window/skineditoropener.h"
+#include "skin/skinconfigmaps.h"
+#include "skin/skinelementrectangle.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+class TestSkinEditorOpener : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initConfigMaps(); }
+    void resolveSkinFileName_data();
+    void resolveSkinFileName();
+    void outputEditorShowsSkinOrPlayerSize();
+};
+
+void TestSkinEditorOpener::resolveSkinFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("resolved");
+    QTest::newRow("relative without suffix") << "mine" << "SKINS/mine.bwsk";
+    QTest::newRow("relative with suffix") << "sub/mine.zip" << "SKINS/sub/mine.zip";
+    QTest::newRow("absolute") << "/data/skin" << "/data/skin.bwsk";
+}
+
+void TestSkinEditorOpener::resolveSkinFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, resolved);
+    QTemporaryDir skins;
+    QSettings().setValue("general/skin/dir", skins.path());
+    QCOMPARE(::resolveSkinFileName(name), resolved.replace("SKINS", skins.path()));
+}
+
+void TestSkinEditorOpener::outputEditorShowsSkinOrPlayerSize()
+{
+    QTemporaryDir skins;
+    QSettings().setValue("general/skin/dir", skins.path());
+    {
+        SkinModel2 skin;
+        auto *e = new SkinElementRectangle(&skin);
+        e->id = "saved";
+        skin.root->addElement(e);
+        QCOMPARE(skin.save(skins.filePath("there.bwsk")), 0);
+    }
+    QWidget output;
+    QPointer<DialogSkin2> missing = openSkinEditorForOutput(&output, "absent", 800, 600);
+    QVERIFY(missing->isVisible());
+    QCOMPARE(missing->canvas()->size(), QSize(800, 600));
+    QVERIFY(missing->model()->root->children.isEmpty());
+    QVERIFY(missing->fileName().isEmpty());
+
+    QPointer<DialogSkin2> existing = openSkinEditorForOutput(&output, "there", 800, 600);
+    QCOMPARE(existing->fileName(), skins.filePath("there.bwsk"));
+    QCOMPARE(existing->model()->root->children.value(0)->id, QString("saved"));
+    QVERIFY(!existing->isModified());
+    existing->accept();
+    QTRY_VERIFY(existing.isNull());
+    delete missing.data();
+}
+
+QTEST_MAIN(TestSkinEditorOpener)
+#include "tst_skineditoropener.moc"
