@@ -57,7 +57,7 @@ void editRow(ActionsTable *table, int row, int type, int source)
         types->setCurrentIndex(types->findData(type));
         sources->setCurrentIndex(sources->findData(source));
         editor->findChild<QLineEdit *>(QStringLiteral("value"))->setText(QStringLiteral("edited"));
-        editor->accept();
+        QMetaObject::invokeMethod(editor, "accept", Qt::QueuedConnection);
     });
     answer->start(10);
     if (row == table->rowCount())

@@ -72,7 +72,7 @@ void TestModifiersTable::addAndDelete()
         auto *source = editor->findChild<QComboBox *>(QStringLiteral("source"));
         type->setCurrentIndex(type->findData(1));
         source->setCurrentIndex(source->findData(9));
-        editor->accept();
+        QMetaObject::invokeMethod(editor, "accept", Qt::QueuedConnection);
     });
     answer->start(10);
     QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, buttonPoint(table, 0));

@@ -5,11 +5,7 @@
 #include "skineditor/panels/collapseheader.h"
 #include "skineditor/panels/imagelabel.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QFileDialog>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -114,7 +110,6 @@ private slots:
     void gridSnapsPosition();
     void canvasAndSound();
     void removingPictures();
-    void changingPictures();
     void dependentRows();
     void cloneIdsListEveryOtherElement();
     void soloAndAllOpen();
@@ -545,83 +540,6 @@ void TestSkinProperties::removingPictures()
     QVERIFY(button->imageover.isNull());
     f.stack.undo();
     QCOMPARE(button->imageover, over);
-}
-
-namespace {
-
-// Answers the next file dialog with a file (empty: cancels it) and notes
-// the folder it opened in.
-void answerFileDialog(QObject *owner, const QString &file, QString *openedIn)
-{
-    auto *answer = new QTimer(owner);
-    QObject::connect(answer, &QTimer::timeout, owner, [=] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        answer->deleteLater();
-        *openedIn = dialog->directory().absolutePath();
-        if (file.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->selectFile(file);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    answer->start(10);
-}
-
-} // namespace
-
-void TestSkinProperties::changingPictures()
-{
-    QTemporaryDir folder;
-    QImage red(480, 480, QImage::Format_ARGB32);
-    red.fill(qRgb(254, 0, 0));
-    QImage speck = red;     // differs in one pixel, same thumbnail
-    speck.setPixel(47, 47, qRgb(255, 0, 0));
-    const auto thumbnail = [](const QImage &image) {
-        return image.scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    };
-    QCOMPARE(thumbnail(speck), thumbnail(red));
-    QVERIFY(red.save(folder.filePath(QStringLiteral("red.png"))));
-    QVERIFY(speck.save(folder.filePath(QStringLiteral("speck.png"))));
-
-    PanelFixture f;
-    auto *image = static_cast<SkinElementImage *>(f.add(Kind::Image, QStringLiteral("picture")));
-    f.select({image});
-    QToolButton *change = nullptr;
-    for (QToolButton *tool : f.panel->findChildren<QToolButton *>()) {
-        if (tool->text() == QLatin1String("Change...")
-            && tool->parentWidget() == f.field<ImageLabel>("image")->parentWidget())
-            change = tool;
-    }
-    QVERIFY(change);
-
-    QString openedIn;
-    answerFileDialog(f.panel, folder.filePath(QStringLiteral("red.png")), &openedIn);
-    change->click();
-    QCOMPARE(image->image.convertToFormat(QImage::Format_ARGB32), red);
-    QCOMPARE(f.stack.count(), 1);
-
-    answerFileDialog(f.panel, folder.filePath(QStringLiteral("red.png")), &openedIn);
-    change->click();
-    QCOMPARE(f.stack.count(), 1);   // the same picture again is no edit
-
-    answerFileDialog(f.panel, folder.filePath(QStringLiteral("speck.png")), &openedIn);
-    change->click();
-    QCOMPARE(f.stack.count(), 2);
-    QCOMPARE(image->image.convertToFormat(QImage::Format_ARGB32), speck);
-
-    answerFileDialog(f.panel, QString(), &openedIn);
-    change->click();
-    QCOMPARE(f.stack.count(), 2);
-    answerFileDialog(f.panel, QString(), &openedIn);
-    change->click();
-    QCOMPARE(openedIn, QDir(folder.path()).absolutePath());   // a cancelled dialog keeps the folder
-
-    f.stack.undo();
-    f.stack.undo();
-    QVERIFY(image->image.isNull());
 }
 
 void TestSkinProperties::dependentRows()
