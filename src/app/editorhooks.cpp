@@ -1,6 +1,7 @@
 #include "app/editorhooks.h"
 
 #include "dialogs/output/dialogobjectoutput.h"
+#include "skineditor/panels/skinproperties.h"
 #include "skineditor/window/dialogskin2.h"
 #include "skineditor/window/skineditoropener.h"
 
@@ -15,4 +16,5 @@ void installEditorHooks()
         return skinEditor ? skinEditor->fileName() : QString();
     };
     DialogObjectOutput::setSkinEditorHook(hook);
+    DialogSkin2::setPropertyPanelFactory(&SkinProperties::create);
 }

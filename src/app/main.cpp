@@ -9,6 +9,10 @@
 #include "foundation/widgets/bwprogressdialog.h"
 #include "project/objectconfigmaps.h"
 #include "skin/skinconfigmaps.h"
+#ifdef SPINFORGE_LIVE_PREVIEW
+#include "skineditor/preview/skinpreview.h"
+#include "skineditor/window/dialogskin2.h"
+#endif
 
 #include <QDateTime>
 #include <QDebug>
@@ -50,8 +54,13 @@ int exportBatch(const CommandLine &commandLine)
 int main(int argc, char *argv[])
 {
     chooseBatchPlatform(argc, argv);
+    // The skin editor's live preview shares the GUI's GL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     SpinforgeApplication app(argc, argv);
+#ifdef SPINFORGE_LIVE_PREVIEW
+    DialogSkin2::setLivePreviewFactory(&SkinPreview::create);
+#endif
     QCoreApplication::setOrganizationName(QStringLiteral("DrVerhoek"));
     QCoreApplication::setApplicationName(QStringLiteral("Wheelcraft"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Spinforge"));

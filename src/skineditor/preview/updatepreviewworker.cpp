@@ -1,0 +1,46 @@
+#include "skineditor/preview/updatepreviewworker.h"
+
+#include "skin/js/javascriptskin.h"
+#include "skin/skin.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+UpdatePreviewWorker::UpdatePreviewWorker(const QString &previewFolder)
+    : m_previewFolder(previewFolder)
+{
+}
+
+QString UpdatePreviewWorker::generationFolder(const QString &previewFolder, int generation)
+{
+    return previewFolder + QLatin1Char('/') + QString::number(generation);
+}
+
+void UpdatePreviewWorker::generatePreviewFiles(std::shared_ptr<Skin> skin, int generation)
+{
+    const QString folder = generationFolder(m_previewFolder, generation);
+    QString error;
+    if (!QDir().mkpath(folder)) {
+        error = tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
+        emit signalFilesUpdated(generation, error);
+        return;
+    }
+
+    JavaScriptSkin generator(QStringLiteral("images"));
+    skin->assignUid();
+    const QStringList lines = generator.getCode(skin.get());
+    if (lines.isEmpty())
+        error = generator.errorString();
+    if (!generator.saveFiles(folder, nullptr) && error.isEmpty())
+        error = tr("Not every image of the skin could be written.");
+
+    QSaveFile file(folder + QStringLiteral("/skin.js"));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(lines.join(QLatin1Char('\n')).toUtf8());
+        if (!file.commit() && error.isEmpty())
+            error = file.errorString();
+    } else if (error.isEmpty()) {
+        error = file.errorString();
+    }
+    emit signalFilesUpdated(generation, error);
+}

@@ -1,0 +1,207 @@
+#include "skineditor/preview/bwwebpage.h"
+#include "skineditor/preview/previewpage.h"
+#include "skineditor/preview/skinpreview.h"
+
+#include "skin/skin.h"
+#include "skin/skinelement.h"
+#include "skin/skinelementtext.h"
+#include "skineditor/panels/skinproperties.h"
+#include "skineditor/skinmodel2.h"
+#include "skineditor/window/dialogskin2.h"
+
+#include <QDir>
+#include <QTextEdit>
+#include <QUndoStack>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineView>
+
+namespace {
+
+// Runs a script in the preview's page and waits for its result.
+QVariant evaluate(QWebEngineView *view, const QString &script)
+{
+    QVariant result;
+    bool done = false;
+    view->page()->runJavaScript(script, [&](const QVariant &value) {
+        result = value;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        return QStringLiteral("<no answer>");
+    return result;
+}
+
+const QString bodyText = QStringLiteral("document.getElementById('container').innerText");
+
+} // namespace
+
+class TestSkinPreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageRunsPlayerAndSkinAtWindowSize();
+    void desktopNavigation_data();
+    void desktopNavigation();
+    void showsSkinAndFollowsEdits();
+    void editsWithinOneTickMakeOneGeneration();
+    void folderIsPrivateAndRemoved();
+    void followsEditsInTheEditorWindow();
+};
+
+void TestSkinPreview::pageRunsPlayerAndSkinAtWindowSize()
+{
+    const QString html = previewPageHtml(QUrl::fromLocalFile(QStringLiteral("/tmp/p x/player.js")),
+                                         QUrl::fromLocalFile(QStringLiteral("/tmp/p x/3/")), 800, 600);
+    const int player = html.indexOf(QStringLiteral("src=\"file:///tmp/p%20x/player.js\""));
+    const int skin = html.indexOf(QStringLiteral("src=\"file:///tmp/p%20x/3/skin.js\""));
+    const int container = html.indexOf(QStringLiteral("<div id=\"container\" style=\"width:800px;height:600px;\">"));
+    const int start = html.indexOf(QStringLiteral("object=new spinforgePlayer(\"container\");"
+                                                  "skin=new spinforgeSkin(object, \"file:///tmp/p%20x/3/\");"
+                                                  "object.readConfigString(\"<vrobject></vrobject>\");"));
+    QVERIFY(player > 0);
+    QVERIFY(skin > player);
+    QVERIFY(container > skin);
+    QVERIFY(start > container);
+}
+
+void TestSkinPreview::desktopNavigation_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("desktop");
+
+    const int click = QWebEnginePage::NavigationTypeLinkClicked;
+    QTest::newRow("https link") << "https://example.org/a" << click << true;
+    QTest::newRow("http link") << "HTTP://example.org/" << click << true;
+    QTest::newRow("mail link") << "mailto:someone@example.org" << click << true;
+    QTest::newRow("file link") << "file:///etc/passwd" << click << false;
+    QTest::newRow("script link") << "javascript:alert(1)" << click << false;
+    QTest::newRow("page script navigation") << "https://example.org/" << int(QWebEnginePage::NavigationTypeRedirect)
+                                            << false;
+    QTest::newRow("typed") << "https://example.org/" << int(QWebEnginePage::NavigationTypeTyped) << false;
+    QTest::newRow("form") << "https://example.org/" << int(QWebEnginePage::NavigationTypeFormSubmitted) << false;
+}
+
+void TestSkinPreview::desktopNavigation()
+{
+    QFETCH(QString, url);
+    QFETCH(int, type);
+    QFETCH(bool, desktop);
+    QCOMPARE(BwWebPage::opensOnDesktop(QUrl(url), QWebEnginePage::NavigationType(type)), desktop);
+}
+
+void TestSkinPreview::showsSkinAndFollowsEdits()
+{
+    Skin skin;
+    skin.setWindowSize(320, 200);
+    auto *text = new SkinElementText(&skin);
+    text->id = QStringLiteral("greeting");
+    text->text = QStringLiteral("Hello preview");
+    skin.root->addElement(text);
+
+    SkinPreview preview(QStringLiteral("demo.bwsk"), &skin, nullptr);
+    preview.show();
+    QSignalSpy loaded(&preview, &SkinPreview::pageLoaded);
+    QVERIFY2(loaded.wait(30000), qPrintable(preview.problem()));
+    QCOMPARE(loaded.last().at(0).toBool(), true);
+    QVERIFY(preview.problem().isEmpty());
+
+    QVERIFY(QTest::qWaitFor([&] { return evaluate(preview.webView(), bodyText).toString().contains("Hello preview"); },
+                            10000));
+    QCOMPARE(evaluate(preview.webView(), QStringLiteral("document.getElementById('container').style.width")).toString(),
+             QStringLiteral("320px"));
+
+    text->text = QStringLiteral("Changed text");
+    preview.updatePreviewFiles();
+    QVERIFY(loaded.wait(30000));
+    QVERIFY(QTest::qWaitFor([&] { return evaluate(preview.webView(), bodyText).toString().contains("Changed text"); },
+                            10000));
+    QVERIFY(!evaluate(preview.webView(), bodyText).toString().contains("Hello preview"));
+}
+
+void TestSkinPreview::editsWithinOneTickMakeOneGeneration()
+{
+    Skin skin;
+    SkinPreview preview(QString(), &skin, nullptr);
+    QSignalSpy requests(&preview, &SkinPreview::signalUpdateFiles);
+    QSignalSpy loaded(&preview, &SkinPreview::pageLoaded);
+    QVERIFY(loaded.wait(30000));
+    QCOMPARE(requests.count(), 1);
+
+    for (int i = 0; i < 10; ++i)
+        preview.updatePreviewFiles();
+    QVERIFY(loaded.wait(30000));
+    QTest::qWait(500);
+    QCOMPARE(requests.count(), 2);
+    QCOMPARE(loaded.count(), 2);
+}
+
+void TestSkinPreview::folderIsPrivateAndRemoved()
+{
+    Skin skin;
+    QPointer<SkinPreview> preview = new SkinPreview(QString(), &skin, nullptr);
+    const QString folder = preview->previewFolder();
+    QVERIFY(QFileInfo(folder).fileName().startsWith(QStringLiteral("bwsw_skinpreview_")));
+    QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup),
+             QFileDevice::Permissions());
+    QSignalSpy loaded(preview.data(), &SkinPreview::pageLoaded);
+    QVERIFY(loaded.wait(30000));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/1/skin.js")));
+
+    preview->close();
+    QVERIFY(QTest::qWaitFor([&] { return preview.isNull(); }, 5000));
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+void TestSkinPreview::followsEditsInTheEditorWindow()
+{
+    DialogSkin2::setPropertyPanelFactory(&SkinProperties::create);
+    DialogSkin2::setLivePreviewFactory(&SkinPreview::create);
+    auto *window = new DialogSkin2(nullptr, nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    SkinModel2 *model = window->model();
+    auto *text = new SkinElementText(model);
+    text->id = QStringLiteral("caption");
+    text->text = QStringLiteral("Before the edit");
+    model->root->addElement(text);
+    window->show();
+
+    window->slotLivePreview();
+    auto *preview = window->findChild<SkinPreview *>();
+    QVERIFY(preview);
+    window->slotLivePreview();
+    QCOMPARE(window->findChildren<SkinPreview *>().size(), 1);
+    QSignalSpy loaded(preview, &SkinPreview::pageLoaded);
+    QVERIFY(loaded.wait(30000));
+    QVERIFY(QTest::qWaitFor([&] { return evaluate(preview->webView(), bodyText).toString().contains("Before the edit"); },
+                            10000));
+
+    // The edit goes through the property panel and the window's undo stack.
+    model->selectElement(text);
+    model->setActiveElement(text);
+    auto *box = window->propertyPanel()->findChild<QTextEdit *>(QStringLiteral("text"));
+    QVERIFY(box);
+    box->setPlainText(QStringLiteral("After the edit"));
+    QCOMPARE(text->text, QStringLiteral("After the edit"));
+    QCOMPARE(window->undoStack()->count(), 1);
+    QVERIFY(loaded.wait(30000));
+    QVERIFY(QTest::qWaitFor([&] { return evaluate(preview->webView(), bodyText).toString().contains("After the edit"); },
+                            10000));
+
+    window->undoStack()->undo();
+    QVERIFY(loaded.wait(30000));
+    QVERIFY(QTest::qWaitFor([&] { return evaluate(preview->webView(), bodyText).toString().contains("Before the edit"); },
+                            10000));
+    if (qEnvironmentVariableIsSet("SKINPREVIEW_SCREENSHOT")) {
+        preview->grab().save(qEnvironmentVariable("SKINPREVIEW_SCREENSHOT") + QStringLiteral("-preview.png"));
+        window->grab().save(qEnvironmentVariable("SKINPREVIEW_SCREENSHOT") + QStringLiteral("-editor.png"));
+    }
+    window->undoStack()->setClean();
+    delete window;
+}
+
+QTEST_MAIN(TestSkinPreview)
+#include "tst_skinpreview.moc"
