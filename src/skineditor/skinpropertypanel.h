@@ -49,6 +49,8 @@ signals:
     void signalDeleteActionsModifiers(bool modifiers);
     void signalToggleSoloMode(bool on);
     void signalSkinSettingsChanged(int value, SkinPropertyIds::CanvasProperties setting);
+    // The action target outlined on the canvas changed; repaint the canvas only.
+    void signalTargetHighlightChanged();
 
 protected:
     SkinModel2 *m_model;

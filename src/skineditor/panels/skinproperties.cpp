@@ -132,11 +132,7 @@ SkinProperties::SkinProperties(SkinModel2 *model, QWidget *window)
 
 SkinPropertyPanel *SkinProperties::create(SkinModel2 *model, QWidget *window)
 {
-    auto *panel = new SkinProperties(model, window);
-    // The outline of a hovered action target is drawn by the canvas; the
-    // window's repaint reaches it without refilling the other views.
-    connect(panel, &SkinProperties::signalTargetHighlightChanged, window, qOverload<>(&QWidget::update));
-    return panel;
+    return new SkinProperties(model, window);
 }
 
 SkinProperties::~SkinProperties()

@@ -102,10 +102,6 @@ public slots:
     void slotShowActions() override;
     void slotShowModifiers() override;
 
-signals:
-    // The action target outlined on the canvas changed; repaint the canvas only.
-    void signalTargetHighlightChanged();
-
 private slots:
     void slotPropertyModified();
     void changeImage();

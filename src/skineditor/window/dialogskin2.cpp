@@ -165,6 +165,7 @@ void DialogSkin2::connectViews()
     connect(m_editorArea, &EditorScrollArea::signalCanvasClicked, this, &DialogSkin2::deselect);
 
     SkinPropertyPanel *panel = m_properties;
+    connect(panel, &SkinPropertyPanel::signalTargetHighlightChanged, m_canvas, qOverload<>(&QWidget::update));
     connect(panel, &SkinPropertyPanel::signalModifySelectedElements, this, &DialogSkin2::slotModifySelectedElements);
     connect(panel, &SkinPropertyPanel::signalModifySound, this, &DialogSkin2::slotModifySound);
     connect(panel, &SkinPropertyPanel::signalCreateAction, this, &DialogSkin2::slotCreateAction);
