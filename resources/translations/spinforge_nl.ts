@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>ActionEditor</name>
+    <message>
+        <source>Speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <comment>goto url</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan/Tilt/FoV:</source>
+        <comment>goto next</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan/Tilt/FoV:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset X/Y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset X/Y (/Limit X/Y):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale X/Y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alpha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ActionsTable</name>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddGuideWidget</name>
+    <message>
+        <source>Add Guide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AllParams</name>
+    <message>
+        <source>Crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BatchProcessing</name>
     <message>
         <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
@@ -75,6 +209,65 @@
     </message>
 </context>
 <context>
+    <name>BwCameraControl</name>
+    <message>
+        <source>Generic</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BwCameraControlCanon</name>
+    <message>
+        <source>Canon</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BwCameraImageSaver</name>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BwCameraPreview</name>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BwCameraPropertyWidget</name>
+    <message>
+        <source>n/a</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BwDialog</name>
     <message>
         <source>low</source>
@@ -86,9 +279,55 @@
     </message>
 </context>
 <context>
+    <name>BwEditTable</name>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BwFileLineEdit</name>
     <message>
         <source>Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BwFlashAS3Object</name>
+    <message>
+        <source>The Flash player template &apos;%1&apos; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Flash output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output has no file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding Hotspots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash: Adding Metadata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash: Writing files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing File</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -209,14 +448,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Flash output is not available yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QuickTime VR output is not available yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Template Error: the template &apos;%1&apos; cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -284,10 +515,6 @@ The template may not copy &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Projects that take their pictures from a QuickTime VR movie are not supported yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The picture grid of %1 x %2 x %3 x %4 slots is too large; at most %5 slots are supported.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -336,11 +563,76 @@ Line %2, Column %3</source>
         <source>The file name of the picture in column %1, row %2, state %3 holds control characters; it was not imported.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The QuickTime VR movie &apos;%1&apos; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BwPtpCameraControl</name>
+    <message>
+        <source>PTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BwTurntableSequence</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Shoot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capturing Image (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Image (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BwUsbDeviceBrowser</name>
+    <message>
+        <source>USB camera %1:%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -399,6 +691,60 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
+    <name>CreateElementUndoCommand</name>
+    <message>
+        <source>%1 %L2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CropParams</name>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Crop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Images:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a background color from the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transparent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CurrentLanguage</name>
     <message>
         <source>LTR</source>
@@ -413,6 +759,225 @@ Line %2, Column %3</source>
     <message>
         <source>English</source>
         <comment>Name of the language in it&apos;s language</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogImageProcessing</name>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: You need to adjust the crop or use &lt;a href=&apos;autocrop&apos;&gt;auto-crop&lt;/a&gt; to cut off the background!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Dewobble may not achieve accurate results. For better results, please adjust the dewobble parameters or &lt;a href=&apos;anchorimage&apos;&gt;pick another anchor image!&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Processing</source>
+        <translation type="unfinished">Beeldbewerking</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Rulers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;rop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust levels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sharpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpen image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw masks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Transform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transform images.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levels Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpen Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transform Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change temperature/tint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change sharpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Mask Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Mask Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Mask Borders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Mask Polygon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Mask Polygon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Mask Polygon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy mask to columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy mask to rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy mask to states</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change individual transform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change dewobble transform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change dewobble anchor image</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -512,6 +1077,245 @@ Line %2, Column %3</source>
     </message>
     <message>
         <source>Choose an image directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogObjectHotspot</name>
+    <message>
+        <source>Point &amp;&amp; Polygon Hotspots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area Hotspots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add hotspot:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Point Hotspot (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Polygon Hotspot (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show hints:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skin-ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reuse in all columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reuse in all rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reuse for state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete hotspot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reuse Hotspots:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>States</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new Hotspot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Hotspot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw rectangle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw rounded rectangle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw ellipse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw polygon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete selected Hotspots (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture has no file name, so its hotspot picture cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of memory!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All 255 area hotspots are in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State %L1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %L1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %L1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hotspot id must be unique and not empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Hotspot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Hotspot(s)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -674,6 +1478,678 @@ Line %2, Column %3</source>
     </message>
     <message>
         <source>Import Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogObjectOutput</name>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Skin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brambleworks Skin (*.bwsk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto move mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot Text Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polygon Hotspots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse Wheel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable HTML file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML (.htm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML (.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template Output File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogObjectOutputFlash</name>
+    <message>
+        <source>Adobe Flash (*.swf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoothing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished">Instellingen</translation>
+    </message>
+    <message>
+        <source>Hotspots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiresolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG with Alpha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty Images:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat previous image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Window Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stage Scaling:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Scaling:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skin/Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Controller:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alpha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anchor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading Bar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading Image:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download/Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movement:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable in browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Security:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow network access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow local file or network access if the SWF is loaded locally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Context Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &apos;Fullscreen&apos; item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading (Flash 8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preloader Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogObjectOutputHtml</name>
+    <message>
+        <source>%1 Config File (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished">Instellingen</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiresolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML5 Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Output Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory for object images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preload:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preload all images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Window Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Scaling:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert SVG to PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory for Skin images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movement:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogObjectOutputQtvr</name>
+    <message>
+        <source>Image Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State %L1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse Down State:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QuickTimeVR Movie (*.mov)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished">Instellingen</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QuickTime Output</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1083,6 +2559,698 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
+    <name>DialogSkin2</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skin Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Modifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Modifiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut Element &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Text Element via Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Modifiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Modifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Element &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Text Element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create External Element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Hotspot Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Marker Element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import New Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Image Element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Image Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import New Buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create SVG Element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create SVG Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import SWF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Flash Element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Flash Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG Files (*.svg *.svgz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SWF Files (*.swf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Default Loading Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Loading...$p%&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock in Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock in Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Element &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize Element &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Element &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rearrange Element &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rearrange Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Element &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert Image &quot;%1&quot; to Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert Images to Buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distribute Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all Modifiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rearrange Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Modifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Modifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rearrange Modifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Modifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Skin Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brambleworks Skin (*.bwsk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skin Editor: Unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes in the skin?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Skin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This skin file was created with a newer version of Skyloom.
+Some features may not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Skin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add mp3 Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3 Sound (*.mp3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create SWF Element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Marker Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You need to define a marker template with the element id &apos;markertemplate&apos;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Marker from Tour Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecting cursor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ontainer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw container.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw rectangle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw text field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SV&amp;G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Scalable Vector Graphics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SW&amp;F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Flash SWF element.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;External</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add external image or SWF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hotspot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add hotspot template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Edges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical Centers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Edges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Edges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal Centers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Edges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;lements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished">&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new Skin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Skin...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Skin as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut the current selection&apos;s contents to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the current selection&apos;s contents to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste the clipboard&apos;s contents into the current selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock/Unlock selected items in the editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap to Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap to Guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reattach Tree View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detach Tree View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reattach Properties View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detach Properties View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compact Tree View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties Solo Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Modifiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Sound...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the default loading bar to the current skin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>400%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tree View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties View</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgCreateObjectDroplet</name>
     <message>
         <source>Create Droplet</source>
@@ -1189,6 +3357,511 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
+    <name>DlgObjectControl</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished">Instellingen</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turntable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera/Turntable Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ca&amp;pture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take a test shot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle &amp;Liveview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn liveview on/off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reshoot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reshoot current image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate Images:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detach Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detach liveview to floating window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Turntable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turntable:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit User Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbered Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically chooses a folder name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>States:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB/PTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay before Trigger:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay after Trigger:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watched Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watched Folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watched Folder for input images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoot to RAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interleaved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Image Files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure Program:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F-Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Balance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compression:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detach table control to floating window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Quick Shoot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abort Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reattach Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach liveview to main window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attach table control to main window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;default&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2, State %3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can also use user data fields like title or author (all lowercase).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For a detailed description visit the</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Less Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Camera connected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Turntable connected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose the image path first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Quickshoot mode the camera is triggered from your turntable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please make sure, that you have a trigger connection from your table to the camera!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect Turntable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditGuideDialog</name>
+    <message>
+        <source>Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirrored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditTable</name>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all Modifiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>The output has no file name.</source>
@@ -1238,6 +3911,28 @@ Line %2, Column %3</source>
         <source>Tile Images</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Can not write file &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Flash</name>
+    <message>
+        <source>Skin not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open skin &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Flash Export</name>
+    <message>
+        <source>Adding Images</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GuideUnit</name>
@@ -1277,6 +3972,48 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
+    <name>HotspotModel</name>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skin ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotspotStorage</name>
+    <message>
+        <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hotspot picture &apos;%1&apos; could not be read. It is kept as it is unless you paint on this picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hotspot picture &apos;%1&apos; is %2 x %3 pixels, the picture %4 x %5. The overlapping part is shown; the file is kept as it is unless you paint on this picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HtmlTemplate</name>
     <message>
         <source>The file name &apos;%1&apos; leaves the output folder.</source>
@@ -1310,11 +4047,34 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
-    <name>Main</name>
+    <name>LevelsParams</name>
     <message>
-        <source>%1: this dialog is not available yet.</source>
-        <translation>%1: dit venster is nog niet beschikbaar.</translation>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reset Levels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temp:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tint:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a neutral color.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
     <message>
         <source>Exporting %1</source>
         <translation>%1 exporteren</translation>
@@ -1354,6 +4114,158 @@ Line %2, Column %3</source>
     <message>
         <source>Open project.</source>
         <translation>Project openen.</translation>
+    </message>
+</context>
+<context>
+    <name>MaskParams</name>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a mask color from the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feather:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask from Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Polygon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reuse in all columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reuse in all rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reuse in all states</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy mask to all columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy mask to all rows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy mask to all states.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will create a copy of the mask in every column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will create a copy of the mask in every row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will create a copy of the mask in every state.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModifierEditor</name>
+    <message>
+        <source>Modifier Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModifiersTable</name>
+    <message>
+        <source>Modifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ObjectControlLightTable</name>
+    <message>
+        <source>Reshoot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reshooting not possible!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in Preview Window</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1944,6 +4856,130 @@ The project directory is used as the base for all exported files.</source>
     </message>
 </context>
 <context>
+    <name>OutputLevelsPanel</name>
+    <message>
+        <source>Basic Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <comment>multires</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level Tile Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiles/img%c_l%r_%y_%x.jpg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiles_$n/img%c_l%r_%y_%x.jpg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiles/img_%C/l%L/%00Y_%00X.jpg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiles/img_%c/l_%l/c_%x/tile_%y.jpg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlap:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 pixel overlap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add one pixel overlap to tiles to avoid visible seams.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw Image Memory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap Memory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Queue Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decode Queue Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load at startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decode at startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache at startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically add levels?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PSD</name>
     <message>
         <source>Not enough memory</source>
@@ -2036,6 +5072,41 @@ The project directory is used as the base for all exported files.</source>
     </message>
 </context>
 <context>
+    <name>SharpenParams</name>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Sharpen Parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Skin</name>
     <message>
         <source>Skin</source>
@@ -2052,6 +5123,836 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Error: %1
 Line %2, Column %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SkinPreview</name>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web engine that runs the preview stopped (exit code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview has no folder for its files: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player script could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The skin could not be generated: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview page could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SkinProperties</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go To URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open next Panorama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move To Default View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move To View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Element Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Element Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Element Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Relative Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Relative Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Element Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Element Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Element Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Auto Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Auto Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Auto Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Element Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Element Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Element Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Element Alpha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Element Alpha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Element Alpha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Backward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Element Visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play/Pause Media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate Media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Viewstate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Viewer Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Polygon Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viewer Init</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse Click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse double-click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse Leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <comment>modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <comment>modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale X</source>
+        <comment>modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale Y</source>
+        <comment>modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move X</source>
+        <comment>modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Y</source>
+        <comment>modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <comment>modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pan North</source>
+        <comment>modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cos(Pan)</source>
+        <comment>modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <comment>modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cos(Tilt)</source>
+        <comment>modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FoV</source>
+        <comment>modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tan(FoV)</source>
+        <comment>modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/tan(FoV)</source>
+        <comment>modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse X</source>
+        <comment>modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse Y</source>
+        <comment>modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <comment>modifier</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SWF File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node Marker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This ID is already assigned to another element!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anchor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scaling:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visible:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alpha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand Cursor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot Proxy ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit Output:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not use in Flash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not use in HTML5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to first frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change SWF File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SWF Files (*.swf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change SVG Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG Files (*.svg *.svgz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size: %L1kb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masking:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word Wrap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evaluate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse over:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG with Alpha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SWF:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unload SWF on hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External URL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Distortion:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Distance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tour Node/Tag:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clone as Normal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clone as Active:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SkinTree</name>
+    <message>
+        <source> (%L1,%L2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Level: %L2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock in Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock in Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Modifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Modifiers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all Modifiers</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2097,6 +5998,67 @@ Line %2, Column %3</source>
     </message>
     <message>
         <source>Can not write tile &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransformParams</name>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individual Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dewobble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anchor Image:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset Major:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset Minor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helper Alpha:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TreeScrollArea</name>
+    <message>
+        <source>Add sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePreviewWorker</name>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not every image of the skin could be written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
