@@ -3,7 +3,6 @@
 
 #include "foundation/bwappversion.h"
 #include "app/capturewindowopener.h"
-#include "app/notavailable.h"
 #include "app/objectoutputgroupbox.h"
 #include "app/summarytable.h"
 #include "foundation/bwtexthelpers.h"
@@ -36,7 +35,7 @@ namespace {
 
 // A summary box: the label on the left, its "Modify" button at the bottom right.
 QGroupBox *summaryBox(ObjectMainWindow *window, const QString &title, QLabel *&label, QPushButton *&button,
-                      const QString &toolTip, void (ObjectMainWindow::*slot)(), bool available)
+                      const QString &toolTip, void (ObjectMainWindow::*slot)())
 {
     auto *box = new QGroupBox(title, window);
     label = new QLabel(box);
@@ -54,8 +53,6 @@ QGroupBox *summaryBox(ObjectMainWindow *window, const QString &title, QLabel *&l
     buttonColumn->addStretch();
     buttonColumn->addWidget(button);
     row->addLayout(buttonColumn);
-    if (!available)
-        markNotAvailable(button);
     return box;
 }
 
@@ -101,28 +98,26 @@ void ObjectMainWindow::createInputGroupBox()
     grid->addLayout(buttonColumn, 1, 1);
     grid->setColumnStretch(0, 1);
 
-    // The capture window is not part of the program yet.
-    markNotAvailable(captureInputButton);
 }
 
 void ObjectMainWindow::createViewingParameterGroupBox()
 {
     viewingParameterGroupBox =
         summaryBox(this, tr("Viewing Parameters"), viewingParameterLabel, viewingParameterButton,
-                   tr("Change viewing parameters and default view."), &ObjectMainWindow::openViewingParameter, true);
+                   tr("Change viewing parameters and default view."), &ObjectMainWindow::openViewingParameter);
 }
 
 void ObjectMainWindow::createUserdataGroupBox()
 {
     userdataGroupBox = summaryBox(this, tr("User Data"), userdataLabel, userdataButton,
                                   tr("Change user data fields (information added to the output file)."),
-                                  &ObjectMainWindow::openUserdata, true);
+                                  &ObjectMainWindow::openUserdata);
 }
 
 void ObjectMainWindow::createHotspotGroupBox()
 {
     hotspotGroupBox = summaryBox(this, tr("Hotspots"), hotspotLabel, hotspotButton, tr("Change/Add hotspots."),
-                                 &ObjectMainWindow::openHotspot, true);
+                                 &ObjectMainWindow::openHotspot);
 }
 
 void ObjectMainWindow::createOutputGroupBox()
@@ -251,13 +246,13 @@ void ObjectMainWindow::updateButtonStates()
     createAllButton->setEnabled(!project->isEmpty() && !project->config->output->items.isEmpty());
     const QSharedPointer<BwObjectImage> first = project->image(0, 0, 0, 0);
     const bool firstPicture = first && !first->isEmpty();
-    setEnabledIfAvailable(hotspotButton, firstPicture);
-    setEnabledIfAvailable(captureInputButton, true);
+    hotspotButton->setEnabled(firstPicture);
+    captureInputButton->setEnabled(true);
     captureInputButton->setToolTip(tr("Open the camera and turntable control."));
-    setEnabledIfAvailable(processImagesButton, true);
+    processImagesButton->setEnabled(true);
     processImagesButton->setToolTip(tr("Crop and manipulate images."));
     convertButton->setVisible(true);
-    setEnabledIfAvailable(convertButton, firstPicture);
+    convertButton->setEnabled(firstPicture);
     convertButton->setToolTip(tr("Convert images and create new project."));
 }
 

@@ -101,13 +101,14 @@ void TestObjectMainWindow::menus()
     QCOMPARE(window.aboutAct->text(), QStringLiteral("&About KARVEL Wheelcraft"));
     QCOMPARE(window.saveAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(window.saveAsAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    // Windows that are not part of the program yet cannot be asked for.
-    for (QAction *action : {window.onlineHelpAct})
-        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    // The online help is not part of the program; every other window is.
+    QVERIFY(!window.onlineHelpAct->isEnabled());
     for (QAction *action : {window.newAct, window.openAct, window.saveAct, window.webServerAct, window.aboutAct,
                             window.settingsAct, window.saveAsDropletAct, window.checkForUpdatesAct,
                             window.skinEditorAct, window.controlWindowAct})
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+    QVERIFY(window.captureInputButton->isEnabled());
+    QVERIFY(window.processImagesButton->isEnabled());
     QVERIFY(!window.recentFilesMenu->isEnabled());
 }
 
