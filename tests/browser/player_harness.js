@@ -10,7 +10,7 @@ const { launchBrowser } = require('./launch');
 const PLAYER = path.join(__dirname, '..', '..', 'resources', 'player', 'spinforge_player.js');
 const FIXTURES = path.join(__dirname, 'fixtures');
 
-const TYPES = { '.js': 'text/javascript', '.xml': 'text/xml', '.html': 'text/html', '.png': 'image/png', '.jpg': 'image/jpeg' };
+const TYPES = { '.js': 'text/javascript', '.xml': 'text/xml', '.html': 'text/html', '.css': 'text/css', '.png': 'image/png', '.jpg': 'image/jpeg', '.svg': 'image/svg+xml' };
 
 // Serves |files| (path -> Buffer or string); records every request with its
 // time and size. |delay(path)| may hold a response back (ms).
