@@ -13,26 +13,6 @@ const browser = h.withBrowser();
 test.before(() => browser.start());
 test.after(() => browser.stop());
 
-// The page keeps its player in a local; a handle is kept when it reads its
-// configuration.
-function keepPlayerHandle(page) {
-  return page.addInitScript(() => {
-    let ctor;
-    Object.defineProperty(window, 'spinforgePlayer', {
-      configurable: true,
-      get: () => ctor,
-      set(v) {
-        ctor = v;
-        const read = v.prototype.readConfigUrl;
-        v.prototype.readConfigUrl = function (...args) {
-          window.player = this;
-          return read.apply(this, args);
-        };
-      },
-    });
-  });
-}
-
 const loaded = (page) => page.waitForFunction(
   () => typeof player === 'object' && player && player.getPercentLoaded() === 1, null, { timeout: 20000 });
 
@@ -66,7 +46,7 @@ test('a painted area and a drawn polygon fire their URLs at their places', async
     Object.assign(server, await h.startServer(files));
 
     const page = await browser.page({ viewport: { width: 640, height: 480 } });
-    await keepPlayerHandle(page);
+    await h.keepPlayerHandle(page);
     await page.goto(server.url + '/movie.html');
     await loaded(page);
     // Picture 160 x 120: the area is the rectangle (80,30)-(140,90), the

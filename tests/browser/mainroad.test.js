@@ -11,7 +11,7 @@ const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const { launchBrowser } = require('./launch');
-const { drag } = require('./player_harness');
+const { drag, keepPlayerHandle } = require('./player_harness');
 
 const BUILD = process.env.SPINFORGE_BUILD_DIR;
 const SOURCE = process.env.SPINFORGE_SOURCE_DIR || path.join(__dirname, '..', '..');
@@ -99,28 +99,6 @@ function serveFolder(root) {
     url: `http://127.0.0.1:${server.address().port}`, missing,
     close: () => new Promise((r) => { server.close(r); server.closeAllConnections(); }),
   })));
-}
-
-// The page keeps its player and skin in locals of a function; the player
-// script publishes its constructor, so a handle is kept when the page reads
-// its configuration.
-function keepPlayerHandle(page) {
-  return page.addInitScript(() => {
-    let ctor;
-    Object.defineProperty(window, 'spinforgePlayer', {
-      configurable: true,
-      get: () => ctor,
-      set(v) {
-        ctor = v;
-        const read = v.prototype.readConfigUrl;
-        v.prototype.readConfigUrl = function (...args) {
-          window.player = this;
-          window.skin = this.skinObj;
-          return read.apply(this, args);
-        };
-      },
-    });
-  });
 }
 
 // Page side: every frame and the player's view are reduced to a coarse grid

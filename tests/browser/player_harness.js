@@ -280,7 +280,29 @@ function withBrowser() {
   };
 }
 
+// The page keeps its player and skin in locals of a function; the player
+// script publishes its constructor, so a handle is kept when the page reads
+// its configuration.
+function keepPlayerHandle(page) {
+  return page.addInitScript(() => {
+    let ctor;
+    Object.defineProperty(window, 'spinforgePlayer', {
+      configurable: true,
+      get: () => ctor,
+      set(v) {
+        ctor = v;
+        const read = v.prototype.readConfigUrl;
+        v.prototype.readConfigUrl = function (...args) {
+          window.player = this;
+          window.skin = this.skinObj;
+          return read.apply(this, args);
+        };
+      },
+    });
+  });
+}
+
 module.exports = {
   startServer, makeFrames, drawPicture, frameColour, configXml, pageHtml, serveMovie, openMovie, pagePoint,
-  pixelAt, pixelsAt, waitColour, close, drag, withBrowser, PLAYER, FIXTURES,
+  pixelAt, pixelsAt, waitColour, close, drag, keepPlayerHandle, withBrowser, PLAYER, FIXTURES,
 };

@@ -11,6 +11,7 @@
 #include "hotspots/hotspotpainter.h"
 #include "imageprocessing/imagewidget.h"
 #include "publish/bwobjectexport.h"
+#include "../publish/html5/testprogress.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,12 +21,6 @@
 #include <QTextStream>
 
 namespace {
-
-class PrintingProgress : public BwProgress
-{
-public:
-    void reportError(const QString &message) override { QTextStream(stderr) << message << '\n'; }
-};
 
 template <class T>
 T *child(QWidget *dialog, const char *name)

@@ -7,17 +7,10 @@
 #include "flashfixture.h"
 #include "foundation/bwprogress.h"
 #include "publish/bwobjectexport.h"
+#include "../html5/testprogress.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
-
-namespace {
-class PrintingProgress : public BwProgress
-{
-public:
-    void reportError(const QString &message) override { QTextStream(stderr) << message << '\n'; }
-};
-} // namespace
 
 int main(int argc, char **argv)
 {

@@ -5,17 +5,10 @@
 #include "publish/bwobjectexport.h"
 #include "project/sfgconfigobjectuserdata.h"
 #include "publishfixture.h"
+#include "testprogress.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
-
-namespace {
-class PrintingProgress : public BwProgress
-{
-public:
-    void reportError(const QString &message) override { QTextStream(stderr) << message << '\n'; }
-};
-} // namespace
 
 int main(int argc, char **argv)
 {

@@ -3,6 +3,7 @@
 #include "foundation/bwprogress.h"
 
 #include <QStringList>
+#include <QTextStream>
 
 // Records the errors reported to it; cancels once step() was called cancelAfter times.
 class TestProgress : public BwProgress
@@ -19,4 +20,11 @@ public:
         if (++steps == cancelAfter)
             setCanceled(true);
     }
+};
+
+// Prints the errors reported to it on standard error (fixture programs).
+class PrintingProgress : public BwProgress
+{
+public:
+    void reportError(const QString &message) override { QTextStream(stderr) << message << '\n'; }
 };
