@@ -182,6 +182,9 @@ private:
     // Control without Shift pans instead of editing.
     static bool panning(Qt::KeyboardModifiers modifiers);
     void panCursor(QMouseEvent *event, bool move);
+    // Outside editing or with the pan keys held, a press or move pans (with
+    // Control) or is left to the viewer; true when the event is handled so.
+    bool pannedOrIgnored(QMouseEvent *event, bool move);
     void pressMask(QMouseEvent *event);
     void paintOverlay(QPainter &painter);
     void paintGuides(QPainter &painter, QRect r);

@@ -28,6 +28,17 @@ bool ImageWidget::panning(Qt::KeyboardModifiers modifiers)
     return (modifiers & Qt::ControlModifier) && !(modifiers & Qt::ShiftModifier);
 }
 
+bool ImageWidget::pannedOrIgnored(QMouseEvent *event, bool move)
+{
+    if (editing() && !panning(event->modifiers()))
+        return false;
+    if (event->modifiers() & Qt::ControlModifier)
+        panCursor(event, move);
+    else
+        event->ignore();
+    return true;
+}
+
 void ImageWidget::panCursor(QMouseEvent *event, bool move)
 {
     if (event->buttons() & Qt::LeftButton)
@@ -64,13 +75,8 @@ ImageWidget::CropDrag ImageWidget::cropHandleAt(int mx, int my) const
 
 void ImageWidget::mousePressEvent(QMouseEvent *event)
 {
-    if (!editing() || panning(event->modifiers())) {
-        if (event->modifiers() & Qt::ControlModifier)
-            panCursor(event, false);
-        else
-            event->ignore();
+    if (pannedOrIgnored(event, false))
         return;
-    }
     const bool crop = cropEnabled(), transform = transformEnabled();
     const QPoint pos = event->position().toPoint();
     if (m_eyedropperMode) {
@@ -177,13 +183,8 @@ void ImageWidget::pressMask(QMouseEvent *event)
 
 void ImageWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!editing() || panning(event->modifiers())) {
-        if (event->modifiers() & Qt::ControlModifier)
-            panCursor(event, true);
-        else
-            event->ignore();
+    if (pannedOrIgnored(event, true))
         return;
-    }
     const bool crop = cropEnabled(), transform = transformEnabled();
     const QPoint pos = event->position().toPoint();
     if (m_eyedropperMode) {
