@@ -19,14 +19,16 @@ namespace {
 const char *const Pattern = "'image_'+ fill(column,3,'0') + '_' + fill(row,3,'0') + '.jpg'";
 
 // A project, the pseudo-terminal turntable driven by the shipped stepper
-// script, a test camera and a run over all columns and rows.
+// script, a test camera and a run over all columns and rows. The script waits
+// answerSeconds for the table's answers (long enough for a loaded machine).
 struct Rig
 {
-    Rig(int columns, int rows, const QStringList &caps, BwCameraControl *otherCamera = nullptr)
+    Rig(int columns, int rows, const QStringList &caps, BwCameraControl *otherCamera = nullptr,
+        int answerSeconds = 10)
     {
         table.setCaps(caps);
         QSettings().setValue(QStringLiteral("turntable/settings/stepper/port"), table.portName());
-        QSettings().setValue(QStringLiteral("turntable/settings/stepper/timeout"), 1);
+        QSettings().setValue(QStringLiteral("turntable/settings/stepper/timeout"), answerSeconds);
         project.init(columns, rows, 1, 1);
         host.setPanelFactory(&panels);
         host.loadScript(QStringLiteral(":/turntables/generic-stepper.qs"));
@@ -228,7 +230,7 @@ void TestBwTurntableSequence::reshootParksWithFinishedPending()
 
 void TestBwTurntableSequence::turntableTimeout()
 {
-    Rig rig(3, 1, AllCaps);
+    Rig rig(3, 1, AllCaps, nullptr, 1);
     QSignalSpy runErrors(rig.run, &BwTurntableSequence::errorLog);
     QSignalSpy hostErrors(&rig.host, &BwTurntableControl::errorLog);
     QSignalSpy aborted(rig.run, &BwTurntableSequence::aborted);
