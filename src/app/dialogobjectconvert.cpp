@@ -1,6 +1,6 @@
 #include "app/dialogobjectconvert.h"
 
-#include "app/appprompt.h"
+#include "foundation/widgets/appprompts.h"
 #include "foundation/widgets/bwfilelineedit.h"
 #include "foundation/widgets/bwprogressdialog.h"
 #include "image/bwimage.h"

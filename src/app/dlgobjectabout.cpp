@@ -1,6 +1,6 @@
 #include "app/dlgobjectabout.h"
 
-#include "app/appprompt.h"
+#include "foundation/widgets/appprompts.h"
 #include "foundation/bwappversion.h"
 
 #include <QApplication>

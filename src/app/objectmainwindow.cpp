@@ -1,7 +1,7 @@
 // Main window: construction, actions, menus, tool bar and the windows it opens.
 #include "app/objectmainwindow.h"
 
-#include "app/appprompt.h"
+#include "foundation/widgets/appprompts.h"
 #include "app/capturewindowopener.h"
 #include "foundation/bwappversion.h"
 #include "app/dialogobjectconvert.h"

@@ -1,7 +1,7 @@
 // Main window: adding, removing and rebuilding output boxes, and Create All.
 #include "app/objectmainwindow.h"
 
-#include "app/appprompt.h"
+#include "foundation/widgets/appprompts.h"
 #include "app/objectoutputgroupbox.h"
 #include "app/outputexporter.h"
 #include "foundation/bwprogress.h"

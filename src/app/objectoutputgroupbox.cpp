@@ -1,6 +1,6 @@
 #include "app/objectoutputgroupbox.h"
 
-#include "app/appprompt.h"
+#include "foundation/widgets/appprompts.h"
 #include "foundation/bwappversion.h"
 #include "app/objectmainwindow.h"
 #include "app/outputexporter.h"

@@ -1,6 +1,6 @@
 #include "hotspots/dialogobjecthotspot.h"
 
-#include "dialogs/project/dialogprompts.h"
+#include "foundation/widgets/appprompts.h"
 #include "foundation/widgets/bwprogressdialog.h"
 #include "hotspots/hotspotimagewidget.h"
 #include "hotspots/hotspotmodel.h"
@@ -648,11 +648,11 @@ void DialogObjectHotspot::slotShowPointHsHints()
 
 QMessageBox::StandardButton DialogObjectHotspot::ask(const QString &title, const QString &text)
 {
-    return DialogPrompts::instance()->message(this, QMessageBox::Warning, title, text,
+    return appPrompts().message(this, QMessageBox::Warning, title, text,
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
 }
 
 void DialogObjectHotspot::warn(const QString &title, const QString &text)
 {
-    DialogPrompts::instance()->message(this, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
+    appPrompts().message(this, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }

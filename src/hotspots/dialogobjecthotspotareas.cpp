@@ -2,7 +2,7 @@
 // picture switching, area numbers and the area id box.
 #include "hotspots/dialogobjecthotspot.h"
 
-#include "dialogs/project/dialogprompts.h"
+#include "foundation/widgets/appprompts.h"
 #include "foundation/bwtexthelpers.h"
 #include "hotspots/hotspotmodel.h"
 #include "hotspots/hotspotpainter.h"
@@ -110,7 +110,7 @@ void DialogObjectHotspot::saveCurrentHotspot()
 
 void DialogObjectHotspot::outOfMemory()
 {
-    DialogPrompts::instance()->message(this, QMessageBox::Critical, tr("Hotspot Editor"), tr("Out of memory!"),
+    appPrompts().message(this, QMessageBox::Critical, tr("Hotspot Editor"), tr("Out of memory!"),
                                        QMessageBox::Ok, QMessageBox::Ok);
     m_closing = true;
     QMetaObject::invokeMethod(this, &DialogObjectHotspot::reject, Qt::QueuedConnection);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/appprompt.h"
+#include "foundation/widgets/appprompts.h"
 #include "project/objectconfigmaps.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "dialogs/output/dialogobjectoutput.h"
 
 #include "dialogs/output/outputlevelspanel.h"
-#include "dialogs/project/dialogprompts.h"
+#include "foundation/widgets/appprompts.h"
 #include "foundation/widgets/bwfilelineedit.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobjectoutputitem.h"
@@ -168,7 +168,7 @@ QString DialogObjectOutput::storedSkinName(const QString &path, const QString &s
 
 void DialogObjectOutput::openSkinFile()
 {
-    const QString file = DialogPrompts::instance()->openFileName(this, tr("Open Skin"), skinFolder(),
+    const QString file = appPrompts().openFileName(this, tr("Open Skin"), skinFolder(),
                                                                  tr("Brambleworks Skin (*.bwsk)"));
     if (file.isEmpty() || !m_skinBox)
         return;

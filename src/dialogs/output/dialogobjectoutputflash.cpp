@@ -1,7 +1,7 @@
 #include "dialogs/output/dialogobjectoutputflash.h"
 
 #include "dialogs/output/outputlevelspanel.h"
-#include "dialogs/project/dialogprompts.h"
+#include "foundation/widgets/appprompts.h"
 #include "foundation/widgets/bwanchorwidget.h"
 #include "foundation/widgets/bwcolorbutton.h"
 #include "image/bwimage.h"
@@ -331,7 +331,7 @@ void DialogObjectOutputFlash::openLoadImageFile()
         start = m_project->basePath(true);
     if (start.isEmpty())
         start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file = DialogPrompts::instance()->openFileName(this, tr("Preloader Image"), start,
+    const QString file = appPrompts().openFileName(this, tr("Preloader Image"), start,
                                                                  BwImage::imageFileFilter());
     if (!file.isEmpty())
         m_loadImageEdit->setText(QDir::toNativeSeparators(m_project->getRelativeFilename(file)));

@@ -4,7 +4,7 @@
 #include "dialogs/output/dialogobjectoutput.h"
 
 #include "dialogs/output/htmltemplateformwidget.h"
-#include "dialogs/project/dialogprompts.h"
+#include "foundation/widgets/appprompts.h"
 #include "foundation/bwexception.h"
 #include "foundation/widgets/bwfilelineedit.h"
 #include "project/bwobjectproject.h"
@@ -140,7 +140,7 @@ void DialogObjectOutput::updateHtmlTemplate()
         m_htmlScroll->setWidget(m_htmlFormWidget);
         fillHtmlFormats();
     } catch (const BwException &e) {
-        DialogPrompts::instance()->message(this, QMessageBox::Warning, QStringLiteral("Template Error"), e.message(),
+        appPrompts().message(this, QMessageBox::Warning, QStringLiteral("Template Error"), e.message(),
                                            QMessageBox::Ok, QMessageBox::Ok);
     }
 }

@@ -1,6 +1,6 @@
 #include "dialogs/output/outputlevelspanel.h"
 
-#include "dialogs/project/dialogprompts.h"
+#include "foundation/widgets/appprompts.h"
 #include "foundation/widgets/bwdialog.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobjectoutputitem.h"
@@ -219,7 +219,7 @@ void OutputLevelsPanel::levelEnabledToggled(bool on)
 {
     if (!on || !rows.isEmpty())
         return;
-    if (DialogPrompts::instance()->message(m_dialog, QMessageBox::Question, tr("Add Levels"),
+    if (appPrompts().message(m_dialog, QMessageBox::Question, tr("Add Levels"),
                                            tr("Automatically add levels?"), QMessageBox::Yes | QMessageBox::No,
                                            QMessageBox::Yes)
         != QMessageBox::Yes)

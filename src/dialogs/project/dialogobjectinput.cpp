@@ -1,6 +1,6 @@
 #include "dialogs/project/dialogobjectinput.h"
 
-#include "dialogs/project/dialogprompts.h"
+#include "foundation/widgets/appprompts.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
 #include "project/sequencepatternengine.h"
@@ -160,7 +160,7 @@ void DialogObjectInput::openInputPath()
         start = QSettings().value(QStringLiteral("general/lastpath"), QString()).toString();
     if (start.isEmpty())
         start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString folder = DialogPrompts::instance()->existingDirectory(this, tr("Base Path"), start);
+    const QString folder = appPrompts().existingDirectory(this, tr("Base Path"), start);
     if (folder.isEmpty())
         return;
     m_pathEdit->setText(QDir::toNativeSeparators(m_project->getRelativeFilename(folder)));
@@ -169,7 +169,7 @@ void DialogObjectInput::openInputPath()
 void DialogObjectInput::openFilename()
 {
     const QString start = m_project->expandFilename(QDir::fromNativeSeparators(m_fileEdit->text()), true);
-    const QString file = DialogPrompts::instance()->openFileName(this, tr("QTVR File"), start,
+    const QString file = appPrompts().openFileName(this, tr("QTVR File"), start,
                                                                  tr("QuickTime Object Movie (*.mov)"));
     if (file.isEmpty())
         return;
@@ -201,10 +201,10 @@ void DialogObjectInput::testPattern()
     root->writeValueString("basepath", storedBase);
 
     if (missing.isEmpty())
-        DialogPrompts::instance()->message(this, QMessageBox::Information, tr("Test Pattern"), tr("All files found!"),
+        appPrompts().message(this, QMessageBox::Information, tr("Test Pattern"), tr("All files found!"),
                                            QMessageBox::Ok, QMessageBox::Ok);
     else
-        DialogPrompts::instance()->message(this, QMessageBox::Warning, tr("Test Pattern"),
+        appPrompts().message(this, QMessageBox::Warning, tr("Test Pattern"),
                                            tr("File '%1' not found!").arg(missing), QMessageBox::Ok, QMessageBox::Ok);
 }
 

@@ -1,6 +1,6 @@
 #include "dialogs/project/dialogobjectlighttable.h"
 
-#include "dialogs/project/dialogprompts.h"
+#include "foundation/widgets/appprompts.h"
 #include "dialogs/project/lighttableundocommand.h"
 #include "dialogs/project/objectlighttable.h"
 #include "image/bwimage.h"
@@ -236,7 +236,7 @@ void DialogObjectLightTable::updateToData()
     LightTableUndoCommand::record(m_undoStack, {m_project, &m_scratch}, tr("Change grid size"),
                                   [&] { resized = m_project->init(columns, rows, states, 1); });
     if (!resized) {
-        DialogPrompts::instance()->message(
+        appPrompts().message(
             this, QMessageBox::Warning, tr("Light Table"),
             tr("A grid of %1 x %2 x %3 pictures is too large.").arg(columns).arg(rows).arg(states), QMessageBox::Ok,
             QMessageBox::Ok);
@@ -271,7 +271,7 @@ void DialogObjectLightTable::changedViewstate(int state)
 
 void DialogObjectLightTable::addImagesDialog()
 {
-    const QStringList files = DialogPrompts::instance()->openFileNames(nullptr, tr("Import Images"),
+    const QStringList files = appPrompts().openFileNames(nullptr, tr("Import Images"),
                                                                        m_project->lastPath, BwImage::imageFileFilter());
     if (files.isEmpty())
         return;

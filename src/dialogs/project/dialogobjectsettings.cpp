@@ -1,6 +1,6 @@
 #include "dialogs/project/dialogobjectsettings.h"
 
-#include "dialogs/project/dialogprompts.h"
+#include "foundation/widgets/appprompts.h"
 #include "dialogs/project/preferencefolders.h"
 #include "foundation/widgets/bwfilelineedit.h"
 #include "skin/skin.h"
@@ -258,7 +258,7 @@ void DialogObjectSettings::updateUIToData()
     const QString language = m_language->currentData().toString();
     if (language != settings.value(QStringLiteral("general/language"), QString()).toString()) {
         settings.setValue(QStringLiteral("general/language"), language);
-        DialogPrompts::instance()->message(this, QMessageBox::Information, tr("KARVEL Wheelcraft"),
+        appPrompts().message(this, QMessageBox::Information, tr("KARVEL Wheelcraft"),
                                            tr("You need to restart the application to enable the selected language."),
                                            QMessageBox::Ok, QMessageBox::Ok);
     }

@@ -1,7 +1,7 @@
 #include "dialogs/project/dialogobjectviewingparameter.h"
 
 #include "dialogs/project/bwobjectpreview.h"
-#include "dialogs/project/dialogprompts.h"
+#include "foundation/widgets/appprompts.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
 #include "project/sfgconfigobject.h"
@@ -174,7 +174,7 @@ void DialogObjectViewingParameter::accept()
     const bool same = m_columnSpin->value() == m_preview->currentColumn && m_rowSpin->value() == m_preview->currentRow
         && (!m_stateSpin || m_stateSpin->value() == m_preview->currentState);
     if (!same) {
-        const QMessageBox::StandardButton answer = DialogPrompts::instance()->message(
+        const QMessageBox::StandardButton answer = appPrompts().message(
             this, QMessageBox::Question, tr("Default view"),
             tr("Do you want to save the current view as the default view for the object movie?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);

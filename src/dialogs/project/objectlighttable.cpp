@@ -1,6 +1,6 @@
 #include "dialogs/project/objectlighttable.h"
 
-#include "dialogs/project/dialogprompts.h"
+#include "foundation/widgets/appprompts.h"
 #include "dialogs/project/lighttablethumbnailloader.h"
 #include "dialogs/project/lighttableundocommand.h"
 #include "foundation/bwsystemhelpers.h"

@@ -1,7 +1,7 @@
 // Drag and drop, adding picture files and the Delete key of the light table.
 #include "dialogs/project/objectlighttable.h"
 
-#include "dialogs/project/dialogprompts.h"
+#include "foundation/widgets/appprompts.h"
 #include "dialogs/project/lighttablethumbnailloader.h"
 #include "foundation/bwprogress.h"
 #include "foundation/widgets/bwprogressdialog.h"
@@ -212,7 +212,7 @@ void ObjectLightTable::addFiles(const QStringList &paths, int index)
     updateSize();
     update();
     if (!skipped.isEmpty())
-        DialogPrompts::instance()->message(
+        appPrompts().message(
             this, QMessageBox::Warning, tr("Add Images"),
             tr("%n file(s) are no pictures and were left out:\n%1", nullptr, skipped.size())
                 .arg(QStringList(skipped.mid(0, 10)).join(QLatin1Char('\n'))),
@@ -231,7 +231,7 @@ void ObjectLightTable::reportUnreadable(const QStringList &files)
 {
     if (files.isEmpty())
         return;
-    DialogPrompts::instance()->message(
+    appPrompts().message(
         this, QMessageBox::Warning, tr("Light Table"),
         tr("%n picture(s) could not be read and are shown as placeholders:\n%1", nullptr, files.size())
             .arg(QStringList(files.mid(0, 10)).join(QLatin1Char('\n'))),

@@ -1,5 +1,6 @@
 #include "skineditor/panels/skinproperties.h"
 
+#include "foundation/widgets/appprompts.h"
 #include "foundation/widgets/bwcolorbutton.h"
 #include "image/bwimage.h"
 #include "skin/skinelementsvg.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,7 +123,7 @@ void SkinProperties::changeImage()
         title = tr("Change SVG Image");
         filter = tr("SVG Files (*.svg *.svgz)");
     }
-    const QString path = QFileDialog::getOpenFileName(nullptr, title, m_lastPath, filter);
+    const QString path = appPrompts().openFileName(nullptr, title, m_lastPath, filter);
     if (path.isEmpty())
         return;
     m_lastPath = QFileInfo(path).absolutePath();

@@ -1,6 +1,7 @@
 // Element creation, the tool actions and the default loading bar.
 #include "skineditor/window/dialogskin2.h"
 
+#include "foundation/widgets/appprompts.h"
 #include "skineditor/createelementundocommand.h"
 #include "skineditor/elementundocommands.h"
 #include "skineditor/itemundocommands.h"
@@ -16,7 +17,6 @@
 #include "skin/skinelementtext.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QUndoStack>
 
@@ -149,7 +149,7 @@ void DialogSkin2::createImportedElements(SkinElementTools::ElementTool tool, int
     const QString filter = bitmap ? BwImage::imageFileFilter()
         : tool == Tools::ToolSvg  ? tr("SVG Files (*.svg *.svgz)")
                                   : tr("SWF Files (*.swf)");
-    const QStringList files = QFileDialog::getOpenFileNames(this, tr(import.title), m_lastPath, filter);
+    const QStringList files = appPrompts().openFileNames(this, tr(import.title), m_lastPath, filter);
     if (files.isEmpty())
         return;
 

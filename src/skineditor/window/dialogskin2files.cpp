@@ -1,6 +1,7 @@
 // Skin files: new, open, load, save, recent files and the periodic backup.
 #include "skineditor/window/dialogskin2.h"
 
+#include "foundation/widgets/appprompts.h"
 #include "skineditor/skinmodel2.h"
 
 #include <QAction>
@@ -8,7 +9,6 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -62,7 +62,7 @@ void DialogSkin2::openFile()
     const QString folder = defaultSkinFolder();
     if (!checkModifiedSave())
         return;
-    const QString path = QFileDialog::getOpenFileName(nullptr, tr("Open Skin"), folder, skinFilter());
+    const QString path = appPrompts().openFileName(nullptr, tr("Open Skin"), folder, skinFilter());
     if (path.isEmpty())
         return;
     m_model->deselect();
@@ -112,7 +112,7 @@ bool DialogSkin2::saveFile()
 int DialogSkin2::saveAsFile()
 {
     const QString start = m_fileName.isEmpty() ? defaultSkinFolder() : m_fileName;
-    QString name = QFileDialog::getSaveFileName(nullptr, tr("Save Skin"), start, skinFilter());
+    QString name = appPrompts().saveFileName(nullptr, tr("Save Skin"), start, skinFilter());
     if (name.isEmpty())
         return 1;
     if (QFileInfo(name).suffix().isEmpty())

@@ -1,6 +1,7 @@
 // Dropped media, node markers and sounds.
 #include "skineditor/window/dialogskin2.h"
 
+#include "foundation/widgets/appprompts.h"
 #include "skineditor/createelementundocommand.h"
 #include "skineditor/elementundocommands.h"
 #include "skineditor/skinclipboard.h"
@@ -13,14 +14,13 @@
 #include "skin/skinelementmarker.h"
 #include "skin/skinelementsvg.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QUndoStack>
 
 void DialogSkin2::slotAddSound()
 {
-    const QStringList files = QFileDialog::getOpenFileNames(nullptr, tr("Add mp3 Sound"), m_lastPath,
+    const QStringList files = appPrompts().openFileNames(nullptr, tr("Add mp3 Sound"), m_lastPath,
                                                             tr("MP3 Sound (*.mp3)"));
     slotAddMultipleSounds(files);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/project/dialogprompts.h"
+#include "foundation/widgets/appprompts.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
@@ -10,40 +10,37 @@
 #include <QQueue>
 #include <QStringList>
 
-// Answers the dialogs' choosers and message boxes without a window and keeps
+// Answers the file choosers and message boxes without a window and keeps
 // what was asked; installed for its lifetime.
-class FakePrompts : public DialogPrompts
+class FakePrompts
 {
 public:
-    FakePrompts() { DialogPrompts::setInstance(this); }
-    ~FakePrompts() override { DialogPrompts::setInstance(nullptr); }
-
-    QString existingDirectory(QWidget *, const QString &caption, const QString &start) override
+    FakePrompts()
     {
-        starts << start;
-        captions << caption;
-        return folder;
+        AppPrompts &prompts = appPrompts();
+        prompts.existingDirectory = [this](QWidget *, const QString &caption, const QString &start) {
+            asked(caption, start);
+            return folder;
+        };
+        prompts.openFileName = [this](QWidget *, const QString &caption, const QString &start, const QString &) {
+            asked(caption, start);
+            return file;
+        };
+        prompts.openFileNames = [this](QWidget *, const QString &caption, const QString &start, const QString &) {
+            asked(caption, start);
+            return files;
+        };
+        prompts.message = [this](QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
+                                 QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+            icons << icon;
+            titles << title;
+            texts << text;
+            return answer;
+        };
     }
-    QString openFileName(QWidget *, const QString &caption, const QString &start, const QString &) override
-    {
-        starts << start;
-        captions << caption;
-        return file;
-    }
-    QStringList openFileNames(QWidget *, const QString &caption, const QString &start, const QString &) override
-    {
-        starts << start;
-        captions << caption;
-        return files;
-    }
-    QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
-                                        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
-    {
-        icons << icon;
-        titles << title;
-        texts << text;
-        return answer;
-    }
+    ~FakePrompts() { appPrompts() = AppPrompts(); }
+    FakePrompts(const FakePrompts &) = delete;
+    FakePrompts &operator=(const FakePrompts &) = delete;
 
     // Answers.
     QString folder;
@@ -56,6 +53,13 @@ public:
     QList<QMessageBox::Icon> icons;
     QStringList titles;
     QStringList texts;
+
+private:
+    void asked(const QString &caption, const QString &start)
+    {
+        starts << start;
+        captions << caption;
+    }
 };
 
 // A project file with the given contents of "input" and of "object" after it.

@@ -1,5 +1,6 @@
 #include "panelfixture.h"
 
+#include "foundation/widgets/appprompts.h"
 #include "foundation/widgets/bwanchorwidget.h"
 #include "foundation/widgets/bwcolorbutton.h"
 #include "skineditor/panels/collapseheader.h"
@@ -7,12 +8,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -96,6 +99,7 @@ class TestSkinProperties : public QObject
 
 private slots:
     void init();
+    void cleanup();
     void keywordNames_data();
     void keywordNames();
     void targetKinds();
@@ -110,6 +114,7 @@ private slots:
     void gridSnapsPosition();
     void canvasAndSound();
     void removingPictures();
+    void changingPictures();
     void dependentRows();
     void cloneIdsListEveryOtherElement();
     void soloAndAllOpen();
@@ -119,6 +124,11 @@ private slots:
 void TestSkinProperties::init()
 {
     QSettings().clear();
+}
+
+void TestSkinProperties::cleanup()
+{
+    appPrompts() = AppPrompts();
 }
 
 void TestSkinProperties::keywordNames_data()
@@ -540,6 +550,65 @@ void TestSkinProperties::removingPictures()
     QVERIFY(button->imageover.isNull());
     f.stack.undo();
     QCOMPARE(button->imageover, over);
+}
+
+void TestSkinProperties::changingPictures()
+{
+    QTemporaryDir folder;
+    QImage red(480, 480, QImage::Format_ARGB32);
+    red.fill(qRgb(254, 0, 0));
+    QImage speck = red;     // differs in one pixel, same thumbnail
+    speck.setPixel(47, 47, qRgb(255, 0, 0));
+    const auto thumbnail = [](const QImage &image) {
+        return image.scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    };
+    QCOMPARE(thumbnail(speck), thumbnail(red));
+    QVERIFY(red.save(folder.filePath(QStringLiteral("red.png"))));
+    QVERIFY(speck.save(folder.filePath(QStringLiteral("speck.png"))));
+
+    PanelFixture f;
+    auto *image = static_cast<SkinElementImage *>(f.add(Kind::Image, QStringLiteral("picture")));
+    f.select({image});
+    QToolButton *change = nullptr;
+    for (QToolButton *tool : f.panel->findChildren<QToolButton *>()) {
+        if (tool->text() == QLatin1String("Change...")
+            && tool->parentWidget() == f.field<ImageLabel>("image")->parentWidget())
+            change = tool;
+    }
+    QVERIFY(change);
+
+    // The file chooser answers with the named file of the folder; empty cancels.
+    QString answer;
+    QStringList openedIn;
+    appPrompts().openFileName = [&](QWidget *, const QString &, const QString &start, const QString &) {
+        openedIn << start;
+        return answer.isEmpty() ? QString() : folder.filePath(answer);
+    };
+    const auto choose = [&](const char *file) {
+        answer = QLatin1String(file);
+        change->click();
+    };
+
+    choose("red.png");
+    QCOMPARE(image->image.convertToFormat(QImage::Format_ARGB32), red);
+    QCOMPARE(f.stack.count(), 1);
+
+    choose("red.png");
+    QCOMPARE(f.stack.count(), 1);   // the same picture again is no edit
+
+    choose("speck.png");
+    QCOMPARE(f.stack.count(), 2);
+    QCOMPARE(image->image.convertToFormat(QImage::Format_ARGB32), speck);
+
+    choose("");
+    QCOMPARE(f.stack.count(), 2);
+    choose("");
+    QCOMPARE(openedIn.size(), 5);
+    QCOMPARE(openedIn.last(), QDir(folder.path()).absolutePath());   // a cancelled chooser keeps the folder
+
+    f.stack.undo();
+    f.stack.undo();
+    QVERIFY(image->image.isNull());
 }
 
 void TestSkinProperties::dependentRows()

@@ -1,4 +1,4 @@
-#include "app/appprompt.h"
+#include "foundation/widgets/appprompts.h"
 
 #include "foundation/bwsystemhelpers.h"
 #include "foundation/widgets/bwmessagebox.h"
@@ -16,8 +16,20 @@ AppPrompts::AppPrompts()
     warning = [](QWidget *parent, const QString &title, const QString &text) {
         QMessageBox::warning(parent, title, text);
     };
+    message = [](QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+        QMessageBox box(icon, title, text, buttons, parent);
+        box.setDefaultButton(defaultButton);
+        return QMessageBox::StandardButton(box.exec());
+    };
+    existingDirectory = [](QWidget *parent, const QString &caption, const QString &start) {
+        return QFileDialog::getExistingDirectory(parent, caption, start, QFileDialog::ShowDirsOnly);
+    };
     openFileName = [](QWidget *parent, const QString &caption, const QString &start, const QString &filter) {
         return QFileDialog::getOpenFileName(parent, caption, start, filter);
+    };
+    openFileNames = [](QWidget *parent, const QString &caption, const QString &start, const QString &filter) {
+        return QFileDialog::getOpenFileNames(parent, caption, start, filter);
     };
     saveFileName = [](QWidget *parent, const QString &caption, const QString &start, const QString &filter) {
         return QFileDialog::getSaveFileName(parent, caption, start, filter);

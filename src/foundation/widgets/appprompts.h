@@ -2,15 +2,16 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
 
 class QWidget;
 
-// The questions, warnings, file choices and opened addresses of the
-// application windows. Each goes through a replaceable function, so tests
-// answer them without a real dialog; the defaults are the real ones.
+// The questions, messages, file choices and opened addresses of every
+// window. Each goes through a replaceable function, so tests answer them
+// without a real dialog; the defaults are the real ones.
 struct AppPrompts
 {
     std::function<QMessageBox::StandardButton(QWidget *parent, const QString &title, const QString &text,
@@ -18,9 +19,18 @@ struct AppPrompts
                                               QMessageBox::StandardButton defaultButton)>
         question;
     std::function<void(QWidget *parent, const QString &title, const QString &text)> warning;
-    // Empty when cancelled.
+    // A message box with any icon; returns the button pressed.
+    std::function<QMessageBox::StandardButton(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                              const QString &text, QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton defaultButton)>
+        message;
+    // The file and folder choices are empty when cancelled.
+    std::function<QString(QWidget *parent, const QString &caption, const QString &start)> existingDirectory;
     std::function<QString(QWidget *parent, const QString &caption, const QString &start, const QString &filter)>
         openFileName;
+    std::function<QStringList(QWidget *parent, const QString &caption, const QString &start,
+                              const QString &filter)>
+        openFileNames;
     std::function<QString(QWidget *parent, const QString &caption, const QString &start, const QString &filter)>
         saveFileName;
     // Empty when cancelled.
