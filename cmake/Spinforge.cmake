@@ -2,8 +2,46 @@
 
 set(SPINFORGE_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
+# The subsystem libraries are shared, so the test programs, tools and the
+# program link them instead of each carrying its own copy; the fuzz build
+# keeps them static for its instrumented single-file programs.
+if(SPINFORGE_FUZZ)
+  set(SPINFORGE_LIBRARY_TYPE STATIC)
+else()
+  set(SPINFORGE_LIBRARY_TYPE SHARED)
+endif()
+
+# The Qt headers most files include, compiled once: every library and test
+# program reads them precompiled (not in the fuzz build). The owner has only
+# the definitions all of them share (Qt Core and Gui), so that its header
+# suits all; Qt Test's headers differ with the modules linked and stay out.
+if(NOT SPINFORGE_FUZZ)
+  add_library(sf_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+  set_target_properties(sf_pch PROPERTIES AUTOMOC OFF)
+  target_link_libraries(sf_pch PRIVATE Qt6::Core Qt6::Gui)
+  target_include_directories(sf_pch PRIVATE $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_options(sf_pch PRIVATE ${SPINFORGE_WARNINGS})
+  target_precompile_headers(sf_pch PRIVATE
+    <QBuffer> <QByteArray> <QCoreApplication> <QDebug> <QDir> <QElapsedTimer> <QFile> <QFileInfo>
+    <QHash> <QList> <QMap> <QMimeData> <QMutex> <QObject> <QPointer> <QQueue> <QRect> <QSaveFile>
+    <QSettings> <QSharedPointer> <QSize> <QStandardPaths> <QString> <QStringList> <QTemporaryDir>
+    <QTimer> <QUrl> <QVariant> <QVector>
+    <QAction> <QColor> <QImage> <QKeyEvent> <QMouseEvent> <QPainter> <QUndoStack>
+    <QApplication> <QCheckBox> <QComboBox> <QDialog> <QDialogButtonBox> <QDoubleSpinBox>
+    <QGridLayout> <QGroupBox> <QHBoxLayout> <QLabel> <QLineEdit> <QMenu> <QMessageBox>
+    <QPushButton> <QScrollArea> <QSlider> <QSpinBox> <QTabWidget> <QToolButton> <QVBoxLayout>
+    <QWidget>)
+endif()
+
+# sf_use_pch(<target>): compiles the target with the shared precompiled Qt headers.
+function(sf_use_pch target)
+  if(TARGET sf_pch)
+    target_precompile_headers(${target} REUSE_FROM sf_pch)
+  endif()
+endfunction()
+
 # sf_add_library(<name> [FOLDERS <folder> ...] [SOURCES ...] [DEPENDS ...])
-# A static library of every .h and .cpp file in the current folder (and in the
+# A library of every .h and .cpp file in the current folder (and in the
 # FOLDERS named, relative to it) plus SOURCES; headers are included as
 # "<folder>/<file>.h" from src/.
 function(sf_add_library name)
@@ -13,10 +51,14 @@ function(sf_add_library name)
     list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   endforeach()
   file(GLOB sources CONFIGURE_DEPENDS ${globs})
-  add_library(${name} STATIC ${sources} ${ARG_SOURCES})
+  add_library(${name} ${SPINFORGE_LIBRARY_TYPE} ${sources} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${SPINFORGE_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  sf_use_pch(${name})
+  if(SPINFORGE_LIBRARY_TYPE STREQUAL SHARED)
+    install(TARGETS ${name} LIBRARY DESTINATION ${SPINFORGE_INSTALL_LIBDIR})
+  endif()
 endfunction()
 
 # sf_add_test(<name> SOURCES ... [DEPENDS ...])
@@ -25,10 +67,9 @@ function(sf_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${SPINFORGE_WARNINGS})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_DEPENDS})
-  target_compile_definitions(${name} PRIVATE
-    SPINFORGE_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
-    SPINFORGE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # Qt Gui for the precompiled headers, which every other test links anyway.
+  target_link_libraries(${name} PRIVATE sf_testsupport Qt6::Test Qt6::Gui ${ARG_DEPENDS})
+  sf_use_pch(${name})
   add_test(NAME ${name} COMMAND ${name})
   # Each test gets a home of its own, so settings, caches and data folders of
   # tests running in parallel never meet (nor the user's own).

@@ -3,6 +3,7 @@
 #include "foundation/bwprogress.h"
 #include "project/objectconfigmaps.h"
 #include "skin/skinconfigmaps.h"
+#include "testpaths.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -118,15 +119,10 @@ TestBatchExport::Result TestBatchExport::runProgram(const QStringList &arguments
 {
     const QString home = m_dir.filePath(QStringLiteral("home-%1").arg(QDateTime::currentMSecsSinceEpoch()));
     QDir().mkpath(home);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("HOME"), home);
-
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(TestPaths::programEnvironment(home));
     process.setWorkingDirectory(m_root);
-    process.start(QStringLiteral(SPINFORGE_EXECUTABLE), arguments);
+    process.start(TestPaths::program(), arguments);
     Result result;
     if (!process.waitForFinished(120000)) {
         process.kill();

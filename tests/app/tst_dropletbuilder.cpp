@@ -3,6 +3,7 @@
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
 #include "skin/skinconfigmaps.h"
+#include "testpaths.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,7 +46,7 @@ void TestDropletBuilder::dropletExportsDroppedFolders()
     const QString target = m_dir.filePath(QStringLiteral("My \"first\" droplet's $HOME"));
     QString error;
     QVERIFY2(DropletBuilder::build(target, &m_project, {QStringLiteral("--nooutput"), QStringLiteral("--createprojectfile")},
-                                   QStringLiteral(SPINFORGE_EXECUTABLE), &error),
+                                   TestPaths::program(), &error),
              qPrintable(error));
     QVERIFY(QFileInfo(target + QStringLiteral("/droplet")).isExecutable());
     QVERIFY(QFile::exists(target + QStringLiteral("/droplet.sfgr")));
@@ -63,11 +64,10 @@ void TestDropletBuilder::dropletExportsDroppedFolders()
         folders.append(folder);
     }
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    const QString home = m_dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
     QProcess launcher;
-    launcher.setProcessEnvironment(environment);
+    launcher.setProcessEnvironment(TestPaths::programEnvironment(home));
     launcher.start(target + QStringLiteral("/droplet"), folders);
     QVERIFY(launcher.waitForFinished(120000));
     QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
@@ -91,7 +91,7 @@ void TestDropletBuilder::existingTargetIsRefused()
     const QString target = m_dir.filePath(QStringLiteral("taken"));
     QVERIFY(QDir().mkpath(target));
     QString error;
-    QVERIFY(!DropletBuilder::build(target, &m_project, {}, QStringLiteral(SPINFORGE_EXECUTABLE), &error));
+    QVERIFY(!DropletBuilder::build(target, &m_project, {}, TestPaths::program(), &error));
     QCOMPARE(error, QStringLiteral("Droplet '%1' already exists! Please select a different name.").arg(target));
     QVERIFY(QDir(target).isEmpty());
 }

@@ -5,7 +5,7 @@
 #include "project/bwobjectproject.h"
 #include "ptyturntable.h"
 #include "testcamera.h"
-#include "../camera/simulatedcamera.h"
+#include "simulatedcamera.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,14 +4,14 @@
 // tests/browser/hotspoteditor.test.js. With a second argument the editor's
 // tabs are also saved as "<argument>-<tab>.png" before OK.
 
-#include "../publish/html5/publishfixture.h"
+#include "publishfixture.h"
 #include "foundation/bwprogress.h"
 #include "hotspots/dialogobjecthotspot.h"
 #include "hotspots/hotspotimagewidget.h"
 #include "hotspots/hotspotpainter.h"
 #include "imageprocessing/imagewidget.h"
 #include "publish/bwobjectexport.h"
-#include "../publish/html5/testprogress.h"
+#include "testprogress.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../dialogs/project/dialogtestsupport.h"
+#include "dialogtestsupport.h"
 #include "image/bwimage.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobject.h"

@@ -3,7 +3,7 @@
 #include "image/bwtiledimage.h"
 #include "image/io/bwimagereaderwriter.h"
 
-#include "../filesizelimit.h"
+#include "filesizelimit.h"
 
 #include <QBuffer>
 #include <QDir>

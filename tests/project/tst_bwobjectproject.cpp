@@ -8,6 +8,7 @@
 #include "project/sfgconfigobjectinput.h"
 #include "project/sfgconfigobjectinputimages.h"
 #include "project/sfgconfigobjectuserdata.h"
+#include "testpaths.h"
 
 #include <QElapsedTimer>
 #include <QSettings>
@@ -393,7 +394,7 @@ void TestBwObjectProject::templateProject()
 void TestBwObjectProject::roundTrip()
 {
     // Every kind of node, unknown elements, attributes and comments in between.
-    const QString source = QStringLiteral(SPINFORGE_TEST_DATA "/roundtrip.sfgr");
+    const QString source = TestPaths::source(QStringLiteral("tests/project/data/roundtrip.sfgr"));
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("roundtrip.sfgr"));
     QVERIFY(QFile::copy(source, copy));

@@ -1,6 +1,6 @@
 #include "publish/bwobjectexport.h"
-#include "html5/publishfixture.h"
-#include "html5/testprogress.h"
+#include "publishfixture.h"
+#include "testprogress.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -9,6 +9,7 @@
 #include "skin/skinelementsvg.h"
 #include "skin/skinelementtext.h"
 #include "skin/zipfile.h"
+#include "testpaths.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -21,7 +22,7 @@ const QString shippedPath = QStringLiteral(":/resources/skins/default.bwsk");
 
 QByteArray readData(const QString &name)
 {
-    QFile file(QStringLiteral(SPINFORGE_TEST_DATA "/defaultskin/") + name);
+    QFile file(TestPaths::source(QStringLiteral("tests/skin/data/defaultskin/")) + name);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
 }
@@ -190,7 +191,7 @@ void TestDefaultSkin::initTestCase()
     if (qEnvironmentVariableIsSet("SPINFORGE_WRITE_DEFAULT_SKIN")) {
         Skin skin;
         buildDefaultSkin(skin);
-        QCOMPARE(skin.save(QStringLiteral(SPINFORGE_SOURCE_DIR "/resources/skins/default.bwsk")), 0);
+        QCOMPARE(skin.save(TestPaths::source(QStringLiteral("resources/skins/default.bwsk"))), 0);
     }
 }
 

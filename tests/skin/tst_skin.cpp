@@ -13,8 +13,9 @@
 #include "skin/skinsound.h"
 #include "skin/slmconfigskinelement.h"
 #include "skin/zipfile.h"
+#include "testpaths.h"
 
-#include "../filesizelimit.h"
+#include "filesizelimit.h"
 
 #include <QDomDocument>
 #include <QRandomGenerator>
@@ -466,9 +467,9 @@ void TestSkin::legacyRecords()
 
 void TestSkin::legacyDocumentSavesBack()
 {
-    QFile input(QStringLiteral(SPINFORGE_TEST_DATA "/legacy-skin.xml"));
+    QFile input(TestPaths::source(QStringLiteral("tests/skin/data/legacy-skin.xml")));
     QVERIFY(input.open(QIODevice::ReadOnly));
-    QFile saved(QStringLiteral(SPINFORGE_TEST_DATA "/legacy-skin-saved.xml"));
+    QFile saved(TestPaths::source(QStringLiteral("tests/skin/data/legacy-skin-saved.xml")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
 
     Skin skin;

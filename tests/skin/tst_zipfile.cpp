@@ -1,6 +1,6 @@
 #include "skin/zipfile.h"
 
-#include "../filesizelimit.h"
+#include "filesizelimit.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

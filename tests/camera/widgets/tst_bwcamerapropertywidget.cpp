@@ -1,4 +1,4 @@
-#include "../simulatedcamera.h"
+#include "simulatedcamera.h"
 
 #include "camera/widgets/bwcamerapropertywidget.h"
 #include "camera/widgets/bwcamerapropertywidgetkinds.h"

@@ -1,4 +1,4 @@
-#include "../simulatedcamera.h"
+#include "simulatedcamera.h"
 
 #include "camera/widgets/bwcamerapropertywidgetquickcombobox.h"
 #include "camera/widgets/bwquickaccesscombobox.h"

@@ -3,7 +3,7 @@
 // Projects, widget look-ups and a stand-in skin editor for the output
 // dialog tests.
 
-#include "../project/dialogtestsupport.h"
+#include "dialogtestsupport.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectoutput.h"
 #include "foundation/widgets/bwfilelineedit.h"

@@ -1,6 +1,6 @@
 #include "dialogs/output/dialogobjectoutputhtml.h"
 
-#include "../../publish/html5/publishfixture.h"
+#include "publishfixture.h"
 #include "dialogs/output/dialogobjectoutputflash.h"
 #include "dialogs/output/dialogobjectoutputqtvr.h"
 #include "dialogs/output/htmltemplateformwidget.h"

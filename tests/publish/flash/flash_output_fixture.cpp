@@ -7,7 +7,7 @@
 #include "flashfixture.h"
 #include "foundation/bwprogress.h"
 #include "publish/bwobjectexport.h"
-#include "../html5/testprogress.h"
+#include "testprogress.h"
 
 #include <QGuiApplication>
 #include <QTextStream>

@@ -4,7 +4,7 @@
 // area-hotspot mask beside each (hotspot 1 in the left half), and one Flash
 // output item writing "out/movie.swf" with its page.
 
-#include "../html5/publishfixture.h"
+#include "publishfixture.h"
 #include "image/io/bwpicturehelpers.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"

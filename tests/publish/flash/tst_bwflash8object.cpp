@@ -1,4 +1,4 @@
-#include "../html5/testprogress.h"
+#include "testprogress.h"
 #include "flashfixture.h"
 #include "project/sfgconfigobjectcontrol.h"
 #include "publish/flash/bwflash8object.h"

@@ -1,4 +1,4 @@
-#include "../html5/testprogress.h"
+#include "testprogress.h"
 #include "flashfixture.h"
 #include "project/sfgconfigobjectuserdata.h"
 #include "publish/flash/bwflashas3object.h"

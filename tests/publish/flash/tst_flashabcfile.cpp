@@ -1,6 +1,7 @@
 #include "publish/flash/flashabcfile.h"
 #include "publish/flash/flashabcverifier.h"
 #include "publish/flash/flashfile.h"
+#include "testpaths.h"
 
 #include <QtTest>
 
@@ -9,7 +10,7 @@ namespace {
 QByteArray templateBlock()
 {
     FlashFile swf;
-    swf.openFile(QStringLiteral(SPINFORGE_SOURCE_DIR "/resources/flash/object10_empty.swf"));
+    swf.openFile(TestPaths::source(QStringLiteral("resources/flash/object10_empty.swf")));
     const int index = swf.findAbcFile();
     return index >= 0 ? swf.tags[index].data : QByteArray();
 }

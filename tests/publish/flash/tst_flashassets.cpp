@@ -3,6 +3,7 @@
 #include "publish/flash/flashassets.h"
 #include "publish/flash/flashbytes.h"
 #include "publish/flash/flashfile.h"
+#include "testpaths.h"
 
 #include <QImageReader>
 #include <QtTest>
@@ -12,7 +13,7 @@ namespace {
 FlashFile playerTemplate()
 {
     FlashFile swf;
-    swf.openFile(QStringLiteral(SPINFORGE_SOURCE_DIR "/resources/flash/object10_empty.swf"));
+    swf.openFile(TestPaths::source(QStringLiteral("resources/flash/object10_empty.swf")));
     return swf;
 }
 

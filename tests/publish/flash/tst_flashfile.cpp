@@ -1,5 +1,6 @@
 #include "publish/flash/flashbytes.h"
 #include "publish/flash/flashfile.h"
+#include "testpaths.h"
 
 #include <QtTest>
 
@@ -7,7 +8,7 @@ namespace {
 
 QByteArray templateBytes()
 {
-    QFile file(QStringLiteral(SPINFORGE_SOURCE_DIR "/resources/flash/object10_empty.swf"));
+    QFile file(TestPaths::source(QStringLiteral("resources/flash/object10_empty.swf")));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

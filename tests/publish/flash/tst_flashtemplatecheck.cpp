@@ -2,6 +2,7 @@
 #include "publish/flash/flashbytes.h"
 #include "publish/flash/flashfile.h"
 #include "publish/flash/flashtemplatecheck.h"
+#include "testpaths.h"
 
 #include <QtTest>
 
@@ -9,7 +10,7 @@ namespace {
 
 QByteArray committed(const char *name)
 {
-    QFile file(QStringLiteral(SPINFORGE_SOURCE_DIR "/resources/flash/") + QLatin1String(name));
+    QFile file(TestPaths::source(QStringLiteral("resources/flash/")) + QLatin1String(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

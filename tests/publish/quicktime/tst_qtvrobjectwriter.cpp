@@ -1,6 +1,7 @@
 #include "publish/quicktime/qtvrobjectwriter.h"
+#include "testpaths.h"
 
-#include "../html5/testprogress.h"
+#include "testprogress.h"
 #include "qtvrfixture.h"
 #include "publish/bwobjectexport.h"
 #include "quicktime/quicktimevrobjectfile.h"
@@ -191,7 +192,7 @@ void TestQtvrObjectWriter::pythonAtomWalkerChecksVrAtoms()
                                             QStringLiteral("<hotspots><enabled>1</enabled></hotspots>"));
     QCOMPARE(createQtvrObject(project.get(), QtvrFixture::qtvrItem(project.get()), nullptr), 0);
     QProcess walker;
-    walker.start(python, {QStringLiteral(SPINFORGE_SOURCE_DIR "/tests/publish/quicktime/qtvr_atoms.py"),
+    walker.start(python, {TestPaths::source(QStringLiteral("tests/publish/quicktime/qtvr_atoms.py")),
                           dir.filePath(QStringLiteral("out/movie.mov")), QStringLiteral("5"), QStringLiteral("2")});
     QVERIFY(walker.waitForFinished(60000));
     QVERIFY2(walker.exitCode() == 0, walker.readAllStandardError().constData());

@@ -1,4 +1,5 @@
 #include "skin/js/javascriptskin.h"
+#include "testpaths.h"
 
 #include "skinjsfixtures.h"
 
@@ -112,7 +113,7 @@ void TestJavaScriptSkin::fixtures()
     QFETCH(QString, name);
     std::unique_ptr<Skin> skin = SkinJsFixtures::skin(name);
     const QStringList code = generate(skin.get());
-    QFile file(QStringLiteral(SPINFORGE_TEST_DATA "/") + name + QStringLiteral(".js"));
+    QFile file(TestPaths::source(QStringLiteral("tests/skin/js/data/")) + name + QStringLiteral(".js"));
     if (qEnvironmentVariableIsSet("SPINFORGE_WRITE_FIXTURES")) {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(code.join(QLatin1Char('\n')).toUtf8());

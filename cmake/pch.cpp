@@ -1,0 +1,1 @@
+// Owner of the shared precompiled Qt headers (cmake/Spinforge.cmake).
