@@ -1,21 +1,34 @@
-# Spinforge: `make demo` runs the program's main job on a bundled sample,
-# `make test` builds and runs the tests. Both install what they need first.
+# Spinforge: `make demo` builds the program and runs its main job on a bundled
+# sample, `make test` builds everything and runs the tests. Both install what
+# they need first.
 
 BUILD_DIR ?= build
 JOBS      ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build test demo fuzz clean
+# What the demo runs: the program, the sample's pictures (rendered by the
+# sample renderer) and the preview server.
+DEMO_TARGETS = spinforge sample_pictures spinforge-previewserve
+
+.PHONY: all deps deps-build configure configure-build build test demo fuzz clean
 
 all: build
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
 
-$(BUILD_DIR)/build.ninja:
+deps-build:
+	@echo "demo: checking the packages the build needs (scripts/install-deps build)"
+	@scripts/install-deps build
+
+# Configuring again is cheap and finds tools installed since the last run
+# (node for the browser tests after a `make demo`).
+configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
-configure: deps $(BUILD_DIR)/build.ninja
+configure-build: deps-build
+	@echo "demo: configuring $(BUILD_DIR)/"
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -23,7 +36,9 @@ build: configure
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure
 
-demo: build
+demo: configure-build
+	@echo "demo: building $(DEMO_TARGETS) with $(JOBS) jobs"
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target $(DEMO_TARGETS)
 	@scripts/demo $(BUILD_DIR)
 
 fuzz: deps
