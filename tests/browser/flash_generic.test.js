@@ -10,6 +10,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { launchBrowser } = require('./launch');
 const { serve, decodePng, distance } = require('./flash_harness');
+const { frames } = require('./player_harness');
 
 test('generic Flash player loads a configuration by URL', async () => {
   const build = process.env.SPINFORGE_BUILD_DIR;
@@ -48,7 +49,7 @@ test('generic Flash player loads a configuration by URL', async () => {
     await page.mouse.down();
     for (let dx = 40; dx <= 280; dx += 40) {
       await page.mouse.move(310 - dx, 120);
-      await page.waitForTimeout(100);
+      await frames(page, 6);
     }
     await page.mouse.up();
     let turned = first;

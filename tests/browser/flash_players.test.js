@@ -9,6 +9,7 @@ const path = require('node:path');
 const os = require('node:os');
 const { launchBrowser } = require('./launch');
 const { writeOutput, serve, decodePng, distance } = require('./flash_harness');
+const { frames } = require('./player_harness');
 
 // Colour of the fixture's picture of slot i (hue i * 47, saturation 200, value 180).
 function slotColour(i) {
@@ -52,11 +53,14 @@ for (const [version, variant] of [[9, ''], [9, 'tiles'], [8, '']]) {
       await page.mouse.down();
       for (let dx = 10; dx <= 60; dx += 10) {
         await page.mouse.move(box.x + 160 - dx, box.y + 120);
-        await page.waitForTimeout(50);
+        await frames(page, 3);
       }
       await page.mouse.up();
-      await page.waitForTimeout(500);
-      const turned = await colourAt();
+      let turned = await colourAt();
+      for (let i = 0; i < 100 && distance(turned, slotColour(0)) <= 24; i++) {
+        await frames(page, 3);
+        turned = await colourAt();
+      }
       await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-flash${version}${variant}-turned.png`) });
       assert.ok(distance(turned, slotColour(0)) > 24, `the drag turned the object: ${turned}`);
       assert.ok([...Array(36).keys()].some((i) => distance(turned, slotColour(i)) <= 24), `another view shown: ${turned}`);

@@ -257,6 +257,28 @@ async function waitColour(page, x, y, rgb, { timeout = 5000, screenshot = true, 
   return seen;
 }
 
+// Resolves once the page has drawn |count| more frames: what an input before
+// it started has run and been drawn, however busy the machine is.
+function frames(page, count = 2) {
+  return page.evaluate((n) => new Promise((resolve) => {
+    const next = () => (--n <= 0 ? resolve() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }), count);
+}
+
+// Reads |probe()| frame by frame until |ok| accepts what it saw and returns
+// that; fails naming what it saw last.
+async function until(page, probe, ok, what, timeout = 10000) {
+  const end = Date.now() + timeout;
+  let seen = await probe();
+  while (!ok(seen)) {
+    if (Date.now() > end) throw new Error(`${what}: last saw ${JSON.stringify(seen)}`);
+    await frames(page, 1);
+    seen = await probe();
+  }
+  return seen;
+}
+
 async function drag(page, from, to, steps = 10) {
   await page.mouse.move(from[0], from[1]);
   await page.mouse.down();
@@ -304,5 +326,5 @@ function keepPlayerHandle(page) {
 
 module.exports = {
   startServer, makeFrames, drawPicture, frameColour, configXml, pageHtml, serveMovie, openMovie, pagePoint,
-  pixelAt, pixelsAt, waitColour, close, drag, keepPlayerHandle, withBrowser, PLAYER, FIXTURES,
+  pixelAt, pixelsAt, waitColour, close, frames, until, drag, keepPlayerHandle, withBrowser, PLAYER, FIXTURES,
 };

@@ -149,7 +149,7 @@ test('polygon hotspots are drawn as the mode says and fire on click', async (t) 
       assert.strictEqual(await tinted(), drawn);
       await m.page.mouse.move(...inside, { steps: 2 });
       assert.strictEqual(await label(m.page), 'Handle');
-      await m.page.waitForTimeout(50);
+      await h.frames(m.page);
       assert.strictEqual(await tinted(), drawnHovered);
       // Reused across columns: the same polygon in column 1.
       await m.page.focus('#container');

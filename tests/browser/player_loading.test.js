@@ -231,7 +231,7 @@ test('bad input shows a message or keeps the previous frame, and no script error
     await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
     await m.page.focus('#container');
     await m.page.keyboard.press('ArrowRight');
-    await m.page.waitForTimeout(100);
+    await h.frames(m.page, 6);
     await h.waitColour(m.page, ...MID, h.frameColour(0, 0, 4));
     await m.page.keyboard.press('ArrowRight');
     await h.waitColour(m.page, ...MID, h.frameColour(2, 0, 4));

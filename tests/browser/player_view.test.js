@@ -53,11 +53,10 @@ test('the joystick turns while held, the absolute controller follows the pointer
     await m.page.mouse.down();
     await m.page.mouse.move(100, 120, { steps: 3 });
     const held = (await state(m.page)).pan;
-    await m.page.waitForTimeout(400);
-    assert.ok((await state(m.page)).pan > held + 20, 'keeps turning while the pointer rests');
+    await h.until(m.page, () => state(m.page), (s) => s.pan > held + 20, 'keeps turning while the pointer rests');
     await m.page.mouse.up();
     const released = (await state(m.page)).pan;
-    await m.page.waitForTimeout(200);
+    await h.frames(m.page, 12);
     assert.strictEqual((await state(m.page)).pan, released);
     await m.done();
   });
@@ -98,8 +97,13 @@ test('inertia follows the mass setting', async (t) => {
         ev('pointerup', 150);
       });
       const released = await state(m.page);
-      await m.page.waitForTimeout(400);
-      const later = await state(m.page);
+      let later;
+      if (keepsTurning) {
+        later = await h.until(m.page, () => state(m.page), (s) => s.pan !== released.pan, 'keeps turning after the flick');
+      } else {
+        await h.frames(m.page, 24);
+        later = await state(m.page);
+      }
       assert.strictEqual(later.pan !== released.pan, keepsTurning, `${released.pan} -> ${later.pan}`);
       await m.done();
     });
@@ -129,13 +133,11 @@ test('the wheel zooms within the limits and not at all when locked', async (t) =
     const m = await open({ config: { zoom: { min: 1, default: 1, max: 2.5 } } });
     await m.page.mouse.move(160, 120);
     for (let i = 0; i < 20; i++) await m.page.mouse.wheel(0, -200);
-    await m.page.waitForTimeout(50);
-    let s = await state(m.page);
+    let s = await h.until(m.page, () => state(m.page), (v) => v.zoom >= 2.5, 'zooms in to the limit');
     assert.strictEqual(s.zoom, 2.5);
     assert.strictEqual(s.fov, 36);
     for (let i = 0; i < 20; i++) await m.page.mouse.wheel(0, 200);
-    await m.page.waitForTimeout(50);
-    s = await state(m.page);
+    s = await h.until(m.page, () => state(m.page), (v) => v.zoom <= 1, 'zooms out to the limit');
     assert.strictEqual(s.zoom, 1);
     await m.done();
   });
@@ -143,7 +145,7 @@ test('the wheel zooms within the limits and not at all when locked', async (t) =
     const m = await open({ config: { zoom: { max: 3 }, control: { lockedwheel: 1 } } });
     await m.page.mouse.move(160, 120);
     await m.page.mouse.wheel(0, -500);
-    await m.page.waitForTimeout(50);
+    await h.frames(m.page, 6);
     assert.strictEqual((await state(m.page)).zoom, 1);
     await m.done();
   });
@@ -177,7 +179,7 @@ test('automatic rotation starts, ping-pongs, runs once and stops on a drag', asy
     await h.drag(m.page, [160, 120], [150, 120]);
     const after = await state(m.page);
     assert.strictEqual(after.auto, false);
-    await m.page.waitForTimeout(300);
+    await h.frames(m.page, 18);
     assert.strictEqual((await state(m.page)).column, after.column);
     await m.done();
   });
@@ -214,7 +216,7 @@ test('automatic rotation starts, ping-pongs, runs once and stops on a drag', asy
   });
   await t.test('a viewer who prefers reduced motion gets none', async () => {
     const m = await open({ config: { autorotate: { start: 1, speed: 10 } } }, { reducedMotion: 'reduce' });
-    await m.page.waitForTimeout(300);
+    await h.frames(m.page, 18);
     const s = await state(m.page);
     assert.deepStrictEqual([s.auto, s.column], [false, 0]);
     assert.strictEqual(await m.page.evaluate(() => player.transitionsDisabled), true);

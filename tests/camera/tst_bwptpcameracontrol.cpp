@@ -5,6 +5,7 @@
 #include "camera/bwptptransport.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -193,7 +194,8 @@ void TestBwPtpCameraControl::downloadThatCannotStart()
     sim.driver->downloadImageRaw(0);
     sim.driver->downloadImageRaw(0x777); // no such object: size 0
     QCOMPARE(notify.size(), 2);
-    QTest::qWait(50);
+    sim.roundTrip();
+    QCoreApplication::processEvents();
     QCOMPARE(images.size(), 0);
     QVERIFY(sim.driver->getImage(quint64(0x777)).isEmpty());
 }
@@ -205,9 +207,10 @@ void TestBwPtpCameraControl::synchronousTimeoutThenLateReply()
     sim.device->delayOperation(Ptp::GetObjectInfo, 400);
     const quint32 handle = sim.device->addObject({QStringLiteral("late.jpg"), 0x3801, "xyz"}, false);
     QCOMPARE(sim.driver->getPtpObjectSize(handle), 0u);
-    // The late reply arrives after its command is gone and reaches nothing.
-    QTest::qWait(500);
+    // The late reply arrives after its command is gone and reaches nothing;
+    // the next command, queued behind it, gets its own answer.
     sim.device->delayOperation(Ptp::GetObjectInfo, 0);
+    sim.driver->transport()->setTimeout(30000);
     QCOMPARE(sim.driver->getPtpObjectSize(handle), 3u);
 }
 
@@ -231,9 +234,17 @@ void TestBwPtpCameraControl::replyAfterDriverDeleted()
     sim->device->delayOperation(Ptp::GetDevicePropDesc, 100);
     sim->driver->aperature()->update();
     sim->driver->getDeviceProperties(); // replaces the settings while replies are out
+    const QPointer<BwCameraProperty> aperture = sim->driver->aperature();
+    QVERIFY(aperture);
     sim->driver.reset();
-    QTest::qWait(300);
-    QVERIFY(true); // no reply reached the deleted driver or its settings
+    // The link went with the driver, so nothing is left to carry a late
+    // reply, and the settings went too.
+    QCOMPARE(sim->device.use_count(), 1L);
+    QVERIFY(aperture.isNull());
+    // Replies posted before are dropped with their receivers.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(sim->device->receivedOperations().contains(Ptp::GetDevicePropDesc));
 }
 
 void TestBwPtpCameraControl::nikonLiveView()

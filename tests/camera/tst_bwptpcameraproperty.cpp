@@ -194,8 +194,8 @@ void TestBwPtpCameraProperty::changeIndexGuards()
     iso->changeIndex(1);
     sim.driver->setSettingChangeGuard(false);
     iso->changeIndex(-1);
-    QTest::qWait(50);
-    QVERIFY(sim.device->receivedTransactions().isEmpty());
+    sim.roundTrip();
+    QCOMPARE(sim.device->receivedOperations(), QList<quint16>{Ptp::GetObjectInfo});
 }
 
 void TestBwPtpCameraProperty::failedWriteKeepsValue()

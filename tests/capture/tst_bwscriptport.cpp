@@ -1,10 +1,11 @@
 #include "capture/bwscriptport.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QTemporaryFile>
 #include <QTest>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -25,12 +26,21 @@ public:
             ::close(master);
     }
     void send(const QByteArray &bytes) { QVERIFY(::write(master, bytes.constData(), size_t(bytes.size())) == bytes.size()); }
-    QByteArray receive()
+    // Reads until size bytes arrived, or five seconds passed without them.
+    QByteArray receive(int size)
     {
-        QByteArray bytes(256, '\0');
-        QTest::qWait(20);
-        const ssize_t n = ::read(master, bytes.data(), size_t(bytes.size()));
-        bytes.resize(n > 0 ? int(n) : 0);
+        QByteArray bytes;
+        QDeadlineTimer deadline(5000);
+        while (bytes.size() < size) {
+            pollfd ready{master, POLLIN, 0};
+            if (::poll(&ready, 1, int(deadline.remainingTime())) <= 0)
+                break;
+            char buffer[256];
+            const ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            bytes.append(buffer, n);
+        }
         return bytes;
     }
 
@@ -101,12 +111,12 @@ void TestBwScriptPort::readLine_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<bool>("keepEnd");
     QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<bool>("timesOut");
-    QTest::newRow("terminator cut") << QByteArray("b1\rxx") << "\r" << false << QByteArray("b1") << false;
-    QTest::newRow("terminator kept") << QByteArray("b1\rxx") << "\r" << true << QByteArray("b1\r") << false;
-    QTest::newRow("restart does not rematch") << QByteArray("\r\r\n") << "\r\n" << true << QByteArray("\r\r\n") << true;
-    QTest::newRow("two-byte end") << QByteArray("ok\r\nnext") << "\r\n" << false << QByteArray("ok") << false;
-    QTest::newRow("empty end takes one byte") << QByteArray("abc") << "" << true << QByteArray("a") << false;
+    QTest::addColumn<QByteArray>("rest"); // left for the next read; nothing when the read timed out
+    QTest::newRow("terminator cut") << QByteArray("b1\rxx") << "\r" << false << QByteArray("b1") << QByteArray("xx");
+    QTest::newRow("terminator kept") << QByteArray("b1\rxx") << "\r" << true << QByteArray("b1\r") << QByteArray("xx");
+    QTest::newRow("restart does not rematch") << QByteArray("\r\r\n") << "\r\n" << true << QByteArray("\r\r\n") << QByteArray();
+    QTest::newRow("two-byte end") << QByteArray("ok\r\nnext") << "\r\n" << false << QByteArray("ok") << QByteArray("next");
+    QTest::newRow("empty end takes one byte") << QByteArray("abc") << "" << true << QByteArray("a") << QByteArray("bc");
 }
 
 void TestBwScriptPort::readLine()
@@ -115,16 +125,15 @@ void TestBwScriptPort::readLine()
     QFETCH(QString, end);
     QFETCH(bool, keepEnd);
     QFETCH(QByteArray, line);
-    QFETCH(bool, timesOut);
+    QFETCH(QByteArray, rest);
     PtyPair pty;
     BwScriptPort port;
     port.setPortName(pty.name);
     QVERIFY(port.open());
     pty.send(input);
-    QElapsedTimer clock;
-    clock.start();
     QCOMPARE(port.readLineBytes(300, end, keepEnd), line);
-    QCOMPARE(clock.elapsed() >= 300, timesOut);
+    QByteArray left;
+    QTRY_COMPARE((left += port.readAll().toLatin1(), left), rest);
 }
 
 void TestBwScriptPort::getLineLooksAtFirstBytesOnly()
@@ -152,7 +161,8 @@ void TestBwScriptPort::sendsAndReadsRaw()
     QVERIFY(port.open());
     QCOMPARE(port.sendString(QStringLiteral("GOTO 36 4\n")), 10);
     QCOMPARE(port.sendUtf8String(QStringLiteral("\u00e9")), 2);
-    QCOMPARE(pty.receive(), QByteArray("GOTO 36 4\n\xc3\xa9"));
+    const QByteArray sent("GOTO 36 4\n\xc3\xa9");
+    QCOMPARE(pty.receive(sent.size()), sent);
     pty.send(QByteArray("\x01\xff", 2));
     QTRY_COMPARE(port.bytesAvailable(), 2);
     QCOMPARE(port.readRawDataArray(100, 5), (QVariantList{1, 255}));

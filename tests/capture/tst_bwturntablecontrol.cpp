@@ -189,12 +189,13 @@ void TestBwTurntableControl::sleepArguments()
     QVERIFY(host.loadScript(script(QStringLiteral(
         "function exMoveTo() { return sleep(0) == -1 && sleep('50') == -1 && sleep() == -1; }\n"
         "function exStep() { return sleep(30) == 30; }"))));
+    // Refused arguments answer -1; a valid one sleeps at least that long
+    // (a lower bound, which a slow machine only makes longer).
+    QVERIFY(host.moveTo(0, 0));
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(host.moveTo(0, 0));
-    QVERIFY(clock.elapsed() < 30);
     QVERIFY(host.step());
-    QVERIFY(clock.elapsed() >= 30);
+    QVERIFY2(clock.elapsed() >= 30, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestBwTurntableControl::endlessScriptIsStopped()

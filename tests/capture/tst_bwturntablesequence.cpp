@@ -118,7 +118,7 @@ void TestBwTurntableSequence::completeRun()
     QSignalSpy finished(rig.run, &BwTurntableSequence::finished);
     QSignalSpy images(rig.run, &BwTurntableSequence::currentImageChanged);
     rig.run->start();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
     QCOMPARE(rig.run->seqState(), BwTurntableSequence::Finished);
     QStringList expected{"image_000_000.jpg", "image_001_000.jpg", "image_002_000.jpg",
                          "image_000_001.jpg", "image_001_001.jpg", "image_002_001.jpg"};
@@ -155,14 +155,20 @@ void TestBwTurntableSequence::simulatedCamera()
     QSignalSpy aborted(rig.run, &BwTurntableSequence::aborted);
     QSignalSpy errors(rig.run, &BwTurntableSequence::errorLog);
     rig.run->start();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count() + aborted.count(), 1, 20000);
+    const auto logged = [&] {
+        QStringList lines;
+        for (const QList<QVariant> &error : std::as_const(errors))
+            lines << error.first().toString();
+        return lines.join(QLatin1Char('\n')).toLocal8Bit();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(finished.count() + aborted.count() == 1, logged().constData(), 60000);
     if (cameraFails) {
         QCOMPARE(aborted.count(), 1);
         QCOMPARE(errors.first().first().toString(), QStringLiteral("Error triggering camera"));
         QVERIFY(rig.folderFiles().isEmpty());
         return;
     }
-    QCOMPARE(finished.count(), 1);
+    QVERIFY2(finished.count() == 1, logged().constData());
     QCOMPARE(rig.folderFiles().size(), 6);
     for (const auto &slot : rig.project.images)
         QVERIFY(!QImage(slot->fileName).isNull());
@@ -183,11 +189,10 @@ void TestBwTurntableSequence::cancel()
     QTRY_COMPARE(aborted.count(), 1);
     // A picture still on its way after the cancel is kept beside the others.
     rig.camera.deliver();
-    QTest::qWait(100);
+    QTRY_COMPARE(rig.folderFiles().size(), rig.camera.delivered);
     QCOMPARE(finished.count(), 0);
     QCOMPARE(rig.run->seqState(), BwTurntableSequence::Aborted);
     QCOMPARE(rig.slotNames(), (QStringList{"image_000_000.jpg", "image_001_000.jpg", "", ""}));
-    QCOMPARE(rig.folderFiles().size(), rig.camera.delivered);
 }
 
 void TestBwTurntableSequence::cameraError()

@@ -4,6 +4,7 @@
 #include "camera/bwptpcameracontroldevice.h"
 #include "camera/simulation/bwsimulatedptpcamera.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <memory>
@@ -21,10 +22,21 @@ struct SimulatedCamera
     {
         driver = std::make_unique<BwPtpCameraControlDevice>(std::make_unique<BwSimulatedPtpLink>(device),
                                                             QStringLiteral("sim:1"), QString());
+        // The session's answer comes from the link's thread, late on a loaded machine.
+        driver->setSessionTimeout(30000);
         driver->openSession();
         driver->getDeviceInfo();
         if (readSettings)
             driver->getDeviceProperties();
+    }
+
+    // One synchronous transaction through the driver's queue: once it is
+    // answered, every command the driver queued before has reached the
+    // camera. The camera records it as a GetObjectInfo.
+    void roundTrip()
+    {
+        QCoreApplication::processEvents();
+        driver->getPtpObjectSize(0);
     }
 
     // Waits until the setting's first value has arrived.

@@ -78,7 +78,7 @@ void TestBwCameraPropertyWidget::refillNeverWrites()
     sim.device->clearReceived();
     widget.connectCameraProperty(iso, sim.driver.get());
     widget.setupWidget();
-    QTest::qWait(50);
+    sim.roundTrip();
     QVERIFY(!sim.device->receivedOperations().contains(Ptp::SetDevicePropValue));
 }
 
@@ -156,8 +156,10 @@ void TestBwCameraPropertyWidget::rebindDropsOldSetting()
     widget.comboBox()->setCurrentIndex(2);
     QTRY_COMPARE(second.device->propertyValue(Ptp::ExposureIndex).toInt(), 400);
     QVERIFY(!first.device->receivedOperations().contains(Ptp::SetDevicePropValue));
+    // The first camera's own change reaches its driver but not the widget.
+    const QVariant before = first.driver->iso()->value();
     first.device->changePropertyValue(Ptp::ExposureIndex, 800);
-    QTest::qWait(100);
+    QTRY_VERIFY(first.driver->iso()->value() != before);
     QCOMPARE(widget.comboBox()->currentText(), QStringLiteral("400"));
 }
 

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineView>
 
 namespace {
@@ -34,6 +35,16 @@ QVariant evaluate(QWebEngineView *view, const QString &script)
 }
 
 const QString bodyText = QStringLiteral("document.getElementById('container').innerText");
+
+// Waits until the page's text contains wanted; says what it showed instead when it never does.
+bool showsText(QWebEngineView *view, const QString &wanted)
+{
+    QString seen;
+    if (QTest::qWaitFor([&] { return (seen = evaluate(view, bodyText).toString()).contains(wanted); }, 30000))
+        return true;
+    qWarning("the preview shows \"%s\", not \"%s\"", qPrintable(seen), qPrintable(wanted));
+    return false;
+}
 
 } // namespace
 
@@ -109,16 +120,13 @@ void TestSkinPreview::showsSkinAndFollowsEdits()
     QCOMPARE(loaded.last().at(0).toBool(), true);
     QVERIFY(preview.problem().isEmpty());
 
-    QVERIFY(QTest::qWaitFor([&] { return evaluate(preview.webView(), bodyText).toString().contains("Hello preview"); },
-                            10000));
+    QVERIFY(showsText(preview.webView(), QStringLiteral("Hello preview")));
     QCOMPARE(evaluate(preview.webView(), QStringLiteral("document.getElementById('container').style.width")).toString(),
              QStringLiteral("320px"));
 
     text->text = QStringLiteral("Changed text");
     preview.updatePreviewFiles();
-    QVERIFY(loaded.wait(30000));
-    QVERIFY(QTest::qWaitFor([&] { return evaluate(preview.webView(), bodyText).toString().contains("Changed text"); },
-                            10000));
+    QVERIFY(showsText(preview.webView(), QStringLiteral("Changed text")));
     QVERIFY(!evaluate(preview.webView(), bodyText).toString().contains("Hello preview"));
 }
 
@@ -133,8 +141,10 @@ void TestSkinPreview::editsWithinOneTickMakeOneGeneration()
 
     for (int i = 0; i < 10; ++i)
         preview.updatePreviewFiles();
-    QVERIFY(loaded.wait(30000));
-    QTest::qWait(500);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 2, 30000);
+    // Two more ticks of the preview's clock ask for nothing more.
+    QSignalSpy ticks(preview.findChild<QTimer *>(), &QTimer::timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 30000);
     QCOMPARE(requests.count(), 2);
     QCOMPARE(loaded.count(), 2);
 }
@@ -176,8 +186,7 @@ void TestSkinPreview::followsEditsInTheEditorWindow()
     QCOMPARE(window->findChildren<SkinPreview *>().size(), 1);
     QSignalSpy loaded(preview, &SkinPreview::pageLoaded);
     QVERIFY(loaded.wait(30000));
-    QVERIFY(QTest::qWaitFor([&] { return evaluate(preview->webView(), bodyText).toString().contains("Before the edit"); },
-                            10000));
+    QVERIFY(showsText(preview->webView(), QStringLiteral("Before the edit")));
 
     // The edit goes through the property panel and the window's undo stack.
     model->selectElement(text);
@@ -187,14 +196,10 @@ void TestSkinPreview::followsEditsInTheEditorWindow()
     box->setPlainText(QStringLiteral("After the edit"));
     QCOMPARE(text->text, QStringLiteral("After the edit"));
     QCOMPARE(window->undoStack()->count(), 1);
-    QVERIFY(loaded.wait(30000));
-    QVERIFY(QTest::qWaitFor([&] { return evaluate(preview->webView(), bodyText).toString().contains("After the edit"); },
-                            10000));
+    QVERIFY(showsText(preview->webView(), QStringLiteral("After the edit")));
 
     window->undoStack()->undo();
-    QVERIFY(loaded.wait(30000));
-    QVERIFY(QTest::qWaitFor([&] { return evaluate(preview->webView(), bodyText).toString().contains("Before the edit"); },
-                            10000));
+    QVERIFY(showsText(preview->webView(), QStringLiteral("Before the edit")));
     if (qEnvironmentVariableIsSet("SKINPREVIEW_SCREENSHOT")) {
         preview->grab().save(qEnvironmentVariable("SKINPREVIEW_SCREENSHOT") + QStringLiteral("-preview.png"));
         window->grab().save(qEnvironmentVariable("SKINPREVIEW_SCREENSHOT") + QStringLiteral("-editor.png"));
