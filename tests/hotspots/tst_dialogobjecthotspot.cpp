@@ -612,6 +612,11 @@ void tst_DialogObjectHotspot::gridStepsWrap()
     editor.dialog->slotTimer();
     QCOMPARE(editor.dialog->view()->currentRow(), 1);
     editor.dialog->slotStateChanged(1);  // no state box: nothing happens
+    editor.dialog->slotTimer();
+    QCOMPARE(editor.dialog->view()->currentState(), 0);
+    QCOMPARE(editor.dialog->view()->currentColumn(), 0);
+    QCOMPARE(editor.dialog->view()->currentRow(), 1);
+    QCOMPARE(column->value(), 0);
 }
 
 void tst_DialogObjectHotspot::cancelLeavesProject()
