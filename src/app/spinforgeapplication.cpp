@@ -3,8 +3,8 @@
 #include "app/editorhooks.h"
 #include "app/objectmainwindow.h"
 #include "dialogs/project/dialogobjectsettings.h"
-#include "foundation/widgets/bwwindowplacement.h"
 #include "foundation/bwappversion.h"
+#include "foundation/widgets/bwwindowplacement.h"
 #include "project/bwobjectproject.h"
 #include "webserver/widgets/bwwebserverdialog.h"
 

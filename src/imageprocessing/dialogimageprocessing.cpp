@@ -1,8 +1,7 @@
 #include "imageprocessing/dialogimageprocessing.h"
 
-#include "foundation/widgets/bwwindowplacement.h"
-
 #include "foundation/widgets/bwprogressdialog.h"
+#include "foundation/widgets/bwwindowplacement.h"
 #include "image/bwimage.h"
 #include "imageprocessing/allparams.h"
 #include "imageprocessing/bwobjectimageviewer.h"
