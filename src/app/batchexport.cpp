@@ -1,6 +1,10 @@
 #include "app/batchexport.h"
 
+#include "foundation/widgets/appprompts.h"
+#include "app/batchprogress.h"
 #include "app/commandline.h"
+#include "app/firststart.h"
+#include "foundation/widgets/bwprogressdialog.h"
 #include "foundation/bwprogress.h"
 #include "image/bwimage.h"
 #include "dialogs/project/dialogobjectuserdata.h"
@@ -193,4 +197,24 @@ int runBatch(const CommandLine &commandLine, BwProgress *progress)
             failed = true;
     }
     return failed ? 1 : 0;
+}
+
+int exportBatch(const CommandLine &commandLine, bool withWindow)
+{
+    // The built-in templates and skins are installed on a machine where the
+    // program never ran with windows.
+    installBuiltinFolders();
+
+    QScopedPointer<BwProgressDialog> window;
+    if (withWindow)
+        window.reset(new BwProgressDialog);
+    BwBatchProgress progress(window ? window->getProgress() : nullptr);
+    const int result = runBatch(commandLine, &progress);
+    window.reset();
+    // A droplet started from the desktop has no terminal to show its errors.
+    if (withWindow && progress.errorCount() > 0)
+        appPrompts().warning(nullptr, QCoreApplication::translate("BatchProcessing", "Batch Export"),
+                             QCoreApplication::translate("BatchProcessing", "The batch export reported these errors:")
+                                 + QLatin1Char('\n') + progress.errors().join(QLatin1Char('\n')));
+    return result;
 }

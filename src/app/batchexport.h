@@ -32,3 +32,8 @@ int convertObjectQtvr2Swf(const QString &file, BwProgress *progress);
 // Exports every path of a batch command line in turn; the process exit code:
 // 0 when every export succeeded, 1 otherwise.
 int runBatch(const CommandLine &commandLine, BwProgress *progress);
+
+// runBatch() as the program runs it: progress and errors on standard error;
+// with withWindow also a progress window and, when something failed, one
+// warning box listing the errors at the end.
+int exportBatch(const CommandLine &commandLine, bool withWindow);

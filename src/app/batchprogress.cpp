@@ -67,7 +67,7 @@ void BwBatchProgress::stop()
 
 void BwBatchProgress::reportError(const QString &message)
 {
-    ++m_top->m_errors;
+    m_top->m_errors.append(message);
     printLine(tr("Error: %1").arg(message));
 }
 

@@ -3,10 +3,11 @@
 #include "foundation/bwprogress.h"
 
 #include <QPointer>
+#include <QStringList>
 
 // Progress of the batch export: labels and errors go to standard error and,
-// when a progress window is shown, to that window's level. Errors never wait
-// for a click.
+// when a progress window is shown, labels to that window's level. Errors never
+// wait for a click; they are kept for one summary at the end.
 class BwBatchProgress : public BwProgress
 {
     Q_OBJECT
@@ -26,11 +27,13 @@ public:
     // One level further down, owned by this object.
     BwProgress *getSubProgress() override;
 
-    int errorCount() const { return m_errors; }
+    int errorCount() const { return int(m_top->m_errors.size()); }
+    // Every error of this object and its sub-levels, in order.
+    QStringList errors() const { return m_top->m_errors; }
 
 private:
     QPointer<BwProgress> m_shown;
     BwBatchProgress *m_sub = nullptr;
     BwBatchProgress *m_top = this;
-    int m_errors = 0;
+    QStringList m_errors;
 };

@@ -1,5 +1,7 @@
 #include "app/bwautoupdater.h"
 
+#include "foundation/bwappversion.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -174,7 +176,7 @@ void BwAutoUpdater::showDialog()
     iconColumn->addWidget(icon);
     iconColumn->addStretch(10);
 
-    const QString name = QGuiApplication::applicationDisplayName();
+    const QString name = appDisplayName();
     auto *headline = new QLabel(QCoreApplication::translate("BwAutoUpdater", "<b>There is a new version of %1 available!</b>").arg(name.toHtmlEscaped()), window);
     auto *versionLine = new QLabel(QCoreApplication::translate("BwAutoUpdater", "%1 Version %2 is now available.").arg(name, m_newest.displayVersion), window);
     versionLine->setTextFormat(Qt::PlainText);

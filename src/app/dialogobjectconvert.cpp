@@ -1,5 +1,6 @@
 #include "app/dialogobjectconvert.h"
 
+#include "foundation/bwhelppage.h"
 #include "foundation/widgets/appprompts.h"
 #include "foundation/widgets/bwfilelineedit.h"
 #include "foundation/widgets/bwprogressdialog.h"
@@ -38,8 +39,6 @@
 #include <memory>
 
 namespace {
-
-const char *const documentationUrl = "https://www.spinforge.example/docs/sequence-patterns";
 
 QString defaultFormat()
 {
@@ -224,9 +223,12 @@ void DialogObjectConvert::updateSequenceLabel()
     if (states > 1)
         addRow(tr("Column %1, Row %2, State %3:").arg(columns - 1).arg(rows - 1).arg(states - 1), columns - 1,
                rows - 1, states - 1);
-    sequenceLabel->setText(QStringLiteral("<table>") + table + QStringLiteral("</table><br/>")
-                           + tr("For a detailed description visit the <a href=\"%1\">documentation</a>.")
-                                 .arg(QString::fromLatin1(documentationUrl)));
+    QString text = QStringLiteral("<table>") + table + QStringLiteral("</table><br/>");
+    const QUrl help = helpPageUrl(QStringLiteral("sequence-pattern"));
+    if (!help.isEmpty())
+        text += tr("For a detailed description read the <a href=\"%1\">help page</a>.")
+                    .arg(help.toString(QUrl::FullyEncoded).toHtmlEscaped());
+    sequenceLabel->setText(text);
 }
 
 void DialogObjectConvert::linkActivated(const QString &link)

@@ -2,6 +2,7 @@
 
 #include "foundation/widgets/appprompts.h"
 #include "foundation/bwappversion.h"
+#include "foundation/bwhelppage.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -15,10 +16,6 @@
 
 namespace {
 
-const char *const buildWords[] = {QT_TRANSLATE_NOOP("DlgObjectAbout", "64bit"),
-                                  QT_TRANSLATE_NOOP("DlgObjectAbout", "Cocoa")};
-const char *const makerWeb = "https://www.spinforge.example/";
-const char *const makerMail = "support@spinforge.example";
 
 QLabel *textLabel(const QString &text, QWidget *parent)
 {
@@ -66,10 +63,8 @@ QString DlgObjectAbout::getAboutText()
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     const QString leftToRight = rightToLeft ? QString(QChar(0x202D)) : QString();
 
-    QString version = appVersionText();
-    for (const char *word : buildWords)
-        version += QLatin1Char(' ') + tr(word);
-    version += QStringLiteral(" Canon ICC");
+    // The platform, then the compiled-in camera control and colour management.
+    const QString version = appVersionText() + QLatin1Char(' ') + appPlatformText() + QStringLiteral(" Canon ICC");
 
     QString text = QStringLiteral("<h1>%1</h1><br>").arg(appDisplayName());
     text += QStringLiteral("<b>") + tr("Redide Doduv Ezeroza") + QStringLiteral("</b><br>");
@@ -85,17 +80,18 @@ QString DlgObjectAbout::getAboutText()
 
     const QString row = rightToLeft ? QStringLiteral("<tr><td>%2</td><td>%1</td></tr>")
                                     : QStringLiteral("<tr><td>%1</td><td>%2</td></tr>");
-    const QString web = QString::fromLatin1(makerWeb);
-    const QString mail = QString::fromLatin1(makerMail);
     text += QStringLiteral("&copy; 2009-2026 Spinforge");
-    text += QStringLiteral("<table>");
-    text += row.arg(tr("Web:"), QStringLiteral("<a href=\"%1\">%1</a>").arg(web));
-    text += row.arg(tr("email:"), QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(mail));
-    text += QStringLiteral("</table>");
+    // Only what ships with the program is linked.
+    const QUrl help = helpPageUrl();
+    if (!help.isEmpty()) {
+        text += QStringLiteral("<table>");
+        text += row.arg(tr("Help:"), QStringLiteral("<a href=\"%1\">%2</a>")
+                                         .arg(help.toString(QUrl::FullyEncoded).toHtmlEscaped(), tr("Help page")));
+        text += QStringLiteral("</table>");
+    }
 
-    //: Put your name and link here. This will appear in the 'About' dialog
-    const QString credit = QCoreApplication::translate(
-        "CurrentLanguage", "Translation by <a href=\"https://www.spinforge.example/translate\">Your Name</a>.");
+    //: Put your name (and a link to your page) here. This will appear in the 'About' dialog
+    const QString credit = QCoreApplication::translate("CurrentLanguage", "Translation by Your Name.");
     // Shown only by a catalogue that names its translator.
     if (!credit.contains(QLatin1String("Your Name")))
         text += QStringLiteral("<p style='white-space:pre'>") + credit + QStringLiteral("</p>");

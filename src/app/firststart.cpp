@@ -1,6 +1,7 @@
 #include "app/firststart.h"
 
 #include "foundation/bwappversion.h"
+#include "foundation/widgets/appprompts.h"
 #include "app/bwautoupdater.h"
 #include "foundation/bwsystemhelpers.h"
 #include "image/bwtiledimagemanager.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
@@ -19,9 +21,6 @@
 bool flagCheckVersion = false;
 
 namespace {
-
-const char *const stableFeed = "https://updates.spinforge.example/appcast.xml";
-const char *const betaFeed = "https://updates.spinforge.example/appcast-beta.xml";
 
 // A folder of the user's data folder, or the one a setting names; created when missing.
 QDir userFolder(const char *settingsKey, const QStringList &levels)
@@ -152,7 +151,9 @@ void scheduleUpdateCheck(qint64 nowSecs)
     QSettings settings;
     const qint64 interval = checkForBetaVersions() ? 86400 : 604800;
     const qint64 last = settings.value(QStringLiteral("versioncheck/lastcheck"), 0).toUInt();
-    if (nowSecs > last + interval && settings.value(QStringLiteral("versioncheck/enabled"), true).toBool()) {
+    // Without a feed there is nothing to ask.
+    if (nowSecs > last + interval && settings.value(QStringLiteral("versioncheck/enabled"), true).toBool()
+        && !updateFeedUrl().isEmpty()) {
         settings.setValue(QStringLiteral("versioncheck/lastcheck"), quint64(nowSecs));
         flagCheckVersion = true;
     }
@@ -168,18 +169,31 @@ void runDueUpdateCheck()
 
 QString updateFeedUrl()
 {
-    const QString builtIn = QLatin1String(checkForBetaVersions() ? betaFeed : stableFeed);
-    return QSettings().value(QStringLiteral("versioncheck/url"), builtIn).toString();
+    return QSettings().value(QStringLiteral("versioncheck/url")).toString();
+}
+
+QString noUpdateFeedText()
+{
+    return QCoreApplication::translate("BwAutoUpdater", "No update feed is set. Enter the feed's address as "
+                                                        "\"url\" in the [versioncheck] section of %1.")
+        .arg(QDir::toNativeSeparators(QSettings().fileName()));
 }
 
 void startUpdateCheck(bool autoCheck)
 {
+    const QString feed = updateFeedUrl();
+    if (feed.isEmpty()) {
+        if (!autoCheck)
+            appPrompts().warning(nullptr, QCoreApplication::translate("BwAutoUpdater", "Software Update"),
+                                 noUpdateFeedText());
+        return;
+    }
     // One checker for the program's life; a new check replaces its results.
     static BwAutoUpdater *updater = nullptr;
     if (!updater)
-        updater = new BwAutoUpdater(updateFeedUrl(), getSvnRevision(), qApp);
+        updater = new BwAutoUpdater(feed, getSvnRevision(), qApp);
     else
-        updater->setFeedUrl(updateFeedUrl());
+        updater->setFeedUrl(feed);
     updater->interactive = !autoCheck;
     updater->checkForUpdates();
 }

@@ -15,7 +15,7 @@ extern bool flagCheckVersion;
 // so yet, or when a folder was emptied since. Sets "install/version".
 void installBuiltinFolders();
 
-// Sets flagCheckVersion when an automatic check is enabled and its interval
+// Sets flagCheckVersion when an automatic check is enabled, a feed is set and its interval
 // (a day for betas, a week otherwise) has passed since the last one, which
 // becomes now. nowSecs: seconds since 1970.
 void scheduleUpdateCheck(qint64 nowSecs);
@@ -23,11 +23,15 @@ void scheduleUpdateCheck(qint64 nowSecs);
 // Runs the automatic check once when one is due.
 void runDueUpdateCheck();
 
-// The feed address: the setting "versioncheck/url", else the stable or beta feed.
+// The feed address: the setting "versioncheck/url"; empty (no checks) until
+// one is set.
 QString updateFeedUrl();
+// What the user is told when a check is asked for without a feed.
+QString noUpdateFeedText();
 
 // Starts an update check; autoCheck: not asked for by the user, which stays
-// quiet unless a newer version is found.
+// quiet unless a newer version is found. Without a feed an automatic check
+// does nothing and an asked-for one says so.
 void startUpdateCheck(bool autoCheck);
 
 // Sets the tile-cache budget from "general/memory" (300 means automatic).

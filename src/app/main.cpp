@@ -1,12 +1,9 @@
 #include "app/batchexport.h"
-#include "app/batchprogress.h"
 #include "app/commandline.h"
-#include "app/firststart.h"
 #include "app/messagelog.h"
 #include "app/objectmainwindow.h"
 #include "app/spinforgeapplication.h"
 #include "app/translations.h"
-#include "foundation/widgets/bwprogressdialog.h"
 #include "project/objectconfigmaps.h"
 #include "skin/skinconfigmaps.h"
 #ifdef SPINFORGE_LIVE_PREVIEW
@@ -18,7 +15,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QScopedPointer>
 #include <QSettings>
 
 #include <cstdlib>
@@ -32,21 +28,6 @@ void chooseBatchPlatform(int argc, char **argv)
         return;
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
-int exportBatch(const CommandLine &commandLine)
-{
-    // The built-in templates and skins are installed on a machine where the
-    // program never ran with windows.
-    installBuiltinFolders();
-
-    // A progress window only where someone can see it.
-    QScopedPointer<BwProgressDialog> window;
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")
-        && QGuiApplication::platformName() != QLatin1String("minimal"))
-        window.reset(new BwProgressDialog);
-    BwBatchProgress progress(window ? window->getProgress() : nullptr);
-    return runBatch(commandLine, &progress);
 }
 
 } // namespace
@@ -63,7 +44,6 @@ int main(int argc, char *argv[])
 #endif
     QCoreApplication::setOrganizationName(QStringLiteral("DrVerhoek"));
     QCoreApplication::setApplicationName(QStringLiteral("Wheelcraft"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Spinforge"));
     // Window managers find the icon through the desktop entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("spinforge"));
     qInstallMessageHandler(nullMessageOutput);
@@ -99,8 +79,10 @@ int main(int argc, char *argv[])
     const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments().mid(1));
     if (commandLine.debugLog)
         qInstallMessageHandler(messageOutputFile);
+    // A progress window and an error box only where someone can see them.
     if (commandLine.batchMode && !commandLine.paths.isEmpty())
-        return exportBatch(commandLine);
+        return exportBatch(commandLine, QGuiApplication::platformName() != QLatin1String("offscreen")
+                                            && QGuiApplication::platformName() != QLatin1String("minimal"));
 
     ObjectMainWindow *window = app.mainWindow();
     if (!window) {

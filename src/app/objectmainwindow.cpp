@@ -18,6 +18,7 @@
 #include "imageprocessing/dialogimageprocessing.h"
 #include "foundation/bwprogress.h"
 #include "foundation/widgets/bwprogressdialog.h"
+#include "foundation/widgets/bwwindowplacement.h"
 #include "hotspots/dialogobjecthotspot.h"
 #include "project/bwobjectproject.h"
 #include "skineditor/window/skineditoropener.h"
@@ -95,11 +96,15 @@ ObjectMainWindow::ObjectMainWindow(QWidget *parent, Qt::WindowFlags flags)
     installBuiltinFolders();
     scheduleUpdateCheck(QDateTime::currentSecsSinceEpoch());
 
-    const QPoint position = settings.value(QStringLiteral("mainwindow/pos"), pos()).toPoint();
-    const QSize size = settings.value(QStringLiteral("mainwindow/size"), QSize(500, 300)).toSize();
+    // Remembered sizes win; a first start shows every control. Without a
+    // remembered position the window manager places the window.
+    const QVariant storedSize = settings.value(QStringLiteral("mainwindow/size"));
+    const QSize size = storedSize.isValid() ? storedSize.toSize() : initialWindowSize(this, QSize(500, 300));
     if (!(QApplication::queryKeyboardModifiers() & Qt::ShiftModifier)) {
         resize(size);
-        move(position);
+        const QVariant position = settings.value(QStringLiteral("mainwindow/pos"));
+        if (position.isValid())
+            move(keptOnScreen(position.toPoint(), size));
     }
     updateHintSize();
 
@@ -177,6 +182,20 @@ void ObjectMainWindow::createActions()
     settingsAct->setMenuRole(QAction::PreferencesRole);
     connect(settingsAct, &QAction::triggered, this, &ObjectMainWindow::openSettings);
 
+    closeAct = makeAction(tr("&Close"), nullptr, tr("Close this project's window."), false);
+    closeAct->setShortcuts(QKeySequence::Close);
+    connect(closeAct, &QAction::triggered, this, &QWidget::close);
+
+    quitAct = makeAction(tr("&Quit"), nullptr, tr("Close every window and quit."), false);
+    quitAct->setShortcut(QKeySequence(tr("Ctrl+Q")));
+    quitAct->setMenuRole(QAction::QuitRole);
+    connect(quitAct, &QAction::triggered, this, [this] {
+        if (globalApp)
+            globalApp->quitAll();
+        else
+            close();
+    });
+
     aboutAct = makeAction(tr("&About %1").arg(appDisplayName()), nullptr, QString(), false);
     aboutAct->setMenuRole(QAction::AboutRole);
     connect(aboutAct, &QAction::triggered, this, &ObjectMainWindow::openAbout);
@@ -220,6 +239,9 @@ void ObjectMainWindow::createMenus()
     templatesMenu = fileMenu->addMenu(tr("New from Template"));
     fileMenu->addSeparator();
     fileMenu->addAction(settingsAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(closeAct);
+    fileMenu->addAction(quitAct);
 
     QMenu *toolsMenu = menuBar()->addMenu(tr("&Tools"));
     toolsMenu->addAction(skinEditorAct);
@@ -268,7 +290,7 @@ void ObjectMainWindow::closeEvent(QCloseEvent *event)
     }
     event->accept();
     QSettings settings;
-    settings.setValue(QStringLiteral("mainwindow/pos"), pos());
+    settings.setValue(QStringLiteral("mainwindow/pos"), keptOnScreen(pos(), size()));
     settings.setValue(QStringLiteral("mainwindow/size"), size());
 }
 

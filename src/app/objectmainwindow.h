@@ -108,6 +108,7 @@ protected slots:
     void saveAsDroplet();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -175,6 +176,8 @@ public:
     QAction *saveAsDropletAct = nullptr;
     QAction *saveAsTemplateAct = nullptr;
     QAction *settingsAct = nullptr;
+    QAction *closeAct = nullptr;
+    QAction *quitAct = nullptr;
     QAction *aboutAct = nullptr;
     QAction *onlineHelpAct = nullptr;
     QAction *checkForUpdatesAct = nullptr;

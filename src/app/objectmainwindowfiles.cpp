@@ -229,6 +229,8 @@ bool ObjectMainWindow::saveFile()
     } else {
         result = saveAsFile();
     }
+    if (result == 0)
+        untouchedNewProject = false;
     updateLabels();
     return result == 0;
 }
@@ -258,9 +260,12 @@ int ObjectMainWindow::saveAsFile()
 
     ErrorListProgress errors;
     const int result = project->save(path, &errors);
-    // Only a file that was written is worth offering again.
-    if (result == 0)
+    // Only a file that was written is worth offering again; a saved project
+    // is no longer one that a New or an opened file may replace.
+    if (result == 0) {
         addRecentFile(path);
+        untouchedNewProject = false;
+    }
     updateLabels();
     showErrors(errors.errors);
     return result;

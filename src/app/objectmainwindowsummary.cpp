@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QScopedValueRollback>
 #include <QSettings>
 
@@ -141,6 +142,8 @@ void ObjectMainWindow::createOutputGroupBox()
     outputScrollArea = new QScrollArea(outputGroupBox);
     outputScrollArea->setFrameShape(QFrame::NoFrame);
     outputScrollArea->setWidgetResizable(true);
+    // Boxes scroll up and down only; the column is as wide as they need.
+    outputScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *boxesWidget = new QWidget;
     outputBoxLayout = new QVBoxLayout(boxesWidget);
     outputBoxLayout->addStretch(1);
@@ -173,8 +176,7 @@ void ObjectMainWindow::updateLabels()
         setWindowModified(project->isModified());
     } else {
         setWindowFilePath(QString());
-        setWindowTitle(appDisplayName() + QLatin1Char(' ') + appVersionText() + QLatin1Char(' ')
-                       + tr("- 64bit"));
+        setWindowTitle(appTitleText());
     }
 
     updateInputSummary(fileName, name);
@@ -278,4 +280,19 @@ void ObjectMainWindow::updateOutputBoxes()
         if (auto *box = qobject_cast<ObjectOutputGroupBox *>(outputBoxLayout->itemAt(i)->widget()))
             box->updateBox();
     }
+}
+
+bool ObjectMainWindow::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::LayoutRequest) {
+        // Room for the widest output box beside the scroll bar that more boxes bring.
+        outputScrollArea->setMinimumWidth(outputScrollArea->widget()->minimumSizeHint().width()
+                                          + outputScrollArea->verticalScrollBar()->sizeHint().width());
+        // A window narrower than its controls (a remembered size, added boxes) grows to show them.
+        const QSize needed = minimumSizeHint();
+        if (width() < needed.width() || height() < needed.height())
+            resize(size().expandedTo(needed));
+    }
+    return handled;
 }

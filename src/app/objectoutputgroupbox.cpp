@@ -114,15 +114,9 @@ qint64 ObjectOutputGroupBox::getFileSize()
 {
     if (!item)
         return -1;
-    if (!item->createdFiles.isEmpty()) {
-        qint64 total = 0;
-        for (const QString &file : qAsConst(item->createdFiles)) {
-            const QFileInfo info(file);
-            if (info.exists())
-                total += info.size();
-        }
-        return total;
-    }
+    // The size of the file the label names, on disk: the same right after an
+    // export and after the project is opened again (the list of files an
+    // export wrote is not kept in the project).
     const QFileInfo info(outputPath());
     return info.exists() ? info.size() : -1;
 }

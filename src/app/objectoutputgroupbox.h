@@ -28,7 +28,7 @@ public:
     ~ObjectOutputGroupBox() override;
 
     virtual void updateBox();
-    // Bytes the output produced; -1 when nothing exists.
+    // Bytes of the output file on disk; -1 when it does not exist.
     virtual qint64 getFileSize();
     // The output file's name without folder.
     QString filename();

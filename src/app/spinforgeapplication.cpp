@@ -2,7 +2,9 @@
 
 #include "app/editorhooks.h"
 #include "app/objectmainwindow.h"
+#include "dialogs/project/dialogobjectsettings.h"
 #include "foundation/bwappversion.h"
+#include "foundation/widgets/bwwindowplacement.h"
 #include "project/bwobjectproject.h"
 #include "webserver/widgets/bwwebserverdialog.h"
 
@@ -11,7 +13,6 @@
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -68,7 +69,7 @@ ObjectMainWindow *SpinforgeApplication::newObjectWindow(const QString &filename,
         window = new ObjectMainWindow;
         if (!m_windows.isEmpty()) {
             if (auto *last = qobject_cast<QWidget *>(m_windows.last()))
-                window->move(last->pos() + QPoint(30, 30));
+                window->move(keptOnScreen(last->pos() + QPoint(30, 30), window->size()));
         }
         m_windows.append(window);
         connect(window, &QObject::destroyed, this, &SpinforgeApplication::removeWindow);
@@ -92,7 +93,24 @@ void SpinforgeApplication::clearMainWindow()
 
 void SpinforgeApplication::openSettings()
 {
-    QMessageBox::information(nullptr, tr("Settings"), tr("The preferences dialog is not available yet."));
+    DialogObjectSettings settings;
+    settings.exec();
+    for (QObject *object : qAsConst(m_windows)) {
+        if (auto *window = qobject_cast<ObjectMainWindow *>(object))
+            window->updateLabels();
+    }
+}
+
+void SpinforgeApplication::quitAll()
+{
+    const QList<QObject *> windows = m_windows;
+    for (QObject *object : windows) {
+        auto *window = qobject_cast<ObjectMainWindow *>(object);
+        if (window && !window->close())
+            return;
+    }
+    closeAllWindows();
+    quit();
 }
 
 void SpinforgeApplication::openFile()

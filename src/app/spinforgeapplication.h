@@ -21,6 +21,7 @@ public:
 
     // The menu bar without window; built once by buildMenuBar().
     void buildMenuBar();
+    QMenuBar *windowlessMenuBar() const { return m_menuBar; }
 
     // The open main windows in the order they were opened, and the first
     // one, the only one reused for a file (null when it is gone).
@@ -37,6 +38,9 @@ public slots:
     void clearMainWindow();
     void openSettings();
     void openFile();
+    // Closes every main window (each may ask to save; a cancel stops here),
+    // then the tool windows, and quits.
+    void quitAll();
 
 private:
     // Opens a file the desktop handed over as if chosen in Open.

@@ -161,7 +161,7 @@ QWidget *DialogObjectHotspot::createPointGroup()
     addPoint->setObjectName(QStringLiteral("addPoint"));
     connect(addPoint, &QToolButton::clicked, this, &DialogObjectHotspot::addPointHSClicked);
     auto *addPoly = toolButton(QStringLiteral(":/images/draw_polyHS.png"), QString());
-    addPoly->setShortcut(QKeySequence(tr("Ctrl+P")));
+    addPoly->setShortcut(QKeySequence(tr("Ctrl+Shift+P")));
     addPoly->setToolTip(tr("Add Polygon Hotspot (%1)").arg(addPoly->shortcut().toString(QKeySequence::NativeText)));
     addPoly->setObjectName(QStringLiteral("addPoly"));
     connect(addPoly, &QToolButton::clicked, this, &DialogObjectHotspot::addPolyHSClicked);
@@ -259,6 +259,12 @@ QWidget *DialogObjectHotspot::createPointGroup()
     m_splitter->restoreState(QSettings().value(QLatin1String(splitterKey)).toByteArray());
     grid->addWidget(m_splitter, 4, 0, 1, 4);
     grid->setRowStretch(4, 1);
+    // Nothing on the picture shows how a hotspot begins.
+    auto *hint = new QLabel(tr("Point hotspot: double-click on the picture to place it. Polygon hotspot: "
+                               "double-click to start it, click to add corners, right-click to finish it."));
+    hint->setObjectName(QStringLiteral("drawingHint"));
+    hint->setWordWrap(true);
+    grid->addWidget(hint, 5, 0, 1, 4);
 
     connect(m_view, &HotspotImageWidget::currentHotspotChanged, this, &DialogObjectHotspot::slotCurrentHotspotChanged);
     connect(m_view, &HotspotImageWidget::createPointHotspot, this, &DialogObjectHotspot::addPointHSWithId);
@@ -424,11 +430,11 @@ QWidget *DialogObjectHotspot::createListGroup()
 
     auto *row = new QHBoxLayout;
     auto *addPoint = toolButton(QStringLiteral(":/images/draw_pointHS.png"), QString());
-    addPoint->setShortcut(QKeySequence(tr("Ctrl+O")));
+    addPoint->setShortcut(QKeySequence(tr("Ctrl+Alt+P")));
     addPoint->setToolTip(tr("Add Point Hotspot (%1)").arg(addPoint->shortcut().toString(QKeySequence::NativeText)));
     connect(addPoint, &QToolButton::clicked, this, &DialogObjectHotspot::addPointHotspot);
     auto *addPoly = toolButton(QStringLiteral(":/images/draw_polyHS.png"), QString());
-    addPoly->setShortcut(QKeySequence(tr("Ctrl+P")));
+    addPoly->setShortcut(QKeySequence(tr("Ctrl+Shift+P")));
     addPoly->setToolTip(tr("Add Polygon Hotspot (%1)").arg(addPoly->shortcut().toString(QKeySequence::NativeText)));
     connect(addPoly, &QToolButton::clicked, this, &DialogObjectHotspot::addPolyHotspot);
     m_deleteSelectedButton = toolButton(QStringLiteral(":/images/actions/remove.png"), QString());

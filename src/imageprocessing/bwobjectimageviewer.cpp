@@ -142,6 +142,21 @@ void BwObjectImageViewer::setZoom(float zoom)
     setScrollBars();
 }
 
+void BwObjectImageViewer::scrollToCrop()
+{
+    if (!m_picture)
+        return;
+    // In full framing the scroll range covers the picture, else the crop.
+    QRect target = m_cropRect;
+    if (!fullFraming())
+        target = QRect(QPoint(0, 0), m_widget->getEnabledCropRect(true, -1, -1, -1).size());
+    const QPointF centre = QRectF(target).center() * double(m_zoom);
+    if (!m_hBar->isHidden())
+        m_hBar->setValue(int(double(M) + centre.x()) - m_widget->width() / 2);
+    if (!m_vBar->isHidden())
+        m_vBar->setValue(int(double(M) + centre.y()) - m_viewHeight / 2);
+}
+
 void BwObjectImageViewer::updateImage()
 {
     setScrollBars();

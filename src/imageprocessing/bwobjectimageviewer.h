@@ -40,6 +40,9 @@ public:
     void setImage(BwImage *image);
     void setDewobbleBackImage(BwImage *image);
     void setZoom(float zoom);
+    // Scrolls the crop area (the whole processed picture outside crop
+    // editing) to the middle of the view.
+    void scrollToCrop();
     void updateImage();
     void setRowColumnState(int row, int column, int state);
     void setCurrentPolys();

@@ -1,6 +1,7 @@
 #include "imageprocessing/dialogimageprocessing.h"
 
 #include "foundation/widgets/bwprogressdialog.h"
+#include "foundation/widgets/bwwindowplacement.h"
 #include "image/bwimage.h"
 #include "imageprocessing/allparams.h"
 #include "imageprocessing/bwobjectimageviewer.h"
@@ -30,6 +31,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
@@ -51,13 +53,6 @@ DialogImageProcessing::DialogImageProcessing(BwObjectProject *project, QWidget *
     , m_project(project)
 {
     QSettings settings;
-    if (settings.contains(QStringLiteral("imageprocessing/geometry"))) {
-        loadSettings(QStringLiteral("imageprocessing"));
-    } else {
-        m_settingsName = QStringLiteral("imageprocessing");
-        if (parent)
-            resize(parent->width(), parent->height());
-    }
     auto *layout = new QVBoxLayout;
     m_undoStack = new QUndoStack(this);
     const bool showRulers = settings.value(QLatin1String(showRulersKey), false).toBool();
@@ -111,10 +106,12 @@ DialogImageProcessing::DialogImageProcessing(BwObjectProject *project, QWidget *
     m_splitter->addWidget(m_toolBox);
     buildPanels();
     connectEdits();
-    if (settings.contains(QLatin1String(splitterKey)))
-        m_splitter->restoreState(settings.value(QLatin1String(splitterKey)).toByteArray());
-    else
-        m_splitter->setSizes({3 * width() / 4, width() / 4});
+    // The tools column is never narrower than its widest panel.
+    int panelWidth = 0;
+    for (QWidget *panel : std::initializer_list<QWidget *>{m_cropParams, m_levelsParams, m_sharpenParams,
+                                                           m_maskParams, m_transformParams, m_allParams})
+        panelWidth = qMax(panelWidth, panel->minimumSizeHint().width());
+    m_scrollArea->setMinimumWidth(panelWidth + m_scrollArea->verticalScrollBar()->sizeHint().width());
     layout->addWidget(m_splitter);
 
     auto *bottom = new QHBoxLayout;
@@ -151,6 +148,17 @@ DialogImageProcessing::DialogImageProcessing(BwObjectProject *project, QWidget *
     setLayout(layout);
 
     setWindowTitle(tr("Image Processing"));
+    // A remembered size wins; a first start shows every control.
+    if (settings.contains(QStringLiteral("imageprocessing/geometry"))) {
+        loadSettings(QStringLiteral("imageprocessing"));
+    } else {
+        m_settingsName = QStringLiteral("imageprocessing");
+        resize(initialWindowSize(this, parent ? parent->size().expandedTo(QSize(1000, 700)) : QSize(1000, 700)));
+    }
+    if (settings.contains(QLatin1String(splitterKey)))
+        m_splitter->restoreState(settings.value(QLatin1String(splitterKey)).toByteArray());
+    else
+        m_splitter->setSizes({width() - m_toolBox->minimumSizeHint().width(), m_toolBox->minimumSizeHint().width()});
     m_imageDirty = true;
     m_firstImage = true;
     m_timer = new QTimer(this);
@@ -214,7 +222,7 @@ void DialogImageProcessing::buildMenusAndToolBar(QLayout *layout, bool showRuler
     viewMenu->addSeparator();
     m_showRulers = viewMenu->addAction(QIcon(QStringLiteral(":/images/rulers.png")), tr("Show Rulers"));
     m_showRulers->setCheckable(true);
-    m_showRulers->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
+    m_showRulers->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
     m_showRulers->setChecked(showRulers);
     connect(m_showRulers, &QAction::toggled, this, &DialogImageProcessing::slotShowRulers);
     viewMenu->addSeparator();
@@ -236,13 +244,14 @@ void DialogImageProcessing::buildMenusAndToolBar(QLayout *layout, bool showRuler
         const char *shortcut;
         void (DialogImageProcessing::*slot)();
     };
+    // Single letters: the standard Control keys (Save, New tab, ...) keep their meaning.
     const ToolText tools[] = {
-        {":/images/crop.png", tr("C&rop"), tr("Crop the image."), "Ctrl+R", &DialogImageProcessing::slotCrop},
-        {":/images/levels.png", tr("&Levels"), tr("Adjust levels."), "Ctrl+L", &DialogImageProcessing::slotLevels},
-        {":/images/sharpen.png", tr("&Sharpen"), tr("Sharpen image."), "Ctrl+S",
+        {":/images/crop.png", tr("C&rop"), tr("Crop the image."), "C", &DialogImageProcessing::slotCrop},
+        {":/images/levels.png", tr("&Levels"), tr("Adjust levels."), "L", &DialogImageProcessing::slotLevels},
+        {":/images/sharpen.png", tr("&Sharpen"), tr("Sharpen image."), "S",
          &DialogImageProcessing::slotSharpen},
-        {":/images/mask.png", tr("&Mask"), tr("Draw masks."), "Ctrl+M", &DialogImageProcessing::slotMask},
-        {":/images/transform.png", tr("&Transform"), tr("Transform images."), "Ctrl+T",
+        {":/images/mask.png", tr("&Mask"), tr("Draw masks."), "M", &DialogImageProcessing::slotMask},
+        {":/images/transform.png", tr("&Transform"), tr("Transform images."), "T",
          &DialogImageProcessing::slotTransform}};
     for (int i = 0; i < 5; ++i) {
         QAction *action = new QAction(QIcon(QString::fromLatin1(tools[i].icon)), tools[i].text, this);
@@ -491,6 +500,7 @@ void DialogImageProcessing::slotZoomFit()
         n = d;
     }
     m_zoomBox->setCurrentIndex(n);
+    m_viewer->scrollToCrop();
 }
 
 void DialogImageProcessing::slotShowRulers(bool show)

@@ -94,6 +94,13 @@ MaskParams::MaskParams(BwObjectProject *project, QWidget *parent)
     layout->addWidget(m_borders);
     layout->addSpacing(10);
     layout->addWidget(m_active);
+    // Nothing on the picture shows how a polygon begins.
+    auto *hint = new QLabel(tr("Double-click on the picture to start a polygon, click to add corners, "
+                               "right-click to finish it."),
+                            this);
+    hint->setObjectName(QStringLiteral("drawingHint"));
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     updateParams();

@@ -1,5 +1,6 @@
 #include "webserver/bwindexpage.h"
 
+#include "foundation/bwappversion.h"
 #include "skin/zipfile.h"
 
 #include <QCoreApplication>
@@ -60,9 +61,10 @@ QByteArray BwIndexPage::createIndexPage(const QString &urlPath, const QString &f
     page += "<style type=\"text/css\">\n" + styleSheet() + "</style>\n</head>\n<body>\n";
     page += "<div class=\"head\">\n";
     page += "<div class=\"title\">Brambleworks Software - " + html(tr(QT_TRANSLATE_NOOP("BwWebCientThread", "Integrated Web Server"))) + "</div>\n";
-    page += "<div class=\"version\">KARVEL Wheelcraft "
-            + html(tr(QT_TRANSLATE_NOOP("BwWebCientThread", "Version %1")).arg(QStringLiteral("1.3.0")) + QLatin1Char(' ') + tr(QT_TRANSLATE_NOOP("BwWebCientThread", "64bit"))
-                   + QLatin1Char(' ') + tr(QT_TRANSLATE_NOOP("BwWebCientThread", "Cocoa")))
+    page += "<div class=\"version\">"
+            + html(appDisplayName() + QLatin1Char(' ')
+                   + tr(QT_TRANSLATE_NOOP("BwWebCientThread", "Version %1")).arg(appVersionText()) + QLatin1Char(' ')
+                   + appPlatformText())
             + "</div>\n";
     page += "</div>\n";
 

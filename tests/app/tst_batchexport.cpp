@@ -1,3 +1,4 @@
+#include "foundation/widgets/appprompts.h"
 #include "app/batchexport.h"
 #include "app/commandline.h"
 #include "foundation/bwprogress.h"
@@ -11,6 +12,7 @@
 #include <QDomDocument>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -86,6 +88,8 @@ private slots:
     void cancelStopsBetweenOutputs();
     void confirmationDialogAnswerDecides_data();
     void confirmationDialogAnswerDecides();
+    void errorsSummedUpWithWindow_data();
+    void errorsSummedUpWithWindow();
 
 private:
     struct Result
@@ -101,6 +105,7 @@ private:
 
 void TestBatchExport::initTestCase()
 {
+    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
     // Braces, blanks and quotes in every path the program is handed.
     m_root = m_dir.filePath(QStringLiteral("shots 'n \"takes\""));
@@ -267,6 +272,39 @@ void TestBatchExport::confirmationDialogAnswerDecides()
                                      m_root + QStringLiteral("/vase"), flag | BatchNoOutput, nullptr);
     QCOMPARE(code, result);
     QCOMPARE(shownTitle, title);
+}
+
+void TestBatchExport::errorsSummedUpWithWindow_data()
+{
+    QTest::addColumn<bool>("withWindow");
+    QTest::newRow("with a display: one box") << true;
+    QTest::newRow("without: standard error only") << false;
+}
+
+void TestBatchExport::errorsSummedUpWithWindow()
+{
+    QFETCH(bool, withWindow);
+    QStringList boxes;
+    appPrompts().warning = [&](QWidget *, const QString &title, const QString &text) {
+        boxes << title + QStringLiteral(": ") + text;
+    };
+    CommandLine commandLine;
+    commandLine.batchMode = true;
+    commandLine.flags = BatchNoOutput;
+    commandLine.templateProject = m_root + QStringLiteral("/turn.sfgr");
+    commandLine.paths = {m_root + QStringLiteral("/thirteen"), m_root + QStringLiteral("/none.png")};
+    const int code = exportBatch(commandLine, withWindow);
+    appPrompts() = AppPrompts();
+    QCOMPARE(code, 1);
+    if (!withWindow) {
+        QCOMPARE(boxes, QStringList());
+        return;
+    }
+    QCOMPARE(boxes.size(), 1);
+    const QString box = boxes.first();
+    QVERIFY2(box.startsWith(QStringLiteral("Batch Export: The batch export reported these errors:")), qPrintable(box));
+    QVERIFY2(box.contains(QStringLiteral("doesn't match")), qPrintable(box));
+    QVERIFY2(box.contains(QStringLiteral("none.png")), qPrintable(box));
 }
 
 int main(int argc, char *argv[])

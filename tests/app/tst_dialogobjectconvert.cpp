@@ -1,6 +1,7 @@
 #include "appfixture.h"
 
 #include "app/dialogobjectconvert.h"
+#include "foundation/bwhelppage.h"
 #include "foundation/widgets/bwfilelineedit.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
@@ -75,6 +76,10 @@ void TestDialogObjectConvert::pattern()
     QCOMPARE(text.count(QStringLiteral("<tr>")), examples.size() / 2);
     for (const QString &example : examples)
         QVERIFY2(text.contains(example), qPrintable(text));
+    // The details are on the help page shipped with the program.
+    const QUrl help = helpPageUrl(QStringLiteral("sequence-pattern"));
+    QVERIFY(help.isLocalFile());
+    QVERIFY2(text.contains(QStringLiteral("href=\"%1\"").arg(help.toString(QUrl::FullyEncoded))), qPrintable(text));
 }
 
 void TestDialogObjectConvert::format_data()

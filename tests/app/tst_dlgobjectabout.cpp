@@ -2,6 +2,7 @@
 
 #include "app/dlgobjectabout.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 class TestDlgObjectAbout : public QObject
@@ -20,8 +21,8 @@ void TestDlgObjectAbout::aboutText_data()
     QTest::addColumn<bool>("rightToLeft");
     QTest::addColumn<QString>("webRow");
     QTest::addColumn<QString>("revision");
-    QTest::newRow("left to right") << false << "<tr><td>Web:</td><td><a href=" << "Revision&nbsp;10618/";
-    QTest::newRow("right to left") << true << "</a></td><td>Web:</td></tr>"
+    QTest::newRow("left to right") << false << "<tr><td>Help:</td><td><a href=" << "Revision&nbsp;10618/";
+    QTest::newRow("right to left") << true << "</a></td><td>Help:</td></tr>"
                                    << QStringLiteral("Revision&nbsp;") + QChar(0x202D) + QStringLiteral("10618/");
 }
 
@@ -37,7 +38,15 @@ void TestDlgObjectAbout::aboutText()
     QVERIFY(text.startsWith(QStringLiteral("<table height=\"100%\" width=\"100%\"><tr><td align=\"center\">"
                                            "<img src=\":/images/wheelcraft_icon_128.png\"")));
     QVERIFY(text.contains(QStringLiteral("<h1>KARVEL Wheelcraft</h1><br>")));
-    QVERIFY(text.contains(QStringLiteral("Version 1.3.0 64bit Cocoa Canon ICC<br>")));
+    QVERIFY(text.contains(QStringLiteral("Version 1.3.0 64bit Linux Canon ICC<br>")));
+    // Links lead only to what ships: the help page, copied where a browser reads it.
+    QVERIFY2(!text.contains(QStringLiteral(".example")), qPrintable(text));
+    const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
+    const QRegularExpressionMatch match = link.match(text);
+    QVERIFY(match.hasMatch());
+    const QUrl help(match.captured(1));
+    QVERIFY2(help.isLocalFile(), qPrintable(help.toString()));
+    QVERIFY(AppFixture::readFile(help.toLocalFile()).contains("id=\"sequence-pattern\""));
     QVERIFY2(text.contains(webRow), qPrintable(text));
     QVERIFY(text.contains(revision));
     // The build date never wraps, and no placeholder credit or commit line shows.

@@ -100,14 +100,17 @@ void TestFirstStart::schedule_data()
 {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("beta");
+    QTest::addColumn<QString>("feed");
     QTest::addColumn<qint64>("sinceLast");
     QTest::addColumn<bool>("due");
 
-    QTest::newRow("beta, a day and a second") << true << true << qint64(86401) << true;
-    QTest::newRow("beta, exactly a day") << true << true << qint64(86400) << false;
-    QTest::newRow("stable, a day and a second") << true << false << qint64(86401) << false;
-    QTest::newRow("stable, a week and a second") << true << false << qint64(604801) << true;
-    QTest::newRow("disabled") << false << false << qint64(10000000) << false;
+    const QString feed = QStringLiteral("https://feed.test/appcast.xml");
+    QTest::newRow("beta, a day and a second") << true << true << feed << qint64(86401) << true;
+    QTest::newRow("beta, exactly a day") << true << true << feed << qint64(86400) << false;
+    QTest::newRow("stable, a day and a second") << true << false << feed << qint64(86401) << false;
+    QTest::newRow("stable, a week and a second") << true << false << feed << qint64(604801) << true;
+    QTest::newRow("disabled") << false << false << feed << qint64(10000000) << false;
+    QTest::newRow("no feed set") << true << false << QString() << qint64(10000000) << false;
 }
 
 void TestFirstStart::schedule()
@@ -121,6 +124,9 @@ void TestFirstStart::schedule()
     settings.setValue(QStringLiteral("versioncheck/enabled"), enabled);
     settings.setValue(QStringLiteral("versioncheck/enabledbeta"), beta);
     settings.setValue(QStringLiteral("versioncheck/lastcheck"), last);
+    QFETCH(QString, feed);
+    if (!feed.isEmpty())
+        settings.setValue(QStringLiteral("versioncheck/url"), feed);
 
     scheduleUpdateCheck(last + sinceLast);
     QCOMPARE(flagCheckVersion, due);
@@ -130,6 +136,7 @@ void TestFirstStart::schedule()
 void TestFirstStart::threeWindowsScheduleOneCheck()
 {
     const qint64 now = 1700000000;
+    QSettings().setValue(QStringLiteral("versioncheck/url"), QStringLiteral("https://feed.test/appcast.xml"));
     int scheduled = 0;
     for (int window = 0; window < 3; ++window) {
         scheduleUpdateCheck(now + window);

@@ -52,6 +52,9 @@ private slots:
     void lightTableRejected_data();
     void lightTableRejected();
     void imageProcessingClosed();
+    void updateCheckWithoutFeed();
+    void closeAndQuit_data();
+    void closeAndQuit();
 
 private:
     QString m_folder;
@@ -70,8 +73,10 @@ void TestObjectMainWindow::defaults()
     ObjectMainWindow window;
     QVERIFY(window.untouchedNewProject);
     QVERIFY(!window.isModified());
-    QCOMPARE(window.windowTitle(), QStringLiteral("KARVEL Wheelcraft 1.3.0 - 64bit"));
-    QCOMPARE(window.size(), QSize(500, 300));
+    QCOMPARE(window.windowTitle(), QStringLiteral("KARVEL Wheelcraft 1.3.0 - 64bit Linux"));
+    // At least the classic size, and all the layout needs.
+    QVERIFY(window.width() >= 500 && window.height() >= 300);
+    QVERIFY(window.width() >= window.minimumSizeHint().width());
     QVERIFY(window.openAfterCreation());
     QVERIFY(window.findChild<QToolBar *>()->isHidden());
     QCOMPARE(window.project->columns, 12);
@@ -97,7 +102,10 @@ void TestObjectMainWindow::menus()
         entries << (action->isSeparator() ? QStringLiteral("|") : action->text());
     QCOMPARE(entries, QStringList({"&New", "&Open...", "&Save", "Save as...", "|", "Recent Files", "|",
                                    "Save as Default", "&Reset Default", "|", "Save as Droplet...",
-                                   "Save as Template...", "New from Template", "|", "Settings..."}));
+                                   "Save as Template...", "New from Template", "|", "Settings...", "|",
+                                   "&Close", "&Quit"}));
+    QCOMPARE(window.closeAct->shortcut(), QKeySequence(QKeySequence::Close));
+    QCOMPARE(window.quitAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     QCOMPARE(window.aboutAct->text(), QStringLiteral("&About KARVEL Wheelcraft"));
     QCOMPARE(window.saveAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(window.saveAsAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
@@ -519,6 +527,39 @@ void TestObjectMainWindow::openAfterCreationRemembered()
     }
     ObjectMainWindow window;
     QVERIFY(!window.openAfterCreation());
+}
+
+void TestObjectMainWindow::updateCheckWithoutFeed()
+{
+    QStringList shown;
+    appPrompts().warning = [&](QWidget *, const QString &title, const QString &text) {
+        shown << title + QLatin1Char('/') + text;
+    };
+    ObjectMainWindow window;
+    window.checkForUpdatesAct->trigger();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().startsWith(QStringLiteral("Software Update/No update feed is set.")), qPrintable(shown.first()));
+    // It says where the address goes.
+    QVERIFY2(shown.first().contains(QDir::toNativeSeparators(QSettings().fileName())), qPrintable(shown.first()));
+}
+
+void TestObjectMainWindow::closeAndQuit_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Close") << QKeySequence(QKeySequence::Close);
+    // Without the application object Quit closes the window it was given in.
+    QTest::newRow("Quit") << QKeySequence(QStringLiteral("Ctrl+Q"));
+}
+
+void TestObjectMainWindow::closeAndQuit()
+{
+    QFETCH(QKeySequence, keys);
+    QPointer<ObjectMainWindow> window = new ObjectMainWindow;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keySequence(window, keys);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.isNull());
 }
 
 QTEST_MAIN(TestObjectMainWindow)

@@ -2,6 +2,7 @@
 
 #include "app/objectmainwindow.h"
 #include "app/objectoutputgroupbox.h"
+#include "foundation/widgets/bwfilelabel.h"
 #include "app/outputexporter.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobject.h"
@@ -252,8 +253,15 @@ void TestObjectOutputGroupBox::createAndOpen()
     appPrompts().openUrl = [&](const QUrl &url) { opened << url; };
     QCOMPARE(box->exportFile(), 0);
     QCOMPARE(opened, QList<QUrl>({QUrl::fromLocalFile(m_folder + QStringLiteral("/out/obj"))}));
-    QCOMPARE(box->getFileSize(), qint64(2000));
+    // The size of the file the box names, not of everything the export wrote.
+    QCOMPARE(box->getFileSize(), qint64(1500));
     QVERIFY(box->openButton->isEnabled());
+    // The project opened again shows the same size.
+    const QString shown = box->findChild<BwFileLabel *>()->text();
+    QVERIFY2(shown.contains(QStringLiteral("1.5 kB")), qPrintable(shown));
+    ObjectMainWindow reopened;
+    QCOMPARE(reopened.openProjectFile(path, false), 0);
+    QCOMPARE(reopened.outputBoxList().first()->findChild<BwFileLabel *>()->text(), shown);
 }
 
 void TestObjectOutputGroupBox::overwriteDeclined()

@@ -1,3 +1,4 @@
+#include "foundation/widgets/appprompts.h"
 #include "app/objectmainwindow.h"
 #include "app/spinforgeapplication.h"
 #include "dialogs/output/dialogobjectoutput.h"
@@ -9,7 +10,12 @@
 #include "skin/skinconfigmaps.h"
 #include "skineditor/window/dialogskin2.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFile>
 #include <QFileOpenEvent>
 #include <QPointer>
@@ -29,6 +35,10 @@ private slots:
     void editedProjectGetsNewOffsetWindow();
     void openFileTwiceActivates();
     void closedMainWindowIsNotReplaced();
+    void newAfterSaveOpensNewWindow();
+    void windowlessSettingsOpensPreferences();
+    void quitClosesEveryWindow_data();
+    void quitClosesEveryWindow();
     void fileOpenEvent_data();
     void fileOpenEvent();
     void nameAndVersion();
@@ -121,6 +131,73 @@ void TestSpinforgeApplication::closedMainWindowIsNotReplaced()
     QVERIFY(third != second);
     QCOMPARE(globalApp->mainWindow(), third);
     QCOMPARE(globalApp->windows().size(), 2);
+}
+
+void TestSpinforgeApplication::newAfterSaveOpensNewWindow()
+{
+    ObjectMainWindow *first = globalApp->newObjectWindow();
+    const QString path = m_dir.filePath(QStringLiteral("saved.sfgr"));
+    appPrompts().saveFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return path; };
+    QVERIFY(first->saveFile());
+    appPrompts() = AppPrompts();
+    QVERIFY(!first->untouchedNewProject);
+
+    first->newAct->trigger();
+    QCOMPARE(globalApp->windows().size(), 2);
+    QCOMPARE(first->project->fileName, path);
+    auto *second = qobject_cast<ObjectMainWindow *>(globalApp->windows().last());
+    QVERIFY(second && second != first);
+    QVERIFY(second->untouchedNewProject);
+}
+
+void TestSpinforgeApplication::windowlessSettingsOpensPreferences()
+{
+    globalApp->buildMenuBar();
+    QAction *settings = nullptr;
+    for (QAction *action : globalApp->windowlessMenuBar()->actions().first()->menu()->actions()) {
+        if (action->text() == QLatin1String("Settings"))
+            settings = action;
+    }
+    QVERIFY(settings);
+    QString shown;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        shown = modal ? QString::fromLatin1(modal->metaObject()->className()) : QStringLiteral("nothing");
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+    });
+    settings->trigger();
+    QCOMPARE(shown, QStringLiteral("DialogObjectSettings"));
+}
+
+void TestSpinforgeApplication::quitClosesEveryWindow_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("left");
+    QTest::newRow("discard: all closed") << int(QMessageBox::Discard) << 0;
+    QTest::newRow("cancel: nothing closed") << int(QMessageBox::Cancel) << 2;
+}
+
+void TestSpinforgeApplication::quitClosesEveryWindow()
+{
+    QFETCH(int, answer);
+    ObjectMainWindow *first = globalApp->newObjectWindow();
+    edit(first);
+    ObjectMainWindow *second = globalApp->newObjectWindow();
+    edit(second);
+    QCOMPARE(globalApp->windows().size(), 2);
+    int asked = 0;
+    appPrompts().question = [&](QWidget *, const QString &, const QString &, QMessageBox::StandardButtons,
+                                QMessageBox::StandardButton) {
+        ++asked;
+        return QMessageBox::StandardButton(answer);
+    };
+    second->quitAct->trigger();
+    appPrompts() = AppPrompts();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTEST(int(globalApp->windows().size()), "left");
+    // A cancel stops at the first window.
+    QCOMPARE(asked, answer == QMessageBox::Cancel ? 1 : 2);
 }
 
 void TestSpinforgeApplication::fileOpenEvent_data()

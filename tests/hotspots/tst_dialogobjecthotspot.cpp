@@ -335,6 +335,10 @@ void tst_DialogObjectHotspot::pointHotspotPlacedAndDragged()
     QCOMPARE(editor.dialog->findChild<QListWidget *>(QStringLiteral("hotspotList"))->currentItem()->text(),
              QStringLiteral("<Point01>"));
 
+    // The tab says how a point is placed.
+    const QLabel *hint = editor.dialog->findChild<QLabel *>(QStringLiteral("drawingHint"));
+    QVERIFY(hint && !hint->isHidden());
+    QVERIFY2(hint->text().contains(QLatin1String("double-click on the picture to place it")), qPrintable(hint->text()));
     const QPoint origin(ImageWidget::margin, ImageWidget::margin);
     QTest::mouseDClick(view, Qt::LeftButton, {}, origin + QPoint(40, 30));
     QCOMPARE(point->positions.size(), 1);

@@ -72,6 +72,8 @@ private slots:
     void columnsWrap();
     void orientationTurnsInsideShownPicture();
     void editsBeforeFirstLoad();
+    void zoomFitShowsTheCrop_data();
+    void zoomFitShowsTheCrop();
 };
 
 void TestDialogImageProcessing::firstLoadSetsCropAndFitsZoom()
@@ -146,6 +148,10 @@ void TestDialogImageProcessing::polygonDrawnDeletedAndUndone()
     Fixture f(QStringLiteral("<masks><enable>1</enable></masks>"), 2, {QSize(400, 300)});
     f.dialog->zoomBox()->setCurrentIndex(6);
     f.dialog->toolAction(DialogImageProcessing::ToolMask)->setChecked(true);
+    // The panel says how a polygon begins.
+    const QLabel *hint = f.dialog->maskParams()->findChild<QLabel *>(QStringLiteral("drawingHint"));
+    QVERIFY(hint && hint->isVisible());
+    QVERIFY(hint->text().startsWith(QLatin1String("Double-click on the picture to start a polygon")));
     ImageWidget *widget = f.dialog->viewer()->imageWidget();
     auto at = [](int x, int y) { return QPoint(ImageWidget::margin + x, ImageWidget::margin + y); };
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at(20, 20));
@@ -267,6 +273,46 @@ void TestDialogImageProcessing::editsBeforeFirstLoad()
     QCOMPARE(f.cropRect(), QRect(5, 5, 50, 40));
     f.dialog->slotTimer();
     QCOMPARE(f.dialog->currentImageSize(), QSize(100, 80));
+}
+
+void TestDialogImageProcessing::zoomFitShowsTheCrop_data()
+{
+    QTest::addColumn<QRect>("crop");
+    QTest::newRow("bottom right") << QRect(1500, 1100, 400, 300);
+    QTest::newRow("top left") << QRect(20, 10, 400, 300);
+    QTest::newRow("middle") << QRect(800, 600, 300, 200);
+}
+
+void TestDialogImageProcessing::zoomFitShowsTheCrop()
+{
+    QFETCH(QRect, crop);
+    Fixture f(QStringLiteral("<crop><enable>1</enable><xpos>%1</xpos><ypos>%2</ypos><width>%3</width>"
+                             "<height>%4</height></crop>")
+                  .arg(crop.x())
+                  .arg(crop.y())
+                  .arg(crop.width())
+                  .arg(crop.height()),
+              2, {QSize(2000, 1500)});
+    // Crop editing shows the whole picture, larger than the view at the crop's zoom.
+    f.dialog->toolAction(DialogImageProcessing::ToolCrop)->setChecked(true);
+    f.dialog->zoomBox()->setCurrentIndex(0);
+    QAction *fit = nullptr;
+    for (QAction *action : f.dialog->findChildren<QAction *>()) {
+        if (action->shortcut() == QKeySequence(QStringLiteral("Ctrl+0")))
+            fit = action;
+    }
+    QVERIFY(fit);
+    fit->trigger();
+    QVERIFY(f.dialog->zoomBox()->currentIndex() > 0);
+    ImageWidget *widget = f.dialog->viewer()->imageWidget();
+    const QRect shown = widget->getZoomedAndPannedCropRect();
+    QVERIFY2(widget->rect().contains(shown), qPrintable(QStringLiteral("crop at %1,%2 %3x%4 in a view of %5x%6")
+                                                            .arg(shown.x())
+                                                            .arg(shown.y())
+                                                            .arg(shown.width())
+                                                            .arg(shown.height())
+                                                            .arg(widget->width())
+                                                            .arg(widget->height())));
 }
 
 QTEST_MAIN(TestDialogImageProcessing)

@@ -412,6 +412,8 @@ void TestBwHttpServer::folderPage()
                           + m_site.toHtmlEscaped().toUtf8() + "</a> - (" + m_folderPrefix.toLatin1() + ")</li>"));
     QCOMPARE(root.indexOf(m_folderPrefix.toLatin1() + ")") < root.indexOf(m_packagePrefix.toLatin1() + ")"),
              m_folderPrefix < m_packagePrefix);
+    // One name, one version and the platform the program runs on.
+    QVERIFY2(root.contains("<div class=\"version\">KARVEL Wheelcraft Version 1.3.0 64bit Linux</div>"), root);
 }
 
 void TestBwHttpServer::playerPage_data()

@@ -161,7 +161,7 @@ QWidget *DlgObjectControl::createPreviewPage()
 
     m_captureAct = toolBar->addAction(QIcon(QStringLiteral(":/images/capture.png")), tr("Ca&pture"));
     m_captureAct->setToolTip(tr("Take a test shot."));
-    m_captureAct->setShortcut(QKeySequence(tr("Ctrl+P")));
+    m_captureAct->setShortcut(QKeySequence(tr("Ctrl+Shift+P")));
     connect(m_captureAct, &QAction::triggered, this, &DlgObjectControl::triggerCamera);
     m_liveViewAct = toolBar->addAction(QIcon(QStringLiteral(":/images/liveview.png")), tr("Toggle &Liveview"));
     m_liveViewAct->setToolTip(tr("Turn liveview on/off."));

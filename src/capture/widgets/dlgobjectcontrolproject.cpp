@@ -6,7 +6,7 @@
 #include "camera/widgets/bwcamerapreview.h"
 #include "capture/widgets/bwturntableview.h"
 #include "capture/widgets/objectcontrollighttable.h"
-#include "dialogs/project/dialogobjectinput.h"
+#include "foundation/bwhelppage.h"
 #include "foundation/widgets/bwfilelineedit.h"
 #include "image/bwimage.h"
 #include "project/bwobjectimage.h"
@@ -174,10 +174,12 @@ void DlgObjectControl::updateSequenceLabel()
         addRow(tr("Column %1, Row %2:").arg(c).arg(r), c, r, 0);
     if (grid->states > 1)
         addRow(tr("Column %1, Row %2, State %3:").arg(c).arg(r).arg(grid->states - 1), c, r, grid->states - 1);
-    text += QStringLiteral("</table><br/>") + tr("You can also use user data fields like title or author (all lowercase).")
-            + QStringLiteral("<br/><br/>") + tr("For a detailed description visit the")
-            + QStringLiteral(" <a href=\"%1\">").arg(QLatin1String(DialogObjectInput::patternHelpUrl)) + tr("documentation")
-            + QStringLiteral("</a>.");
+    text += QStringLiteral("</table><br/>") + tr("You can also use user data fields like title or author (all lowercase).");
+    const QUrl help = helpPageUrl(QStringLiteral("sequence-pattern"));
+    if (!help.isEmpty())
+        text += QStringLiteral("<br/><br/>")
+                + tr("For a detailed description read the <a href=\"%1\">help page</a>.")
+                      .arg(help.toString(QUrl::FullyEncoded).toHtmlEscaped());
     m_patternHelp->setText(text);
     if (m_sequence)
         m_sequence->fileNamePattern = pattern;

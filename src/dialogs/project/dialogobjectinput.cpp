@@ -3,6 +3,7 @@
 #include "foundation/widgets/appprompts.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
+#include "foundation/bwhelppage.h"
 #include "project/sequencepatternengine.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectinput.h"
@@ -21,7 +22,6 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-const char *const DialogObjectInput::patternHelpUrl = "https://docs.spinforge.example/input/sequence-pattern.html";
 
 DialogObjectInput::DialogObjectInput(BwObjectProject *project, QWidget *parent)
     : BwDialog(parent)
@@ -36,7 +36,7 @@ DialogObjectInput::DialogObjectInput(BwObjectProject *project, QWidget *parent)
     for (const int type : {int(ObjectInputImages), int(ObjectInputSequence), int(ObjectInputQtvr)})
         m_typeCombo->addItem(objectInputTypeName.value(type), type);
     addWidgetHLayout(inputGrid, tr("Type:"), m_typeCombo, input, "inputType");
-    m_imagesLabel = addLabel(inputGrid, tr("Add the individual images directly to the light table in the main window."));
+    m_imagesLabel = addLabel(inputGrid, tr("Add the individual images in the Light Table window."));
     m_lightTableButton = new QPushButton(tr("Open Light Table"));
     inputGrid->addWidget(m_lightTableButton, inputGrid->rowCount(), 0, 1, 2, Qt::AlignHCenter);
 
@@ -145,8 +145,10 @@ void DialogObjectInput::updateSequenceLabel()
         text += row(tr("Column %1, Row %2, State %3:").arg(columns - 1).arg(rows - 1).arg(states - 1), columns - 1,
                     rows - 1, states - 1);
     text += QStringLiteral("</table><br/>");
-    text += tr("For a detailed description visit the <a href=\"%1\">documentation</a>.")
-                .arg(QLatin1String(patternHelpUrl));
+    const QUrl help = helpPageUrl(QStringLiteral("sequence-pattern"));
+    if (!help.isEmpty())
+        text += tr("For a detailed description read the <a href=\"%1\">help page</a>.")
+                    .arg(help.toString(QUrl::FullyEncoded).toHtmlEscaped());
     m_sequenceLabel->setText(text);
 }
 

@@ -21,9 +21,6 @@ class DialogObjectInput : public BwDialog
 public:
     DialogObjectInput(BwObjectProject *project, QWidget *parent);
 
-    // Address behind the documentation link of the sample names.
-    static const char *const patternHelpUrl;
-
 public slots:
     void accept() override;
     void updateControls();

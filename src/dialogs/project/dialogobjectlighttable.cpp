@@ -307,7 +307,8 @@ void DialogObjectLightTable::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
-    event->ignore();
+    // Escape cancels and Enter presses the default button, as in every dialog.
+    BwDialog::keyPressEvent(event);
 }
 
 void DialogObjectLightTable::accept()

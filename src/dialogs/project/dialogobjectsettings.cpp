@@ -1,5 +1,6 @@
 #include "dialogs/project/dialogobjectsettings.h"
 
+#include "foundation/bwappversion.h"
 #include "foundation/widgets/appprompts.h"
 #include "dialogs/project/preferencefolders.h"
 #include "foundation/widgets/bwfilelineedit.h"
@@ -258,7 +259,7 @@ void DialogObjectSettings::updateUIToData()
     const QString language = m_language->currentData().toString();
     if (language != settings.value(QStringLiteral("general/language"), QString()).toString()) {
         settings.setValue(QStringLiteral("general/language"), language);
-        appPrompts().message(this, QMessageBox::Information, tr("KARVEL Wheelcraft"),
+        appPrompts().message(this, QMessageBox::Information, appDisplayName(),
                                            tr("You need to restart the application to enable the selected language."),
                                            QMessageBox::Ok, QMessageBox::Ok);
     }

@@ -194,9 +194,10 @@ void ObjectLightTable::mouseMoveEvent(QMouseEvent *event)
             + QLatin1Char('\n');
     const int index = grid->imageIndexOf(hovered);
     if (index >= 0)
+        // Counted from 0 like the state list and the sequence pattern's positions.
         text += tr("Column %1, Row %2, State %3")
-                    .arg(index % grid->columns + 1)
-                    .arg((index / grid->columns) % grid->rows + 1)
+                    .arg(index % grid->columns)
+                    .arg((index / grid->columns) % grid->rows)
                     .arg((index / (grid->columns * grid->rows)) % grid->states);
     setToolTip(text);
 

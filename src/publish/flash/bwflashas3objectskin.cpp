@@ -93,7 +93,7 @@ QString BwFlashAS3Object::metaDataText() const
         + QStringLiteral("<rdf:Description rdf:about='' xmlns:xmp='http://ns.spinforge.org/xap/1.0/'>\n")
         + QStringLiteral("<xmp:CreateDate>%1</xmp:CreateDate>\n")
               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")))
-        + QStringLiteral("<xmp:CreatorTool>%1/10618</xmp:CreatorTool>\n").arg(encodeHtmlEntities(getAppNameVersion()))
+        + QStringLiteral("<xmp:CreatorTool>%1/%2</xmp:CreatorTool>\n").arg(encodeHtmlEntities(getAppNameVersion()), getSvnRevision())
         + QStringLiteral("</rdf:Description>\n") + QStringLiteral("</rdf:RDF>\n");
     return text;
 }

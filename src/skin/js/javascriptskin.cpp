@@ -1,5 +1,6 @@
 #include "skin/js/javascriptskin.h"
 
+#include "foundation/bwappversion.h"
 #include "foundation/bwtexthelpers.h"
 #include "image/io/bwpicturehelpers.h"
 #include "skin/js/gzipdata.h"
@@ -138,7 +139,7 @@ QStringList JavaScriptSkin::headerLines(const Skin *skin) const
 {
     return {
         QStringLiteral("// Brambleworks Software - Skin"),
-        QStringLiteral("// KARVEL Wheelcraft 1.3.0/10618"),
+        QStringLiteral("// %1/%2").arg(getAppNameVersion(), getSvnRevision()),
         QStringLiteral("// Filename: ") + commentSafeName(skin->fileName),
         QStringLiteral("// Generated ") + QDateTime::currentDateTime().toString(Qt::TextDate),
         QString(),

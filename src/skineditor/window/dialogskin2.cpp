@@ -59,7 +59,18 @@ DialogSkin2::DialogSkin2(QWidget *parent, BwProject *project)
 
     buildPanes();
     connectViews();
-    m_splitter->restoreState(settings.value(QStringLiteral("skineditor/splittervalue")).toByteArray());
+    if (!m_splitter->restoreState(settings.value(QStringLiteral("skineditor/splittervalue")).toByteArray())) {
+        // The tree wide enough for an element's name with its position.
+        const int tree = qMax(m_treeContainer->minimumWidth(),
+                              fontMetrics().horizontalAdvance(QStringLiteral("element_name (-0000,-0000)")) + 120);
+        QList<int> sizes;
+        if (!m_treeFloating)
+            sizes << tree;
+        sizes << 1200 - tree - m_propertiesContainer->minimumWidth();
+        if (!m_propertiesFloating)
+            sizes << m_propertiesContainer->minimumWidth();
+        m_splitter->setSizes(sizes);
+    }
     createMenus();
     createToolBar();
 

@@ -38,18 +38,19 @@ struct ToolEntry {
     const char *shortcut;
 };
 
-// Tool bar order; the container comes second.
+// Tool bar order; the container comes second. Tools take single letters, so
+// the standard Control keys keep their meaning.
 const ToolEntry toolEntries[] = {
-    {SkinElementTools::ToolSelect, QT_TRANSLATE_NOOP("DialogSkin2", "&Select"), QT_TRANSLATE_NOOP("DialogSkin2", "Selecting cursor."), ":/images/element_select.png", "Ctrl+Q"},
-    {SkinElementTools::ToolContainer, QT_TRANSLATE_NOOP("DialogSkin2", "C&ontainer"), QT_TRANSLATE_NOOP("DialogSkin2", "Draw container."), ":/images/element_container.png", "Ctrl+K"},
-    {SkinElementTools::ToolRectangle, QT_TRANSLATE_NOOP("DialogSkin2", "&Rectangle"), QT_TRANSLATE_NOOP("DialogSkin2", "Draw rectangle."), ":/images/element_rectangle.png", "Ctrl+R"},
-    {SkinElementTools::ToolText, QT_TRANSLATE_NOOP("DialogSkin2", "&Text"), QT_TRANSLATE_NOOP("DialogSkin2", "Draw text field."), ":/images/element_text.png", "Ctrl+T"},
-    {SkinElementTools::ToolImage, QT_TRANSLATE_NOOP("DialogSkin2", "&Image"), QT_TRANSLATE_NOOP("DialogSkin2", "Add image."), ":/images/element_image.png", "Ctrl+I"},
-    {SkinElementTools::ToolButton, QT_TRANSLATE_NOOP("DialogSkin2", "&Button"), QT_TRANSLATE_NOOP("DialogSkin2", "Add button."), ":/images/element_button.png", "Ctrl+B"},
-    {SkinElementTools::ToolSvg, QT_TRANSLATE_NOOP("DialogSkin2", "SV&G"), QT_TRANSLATE_NOOP("DialogSkin2", "Add Scalable Vector Graphics."), ":/images/element_svg.png", "Ctrl+G"},
-    {SkinElementTools::ToolSwf, QT_TRANSLATE_NOOP("DialogSkin2", "SW&F"), QT_TRANSLATE_NOOP("DialogSkin2", "Add Flash SWF element."), ":/images/element_swf.png", "Ctrl+F"},
-    {SkinElementTools::ToolExternal, QT_TRANSLATE_NOOP("DialogSkin2", "&External"), QT_TRANSLATE_NOOP("DialogSkin2", "Add external image or SWF."), ":/images/element_external.png", "Ctrl+E"},
-    {SkinElementTools::ToolHotspot, QT_TRANSLATE_NOOP("DialogSkin2", "&Hotspot"), QT_TRANSLATE_NOOP("DialogSkin2", "Add hotspot template."), ":/images/element_hotspot.png", "Ctrl+P"},
+    {SkinElementTools::ToolSelect, QT_TRANSLATE_NOOP("DialogSkin2", "&Select"), QT_TRANSLATE_NOOP("DialogSkin2", "Selecting cursor."), ":/images/element_select.png", "V"},
+    {SkinElementTools::ToolContainer, QT_TRANSLATE_NOOP("DialogSkin2", "C&ontainer"), QT_TRANSLATE_NOOP("DialogSkin2", "Draw container."), ":/images/element_container.png", "C"},
+    {SkinElementTools::ToolRectangle, QT_TRANSLATE_NOOP("DialogSkin2", "&Rectangle"), QT_TRANSLATE_NOOP("DialogSkin2", "Draw rectangle."), ":/images/element_rectangle.png", "R"},
+    {SkinElementTools::ToolText, QT_TRANSLATE_NOOP("DialogSkin2", "&Text"), QT_TRANSLATE_NOOP("DialogSkin2", "Draw text field."), ":/images/element_text.png", "T"},
+    {SkinElementTools::ToolImage, QT_TRANSLATE_NOOP("DialogSkin2", "&Image"), QT_TRANSLATE_NOOP("DialogSkin2", "Add image."), ":/images/element_image.png", "I"},
+    {SkinElementTools::ToolButton, QT_TRANSLATE_NOOP("DialogSkin2", "&Button"), QT_TRANSLATE_NOOP("DialogSkin2", "Add button."), ":/images/element_button.png", "B"},
+    {SkinElementTools::ToolSvg, QT_TRANSLATE_NOOP("DialogSkin2", "SV&G"), QT_TRANSLATE_NOOP("DialogSkin2", "Add Scalable Vector Graphics."), ":/images/element_svg.png", "G"},
+    {SkinElementTools::ToolSwf, QT_TRANSLATE_NOOP("DialogSkin2", "SW&F"), QT_TRANSLATE_NOOP("DialogSkin2", "Add Flash SWF element."), ":/images/element_swf.png", "F"},
+    {SkinElementTools::ToolExternal, QT_TRANSLATE_NOOP("DialogSkin2", "&External"), QT_TRANSLATE_NOOP("DialogSkin2", "Add external image or SWF."), ":/images/element_external.png", "E"},
+    {SkinElementTools::ToolHotspot, QT_TRANSLATE_NOOP("DialogSkin2", "&Hotspot"), QT_TRANSLATE_NOOP("DialogSkin2", "Add hotspot template."), ":/images/element_hotspot.png", "H"},
 };
 
 struct AlignEntry {
@@ -164,7 +165,7 @@ void DialogSkin2::createMenus()
     connect(m_zoomOutAct, &QAction::triggered, this, &DialogSkin2::slotZoomOut);
     viewMenu->addActions({m_zoomInAct, m_zoomOutAct});
     viewMenu->addSeparator();
-    m_snapGridAct = makeAction(this, tr("Snap to Grid"), nullptr, QKeySequence(QStringLiteral("Ctrl+Shift+G")));
+    m_snapGridAct = makeAction(this, tr("Snap to Grid"), nullptr, QKeySequence(QStringLiteral("Ctrl+Alt+G")));
     m_snapGuidesAct = makeAction(this, tr("Snap to Guides"), nullptr, QKeySequence(QStringLiteral("Ctrl+Shift+U")));
     for (QAction *snap : {m_snapGridAct, m_snapGuidesAct}) {
         snap->setCheckable(true);

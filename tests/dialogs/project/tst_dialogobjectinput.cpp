@@ -1,5 +1,7 @@
 #include "dialogs/project/dialogobjectinput.h"
 
+#include "foundation/bwhelppage.h"
+
 #include "dialogtestsupport.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectinput.h"
@@ -117,6 +119,11 @@ void TestDialogObjectInput::sampleNamesCoverTheGridCorners()
         QVERIFY2(form.sequence->text().contains(caption), qPrintable(caption));
     const int c = form.columns->value() - 1, r = form.rows->value() - 1, s = form.states->value() - 1;
     QVERIFY(form.sequence->text().contains(QStringLiteral("<b>p_%1_%2_%3</b>").arg(c).arg(r).arg(s)));
+    // The details are on the help page shipped with the program.
+    const QUrl help = helpPageUrl(QStringLiteral("sequence-pattern"));
+    QVERIFY(help.isLocalFile());
+    QVERIFY2(form.sequence->text().contains(QStringLiteral("href=\"%1\"").arg(help.toString(QUrl::FullyEncoded))),
+             qPrintable(form.sequence->text()));
 
     // A faulty pattern shows the engine's error in place of the name.
     form.pattern->setText(QStringLiteral("nosuchname + 1"));
@@ -133,6 +140,14 @@ void TestDialogObjectInput::groupsFollowTheInputType()
     QVERIFY(form.shown("Sequence Setup") && form.shown("File Location:") && !form.shown("QTVR File:"));
     form.type->setCurrentIndex(form.type->findData(int(ObjectInputImages)));
     QVERIFY(!form.shown("Sequence Setup") && !form.shown("File Location:") && !form.shown("QTVR File:"));
+    // The light table is a window of its own.
+    QLabel *imagesText = nullptr;
+    for (QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->text().contains(QLatin1String("individual images")))
+            imagesText = label;
+    }
+    QVERIFY(imagesText && !imagesText->isHidden());
+    QCOMPARE(imagesText->text(), QStringLiteral("Add the individual images in the Light Table window."));
     form.type->setCurrentIndex(form.type->findData(int(ObjectInputQtvr)));
     QVERIFY(!form.shown("Sequence Setup") && form.shown("QTVR File:"));
     form.columns->setValue(7);

@@ -48,6 +48,8 @@ private slots:
     void addImagesToAFullGrid();
     void undoRevertsGridEdits();
     void okStoresTheSettings();
+    void keysCloseTheDialog_data();
+    void keysCloseTheDialog();
 };
 
 void TestDialogObjectLightTable::sequenceInputIsReadOnly()
@@ -229,6 +231,30 @@ void TestDialogObjectLightTable::okStoresTheSettings()
     QCOMPARE(QSettings().value(QStringLiteral("lighttable/imagesize")).toInt(), 100);
     delete dialog;
     QVERIFY(!project.spareProject);
+}
+
+void TestDialogObjectLightTable::keysCloseTheDialog_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Escape cancels") << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    QTest::newRow("Return accepts") << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::newRow("Enter accepts") << int(Qt::Key_Enter) << int(QDialog::Accepted);
+}
+
+void TestDialogObjectLightTable::keysCloseTheDialog()
+{
+    QFETCH(int, key);
+    BwObjectProject project;
+    loadProject(project, "<columns>3</columns>");
+    DialogObjectLightTable dialog(&project, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.inputTable()->setFocus();
+    dialog.setResult(-1);
+    QTest::keyClick(dialog.inputTable(), Qt::Key(key));
+    QTEST(dialog.result(), "result");
+    QVERIFY(dialog.isHidden());
 }
 
 QTEST_MAIN(TestDialogObjectLightTable)

@@ -1,0 +1,163 @@
+#include "appfixture.h"
+
+#include "app/objectmainwindow.h"
+#include "capture/widgets/bwcaptureowner.h"
+#include "capture/widgets/dlgobjectcontrol.h"
+#include "dialogs/project/dialogobjectlighttable.h"
+#include "hotspots/dialogobjecthotspot.h"
+#include "imageprocessing/dialogimageprocessing.h"
+#include "project/bwobjectproject.h"
+#include "skin/skinconfigmaps.h"
+#include "skineditor/window/dialogskin2.h"
+#include "webserver/widgets/bwwebserverdialog.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMetaEnum>
+#include <QMultiHash>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+struct Owner : BwCaptureOwner
+{
+    BwObjectProject *captureProject() override { return project; }
+    bool checkModifiedSave() override { return true; }
+    QString defaultProjectFilename() override { return QString(); }
+    void clearNewProjectFlag() override {}
+    void updateLabels() override {}
+    void resetOutputBoxes() override {}
+    BwObjectProject *project = nullptr;
+};
+
+// "Select&All..." reads "select all".
+QString plain(QString text)
+{
+    text.remove(QLatin1Char('&')).remove(QStringLiteral("..."));
+    return text.simplified().toLower();
+}
+
+// The words an action bound to a standard key must use: its enum name split
+// at capitals ("SelectAll" is "select all"), with the few names that read
+// differently in a menu.
+QStringList meaningWords(QKeySequence::StandardKey key)
+{
+    switch (key) {
+    case QKeySequence::HelpContents:
+        return {QStringLiteral("help")};
+    case QKeySequence::Delete:
+        return {QStringLiteral("delete"), QStringLiteral("remove")};
+    default:
+        break;
+    }
+    const QString name = QString::fromLatin1(QMetaEnum::fromType<QKeySequence::StandardKey>().valueToKey(key));
+    QString words = name;
+    words.replace(QRegularExpression(QStringLiteral("([a-z])([A-Z])")), QStringLiteral("\\1 \\2"));
+    return {words.toLower()};
+}
+
+// Every standard key binding of this platform with the standard keys it stands for.
+QMultiHash<QKeySequence, QKeySequence::StandardKey> standardBindings()
+{
+    QMultiHash<QKeySequence, QKeySequence::StandardKey> bindings;
+    const QMetaEnum keys = QMetaEnum::fromType<QKeySequence::StandardKey>();
+    for (int i = 0; i < keys.keyCount(); ++i) {
+        const auto key = QKeySequence::StandardKey(keys.value(i));
+        if (key == QKeySequence::UnknownKey)
+            continue;
+        for (const QKeySequence &sequence : QKeySequence::keyBindings(key))
+            bindings.insert(sequence, key);
+    }
+    return bindings;
+}
+
+// Problems of one window: a standard key used for something else, or one key
+// on two actions.
+QStringList shortcutProblems(QWidget *window)
+{
+    const QMultiHash<QKeySequence, QKeySequence::StandardKey> standard = standardBindings();
+    QStringList problems;
+    const auto check = [&](const QKeySequence &sequence, const QString &what) {
+        const QList<QKeySequence::StandardKey> meanings = standard.values(sequence);
+        if (meanings.isEmpty())
+            return;
+        for (QKeySequence::StandardKey meaning : meanings) {
+            for (const QString &word : meaningWords(meaning)) {
+                if (plain(what).contains(word))
+                    return;
+            }
+        }
+        problems << QStringLiteral("%1 on \"%2\"").arg(sequence.toString(), what);
+    };
+    QHash<QKeySequence, QString> taken;
+    for (QAction *action : window->findChildren<QAction *>()) {
+        const QString what = action->text().isEmpty() ? action->toolTip() : action->text();
+        for (const QKeySequence &sequence : action->shortcuts()) {
+            check(sequence, what);
+            if (taken.contains(sequence) && taken.value(sequence) != what)
+                problems << QStringLiteral("%1 on \"%2\" and \"%3\"").arg(sequence.toString(), taken.value(sequence), what);
+            taken.insert(sequence, what);
+        }
+    }
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->shortcut().isEmpty())
+            check(button->shortcut(), button->text().isEmpty() ? button->toolTip() : button->text());
+    }
+    return problems;
+}
+
+} // namespace
+
+// Standard keys keep their standard meaning in every window, and no key
+// stands for two things in one window.
+class TestShortcuts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        AppFixture::initTestCase();
+        initConfigMaps();
+    }
+    void init() { AppFixture::init(); }
+    void standardKeysKeepTheirMeaning_data();
+    void standardKeysKeepTheirMeaning();
+};
+
+void TestShortcuts::standardKeysKeepTheirMeaning_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *name : {"main window", "image processing", "skin editor", "hotspots", "light table",
+                             "capture", "web server"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestShortcuts::standardKeysKeepTheirMeaning()
+{
+    QFETCH(QString, window);
+    ObjectMainWindow main;
+    BwObjectProject *project = main.project;
+    std::unique_ptr<QWidget> other;
+    if (window == QLatin1String("image processing")) {
+        other.reset(new DialogImageProcessing(project, nullptr));
+    } else if (window == QLatin1String("skin editor")) {
+        other.reset(new DialogSkin2(nullptr, nullptr));
+    } else if (window == QLatin1String("hotspots")) {
+        other.reset(new DialogObjectHotspot(project, nullptr));
+    } else if (window == QLatin1String("light table")) {
+        other.reset(new DialogObjectLightTable(project, nullptr));
+    } else if (window == QLatin1String("capture")) {
+        auto owner = std::make_unique<Owner>();
+        owner->project = project;
+        other.reset(new DlgObjectControl(std::move(owner)));
+    } else if (window == QLatin1String("web server")) {
+        other.reset(new BwWebServerDialog(nullptr));
+    }
+    const QStringList problems = shortcutProblems(other ? other.get() : &main);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(TestShortcuts)
+#include "tst_shortcuts.moc"
