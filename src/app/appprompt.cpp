@@ -16,6 +16,9 @@ AppPrompts::AppPrompts()
     warning = [](QWidget *parent, const QString &title, const QString &text) {
         QMessageBox::warning(parent, title, text);
     };
+    information = [](QWidget *parent, const QString &title, const QString &text) {
+        QMessageBox::information(parent, title, text);
+    };
     openFileName = [](QWidget *parent, const QString &caption, const QString &start, const QString &filter) {
         return QFileDialog::getOpenFileName(parent, caption, start, filter);
     };

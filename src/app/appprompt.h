@@ -18,6 +18,7 @@ struct AppPrompts
                                               QMessageBox::StandardButton defaultButton)>
         question;
     std::function<void(QWidget *parent, const QString &title, const QString &text)> warning;
+    std::function<void(QWidget *parent, const QString &title, const QString &text)> information;
     // Empty when cancelled.
     std::function<QString(QWidget *parent, const QString &caption, const QString &start, const QString &filter)>
         openFileName;

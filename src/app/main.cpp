@@ -5,6 +5,7 @@
 #include "app/messagelog.h"
 #include "app/objectmainwindow.h"
 #include "app/spinforgeapplication.h"
+#include "app/templatealerts.h"
 #include "app/translations.h"
 #include "foundation/widgets/bwprogressdialog.h"
 #include "project/objectconfigmaps.h"
@@ -99,7 +100,9 @@ int main(int argc, char *argv[])
     const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments().mid(1));
     if (commandLine.debugLog)
         qInstallMessageHandler(messageOutputFile);
-    if (commandLine.batchMode && !commandLine.paths.isEmpty())
+    const bool batch = commandLine.batchMode && !commandLine.paths.isEmpty();
+    installTemplateAlerts(batch);
+    if (batch)
         return exportBatch(commandLine);
 
     ObjectMainWindow *window = app.mainWindow();

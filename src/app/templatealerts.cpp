@@ -1,0 +1,22 @@
+#include "app/templatealerts.h"
+
+#include "app/appprompt.h"
+#include "publish/html5/templatescript.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+void installTemplateAlerts(bool batch)
+{
+    if (batch) {
+        TemplateScript::setAlertHandler([](const QString &text) {
+            std::fprintf(stderr, "HTML: %s\n", text.toLocal8Bit().constData());
+            std::fflush(stderr);
+        });
+        return;
+    }
+    TemplateScript::setAlertHandler([](const QString &text) {
+        appPrompts().information(QApplication::activeWindow(), QStringLiteral("HTML"), text);
+    });
+}
