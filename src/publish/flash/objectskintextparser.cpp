@@ -59,5 +59,5 @@ QString ObjectSkinTextParser::parseText(const QString &text)
 
     // A failing text shows its error, as the value of the evaluation.
     const TemplateScript::Outcome outcome = timeLimit.run(engine, text, QString());
-    return outcome.ok || outcome.errorObject || outcome.message.isEmpty() ? outcome.text : outcome.message;
+    return outcome.ok || outcome.errorObject || outcome.stopped ? outcome.text : outcome.message;
 }

@@ -156,6 +156,7 @@ Outcome Engine::run(const QString &script, const QString &header, int limitMs)
     if (stop != BwScriptWatchdog::NotStopped) {
         outcome.ok = false;
         outcome.errorObject = false;
+        outcome.stopped = true;
         outcome.text = BwScriptGuard::stopMessage(stop, limitMs);
     }
     if (outcome.ok)
@@ -172,18 +173,25 @@ Outcome Engine::run(const QString &script, const QString &header, int limitMs)
 Outcome SharedTimeLimit::run(Engine &engine, const QString &script, const QString &header)
 {
     const int total = timeLimitMs();
+    const QString timeOut = BwScriptGuard::stopMessage(BwScriptWatchdog::TimeLimit, total);
     if (m_usedMs >= total) {
         Outcome outcome;
-        outcome.text = BwScriptGuard::stopMessage(BwScriptWatchdog::TimeLimit, total);
-        outcome.message = header + QStringLiteral("\nException: ") + outcome.text;
+        outcome.stopped = true;
+        outcome.text = timeOut;
+        outcome.message = header + QStringLiteral("\nException: ") + timeOut + QStringLiteral("\nin line\n");
         return outcome;
     }
+    const int left = int(total - m_usedMs);
     QElapsedTimer clock;
     clock.start();
-    Outcome outcome = engine.run(script, header, int(total - m_usedMs));
+    Outcome outcome = engine.run(script, header, left);
     m_usedMs += qMax<qint64>(1, clock.elapsed());
-    if (!outcome.ok && m_usedMs >= total)
-        outcome.text = BwScriptGuard::stopMessage(BwScriptWatchdog::TimeLimit, total);
+    // The message names the whole limit, not what was left of it.
+    const QString leftOut = BwScriptGuard::stopMessage(BwScriptWatchdog::TimeLimit, left);
+    if (outcome.stopped && outcome.text == leftOut) {
+        outcome.text = timeOut;
+        outcome.message.replace(leftOut, timeOut);
+    }
     return outcome;
 }
 

@@ -30,6 +30,8 @@ struct Outcome
     bool ok = false;
     // The script threw an error object (not another value, not stopped).
     bool errorObject = false;
+    // A limit ended the run.
+    bool stopped = false;
     QString text;
     QString message;
 };
