@@ -3,6 +3,7 @@
 #include "app/messagelog.h"
 #include "app/objectmainwindow.h"
 #include "app/spinforgeapplication.h"
+#include "app/templatealerts.h"
 #include "app/translations.h"
 #include "project/objectconfigmaps.h"
 #include "skin/skinconfigmaps.h"
@@ -79,8 +80,10 @@ int main(int argc, char *argv[])
     const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments().mid(1));
     if (commandLine.debugLog)
         qInstallMessageHandler(messageOutputFile);
+    const bool batch = commandLine.batchMode && !commandLine.paths.isEmpty();
+    installTemplateAlerts(batch);
     // A progress window and an error box only where someone can see them.
-    if (commandLine.batchMode && !commandLine.paths.isEmpty())
+    if (batch)
         return exportBatch(commandLine, QGuiApplication::platformName() != QLatin1String("offscreen")
                                             && QGuiApplication::platformName() != QLatin1String("minimal"));
 

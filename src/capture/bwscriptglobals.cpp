@@ -3,7 +3,7 @@
 #include "capture/bwscriptport.h"
 #include "capture/bwscripttimer.h"
 #include "capture/bwturntablecontrol.h"
-#include "foundation/bwsystemhelpers.h"
+#include "foundation/bwscriptguard.h"
 
 #include <QJSEngine>
 
@@ -45,6 +45,6 @@ int BwScriptGlobals::sleep(const QJSValue &ms)
 {
     if (!ms.isNumber() || ms.toInt() <= 0)
         return -1;
-    bwSleep(ms.toInt());
+    BwScriptGuard::sleep(m_host->engine(), ms.toInt());
     return ms.toInt();
 }

@@ -1,5 +1,6 @@
 #include "capture/bwscriptport.h"
 
+#include "foundation/bwscriptguard.h"
 #include "foundation/bwsystemhelpers.h"
 
 #include <QElapsedTimer>
@@ -172,7 +173,7 @@ int BwScriptPort::writeBytes(const QByteArray &data)
             written += n;
         } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
             return -1;
-        } else if (clock.elapsed() > 5000) {
+        } else if (clock.elapsed() > 5000 || stopped()) {
             return -1;
         } else {
             bwSleep(1);
@@ -240,7 +241,13 @@ bool BwScriptPort::takeByte(char &byte)
 
 void BwScriptPort::sleep(int ms)
 {
-    bwSleep(ms);
+    BwScriptGuard::sleep(qjsEngine(this), ms);
+}
+
+bool BwScriptPort::stopped() const
+{
+    const QJSEngine *engine = qjsEngine(this);
+    return engine && engine->isInterrupted();
 }
 
 QString BwScriptPort::readAll()
@@ -266,7 +273,7 @@ QByteArray BwScriptPort::readRawBytes(int mstimeout, int len)
             bytes.append(byte);
         else
             bwSleep(1);
-    } while (bytes.size() < len && clock.elapsed() < mstimeout);
+    } while (bytes.size() < len && clock.elapsed() < mstimeout && !stopped());
     return bytes;
 }
 
@@ -307,7 +314,7 @@ QByteArray BwScriptPort::readLineBytes(int mstimeout, const QString &endSeq, boo
         } else {
             bwSleep(1);
         }
-        if (!complete && clock.elapsed() >= mstimeout)
+        if (!complete && (clock.elapsed() >= mstimeout || stopped()))
             break;
     }
     if (complete && !keepEnd)

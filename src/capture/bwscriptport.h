@@ -8,7 +8,8 @@
 
 // A serial port for turntable scripts, on POSIX termios. Polling only: the
 // reading calls return what has arrived, waiting 1 ms at a time without
-// processing events. Received bytes reach scripts as Latin-1 strings, one
+// processing events, and stop early when the script's call runs out of
+// time. Received bytes reach scripts as Latin-1 strings, one
 // character per byte, so toString() and string operations work on them.
 // Only character devices are opened; baud rates other than the standard
 // ones are refused with a script error.
@@ -64,6 +65,8 @@ private:
     // Moves what the device holds into the receive buffer; its size.
     int fill();
     bool applySettings();
+    // True once the script's engine was interrupted: waits end at once.
+    bool stopped() const;
     // Takes one byte from the receive buffer; false when none is waiting.
     bool takeByte(char &byte);
 

@@ -2,7 +2,7 @@
 
 #include "capture/bwscriptglobals.h"
 #include "capture/bwscriptpanelfactory.h"
-#include "foundation/bwscriptwatchdog.h"
+#include "foundation/bwscriptguard.h"
 #include "foundation/bwsystemhelpers.h"
 
 #include <QCoreApplication>
@@ -40,15 +40,14 @@ BwTurntableControl::~BwTurntableControl()
     delete m_scriptObjects;
     delete m_control;
     delete m_setup;
-    m_watchdog.reset();
+    m_guard.reset();
     m_engine.reset();
 }
 
 void BwTurntableControl::createEngine()
 {
     m_engine = std::make_unique<QJSEngine>();
-    m_watchdog = std::make_unique<BwScriptWatchdog>(
-        [engine = m_engine.get()](bool interrupted) { engine->setInterrupted(interrupted); });
+    m_guard = std::make_unique<BwScriptGuard>(m_engine.get());
     m_invoker = m_engine->evaluate(QString::fromLatin1(invokerSource));
     m_scriptObjects = new QObject;
 }
@@ -136,12 +135,17 @@ bool BwTurntableControl::loadScript(const QString &fileName)
 
     QStringList trace;
     ++m_depth;
-    m_watchdog->arm(m_callLimitMs);
+    m_guard->arm(m_callLimitMs);
     const QJSValue result = m_engine->evaluate(text, fileName, 1, &trace);
-    const bool interrupted = m_watchdog->disarm();
+    const bool failed = result.isError() || !trace.isEmpty();
+    QString error = failed ? m_guard->text(result, noText()) : QString();
+    const int line = failed ? m_guard->lineNumber(result) : 0;
+    const BwScriptWatchdog::Stop stop = m_guard->disarm();
     --m_depth;
-    if (result.isError() || !trace.isEmpty() || interrupted) {
-        reportException(interrupted && !result.isError() ? QJSValue(QStringLiteral("time limit exceeded")) : result);
+    if (failed || stop != BwScriptWatchdog::NotStopped) {
+        if (stop != BwScriptWatchdog::NotStopped)
+            error = BwScriptGuard::stopMessage(stop, m_callLimitMs);
+        reportException(line, error);
         finishPendingUnload();
         return true;
     }
@@ -178,7 +182,7 @@ void BwTurntableControl::unloadScript()
     delete m_setup;
     m_setup = nullptr;
     m_invoker = QJSValue();
-    m_watchdog.reset();
+    m_guard.reset();
     m_engine.reset();
     m_fileName.clear();
     createEngine();
@@ -192,44 +196,58 @@ void BwTurntableControl::finishPendingUnload()
     }
 }
 
-bool BwTurntableControl::invoke(const QJSValue &function, const QJSValue &self, const QJSValueList &args,
-                                QJSValue *result, QJSValue *error)
+bool BwTurntableControl::invoke(const QJSValue &function, const QJSValue &self, const QJSValueList &args, int limitMs,
+                                QJSValue *result, QString *error, int *line, bool *stopped)
 {
     QJSValue argArray = m_engine->newArray(uint(args.size()));
     for (int i = 0; i < args.size(); ++i)
         argArray.setProperty(quint32(i), args.at(i));
-    if (m_depth++ == 0)
-        m_watchdog->arm(m_callLimitMs);
+    const bool outermost = m_depth++ == 0;
+    if (outermost)
+        m_guard->arm(limitMs > 0 ? limitMs : m_callLimitMs);
     const QJSValue outcome = m_invoker.call({function, self, argArray});
-    bool interrupted = false;
-    if (--m_depth == 0)
-        interrupted = m_watchdog->disarm();
-    if (outcome.isObject() && !outcome.isError() && outcome.property(QStringLiteral("ok")).toBool()) {
+    const bool ok = outcome.isObject() && !outcome.isError() && outcome.property(QStringLiteral("ok")).toBool();
+    if (ok) {
         *result = outcome.property(QStringLiteral("value"));
-        return true;
+    } else {
+        // Turned into text while the limits still hold: toString() is script too.
+        const QJSValue thrown = outcome.isObject() && outcome.hasOwnProperty(QStringLiteral("error"))
+            ? outcome.property(QStringLiteral("error")) : outcome;
+        *error = m_guard->text(thrown, noText());
+        *line = m_guard->lineNumber(thrown);
     }
-    if (outcome.isObject() && outcome.hasOwnProperty(QStringLiteral("error")))
-        *error = outcome.property(QStringLiteral("error"));
-    else if (interrupted || m_unloadPending)
-        *error = QJSValue(QStringLiteral("time limit exceeded"));
-    else
-        *error = outcome;
-    return false;
+    BwScriptWatchdog::Stop stop = BwScriptWatchdog::NotStopped;
+    const bool interrupted = m_engine->isInterrupted();
+    if (--m_depth == 0)
+        stop = m_guard->disarm();
+    if (stopped)
+        *stopped = stop != BwScriptWatchdog::NotStopped;
+    if (stop != BwScriptWatchdog::NotStopped || interrupted) {
+        *error = m_unloadPending ? QStringLiteral("unloaded")
+                                 : BwScriptGuard::stopMessage(stop, limitMs > 0 ? limitMs : m_callLimitMs);
+        *line = 0;
+        return false;
+    }
+    return ok;
 }
 
-void BwTurntableControl::reportException(const QJSValue &error)
+void BwTurntableControl::reportException(int line, const QString &text)
 {
-    emit errorLog(QStringLiteral("Script: uncaught exception at line %1: %2")
-                      .arg(error.property(QStringLiteral("lineNumber")).toInt())
-                      .arg(error.toString()));
+    emit errorLog(QStringLiteral("Script: uncaught exception at line %1: %2").arg(line).arg(text));
+}
+
+QString BwTurntableControl::noText()
+{
+    return tr("(an exception without text)");
 }
 
 QJSValue BwTurntableControl::callHandler(const QJSValue &function, const QJSValue &self, const QJSValueList &args)
 {
     QJSValue result;
-    QJSValue error;
-    if (!invoke(function, self, args, &result, &error))
-        emit errorLog(QStringLiteral("Script: uncaught handler exception: %1").arg(error.toString()));
+    QString error;
+    int line = 0;
+    if (!invoke(function, self, args, 0, &result, &error, &line))
+        emit errorLog(QStringLiteral("Script: uncaught handler exception: %1").arg(error));
     finishPendingUnload();
     return result;
 }
@@ -239,17 +257,22 @@ bool BwTurntableControl::hasFunction(const char *name) const
     return m_engine->globalObject().property(QLatin1String(name)).isCallable();
 }
 
-bool BwTurntableControl::callEntry(const char *name, const QJSValueList &args)
+bool BwTurntableControl::callEntry(const char *name, const QJSValueList &args, int limitMs)
 {
     const QJSValue function = m_engine->globalObject().property(QLatin1String(name));
     if (!function.isCallable())
         return false;
     QJSValue result;
-    QJSValue error;
-    const bool ok = invoke(function, m_engine->globalObject(), args, &result, &error);
+    QString error;
+    int line = 0;
+    bool stopped = false;
+    const bool ok = invoke(function, m_engine->globalObject(), args, limitMs, &result, &error, &line, &stopped);
     if (!ok)
-        reportException(error);
+        reportException(line, error);
     finishPendingUnload();
+    // An abandoned call may have left the table turning.
+    if (stopped && qstrcmp(name, "exAbort") != 0 && isLoaded())
+        abort();
     return ok && result.toBool();
 }
 
@@ -327,7 +350,7 @@ bool BwTurntableControl::startSequence(int columns, int rows)
 bool BwTurntableControl::quickShoot(int columns, int rows)
 {
     try {
-        return callEntry("exQuickShoot", {columns, rows});
+        return callEntry("exQuickShoot", {columns, rows}, m_longCallLimitMs);
     } catch (...) {
         return false;
     }

@@ -9,8 +9,8 @@
 
 #include <memory>
 
+class BwScriptGuard;
 class BwScriptPanelFactory;
-class BwScriptWatchdog;
 class QGridLayout;
 class QJSEngine;
 
@@ -19,7 +19,9 @@ class QJSEngine;
 // calls its entry functions (exConnect, exStep, exMoveTo, ...) by name. A
 // missing entry function answers false. A script exception counts as false,
 // is logged and cleared; every call from the host into the script runs under
-// a time limit. Also keeps the table position.
+// a time limit and the scripts' memory budget. A call stopped by its limit
+// is followed by exAbort, so that the table stops. Also keeps the table
+// position.
 class BwTurntableControl : public QObject
 {
     Q_OBJECT
@@ -33,6 +35,12 @@ public:
     static constexpr int defaultCallLimitMs = 120000;
     void setCallLimit(int ms) { m_callLimitMs = ms; }
     int callLimit() const { return m_callLimitMs; }
+    // Time limit of a quick shoot, which turns the table a whole revolution
+    // in one call: the longest time-out a device script offers (an hour)
+    // and the ordinary limit on top.
+    static constexpr int defaultLongCallLimitMs = 3600000 + defaultCallLimitMs;
+    void setLongCallLimit(int ms) { m_longCallLimitMs = ms; }
+    int longCallLimit() const { return m_longCallLimitMs; }
 
     // Panels of later loads; without a factory `setup` and `control` are undefined.
     void setPanelFactory(BwScriptPanelFactory *factory) { m_panelFactory = factory; }
@@ -97,16 +105,19 @@ private:
 
     void createEngine();
     bool hasFunction(const char *name) const;
-    // Calls an entry function; false when it is missing or threw.
-    bool callEntry(const char *name, const QJSValueList &args = {});
-    // Runs function under the time limit; false and `error` set when it threw.
-    bool invoke(const QJSValue &function, const QJSValue &self, const QJSValueList &args,
-                QJSValue *result, QJSValue *error);
-    void reportException(const QJSValue &error);
+    // Calls an entry function; false when it is missing, threw or was stopped.
+    bool callEntry(const char *name, const QJSValueList &args = {}, int limitMs = 0);
+    // Runs function under the time limit (the call limit unless given);
+    // false, with the text and line of the exception, when it threw or was
+    // stopped. `stopped` tells whether a limit ended this outermost call.
+    bool invoke(const QJSValue &function, const QJSValue &self, const QJSValueList &args, int limitMs,
+                QJSValue *result, QString *error, int *line, bool *stopped = nullptr);
+    void reportException(int line, const QString &text);
+    static QString noText();
     void finishPendingUnload();
 
     std::unique_ptr<QJSEngine> m_engine;
-    std::unique_ptr<BwScriptWatchdog> m_watchdog;
+    std::unique_ptr<BwScriptGuard> m_guard;
     QJSValue m_invoker;
     // Parent of the ports and timers the script made.
     QObject *m_scriptObjects = nullptr;
@@ -115,6 +126,7 @@ private:
     BwScriptPanelFactory *m_panelFactory = nullptr;
     QString m_fileName;
     int m_callLimitMs = defaultCallLimitMs;
+    int m_longCallLimitMs = defaultLongCallLimitMs;
     int m_depth = 0;
     bool m_unloadPending = false;
 };

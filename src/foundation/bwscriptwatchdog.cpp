@@ -1,5 +1,18 @@
 #include "foundation/bwscriptwatchdog.h"
 
+#include <atomic>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// How often the memory is looked at while a script runs.
+constexpr auto memoryPoll = std::chrono::milliseconds(5);
+
+std::atomic<qint64> budget{0};
+
+} // namespace
+
 BwScriptWatchdog::BwScriptWatchdog(std::function<void(bool)> interrupt)
     : m_interrupt(std::move(interrupt)), m_thread([this] { run(); })
 {
@@ -15,42 +28,95 @@ BwScriptWatchdog::~BwScriptWatchdog()
     m_thread.join();
 }
 
+qint64 BwScriptWatchdog::memoryBudget()
+{
+    const qint64 bytes = budget;
+    return bytes > 0 ? bytes : defaultMemoryBudget;
+}
+
+void BwScriptWatchdog::setMemoryBudget(qint64 bytes)
+{
+    budget = bytes;
+}
+
+qint64 BwScriptWatchdog::residentMemory()
+{
+    FILE *file = std::fopen("/proc/self/statm", "r");
+    if (!file)
+        return 0;
+    long long size = 0;
+    long long resident = 0;
+    const int read = std::fscanf(file, "%lld %lld", &size, &resident);
+    std::fclose(file);
+    return read == 2 ? resident * sysconf(_SC_PAGESIZE) : 0;
+}
+
 void BwScriptWatchdog::arm(int milliseconds)
 {
+    const qint64 resident = residentMemory();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_armed = true;
-        m_fired = false;
+        m_paused = false;
+        m_fired = NotStopped;
         m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        m_memoryLimit = resident > 0 ? resident + memoryBudget() : 0;
     }
     m_wake.notify_one();
 }
 
-bool BwScriptWatchdog::disarm()
+BwScriptWatchdog::Stop BwScriptWatchdog::disarm()
 {
-    bool fired;
+    Stop fired;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_armed = false;
         fired = m_fired;
     }
-    if (fired)
+    if (fired != NotStopped)
         m_interrupt(false);
     return fired;
+}
+
+void BwScriptWatchdog::pause()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_armed && !m_paused) {
+        m_paused = true;
+        m_pausedAt = std::chrono::steady_clock::now();
+    }
+}
+
+void BwScriptWatchdog::resume()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_paused)
+            return;
+        m_paused = false;
+        m_deadline += std::chrono::steady_clock::now() - m_pausedAt;
+    }
+    m_wake.notify_one();
 }
 
 void BwScriptWatchdog::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_quit) {
-        if (!m_armed) {
+        if (!m_armed || m_paused) {
             m_wake.wait(lock);
-        } else if (std::chrono::steady_clock::now() >= m_deadline) {
+            continue;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        Stop stop = now >= m_deadline ? TimeLimit : NotStopped;
+        if (stop == NotStopped && m_memoryLimit > 0 && residentMemory() > m_memoryLimit)
+            stop = MemoryLimit;
+        if (stop != NotStopped) {
             m_interrupt(true);
-            m_fired = true;
+            m_fired = stop;
             m_armed = false;
         } else {
-            m_wake.wait_until(lock, m_deadline);
+            m_wake.wait_until(lock, std::min(m_deadline, now + memoryPoll));
         }
     }
 }

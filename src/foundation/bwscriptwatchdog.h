@@ -1,17 +1,22 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
 
-// Stops a script that runs past its deadline: a thread of its own calls
-// interrupt(true) when the deadline passes while armed; disarm() undoes it
-// with interrupt(false) on the caller's thread.
+// Stops a script that runs past its deadline or makes the process grow by
+// more than the memory budget while it runs: a thread of its own calls
+// interrupt(true) when either happens while armed; disarm() undoes it with
+// interrupt(false) on the caller's thread.
 class BwScriptWatchdog
 {
 public:
+    enum Stop { NotStopped, TimeLimit, MemoryLimit };
+
     explicit BwScriptWatchdog(std::function<void(bool)> interrupt);
     ~BwScriptWatchdog();
 
@@ -19,8 +24,21 @@ public:
     BwScriptWatchdog &operator=(const BwScriptWatchdog &) = delete;
 
     void arm(int milliseconds);
-    // Returns whether the script was interrupted; leaves it runnable again.
-    bool disarm();
+    // Why the script was interrupted, if it was; leaves it runnable again.
+    Stop disarm();
+    // Time between pause() and resume() does not count, for example while a
+    // message box of the script waits for the user.
+    void pause();
+    void resume();
+
+    // Growth of the process's resident memory that stops a script.
+    static qint64 memoryBudget();
+    // For tests; 0 restores the default.
+    static void setMemoryBudget(qint64 bytes);
+    static constexpr qint64 defaultMemoryBudget = 512LL * 1024 * 1024;
+
+    // Resident memory of the process, in bytes; 0 when unknown.
+    static qint64 residentMemory();
 
 private:
     void run();
@@ -30,7 +48,10 @@ private:
     std::condition_variable m_wake;
     bool m_quit = false;
     bool m_armed = false;
-    bool m_fired = false;
+    bool m_paused = false;
+    Stop m_fired = NotStopped;
+    qint64 m_memoryLimit = 0;
     std::chrono::steady_clock::time_point m_deadline;
+    std::chrono::steady_clock::time_point m_pausedAt;
     std::thread m_thread;
 };

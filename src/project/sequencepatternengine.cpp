@@ -1,6 +1,6 @@
 #include "project/sequencepatternengine.h"
 
-#include "foundation/bwscriptwatchdog.h"
+#include "foundation/bwscriptguard.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectuserdata.h"
 
@@ -29,12 +29,13 @@ QString fillFunction(bool left)
         .arg(left ? QStringLiteral("padding + text") : QStringLiteral("text + padding"));
 }
 
-// Freezes every built-in object reachable from the global object and makes
-// the global bindings of the built-ins read-only, so that no pattern can
-// change what a later one sees. The global object itself stays open for
-// the slot values.
+// Freezes every built-in object reachable from the global object or from
+// the extra values (the fill functions, and objects only a script can reach,
+// such as the iterator and generator prototypes) and makes the global
+// bindings of the built-ins read-only, so that no pattern can change what a
+// later one sees. The global object itself stays open for the slot values.
 const char *freezeBuiltins = R"(
-(function (global, names) {
+(function (global, names, extra) {
     var seen = new Set([global]);
     function freeze(value) {
         if (value === null || (typeof value !== 'object' && typeof value !== 'function') || seen.has(value))
@@ -53,6 +54,10 @@ const char *freezeBuiltins = R"(
         freeze(Object.getPrototypeOf(value));
     }
     freeze(Object.getPrototypeOf(global));
+    extra.forEach(freeze);
+    [[][Symbol.iterator](), ''[Symbol.iterator](), new Map()[Symbol.iterator](), new Set()[Symbol.iterator](),
+     function* () {}, (function () { 'use strict'; return Object.getOwnPropertyDescriptor(arguments, 'callee').get; })()
+    ].forEach(freeze);
     names.forEach(function (name) {
         freeze(global[name]);
         Object.defineProperty(global, name, { writable: false, configurable: false });
@@ -89,8 +94,13 @@ const char *globalIsOpen = R"(
 })
 )";
 
+// Runs a regular expression, which sets the legacy match values of RegExp
+// ($1, input, lastMatch, ...) back to those of an empty match.
+const char *resetRegExp = "(function () { /(?:)/.exec(''); })";
+
 const char *noTextForm = "Error: the pattern's value has no text form";
 const QString timedOutText = QStringLiteral("Error: the pattern takes too long to evaluate");
+const QString tooLargeText = QStringLiteral("Error: the pattern needs too much memory");
 
 } // namespace
 
@@ -101,12 +111,12 @@ SequencePatternEngine::SequencePatternEngine()
 
 SequencePatternEngine::~SequencePatternEngine()
 {
-    m_watchdog.reset();
+    m_guard.reset();
 }
 
 void SequencePatternEngine::createEngine()
 {
-    m_watchdog.reset();
+    m_guard.reset();
     m_engine = std::make_unique<QJSEngine>();
     QJSValue global = m_engine->globalObject();
     // Collected before anything of ours exists, so everything else is removable.
@@ -116,15 +126,19 @@ void SequencePatternEngine::createEngine()
         it.next();
         m_builtins.insert(it.name());
     }
+    // The allocation checks replace built-ins, so they come before the freeze.
+    m_guard = std::make_unique<BwScriptGuard>(m_engine.get());
+    m_lfill = m_engine->evaluate(fillFunction(true));
+    m_rfill = m_engine->evaluate(fillFunction(false));
     const QStringList names(m_builtins.cbegin(), m_builtins.cend());
-    m_engine->evaluate(QString::fromLatin1(freezeBuiltins)).call({global, m_engine->toScriptValue(names)});
+    QJSValue extra = m_engine->newArray(2);
+    extra.setProperty(0, m_lfill);
+    extra.setProperty(1, m_rfill);
+    m_engine->evaluate(QString::fromLatin1(freezeBuiltins)).call({global, m_engine->toScriptValue(names), extra});
     m_globalPrototype = global.prototype();
     m_globalIsOpen = m_engine->evaluate(QString::fromLatin1(globalIsOpen));
     m_run = m_engine->evaluate(QString::fromLatin1(runPattern));
-    m_lfill = m_engine->evaluate(fillFunction(true));
-    m_rfill = m_engine->evaluate(fillFunction(false));
-    m_watchdog = std::make_unique<BwScriptWatchdog>(
-        [engine = m_engine.get()](bool interrupted) { engine->setInterrupted(interrupted); });
+    m_resetRegExp = m_engine->evaluate(QString::fromLatin1(resetRegExp));
 }
 
 bool SequencePatternEngine::removeLeftoverGlobals()
@@ -176,13 +190,14 @@ QString SequencePatternEngine::evaluate(const QString &pattern, int column, int 
             global.setProperty(QString::fromLatin1(key), config->userdata->readValueString(key, QString()));
     }
 
-    m_watchdog->arm(int(qMin<qint64>(evaluationLimitMs, totalLimitMs - m_usedMs)));
+    m_resetRegExp.call();
+    m_guard->arm(int(qMin<qint64>(evaluationLimitMs, totalLimitMs - m_usedMs)));
     const QJSValue result = m_run.call({QJSValue(pattern), QJSValue(maxResultLength), QJSValue(QString::fromLatin1(noTextForm))});
-    const bool interrupted = m_watchdog->disarm();
+    const BwScriptWatchdog::Stop stop = m_guard->disarm();
     m_usedMs += clock.elapsed();
-    if (interrupted) {
+    if (stop != BwScriptWatchdog::NotStopped) {
         m_timedOut = true;
-        return timedOutText;
+        return stop == BwScriptWatchdog::MemoryLimit ? tooLargeText : timedOutText;
     }
     // Anything but text escaped the wrapper's own handlers; it is not
     // converted, as that could run script again.

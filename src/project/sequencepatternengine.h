@@ -8,15 +8,16 @@
 
 class QJSEngine;
 class SfgConfigObject;
-class BwScriptWatchdog;
+class BwScriptGuard;
 
 // Evaluates file-name sequence patterns. One engine serves any number of
 // evaluations: each one sees only its own globals (slot coordinates, grid
 // size, the fill functions and, with a configuration, the user-data texts);
-// globals a pattern leaves behind are removed before the next one, and the
-// standard script objects, the only other things exposed, are frozen. Every
+// globals a pattern leaves behind are removed before the next one, the
+// standard script objects and the fill functions, the only other things
+// exposed, are frozen, and the match values of RegExp are reset. Every
 // evaluation, turning its value into text included, runs under a time
-// limit; once one has run out (or all together have used up the total
+// limit and the memory budget; once one has run out (or all together have used up the total
 // budget, counted in wall time) later evaluations are not started and yield
 // the error text. A value longer than maxResultLength gives an error text.
 class SequencePatternEngine
@@ -48,12 +49,13 @@ private:
     bool removeLeftoverGlobals();
 
     std::unique_ptr<QJSEngine> m_engine;
-    std::unique_ptr<BwScriptWatchdog> m_watchdog;
+    std::unique_ptr<BwScriptGuard> m_guard;
     QJSValue m_run;
     QJSValue m_globalIsOpen;
     QJSValue m_globalPrototype;
     QJSValue m_lfill;
     QJSValue m_rfill;
+    QJSValue m_resetRegExp;
     QSet<QString> m_builtins;
     qint64 m_usedMs = 0;
     bool m_timedOut = false;

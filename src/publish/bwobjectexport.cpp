@@ -48,20 +48,36 @@ bool isInside(const QString &path, const QString &folder)
     return path == base || path.startsWith(base + QLatin1Char('/'));
 }
 
+// A path with every symbolic link resolved; the cleaned path for one that
+// does not exist (yet) and for the program's built-in resources.
+QString realPath(const QString &path)
+{
+    if (path.startsWith(QLatin1Char(':')))
+        return QDir::cleanPath(path);
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? QDir::cleanPath(path) : real;
+}
+
 // Where a template may take files from: its own folders, the project and
-// output folders, and the files named by its options.
+// output folders, and the files the user chose for its file options. Paths
+// are compared with their links resolved, so a link cannot lead outside.
 struct SourcePolicy
 {
     QStringList folders;
     QStringList optionFiles;
 
-    bool allows(const QString &path) const
+    void addFolder(const QString &folder) { folders << realPath(folder); }
+    void addOptionFile(const QString &file) { optionFiles << realPath(file); }
+
+    // The file to read for path, or empty when the template may not use it.
+    QString resolve(const QString &path) const
     {
+        const QString real = realPath(path);
         for (const QString &folder : folders) {
-            if (isInside(path, folder))
-                return true;
+            if (isInside(real, folder))
+                return real;
         }
-        return optionFiles.contains(path);
+        return optionFiles.contains(real) ? real : QString();
     }
 };
 
@@ -156,9 +172,20 @@ int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, co
     // own entries win.
     std::unique_ptr<HtmlTemplateDocument> document;
     QMap<QString, QVariant> stored;
+    QStringList userFiles;
     try {
         std::unique_ptr<HtmlTemplateForm> form(htmlTemplate.createForm(project, project->config, item));
-        form->setFormValues(item->html->readValueMap("values"));
+        const QMap<QString, QVariant> defaults = form->formValues();
+        const QMap<QString, QVariant> chosen = item->html->readValueMap("values");
+        // A file option names a file the template may copy only when the
+        // user chose it: a default is the template's own choice.
+        for (const HtmlTemplateForm::Row &row : std::as_const(form->rows)) {
+            const QString file = chosen.value(row.id).toString();
+            if (row.kind == HtmlTemplateForm::FileNameInput && !file.isEmpty()
+                && file != defaults.value(row.id).toString())
+                userFiles << project->expandFilename(file, true);
+        }
+        form->setFormValues(chosen);
         stored = form->storedFormValues();
         const QMap<QString, QVariant> extra = item->html->readValueMap("values");
         for (auto it = extra.cbegin(); it != extra.cend(); ++it) {
@@ -178,18 +205,16 @@ int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, co
     QDir().mkpath(pageFolder);
 
     SourcePolicy policy;
-    policy.folders << QDir::cleanPath(sourceFolder) << QFileInfo(path).absolutePath()
-                   << HtmlTemplate::defaultDirectory(QString()).absolutePath()
-                   << HtmlTemplate::builtinDirectory(QString()) << pageFolder
-                   << QFileInfo(project->expandFilename(item->filename(), true)).absolutePath();
+    for (const QString &folder : {sourceFolder, QFileInfo(path).absolutePath(), HtmlTemplate::defaultDirectory(QString()).absolutePath(),
+                                  HtmlTemplate::builtinDirectory(QString()), pageFolder,
+                                  QFileInfo(project->expandFilename(item->filename(), true)).absolutePath()})
+        policy.addFolder(folder);
     const QString projectBase = project->basePath(true);
     if (!projectBase.isEmpty() && QDir::isAbsolutePath(projectBase))
-        policy.folders << projectBase;
-    for (const QVariant &v : std::as_const(stored)) {
-        const QString file = v.toString();
-        if (!file.isEmpty())
-            policy.optionFiles << QDir::cleanPath(project->expandFilename(file, true));
-    }
+        policy.addFolder(projectBase);
+    for (const QString &file : std::as_const(userFiles))
+        policy.addOptionFile(file);
+
     auto resolveSource = [&](const QString &src) {
         return QDir::cleanPath(QDir::isAbsolutePath(src) ? src : sourceFolder + QLatin1Char('/') + src);
     };
@@ -216,9 +241,10 @@ int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, co
             const QString target = QDir::cleanPath(pageFolder + QLatin1Char('/') + file.dst);
             QDir().mkpath(QFileInfo(target).absolutePath());
             if (!file.src.isEmpty()) {
-                const QString source = resolveSource(file.src);
-                if (!policy.allows(source))
-                    return fail(progress, tr("Template Error\nThe template may not copy '%1'.").arg(QDir::toNativeSeparators(source)),
+                const QString wanted = resolveSource(file.src);
+                const QString source = policy.resolve(wanted);
+                if (source.isEmpty())
+                    return fail(progress, tr("Template Error\nThe template may not copy '%1'.").arg(QDir::toNativeSeparators(wanted)),
                                 TemplateFailed);
                 // An existing file (perhaps edited by the user) is kept.
                 if (!QFileInfo::exists(source) || QFileInfo::exists(target))
@@ -262,9 +288,10 @@ int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, co
         }
         QByteArray data = file.data;
         if (!file.src.isEmpty()) {
-            const QString source = resolveSource(file.src);
-            if (!policy.allows(source))
-                return fail(progress, tr("Template Error\nThe template may not copy '%1'.").arg(QDir::toNativeSeparators(source)),
+            const QString wanted = resolveSource(file.src);
+            const QString source = policy.resolve(wanted);
+            if (source.isEmpty())
+                return fail(progress, tr("Template Error\nThe template may not copy '%1'.").arg(QDir::toNativeSeparators(wanted)),
                             TemplateFailed);
             QFile in(source);
             if (!in.open(QIODevice::ReadOnly))

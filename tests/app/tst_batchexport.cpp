@@ -114,6 +114,10 @@ void TestBatchExport::initTestCase()
     QVERIFY(writeFile(m_root + QStringLiteral("/withoutput.sfgr"), templateProject(12, QStringLiteral("/proc/no-such-folder/$n.xml"))));
     QVERIFY(writeFile(m_root + QStringLiteral("/html5.sfgr"), templateProject(12, QStringLiteral("out/$n.xml"), "normal.bwt")));
     QVERIFY(writeFile(m_root + QStringLiteral("/emptyoutput.sfgr"), templateProject(12, QString(""))));
+    const QString alerting = m_root + QStringLiteral("/alert.bwt");
+    QVERIFY(writeFile(alerting, "<?bws alert('Hello from the template'); ?>\n"));
+    QVERIFY(writeFile(m_root + QStringLiteral("/alert.sfgr"),
+                      templateProject(12, QStringLiteral("out/$n.xml"), alerting.toUtf8().constData())));
     QVERIFY(writeFile(m_root + QStringLiteral("/broken.sfgr"), "<spinforgeconfig><object>"));
     QVERIFY(writePictures(m_root + QStringLiteral("/vase"), 12));
     QVERIFY(writeFile(m_root + QStringLiteral("/vase/a.preview.jpg"), QByteArray("x")));
@@ -166,6 +170,8 @@ void TestBatchExport::run_data()
     QTest::newRow("failing output is reported")
         << QStringList{"-x", vase, "-t", root + "/withoutput.sfgr"} << 1
         << QStringList{"Exporting vase.xml", "Error: "};
+    QTest::newRow("template alert goes to standard error")
+        << QStringList{"-x", vase, "-t", root + "/alert.sfgr"} << 0 << QStringList{"HTML: Hello from the template"};
     QTest::newRow("outputs without file name make nothing")
         << QStringList{"-x", vase, "-t", root + "/emptyoutput.sfgr"} << 0 << QStringList{};
     QTest::newRow("movie without template is not converted")

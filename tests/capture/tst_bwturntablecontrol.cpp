@@ -1,5 +1,7 @@
 #include "capture/bwscripttimer.h"
 #include "capture/bwturntablecontrol.h"
+#include "capture/widgets/bwscriptui.h"
+#include "foundation/bwscriptwatchdog.h"
 #include "ptyturntable.h"
 
 #include <QElapsedTimer>
@@ -14,6 +16,7 @@ class TestBwTurntableControl : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void entryFunctions_data();
     void entryFunctions();
@@ -25,6 +28,10 @@ private slots:
     void timers();
     void sleepArguments();
     void endlessScriptIsStopped();
+    void hostileScriptsAreStopped_data();
+    void hostileScriptsAreStopped();
+    void quickShootGetsTheLongLimit_data();
+    void quickShootGetsTheLongLimit();
     void serialPortsFromScripts();
     void defaultScriptDirectory();
 
@@ -33,6 +40,11 @@ private:
     QTemporaryDir m_dir;
     int m_count = 0;
 };
+
+void TestBwTurntableControl::initTestCase()
+{
+    BwScriptWatchdog::setMemoryBudget(16 * 1024 * 1024);
+}
 
 void TestBwTurntableControl::init()
 {
@@ -210,6 +222,89 @@ void TestBwTurntableControl::endlessScriptIsStopped()
     QVERIFY(host.moveTo(1, 0)); // the engine runs again
 }
 
+// Each ends within the call limit with an error in the log; "%1" is the
+// device of a table that never answers.
+void TestBwTurntableControl::hostileScriptsAreStopped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("step");
+    QTest::addColumn<QString>("logged");
+    const QString endless = QStringLiteral("{ toString: function () { for (;;) {} } }");
+    QTest::newRow("top level throws a value whose text never ends") << "throw " + endless + ";" << false << "ran longer than";
+    QTest::newRow("entry throws a value whose text never ends")
+        << "function exStep() { throw " + endless + "; }" << true << "ran longer than";
+    QTest::newRow("handler throws a value whose text never ends")
+        << "var t = createTimer(0, true);\nt.onTimeout = function () { throw " + endless + "; };\nt.start();" << false
+        << "uncaught handler exception: The script ran longer than";
+    QTest::newRow("sleep") << "function exStep() { sleep(1e9); return true; }" << true << "ran longer than";
+    QTest::newRow("port sleep") << "var port = createSerialPort('%1');\nfunction exStep() { port.sleep(1e9); return true; }"
+                                << true << "ran longer than";
+    QTest::newRow("line from a silent port")
+        << "var port = createSerialPort('%1');\nport.open();\nfunction exStep() { port.readLine(1e9); return true; }" << true
+        << "ran longer than";
+    QTest::newRow("bytes from a silent port")
+        << "var port = createSerialPort('%1');\nport.open();\nfunction exStep() { port.readRawData(1e9, 10); return true; }"
+        << true << "ran longer than";
+    QTest::newRow("memory growing in a loop")
+        << "function exStep() { var a = []; for (var i = 0; i < 300; ++i) a.push('x'.repeat(1e6) + i); return true; }" << true
+        << "MB of memory";
+    QTest::newRow("huge text at once") << "function exStep() { return 'x'.repeat(1e9).length > 0; }" << true
+                                       << "RangeError: The script needs more than 16 MB of memory.";
+}
+
+void TestBwTurntableControl::hostileScriptsAreStopped()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, step);
+    QFETCH(QString, logged);
+    PtyTurntable table;
+    table.setSilent(true);
+    BwTurntableControl host;
+    host.setCallLimit(1000);
+    QSignalSpy errors(&host, &BwTurntableControl::errorLog);
+    QVERIFY(host.loadScript(script(text.contains(QLatin1String("%1")) ? text.arg(table.portName()) : text)));
+    if (step)
+        QVERIFY(!host.step());
+    QTRY_VERIFY(!errors.isEmpty());
+    QVERIFY2(errors.first().first().toString().contains(logged), qPrintable(errors.first().first().toString()));
+}
+
+// A quick shoot turns the table a whole revolution in one call: it may take
+// longer than other calls, and a table whose call is abandoned is stopped.
+void TestBwTurntableControl::quickShootGetsTheLongLimit_data()
+{
+    QTest::addColumn<int>("longLimit");
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("slow revolution within the long limit") << 60000 << true;
+    QTest::newRow("revolution past the long limit") << 1000 << false;
+}
+
+void TestBwTurntableControl::quickShootGetsTheLongLimit()
+{
+    QFETCH(int, longLimit);
+    QFETCH(bool, finished);
+    PtyTurntable table;
+    // Eight positions of 250 ms each: longer than the ordinary limit.
+    table.setMoveTime(250);
+    QSettings().setValue(QStringLiteral("turntable/settings/stepper/port"), table.portName());
+    QSettings().setValue(QStringLiteral("turntable/settings/stepper/timeout"), 60);
+    BwScriptPanels panels;
+    BwTurntableControl host;
+    host.setPanelFactory(&panels);
+    host.setCallLimit(1000);
+    host.setLongCallLimit(longLimit);
+    QSignalSpy errors(&host, &BwTurntableControl::errorLog);
+    QVERIFY(host.loadScript(QStringLiteral(":/turntables/generic-stepper.qs")));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    QCOMPARE(host.quickShoot(8, 1), finished);
+    if (finished) {
+        QVERIFY(!table.commands().contains(QStringLiteral("STOP")));
+    } else {
+        QTRY_VERIFY2(table.commands().contains(QStringLiteral("STOP")), qPrintable(table.commands().join(QLatin1Char(','))));
+        QVERIFY(errors.first().first().toString().contains(QLatin1String("ran longer than")));
+    }
+}
+
 void TestBwTurntableControl::serialPortsFromScripts()
 {
     PtyTurntable table;
@@ -252,5 +347,5 @@ void TestBwTurntableControl::defaultScriptDirectory()
     QVERIFY(!QFileInfo::exists(data.filePath(QStringLiteral("mine"))));
 }
 
-QTEST_GUILESS_MAIN(TestBwTurntableControl)
+QTEST_MAIN(TestBwTurntableControl)
 #include "tst_bwturntablecontrol.moc"

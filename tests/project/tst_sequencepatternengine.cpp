@@ -20,6 +20,10 @@ private slots:
     void evaluationsDoNotShareState();
     void builtinsStayClean_data();
     void builtinsStayClean();
+    void hiddenStateStaysClean_data();
+    void hiddenStateStaysClean();
+    void memoryIsBounded_data();
+    void memoryIsBounded();
     void runawayPatternIsStopped();
     void runawayConversionIsStopped_data();
     void runawayConversionIsStopped();
@@ -144,6 +148,59 @@ void TestSequencePatternEngine::builtinsStayClean()
     engine.evaluate(tamper + QStringLiteral("; 'done'"), 0, 0, 0, 0, 4, 1, 1, 1, nullptr);
     QCOMPARE(engine.evaluate(probe, 3, 0, 0, 0, 4, 1, 1, 1, nullptr), clean);
     QVERIFY(!engine.timedOut());
+}
+
+// State only a script reaches: prototypes behind iterators and generators,
+// the match values of RegExp and the fill functions' own properties.
+void TestSequencePatternEngine::hiddenStateStaysClean_data()
+{
+    QTest::addColumn<QString>("tamper");
+    QTest::addColumn<QString>("probe");
+
+    const auto proto = [](const char *value) {
+        return QStringLiteral("Object.getPrototypeOf(%1)").arg(QLatin1String(value));
+    };
+    for (const char *value : {"[][Symbol.iterator]()", "''[Symbol.iterator]()", "new Map()[Symbol.iterator]()",
+                              "new Set()[Symbol.iterator]()", "function* () {}"}) {
+        QTest::newRow(value) << proto(value) + QStringLiteral(".leak = 1") << QStringLiteral("typeof ") + proto(value) + QStringLiteral(".leak");
+    }
+    QTest::newRow("iterator prototype") << proto(proto("[][Symbol.iterator]()").toLatin1()) + QStringLiteral(".next = 1")
+                                        << QStringLiteral("typeof ") + proto(proto("[][Symbol.iterator]()").toLatin1()) + QStringLiteral(".next");
+    QTest::newRow("generator prototype") << proto(proto("(function* () {})()").toLatin1()) + QStringLiteral(".leak = 1")
+                                         << QStringLiteral("typeof ") + proto(proto("(function* () {})()").toLatin1()) + QStringLiteral(".leak");
+    QTest::newRow("generator constructor") << proto("function* () {}") + QStringLiteral(".constructor.leak = 1")
+                                           << QStringLiteral("typeof ") + proto("function* () {}") + QStringLiteral(".constructor.leak");
+    QTest::newRow("RegExp.$1") << "/(secret)/.exec('secret')" << "RegExp.$1 + RegExp.lastMatch + RegExp.input";
+    QTest::newRow("RegExp.input") << "RegExp.input = 'secret'" << "RegExp.input + RegExp['$_']";
+    QTest::newRow("fill function property") << "lfill.leak = 1; rfill.leak = 1" << "typeof lfill.leak + typeof rfill.leak";
+    QTest::newRow("fill function prototype") << "lfill.prototype.leak = 1" << "typeof new lfill().leak";
+}
+
+void TestSequencePatternEngine::hiddenStateStaysClean()
+{
+    QFETCH(QString, tamper);
+    QFETCH(QString, probe);
+    SequencePatternEngine engine;
+    const QString clean = engine.evaluate(probe, 0, 0, 0, 0, 2, 1, 1, 1, nullptr);
+    engine.evaluate(tamper + QStringLiteral("; 'done'"), 0, 0, 0, 0, 2, 1, 1, 1, nullptr);
+    QCOMPARE(engine.evaluate(probe, 1, 0, 0, 0, 2, 1, 1, 1, nullptr), clean);
+    QVERIFY(!engine.timedOut());
+}
+
+void TestSequencePatternEngine::memoryIsBounded_data()
+{
+    QTest::addColumn<QString>("pattern");
+
+    QTest::newRow("huge text at once") << "'x'.repeat(1e9)";
+    QTest::newRow("huge buffer at once") << "new Float64Array(2e8).length";
+    QTest::newRow("huge join") << "new Array(1e9).join('x')";
+}
+
+void TestSequencePatternEngine::memoryIsBounded()
+{
+    QFETCH(QString, pattern);
+    const QString result = evalSequencePattern(pattern, 0, 0, 0, 0, 1, 1, 1, 1, nullptr);
+    QVERIFY2(result.startsWith(QLatin1String("RangeError")) && result.contains(QLatin1String("memory")), qPrintable(result.left(200)));
 }
 
 void TestSequencePatternEngine::runawayPatternIsStopped()

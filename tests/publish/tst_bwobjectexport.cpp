@@ -136,6 +136,50 @@ private slots:
             QCOMPARE(readAll(path("out/extra.css")), QByteArray("p {}"));
     }
 
+    // A file outside the allowed folders is copied only when the user chose
+    // it for a file option; links are followed before the check.
+    void templateSources_data()
+    {
+        QTest::addColumn<QByteArray>("form");
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("ok");
+        const QByteArray option = "form.addFileNameInput('f', 'F', 'F', '', '%1');";
+        const QByteArray copy = "document.addfile(formvalue.f, 'copy.txt');";
+        QTest::newRow("default of a file option") << option << copy << false << false;
+        QTest::newRow("file the user chose") << QByteArray("form.addFileNameInput('f', 'F', 'F', '');") << copy << true << true;
+        QTest::newRow("user keeps the default") << option << copy << true << false;
+        QTest::newRow("link leading outside") << QByteArray() << QByteArray("document.addfile('outside.txt', 'copy.txt');") << false << false;
+        QTest::newRow("link within the folder") << QByteArray() << QByteArray("document.addfile('inside.txt', 'copy.txt');") << false << true;
+    }
+
+    void templateSources()
+    {
+        QFETCH(QByteArray, form);
+        QFETCH(QByteArray, script);
+        QFETCH(bool, chosen);
+        QFETCH(bool, ok);
+        QTemporaryDir elsewhere;
+        const QString secret = elsewhere.filePath(QStringLiteral("secret.txt"));
+        writeText(secret, "secret");
+        writeText(path("templates/own.txt"), "own");
+        QVERIFY(QFile::link(secret, path("templates/outside.txt")));
+        QVERIFY(QFile::link(path("templates/own.txt"), path("templates/inside.txt")));
+        writeText(path("templates/t.bwt"), "<?bwf " + QString::fromLatin1(form).replace(QStringLiteral("%1"), secret).toUtf8() + " ?>\n<?bws " + script + " ?>\n");
+        QSettings().setValue(QStringLiteral("general/html/dir"), path("templates"));
+        item->html->setHtmlTemplate(QStringLiteral("t.bwt"));
+        if (chosen)
+            item->html->writeValueMap("values", {{QStringLiteral("f"), secret}});
+        TestProgress progress;
+        QCOMPARE(BwObjectExport::exportFile(project.get(), item, &progress) == 0, ok);
+        if (ok) {
+            QVERIFY(QFile::exists(path("out/copy.txt")));
+        } else {
+            QVERIFY2(progress.errors.join('\n').contains(QStringLiteral("may not copy")), qPrintable(progress.errors.join('\n')));
+            QVERIFY(!QFile::exists(path("out/copy.txt")));
+        }
+    }
+
     // A copied file the user changed is kept; made files are rewritten.
     void existingFiles()
     {

@@ -46,7 +46,7 @@ ObjectSkinTextParser::ObjectSkinTextParser(BwObjectProject *project, SfgConfigOb
 
 QString ObjectSkinTextParser::parseText(const QString &text)
 {
-    QJSEngine engine;
+    TemplateScript::Engine engine;
     QJSValue global = engine.globalObject();
     global.setProperty(QStringLiteral("alert"),
                        engine.evaluate(QStringLiteral("(function (t) { return 0; })")));
@@ -58,9 +58,6 @@ QString ObjectSkinTextParser::parseText(const QString &text)
     global.setProperty(QStringLiteral("outputfile"), QFileInfo(page).absoluteDir().relativeFilePath(movie));
 
     // A failing text shows its error, as the value of the evaluation.
-    QJSValue result;
-    QString message;
-    if (!TemplateScript::run(&engine, text, QString(), &message, &result))
-        return result.isError() || message.isEmpty() ? result.toString() : message;
-    return result.toString();
+    const TemplateScript::Outcome outcome = timeLimit.run(engine, text, QString());
+    return outcome.ok || outcome.errorObject || outcome.stopped ? outcome.text : outcome.message;
 }

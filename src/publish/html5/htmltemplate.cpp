@@ -11,7 +11,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QJSEngine>
 #include <QSettings>
 
 #include <memory>
@@ -82,7 +81,7 @@ void HtmlTemplate::prepareSrc(const QString &source)
 HtmlTemplateDocument *HtmlTemplate::eval(const QMap<QString, QVariant> &values, BwProject *project,
                                          BwConfigNode *config, BwConfigNode *output, const QString &page)
 {
-    QJSEngine engine;
+    TemplateScript::Engine engine;
     auto document = std::make_unique<HtmlTemplateDocument>(project, page);
     QJSValue global = engine.globalObject();
     global.setProperty(QStringLiteral("document"), TemplateScript::wrapObject(&engine, document.get()));
@@ -99,15 +98,15 @@ HtmlTemplateDocument *HtmlTemplate::eval(const QMap<QString, QVariant> &values, 
     global.setProperty(QStringLiteral("outputfile"), relative);
     global.setProperty(QStringLiteral("outputbase"), base.isEmpty() ? QStringLiteral(".") : base);
 
-    QString message;
-    if (!TemplateScript::run(&engine, exportScript, QStringLiteral("Template script:"), &message))
-        throw BwException(message);
+    const TemplateScript::Outcome outcome = engine.run(exportScript, QStringLiteral("Template script:"));
+    if (!outcome.ok)
+        throw BwException(outcome.message);
     return document.release();
 }
 
 HtmlTemplateForm *HtmlTemplate::createForm(BwProject *project, BwConfigNode *config, BwConfigNode *output)
 {
-    QJSEngine engine;
+    TemplateScript::Engine engine;
     auto form = std::make_unique<HtmlTemplateForm>();
     form->project = project;
     QJSValue global = engine.globalObject();
@@ -118,9 +117,9 @@ HtmlTemplateForm *HtmlTemplate::createForm(BwProject *project, BwConfigNode *con
     if (output)
         global.setProperty(QStringLiteral("output"), TemplateScript::wrapNode(&engine, output));
 
-    QString message;
-    if (!TemplateScript::run(&engine, formScript, QStringLiteral("Template form:"), &message))
-        throw BwException(message);
+    const TemplateScript::Outcome outcome = engine.run(formScript, QStringLiteral("Template form:"));
+    if (!outcome.ok)
+        throw BwException(outcome.message);
     return form.release();
 }
 

@@ -1,6 +1,7 @@
 #include "publish/html5/htmltemplatedocument.h"
 
 #include "foundation/bwproject.h"
+#include "foundation/bwscriptwatchdog.h"
 #include "foundation/bwtexthelpers.h"
 #include "publish/html5/templatescript.h"
 
@@ -18,13 +19,28 @@ HtmlTemplateDocument::HtmlTemplateDocument(BwProject *project, const QString &pa
 {
 }
 
+bool HtmlTemplateDocument::reserve(qint64 bytes)
+{
+    if (m_bytes + bytes <= BwScriptWatchdog::memoryBudget() / 2) {
+        m_bytes += bytes;
+        return true;
+    }
+    if (QJSEngine *engine = qjsEngine(this))
+        engine->throwError(QJSValue::RangeError, QCoreApplication::translate("HtmlTemplate", "The page and its files would be larger than %1 MB.")
+                                                     .arg(BwScriptWatchdog::memoryBudget() / 2 / (1024 * 1024)));
+    return false;
+}
+
 void HtmlTemplateDocument::write(const QString &val)
 {
-    pageText += val;
+    if (reserve(2 * val.size()))
+        pageText += val;
 }
 
 void HtmlTemplateDocument::writeln(const QString &val)
 {
+    if (!reserve(2 * (val.size() + 1)))
+        return;
     pageText += val;
     pageText += QLatin1Char('\n');
 }
@@ -180,7 +196,7 @@ void HtmlTemplateDocument::createfile(const QString &dst, const QString &content
 
 void HtmlTemplateDocument::createutf8file(const QString &dst, const QString &content)
 {
-    if (checkDestination(dst))
+    if (checkDestination(dst) && reserve(3 * content.size()))
         files.append({QString(), dst, content.toUtf8(), false});
 }
 
@@ -188,6 +204,16 @@ void HtmlTemplateDocument::addPreviewImage(const QString &dst, int w, int h, int
 {
     if (!checkDestination(dst))
         return;
+    if (w > maxPreviewSide || h > maxPreviewSide) {
+        if (QJSEngine *engine = qjsEngine(this))
+            engine->throwError(QJSValue::RangeError,
+                               QCoreApplication::translate("HtmlTemplate", "A preview picture of %1 x %2 pixels is too large: "
+                                                                           "no side may exceed %3 pixels.")
+                                   .arg(w)
+                                   .arg(h)
+                                   .arg(maxPreviewSide));
+        return;
+    }
     const QImage preview = project->getPreviewImage(w, h);
     QByteArray data;
     QBuffer buffer(&data);
@@ -195,7 +221,8 @@ void HtmlTemplateDocument::addPreviewImage(const QString &dst, int w, int h, int
     const QByteArray format = QFileInfo(dst).suffix().toUpper().toLatin1();
     if (!preview.save(&buffer, format.constData(), q))
         data.clear();
-    files.append({QString(), dst, data, false});
+    if (reserve(data.size()))
+        files.append({QString(), dst, data, false});
 }
 
 void HtmlTemplateDocument::zipoutput(const QString &documentName)

@@ -19,7 +19,9 @@ struct HtmlTemplateFile
 
 // The script object `document` of a template's export run: collects the
 // page text, the extra files and the package switch, and encodes text for
-// pages and addresses. Destination names must stay inside the page's folder.
+// pages and addresses. Destination names must stay inside the page's folder;
+// the page and the files made from data together stay within half the
+// scripts' memory budget.
 class HtmlTemplateDocument : public QObject
 {
     Q_OBJECT
@@ -50,6 +52,9 @@ public:
     Q_INVOKABLE void zipoutput(const QString &documentName);
     Q_INVOKABLE void alert(const QString &text);
 
+    // Longest side of a preview picture.
+    static constexpr int maxPreviewSide = 8192;
+
     // True for a relative "/"-separated name that stays inside its folder.
     static bool isSafeDestination(const QString &name);
 
@@ -62,6 +67,10 @@ public:
 private:
     // Raises a script error for a destination outside the page's folder.
     bool checkDestination(const QString &dst);
+    // Counts bytes the document will hold; raises a script error and
+    // answers false when they would exceed its share of the budget.
+    bool reserve(qint64 bytes);
 
     BwProject *project;
+    qint64 m_bytes = 0;
 };

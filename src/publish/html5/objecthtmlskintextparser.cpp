@@ -7,7 +7,6 @@
 #include "publish/html5/templatescript.h"
 
 #include <QFileInfo>
-#include <QJSEngine>
 
 ObjectHtmlSkinTextParser::ObjectHtmlSkinTextParser(BwObjectProject *project, SfgConfigObjectOutputHtmlCss *item)
     : project(project)
@@ -17,7 +16,7 @@ ObjectHtmlSkinTextParser::ObjectHtmlSkinTextParser(BwObjectProject *project, Sfg
 
 QString ObjectHtmlSkinTextParser::parseText(const QString &text)
 {
-    QJSEngine engine;
+    TemplateScript::Engine engine;
     QJSValue global = engine.globalObject();
     TemplateScript::installAlert(&engine);
     global.setProperty(QStringLiteral("config"), TemplateScript::wrapNode(&engine, project->config));
@@ -28,7 +27,5 @@ QString ObjectHtmlSkinTextParser::parseText(const QString &text)
     global.setProperty(QStringLiteral("outputfile"), QFileInfo(page).absoluteDir().relativeFilePath(outputFile));
 
     // A failing text shows its error, as the value of the evaluation.
-    QJSValue result;
-    TemplateScript::run(&engine, text, QString(), nullptr, &result);
-    return result.toString();
+    return timeLimit.run(engine, text, QString()).text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publish/html5/templatescript.h"
 #include "skin/skintextparser.h"
 
 class BwObjectProject;
@@ -7,7 +8,8 @@ class SfgConfigObjectOutputHtmlCss;
 
 // Evaluates the skin's texts for an HTML5 output as script expressions that
 // see the project's configuration, user data, the output item and the
-// output file relative to the page.
+// output file relative to the page. All texts of one parser, that is of one
+// export, share one time limit.
 class ObjectHtmlSkinTextParser : public SkinTextParser
 {
 public:
@@ -17,4 +19,5 @@ public:
 private:
     BwObjectProject *project;
     SfgConfigObjectOutputHtmlCss *item;
+    TemplateScript::SharedTimeLimit timeLimit;
 };

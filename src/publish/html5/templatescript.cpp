@@ -4,13 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QJSEngine>
 #include <QStringList>
-
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 namespace TemplateScript {
 
@@ -22,39 +18,11 @@ AlertHandler &alertHandler()
     return handler;
 }
 
-// Interrupts the engine from a thread of its own when a run takes too long.
-class TimeLimit
-{
-public:
-    TimeLimit(QJSEngine *engine, int milliseconds)
-        : thread([this, engine, milliseconds] {
-            std::unique_lock<std::mutex> lock(mutex);
-            if (!wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return done; })) {
-                expired = true;
-                engine->setInterrupted(true);
-            }
-        })
-    {
-    }
+int timeLimit = 0;
+constexpr int defaultTimeLimitMs = 10000;
 
-    ~TimeLimit()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            done = true;
-        }
-        wake.notify_one();
-        thread.join();
-    }
-
-    bool expired = false;
-
-private:
-    std::mutex mutex;
-    std::condition_variable wake;
-    bool done = false;
-    std::thread thread;
-};
+// The guard of the run in progress, paused while an alert is shown.
+thread_local BwScriptGuard *runningGuard = nullptr;
 
 class AlertObject : public QObject
 {
@@ -144,40 +112,87 @@ void setAlertHandler(AlertHandler handler)
 
 void alert(const QString &text)
 {
+    if (runningGuard)
+        runningGuard->pause();
     if (alertHandler())
         alertHandler()(text);
     else
         qInfo().noquote() << "HTML:" << text;
+    if (runningGuard)
+        runningGuard->resume();
 }
 
-bool run(QJSEngine *engine, const QString &script, const QString &header, QString *message, QJSValue *result)
+int timeLimitMs()
 {
-    QJSValue value;
+    return timeLimit > 0 ? timeLimit : defaultTimeLimitMs;
+}
+
+void setTimeLimit(int milliseconds)
+{
+    timeLimit = milliseconds;
+}
+
+Engine::Engine()
+    : m_guard(this)
+{
+}
+
+Outcome Engine::run(const QString &script, const QString &header, int limitMs)
+{
+    const QString noText = QCoreApplication::translate("HtmlTemplate", "(a value without text)");
+    Outcome outcome;
     QStringList trace;
-    bool expired;
-    {
-        TimeLimit limit(engine, timeLimitMs);
-        value = engine->evaluate(script, QString(), 1, &trace);
-        expired = limit.expired;
-    }
-    engine->setInterrupted(false);
-    if (result)
-        *result = value;
+    BwScriptGuard *const outer = runningGuard;
+    runningGuard = &m_guard;
+    m_guard.arm(limitMs);
+    const QJSValue value = evaluate(script, QString(), 1, &trace);
     // A thrown value that is no Error object shows only in the stack trace.
-    if (!value.isError() && trace.isEmpty() && !expired)
-        return true;
+    outcome.ok = !value.isError() && trace.isEmpty();
+    outcome.errorObject = value.isError();
+    outcome.text = m_guard.text(value, noText);
+    int line = outcome.ok ? 0 : m_guard.lineNumber(value);
+    const BwScriptWatchdog::Stop stop = m_guard.disarm();
+    runningGuard = outer;
+    if (stop != BwScriptWatchdog::NotStopped) {
+        outcome.ok = false;
+        outcome.errorObject = false;
+        outcome.stopped = true;
+        outcome.text = BwScriptGuard::stopMessage(stop, limitMs);
+    }
+    if (outcome.ok)
+        return outcome;
 
     const QStringList lines = script.split(QLatin1Char('\n'));
-    int line = value.property(QStringLiteral("lineNumber")).toInt();
     if (line <= 0 && !trace.isEmpty())
         line = trace.first().section(QLatin1Char(':'), 1, 1).toInt();
-    const QString text = expired
-        ? QCoreApplication::translate("HtmlTemplate", "The script ran longer than %1 seconds.").arg(timeLimitMs / 1000)
-        : value.toString();
     const QString quoted = line >= 1 && line <= lines.size() ? lines.at(line - 1) : QString();
-    if (message)
-        *message = header + QStringLiteral("\nException: ") + text + QStringLiteral("\nin line\n") + quoted;
-    return false;
+    outcome.message = header + QStringLiteral("\nException: ") + outcome.text + QStringLiteral("\nin line\n") + quoted;
+    return outcome;
+}
+
+Outcome SharedTimeLimit::run(Engine &engine, const QString &script, const QString &header)
+{
+    const int total = timeLimitMs();
+    const QString timeOut = BwScriptGuard::stopMessage(BwScriptWatchdog::TimeLimit, total);
+    if (m_usedMs >= total) {
+        Outcome outcome;
+        outcome.stopped = true;
+        outcome.text = timeOut;
+        outcome.message = header + QStringLiteral("\nException: ") + timeOut + QStringLiteral("\nin line\n");
+        return outcome;
+    }
+    const int left = int(total - m_usedMs);
+    QElapsedTimer clock;
+    clock.start();
+    Outcome outcome = engine.run(script, header, left);
+    m_usedMs += qMax<qint64>(1, clock.elapsed());
+    // The message names the whole limit, not what was left of it.
+    const QString leftOut = BwScriptGuard::stopMessage(BwScriptWatchdog::TimeLimit, left);
+    if (outcome.stopped && outcome.text == leftOut) {
+        outcome.text = timeOut;
+        outcome.message.replace(leftOut, timeOut);
+    }
+    return outcome;
 }
 
 } // namespace TemplateScript

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/bwscriptguard.h"
+
+#include <QJSEngine>
 #include <QJSValue>
 #include <QMap>
 #include <QString>
@@ -8,15 +11,53 @@
 #include <functional>
 
 class BwConfigNode;
-class QJSEngine;
 class QObject;
 
 // Helpers shared by the template runs and the skin-text evaluation: what
 // scripts see of the program's objects, a time limit, and error texts.
 namespace TemplateScript {
 
-// Longest time one script run may take.
-constexpr int timeLimitMs = 10000;
+// Longest time one script run may take: 10 s unless a test set another.
+int timeLimitMs();
+// For tests; 0 restores the default.
+void setTimeLimit(int milliseconds);
+
+// How a run ended. text: the value's text, or the exception's (the limit's
+// message when the run was stopped). message: the header, the exception,
+// "in line" and the script's line.
+struct Outcome
+{
+    bool ok = false;
+    // The script threw an error object (not another value, not stopped).
+    bool errorObject = false;
+    // A limit ended the run.
+    bool stopped = false;
+    QString text;
+    QString message;
+};
+
+// A script engine whose runs stay within the time limit and the memory
+// budget, turning their values into text included.
+class Engine : public QJSEngine
+{
+public:
+    Engine();
+    Outcome run(const QString &script, const QString &header, int limitMs = timeLimitMs());
+
+private:
+    BwScriptGuard m_guard;
+};
+
+// One time limit shared by many runs, such as the skin texts of an export:
+// each run gets what is left, and none starts once it is used up.
+class SharedTimeLimit
+{
+public:
+    Outcome run(Engine &engine, const QString &script, const QString &header);
+
+private:
+    qint64 m_usedMs = 0;
+};
 
 // A configuration node as a script object: its properties, and its child
 // nodes under their names. The program keeps ownership.
@@ -28,14 +69,10 @@ QJSValue wrapValues(QJSEngine *engine, const QMap<QString, QVariant> &values);
 // Installs the function `alert`.
 void installAlert(QJSEngine *engine);
 
-// Shows the text of a script's alert(); by default it goes to the log.
+// Shows the text of a script's alert(); by default it goes to the log. The
+// time the handler takes does not count against the running script.
 using AlertHandler = std::function<void(const QString &text)>;
 void setAlertHandler(AlertHandler handler);
 void alert(const QString &text);
-
-// Evaluates script under the time limit. On an uncaught exception (a run
-// past the limit included) returns false and sets message to the header,
-// the exception, "in line" and the script's line.
-bool run(QJSEngine *engine, const QString &script, const QString &header, QString *message, QJSValue *result = nullptr);
 
 } // namespace TemplateScript

@@ -1,6 +1,7 @@
 #include "flashfixture.h"
 #include "project/sfgconfigobjectuserdata.h"
 #include "publish/flash/objectskintextparser.h"
+#include "publish/html5/templatescript.h"
 
 #include <QtTest>
 
@@ -9,6 +10,12 @@ class TestObjectSkinTextParser : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        TemplateScript::setTimeLimit(500);
+        BwScriptWatchdog::setMemoryBudget(16 * 1024 * 1024);
+    }
+
     void evaluate_data()
     {
         QTest::addColumn<QString>("text");
@@ -41,6 +48,30 @@ private slots:
         auto project = FlashFixture::makeProject(dir.path(), 1, 1, 40, 30, 9);
         ObjectSkinTextParser parser(project.get(), FlashFixture::flashItem(project.get()));
         QVERIFY(parser.parseText(QStringLiteral("1 +")).contains(QStringLiteral("Error")));
+    }
+
+    // Runaway texts end with the limit's message, which all texts of one
+    // export share.
+    void runawayTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("value whose text never ends") << "({ toString: function () { for (;;) {} } })" << "longer than";
+        QTest::newRow("thrown proxy") << "throw new Proxy({}, { get: function () { for (;;) {} } })" << "longer than";
+        QTest::newRow("huge text") << "'x'.padStart(1e9)" << "MB of memory";
+    }
+
+    void runawayTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        QTemporaryDir dir;
+        auto project = FlashFixture::makeProject(dir.path(), 1, 1, 40, 30, 9);
+        ObjectSkinTextParser parser(project.get(), FlashFixture::flashItem(project.get()));
+        const QString value = parser.parseText(text);
+        QVERIFY2(value.contains(result), qPrintable(value.left(200)));
+        if (result == QLatin1String("longer than"))
+            QVERIFY(parser.parseText(QStringLiteral("'late'")).contains(result));
     }
 };
 

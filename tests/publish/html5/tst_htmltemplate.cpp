@@ -3,6 +3,7 @@
 #include "publish/html5/htmltemplate.h"
 #include "publish/html5/htmltemplatedocument.h"
 #include "publish/html5/htmltemplateform.h"
+#include "publish/html5/templatescript.h"
 #include "publishfixture.h"
 
 #include <QSettings>
@@ -34,6 +35,9 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("Wheelcraft"));
         project = makeProject(dir.path(), 2, 1, 40, 30);
         QVERIFY(project);
+        // Short limits, so that the runaway scripts below end soon.
+        TemplateScript::setTimeLimit(1000);
+        BwScriptWatchdog::setMemoryBudget(16 * 1024 * 1024);
     }
 
     void prepareSrc_data()
@@ -98,6 +102,19 @@ private slots:
         QTest::newRow("thrown text") << "<?bws var a;\nthrow 'plain text'; ?>" << false
                                      << "Template script:\nException: plain text\nin line\nthrow 'plain text'; ";
         QTest::newRow("endless") << "<?bws while (true) {} ?>" << false << "longer than";
+        QTest::newRow("thrown value whose text never ends")
+            << "<?bws throw { toString: function () { for (;;) {} } }; ?>" << false << "longer than";
+        QTest::newRow("thrown proxy") << "<?bws throw new Proxy({}, { get: function () { for (;;) {} } }); ?>" << false
+                                      << "longer than";
+        QTest::newRow("form throws an endless value") << "<?bwf throw { toString: function () { for (;;) {} } }; ?>" << true
+                                                      << "longer than";
+        QTest::newRow("huge text at once") << "<?bws var s = 'x'.repeat(1e9); ?>" << false << "MB of memory";
+        QTest::newRow("memory growing in a loop")
+            << "<?bws var a = []; for (var i = 0; i < 300; ++i) a.push('x'.repeat(1e6) + i); ?>" << false << "MB of memory";
+        QTest::newRow("page written in a loop") << "<?bws for (;;) document.write('x'.repeat(1e5)); ?>" << false
+                                                << "would be larger than 8 MB";
+        QTest::newRow("huge preview picture") << "<?bws document.addPreviewImage('p.png', 30000, 30000); ?>" << false
+                                              << "30000 x 30000 pixels is too large";
     }
 
     void errors()
@@ -115,7 +132,7 @@ private slots:
             QFAIL("no exception");
         } catch (const BwException &e) {
             QVERIFY2(e.message().contains(expected), qPrintable(e.message()));
-            if (form)
+            if (form && expected.contains(QLatin1String("nothing")))
                 QVERIFY(e.message().endsWith(QStringLiteral("\nin line\nform.nothing(); ")));
         }
     }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "foundation/bwscriptwatchdog.h"
+
+#include <QJSValue>
+#include <QString>
+
+class QJSEngine;
+
+// Keeps the scripts of one engine within bounds: a watchdog for time and
+// memory, checks that refuse single calls making huge strings or buffers
+// before they allocate, and conversions of script values to text that run
+// under the armed limits (a value's toString() is script too). Made before
+// the engine runs any script; the engine must outlive it.
+class BwScriptGuard
+{
+public:
+    explicit BwScriptGuard(QJSEngine *engine);
+
+    void arm(int milliseconds) { m_watchdog.arm(milliseconds); }
+    BwScriptWatchdog::Stop disarm() { return m_watchdog.disarm(); }
+    void pause() { m_watchdog.pause(); }
+    void resume() { m_watchdog.resume(); }
+
+    // The value's text, or fallback when turning it into text throws, gives
+    // no text or is stopped. Call while armed.
+    QString text(const QJSValue &value, const QString &fallback) const;
+    // The line an error object names; 0 for other values. Call while armed.
+    int lineNumber(const QJSValue &value) const;
+
+    // Sleeps for ms milliseconds, or until the engine is interrupted: the
+    // native waits of scripts stay within their limits.
+    static void sleep(QJSEngine *engine, qint64 milliseconds);
+
+    // The message for a stopped script: the time limit in milliseconds.
+    static QString stopMessage(BwScriptWatchdog::Stop stop, int milliseconds);
+
+private:
+    BwScriptWatchdog m_watchdog;
+    QJSValue m_text;
+    QJSValue m_line;
+};
