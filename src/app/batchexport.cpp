@@ -1,5 +1,6 @@
 #include "app/batchexport.h"
 
+#include "app/batchprogress.h"
 #include "app/commandline.h"
 #include "foundation/bwprogress.h"
 #include "image/bwimage.h"
@@ -170,6 +171,10 @@ int convertObjectQtvr2Swf(const QString &, BwProgress *)
 int runBatch(const CommandLine &commandLine, BwProgress *progress)
 {
     BwProgress *subProgress = progress ? progress->getSubProgress() : nullptr;
+    // Errors reported on the way (a picture that can't be read, whose slot
+    // is published blank) fail the run even where the outputs were made.
+    const auto *counting = qobject_cast<BwBatchProgress *>(progress);
+    int errors = counting ? counting->errorCount() : 0;
     const bool qtvr2swf = QSettings().value(QStringLiteral("dragdrop/qtvr2swf"), false).toBool();
     bool failed = false;
     for (const QString &path : commandLine.paths) {
@@ -189,8 +194,9 @@ int runBatch(const CommandLine &commandLine, BwProgress *progress)
             result = exportObjectAll(commandLine.templateProject, progress, path, commandLine.flags, subProgress);
         }
         qDebug() << "Result:" << result;
-        if (result != BatchDone)
+        if (result != BatchDone || (counting && counting->errorCount() > errors))
             failed = true;
+        errors = counting ? counting->errorCount() : 0;
     }
     return failed ? 1 : 0;
 }
