@@ -238,6 +238,9 @@ void BwWebCientThread::serve()
     }
     m_socket = &socket;
     socket.setReadBufferSize(MaxHeaderSize);
+    // The end of an answer must not wait for the peer's delayed
+    // acknowledgement of its start: the next request waits for it.
+    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_peer = socket.peerAddress().toString();
     for (;;) {
         const Next next = awaitRequest();
