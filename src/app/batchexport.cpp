@@ -174,6 +174,10 @@ int convertObjectQtvr2Swf(const QString &, BwProgress *)
 int runBatch(const CommandLine &commandLine, BwProgress *progress)
 {
     BwProgress *subProgress = progress ? progress->getSubProgress() : nullptr;
+    // Errors reported on the way (a picture that can't be read, whose slot
+    // is published blank) fail the run even where the outputs were made.
+    const auto *counting = qobject_cast<BwBatchProgress *>(progress);
+    int errors = counting ? counting->errorCount() : 0;
     const bool qtvr2swf = QSettings().value(QStringLiteral("dragdrop/qtvr2swf"), false).toBool();
     bool failed = false;
     for (const QString &path : commandLine.paths) {
@@ -193,8 +197,9 @@ int runBatch(const CommandLine &commandLine, BwProgress *progress)
             result = exportObjectAll(commandLine.templateProject, progress, path, commandLine.flags, subProgress);
         }
         qDebug() << "Result:" << result;
-        if (result != BatchDone)
+        if (result != BatchDone || (counting && counting->errorCount() > errors))
             failed = true;
+        errors = counting ? counting->errorCount() : 0;
     }
     return failed ? 1 : 0;
 }

@@ -30,7 +30,8 @@ int exportObjectAll(const QString &projectFile, BwProgress *progress, const QStr
 int convertObjectQtvr2Swf(const QString &file, BwProgress *progress);
 
 // Exports every path of a batch command line in turn; the process exit code:
-// 0 when every export succeeded, 1 otherwise.
+// 0 when every export succeeded without an error reported to a
+// BwBatchProgress, 1 otherwise.
 int runBatch(const CommandLine &commandLine, BwProgress *progress);
 
 // runBatch() as the program runs it: progress and errors on standard error;

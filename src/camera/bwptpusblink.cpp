@@ -80,12 +80,18 @@ bool BwPtpUsbLink::receiveContainer(QByteArray *header, QByteArray *payload, qin
     payload->clear();
     if (m_chunk.size() < packetRounded(ChunkSize))
         m_chunk.resize(packetRounded(ChunkSize));
-    int received = 0;
-    BwUsbPort::Status status = m_port->bulkIn(m_chunk.data(), ChunkSize, &received, m_timeoutMs);
+    int received = m_carried;
+    m_carried = 0;
+    BwUsbPort::Status status = BwUsbPort::Ok;
+    if (received == 0)
+        status = m_port->bulkIn(m_chunk.data(), ChunkSize, &received, m_timeoutMs);
     if (status != BwUsbPort::Ok) {
         m_gone = m_gone || status == BwUsbPort::Gone;
         return false;
     }
+    // Whether the last read ended because it was full rather than at a
+    // short or zero-length packet.
+    bool full = received == ChunkSize;
     if (received < HeaderSize)
         return false;
     const quint32 declared = bwBaUint32(m_chunk, 0);
@@ -113,13 +119,28 @@ bool BwPtpUsbLink::receiveContainer(QByteArray *header, QByteArray *payload, qin
         if (received == 0)
             return false; // short transfer before the declared end
         have += qMin<qint64>(received, want);
+        full = received == want;
     }
     payload->resize(expected);
+    // A container of whole packets ends with a zero-length packet; when the
+    // reads took exactly the container, that packet is still to come, and
+    // left there it would pass for the next container. A device that sends
+    // none sends the next container instead: it is kept for the next read.
+    if (full && declared % quint32(m_port->maxPacketSize()) == 0) {
+        status = m_port->bulkIn(m_chunk.data(), ChunkSize, &received, m_timeoutMs);
+        if (status == BwUsbPort::Gone) {
+            m_gone = true;
+            return false;
+        }
+        if (status == BwUsbPort::Ok)
+            m_carried = received;
+    }
     return true;
 }
 
 void BwPtpUsbLink::recover(quint32 transactionId)
 {
+    m_carried = 0;
     if (m_gone)
         return;
     QByteArray cancel;

@@ -43,4 +43,5 @@ private:
     int m_timeoutMs = 10000;
     bool m_gone = false;
     QByteArray m_chunk; // first transfer of each container
+    int m_carried = 0;  // bytes of it already read, when read ahead
 };

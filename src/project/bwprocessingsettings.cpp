@@ -41,7 +41,9 @@ BwImage *BwProcessingSettings::loadSource(BwProgress *progress, QDateTime *date)
         return nullptr;
     }
     BwImage *picture = tiled ? new BwTiledImage : new BwImage;
-    picture->load(sourceFile, progress);
+    if (!picture->load(sourceFile, progress) && progress)
+        progress->reportError(
+            QCoreApplication::translate("BwObjectImage", "Picture file '%1' can't be read.").arg(sourceFile));
     if (date)
         *date = info.lastModified();
     return turn(picture);
@@ -111,7 +113,11 @@ BwImage *BwProcessingSettings::loadPre(QSize target, BwProgress *progress, QDate
     reader.setRegion(QRect(rect->left() / d, rect->top() / d, rect->width() / d, rect->height() / d), background);
     picture->fileName = info.absoluteFilePath();
     picture->suffix = info.suffix().toLower();
-    reader.load(sourceFile, progress);
+    // A damaged file is left to the full decode, which reports it.
+    if (!reader.load(sourceFile, nullptr)) {
+        delete picture;
+        return nullptr;
+    }
     if (date)
         *date = info.lastModified();
     applyLevels(picture);

@@ -23,8 +23,9 @@ public:
 
     // Loads the source file, turned by the crop orientation; null when the
     // file is missing (reported to progress unless the slot is empty). A
-    // picture the reader failed on is returned empty. `date` receives the
-    // file's modification time.
+    // picture the reader failed on is reported by name and returned as far
+    // as it was read (often empty). `date` receives the file's modification
+    // time.
     BwImage *loadSource(BwProgress *progress, QDateTime *date) const;
     // Bytes that loading and cutting the source may hold at once, from the
     // file's header; 0 when the header cannot tell, 1 without a source file.
@@ -36,7 +37,7 @@ public:
     // 1/`reduction` of its size where that still leaves at least
     // reductionMargin times the target. `rect` receives the output rectangle
     // in source pixels. Null when the source is not such a file (then
-    // loadSource() and pre() do the work); an empty picture when it cannot be read.
+    // loadSource() and pre() do the work), or when it cannot be read.
     BwImage *loadPre(QSize target, BwProgress *progress, QDateTime *date, QRect *rect, int *reduction) const;
     static constexpr double reductionMargin = 1.5;
 

@@ -7,16 +7,55 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QTimer>
+
+#include <poll.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
+
 constexpr uint ConnectionStackSize = 512 * 1024;
+constexpr int MaxIdle = 4096;
+// Descriptors kept free for files, pipes and the threads' connections.
+constexpr int ReservedDescriptors = 64;
+
+// Room for idle connections within the process's descriptor limit, raised
+// towards its hard limit where that is low.
+int idleRoom(int maxConnections)
+{
+    const rlim_t wanted = MaxIdle + 2 * rlim_t(maxConnections) + ReservedDescriptors;
+    rlimit limit = {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return 256;
+    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < wanted) {
+        limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : qMin(wanted, limit.rlim_max);
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= wanted)
+        return MaxIdle;
+    return qMax(16, int(limit.rlim_cur) - 2 * maxConnections - ReservedDescriptors);
 }
+
+bool readable(qintptr socketDescriptor)
+{
+    pollfd entry = {int(socketDescriptor), POLLIN, 0};
+    return ::poll(&entry, 1, 0) > 0;
+}
+
+} // namespace
 
 BwHttpServer::BwHttpServer(QObject *parent)
     : QTcpServer(parent)
+    , m_idle([this](qintptr socketDescriptor) { dispatch(socketDescriptor); })
 {
     m_clock.start();
     addMimeTypes();
+    m_idle.setCapacity(idleRoom(m_maxConnections));
+    m_idle.setIdleTimeout(m_requestTimeout.load());
+    m_idle.start();
+    connect(this, &QTcpServer::acceptError, this, &BwHttpServer::acceptFailed);
 }
 
 BwHttpServer::~BwHttpServer()
@@ -27,8 +66,11 @@ BwHttpServer::~BwHttpServer()
         QWriteLocker lock(&m_handlerLock);
         m_handlers.clear();
     }
+    m_idle.stop();
     QMutexLocker lock(&m_activeMutex);
-    for (BwWebCientThread *thread : std::as_const(m_idle))
+    while (!m_ready.isEmpty())
+        ::close(int(m_ready.dequeue()));
+    for (BwWebCientThread *thread : std::as_const(m_idleThreads))
         thread->m_wake.wakeOne();
     while (m_threads > 0)
         m_threadsDone.wait(&m_activeMutex);
@@ -124,8 +166,16 @@ quint64 BwHttpServer::requestOutputSize(quint64 requested)
 
 void BwHttpServer::setMaxConnections(int count)
 {
+    QMutexLocker lock(&m_activeMutex);
     m_maxConnections = qMax(1, count);
-    resumeIfPaused();
+    // Raised: connections in line get threads now.
+    while (!m_ready.isEmpty() && m_active < m_maxConnections) {
+        const qintptr next = m_ready.dequeue();
+        m_waiting.store(int(m_ready.size()));
+        lock.unlock();
+        dispatch(next);
+        lock.relock();
+    }
 }
 
 int BwHttpServer::activeConnections() const
@@ -136,51 +186,85 @@ int BwHttpServer::activeConnections() const
 
 void BwHttpServer::incomingConnection(qintptr socketDescriptor)
 {
+    // Most clients send their request with the connection; the others wait
+    // for it without a thread.
+    if (readable(socketDescriptor))
+        dispatch(socketDescriptor);
+    else
+        m_idle.add(socketDescriptor);
+}
+
+void BwHttpServer::dispatch(qintptr socketDescriptor)
+{
     QMutexLocker lock(&m_activeMutex);
-    const int active = ++m_active;
-    if (!m_idle.isEmpty()) {
-        BwWebCientThread *thread = m_idle.takeLast();
+    if (m_stopping) {
+        ::close(int(socketDescriptor));
+        return;
+    }
+    if (m_active >= m_maxConnections) {
+        m_ready.enqueue(socketDescriptor);
+        m_waiting.store(int(m_ready.size()));
+        return;
+    }
+    ++m_active;
+    if (!m_idleThreads.isEmpty()) {
+        BwWebCientThread *thread = m_idleThreads.takeLast();
         thread->m_socketDescriptor = socketDescriptor;
         thread->m_wake.wakeOne();
-    } else {
-        ++m_threads;
-        auto *thread = new BwWebCientThread(this, socketDescriptor);
-        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-        // Small stacks are cheap to create.
-        thread->setStackSize(ConnectionStackSize);
-        thread->start(QThread::InheritPriority);
+        return;
     }
-    lock.unlock();
-    if (active >= m_maxConnections && !m_paused) {
-        pauseAccepting();
-        m_paused = true;
-    }
+    ++m_threads;
+    auto *thread = new BwWebCientThread(this, socketDescriptor);
+    // Created on the watching thread too; deleted through the server's.
+    if (thread->thread() != this->thread())
+        thread->moveToThread(this->thread());
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // Small stacks are cheap to create.
+    thread->setStackSize(ConnectionStackSize);
+    thread->start(QThread::InheritPriority);
 }
 
 bool BwHttpServer::nextConnection(BwWebCientThread *thread)
 {
     QMutexLocker lock(&m_activeMutex);
-    --m_active;
-    if (m_paused)
-        QMetaObject::invokeMethod(this, &BwHttpServer::resumeIfPaused, Qt::QueuedConnection);
     thread->m_socketDescriptor = -1;
+    if (!m_ready.isEmpty() && !m_stopping) {
+        thread->m_socketDescriptor = m_ready.dequeue();
+        m_waiting.store(int(m_ready.size()));
+        return true;
+    }
+    --m_active;
     if (!m_stopping) {
-        m_idle.append(thread);
+        m_idleThreads.append(thread);
         QDeadlineTimer deadline(IdleThreadMs);
         while (thread->m_socketDescriptor < 0 && !m_stopping && !deadline.hasExpired())
             thread->m_wake.wait(&m_activeMutex, deadline);
         if (thread->m_socketDescriptor >= 0)
             return true;
-        m_idle.removeOne(thread);
+        m_idleThreads.removeOne(thread);
     }
     --m_threads;
     m_threadsDone.wakeAll();
     return false;
 }
 
+// Out of descriptors: an idle connection makes room, or accepting pauses a
+// moment (the listening socket would otherwise report the same at once).
+void BwHttpServer::acceptFailed(QAbstractSocket::SocketError error)
+{
+    if (error != QAbstractSocket::SocketResourceError)
+        return;
+    pauseAccepting();
+    m_paused = true;
+    if (m_idle.closeOldest())
+        resumeIfPaused();
+    else
+        QTimer::singleShot(100, this, &BwHttpServer::resumeIfPaused);
+}
+
 void BwHttpServer::resumeIfPaused()
 {
-    if (m_paused && activeConnections() < m_maxConnections) {
+    if (m_paused && !m_stopping) {
         m_paused = false;
         resumeAccepting();
     }

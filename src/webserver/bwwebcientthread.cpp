@@ -169,6 +169,17 @@ QMap<QString, QString> parseForm(QByteArray body)
     return params;
 }
 
+// True when a comma-separated header value holds the token, in any case.
+bool hasToken(const QByteArray &value, const QByteArray &token)
+{
+    const QList<QByteArray> items = value.split(',');
+    for (const QByteArray &item : items) {
+        if (item.trimmed().compare(token, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 struct BwWebCientThread::Request
@@ -176,7 +187,20 @@ struct BwWebCientThread::Request
     QByteArray method;
     QString path;
     QString query;
+    int version = 9; // 9: no version, 10: HTTP/1.0, 11: HTTP/1.1 or later
     QMap<QByteArray, QByteArray> headers; // lower-case names
+    qint64 contentLength = -1;           // -1: none
+
+    // HTTP/1.1 keeps the connection unless told to close it, HTTP/1.0
+    // closes it unless told to keep it; a body this server does not read
+    // ends it too.
+    bool keepAlive() const
+    {
+        const QByteArray connection = headers.value("connection");
+        if (hasToken(connection, "close") || headers.contains("transfer-encoding") || contentLength > 0)
+            return false;
+        return version >= 11 || (version == 10 && hasToken(connection, "keep-alive"));
+    }
 };
 
 BwWebCientThread::BwWebCientThread(BwHttpServer *server, qintptr socketDescriptor)
@@ -186,14 +210,15 @@ BwWebCientThread::BwWebCientThread(BwHttpServer *server, qintptr socketDescripto
 {
 }
 
-QByteArray BwWebCientThread::defaultHttpHeader(bool cacheable)
+QByteArray BwWebCientThread::defaultHttpHeader(bool cacheable) const
 {
     QByteArray header = "Server: Brambleworks Software - local test server\r\n";
     if (cacheable)
         header += "Cache-Control: max-age=120, must-revalidate\r\n";
     else
         header += "Cache-Control: no-cache, must-revalidate\r\nExpires: Fri, 01 Jan 2010 00:00:00 GMT\r\n";
-    header += "Accept-Ranges: bytes\r\nConnection: close\r\n";
+    header += m_keepAlive ? "Accept-Ranges: bytes\r\nConnection: keep-alive\r\n"
+                          : "Accept-Ranges: bytes\r\nConnection: close\r\n";
     return header;
 }
 
@@ -207,66 +232,111 @@ void BwWebCientThread::run()
 void BwWebCientThread::serve()
 {
     QTcpSocket socket;
-    if (socket.setSocketDescriptor(m_socketDescriptor)) {
-        m_socket = &socket;
-        socket.setReadBufferSize(MaxHeaderSize);
-        m_peer = socket.peerAddress().toString();
-        handleRequest();
-        closeConnection();
-        m_socket = nullptr;
-    } else {
+    if (!socket.setSocketDescriptor(m_socketDescriptor)) {
         ::close(int(m_socketDescriptor));
+        return;
+    }
+    m_socket = &socket;
+    socket.setReadBufferSize(MaxHeaderSize);
+    // The end of an answer must not wait for the peer's delayed
+    // acknowledgement of its start: the next request waits for it.
+    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_peer = socket.peerAddress().toString();
+    for (;;) {
+        const Next next = awaitRequest();
+        if (next == Next::Request && handleRequest())
+            continue;
+        if (next == Next::Idle) {
+            // The server watches the connection from now on: a copy of the
+            // descriptor outlives the socket object.
+            const int descriptor = ::dup(int(socket.socketDescriptor()));
+            socket.abort();
+            if (descriptor >= 0)
+                m_server->park(descriptor);
+        } else {
+            closeConnection();
+        }
+        break;
+    }
+    m_socket = nullptr;
+}
+
+// Waits a moment for the next request. Idle: none came, or others need the
+// thread; everything answered has left the socket.
+BwWebCientThread::Next BwWebCientThread::awaitRequest()
+{
+    QDeadlineTimer hold(HoldMs);
+    bool looked = false; // at what the system has already received
+    for (;;) {
+        if (m_socket->bytesAvailable() > 0)
+            return Next::Request;
+        if (m_socket->state() != QAbstractSocket::ConnectedState || m_server->isStopping())
+            return Next::Closed;
+        if (!looked) {
+            looked = true;
+            m_socket->waitForReadyRead(0);
+            continue;
+        }
+        if (m_server->othersWaiting() || hold.hasExpired()) {
+            startPace();
+            return drain(0) ? Next::Idle : Next::Closed;
+        }
+        m_socket->waitForReadyRead(int(hold.remainingTime()));
     }
 }
 
-void BwWebCientThread::handleRequest()
+bool BwWebCientThread::handleRequest()
 {
     const QDeadlineTimer deadline(m_server->requestTimeout());
     Request request;
+    m_keepAlive = false;
+    m_withBody = true;
+    m_answered = false;
     switch (readHead(request, deadline)) {
     case HeadResult::Closed:
-        return;
+        return false;
     case HeadResult::TooLarge:
         sendError("431 Request Header Fields Too Large");
-        return;
+        return false;
     case HeadResult::Malformed:
         sendError("400 Bad Request");
-        return;
+        return false;
     case HeadResult::Complete:
         break;
     }
     if (m_loopbackOnly && !isLoopbackHost(request.headers.value("host"))) {
         sendForbidden(QString());
-        return;
+        return false;
     }
     if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") {
         if (isOtherHttpMethod(request.method))
             sendError("405 Method Not Allowed", "Allow: GET, HEAD, POST\r\n");
         else
             sendError("501 Not Implemented");
-        return;
+        return false;
     }
 
+    // Hooks write answers of their own, which end the connection; so do
+    // answers to POST.
     if (request.method == "POST") {
         QByteArray body;
-        bool ok = true;
-        const qint64 length = request.headers.value("content-length").trimmed().toLongLong(&ok);
-        if (ok && length > MaxPostBody) {
+        const qint64 length = request.contentLength;
+        if (length > MaxPostBody) {
             sendError("413 Payload Too Large");
-            return;
+            return false;
         }
-        if (ok && length > 0) {
+        if (length > 0) {
             body = m_socket->read(length);
             while (body.size() < length && waitForMore(deadline))
                 body += m_socket->read(length - body.size());
-        } else {
+        } else if (length < 0) {
             body = m_socket->readAll();
         }
         if (m_server->callHandlers(true, m_socket, request.path, parseForm(body)))
-            return;
+            return false;
         log(m_peer + QLatin1String(" - POST ") + request.path + QLatin1String(" not found"));
         sendNotFound(request.path);
-        return;
+        return false;
     }
 
     QMap<QString, QString> params;
@@ -274,8 +344,12 @@ void BwWebCientThread::handleRequest()
     for (const auto &item : items)
         params.insert(item.first, item.second);
     if (m_server->callHandlers(false, m_socket, request.path, params))
-        return;
-    sendFile(request.path, request.method == "GET", request.headers.value("range"));
+        return false;
+    m_keepAlive = request.keepAlive();
+    m_withBody = request.method == "GET";
+    sendFile(request.path, m_withBody, request.headers.value("range"));
+    // An answer cut short leaves the peer unable to tell where the next begins.
+    return m_keepAlive && m_answered && m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
 bool BwWebCientThread::waitForMore(const QDeadlineTimer &deadline)
@@ -318,8 +392,19 @@ BwWebCientThread::HeadResult BwWebCientThread::readHead(Request &request, const 
         if (line.isEmpty())
             return HeadResult::Complete;
         const int colon = line.indexOf(':');
-        if (colon > 0)
-            request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+        if (colon <= 0)
+            continue;
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        // One host and one length only: two could be read differently by
+        // this server and by a proxy in front of it.
+        if ((name == "host" || name == "content-length") && request.headers.contains(name))
+            return HeadResult::Malformed;
+        if (name == "content-length" && !readNumber(value, &request.contentLength))
+            return HeadResult::Malformed;
+        request.headers.insert(name, value);
+        if (request.contentLength >= 0 && request.headers.contains("transfer-encoding"))
+            return HeadResult::Malformed;
     }
 }
 
@@ -331,6 +416,10 @@ bool BwWebCientThread::parseRequestLine(const QByteArray &line, Request &request
     if (words.size() == 3 && !words.at(2).startsWith("HTTP/"))
         return false;
     request.method = words.first();
+    if (words.size() == 3) {
+        const QByteArray version = words.at(2).mid(5);
+        request.version = version == "1.0" ? 10 : (version.startsWith("0.") ? 9 : 11);
+    }
     QByteArray target = words.at(1);
     if (target.startsWith("http://") || target.startsWith("https://")) {
         const QUrl url(QString::fromLatin1(target), QUrl::TolerantMode);
@@ -354,7 +443,7 @@ void BwWebCientThread::sendFile(const QString &path, bool withBody, const QByteA
 {
     const int slash = path.indexOf(QLatin1Char('/'), 1);
     if (slash < 0) {
-        sendPage(withBody ? BwIndexPage::createIndexPage(QString(), QString(), m_server->prefixMap()) : QByteArray());
+        sendPage(BwIndexPage::createIndexPage(QString(), QString(), m_server->prefixMap()), withBody);
         return;
     }
     const QString prefix = path.mid(1, slash - 1);
@@ -362,7 +451,7 @@ void BwWebCientThread::sendFile(const QString &path, bool withBody, const QByteA
 
     if (const QSharedPointer<const ZipFile> package = m_server->package(prefix)) {
         if (rest.isEmpty()) {
-            sendPage(withBody ? BwIndexPage::getPackageIndex(*package) : QByteArray());
+            sendPage(BwIndexPage::getPackageIndex(*package), withBody);
             return;
         }
         const int index = package->findFile(rest);
@@ -410,7 +499,7 @@ void BwWebCientThread::sendFile(const QString &path, bool withBody, const QByteA
         return;
     }
     if (info.isDir()) {
-        sendPage(withBody ? BwIndexPage::createIndexPage(path, file, QMap<QString, QString>()) : QByteArray());
+        sendPage(BwIndexPage::createIndexPage(path, file, QMap<QString, QString>()), withBody);
         return;
     }
     QFile source(file);
@@ -483,6 +572,7 @@ bool BwWebCientThread::sendAnswer(const QByteArray &head, QIODevice *body, qint6
         if (limited && (offset < buffer.size() || left > 0))
             QThread::msleep(5 + QRandomGenerator::global()->bounded(51));
     }
+    m_answered = true;
     return true;
 }
 
@@ -519,10 +609,11 @@ bool BwWebCientThread::keepsPace()
     return !m_pace.hasExpired(m_server->requestTimeout());
 }
 
-// A generated HTML page (empty for HEAD requests).
-void BwWebCientThread::sendPage(const QByteArray &page)
+// A generated HTML page (headers only for HEAD requests).
+void BwWebCientThread::sendPage(const QByteArray &page, bool withBody)
 {
-    sendAnswer("HTTP/1.1 200 Ok\r\n" + defaultHttpHeader(false) + HtmlType + "\r\n" + page);
+    sendAnswer("HTTP/1.1 200 Ok\r\n" + defaultHttpHeader(false) + HtmlType + "Content-Length: "
+               + QByteArray::number(page.size()) + "\r\n\r\n" + (withBody ? page : QByteArray()));
 }
 
 void BwWebCientThread::sendForbidden(const QString &unknownPrefix)
@@ -539,8 +630,10 @@ void BwWebCientThread::sendNotFound(const QString &what)
     sendErrorPage("404 Not Found", PlainType, "File not found: " + what.toHtmlEscaped().toUtf8() + '\n');
 }
 
+// An answer to a request that could not be read: the connection ends.
 void BwWebCientThread::sendError(const QByteArray &status, const QByteArray &extraHeaders)
 {
+    m_keepAlive = false;
     sendErrorPage(status, PlainType + extraHeaders, status + '\n');
 }
 
@@ -549,8 +642,9 @@ void BwWebCientThread::sendError(const QByteArray &status, const QByteArray &ext
 void BwWebCientThread::sendErrorPage(const QByteArray &status, const QByteArray &headers,
                                      const QByteArray &page)
 {
-    sendAnswer("HTTP/1.0 " + status + "\r\nConnection: close\r\nX-Content-Type-Options: nosniff\r\n"
-               + headers + "\r\n" + page);
+    sendAnswer("HTTP/1.1 " + status + (m_keepAlive ? "\r\nConnection: keep-alive" : "\r\nConnection: close")
+               + "\r\nX-Content-Type-Options: nosniff\r\n" + headers + "Content-Length: "
+               + QByteArray::number(page.size()) + "\r\n\r\n" + (m_withBody ? page : QByteArray()));
 }
 
 void BwWebCientThread::closeConnection()

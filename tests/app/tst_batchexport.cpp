@@ -122,6 +122,14 @@ void TestBatchExport::initTestCase()
     QVERIFY(writePictures(m_root + QStringLiteral("/vase"), 12));
     QVERIFY(writeFile(m_root + QStringLiteral("/vase/a.preview.jpg"), QByteArray("x")));
     QVERIFY(writePictures(m_root + QStringLiteral("/thirteen"), 13));
+    // Three of four pictures damaged: one cut short, one of other bytes, one empty.
+    QVERIFY(writeFile(m_root + QStringLiteral("/html5four.sfgr"), templateProject(4, QStringLiteral("out/$n.xml"), "normal.bwt")));
+    QVERIFY(writePictures(m_root + QStringLiteral("/damaged"), 2));
+    QFile whole(m_root + QStringLiteral("/damaged/p01.jpg"));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QVERIFY(writeFile(m_root + QStringLiteral("/damaged/p01.jpg"), whole.read(20)));
+    QVERIFY(writeFile(m_root + QStringLiteral("/damaged/p02.jpg"), QByteArray(3000, 'x')));
+    QVERIFY(writeFile(m_root + QStringLiteral("/damaged/p03.jpg"), QByteArray()));
 }
 
 TestBatchExport::Result TestBatchExport::runProgram(const QStringList &arguments)
@@ -172,6 +180,12 @@ void TestBatchExport::run_data()
         << QStringList{"Exporting vase.xml", "Error: "};
     QTest::newRow("template alert goes to standard error")
         << QStringList{"-x", vase, "-t", root + "/alert.sfgr"} << 0 << QStringList{"HTML: Hello from the template"};
+    const QString damaged = root + QStringLiteral("/damaged");
+    QTest::newRow("damaged pictures are named")
+        << QStringList{"-x", damaged, "-t", root + "/html5four.sfgr"} << 1
+        << QStringList{QStringLiteral("Picture file '%1/p01.jpg' can't be read.").arg(damaged),
+                       QStringLiteral("Picture file '%1/p02.jpg' can't be read.").arg(damaged),
+                       QStringLiteral("Picture file '%1/p03.jpg' can't be read.").arg(damaged)};
     QTest::newRow("outputs without file name make nothing")
         << QStringList{"-x", vase, "-t", root + "/emptyoutput.sfgr"} << 0 << QStringList{};
     QTest::newRow("movie without template is not converted")

@@ -70,7 +70,10 @@ class TestBwPtpUsbLink : public QObject
 private slots:
     void sameResultsAsDirectLink();
     void containerFraming();
+    void zeroLengthPacketAfterWholePackets_data();
     void zeroLengthPacketAfterWholePackets();
+    void zeroLengthPacketEndsReply_data();
+    void zeroLengthPacketEndsReply();
     void malformedResponses_data();
     void malformedResponses();
     void stalledReadIsCancelled();
@@ -121,14 +124,73 @@ void TestBwPtpUsbLink::containerFraming()
     QCOMPARE(usb.device->propertyValue(Ptp::ExposureIndex).toInt(), 400);
 }
 
+void TestBwPtpUsbLink::zeroLengthPacketAfterWholePackets_data()
+{
+    QTest::addColumn<int>("packet");
+    QTest::addColumn<int>("valueBytes");
+    QTest::addColumn<bool>("zeroLengthPacket");
+    // A data container is its 12-byte header and the value.
+    QTest::newRow("16 bytes, 16-byte packets") << 16 << 4 << true;
+    QTest::newRow("16 bytes, 8-byte packets") << 8 << 4 << true;
+    QTest::newRow("16 bytes, 32-byte packets") << 32 << 4 << false;
+    QTest::newRow("14 bytes, 16-byte packets") << 16 << 2 << false;
+    QTest::newRow("14 bytes, 8-byte packets") << 8 << 2 << false;
+}
+
 void TestBwPtpUsbLink::zeroLengthPacketAfterWholePackets()
 {
-    UsbCamera usb(16);
-    // 12-byte header + 4 bytes of data fill one 16-byte packet exactly.
-    QCOMPARE(usb.driver->setPtpParameter32(Ptp::ExposureTime, 250), int(Ptp::Ok));
+    QFETCH(int, packet);
+    QFETCH(int, valueBytes);
+    QFETCH(bool, zeroLengthPacket);
+    UsbCamera usb(packet);
+    const int result = valueBytes == 4 ? usb.driver->setPtpParameter32(Ptp::ExposureTime, 250)
+                                       : usb.driver->setPtpParameter16(Ptp::ExposureIndex, 400);
+    QCOMPARE(result, int(Ptp::Ok));
+    // The event poll runs transactions of its own before and after this one:
+    // the setting's data container is looked up, not taken from the end.
     const QList<QByteArray> written = usb.written();
-    QCOMPARE(written.last(), QByteArray());
-    QCOMPARE(written.at(written.size() - 2).size(), 16);
+    qsizetype data = -1;
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        if (bwBaUint16(written.at(i), 4) == BwPtpUsbLink::Data && bwBaUint16(written.at(i), 6) == Ptp::SetDevicePropValue)
+            data = i;
+    }
+    QVERIFY(data >= 0);
+    QCOMPARE(written.at(data).size(), 12 + valueBytes);
+    QCOMPARE(data + 1 < written.size() && written.at(data + 1).isEmpty(), zeroLengthPacket);
+}
+
+void TestBwPtpUsbLink::zeroLengthPacketEndsReply_data()
+{
+    QTest::addColumn<int>("packet");
+    QTest::addColumn<int>("containerBytes"); // 12-byte header and the picture
+    // The link reads at most 1 MiB at once; a container of whole packets
+    // read to its exact end leaves the device's zero-length packet to come.
+    const int read = 1 << 20;
+    QTest::newRow("four packets") << 512 << 4 * 512;
+    QTest::newRow("one read") << 512 << read;
+    QTest::newRow("one read and a byte") << 512 << read + 1;
+    QTest::newRow("one read and a packet less a byte") << 512 << read + 511;
+    QTest::newRow("one read and a packet") << 512 << read + 512;
+    QTest::newRow("two reads") << 512 << 2 * read;
+    QTest::newRow("one read and a 64-byte packet") << 64 << read + 64;
+}
+
+// Pictures whose data container fills whole packets arrive whole, and the
+// next transaction reads its own response, not the zero-length packet.
+void TestBwPtpUsbLink::zeroLengthPacketEndsReply()
+{
+    QFETCH(int, packet);
+    QFETCH(int, containerBytes);
+    UsbCamera usb(packet);
+    QByteArray picture(containerBytes - 12, '\0');
+    for (int i = 0; i < picture.size(); ++i)
+        picture[i] = char(i % 253);
+    const quint32 handle = usb.device->addObject({QStringLiteral("big.jpg"), 0x3801, picture}, false);
+    QCOMPARE(usb.driver->getImage(quint64(handle)), picture);
+    QCOMPARE(usb.driver->getPtpObjectSize(handle), quint32(picture.size()));
+    QCOMPARE(usb.driver->getImage(quint64(handle)).size(), picture.size());
+    QMutexLocker lock(&usb.usb->mutex);
+    QCOMPARE(usb.usb->classRequests, QList<quint8>{});
 }
 
 void TestBwPtpUsbLink::malformedResponses_data()

@@ -164,7 +164,10 @@ private slots:
         project->images[2]->fileName = corrupt.fileName();
         TestProgress progress;
         QVERIFY(project->updateRawCache(90, 30, false, QSize(40, 30), QSize(), PreviewNone, &progress));
-        QCOMPARE(progress.errors.size(), 2);
+        // The missing one; the unreadable one with the reader's reason and by name.
+        QCOMPARE(progress.errors.size(), 3);
+        QVERIFY2(progress.errors.contains(QStringLiteral("Picture file '%1' can't be read.").arg(corrupt.fileName())),
+                 qPrintable(progress.errors.join(QLatin1Char('\n'))));
         for (int i = 0; i < project->images.size(); ++i) {
             const QImage image = QImage::fromData(project->images[i]->pngCache);
             QCOMPARE(image.size(), QSize(40, 30));

@@ -53,8 +53,40 @@ T waitFor(const QFuture<T> &future)
     return future.result();
 }
 
+// Size of the first complete answer in raw, or -1 while it is incomplete
+// or ends only when the server closes the connection.
+qsizetype answerSize(const QByteArray &raw, bool head)
+{
+    const qsizetype end = raw.indexOf("\r\n\r\n");
+    if (end < 0)
+        return -1;
+    const QByteArray lower = raw.left(end + 2).toLower();
+    const qsizetype at = lower.indexOf("\r\ncontent-length:");
+    if (at < 0)
+        return -1;
+    const qsizetype from = at + 17;
+    const qint64 length = lower.mid(from, lower.indexOf("\r\n", from) - from).trimmed().toLongLong();
+    const qsizetype size = end + 4 + (head ? 0 : length);
+    return raw.size() >= size ? size : -1;
+}
+
+// Reads one answer: until it is complete or the server closes. Bytes that
+// follow it stay in buffer.
+QByteArray readAnswer(QTcpSocket &socket, bool head, QByteArray *buffer = nullptr)
+{
+    QByteArray own;
+    QByteArray &all = buffer ? *buffer : own;
+    all += socket.readAll();
+    while (answerSize(all, head) < 0 && (socket.bytesAvailable() > 0 || socket.waitForReadyRead(15000)))
+        all += socket.readAll();
+    const qsizetype size = answerSize(all, head);
+    const QByteArray answer = size < 0 ? all : all.left(size);
+    all = size < 0 ? QByteArray() : all.mid(size);
+    return answer;
+}
+
 // Sends the bytes from another thread (the server needs this thread's event
-// loop) and reads until the server closes the connection.
+// loop) and reads the answer.
 QByteArray exchange(quint16 port, const QByteArray &request)
 {
     return waitFor(QtConcurrent::run([port, request] {
@@ -64,10 +96,7 @@ QByteArray exchange(quint16 port, const QByteArray &request)
             return QByteArray("no connection");
         socket.write(request);
         socket.waitForBytesWritten(5000);
-        QByteArray all;
-        while (socket.waitForReadyRead(15000))
-            all += socket.readAll();
-        return all + socket.readAll();
+        return readAnswer(socket, request.startsWith("HEAD "));
     }));
 }
 
@@ -145,6 +174,10 @@ private slots:
     void speedLimit();
     void concurrentRegistration();
     void connectionCap();
+    void keepAlive_data();
+    void keepAlive();
+    void idleClientsDoNotStarve();
+    void idleRoom();
     void slowHeader();
     void tricklingClientIsCut_data();
     void tricklingClientIsCut();
@@ -236,7 +269,7 @@ void TestBwHttpServer::requests_data()
     QTest::newRow("html file") << get("/F/index.html") << 200
         << QByteArrayList{"Content-Type: text/html; charset=\"utf-8\"", "Content-Length: 15",
                           "Cache-Control: no-cache, must-revalidate", "Expires: Fri, 01 Jan 2010 00:00:00 GMT",
-                          "Accept-Ranges: bytes", "Connection: close"}
+                          "Accept-Ranges: bytes", "Connection: keep-alive"}
         << QByteArray("<html>hi</html>");
     QTest::newRow("image is cacheable") << get("/F/pic.JPG") << 200
         << QByteArrayList{"Content-Type: image/jpeg", "Cache-Control: max-age=120, must-revalidate"} << QByteArray("jpeg");
@@ -348,6 +381,16 @@ void TestBwHttpServer::requests_data()
         << QByteArrayList{} << any;
     QTest::newRow("oversized post") << QByteArray("POST /form HTTP/1.1\r\nContent-Length: 99999999\r\n\r\n")
         << 413 << QByteArrayList{} << any;
+    QTest::newRow("two hosts") << get("/F/pic.JPG", "Host: evil.example\r\n") << 400
+        << QByteArrayList{"Connection: close"} << any;
+    QTest::newRow("length not a number") << QByteArray("POST /no HTTP/1.1\r\nContent-Length: 3x\r\n\r\na=1") << 400
+        << QByteArrayList{} << any;
+    QTest::newRow("negative length") << get("/F/pic.JPG", "Content-Length: -1\r\n") << 400 << QByteArrayList{} << any;
+    QTest::newRow("two lengths") << QByteArray("POST /no HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 5\r\n\r\na=1")
+        << 400 << QByteArrayList{} << any;
+    QTest::newRow("length and chunks")
+        << QByteArray("POST /no HTTP/1.1\r\nTransfer-Encoding: chunked\r\nContent-Length: 3\r\n\r\na=1") << 400
+        << QByteArrayList{} << any;
 }
 
 void TestBwHttpServer::requests()
@@ -554,6 +597,150 @@ void TestBwHttpServer::connectionCap()
     idle2.abort();
     QCOMPARE(parseReply(waitFor(third)).status, 200);
     m_server->setMaxConnections(256);
+}
+
+void TestBwHttpServer::keepAlive_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("connection"); // header of the answer
+    QTest::addColumn<bool>("open");            // the next request is answered on it
+    QTest::addColumn<bool>("afterIdle");       // sent once the connection waits without a thread
+    const QByteArray file = "GET /F/pic.JPG HTTP/1.1\r\nHost: localhost\r\n";
+    QTest::newRow("http/1.1") << file + "\r\n" << QByteArray("keep-alive") << true << false;
+    QTest::newRow("http/1.1 after a pause") << file + "\r\n" << QByteArray("keep-alive") << true << true;
+    QTest::newRow("http/1.1 close") << file + "Connection: close\r\n\r\n" << QByteArray("close") << false << false;
+    QTest::newRow("http/1.1 close among tokens") << file + "Connection: TE, Close\r\n\r\n" << QByteArray("close")
+                                                << false << false;
+    QTest::newRow("http/1.0") << QByteArray("GET /F/pic.JPG HTTP/1.0\r\n\r\n") << QByteArray("close") << false
+                              << false;
+    QTest::newRow("http/1.0 keep-alive") << QByteArray("GET /F/pic.JPG HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n")
+                                         << QByteArray("keep-alive") << true << false;
+    QTest::newRow("head") << QByteArray("HEAD /F/data.bin HTTP/1.1\r\n\r\n") << QByteArray("keep-alive") << true
+                          << false;
+    QTest::newRow("not found") << QByteArray("GET /F/nope.txt HTTP/1.1\r\n\r\n") << QByteArray("keep-alive") << true
+                               << false;
+    QTest::newRow("index page") << QByteArray("GET / HTTP/1.1\r\n\r\n") << QByteArray("keep-alive") << true << true;
+    QTest::newRow("range") << QByteArray("GET /F/data.bin HTTP/1.1\r\nRange: bytes=0-9\r\n\r\n")
+                           << QByteArray("keep-alive") << true << false;
+    QTest::newRow("body on a get") << QByteArray("GET /F/pic.JPG HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc")
+                                   << QByteArray("close") << false << false;
+    QTest::newRow("malformed") << QByteArray("GET /F/pic.JPG HTTP/1.1\r\nHost: a\r\nHost: b\r\n\r\n")
+                               << QByteArray("close") << false << false;
+    // Both in one piece: answered in turn.
+    QTest::newRow("pipelined") << file + "\r\n" + file + "\r\n" << QByteArray("keep-alive") << true << false;
+}
+
+// Answers carry the connection's fate, and a connection kept alive serves
+// the next request, also after it waited without a thread.
+void TestBwHttpServer::keepAlive()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, connection);
+    QFETCH(bool, open);
+    QFETCH(bool, afterIdle);
+    request.replace("/F/", "/" + m_folderPrefix.toLatin1() + "/");
+    const QByteArray next = "GET /" + m_folderPrefix.toLatin1() + "/data.bin HTTP/1.1\r\nConnection: close\r\n\r\n";
+    const int pipelined = int(request.count(" HTTP/1.")) - 1;
+    const int idleBefore = m_server->idleConnections();
+    struct Result
+    {
+        QByteArray first;
+        QList<QByteArray> more;
+        bool parked = false;
+        bool closed = false;
+    };
+    const Result result = waitFor(QtConcurrent::run([=, server = m_server, port = m_port] {
+        Result r;
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        if (!socket.waitForConnected(5000))
+            return r;
+        socket.write(request);
+        QByteArray buffer;
+        r.first = readAnswer(socket, request.startsWith("HEAD "), &buffer);
+        for (int i = 0; i < pipelined; ++i)
+            r.more.append(readAnswer(socket, false, &buffer));
+        if (afterIdle) {
+            QDeadlineTimer deadline(15000);
+            while (server->idleConnections() <= idleBefore && !deadline.hasExpired())
+                QThread::msleep(5);
+            r.parked = server->idleConnections() > idleBefore;
+        }
+        socket.write(next);
+        socket.waitForBytesWritten(5000);
+        const QByteArray answer = readAnswer(socket, false, &buffer);
+        if (!answer.isEmpty())
+            r.more.append(answer);
+        r.closed = socket.state() != QAbstractSocket::ConnectedState || socket.waitForDisconnected(15000);
+        return r;
+    }));
+    const Reply first = parseReply(result.first);
+    QVERIFY2(first.status == 200 || first.status == 404 || first.status == 206 || first.status == 400,
+             result.first);
+    QVERIFY2(first.head.contains("Connection: " + connection + "\r\n"), first.head);
+    if (afterIdle)
+        QVERIFY(result.parked);
+    QCOMPARE(result.more.size(), open ? pipelined + 1 : 0);
+    for (int i = 0; i < pipelined; ++i)
+        QCOMPARE(parseReply(result.more.at(i)).body, QByteArray("jpeg"));
+    if (open)
+        QCOMPARE(parseReply(result.more.last()).body, pattern(1000));
+    QVERIFY(result.closed); // after the last answer, which asked for it
+}
+
+// Connections that never send a request hold no thread: with every thread
+// taken by them before, a client with a request waited for the request
+// timeout.
+void TestBwHttpServer::idleClientsDoNotStarve()
+{
+    m_server->setMaxConnections(2);
+    m_server->setRequestTimeout(120000);
+    const int idleBefore = m_server->idleConnections();
+    QList<QTcpSocket *> silent;
+    for (int i = 0; i < 6; ++i) {
+        auto *socket = new QTcpSocket(this);
+        socket->connectToHost(QHostAddress::LocalHost, m_port);
+        QVERIFY(socket->waitForConnected(5000));
+        silent.append(socket);
+    }
+    QTRY_COMPARE(m_server->idleConnections(), idleBefore + 6);
+    const Reply reply = parseReply(exchange(m_port, "GET /" + m_folderPrefix.toLatin1() + "/pic.JPG HTTP/1.0\r\n\r\n"));
+    QCOMPARE(reply.status, 200);
+    // A silent one that finally asks is answered too.
+    silent.first()->write("GET /" + m_folderPrefix.toLatin1() + "/pic.JPG HTTP/1.0\r\n\r\n");
+    QTRY_COMPARE(silent.first()->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(parseReply(silent.first()->readAll()).body, QByteArray("jpeg"));
+    qDeleteAll(silent);
+    m_server->setRequestTimeout(30000);
+    m_server->setMaxConnections(256);
+    QTRY_COMPARE(m_server->idleConnections(), idleBefore);
+}
+
+// Idle connections are bounded in number (the oldest makes room) and in time.
+void TestBwHttpServer::idleRoom()
+{
+    BwHttpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    server.setMaxIdleConnections(3);
+    QTcpSocket sockets[4];
+    for (int i = 0; i < 4; ++i) {
+        sockets[i].connectToHost(QHostAddress::LocalHost, server.serverPort());
+        QVERIFY(sockets[i].waitForConnected(5000));
+        QTRY_COMPARE(server.idleConnections(), qMin(i + 1, 3));
+    }
+    QTRY_COMPARE(sockets[0].state(), QAbstractSocket::UnconnectedState);
+    for (int i = 1; i < 4; ++i)
+        QCOMPARE(sockets[i].state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(server.idleConnections(), 3);
+    // The newest still gets its answer.
+    sockets[3].write("GET / HTTP/1.1\r\n\r\n");
+    QByteArray answer;
+    QTRY_VERIFY2((answer += sockets[3].readAll()).startsWith("HTTP/1.1 200 Ok\r\n"), answer.constData());
+
+    server.setIdleTimeout(200);
+    QTRY_COMPARE(server.idleConnections(), 0);
+    for (int i = 1; i < 3; ++i)
+        QTRY_COMPARE(sockets[i].state(), QAbstractSocket::UnconnectedState);
 }
 
 void TestBwHttpServer::tricklingClientIsCut_data()

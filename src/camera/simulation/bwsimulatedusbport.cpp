@@ -122,6 +122,12 @@ BwUsbPort::Status BwSimulatedUsbPort::bulkIn(char *buffer, int maxLength, int *r
         return Timeout;
     }
     const Transfer &transfer = m_transfers.head();
+    if (m_readOffset == transfer.size()) {
+        // The zero-length packet that ends a transfer of whole packets.
+        m_transfers.dequeue();
+        m_readOffset = 0;
+        return Ok;
+    }
     qint64 length = qMin<qint64>(maxLength, transfer.size() - m_readOffset);
     if (m_vanishAt >= 0) {
         if (m_vanishAt == 0) {
@@ -142,7 +148,11 @@ BwUsbPort::Status BwSimulatedUsbPort::bulkIn(char *buffer, int maxLength, int *r
     }
     *received = int(length);
     m_readOffset += length;
-    if (m_readOffset >= transfer.size()) {
+    // A transfer of whole packets ends with a zero-length packet, as on a
+    // real device: it ends this read when the host asked for more, else it
+    // waits for the next read.
+    const bool zeroLengthPacket = transfer.size() % m_maxPacket == 0;
+    if (m_readOffset >= transfer.size() && (!zeroLengthPacket || length < maxLength)) {
         m_transfers.dequeue();
         m_readOffset = 0;
     }

@@ -69,5 +69,6 @@ private:
     };
     QQueue<Transfer> m_transfers;
     qint64 m_readOffset = 0;        // bytes of the first one already read
+                                    // (its size: only the zero-length packet is left)
     qint64 m_vanishAt = -1;         // bytes of bulk-in after which the device goes
 };

@@ -149,6 +149,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What the window says while no camera is connected to the computer.
+    static QString noCameraText();
     QLayout *createProjectControlPanel();
     QLayout *createSettingsControlPanel();
     QLayout *createCameraControlPanel();

@@ -346,6 +346,8 @@ void DlgObjectControl::connectCamera()
     }
     const int index = m_cameraList->currentIndex();
     const QList<BwCameraControl *> cameras = cameraList.visibleCameras();
+    if (cameras.isEmpty())
+        addErrorLogMsg(noCameraText());
     if (index < 0 || index >= cameras.size()) {
         updateButtons();
         return;
@@ -393,10 +395,18 @@ void DlgObjectControl::disconnectCamera()
     updateControls();
 }
 
+QString DlgObjectControl::noCameraText()
+{
+    return tr("No camera found. Connect a camera over USB and switch it on.");
+}
+
 void DlgObjectControl::updateCameraList()
 {
     m_cameraList->clear();
     const QList<BwCameraControl *> cameras = cameraList.visibleCameras();
+    // Shown by the empty list.
+    m_cameraList->setPlaceholderText(cameras.isEmpty() ? noCameraText() : QString());
+    m_cameraList->setToolTip(cameras.isEmpty() ? noCameraText() : QString());
     bool found = false;
     for (BwCameraControl *camera : cameras) {
         m_cameraList->addItem(QStringLiteral("%1 (%2)").arg(camera->getModel(), camera->getProtocol()));

@@ -17,9 +17,11 @@
 
 namespace {
 
-// Decoded RGBA bytes per byte of PNG data: deflate reaches about 1000:1,
-// palette pixels of one bit widen 32 times more.
-const quint64 maxExpansion = quint64(1) << 16;
+// Decoded RGBA bytes per byte of PNG data, the bound JPEG files are held
+// to: deflate reaches about 1000:1, which RGB samples stay within. Palette
+// pixels of a few bits would widen up to 32 times more; such files (a
+// 437 KB one may claim 60000 x 60000 pixels) are refused rather than trusted.
+const quint64 maxExpansion = 4096;
 const png_uint_32 maxSide = 1 << 19;
 const png_alloc_size_t maxChunk = png_alloc_size_t(64) << 20;
 

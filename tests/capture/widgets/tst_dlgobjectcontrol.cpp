@@ -9,12 +9,16 @@
 #include "ptyturntable.h"
 #include "webserver/widgets/bwwebserverdialog.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QScreen>
 #include <QSettings>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +57,7 @@ private slots:
     void newProjectFolder_data();
     void newProjectFolder();
     void wholeRunWithProgressHook();
+    void noCameraIsSaid();
     void hookSurvivesServerRestart();
     void nextRunTakesNextRow();
     void screenshot();
@@ -219,6 +224,31 @@ void TestDlgObjectControl::wholeRunWithProgressHook()
     QVERIFY(progress.contains("\"percent\":"));
 
     window->disconnectCamera();
+    delete browser;
+}
+
+// With no camera on the bus the list is empty and Connect says why,
+// instead of doing nothing.
+void TestDlgObjectControl::noCameraIsSaid()
+{
+    auto *browser = new BwSimulatedDeviceBrowser;
+    cameraList.setDeviceBrowser(browser);
+    DlgObjectControl *window = makeWindow();
+    window->updateCameraList();
+    const QString text = QStringLiteral("No camera found. Connect a camera over USB and switch it on.");
+    const QList<QComboBox *> lists = window->findChildren<QComboBox *>();
+    QVERIFY(std::any_of(lists.cbegin(), lists.cend(),
+                        [&](const QComboBox *list) { return list->count() == 0 && list->placeholderText() == text; }));
+    window->connectCamera();
+    QVERIFY(!window->camera());
+    const QList<QTextEdit *> logs = window->findChildren<QTextEdit *>();
+    QVERIFY(std::any_of(logs.cbegin(), logs.cend(),
+                        [&](const QTextEdit *log) { return log->toPlainText().contains(text); }));
+
+    browser->plug(QStringLiteral("sim:1"), BwSimulatedPtpCamera::create(Ptp::Generic), QStringLiteral("Sim Camera"));
+    window->updateCameraList();
+    QVERIFY(std::none_of(lists.cbegin(), lists.cend(),
+                         [&](const QComboBox *list) { return list->placeholderText() == text; }));
     delete browser;
 }
 

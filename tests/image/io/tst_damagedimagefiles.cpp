@@ -112,6 +112,34 @@ QByteArray patchPngSize(QByteArray png, quint32 width, quint32 height)
     return png;
 }
 
+// A blank two-colour palette PNG of one bit per pixel: deflate packs its
+// rows about a thousand to one, and each bit widens to four bytes.
+QByteArray palettePng(quint32 width, quint32 height)
+{
+    const auto chunk = [](const char *type, const QByteArray &data) {
+        QByteArray out(4, 0);
+        qToBigEndian(quint32(data.size()), out.data());
+        const QByteArray body = type + data;
+        QByteArray crc(4, 0);
+        qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
+                     crc.data());
+        return out + body + crc;
+    };
+    QByteArray header(13, 0);
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = 1; // bit depth
+    header[9] = 3; // palette
+    const QByteArray rows(qsizetype(1 + (width + 7) / 8) * height, 0); // filter byte and bits per row
+    QByteArray packed(qsizetype(compressBound(uLong(rows.size()))), 0);
+    uLongf packedSize = uLongf(packed.size());
+    compress2(reinterpret_cast<Bytef *>(packed.data()), &packedSize, reinterpret_cast<const Bytef *>(rows.constData()),
+              uLong(rows.size()), 9);
+    packed.truncate(qsizetype(packedSize));
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("PLTE", QByteArray("\0\0\0\xff\xff\xff", 6))
+           + chunk("IDAT", packed) + chunk("IEND", QByteArray());
+}
+
 QByteArray patchJpegSize(QByteArray jpeg, quint16 width, quint16 height)
 {
     const int sof = jpeg.indexOf("\xff\xc0");
@@ -186,6 +214,8 @@ private slots:
         };
         add("png absurd size", "png", patchPngSize(files["png"], 500000, 500000));
         add("png zero width", "png", patchPngSize(files["png"], 0, 20));
+        // 1 GiB of pixels from about 33 KB.
+        add("png palette of few bytes per pixel", "png", palettePng(16384, 16384));
         add("jpeg absurd size", "jpg", patchJpegSize(files["jpg"], 65000, 65000));
         add("tiff absurd size", "tif", patchTiffTag(patchTiffTag(files["tif"], 256, 400000), 257, 400000));
         add("tiff tiles absurd tile size", "tif", patchTiffTag(patchTiffTag(files["tiff"], 322, 1 << 30), 323, 1 << 30));
