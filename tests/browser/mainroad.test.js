@@ -259,10 +259,10 @@ test('pictures exported in batch play in the browser: start view, drag, keys, ro
 
     // Arrow keys turn by one column each way.
     await page.focus('[role="application"]');
-    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowLeft');
     await waitFrame(page, (at.column + 1) % COLUMNS, at.row);
-    await page.keyboard.press('ArrowLeft');
-    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
     await waitFrame(page, (at.column + COLUMNS - 1) % COLUMNS, at.row);
 
     // A vertical drag changes the row.
