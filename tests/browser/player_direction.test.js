@@ -111,8 +111,8 @@ const TURNS = [
   ['drag left', async (page) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0] - 30, m[1]]); }, -1],
   ['← key', (page) => page.keyboard.press('ArrowLeft'), 1],
   ['→ key', (page) => page.keyboard.press('ArrowRight'), -1],
-  ['skin "rotate left" button', (page) => holdSkinButton(page, 'rotateleft'), 1],
-  ['skin "rotate right" button', (page) => holdSkinButton(page, 'rotateright'), -1],
+  ['skin "rotate left" button', (page) => holdSkinButton(page, 'rotate_left'), 1],
+  ['skin "rotate right" button', (page) => holdSkinButton(page, 'rotate_right'), -1],
   ['sideways wheel to the left', async (page) => { await page.mouse.move(...await viewerCentre(page)); await page.mouse.wheel(-40, 0); }, 1],
   ['sideways wheel to the right', async (page) => { await page.mouse.move(...await viewerCentre(page)); await page.mouse.wheel(40, 0); }, -1],
 ];
