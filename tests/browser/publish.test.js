@@ -9,8 +9,9 @@ const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const { launchBrowser } = require('./launch');
+const { keepPlayerHandle } = require('./player_harness');
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.xml': 'text/xml', '.jpg': 'image/jpeg', '.png': 'image/png' };
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.xml': 'text/xml', '.jpg': 'image/jpeg', '.png': 'image/png', '.svg': 'image/svg+xml' };
 
 // Serves the files of root; records every request and its status.
 function serve(root, requests) {
@@ -71,6 +72,42 @@ test('published page loads player, skin and configuration', async () => {
     });
     assert.strictEqual(root, 'vrobject');
     await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-publish-page.png') });
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test('a project named with "#", "?" and "%" publishes a page that plays', async () => {
+  const build = process.env.SPINFORGE_BUILD_DIR;
+  assert.ok(build, 'SPINFORGE_BUILD_DIR is set by CTest');
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'spinforge-publish-'));
+  const name = 'Vase #2? 50% off';
+  const fixture = path.join(build, 'tests', 'publish', 'html5', 'publish_page_fixture');
+  execFileSync(fixture, [folder, name], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', HOME: folder, XDG_DATA_HOME: path.join(folder, 'data'), XDG_CONFIG_HOME: path.join(folder, 'config') } });
+  const out = path.join(folder, 'out');
+  for (const file of [`${name}.html`, `${name}.xml`, `${name} pictures/img_0_0_0.jpg`])
+    assert.ok(fs.existsSync(path.join(out, file)), file + ' written');
+  assert.ok(fs.readdirSync(path.join(out, `${name} skin`)).length > 0, 'skin images written');
+
+  const requests = [];
+  const server = await serve(out, requests);
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    const problems = [];
+    page.on('pageerror', (err) => problems.push(err.message));
+    await keepPlayerHandle(page);
+    await page.goto(`http://127.0.0.1:${server.address().port}/${encodeURIComponent(name)}.html`);
+    await page.waitForFunction(() => window.player && player.getPercentLoaded() === 1);
+    assert.strictEqual(await page.textContent('.sf-message'), '');
+    await page.waitForFunction(() => [...document.querySelectorAll('.sf-skin img')].every((i) => i.complete));
+    const skinImages = await page.evaluate(() => [...document.querySelectorAll('.sf-skin img')].map((i) => i.naturalWidth));
+    assert.ok(skinImages.length > 0 && skinImages.every((w) => w > 0), `skin images ${skinImages}`);
+    assert.deepStrictEqual(requests.filter((r) => r.status !== 200), []);
+    assert.ok(requests.some((r) => r.url === `/${encodeURIComponent(name)}.xml`), 'the configuration is fetched by its encoded name');
+    assert.deepStrictEqual(problems, []);
   } finally {
     await browser.close();
     server.close();
