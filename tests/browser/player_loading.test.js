@@ -196,6 +196,47 @@ test('a level marked for predecoding is fetched at start and zooms without waiti
   await m.done();
 });
 
+test('preloaded tiles of a finer level wait for the first pass, then come nearest first', async () => {
+  const page = await browser.page();
+  await page.addInitScript(() => {
+    window.sfFetched = [];
+    const original = window.fetch;
+    window.fetch = function (input, ...rest) {
+      window.sfFetched.push(String(input && input.url ? input.url : input));
+      return original.call(this, input, ...rest);
+    };
+  });
+  // Six frames: a 200 px level of one tile each and a preloaded 800 px level
+  // of four 512 px tiles each.
+  const columns = 6, files = new Map();
+  for (let c = 0; c < columns; c++) {
+    files.set(`/tiles/c${c}_l1_0_0.png`, await h.drawPicture(page, { width: 200, height: 150, background: h.frameColour(c, 0, columns) }));
+    for (const [x, y, w, hgt] of [[0, 0, 512, 512], [1, 0, 288, 512], [0, 1, 512, 88], [1, 1, 288, 88]]) {
+      files.set(`/tiles/c${c}_l0_${y}_${x}.png`, await h.drawPicture(page, { width: w, height: hgt, background: [0, 250, 128] }));
+    }
+  }
+  const server = await h.serveMovie(page, {
+    columns, pictures: new Map(), extra: files,
+    config: {
+      input: { width: 800, height: 600, leveltilesize: 512, levelbias: 0.4, overlap: 0, leveltileurl: 'tiles/c%c_l%r_%y_%x.png' },
+      levels: [{ width: 800, preload: 1 }, { width: 200 }], zoom: { max: 4 },
+    },
+  });
+  await page.goto(`${server.url}/index.html`);
+  await page.waitForFunction((n) => window.sfFetched.filter((u) => /_l0_/.test(u)).length === n, columns * 4);
+  const tiles = (await page.evaluate(() => window.sfFetched)).filter((u) => /tiles\//.test(u))
+    .map((u) => /c(\d+)_l(\d)_/.exec(u)).map((m) => ({ column: Number(m[1]), level: Number(m[2]) }));
+  const lastBase = tiles.map((t) => t.level).lastIndexOf(1);
+  const firstFine = tiles.findIndex((t) => t.level === 0);
+  assert.ok(lastBase < firstFine, `base level first: ${JSON.stringify(tiles)}`);
+  const distance = (c) => Math.min(c, columns - c);
+  const fine = tiles.filter((t) => t.level === 0).map((t) => distance(t.column));
+  assert.deepStrictEqual(fine, fine.slice().sort((a, b) => a - b), 'nearest slots first');
+  assert.deepStrictEqual(page.sfErrors, []);
+  await page.context().close();
+  await server.close();
+});
+
 test('a configuration without pictures (the skin editor\'s preview) shows the skin over an empty stage, no message', async () => {
   const m = await open({ skin: true, extra: new Map([['/object.xml', '<vrobject></vrobject>']]) });
   await m.page.waitForFunction(() => skin._title.bwViewerInits === 1);
