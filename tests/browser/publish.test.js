@@ -29,12 +29,18 @@ function serve(root, requests) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-test('published page loads player, skin and configuration', async () => {
+// Runs the page fixture (with |args| after the folder); returns the folder.
+function publishFixture(...args) {
   const build = process.env.SPINFORGE_BUILD_DIR;
   assert.ok(build, 'SPINFORGE_BUILD_DIR is set by CTest');
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'spinforge-publish-'));
   const fixture = path.join(build, 'tests', 'publish', 'html5', 'publish_page_fixture');
-  execFileSync(fixture, [folder], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', HOME: folder, XDG_DATA_HOME: path.join(folder, 'data'), XDG_CONFIG_HOME: path.join(folder, 'config') } });
+  execFileSync(fixture, [folder, ...args], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', HOME: folder, XDG_DATA_HOME: path.join(folder, 'data'), XDG_CONFIG_HOME: path.join(folder, 'config') } });
+  return folder;
+}
+
+test('published page loads player, skin and configuration', async () => {
+  const folder = publishFixture();
   const out = path.join(folder, 'out');
   for (const name of ['movie.html', 'spinforge_player.js', 'skin.js', 'object.xml'])
     assert.ok(fs.existsSync(path.join(out, name)), name + ' written');
@@ -79,13 +85,40 @@ test('published page loads player, skin and configuration', async () => {
   }
 });
 
+test('the page fits its box to narrow windows, keeps the pictures\' aspect and leaves out empty user data', async (t) => {
+  const folder = publishFixture();
+  const requests = [];
+  const server = await serve(path.join(folder, 'out'), requests);
+  const browser = await launchBrowser();
+  try {
+    // The configured box is 640 x 480 plus the default skin's 56 pixel bottom margin.
+    for (const [width, height, box] of [[1280, 800, [640, 536]], [480, 360, [464, 404]], [375, 667, [359, 325]]]) {
+      await t.test(`${width} x ${height}`, async () => {
+        const page = await browser.newPage({ viewport: { width, height } });
+        await keepPlayerHandle(page);
+        await page.goto(`http://127.0.0.1:${server.address().port}/movie.html`);
+        await page.waitForFunction(() => window.player && player.getPercentLoaded() === 1);
+        const seen = await page.evaluate(() => {
+          const r = document.getElementById('container').getBoundingClientRect();
+          return { box: [Math.round(r.width), Math.round(r.height)], view: player.viewWidth / player.viewHeight,
+            picture: player.cfg.width / player.cfg.height, rows: document.querySelectorAll('table.userdata tr').length };
+        });
+        assert.deepStrictEqual(seen.box, box);
+        assert.ok(Math.abs(seen.view - seen.picture) < 0.02, `picture area ${seen.view}, pictures ${seen.picture}: no bands`);
+        assert.strictEqual(seen.rows, 1, 'only the description has text');
+        await page.close();
+      });
+    }
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
 test('a project named with "#", "?" and "%" publishes a page that plays', async () => {
-  const build = process.env.SPINFORGE_BUILD_DIR;
-  assert.ok(build, 'SPINFORGE_BUILD_DIR is set by CTest');
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'spinforge-publish-'));
   const name = 'Vase #2? 50% off';
-  const fixture = path.join(build, 'tests', 'publish', 'html5', 'publish_page_fixture');
-  execFileSync(fixture, [folder, name], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', HOME: folder, XDG_DATA_HOME: path.join(folder, 'data'), XDG_CONFIG_HOME: path.join(folder, 'config') } });
+  const folder = publishFixture(name);
   const out = path.join(folder, 'out');
   for (const file of [`${name}.html`, `${name}.xml`, `${name} pictures/img_0_0_0.jpg`])
     assert.ok(fs.existsSync(path.join(out, file)), file + ' written');
