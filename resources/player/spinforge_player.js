@@ -101,6 +101,15 @@
     return folder.charAt(folder.length - 1) === '/' ? folder + name : folder + '/' + name;
   }
 
+  // The address of a file named by its path relative to the configuration
+  // (as "imagepath" and "leveltileurl" hold it): every path segment encoded,
+  // so that "#", "?" and "%" in folder and file names stay part of the path.
+  // A full address (with a scheme) is used as it is.
+  function pathUrl(p, base) {
+    var href = /^[a-z][a-z0-9+.\-]*:/i.test(p) ? p : p.split('/').map(encodeURIComponent).join('/');
+    return new URL(href, base).href;
+  }
+
   function slotKey(c, r, s) { return c + '.' + r + '.' + s; }
 
   function reducedMotion() {
@@ -303,7 +312,10 @@
     cfg.columns = attrInt(input, 'columns', 0);
     cfg.rows = attrInt(input, 'rows', 1);
     cfg.states = attrInt(input, 'states', 1);
-    if (!(cfg.columns >= 1 && cfg.rows >= 1 && cfg.states >= 1) ||
+    // Without "input" the configuration shows an empty stage (the skin
+    // editor's preview).
+    cfg.empty = !input;
+    if (!cfg.empty && !(cfg.columns >= 1 && cfg.rows >= 1 && cfg.states >= 1) ||
         cfg.columns * cfg.rows * cfg.states > 100000) {
       throw new ConfigError(TEXT.noPictures);
     }
@@ -602,6 +614,12 @@
     this.controller = cfg.controller;
     this.polygonMode = cfg.polyStyle.mode;
     this.divViewer.style.background = cfg.background ? cfg.backgroundColor : 'transparent';
+    if (cfg.empty) {
+      this.cfg = null;
+      this.updateSize(true);
+      this.callHook('bwViewerInit');
+      return;
+    }
 
     var n = cfg.columns * cfg.rows * cfg.states;
     for (var i = 0; i < n; i++) this.frames.push({ status: STATUS_NONE, bitmap: null, source: null });
@@ -613,7 +631,6 @@
     this.firstPassSet = new Set(this.firstPass);
     this.queue = this.firstPass.slice();
     this.pump();
-    this.preloadLevels();
     this.callHook('bwViewerInit');
     if (view) this.applyViewText(view);
     this.requestDraw();
@@ -671,7 +688,7 @@
     var alias = cfg.aliases[slotKey(c, r, s)];
     if (alias) { c = alias[0]; r = alias[1]; s = alias[2]; }
     var name = 'img_' + s + '_' + r + '_' + c + '.' + cfg.extension;
-    return new URL(joinPath(cfg.imagePath, name), this.baseUrl).href;
+    return pathUrl(joinPath(cfg.imagePath, name), this.baseUrl);
   };
 
   P.gridIndex = function (c, r, s) {
@@ -806,6 +823,7 @@
     this.divProgress.style.width = (this.skinObj || p >= 1 ? 0 : p * 100) + '%';
     if (!this.loadedFired && this.cfg && this.firstPassDone()) {
       this.loadedFired = true;
+      if (this.baseLevel) this.preloadLevels();
       if (!this.anyReady()) this.showMessage(TEXT.noStartPicture);
       this.callHook(this.reloaded ? 'bwReLoaded' : 'bwLoaded');
       this.loadedOnce = true;
@@ -822,7 +840,7 @@
   P.tileUrl = function (index, level, x, y) {
     var cfg = this.cfg;
     var name = fillPattern(cfg.tileUrl, { c: index, r: level.index, l: cfg.levels.length - 1 - level.index, x: x, y: y });
-    return new URL(name, this.baseUrl).href;
+    return pathUrl(name, this.baseUrl);
   };
 
   // The narrowest level that covers the displayed width: |shown| device
@@ -873,14 +891,19 @@
   };
 
   // Levels marked for preloading are fetched for every frame (into the
-  // browser's cache), and decoded when marked for predecoding.
+  // browser's cache), and decoded when marked for predecoding. They follow
+  // the frames of the first pass, so that the start view and a full turn
+  // come first; slots near the current view go first, the finer levels
+  // after the coarser ones. Levels not finer than the frames' own are never
+  // drawn and are left alone.
   P.preloadLevels = function () {
     var cfg = this.cfg, self = this;
-    cfg.levels.forEach(function (level) {
+    var slots = this.nearestFirst(this.firstPass);
+    cfg.levels.slice().reverse().forEach(function (level) {
       if (!level.preload && !level.predecode) return;
-      if (level === self.baseLevel) return;
+      if (!self.baseLevel || level.width <= self.baseLevel.width) return;
       var n = self.levelTiles(level);
-      self.firstPass.forEach(function (index) {
+      slots.forEach(function (index) {
         for (var y = 0; y < n[1]; y++) {
           for (var x = 0; x < n[0]; x++) {
             if (self.tiles.has(self.tileKey(index, level, x, y))) continue;
@@ -892,6 +915,19 @@
       });
     });
     this.pumpTiles();
+  };
+
+  // Grid indices ordered by their distance from the current view: same
+  // state first, then rows, then columns (the short way round).
+  P.nearestFirst = function (indices) {
+    var cfg = this.cfg, c0 = this.currentColumn(), r0 = this.currentRow(), s0 = this.stateIndex;
+    var distance = function (i) {
+      var c = i % cfg.columns, r = Math.floor(i / cfg.columns) % cfg.rows, s = Math.floor(i / (cfg.columns * cfg.rows));
+      var dc = Math.abs(c - c0);
+      if (cfg.wrapX) dc = Math.min(dc, cfg.columns - dc);
+      return (s === s0 ? 0 : 1e6) + Math.abs(r - r0) * 1e3 + dc;
+    };
+    return indices.slice().sort(function (a, b) { return distance(a) - distance(b); });
   };
 
   P.tileKey = function (index, level, x, y) { return index + '|' + level.index + '|' + x + '|' + y; };
@@ -1389,7 +1425,7 @@
     this.areaMasks.set(key, mask);
     if (this.areaMasks.size > AREA_MASK_CACHE) this.areaMasks.delete(this.areaMasks.keys().next().value);
     var k = key.split('.');
-    var url = new URL(joinPath(this.cfg.imagePath, 'hs_' + k[2] + '_' + k[1] + '_' + k[0] + '.png'), this.baseUrl).href;
+    var url = pathUrl(joinPath(this.cfg.imagePath, 'hs_' + k[2] + '_' + k[1] + '_' + k[0] + '.png'), this.baseUrl);
     var self = this, cfgNow = this.cfg;
     fetchPicture(url, this.signal()).then(decodePicture).then(function (bmp) {
       if (self.cfg !== cfgNow) return;
@@ -1507,15 +1543,19 @@
     e.preventDefault();
   };
 
-  // Drag offsets to pan and tilt changes, with swap and reverse flags.
+  // Drag offsets to pan and tilt changes, with swap and reverse flags: a
+  // drag to the right adds to the pan, a drag down to the tilt (README.md,
+  // "Turning direction").
   P.dragToView = function (dx, dy) {
     var cfg = this.cfg;
     if (cfg.swapXY) { var t = dx; dx = dy; dy = t; }
-    if (cfg.revX) dx = -dx;
-    if (cfg.revY) dy = -dy;
     var k = cfg.sensitivity / 10;
-    return [-dx / this.viewWidth * 360 * k, dy / this.viewHeight * cfg.rows * TILT_PER_ROW * k];
+    return [this.panSign() * dx / this.viewWidth * 360 * k, this.tiltSign() * dy / this.viewHeight * cfg.rows * TILT_PER_ROW * k];
   };
+
+  // -1 where the configuration reverses the viewer's controls.
+  P.panSign = function () { return this.cfg && this.cfg.revX ? -1 : 1; };
+  P.tiltSign = function () { return this.cfg && this.cfg.revY ? -1 : 1; };
 
   P.absoluteTo = function (x, y) {
     var cfg = this.cfg;
@@ -1634,14 +1674,29 @@
     return true;
   };
 
+  // The wheel zooms; a sideways wheel or swipe turns as a drag the other
+  // way would (scrolling to the left adds to the pan).
   P.onWheel = function (e) {
     var cfg = this.cfg;
-    if (!cfg || cfg.lockedWheel || cfg.zoom.max <= cfg.zoom.min) return;
-    var dy = e.deltaMode === 1 ? e.deltaY * 33 : (e.deltaMode === 2 ? e.deltaY * 400 : e.deltaY);
-    if (cfg.invertWheel) dy = -dy;
-    var r = this.divViewer.getBoundingClientRect();
+    if (!cfg || cfg.lockedWheel) return;
+    var unit = e.deltaMode === 1 ? 33 : (e.deltaMode === 2 ? 400 : 1);
+    var dx = e.deltaX * unit, dy = e.deltaY * unit;
+    if (cfg.invertWheel) { dx = -dx; dy = -dy; }
+    var sideways = Math.abs(dx) > Math.abs(dy);
+    if (!sideways && cfg.zoom.max <= cfg.zoom.min) return;
     this.userActed();
-    var changed = this.zoomAt(this.zoom * Math.exp(-dy * 0.002 * cfg.speedWheel), e.clientX - r.left, e.clientY - r.top);
+    var changed;
+    if (sideways) {
+      var v = this.dragToView(-dx * cfg.speedWheel, 0), before = [this.pan, this.tilt];
+      this.pan += v[0];
+      this.tilt += v[1];
+      this.limitView();
+      this.requestDraw();
+      changed = this.pan !== before[0] || this.tilt !== before[1];
+    } else {
+      var r = this.divViewer.getBoundingClientRect();
+      changed = this.zoomAt(this.zoom * Math.exp(-dy * 0.002 * cfg.speedWheel), e.clientX - r.left, e.clientY - r.top);
+    }
     if (changed || cfg.trapWheel) e.preventDefault();
   };
 
@@ -1649,12 +1704,14 @@
     var cfg = this.cfg;
     if (e.key === 'Escape') { this.hideMenu(); if (this.fakeFullscreen) this.exitFullscreen(); }
     if (!cfg || cfg.lockedKeyboard || e.altKey || e.ctrlKey || e.metaKey) return;
-    var col = this.columnStep(), sign = cfg.revX ? -1 : 1, handled = true;
+    // The arrows do what the skin's "panleft", "panright", "tiltup" and
+    // "tiltdown" do.
+    var col = this.columnStep() * this.panSign(), row = TILT_PER_ROW * this.tiltSign(), handled = true;
     switch (e.key) {
-      case 'ArrowLeft': this.userActed(); this.pan = this.snap(this.pan, col) - sign * col; break;
-      case 'ArrowRight': this.userActed(); this.pan = this.snap(this.pan, col) + sign * col; break;
-      case 'ArrowUp': this.userActed(); this.tilt = this.snap(this.tilt, TILT_PER_ROW) - TILT_PER_ROW; break;
-      case 'ArrowDown': this.userActed(); this.tilt = this.snap(this.tilt, TILT_PER_ROW) + TILT_PER_ROW; break;
+      case 'ArrowLeft': this.userActed(); this.pan = this.snap(this.pan, col) + col; break;
+      case 'ArrowRight': this.userActed(); this.pan = this.snap(this.pan, col) - col; break;
+      case 'ArrowUp': this.userActed(); this.tilt = this.snap(this.tilt, TILT_PER_ROW) + row; break;
+      case 'ArrowDown': this.userActed(); this.tilt = this.snap(this.tilt, TILT_PER_ROW) - row; break;
       case '+': case '=': this.userActed(); this.zoomAt(this.zoom * 1.25, this.viewWidth / 2, this.viewHeight / 2); break;
       case '-': case '_': this.userActed(); this.zoomAt(this.zoom / 1.25, this.viewWidth / 2, this.viewHeight / 2); break;
       case 'Home': this.userActed(); this.setDefaultView(); break;
@@ -1843,8 +1900,8 @@
     this.requestDraw();
   };
 
-  P.changePanLog = function (d) { this.nudge('pan', d); };
-  P.changeTiltLog = function (d) { this.nudge('tilt', d); };
+  P.changePanLog = function (d) { this.nudge('pan', this.panSign() * toNumber(d, 0)); };
+  P.changeTiltLog = function (d) { this.nudge('tilt', this.tiltSign() * toNumber(d, 0)); };
 
   P.changeFovLog = function (d) {
     if (!this.cfg) return;

@@ -259,10 +259,10 @@ test('pictures exported in batch play in the browser: start view, drag, keys, ro
 
     // Arrow keys turn by one column each way.
     await page.focus('[role="application"]');
-    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowLeft');
     await waitFrame(page, (at.column + 1) % COLUMNS, at.row);
-    await page.keyboard.press('ArrowLeft');
-    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
     await waitFrame(page, (at.column + COLUMNS - 1) % COLUMNS, at.row);
 
     // A vertical drag changes the row.
@@ -275,18 +275,18 @@ test('pictures exported in batch play in the browser: start view, drag, keys, ro
 
     // The skin's control bar: the rotate buttons turn either way while
     // held, the zoom buttons zoom in and back out.
-    await hold(page, await skinButton(page, 'rotateright'), `player.getCurrentColumn() !== ${moved.column}`);
+    await hold(page, await skinButton(page, 'rotate_right'), `player.getCurrentColumn() !== ${moved.column}`);
     await settle(page);
     const turned = await view(page);
     await waitFrame(page, turned.column, turned.row);
-    await hold(page, await skinButton(page, 'rotateleft'), `player.getCurrentColumn() !== ${turned.column}`);
+    await hold(page, await skinButton(page, 'rotate_left'), `player.getCurrentColumn() !== ${turned.column}`);
     await settle(page);
     const back = await view(page);
     assert.ok(turn(moved.column, turned.column) * turn(turned.column, back.column) < 0,
       `the rotate buttons turn opposite ways: ${moved.column} -> ${turned.column} -> ${back.column}`);
-    await hold(page, await skinButton(page, 'zoomin'), 'player.getZoom() >= 1.5');
+    await hold(page, await skinButton(page, 'zoom_in'), 'player.getZoom() >= 1.5');
     await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-mainroad-zoomed.png') });
-    await hold(page, await skinButton(page, 'zoomout'), 'player.getZoom() <= 1');
+    await hold(page, await skinButton(page, 'zoom_out'), 'player.getZoom() <= 1');
 
     assert.deepStrictEqual(problems, []);
     assert.deepStrictEqual(server.missing, []);

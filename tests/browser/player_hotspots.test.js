@@ -80,7 +80,7 @@ test('the skin proxy fires for a hotspot without a URL, and turning leaves the a
   await m.page.mouse.click(...inside);
   await m.page.waitForFunction(() => skin._title.bwProxyClicks === 1);
   await m.page.focus('#container');
-  await m.page.keyboard.press('ArrowRight');
+  await m.page.keyboard.press('ArrowLeft');
   await m.page.mouse.move(inside[0] + 1, inside[1]);
   await m.page.waitForFunction(() => player.hotspot === player.emptyHotspot);
   assert.ok(m.page.url().endsWith('/index.html'));
@@ -102,9 +102,9 @@ test('point hotspots sit at their position per column and open their URL', async
     });
     assert.deepStrictEqual(await marker(), { visible: true, x: 80, y: 120 });
     await m.page.focus('#container');
-    await m.page.keyboard.press('ArrowRight');
+    await m.page.keyboard.press('ArrowLeft');
     await m.page.waitForFunction(() => getComputedStyle(document.querySelector('.sf-point')).visibility === 'hidden');
-    await m.page.keyboard.press('ArrowRight');
+    await m.page.keyboard.press('ArrowLeft');
     await m.page.waitForFunction(() => getComputedStyle(document.querySelector('.sf-point')).visibility === 'visible');
     assert.deepStrictEqual(await marker(), { visible: true, x: 240, y: 60 });
     await m.page.mouse.move(240, 60);
@@ -153,7 +153,7 @@ test('polygon hotspots are drawn as the mode says and fire on click', async (t) 
       assert.strictEqual(await tinted(), drawnHovered);
       // Reused across columns: the same polygon in column 1.
       await m.page.focus('#container');
-      await m.page.keyboard.press('ArrowRight');
+      await m.page.keyboard.press('ArrowLeft');
       await m.page.mouse.move(inside[0], inside[1] + 1);
       await m.page.mouse.click(inside[0], inside[1] + 1);
       await m.page.waitForURL(/target\.html$/);

@@ -26,7 +26,7 @@ test('the start view comes first and the viewer turns before the rest arrives', 
   const served = m.server.log.filter((e) => /img_/.test(e.url) && e.sent);
   assert.deepStrictEqual(served.map((e) => e.url), ['/images/img_0_0_0.png'], 'only the start picture is there yet');
 
-  await h.drag(m.page, [200, 120], [120, 120]);
+  await h.drag(m.page, [120, 120], [200, 120]);
   assert.strictEqual(await m.page.evaluate(() => player.getCurrentColumn()), 2);
   // Until column 2 arrives the last frame stays, whole: never blank, never mixed.
   for (let i = 0; i < 12; i++) {
@@ -79,7 +79,7 @@ test('without preloading only the pictures near the view are fetched', async () 
   const first = new Set(imageOrder(m.server));
   assert.ok(first.size <= 5 && first.has(0) && !first.has(8), [...first].join(','));
   await m.page.focus('#container');
-  for (let i = 0; i < 6; i++) await m.page.keyboard.press('ArrowRight');
+  for (let i = 0; i < 6; i++) await m.page.keyboard.press('ArrowLeft');
   await h.waitColour(m.page, ...MID, h.frameColour(6, 0, 16));
   const later = new Set(imageOrder(m.server));
   assert.ok(later.has(6) && later.has(8) && !later.has(11), [...later].join(','));
@@ -153,7 +153,7 @@ test('a page opened from a file plays its inline configuration', async () => {
     fs.writeFileSync(path.join(dir, 'index.html'), h.pageHtml({ inline: h.configXml({ input: { columns: 4 } }) }));
     await page.goto(`file://${dir}/index.html`);
     await h.waitColour(page, ...MID, h.frameColour(0, 0, 4), { canvas: false });
-    await h.drag(page, [200, 120], [120, 120]);
+    await h.drag(page, [120, 120], [200, 120]);
     await h.waitColour(page, ...MID, h.frameColour(1, 0, 4), { canvas: false });
     assert.deepStrictEqual(page.sfErrors, []);
     await page.context().close();
@@ -196,6 +196,58 @@ test('a level marked for predecoding is fetched at start and zooms without waiti
   await m.done();
 });
 
+test('preloaded tiles of a finer level wait for the first pass, then come nearest first', async () => {
+  const page = await browser.page();
+  await page.addInitScript(() => {
+    window.sfFetched = [];
+    const original = window.fetch;
+    window.fetch = function (input, ...rest) {
+      window.sfFetched.push(String(input && input.url ? input.url : input));
+      return original.call(this, input, ...rest);
+    };
+  });
+  // Six frames: a 200 px level of one tile each and a preloaded 800 px level
+  // of four 512 px tiles each.
+  const columns = 6, files = new Map();
+  for (let c = 0; c < columns; c++) {
+    files.set(`/tiles/c${c}_l1_0_0.png`, await h.drawPicture(page, { width: 200, height: 150, background: h.frameColour(c, 0, columns) }));
+    for (const [x, y, w, hgt] of [[0, 0, 512, 512], [1, 0, 288, 512], [0, 1, 512, 88], [1, 1, 288, 88]]) {
+      files.set(`/tiles/c${c}_l0_${y}_${x}.png`, await h.drawPicture(page, { width: w, height: hgt, background: [0, 250, 128] }));
+    }
+  }
+  const server = await h.serveMovie(page, {
+    columns, pictures: new Map(), extra: files,
+    config: {
+      input: { width: 800, height: 600, leveltilesize: 512, levelbias: 0.4, overlap: 0, leveltileurl: 'tiles/c%c_l%r_%y_%x.png' },
+      levels: [{ width: 800, preload: 1 }, { width: 200 }], zoom: { max: 4 },
+    },
+  });
+  await page.goto(`${server.url}/index.html`);
+  await page.waitForFunction((n) => window.sfFetched.filter((u) => /_l0_/.test(u)).length === n, columns * 4);
+  const tiles = (await page.evaluate(() => window.sfFetched)).filter((u) => /tiles\//.test(u))
+    .map((u) => /c(\d+)_l(\d)_/.exec(u)).map((m) => ({ column: Number(m[1]), level: Number(m[2]) }));
+  const lastBase = tiles.map((t) => t.level).lastIndexOf(1);
+  const firstFine = tiles.findIndex((t) => t.level === 0);
+  assert.ok(lastBase < firstFine, `base level first: ${JSON.stringify(tiles)}`);
+  const distance = (c) => Math.min(c, columns - c);
+  const fine = tiles.filter((t) => t.level === 0).map((t) => distance(t.column));
+  assert.deepStrictEqual(fine, fine.slice().sort((a, b) => a - b), 'nearest slots first');
+  assert.deepStrictEqual(page.sfErrors, []);
+  await page.context().close();
+  await server.close();
+});
+
+test('a configuration without pictures (the skin editor\'s preview) shows the skin over an empty stage, no message', async () => {
+  const m = await open({ skin: true, extra: new Map([['/object.xml', '<vrobject></vrobject>']]) });
+  await m.page.waitForFunction(() => skin._title.bwViewerInits === 1);
+  assert.strictEqual(await m.page.textContent('.sf-message'), '');
+  assert.ok(await m.page.evaluate(() => skin._title.getBoundingClientRect().width > 0), 'the skin is shown');
+  assert.deepStrictEqual(m.server.requested(/img_/), []);
+  // The stage is empty: the viewer's background, no picture.
+  assert.ok(h.close(await h.pixelAt(m.page, ...MID), [255, 255, 255]), 'an empty white stage');
+  await m.done();
+});
+
 test('bad input shows a message or keeps the previous frame, and no script error', async (t) => {
   const cases = [
     ['configuration missing', { extra: new Map([['/object.xml', undefined]]) }, /could not be loaded/],
@@ -217,8 +269,8 @@ test('bad input shows a message or keeps the previous frame, and no script error
     const m = await open({ columns: 4, pictures, config: { aliases: '<alias id="2.0.0.0" replace="1.0.0.0"/>' } });
     await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
     await m.page.focus('#container');
-    await m.page.keyboard.press('ArrowRight');
-    await m.page.keyboard.press('ArrowRight');
+    await m.page.keyboard.press('ArrowLeft');
+    await m.page.keyboard.press('ArrowLeft');
     assert.strictEqual(await m.page.evaluate(() => player.getCurrentColumn()), 2);
     await h.waitColour(m.page, ...MID, h.frameColour(1, 0, 4));
     assert.deepStrictEqual(m.server.requested(/img_0_0_2/), []);
@@ -230,10 +282,10 @@ test('bad input shows a message or keeps the previous frame, and no script error
     const m = await open({ columns: 4, pictures });
     await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
     await m.page.focus('#container');
-    await m.page.keyboard.press('ArrowRight');
+    await m.page.keyboard.press('ArrowLeft');
     await h.frames(m.page, 6);
     await h.waitColour(m.page, ...MID, h.frameColour(0, 0, 4));
-    await m.page.keyboard.press('ArrowRight');
+    await m.page.keyboard.press('ArrowLeft');
     await h.waitColour(m.page, ...MID, h.frameColour(2, 0, 4));
     assert.strictEqual(await m.page.textContent('.sf-message'), '');
     await m.done();

@@ -26,14 +26,14 @@ const state = (page) => page.evaluate(() => ({
 test('dragging turns through the columns as the control flags say', async (t) => {
   const cases = [
     // name, control, start column, drag [dx, dy], expected column
-    ['drag left turns forward', {}, 0, [-80, 0], 2],
-    ['drag right wraps to the last column', {}, 0, [80, 0], 6],
-    ['without wrap the first column is the end', { wrapx: 0 }, 0, [80, 0], 0],
-    ['without wrap the last column is the end', { wrapx: 0 }, 6, [-200, 0], 7],
-    ['reversed', { revx: 1 }, 0, [-80, 0], 6],
-    ['swapped axes: a vertical drag turns', { swapxy: 1 }, 0, [0, -80], 2],
-    ['twice the sensitivity', { sensitivity: 20 }, 0, [-40, 0], 2],
-    ['locked mouse', { lockedmouse: 1 }, 0, [-80, 0], 0],
+    ['drag right turns forward', {}, 0, [80, 0], 2],
+    ['drag left wraps to the last column', {}, 0, [-80, 0], 6],
+    ['without wrap the first column is the end', { wrapx: 0 }, 0, [-80, 0], 0],
+    ['without wrap the last column is the end', { wrapx: 0 }, 6, [200, 0], 7],
+    ['reversed', { revx: 1 }, 0, [80, 0], 6],
+    ['swapped axes: a vertical drag turns', { swapxy: 1 }, 0, [0, 80], 2],
+    ['twice the sensitivity', { sensitivity: 20 }, 0, [40, 0], 2],
+    ['locked mouse', { lockedmouse: 1 }, 0, [80, 0], 0],
   ];
   for (const [name, control, column, [dx, dy], expected] of cases) {
     await t.test(name, async () => {
@@ -51,7 +51,7 @@ test('the joystick turns while held, the absolute controller follows the pointer
     const m = await open({ config: { control: { controller: 2 } } });
     await m.page.mouse.move(160, 120);
     await m.page.mouse.down();
-    await m.page.mouse.move(100, 120, { steps: 3 });
+    await m.page.mouse.move(220, 120, { steps: 3 });
     const held = (await state(m.page)).pan;
     await h.until(m.page, () => state(m.page), (s) => s.pan > held + 20, 'keeps turning while the pointer rests');
     await m.page.mouse.up();
@@ -76,7 +76,7 @@ test('a vertical drag tilts through the rows; the screenshot shows the frame', a
   assert.strictEqual((await state(m.page)).row, 1);
   await h.waitColour(m.page, ...MID, h.frameColour(0, 1, 8));
   await h.drag(m.page, [100, 40], [140, 220]);
-  await h.waitColour(m.page, ...MID, h.frameColour(7, 2, 8));
+  await h.waitColour(m.page, ...MID, h.frameColour(1, 2, 8));
   await m.page.screenshot({ path: '/tmp/player_view_tilted.png' });
   await m.done();
 });
@@ -112,8 +112,8 @@ test('inertia follows the mass setting', async (t) => {
 
 test('arrow keys turn and tilt by one step unless the keyboard is locked', async (t) => {
   const cases = [
-    ['ArrowRight', 0, [1, 0]], ['ArrowLeft', 0, [7, 0]], ['ArrowDown', 0, [0, 1]],
-    ['ArrowRight', 1, [0, 0]],
+    ['ArrowLeft', 0, [1, 0]], ['ArrowRight', 0, [7, 0]], ['ArrowUp', 0, [0, 1]],
+    ['ArrowDown', 0, [0, 0]], ['ArrowLeft', 1, [0, 0]],
   ];
   for (const [key, locked, [column, row]] of cases) {
     await t.test(`${key} locked=${locked}`, async () => {
@@ -157,8 +157,8 @@ test('touch: one finger turns, two fingers pinch-zoom', async () => {
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
     type, touchPoints: points.map(([x, y], id) => ({ x, y, id })),
   });
-  await touch('touchStart', [[200, 120]]);
-  for (let x = 190; x >= 120; x -= 10) await touch('touchMove', [[x, 120]]);
+  await touch('touchStart', [[120, 120]]);
+  for (let x = 130; x <= 200; x += 10) await touch('touchMove', [[x, 120]]);
   await touch('touchEnd', []);
   assert.strictEqual((await state(m.page)).column, 2);
 

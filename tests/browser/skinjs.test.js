@@ -108,6 +108,17 @@ test('every skin runs in the page without an error', async () => {
   }
 });
 
+test('button pictures load from an image folder whose name holds quotes, "#", "?" and "%"', async () => {
+  for (const name of cases.filter((c) => c.startsWith('hostile'))) {
+    const { page, problems } = await runSkin(browser, path.join(out, name));
+    assert.deepStrictEqual(problems, [], name);
+    // The stand-in for a missing file is 1 pixel wide, the button's picture 8.
+    const widths = await page.evaluate(() => [...document.querySelectorAll('img.bwskin_button')].map((i) => i.naturalWidth));
+    assert.ok(widths.length > 0 && widths.every((w) => w === 8), `${name}: ${widths}`);
+    await page.close();
+  }
+});
+
 test('the default skin places its elements by their anchors', async () => {
   const { page, problems } = await runSkin(browser, path.join(out, 'default'));
   assert.deepStrictEqual(problems, []);
@@ -120,15 +131,26 @@ test('the default skin places its elements by their anchors', async () => {
     const images = [...document.querySelectorAll('#skin img')];
     return { byId, loaded: images.filter((i) => i.naturalWidth > 0).length, images: images.length };
   });
-  // A 640 x 480 player: the bar is anchored bottom centre, the loading bar
-  // in the centre, the buttons middle left in the 48 pixel high bar.
-  assert.deepStrictEqual(placed.byId.controlbar, { left: '216px', top: '422px', parent: undefined });
+  // A 640 x 480 player: the bar is anchored bottom centre in the skin's
+  // bottom margin, the loading bar in the centre, the buttons middle left in
+  // the 48 pixel high bar.
+  assert.deepStrictEqual(placed.byId.controlbar, { left: '196px', top: '428px', parent: undefined });
   assert.deepStrictEqual(placed.byId.loadingbar, { left: '220px', top: '222px', parent: undefined });
-  ['rotateleft', 'rotateright', 'zoomin', 'zoomout', 'fullscreen'].forEach((id, i) => {
+  ['Rotate left', 'Rotate right', 'Start or stop rotation', 'Zoom in', 'Zoom out', 'Full screen'].forEach((id, i) => {
     assert.deepStrictEqual(placed.byId[id], { left: `${8 + i * 40}px`, top: '8px', parent: 'controlbar' }, id);
   });
-  assert.ok(placed.images >= 6);
+  assert.ok(placed.images >= 7);
   assert.strictEqual(placed.loaded, placed.images);
+});
+
+test('the default skin\'s buttons are named for screen readers and tooltips by their ids', async () => {
+  const { page, problems } = await runSkin(browser, path.join(out, 'default'));
+  assert.deepStrictEqual(problems, []);
+  const named = await page.evaluate(() => [...document.querySelectorAll('#skin [role="button"]')]
+    .map((e) => [e.getAttribute('aria-label'), e.getAttribute('title')]));
+  assert.deepStrictEqual(named.map(([label]) => label).sort(),
+    ['Full screen', 'Rotate left', 'Rotate right', 'Start or stop rotation', 'Zoom in', 'Zoom out']);
+  assert.ok(named.every(([label, title]) => label === title));
 });
 
 test('element searches and texts set by actions work in the page', async () => {

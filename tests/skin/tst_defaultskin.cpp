@@ -101,30 +101,36 @@ void buildDefaultSkin(Skin &skin)
     progress->source = ModifierSourceLoading;
     fill->modifiers << progress;
 
-    // Control bar at the bottom: rotate, zoom and full screen.
-    const int buttons = 5;
-    auto *bar = add<SkinElementImage>(skin.root, QStringLiteral("controlbar"), 7, -104, -58);
-    bar->image = controlPanel(8 + buttons * 40, 48);
+    // Control bar in a bottom margin of its own, below the picture: rotate,
+    // start or stop the rotation, zoom and full screen. The ids name the
+    // buttons for screen readers and tooltips.
+    const int buttons = 6;
+    const int barWidth = 8 + buttons * 40;
+    skin.marginbottom = 56;
+    auto *bar = add<SkinElementImage>(skin.root, QStringLiteral("controlbar"), 7, -barWidth / 2, -52);
+    bar->image = controlPanel(barWidth, 48);
     const struct
     {
-        const char *name;
+        const char *id;
+        const char *picture;
         SkinElementActionSource source;
         SkinElementActionType type;
     } controls[buttons] = {
-        {"rotateleft", ActionSourcePressed, ActionPanLeft},
-        {"rotateright", ActionSourcePressed, ActionPanRight},
-        {"zoomin", ActionSourcePressed, ActionZoomIn},
-        {"zoomout", ActionSourcePressed, ActionZoomOut},
-        {"fullscreen", ActionSourceClick, ActionToggleFullscreen},
+        {"Rotate left", "rotateleft", ActionSourcePressed, ActionPanLeft},
+        {"Rotate right", "rotateright", ActionSourcePressed, ActionPanRight},
+        {"Start or stop rotation", "playstop", ActionSourceClick, ActionToggleAutorotate},
+        {"Zoom in", "zoomin", ActionSourcePressed, ActionZoomIn},
+        {"Zoom out", "zoomout", ActionSourcePressed, ActionZoomOut},
+        {"Full screen", "fullscreen", ActionSourceClick, ActionToggleFullscreen},
     };
     for (int i = 0; i < buttons; ++i) {
-        const QString name = QLatin1String(controls[i].name);
-        auto *button = add<SkinElementSvg>(bar, name, 3, 8 + i * 40, -16);
+        const QString picture = QLatin1String(controls[i].picture);
+        auto *button = add<SkinElementSvg>(bar, QLatin1String(controls[i].id), 3, 8 + i * 40, -16);
         button->width = 32;
         button->height = 32;
         button->handcursor = true;
-        button->image = readData(name + QStringLiteral(".svg"));
-        button->imageover = readData(name + QStringLiteral("_over.svg"));
+        button->image = readData(picture + QStringLiteral(".svg"));
+        button->imageover = readData(picture + QStringLiteral("_over.svg"));
         addAction(button, controls[i].source, controls[i].type);
     }
 }
@@ -214,7 +220,7 @@ void TestDefaultSkin::shippedFileMatchesDesign()
     QVERIFY(fill);
     QCOMPARE(fill->modifiers.size(), 1);
     QCOMPARE(fill->modifiers.first()->source, ModifierSourceLoading);
-    SkinElement *fullscreen = shipped.root->findElement(QStringLiteral("fullscreen"), false);
+    SkinElement *fullscreen = shipped.root->findElement(QStringLiteral("Full screen"), false);
     QVERIFY(fullscreen);
     QCOMPARE(fullscreen->actions.first()->type, ActionToggleFullscreen);
     auto *svg = dynamic_cast<SkinElementSvg *>(fullscreen);

@@ -14,11 +14,14 @@ class BwImage;
 class BwObjectImage;
 class BwObjectProject;
 
-// One level of the tiled pictures: its width and whether it is embedded.
+// One level of the tiled pictures: its width, whether it is embedded, and
+// whether the player loads (and decodes) it at start.
 struct TileLevelSpec
 {
     int width = 0;
     bool embed = false;
+    bool preload = false;
+    bool predecode = false;
 };
 
 // Tiles one grid slot at every level: loads and pre-processes the picture,

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include <functional>
 
@@ -16,6 +17,7 @@ class BwObjectProject;
 class BwProgress;
 class SfgConfigObjectOutputPlayer;
 class Skin;
+struct TileLevelSpec;
 
 // Base of the writers whose player reads an XML player configuration. One
 // writer serves one export: createOutput() works out the window and picture
@@ -56,6 +58,11 @@ public:
     virtual void addEmbeddedTile(BwImage *tile, int quality, int x, int y, const QString &prefix, int level) {}
     virtual void addNormalImages(BwProgress *progress) {}
     virtual void addTiledImages(BwProgress *progress, bool generate);
+    // The tile levels as written, widest first: a level wider than the
+    // processed pictures adds bytes and requests but no detail, so it is
+    // written at the pictures' width, and only once. |capped| receives the
+    // widths that were lowered.
+    QVector<TileLevelSpec> tileLevels(QList<int> *capped = nullptr) const;
     // The pictures are files beside the configuration.
     virtual bool externalImages() const { return true; }
 

@@ -13,6 +13,7 @@
 #include "project/sfgconfigobjectoutputplayer.h"
 #include "project/sfgconfigobjectoutputplayerhotspottext.h"
 #include "project/sfgconfigobjectuserdata.h"
+#include "publish/html5/bwtiletask.h"
 #include "publish/html5/xmlvalueforms.h"
 
 #include <QFileInfo>
@@ -56,9 +57,9 @@ QDomElement BwXmlVrObject::addInputXml(QDomElement root)
 
     const QSize source = project->imageSize(true);
     if (item->levelTileEnabled() != 0 && !item->levelTiles.isEmpty()) {
-        item->sortTileLevels();
+        const QVector<TileLevelSpec> levels = tileLevels();
         auto levelHeight = [&](int width) { return qint64(width) * source.height() / source.width(); };
-        const int widest = item->levelTiles.first()->width();
+        const int widest = levels.first().width;
         input.setAttribute(QStringLiteral("width"), integer(widest));
         if (source.width() > 0)
             input.setAttribute(QStringLiteral("height"), QString::number(levelHeight(widest)));
@@ -70,14 +71,14 @@ QDomElement BwXmlVrObject::addInputXml(QDomElement root)
         input.setAttribute(QStringLiteral("levelmembmp"), integer(item->levelMemBmp()));
         input.setAttribute(QStringLiteral("levelqueueraw"), integer(item->levelQueueRaw()));
         input.setAttribute(QStringLiteral("levelqueuebmp"), integer(item->levelQueueBmp()));
-        for (const SfgConfigObjectOutputLevelTile *level : std::as_const(item->levelTiles)) {
+        for (const TileLevelSpec &level : levels) {
             QDomElement e = document.createElement(QStringLiteral("level"));
-            e.setAttribute(QStringLiteral("width"), integer(level->width()));
+            e.setAttribute(QStringLiteral("width"), integer(level.width));
             if (source.width() > 0)
-                e.setAttribute(QStringLiteral("height"), QString::number(levelHeight(level->width())));
-            e.setAttribute(QStringLiteral("embed"), flag(level->embed()));
-            e.setAttribute(QStringLiteral("preload"), flag(level->loadStart()));
-            e.setAttribute(QStringLiteral("predecode"), flag(level->decodeStart()));
+                e.setAttribute(QStringLiteral("height"), QString::number(levelHeight(level.width)));
+            e.setAttribute(QStringLiteral("embed"), flag(level.embed));
+            e.setAttribute(QStringLiteral("preload"), flag(level.preload));
+            e.setAttribute(QStringLiteral("predecode"), flag(level.predecode));
             input.appendChild(e);
         }
     } else {

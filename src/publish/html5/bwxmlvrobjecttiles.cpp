@@ -9,6 +9,7 @@
 #include "project/bwobjectproject.h"
 #include "project/bwpipelinebatch.h"
 #include "project/bwprocessingsettings.h"
+#include "project/sfgconfigobjectoutputleveltile.h"
 #include "project/sfgconfigobjectoutputplayer.h"
 #include "publish/html5/bwtiletask.h"
 
@@ -49,16 +50,46 @@ private:
 
 } // namespace
 
-void BwXmlVrObject::addTiledImages(BwProgress *progress, bool generate)
+QVector<TileLevelSpec> BwXmlVrObject::tileLevels(QList<int> *capped) const
 {
     item->sortTileLevels();
+    const int widest = sourceSize.width();
     QVector<TileLevelSpec> levels;
+    for (const SfgConfigObjectOutputLevelTile *level : std::as_const(item->levelTiles)) {
+        TileLevelSpec spec{level->width(), level->embed(), level->loadStart(), level->decodeStart()};
+        if (widest > 0 && spec.width > widest) {
+            if (capped)
+                capped->append(spec.width);
+            spec.width = widest;
+        }
+        if (!levels.isEmpty() && levels.last().width == spec.width) {
+            TileLevelSpec &kept = levels.last();
+            kept.embed |= spec.embed;
+            kept.preload |= spec.preload;
+            kept.predecode |= spec.predecode;
+            continue;
+        }
+        levels.append(spec);
+    }
+    return levels;
+}
+
+void BwXmlVrObject::addTiledImages(BwProgress *progress, bool generate)
+{
     for (const SfgConfigObjectOutputLevelTile *level : std::as_const(item->levelTiles)) {
         if (level->width() < 1) {
             addErrorMsg(QCoreApplication::translate("Tiling", "A tile level has no width."));
             return;
         }
-        levels.append({level->width(), level->embed()});
+    }
+    QList<int> capped;
+    const QVector<TileLevelSpec> levels = tileLevels(&capped);
+    for (const int width : std::as_const(capped)) {
+        qInfo().noquote() << QCoreApplication::translate("Tiling",
+                                                         "The tile level %1 pixels wide is wider than the pictures; "
+                                                         "it is written %2 pixels wide.")
+                                 .arg(width)
+                                 .arg(sourceSize.width());
     }
     if (item->levelTileSize() < 1) {
         addErrorMsg(QCoreApplication::translate("Tiling", "The level tile size must be at least 1 pixel."));

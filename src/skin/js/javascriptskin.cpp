@@ -249,7 +249,7 @@ QStringList JavaScriptSkin::bodyLines(const Skin *skin) const
         body << QStringLiteral("this.preloadImages=function() {")
              << QStringLiteral("\tvar preLoadImg=new Image();");
         for (const QString &name : m_preloadList)
-            body << QStringLiteral("\tpreLoadImg.src=basePath + '%1';").arg(jsText(name));
+            body << QStringLiteral("\tpreLoadImg.src=basePath + '%1';").arg(jsText(urlPath(name)));
         body << QStringLiteral("}") << QString();
     }
 

@@ -109,7 +109,7 @@ void JavaScriptSkin::getInitImage(SkinElementImage *element)
                                   .arg(uid, configKeyword(elementTypeMap, element->elementType()));
     lines << QStringLiteral("this._%1__img=document.createElement('img');").arg(uid)
           << className
-          << QStringLiteral("this._%1__img.setAttribute('src',basePath + '%2');").arg(uid, jsText(name))
+          << QStringLiteral("this._%1__img.setAttribute('src',basePath + '%2');").arg(uid, jsText(urlPath(name)))
           << imgStyle.arg(uid)
           << className
           << QStringLiteral("this._%1__img['ondragstart']=function() { return false; };").arg(uid)
@@ -130,7 +130,7 @@ void JavaScriptSkin::getInitSvg(SkinElementSvg *element)
     const QString uid = element->uid;
     lines << QStringLiteral("this._%1__img=document.createElement('img');").arg(uid)
           << QStringLiteral("this._%1__img.className='bwskin bwskin_svg';").arg(uid)
-          << QStringLiteral("this._%1__img.setAttribute('src',basePath + '%2');").arg(uid, jsText(name))
+          << QStringLiteral("this._%1__img.setAttribute('src',basePath + '%2');").arg(uid, jsText(urlPath(name)))
           << QStringLiteral("this._%1__img.setAttribute('style','position: absolute;top: 0px;left: 0px;"
                             "width: %2px;height: %3px;-webkit-user-drag:none;');")
                  .arg(uid, QString::number(element->w()), QString::number(element->h()))

@@ -10,6 +10,7 @@
 #include "skin/skinelementbutton.h"
 #include "skin/skinelementmarker.h"
 #include "skin/skinelementsvg.h"
+#include "skin/skinelementtext.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ QStringList addProxyClause(const QString &id, const QString &code)
 
 QString swapLine(const QString &uid, const QString &file)
 {
-    return QStringLiteral("me._%1__img.src=basePath + '%2';").arg(uid, jsText(file));
+    return QStringLiteral("me._%1__img.src=basePath + '%2';").arg(uid, jsText(urlPath(file)));
 }
 
 // Image swaps of a button with normal file n, over file o and active file a
@@ -93,6 +94,49 @@ void addTracking(QStringList &timer, const QString &flags, const QString &uid, c
     timer << QStringLiteral("if (") + flag + QStringLiteral(") {");
     timer += srcIntend(code);
     timer << QStringLiteral("}");
+}
+
+// A name for people from an element id: "_" and "-" as blanks, camel case
+// split into words, the first word capitalised ("zoom_in", "zoomIn" and
+// "Zoom in" all give "Zoom in").
+QString accessibleName(const QString &id)
+{
+    QString spaced;
+    for (qsizetype i = 0; i < id.size(); ++i) {
+        const QChar c = id.at(i);
+        if (c == QLatin1Char('_') || c == QLatin1Char('-')) {
+            spaced += QLatin1Char(' ');
+            continue;
+        }
+        if (c.isUpper() && i > 0 && id.at(i - 1).isLower())
+            spaced += QLatin1Char(' ');
+        spaced += c;
+    }
+    QStringList words = spaced.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        QString &word = words[i];
+        const bool capitalised = word.size() > 1 && word.at(0).isUpper() && word.mid(1) == word.mid(1).toLower();
+        if (i == 0)
+            word[0] = word.at(0).toUpper();
+        else if (capitalised)
+            word[0] = word.at(0).toLower();
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+// Role, name and tooltip of an element that acts on a click or a press;
+// a text element is named by its own text, a hotspot template's element by
+// the hotspot's title, which the player shows.
+QStringList accessibility(SkinElement *element, bool templateElement)
+{
+    const QString div = QStringLiteral("this._") + element->uid;
+    QStringList lines{div + QStringLiteral(".setAttribute('role','button');")};
+    const QString name = accessibleName(element->id);
+    if (!name.isEmpty() && !templateElement && !dynamic_cast<SkinElementText *>(element)) {
+        lines << div + QStringLiteral(".setAttribute('aria-label','%1');").arg(jsText(name))
+              << div + QStringLiteral(".setAttribute('title','%1');").arg(jsText(name));
+    }
+    return lines;
 }
 
 } // namespace
@@ -171,7 +215,9 @@ void JavaScriptSkin::getActions(SkinElement *element, SkinElement *walkRoot)
         event.mouseOver << QStringLiteral("me.player.hotspot=me.hotspot;");
         event.mouseOut << QStringLiteral("me.player.hotspot=me.player.emptyHotspot;");
     }
+    bool pointerActions = false;
     for (SkinElementAction *action : element->actions) {
+        pointerActions |= action->source == ActionSourceMouseDown || action->source == ActionSourceMouseUp;
         QStringList code = getGlobalAction(action);
         if (code.isEmpty())
             code = getTargetedAction(action, element, walkRoot);
@@ -179,6 +225,8 @@ void JavaScriptSkin::getActions(SkinElement *element, SkinElement *walkRoot)
             *member += code;
     }
     addScriptEvents(element, &event);
+    if (pointerActions || !event.click.isEmpty() || !event.doubleClick.isEmpty() || !event.pressed.isEmpty())
+        handlers += accessibility(element, templateElement);
     if (!event.pressed.isEmpty()) {
         addTracking(timer, QStringLiteral("elementMouseDown"), uid, event.pressed, {&event.mouseDown},
                     {&event.mouseUp, &event.mouseOut, &event.touchEnd});

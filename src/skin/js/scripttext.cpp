@@ -1,5 +1,7 @@
 #include "skin/js/scripttext.h"
 
+#include <QUrl>
+
 QString jsNumber(double value)
 {
     return QString::number(value, 'g', 6);
@@ -26,6 +28,11 @@ QString jsText(const QString &text)
         }
     }
     return out;
+}
+
+QString urlPath(const QString &path)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(path, "/"));
 }
 
 QString cssRgbaColor(const QColor &color)

@@ -9,5 +9,9 @@ QString jsNumber(double value);
 // backslashes, quotes, control characters and line separators escaped, and
 // the slash of "</" so the text can never close a script element.
 QString jsText(const QString &text);
+// A file's path relative to the skin script as an address: every byte of
+// its UTF-8 form but letters, digits, "-._~" and "/" percent-encoded, so
+// that "#", "?" and "%" in folder names stay part of the path.
+QString urlPath(const QString &path);
 // "rgba(r,g,b,a)" with the alpha from 0 to 1.
 QString cssRgbaColor(const QColor &color);

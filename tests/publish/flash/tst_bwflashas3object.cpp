@@ -64,7 +64,8 @@ private slots:
         QCOMPARE(movie->abc.findString("<sounds></sounds>"), -1);
         QCOMPARE(movie->swf.frameRate, 25 * 256);
         QCOMPARE(movie->swf.width, 64);
-        QCOMPARE(movie->swf.height, 48);
+        // The default skin's control bar sits in a 56 pixel bottom margin.
+        QCOMPARE(movie->swf.height, 48 + 56);
         QCOMPARE(movie->swf.fileAttributes() & 0x11u, 0x11u);
         for (int row = 0; row < 2; ++row) {
             for (int column = 0; column < 3; ++column) {

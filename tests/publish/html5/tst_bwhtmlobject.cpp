@@ -10,6 +10,7 @@
 
 #include <QDomDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -214,6 +215,34 @@ private slots:
         const QColor got = tile.pixelColor(40 + (overlap ? 1 : 0), 40 + (overlap ? 1 : 0));
         QVERIFY2(qAbs(got.red() - expected.red()) < 12 && qAbs(got.green() - expected.green()) < 12,
                  qPrintable(got.name() + " " + expected.name()));
+    }
+
+    // Levels wider than the 200 x 150 pictures are written once, at the
+    // pictures' width, and the log says so.
+    void levelsWiderThanPictures()
+    {
+        item->setLevelTileEnabled(1);
+        item->setLevelTileSize(64);
+        item->setLevelTileOverlap(false);
+        for (const int width : {800, 100, 400})
+            item->addNewLevelTile()->setWidth(width);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("800 pixels wide .* written 200 pixels wide")));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("400 pixels wide .* written 200 pixels wide")));
+        TestProgress progress;
+        QCOMPARE(exportItem(&progress), 0);
+        QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join('\n')));
+
+        QCOMPARE(imageSize(out(QStringLiteral("tiles/c4_l0_2_3.jpg"))), QSize(8, 22));
+        QVERIFY(!QFile::exists(out(QStringLiteral("tiles/c4_l0_3_0.jpg"))));
+        QCOMPARE(imageSize(out(QStringLiteral("tiles/c4_l1_1_1.jpg"))), QSize(36, 11));
+        QVERIFY(!QFile::exists(out(QStringLiteral("tiles/c4_l2_0_0.jpg"))));
+
+        const QDomElement input = child(readXml(out(QStringLiteral("object.xml"))), QStringLiteral("input"));
+        QCOMPARE(input.attribute("width"), QStringLiteral("200"));
+        QStringList widths;
+        for (QDomElement e = input.firstChildElement("level"); !e.isNull(); e = e.nextSiblingElement("level"))
+            widths << e.attribute("width") + QLatin1Char('x') + e.attribute("height");
+        QCOMPARE(widths, QStringList({"200x150", "100x75"}));
     }
 
     // Hotspot index pictures are written also when level tiles are on.

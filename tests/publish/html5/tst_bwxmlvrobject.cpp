@@ -119,14 +119,14 @@ private slots:
     void levelsWidestFirst()
     {
         item->setLevelTileEnabled(1);
-        for (int width : {512, 2048, 1024})
+        for (int width : {100, 400, 200})
             item->addNewLevelTile()->setWidth(width);
         const QDomElement input = element(QStringLiteral("input"));
-        QCOMPARE(input.attribute("width"), QStringLiteral("2048"));
+        QCOMPARE(input.attribute("width"), QStringLiteral("400"));
         QStringList widths;
         for (QDomElement e = input.firstChildElement("level"); !e.isNull(); e = e.nextSiblingElement("level"))
             widths << e.attribute("width");
-        QCOMPARE(widths, QStringList({"2048", "1024", "512"}));
+        QCOMPARE(widths, QStringList({"400", "200", "100"}));
     }
 
     void aliases()

@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     const QStringList texts = SkinJsFixtures::hostileTexts();
     for (int i = 0; i < texts.size(); ++i) {
         ok &= write(SkinJsFixtures::hostileSkin(texts.at(i)).get(), out.filePath(QStringLiteral("hostile%1").arg(i)),
-                    QStringLiteral("sk'in \"</x>"));
+                    QStringLiteral("sk'in \"</x> #?%25%"));
     }
     Skin shipped;
     ok &= shipped.load(QStringLiteral(":/resources/skins/default.bwsk")) == 0

@@ -89,6 +89,8 @@ private slots:
     void fixtures();
     void actions_data();
     void actions();
+    void accessibleNames_data();
+    void accessibleNames();
     void hotspotTemplates();
     void leavesTheSkinUnchanged();
     void reservedUids();
@@ -231,6 +233,49 @@ void TestJavaScriptSkin::actions()
     const QString opening = inTemplate ? QStringLiteral("\t\t\tthis._inner.onclick=function () {")
                                        : QStringLiteral("\t\tthis._actor.onclick=function () {");
     QCOMPARE(block(code, opening), expected);
+}
+
+// Elements that act on a click or a press are buttons named by their id,
+// for screen readers and as a tooltip; a text element has its own text.
+void TestJavaScriptSkin::accessibleNames_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QStringList>("expected");
+    const auto named = [](const QString &uid, const QString &name) {
+        return QStringList{QStringLiteral("this._%1.setAttribute('role','button');").arg(uid),
+                           QStringLiteral("this._%1.setAttribute('aria-label','%2');").arg(uid, name),
+                           QStringLiteral("this._%1.setAttribute('title','%2');").arg(uid, name)};
+    };
+    QTest::newRow("underscores") << "zoom_in" << false << int(ActionSourceClick) << named("zoom_in", "Zoom in");
+    QTest::newRow("camel case, pressed") << "zoomIn" << false << int(ActionSourcePressed) << named("zoomin", "Zoom in");
+    QTest::newRow("as written") << "Start or stop rotation" << false << int(ActionSourceClick)
+                                << named("start_or_stop_rotation", "Start or stop rotation");
+    QTest::newRow("quote escaped") << "it's-mine" << false << int(ActionSourceMouseDown) << named("itsmine", "It\\'s mine");
+    QTest::newRow("no pointer action") << "zoom_in" << false << int(ActionSourceEnter) << QStringList();
+    QTest::newRow("text names itself") << "caption" << true << int(ActionSourceClick)
+                                       << QStringList{"this._caption.setAttribute('role','button');"};
+}
+
+void TestJavaScriptSkin::accessibleNames()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, text);
+    QFETCH(int, source);
+    QFETCH(QStringList, expected);
+    Skin skin;
+    SkinElement *element = text ? static_cast<SkinElement *>(add<SkinElementText>(skin.root, id))
+                                : add<SkinElementRectangle>(skin.root, id);
+    addAction(element, SkinElementActionSource(source), ActionHide, QString(), QStringLiteral("$self"));
+    skin.assignUid();
+    QStringList attributes;
+    for (const QString &line : generate(&skin)) {
+        if (line.contains(QLatin1String(".setAttribute('role'")) || line.contains(QLatin1String(".setAttribute('aria-label'"))
+            || line.contains(QLatin1String(".setAttribute('title'")))
+            attributes << line.trimmed();
+    }
+    QCOMPARE(attributes, expected);
 }
 
 void TestJavaScriptSkin::hotspotTemplates()

@@ -1,7 +1,7 @@
 // Brambleworks Software - Skin
 // KARVEL Wheelcraft 1.3.0/10618
 // Filename: actions.bwsk
-// Generated Sat Dec 12 16:00:49 2026
+// Generated Sun Dec 13 00:49:57 2026
 
 function spinforgeSkin(player,base) {
 	var me=this;
@@ -112,6 +112,9 @@ function spinforgeSkin(player,base) {
 		hs+='background: #ffffff;';
 		hs+='border: 1px solid #000000;';
 		this._other.setAttribute('style',hs);
+		this._other.setAttribute('role','button');
+		this._other.setAttribute('aria-label','Other');
+		this._other.setAttribute('title','Other');
 		this._other.onclick=function () {
 			me.player.setDefaultView();
 		}
@@ -167,6 +170,9 @@ function spinforgeSkin(player,base) {
 		hs+='background: #ffffff;';
 		hs+='border: 1px solid #000000;';
 		this._actor.setAttribute('style',hs);
+		this._actor.setAttribute('role','button');
+		this._actor.setAttribute('aria-label','Actor');
+		this._actor.setAttribute('title','Actor');
 		this._actor.onclick=function () {
 			me.player.changePanLog(1,true);
 			me.player.changePanLog(-5,true);

@@ -1,7 +1,7 @@
 // Brambleworks Software - Skin
 // KARVEL Wheelcraft 1.3.0/10618
 // Filename: rect.bwsk
-// Generated Sat Dec 12 16:00:49 2026
+// Generated Sun Dec 13 00:49:57 2026
 
 function spinforgeSkin(player,base) {
 	var me=this;
@@ -117,6 +117,9 @@ function spinforgeSkin(player,base) {
 		hs+='border-radius: 5px;';
 		hs+=cssPrefix + 'border-radius: 5px;';
 		this._box.setAttribute('style',hs);
+		this._box.setAttribute('role','button');
+		this._box.setAttribute('aria-label','Box');
+		this._box.setAttribute('title','Box');
 		this._box.onclick=function () {
 			me.player.openUrl("http:\/\/example.com\/a","_blank");
 		}

@@ -1,0 +1,158 @@
+'use strict';
+// Every control turns the bundled sample (a box with numbered, coloured faces)
+// the same way: a drag to the right carries the front face to the right, and
+// the ← key, the default skin's "rotate left" button and a sideways wheel to
+// the left show the same turn; a drag down, ↑ and "tiltup" show more of the
+// lid. A series taken the other way round with the reverse flags set turns
+// the same way on screen.
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const h = require('./player_harness');
+
+const BUILD = process.env.SPINFORGE_BUILD_DIR;
+const PICTURES = BUILD && path.join(BUILD, 'sample', 'pictures');
+const COLUMNS = 36, ROWS = 3;
+const FRONT = [214, 64, 52];   // face "1"
+const LID = [230, 230, 225];
+
+const browser = h.withBrowser();
+let skinFolder;
+test.before(async () => {
+  assert.ok(BUILD, 'SPINFORGE_BUILD_DIR is set by CTest');
+  assert.ok(fs.existsSync(path.join(PICTURES, '.rendered')), 'the sample pictures are rendered');
+  skinFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'sf-direction-'));
+  execFileSync(path.join(BUILD, 'tests', 'skin', 'js', 'skinjs_writer'), [skinFolder],
+    { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+  await browser.start();
+});
+test.after(async () => {
+  await browser.stop();
+  if (skinFolder) fs.rmSync(skinFolder, { recursive: true, force: true });
+});
+
+// The sample with the default skin; |reversed| serves the columns and rows
+// in the opposite order (a turntable turning the other way, the camera going
+// down) and sets the reverse flags.
+async function openSample(reversed) {
+  const page = await browser.page({ viewport: { width: 800, height: 600 } });
+  const files = new Map();
+  for (let r = 0; r < ROWS; r++) {
+    for (let c = 0; c < COLUMNS; c++) {
+      const from = reversed ? [(COLUMNS - c) % COLUMNS, ROWS - 1 - r] : [c, r];
+      const name = `sample_r${from[1]}_c${String(from[0]).padStart(2, '0')}.jpg`;
+      files.set(`/pictures/img_0_${r}_${c}.jpg`, fs.readFileSync(path.join(PICTURES, name)));
+    }
+  }
+  const skin = path.join(skinFolder, 'default');
+  const add = (dir, prefix) => fs.readdirSync(dir, { withFileTypes: true }).forEach((e) => {
+    if (e.isDirectory()) add(path.join(dir, e.name), `${prefix}${e.name}/`);
+    else files.set(`/${prefix}${e.name}`, fs.readFileSync(path.join(dir, e.name)));
+  });
+  add(skin, '');
+  const flag = reversed ? 1 : 0;
+  files.set('/object.xml', h.configXml({
+    input: { columns: COLUMNS, rows: ROWS, windowwidth: 640, windowheight: 480, width: 640, height: 480, fileextension: 'jpg', imagepath: 'pictures' },
+    control: { revx: flag, revy: flag, wrapx: 1 }, start: { column: 0, row: 1 }, zoom: { min: 1, default: 1, max: 2 },
+    viewer: { backgroundcolor: '0xf6f6f4' },
+  }));
+  files.set('/spinforge_player.js', fs.readFileSync(h.PLAYER));
+  files.set('/index.html', h.pageHtml({ skin: true, size: [640, 480] }));
+  const server = await h.startServer(files);
+  await page.goto(`${server.url}/index.html`);
+  await page.waitForFunction(() => player.getPercentLoaded() === 1, null, { timeout: 30000 });
+  return {
+    page,
+    async done() {
+      assert.deepStrictEqual(page.sfErrors, []);
+      await page.context().close();
+      await server.close();
+    },
+  };
+}
+
+// Where the front face is and how much lid shows, read from the canvas once
+// the frame of the current column and row is drawn.
+async function look(page) {
+  await page.waitForFunction(() => player.shown === player.currentIndex() && !player.isAutorotating(), null, { polling: 20 });
+  return page.evaluate(([front, lid]) => {
+    const c = document.querySelector('.sf-viewer canvas');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const near = (i, rgb, tol) => rgb.every((v, k) => Math.abs(d[i + k] - v) <= tol);
+    let sum = 0, count = 0, lidCount = 0;
+    for (let i = 0; i < d.length; i += 4) {
+      if (near(i, front, 24)) { sum += (i / 4) % c.width; count++; }
+      if (near(i, lid, 4)) lidCount++;
+    }
+    return { frontX: count ? sum / count / c.width : -1, lid: lidCount, column: player.getCurrentColumn(), row: player.getCurrentRow() };
+  }, [FRONT, LID]);
+}
+
+async function viewerCentre(page) {
+  const r = await page.evaluate(() => player.divViewer.getBoundingClientRect().toJSON());
+  return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)];
+}
+
+async function holdSkinButton(page, id) {
+  const box = await page.evaluate((id) => skin[`_${id}`].getBoundingClientRect().toJSON(), id);
+  assert.ok(box.width > 0, `the skin shows ${id}`);
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.waitForFunction(() => player.getCurrentColumn() !== 0, null, { polling: 10 });
+  await page.mouse.up();
+}
+
+// name, control, +1: the front face moves right (the pan grows), -1: left.
+const TURNS = [
+  ['drag right', async (page) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0] + 30, m[1]]); }, 1],
+  ['drag left', async (page) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0] - 30, m[1]]); }, -1],
+  ['← key', (page) => page.keyboard.press('ArrowLeft'), 1],
+  ['→ key', (page) => page.keyboard.press('ArrowRight'), -1],
+  ['skin "rotate left" button', (page) => holdSkinButton(page, 'rotate_left'), 1],
+  ['skin "rotate right" button', (page) => holdSkinButton(page, 'rotate_right'), -1],
+  ['sideways wheel to the left', async (page) => { await page.mouse.move(...await viewerCentre(page)); await page.mouse.wheel(-40, 0); }, 1],
+  ['sideways wheel to the right', async (page) => { await page.mouse.move(...await viewerCentre(page)); await page.mouse.wheel(40, 0); }, -1],
+];
+
+// name, control, +1: more lid shows (the camera goes up, the tilt grows).
+const TILTS = [
+  ['drag down', async (page) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0], m[1] + 100]); }, 1],
+  ['drag up', async (page) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0], m[1] - 100]); }, -1],
+  ['↑ key', (page) => page.keyboard.press('ArrowUp'), 1],
+  ['↓ key', (page) => page.keyboard.press('ArrowDown'), -1],
+  ['"tiltup" (changeTiltLog(1))', (page) => page.evaluate(() => player.changeTiltLog(10, true)), 1],
+];
+
+for (const reversed of [false, true]) {
+  test(`every control turns the same way on screen${reversed ? ', reversed series with revx and revy' : ''}`, async (t) => {
+    const m = await openSample(reversed);
+    await m.page.focus('#container');
+    const start = await look(m.page);
+    assert.deepStrictEqual([start.column, start.row], [0, 1]);
+    assert.ok(Math.abs(start.frontX - 0.5) < 0.05, `the front face is in the middle at the start: ${start.frontX}`);
+    for (const [name, act, expected] of TURNS) {
+      await t.test(name, async () => {
+        await m.page.evaluate(() => player.setDefaultView());
+        await act(m.page);
+        const after = await look(m.page);
+        assert.notStrictEqual(after.column, 0, `${name} turns`);
+        assert.strictEqual(after.row, 1);
+        assert.strictEqual(Math.sign(after.frontX - start.frontX), expected,
+          `${name}: front face from ${start.frontX.toFixed(3)} to ${after.frontX.toFixed(3)} (column ${after.column})`);
+      });
+    }
+    for (const [name, act, expected] of TILTS) {
+      await t.test(name, async () => {
+        await m.page.evaluate(() => player.setDefaultView());
+        await act(m.page);
+        const after = await look(m.page);
+        assert.notStrictEqual(after.row, 1, `${name} tilts`);
+        assert.strictEqual(Math.sign(after.lid - start.lid), expected, `${name}: lid pixels from ${start.lid} to ${after.lid} (row ${after.row})`);
+      });
+    }
+    await m.done();
+  });
+}
