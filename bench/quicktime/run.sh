@@ -24,9 +24,9 @@ measure() {
 for grid in "36 3" "72 6"; do
     set -- $grid
     folder=$work/grid_${1}x$2
-    "$bench" "$folder" "$1" "$2" 1600 1200 >/dev/null
+    "$bench" "$folder" "$1" "$2" 1600 1200 >/dev/null 2>&1
     echo "== $1 x $2 pictures of 1600 x 1200"
-    "$bench" "$folder" "$1" "$2" 1600 1200 | sed 's/^/   /'
+    "$bench" "$folder" "$1" "$2" 1600 1200 2>/dev/null | sed 's/^/   /'
     measure "spinforge export (bench_quicktime)" "$bench" "$folder" "$1" "$2" 1600 1200
     measure "ffmpeg copy" ffmpeg -v error -y -framerate 10 -i "$folder/pictures/p%03d.jpg" -c copy "$folder/ffmpeg-copy.mov"
     measure "ffmpeg mjpeg" ffmpeg -v error -y -framerate 10 -i "$folder/pictures/p%03d.jpg" -c:v mjpeg -q:v 3 \
