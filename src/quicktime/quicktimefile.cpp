@@ -1,6 +1,5 @@
 #include "quicktime/quicktimefile.h"
 
-#include "foundation/bwprogress.h"
 #include "quicktime/macroman.h"
 
 #include <QCoreApplication>
@@ -476,25 +475,6 @@ void QuickTimeFile::cancelWrite()
     }
     m_places.clear();
     m_written.clear();
-}
-
-int QuickTimeFile::saveFile(const QString &fileName, BwProgress *progress)
-{
-    QList<SamplePlace> places;
-    for (const QTMediaSample &sample : std::as_const(samples))
-        places.append({sample.trackId, sample.index});
-    const int begun = beginWrite(fileName, places);
-    if (begun != 0)
-        return begun;
-    for (const QTMediaSample &sample : std::as_const(samples)) {
-        if (progress && progress->canceled()) {
-            cancelWrite();
-            return Canceled;
-        }
-        if (!writeSample(sample.data))
-            break;
-    }
-    return finishWrite();
 }
 
 int QuickTimeFile::openFile(const QString &fileName)

@@ -10,8 +10,6 @@
 
 #include <memory>
 
-class BwProgress;
-
 // One sample of the media data.
 struct QTMediaSample
 {
@@ -24,9 +22,10 @@ struct QTMediaSample
 };
 
 // A QuickTime movie: the 'moov' atom tree and the media samples. A new
-// movie is built with createEmptyMovie() and tracks, and written by
-// saveFile() with its sample tables; an opened movie reads its samples
-// from the file on demand.
+// movie is built with createEmptyMovie() and tracks, and written with its
+// sample tables by beginWrite(), writeSample() and finishWrite(); `samples`
+// holds the small samples a builder keeps until then. An opened movie reads
+// its samples from the file on demand.
 class QuickTimeFile
 {
 public:
@@ -74,10 +73,6 @@ public:
 
     void addSample(int trackId, int index, int sortKey, const QByteArray &data);
     void sortSamples();
-
-    // Writes the movie with the samples of `samples` in list order: 0,
-    // EmptyName, CannotOpen, WriteFailed or Canceled (nothing is written then).
-    virtual int saveFile(const QString &fileName, BwProgress *progress = nullptr);
 
     // Writing as the samples come, so that none of them need stay in memory:
     // beginWrite() takes the place of every sample in media data order and
