@@ -1,8 +1,11 @@
 // Writes a QuickTime VR object movie of columns x rows pictures of the given
-// width (3:2, JPEG quality 90 from the output cache) and prints the wall
-// time of the write, the peak resident memory and the movie's size.
+// size (decoded and encoded again as JPEG quality 90, one at a time as the
+// movie is written) and prints the wall time of the write, the resident
+// memory before it, the peak resident memory of the process and the
+// movie's size. Pictures already in the work folder are reused, so that a
+// second run measures the export alone.
 //
-// bench_quicktime <work folder> [columns 36] [rows 3] [width 1500]
+// bench_quicktime <work folder> [columns 36] [rows 3] [width 1600] [height 1200]
 
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
@@ -15,26 +18,42 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 
-#include <sys/resource.h>
-
 #include <cstdio>
+
+namespace {
+
+// A memory figure of /proc/self/status ("VmRSS:", "VmHWM:") in MB.
+double residentMegabytes(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0.0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0.0;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_quicktime <work folder> [columns] [rows] [width]\n");
+        std::fprintf(stderr, "usage: bench_quicktime <work folder> [columns] [rows] [width] [height]\n");
         return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     const int columns = argc > 2 ? atoi(argv[2]) : 36;
     const int rows = argc > 3 ? atoi(argv[3]) : 3;
-    const int width = argc > 4 ? atoi(argv[4]) : 1500;
-    const int height = width * 2 / 3;
+    const int width = argc > 4 ? atoi(argv[4]) : 1600;
+    const int height = argc > 5 ? atoi(argv[5]) : width * 3 / 4;
     initObjectConfigMaps();
 
     QDir().mkpath(folder + QStringLiteral("/pictures"));
@@ -63,14 +82,15 @@ int main(int argc, char **argv)
     }
 
     auto *output = qobject_cast<SfgConfigObjectOutputQtvr *>(project.config->output->items.value(0));
+    const double before = residentMegabytes("VmRSS:");
     QElapsedTimer timer;
     timer.start();
     const int result = createQtvrObject(&project, output, nullptr);
     const qint64 ms = timer.elapsed();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     const qint64 size = QFileInfo(folder + QStringLiteral("/movie.mov")).size();
-    std::printf("result %d\npictures %d of %d x %d\nwrite time %.2f s\npeak RSS %.1f MB\nmovie %.1f MB\n", result,
-                columns * rows, width, height, ms / 1000.0, usage.ru_maxrss / 1024.0, size / 1048576.0);
+    std::printf("result %d\npictures %d of %d x %d\nwrite time %.2f s\nRSS before the export %.1f MB\n"
+                "peak RSS %.1f MB\nmovie %.1f MB\n",
+                result, columns * rows, width, height, ms / 1000.0, before, residentMegabytes("VmHWM:"),
+                size / 1048576.0);
     return result == 0 ? 0 : 1;
 }

@@ -137,7 +137,11 @@ int exportObjectAll(const QString &projectFile, BwProgress *progress, const QStr
             if (!pourFolder(project.data(), imagePath, progress))
                 return BatchFailed;
         } else if (info.suffix().toLower() == QLatin1String("sfgr")) {
-            project->load(imagePath, progress);
+            if (project->load(imagePath, progress) != BwObjectProject::LoadOk) {
+                report(progress, QCoreApplication::translate("BatchProcessing", "The project '%1' can't be loaded.")
+                                     .arg(imagePath));
+                return BatchFailed;
+            }
         } else {
             report(progress, QCoreApplication::translate("BatchProcessing", "You need to provide a folder with images (%1)!").arg(imagePath));
             return BatchFailed;

@@ -100,12 +100,11 @@ void DialogObjectHotspot::saveCurrentHotspot()
         return;
     const QSharedPointer<BwObjectImage> slot = m_project->image(m_shownPicture);
     const QString fileName = slot ? slot->expandHotspotFilename() : QString();
-    QString error;
-    if (fileName.isEmpty())
-        error = tr("The picture has no file name, so its hotspot picture cannot be written.");
-    else if (HotspotStorage::writeMaskFile(indexed, fileName, &error))
-        return;
-    warn(tr("Hotspot Editor"), error);
+    // Written with the project's save.
+    if (!fileName.isEmpty())
+        m_project->stageHotspotMask(fileName, indexed);
+    else
+        warn(tr("Hotspot Editor"), tr("The picture has no file name, so its hotspot picture cannot be written."));
 }
 
 void DialogObjectHotspot::outOfMemory()

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -194,19 +193,6 @@ QImage maskFileImage(const QImage &workingMask, int *touched)
     return indexed;
 }
 
-bool writeMaskFile(const QImage &indexed, const QString &fileName, QString *error)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || !indexed.save(&file, "PNG") || !file.commit()) {
-        if (error) {
-            *error = tr("Could not write the hotspot picture '%1': %2")
-                         .arg(QDir::toNativeSeparators(fileName), file.errorString());
-        }
-        return false;
-    }
-    return true;
-}
-
 void clearMask(QImage *mask)
 {
     if (!mask->isNull())
@@ -232,12 +218,18 @@ void indexedToMask(const QImage &source, QImage *mask)
 MaskLoad loadMask(BwObjectImage *slot, QImage *mask, QString *problem)
 {
     clearMask(mask);
-    const QString fileName = slot ? slot->expandHotspotFilename() : QString();
-    if (fileName.isEmpty() || !QFileInfo::exists(fileName))
+    if (!slot)
         return MaskLoad::None;
+    // The mask kept for the project's save, the mask file, or the hotspot
+    // picture of the movie the project was imported from.
+    const QString fileName = slot->expandHotspotFilename();
+    const bool onDisk = !fileName.isEmpty() && QFileInfo::exists(fileName);
     BwImage *picture = slot->getHotspotImage(nullptr);
     const QImage image = picture && !picture->isNull() ? picture->toQImage() : QImage();
+    const bool found = picture || onDisk;
     delete picture;
+    if (!found)
+        return MaskLoad::None;
     const QString name = QDir::toNativeSeparators(fileName);
     if (image.isNull()) {
         if (problem)

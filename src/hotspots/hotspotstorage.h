@@ -37,19 +37,17 @@ void save(const HotspotRecords &records, const AreaSwitches &switches, SfgConfig
 // not all zero.
 QImage maskFileImage(const QImage &workingMask, int *touched);
 
-// Writes the indexed image over `fileName` through a temporary file, so a
-// failed write leaves a good file as it was. False with a message on failure.
-bool writeMaskFile(const QImage &indexed, const QString &fileName, QString *error);
-
 enum class MaskLoad {
-    None,      // no mask file: the mask is all zero (untouched)
-    Loaded,    // the file's area numbers, every word touched
+    None,      // no mask: the mask is all zero (untouched)
+    Loaded,    // the mask's area numbers, every word touched
     WrongSize, // the part of the file that overlaps the picture was taken
     Unreadable // the file exists but could not be read: the mask is all zero
 };
 
-// Fills `mask` (already of the picture's size, RGB32) from the slot's mask
-// file. `problem` says what was wrong with a file that was not loaded whole.
+// Fills `mask` (already of the picture's size, RGB32) from the slot's mask:
+// the one kept for the project's save, the mask file, or for a project made
+// from a QuickTime VR movie the movie's hotspot picture. `problem` says what
+// was wrong with a mask that was not loaded whole.
 MaskLoad loadMask(BwObjectImage *slot, QImage *mask, QString *problem);
 
 // Makes every word of the mask all zero (untouched); QImage::fill would set

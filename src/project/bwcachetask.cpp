@@ -104,6 +104,10 @@ void BwCacheTask::done()
 {
     if (date.isValid())
         slot->sourceDate = date;
+    if (request.deliver) {
+        request.deliver(slot.get(), std::move(encoded));
+        return;
+    }
     if (request.jpeg) {
         slot->jpegCache = encoded;
         slot->pngCache.clear();

@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QSharedPointer>
 
+#include <functional>
+
 class BwImage;
 class BwObjectImage;
 
@@ -24,6 +26,8 @@ struct BwCacheRequest
     QSize size;
     QSize previewSize;
     PreviewType preview = PreviewNone;
+    // When set, the encoded picture goes here instead of into the slot's cache.
+    std::function<void(const BwObjectImage *slot, QByteArray encoded)> deliver;
 };
 
 // Fills one slot's output caches: the processed picture at the requested

@@ -108,8 +108,14 @@ QString BwObjectImage::expandHotspotFilename() const
 
 BwImage *BwObjectImage::getHotspotImage(BwProgress *progress)
 {
-    // A mask file beside the picture (or the movie) comes first.
+    // A mask the hotspot editor changed comes first, then the mask file
+    // beside the picture (or the movie).
     const QString name = expandHotspotFilename();
+    if (project && !name.isEmpty()) {
+        const QImage staged = project->stagedHotspotMask(name);
+        if (!staged.isNull())
+            return new BwImage(staged);
+    }
     if (!name.isEmpty() && QFileInfo(name).isFile()) {
         auto *mask = new BwImage;
         mask->load(name, progress);

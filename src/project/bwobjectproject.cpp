@@ -481,6 +481,32 @@ void BwObjectProject::initFromConfig(BwProgress *progress)
     }
 }
 
+QString BwObjectProject::openMovie(QuickTimeVrObjectFile *movie, const QString &movieName)
+{
+    const QString name = QDir::toNativeSeparators(movieName);
+    switch (movie->openFile(movieName)) {
+    case 0:
+        break;
+    case QuickTimeFile::NoMovie:
+    case QuickTimeFile::NoVrTrack:
+        return tr("'%1' is not a QuickTime VR object movie: %2.").arg(name, movie->errorString);
+    case QuickTimeFile::Damaged:
+        return tr("The QuickTime VR movie '%1' is damaged: %2.").arg(name, movie->errorString);
+    default:
+        return tr("The QuickTime VR movie '%1' cannot be read.").arg(name);
+    }
+    const QtvrObjectInfo &info = movie->info;
+    if (slotCount(info.columns, info.rows, info.viewStates, info.animationFrames()) > maxGridSlots)
+        return tr("The QuickTime VR movie '%1' has a grid of %2 x %3 x %4 x %5 pictures; at most %6 are supported.")
+            .arg(name)
+            .arg(info.columns)
+            .arg(info.rows)
+            .arg(info.viewStates)
+            .arg(info.animationFrames())
+            .arg(maxGridSlots);
+    return QString();
+}
+
 int BwObjectProject::replaceConfig(QDomDocument newDocument, BwProgress *progress)
 {
     // The root element's name plays no part; its first element is the project.
@@ -498,9 +524,7 @@ int BwObjectProject::replaceConfig(QDomDocument newDocument, BwProgress *progres
     std::unique_ptr<QuickTimeVrObjectFile> movie;
     if (input->inputType() == ObjectInputQtvr) {
         movie = std::make_unique<QuickTimeVrObjectFile>();
-        const QString movieName = expandFilename(newConfig->filename(), true);
-        if (movie->openFile(movieName) != 0)
-            problem = tr("The QuickTime VR movie '%1' cannot be read.").arg(QDir::toNativeSeparators(movieName));
+        problem = openMovie(movie.get(), expandFilename(newConfig->filename(), true));
     } else if (slotCount(input->columns(), input->rows(), input->states(), input->animations())
                > maxGridSlots) {
         problem = tr("The picture grid of %1 x %2 x %3 x %4 slots is too large; at most %5 slots are "
@@ -520,6 +544,7 @@ int BwObjectProject::replaceConfig(QDomDocument newDocument, BwProgress *progres
     document = newDocument;
     delete config;
     config = newConfig;
+    stagedMasks.clear();
     qtvrMovie = std::move(movie);
     qtvrImageTrack = qtvrHotspotTrack = 0;
     initFromConfig(progress);
@@ -660,9 +685,13 @@ int BwObjectProject::save(const QString &newFileName, BwProgress *progress)
             }
         }
     }
-    const int result = saveConfigAs(fileName, progress);
+    int result = saveConfigAs(fileName, progress);
     if (result == 0)
         BwProject::resetModified();
+    // The hotspot editor's mask files go with the project; those that fail
+    // stay kept, so the project still counts as modified.
+    if (result == 0 && !writeStagedHotspotMasks(progress))
+        result = -1;
     return result;
 }
 
@@ -675,7 +704,7 @@ void BwObjectProject::resetModified()
 bool BwObjectProject::isModified()
 {
     updateToConfig();
-    return BwProject::isModified();
+    return BwProject::isModified() || !stagedMasks.isEmpty();
 }
 
 QDir BwObjectProject::defaultTemplateDirectory()

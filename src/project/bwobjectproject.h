@@ -4,12 +4,14 @@
 #include "project/objectconfigmaps.h"
 
 #include <QImage>
+#include <QMap>
 #include <QPointF>
 #include <QRect>
 #include <QSharedPointer>
 #include <QSize>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class BwImage;
@@ -145,6 +147,27 @@ public:
                         PreviewType preview, BwProgress *progress);
     void clearRawCache();
 
+    // Hotspot mask files (8-bit indexed PNGs) that the hotspot editor changed
+    // are kept here and written when the project is saved; a project closed
+    // without saving leaves the files as they were.
+    void stageHotspotMask(const QString &fileName, const QImage &indexed);
+    // The kept mask of that file; null when there is none.
+    QImage stagedHotspotMask(const QString &fileName) const;
+    // The kept mask, else the file's picture; null when neither exists.
+    QImage hotspotMask(const QString &fileName) const;
+    // Writes every kept mask; false, with a message, at the first that fails
+    // (that one and the rest stay kept).
+    bool writeStagedHotspotMasks(BwProgress *progress);
+    // The one place mask files are written: through a temporary file, so a
+    // failed write leaves a good file as it was. False with a message.
+    static bool writeHotspotMaskFile(const QImage &indexed, const QString &fileName, QString *error);
+    // The same pictures without the caches: each slot of `order` (grid
+    // indices) processed and encoded, handed to `sink` in that order and then
+    // dropped; pictures already cached at these settings are not encoded
+    // again. False when cancelled or when the sink returns false.
+    bool streamRawCache(int quality, bool jpeg, QSize size, const QList<int> &order,
+                        const std::function<bool(const QByteArray &)> &sink, BwProgress *progress);
+
     QVector<QSharedPointer<BwObjectImage>> images;
     int rows = 1;
     int columns = 1;
@@ -183,5 +206,10 @@ private:
     QSharedPointer<BwObjectImage> makeRoomInRow(int &index, bool shift);
     void shiftRight(int from, int last);
     int replaceConfig(QDomDocument document, BwProgress *progress);
+    // Opens the movie of a QuickTime VR input; what is wrong with it, or empty.
+    static QString openMovie(QuickTimeVrObjectFile *movie, const QString &movieName);
     bool isProtectedTarget(const QString &fileName);
+
+    // Hotspot masks waiting for the project's save, by file name.
+    QMap<QString, QImage> stagedMasks;
 };

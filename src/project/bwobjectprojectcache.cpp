@@ -5,6 +5,8 @@
 #include "project/bwobjectimage.h"
 #include "project/bwpipelinebatch.h"
 
+#include <QHash>
+
 bool BwObjectProject::updateRawCache(int quality, int previewQuality, bool jpeg, QSize size, QSize previewSize,
                                      PreviewType preview, BwProgress *progress)
 {
@@ -47,6 +49,56 @@ bool BwObjectProject::updateRawCache(int quality, int previewQuality, bool jpeg,
         cachePreviewType = preview;
     }
     return true;
+}
+
+bool BwObjectProject::streamRawCache(int quality, bool jpeg, QSize size, const QList<int> &order,
+                                     const std::function<bool(const QByteArray &)> &sink, BwProgress *progress)
+{
+    const bool cached = quality == cacheQuality && size == cacheSize;
+    QList<const BwObjectImage *> inOrder;
+    inOrder.reserve(order.size());
+    for (int index : order)
+        inOrder.append(images.value(index).data());
+    // Pictures finished ahead of their turn wait here; they are few, as the
+    // batch keeps only a handful in flight.
+    QHash<const BwObjectImage *, QByteArray> waiting;
+    int next = 0;
+    bool ok = true;
+    BwCacheRequest request;
+    request.quality = quality;
+    request.jpeg = jpeg;
+    request.size = size;
+    request.deliver = [&](const BwObjectImage *slot, QByteArray encoded) {
+        waiting.insert(slot, std::move(encoded));
+        while (ok && next < inOrder.size()) {
+            const auto found = waiting.find(inOrder.at(next));
+            if (found == waiting.end())
+                break;
+            ok = sink(found.value());
+            waiting.erase(found);
+            ++next;
+        }
+    };
+    {
+        BwPipelineBatch batch;
+        for (int i = 0; i < order.size() && ok; ++i) {
+            if (progress) {
+                progress->setValue(i + 1);
+                if (progress->canceled())
+                    break;
+            }
+            const QSharedPointer<BwObjectImage> slot = images.value(order.at(i));
+            const QByteArray done = !slot ? QByteArray() : jpeg ? slot->jpegCache : slot->pngCache;
+            if (!slot || (cached && !done.isEmpty()))
+                request.deliver(inOrder.at(i), done);
+            else
+                batch.submit(new BwCacheTask(slot, request, progress));
+        }
+        batch.finish();
+    }
+    if (progress && progress->canceled())
+        return false;
+    return ok && next == order.size();
 }
 
 void BwObjectProject::clearRawCache()

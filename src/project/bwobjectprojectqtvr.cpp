@@ -27,10 +27,12 @@ int BwObjectProject::decodeQTVRObject()
     input->setStates(states);
     input->setAnimations(animations);
 
-    // The writer's pan and tilt of the start view, inverted.
+    // The start view through the movie's own pan and tilt ranges.
     SfgConfigObjectControl *control = config->control;
-    control->setStartColumn(info.startColumn());
-    control->setStartRow(info.startRow());
+    if (info.startColumn() >= 0)
+        control->setStartColumn(info.startColumn());
+    if (info.startRow() >= 0)
+        control->setStartRow(info.startRow());
     if (info.defaultViewState >= 1 && info.defaultViewState <= states)
         control->setStartState(info.defaultViewState - 1);
     if (info.movieType == 1)
@@ -45,6 +47,9 @@ int BwObjectProject::decodeQTVRObject()
     control->setReverseVertical(info.controlSettings & 16);
     control->setSwapVerticalHorizontal(info.controlSettings & 32);
 
+    // A movie without user data keeps the project's.
+    if (!qtvrMovie->hasUserdata())
+        return 0;
     SfgConfigObjectUserdata *userdata = config->userdata;
     userdata->clear();
     userdata->setAuthor(qtvrMovie->userdata(udta2qType("aut")));

@@ -8,6 +8,9 @@ namespace {
 
 // Nesting deeper than this is no movie we write or read.
 constexpr int MaxDepth = 32;
+// Atoms one parse keeps at most: far more than any movie header holds, and
+// few enough that a header of empty atoms costs megabytes, not gigabytes.
+constexpr int MaxAtoms = 1 << 17;
 
 } // namespace
 
@@ -255,6 +258,12 @@ QByteArray QTAtom::serialise() const
 
 bool QTAtom::parseClassic(const QByteArray &data, qint64 start, qint64 end, QTAtom *parent)
 {
+    int budget = MaxAtoms;
+    return parseClassic(data, start, end, parent, &budget);
+}
+
+bool QTAtom::parseClassic(const QByteArray &data, qint64 start, qint64 end, QTAtom *parent, int *budget)
+{
     qint64 pos = start;
     end = qMin<qint64>(end, data.size());
     if (pos + 8 <= end && parent->atomLevel() > MaxDepth)
@@ -275,6 +284,8 @@ bool QTAtom::parseClassic(const QByteArray &data, qint64 start, qint64 end, QTAt
         if (size < quint64(header) || size > quint64(end - pos))
             return false;
         if (type != str2qType("skip") && type != str2qType("wide") && type != str2qType("free")) {
+            if (--*budget < 0)
+                return false;
             auto *atom = create(type, Classic);
             parent->addChild(atom);
             if (atom->m_container) {
@@ -283,7 +294,7 @@ bool QTAtom::parseClassic(const QByteArray &data, qint64 start, qint64 end, QTAt
                     // Rebuilt with a 32-bit size on serialise.
                     atom->m_data = atom->m_data.left(8);
                 }
-                if (!parseClassic(data, pos + header, pos + qint64(size), atom))
+                if (!parseClassic(data, pos + header, pos + qint64(size), atom, budget))
                     return false;
             } else {
                 atom->m_data = data.mid(int(pos), int(size));

@@ -76,7 +76,8 @@ public:
     QByteArray serialise() const;
 
     // Parses classic atoms from data[start, end); false when an atom cannot
-    // advance or reaches past the end (what was read before stays).
+    // advance, reaches past the end or there are too many atoms (what was
+    // read before stays).
     static bool parseClassic(const QByteArray &data, qint64 start, qint64 end, QTAtom *parent);
     // Parses one QT atom (with its children) at data[start, end); null when
     // it is malformed.
@@ -87,6 +88,8 @@ public:
     static bool isQtContainer(quint32 type);
 
 private:
+    static bool parseClassic(const QByteArray &data, qint64 start, qint64 end, QTAtom *parent, int *budget);
+
     quint32 m_type;
     Form m_form;
     bool m_container;

@@ -1,8 +1,8 @@
 #include "quicktime/quicktimefile.h"
 
-#include "foundation/bwprogress.h"
 #include "quicktime/macroman.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -11,11 +11,21 @@
 
 #include <algorithm>
 
+#include <zlib.h>
+
 namespace {
 
 // Largest movie header and largest sample the reader takes into memory.
 constexpr qint64 MaxMovieHeader = 256 * 1024 * 1024;
 constexpr qint64 MaxSample = 512 * 1024 * 1024;
+// Samples of one track the reader lists at most (an object movie has at
+// most 65536 pictures).
+constexpr qint64 MaxSamples = 1 << 20;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("QuickTimeFile", text);
+}
 
 quint32 t(const char *name)
 {
@@ -26,6 +36,28 @@ quint32 macTime()
 {
     // Seconds since 1904-01-01.
     return quint32(QDateTime::currentSecsSinceEpoch() + 2082844800LL);
+}
+
+// The movie header of a 'cmvd' atom: its stated length, then a zlib stream
+// that must unpack to exactly that length. Empty when it does not.
+QByteArray inflateHeader(const QByteArray &cmvd)
+{
+    if (cmvd.size() < 12)
+        return QByteArray();
+    const quint32 length = qFromBigEndian<quint32>(cmvd.constData() + 8);
+    if (length == 0 || length > MaxMovieHeader)
+        return QByteArray();
+    QByteArray out(int(length), Qt::Uninitialized);
+    z_stream stream = {};
+    if (inflateInit(&stream) != Z_OK)
+        return QByteArray();
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(cmvd.constData() + 12));
+    stream.avail_in = uInt(cmvd.size() - 12);
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(length);
+    const int result = inflate(&stream, Z_FINISH);
+    inflateEnd(&stream);
+    return result == Z_STREAM_END && stream.total_out == length ? out : QByteArray();
 }
 
 void writeMatrix(QTAtom *atom, int pos)
@@ -78,6 +110,10 @@ void QuickTimeFile::createEmptyMovie()
     mvhd->writeUInt32(28, 0x1000);
     mvhd->writeUInt16(32, 0x0100);
     writeMatrix(mvhd, 44);
+    // Preview time and duration, and the selection time.
+    mvhd->writeUInt32(80, 3600);
+    mvhd->writeUInt32(84, 3600);
+    mvhd->writeUInt32(92, 3600);
     mvhd->writeUInt32(104, 1);
     samples.clear();
 }
@@ -215,22 +251,22 @@ int QuickTimeFile::addVideoTrack(quint32 duration, int width, int height, int ki
 
 void QuickTimeFile::setUserdata(quint32 type, const QString &text)
 {
-    if (!moov || text.isEmpty())
+    if (!moov)
         return;
     QTAtom *udta = moov->findAtom(t("udta"), false);
+    QTAtom *item = udta ? udta->findAtom(type, false) : nullptr;
+    // An empty text adds no item but blanks an existing one.
+    if (!item && text.isEmpty())
+        return;
     if (!udta)
         udta = child(moov.get(), "udta");
-    for (QTAtom *item : udta->children()) {
-        if (item->type() == type) {
-            udta->removeChild(item);
-            break;
-        }
-    }
-    auto *item = new QTAtom(type, QTAtom::Classic, 12);
-    const QByteArray bytes = toMacRoman(text);
+    if (!item)
+        item = udta->addChild(new QTAtom(type, QTAtom::Classic, 12));
+    const QByteArray bytes = toMacRoman(text).left(0xFFFF);
+    item->data().truncate(12);
     item->writeUInt16(8, quint16(bytes.size()));
+    item->writeUInt16(10, 0);
     item->writeBytes(12, bytes);
-    udta->addChild(item);
 }
 
 QString QuickTimeFile::userdata(quint32 type) const
@@ -243,6 +279,11 @@ QString QuickTimeFile::userdata(quint32 type) const
             return fromMacRoman(item->readBytes(12, item->readUInt16(8)));
     }
     return QString();
+}
+
+bool QuickTimeFile::hasUserdata() const
+{
+    return moov && moov->findAtom(t("udta"), false);
 }
 
 void QuickTimeFile::setController(quint32 type)
@@ -276,15 +317,12 @@ void QuickTimeFile::sortSamples()
                      [](const QTMediaSample &a, const QTMediaSample &b) { return a.sortKey < b.sortKey; });
 }
 
-void QuickTimeFile::writeSampleTables(bool wideOffsets, qint64 payloadStart)
+void QuickTimeFile::writeSampleTables(bool wideOffsets, const QList<WrittenSample> &written)
 {
-    // Offsets of every sample in media-data order.
+    // Offset and size of every sample by track and index.
     QMap<int, QMap<int, QPair<qint64, quint32>>> byTrack;
-    qint64 position = payloadStart;
-    for (const QTMediaSample &sample : std::as_const(samples)) {
-        byTrack[sample.trackId].insert(sample.index, {position, quint32(sample.data.size())});
-        position += sample.data.size();
-    }
+    for (const WrittenSample &sample : written)
+        byTrack[sample.trackId].insert(sample.index, {sample.offset, sample.size});
     quint32 movieDuration = 0;
     for (int id : trackIds()) {
         QTAtom *trak = track(id);
@@ -352,56 +390,91 @@ void QuickTimeFile::writeSampleTables(bool wideOffsets, qint64 payloadStart)
     }
 }
 
-int QuickTimeFile::saveFile(const QString &fileName, BwProgress *progress)
+int QuickTimeFile::beginWrite(const QString &fileName, const QList<SamplePlace> &places)
 {
+    cancelWrite();
     if (fileName.isEmpty())
         return EmptyName;
     if (!moov)
         return NoMovie;
-    qint64 payload = 0;
-    for (const QTMediaSample &sample : std::as_const(samples))
-        payload += sample.data.size();
-    const bool wideMediaData = payload + 8 > qint64(0xFFFFFFFFLL);
-    const int mediaHeader = wideMediaData ? 16 : 8;
-    // The header's size does not depend on the offsets' values, only their width.
-    writeSampleTables(false, 0);
-    qint64 payloadStart = moov->serialise().size() + mediaHeader;
-    const bool wideOffsets = payloadStart + payload > qint64(0xFFFFFFFFLL);
-    if (wideOffsets) {
-        writeSampleTables(true, 0);
-        payloadStart = moov->serialise().size() + mediaHeader;
-    }
-    writeSampleTables(wideOffsets, payloadStart);
+    // Room for the header in its largest form (64-bit offsets) and a 64-bit
+    // media data header; finishWrite() fills it.
+    QList<WrittenSample> placeholders;
+    placeholders.reserve(places.size());
+    for (const SamplePlace &place : places)
+        placeholders.append({place.trackId, place.index, 0, 0});
+    writeSampleTables(true, placeholders);
+    m_reserved = moov->serialise().size() + 16;
 
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly)) {
-        errorString = out.errorString();
+    m_out = std::make_unique<QSaveFile>(fileName);
+    if (!m_out->open(QIODevice::WriteOnly)) {
+        errorString = m_out->errorString();
+        m_out.reset();
         return CannotOpen;
     }
+    m_places = places;
+    m_written.clear();
+    m_position = m_reserved;
+    m_writeOk = m_out->write(QByteArray(int(m_reserved), '\0')) == m_reserved;
+    return 0;
+}
+
+bool QuickTimeFile::writeSample(const QByteArray &data)
+{
+    if (!m_out || !m_writeOk || m_written.size() >= m_places.size()) {
+        m_writeOk = false;
+        return false;
+    }
+    const SamplePlace &place = m_places.at(m_written.size());
+    m_written.append({place.trackId, place.index, m_position, quint32(data.size())});
+    m_position += data.size();
+    m_writeOk = m_out->write(data) == data.size();
+    return m_writeOk;
+}
+
+int QuickTimeFile::finishWrite()
+{
+    if (!m_out)
+        return NoMovie;
+    const bool wide = m_position > qint64(0xFFFFFFFFLL);
+    const int mediaHeader = wide ? 16 : 8;
+    writeSampleTables(wide, m_written);
+    QByteArray head = moov->serialise();
+    // What the header leaves of the reserved room becomes a 'free' atom
+    // (never under 8 bytes: 32-bit offsets and header save at least that).
+    const qint64 gap = m_reserved - mediaHeader - head.size();
+    if (gap > 0) {
+        QTAtom padding(t("free"), QTAtom::Classic, int(gap));
+        padding.writeUInt32(0, quint32(gap));
+        head += padding.data();
+    }
+    const qint64 payload = m_position - m_reserved;
     QTAtom mdat(t("mdat"), QTAtom::Classic, mediaHeader);
-    if (wideMediaData) {
+    if (wide) {
         mdat.writeUInt32(0, 1);
         mdat.writeUInt64(8, quint64(payload + 16));
     } else {
         mdat.writeUInt32(0, quint32(payload + 8));
     }
-    bool ok = out.write(moov->serialise()) >= 0 && out.write(mdat.data()) == mediaHeader;
-    for (const QTMediaSample &sample : std::as_const(samples)) {
-        if (!ok)
-            break;
-        if (progress && progress->canceled()) {
-            out.cancelWriting();
-            return Canceled;
-        }
-        ok = out.write(sample.data) == sample.data.size();
+    head += mdat.data();
+    bool ok = m_writeOk && gap >= 0 && head.size() == m_reserved && m_out->seek(0) && m_out->write(head) == head.size();
+    // The save's own result is not enough: a failed flush must show.
+    ok = ok && m_out->flush() && m_out->error() == QFileDevice::NoError && m_out->commit();
+    if (!ok)
+        errorString = m_out->errorString();
+    cancelWrite();
+    return ok ? 0 : WriteFailed;
+}
+
+void QuickTimeFile::cancelWrite()
+{
+    if (m_out) {
+        m_out->cancelWriting();
+        m_out.reset();
     }
-    if (!ok || !out.commit()) {
-        errorString = out.errorString();
-        out.cancelWriting();
-        return WriteFailed;
-    }
-    return 0;
+    m_places.clear();
+    m_written.clear();
 }
 
 int QuickTimeFile::openFile(const QString &fileName)
@@ -411,6 +484,8 @@ int QuickTimeFile::openFile(const QString &fileName)
     m_file.close();
     m_tables.clear();
     moov.reset();
+    headerIntact = true;
+    bool cutShort = false;
     m_file.setFileName(fileName);
     if (!m_file.open(QIODevice::ReadOnly)) {
         errorString = m_file.errorString();
@@ -433,36 +508,44 @@ int QuickTimeFile::openFile(const QString &fileName)
             size = quint64(fileSize - pos);
         }
         // An atom that cannot advance or reaches past the file stops the walk.
-        if (size < quint64(headerSize) || size > quint64(fileSize - pos))
+        if (size < quint64(headerSize) || size > quint64(fileSize - pos)) {
+            cutShort = true;
             break;
+        }
         if (type == t("moov")) {
-            if (qint64(size) > MaxMovieHeader)
-                break;
+            if (qint64(size) > MaxMovieHeader) {
+                errorString = tr("the movie header is larger than %1 MiB").arg(MaxMovieHeader >> 20);
+                return Damaged;
+            }
             m_file.seek(pos + headerSize);
             const QByteArray bytes = m_file.read(qint64(size) - headerSize);
             auto root = std::make_unique<QTAtom>(t("moov"));
-            QTAtom::parseClassic(bytes, 0, bytes.size(), root.get());
+            headerIntact = QTAtom::parseClassic(bytes, 0, bytes.size(), root.get());
             // A compressed header holds the real one: 'cmov' > 'cmvd' (length and zlib stream).
-            if (QTAtom *cmvd = root->findAtom(t("cmvd"))) {
-                const QByteArray packed = cmvd->data().mid(8);
-                if (packed.size() >= 4 && qFromBigEndian<quint32>(packed.constData()) <= MaxMovieHeader) {
-                    const QByteArray unpacked = qUncompress(packed);
-                    QTAtom holder(0);
-                    QTAtom::parseClassic(unpacked, 0, unpacked.size(), &holder);
-                    if (QTAtom *inner = holder.findAtom(t("moov"), false)) {
-                        root = std::make_unique<QTAtom>(t("moov"));
-                        const QByteArray again = inner->serialise();
-                        QTAtom::parseClassic(again, 8, again.size(), root.get());
-                    }
+            if (QTAtom *cmov = root->findAtom(t("cmov"), false)) {
+                QTAtom packed(t("cmov"));
+                QTAtom::parseClassic(cmov->data(), 8, cmov->data().size(), &packed);
+                QTAtom *cmvd = packed.findAtom(t("cmvd"), false);
+                const QByteArray unpacked = cmvd ? inflateHeader(cmvd->data()) : QByteArray();
+                QTAtom holder(0);
+                headerIntact = QTAtom::parseClassic(unpacked, 0, unpacked.size(), &holder);
+                QTAtom *inner = holder.findAtom(t("moov"), false);
+                if (!inner) {
+                    errorString = tr("the compressed movie header cannot be unpacked");
+                    return Damaged;
                 }
+                root = std::make_unique<QTAtom>(t("moov"));
+                const QByteArray again = inner->serialise();
+                QTAtom::parseClassic(again, 8, again.size(), root.get());
             }
             moov = std::move(root);
         }
         pos += qint64(size);
     }
     if (!moov) {
-        errorString = QStringLiteral("No movie atom");
-        return NoMovie;
+        errorString = cutShort ? tr("the file ends inside an atom before any movie header")
+                               : tr("the file holds no movie header");
+        return cutShort ? Damaged : NoMovie;
     }
     return 0;
 }
@@ -482,18 +565,22 @@ const QuickTimeFile::SampleTable *QuickTimeFile::sampleTable(int trackId) const
     QTAtom *co64 = trak->findAtom(t("co64"));
     if (stsz && stsc && (stco || co64)) {
         const quint32 fixedSize = stsz->readUInt32(12);
-        const qint64 count = qMin<qint64>(stsz->readUInt32(16), fixedSize ? 1 << 24 : (stsz->data().size() - 20) / 4);
+        const qint64 listed = fixedSize ? qint64(stsz->readUInt32(16)) : (stsz->data().size() - 20) / 4;
+        const qint64 count = qMin<qint64>(qMin<qint64>(stsz->readUInt32(16), listed), MaxSamples);
         const int offsetWidth = co64 ? 8 : 4;
         QTAtom *offsets = co64 ? co64 : stco;
         const qint64 chunks = qMin<qint64>(offsets->readUInt32(12), (offsets->data().size() - 16) / offsetWidth);
         const qint64 entries = qMin<qint64>(stsc->readUInt32(12), (stsc->data().size() - 16) / 12);
+        table.offsets.reserve(count);
+        table.sizes.reserve(count);
+        // One pass over chunks and sample-to-chunk entries together: an entry
+        // holds from its first chunk (counted from 1) until the next entry's.
         qint64 sample = 0;
+        qint64 entry = 0;
+        quint32 perChunk = entries > 0 ? stsc->readUInt32(20) : 1;
         for (qint64 chunk = 0; chunk < chunks && sample < count; ++chunk) {
-            quint32 perChunk = 1;
-            for (qint64 e = 0; e < entries; ++e) {
-                if (stsc->readUInt32(int(16 + 12 * e)) <= quint32(chunk + 1))
-                    perChunk = stsc->readUInt32(int(20 + 12 * e));
-            }
+            while (entry < entries && stsc->readUInt32(int(16 + 12 * entry)) <= quint32(chunk + 1))
+                perChunk = stsc->readUInt32(int(20 + 12 * entry++));
             qint64 offset = co64 ? qint64(offsets->readUInt64(int(16 + 8 * chunk)))
                                  : qint64(offsets->readUInt32(int(16 + 4 * chunk)));
             for (quint32 i = 0; i < perChunk && sample < count; ++i, ++sample) {
@@ -505,6 +592,16 @@ const QuickTimeFile::SampleTable *QuickTimeFile::sampleTable(int trackId) const
         }
     }
     return &m_tables.insert(trackId, table).value();
+}
+
+int QuickTimeFile::samplesOutsideFile(int trackId) const
+{
+    const SampleTable *table = sampleTable(trackId);
+    const qint64 fileSize = m_file.isOpen() ? m_file.size() : 0;
+    int outside = 0;
+    for (int i = 0; table && i < table->offsets.size(); ++i)
+        outside += table->offsets.at(i) < 0 || table->offsets.at(i) + table->sizes.at(i) > fileSize;
+    return outside;
 }
 
 int QuickTimeFile::sampleCount(int trackId) const

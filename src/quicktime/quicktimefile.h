@@ -3,13 +3,12 @@
 #include "quicktime/qtatom.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QList>
 #include <QMap>
 #include <QString>
 
 #include <memory>
-
-class BwProgress;
 
 // One sample of the media data.
 struct QTMediaSample
@@ -23,14 +22,24 @@ struct QTMediaSample
 };
 
 // A QuickTime movie: the 'moov' atom tree and the media samples. A new
-// movie is built with createEmptyMovie() and tracks, and written by
-// saveFile() with its sample tables; an opened movie reads its samples
-// from the file on demand.
+// movie is built with createEmptyMovie() and tracks, and written with its
+// sample tables by beginWrite(), writeSample() and finishWrite(); `samples`
+// holds the small samples a builder keeps until then. An opened movie reads
+// its samples from the file on demand.
 class QuickTimeFile
 {
 public:
     // Results besides 0.
-    enum Result { EmptyName = -99, CannotOpen = -1, NoMovie = -2, WriteFailed = -3, Canceled = -4, NoVrTrack = -55 };
+    enum Result {
+        EmptyName = -99,
+        CannotOpen = -1,
+        NoMovie = -2,
+        WriteFailed = -3,
+        Canceled = -4,
+        // A movie that is cut short or contradicts itself; errorString says how.
+        Damaged = -5,
+        NoVrTrack = -55
+    };
 
     QuickTimeFile();
     virtual ~QuickTimeFile();
@@ -54,28 +63,48 @@ public:
     QTAtom *createTrack(quint32 duration, int width, int height, quint32 handlerType, quint32 handlerSubtype,
                         const QByteArray &handlerName);
 
+    // A user-data text item; an empty text adds none but blanks an existing one.
     void setUserdata(quint32 type, const QString &text);
     QString userdata(quint32 type) const;
+    // Whether the movie has a user-data atom at all.
+    bool hasUserdata() const;
     void setController(quint32 type);
     quint32 controller() const;
 
     void addSample(int trackId, int index, int sortKey, const QByteArray &data);
     void sortSamples();
 
-    // Writes the movie: 0, EmptyName, CannotOpen, WriteFailed or Canceled
-    // (nothing is written then). Media data past 4 GB get 64-bit offsets.
-    virtual int saveFile(const QString &fileName, BwProgress *progress = nullptr);
-    // 0, EmptyName, CannotOpen or NoMovie.
+    // Writing as the samples come, so that none of them need stay in memory:
+    // beginWrite() takes the place of every sample in media data order and
+    // keeps room for the header; writeSample() appends the next sample's
+    // bytes; finishWrite() writes the header with the sample tables and
+    // commits the file (0 or WriteFailed). Media data past 4 GB get 64-bit
+    // offsets. cancelWrite() leaves any earlier file as it was.
+    struct SamplePlace
+    {
+        int trackId;
+        int index;
+    };
+    int beginWrite(const QString &fileName, const QList<SamplePlace> &places);
+    bool writeSample(const QByteArray &data);
+    int finishWrite();
+    void cancelWrite();
+    // 0, EmptyName, CannotOpen, NoMovie, or Damaged when the file ends
+    // inside an atom before a movie header or the header cannot be unpacked.
     virtual int openFile(const QString &fileName);
 
     // Samples of an opened movie's track.
     int sampleCount(int trackId) const;
+    // Samples of the track whose bytes reach past the end of the file.
+    int samplesOutsideFile(int trackId) const;
     QByteArray readSample(int trackId, int index);
 
     quint32 timeScale = 60;
     std::unique_ptr<QTAtom> moov;
     QList<QTMediaSample> samples;
     QString errorString;
+    // False when the opened movie header holds an atom that is cut short.
+    bool headerIntact = true;
 
 private:
     struct SampleTable
@@ -83,9 +112,22 @@ private:
         QList<qint64> offsets;
         QList<quint32> sizes;
     };
+    struct WrittenSample
+    {
+        int trackId;
+        int index;
+        qint64 offset;
+        quint32 size;
+    };
     const SampleTable *sampleTable(int trackId) const;
-    void writeSampleTables(bool wideOffsets, qint64 payloadStart);
+    void writeSampleTables(bool wideOffsets, const QList<WrittenSample> &written);
 
     QFile m_file;
     mutable QMap<int, SampleTable> m_tables;
+    std::unique_ptr<QSaveFile> m_out;
+    QList<SamplePlace> m_places;
+    QList<WrittenSample> m_written;
+    qint64 m_reserved = 0;
+    qint64 m_position = 0;
+    bool m_writeOk = false;
 };

@@ -2,9 +2,16 @@
 
 #include "quicktime/macroman.h"
 
-#include <QtMath>
+#include <QCoreApplication>
+
+#include <cmath>
 
 namespace {
+
+QString tr(const char *text, const char *comment = nullptr, int n = -1)
+{
+    return QCoreApplication::translate("QuickTimeVrObjectFile", text, comment, n);
+}
 
 quint32 t(const char *name)
 {
@@ -33,17 +40,30 @@ float QtvrObjectInfo::tiltOf(int row, int rows)
     return (1.0f - float((row + 0.5) / qMax(rows, 1))) * 180.0f - 90.0f;
 }
 
+namespace {
+
+// The grid position of an angle within the stored range [first, last] over
+// `count` positions; -1 when the range is empty or the angle lies outside.
+int positionOf(float angle, float first, float last, quint32 count)
+{
+    const float span = last - first;
+    const float position = (angle - first) * float(count) / span;
+    // Truncated toward zero, so a position just below 0 still gives 0.
+    if (span == 0.0f || !std::isfinite(position) || position <= -1.0f || position >= float(count))
+        return -1;
+    return int(position);
+}
+
+} // namespace
+
 int QtvrObjectInfo::startColumn() const
 {
-    const int column = int(qFloor(defaultPan * double(columns) / 360.0));
-    return qBound(0, column, int(qMax<quint32>(columns, 1)) - 1);
+    return positionOf(defaultPan, minPan, maxPan, columns);
 }
 
 int QtvrObjectInfo::startRow() const
 {
-    // The inverse of tiltOf().
-    const int row = int(qFloor((1.0 - (defaultTilt + 90.0) / 180.0) * double(rows)));
-    return qBound(0, row, int(qMax<quint32>(rows, 1)) - 1);
+    return positionOf(defaultTilt, minTilt, maxTilt, rows);
 }
 
 void QtvrObjectInfo::write(QTAtom *obji) const
@@ -220,8 +240,10 @@ int QuickTimeVrObjectFile::openFile(const QString &fileName)
         else if (trackHandler(id) == t("obje"))
             objectTrackId = id;
     }
-    if (!qtvrTrackId || !objectTrackId)
+    if (!qtvrTrackId || !objectTrackId) {
+        errorString = tr("the movie has no QuickTime VR object tracks");
         return NoVrTrack;
+    }
     if (QTAtom *imgt = track(objectTrackId)->findAtom(t("imgt")))
         imageTrackId = int(imgt->readUInt32(8));
     if (QTAtom *hott = track(objectTrackId)->findAtom(t("hott")))
@@ -229,14 +251,15 @@ int QuickTimeVrObjectFile::openFile(const QString &fileName)
     QTAtom *mdhd = track(objectTrackId)->findAtom(t("mdhd"));
     duration = mdhd ? mdhd->readUInt32(24) : 0;
 
-    std::unique_ptr<QTAtom> object = sampleAtoms(readSample(objectTrackId, 0));
+    std::unique_ptr<QTAtom> object = sampleAtoms(readNodeSample(objectTrackId));
     QTAtom *obji = object ? object->findAtom(t("obji")) : nullptr;
     if (!obji)
-        return NoVrTrack;
+        return damaged(tr("its object description is missing or unreadable"));
     info = QtvrObjectInfo::read(obji);
-
+    if (const QString problem = checkPictures(); !problem.isEmpty())
+        return damaged(problem);
     hotspots.clear();
-    std::unique_ptr<QTAtom> node = sampleAtoms(readSample(qtvrTrackId, 0));
+    std::unique_ptr<QTAtom> node = sampleAtoms(readNodeSample(qtvrTrackId));
     QTAtom *hspa = node ? node->findAtom(t("hspa")) : nullptr;
     for (QTAtom *hots : hspa ? hspa->children() : QList<QTAtom *>()) {
         if (hots->type() != t("hots"))
@@ -250,4 +273,45 @@ int QuickTimeVrObjectFile::openFile(const QString &fileName)
         hotspots.append(hotspot);
     }
     return 0;
+}
+
+QByteArray QuickTimeVrObjectFile::readNodeSample(int trackId)
+{
+    // Node and object samples hold a few atoms; a huge one is no such sample.
+    constexpr int MaxNodeSample = 1 << 20;
+    const QByteArray sample = readSample(trackId, 0);
+    return sample.size() <= MaxNodeSample ? sample : QByteArray();
+}
+
+int QuickTimeVrObjectFile::damaged(const QString &problem)
+{
+    errorString = problem;
+    return Damaged;
+}
+
+QString QuickTimeVrObjectFile::checkPictures() const
+{
+    if (!headerIntact)
+        return tr("its movie header is cut short");
+    if (!imageTrackId || !track(imageTrackId))
+        return tr("it has no picture track");
+    if (info.columns == 0 || info.rows == 0 || info.viewStates == 0)
+        return tr("its object description gives a grid of %1 x %2 x %3 pictures")
+            .arg(info.columns)
+            .arg(info.rows)
+            .arg(info.viewStates);
+    const qint64 expected = qint64(info.columns) * info.rows * info.viewStates * info.animationFrames();
+    const int pictures = sampleCount(imageTrackId);
+    if (pictures != expected)
+        return tr("its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6")
+            .arg(info.columns)
+            .arg(info.rows)
+            .arg(info.viewStates)
+            .arg(info.animationFrames())
+            .arg(expected)
+            .arg(pictures);
+    const int outside = samplesOutsideFile(imageTrackId) + (hotspotTrackId ? samplesOutsideFile(hotspotTrackId) : 0);
+    if (outside > 0)
+        return tr("%n picture(s) lie past the end of the file; the file is cut short", nullptr, outside);
+    return QString();
 }

@@ -32,7 +32,8 @@ struct QtvrObjectInfo
     quint32 animationSettings = 0;
     quint32 controlSettings = 1;
 
-    // The pan and tilt of a start view, and back.
+    // The pan and tilt of a start view, and back through the stored pan and
+    // tilt ranges; -1 when a range is empty or the default lies outside it.
     static float panOf(int column, int columns);
     static float tiltOf(int row, int rows);
     int startColumn() const;
@@ -61,7 +62,8 @@ public:
     QuickTimeVrObjectFile();
 
     // Opens and reads the node data: 0, or a QuickTimeFile result, or
-    // NoVrTrack when the movie holds no qtvr and object tracks.
+    // NoVrTrack when the movie holds no qtvr and object tracks, or Damaged
+    // when its pictures are missing, cut short or disagree with its grid.
     int openFile(const QString &fileName) override;
 
     // Building a movie, after createEmptyMovie() and with duration set.
@@ -86,5 +88,9 @@ public:
     QList<QtvrHotspot> hotspots;
 
 private:
+    QByteArray readNodeSample(int trackId);
+    int damaged(const QString &problem);
+    // What is wrong with the picture tracks of an opened movie; empty when nothing.
+    QString checkPictures() const;
     QTAtom *createVrTrack(int width, int height, quint32 subtype, const QByteArray &name);
 };

@@ -3,6 +3,8 @@
 #include "hotspots/hotspotmodel.h"
 #include "hotspots/hotspotpainter.h"
 #include "hotspottestsupport.h"
+#include "qtvrmaker.h"
+#include "image/io/bwpicturehelpers.h"
 #include "imageprocessing/bwobjectimageviewer.h"
 #include "project/bwobjectimage.h"
 #include "project/sfgconfigobjectcrop.h"
@@ -88,6 +90,7 @@ private slots:
     void badMaskFileIsKeptUnlessPainted_data();
     void badMaskFileIsKeptUnlessPainted();
     void missingPictureKeepsItsMask();
+    void movieAreasAreWherePaintingStarts();
     void areaNumbersAndFields();
     void keyboardStepsThroughPictures();
     void pointHotspotPlacedAndDragged();
@@ -148,8 +151,10 @@ void tst_DialogObjectHotspot::paintedAreasReachMaskFilesAndProject()
     editor.child<QToolButton>("erase")->click();
     editor.drag(QPoint(55, 55), QPoint(70, 70));
 
+    // Leaving the picture keeps its mask for the project's save.
     editor.imageBox()->setCurrentIndex(1);
-    const QImage first = maskFileIndexes(editor.maskName(0));
+    QVERIFY(!QFile::exists(editor.maskName(0)));
+    const QImage first = editor.project->stagedHotspotMask(editor.maskName(0));
     QVERIFY(!first.isNull());
     QCOMPARE(first.size(), QSize(120, 90));
     QCOMPARE(first.pixelIndex(20, 15), 1);
@@ -170,6 +175,17 @@ void tst_DialogObjectHotspot::paintedAreasReachMaskFilesAndProject()
     QVERIFY(text.contains(QStringLiteral("<hotspot><type>area</type><id>2</id></hotspot>")));
     QVERIFY(text.contains(QStringLiteral("<enabled>1</enabled>")));
     QVERIFY(text.contains(QStringLiteral("<reuse>none</reuse>")));
+
+    // The project's save writes the mask files.
+    QVERIFY(!QFile::exists(editor.maskName(0)));
+    QVERIFY(editor.project->isModified());
+    QCOMPARE(editor.project->save(editor.dir.filePath(QStringLiteral("p.sfgr")), nullptr), 0);
+    const QImage written = maskFileIndexes(editor.maskName(0));
+    QCOMPARE(written.size(), QSize(120, 90));
+    QCOMPARE(written.pixelIndex(20, 15), 1);
+    QCOMPARE(written.pixelIndex(50, 50), 2);
+    QVERIFY(!QFile::exists(editor.maskName(1)));
+    QVERIFY(!editor.project->isModified());
 }
 
 void tst_DialogObjectHotspot::maskWrittenOnlyWhenTouched()
@@ -182,7 +198,8 @@ void tst_DialogObjectHotspot::maskWrittenOnlyWhenTouched()
     QVERIFY(editor.areaIdBox()->count() == 0);
     QCOMPARE(editor.child<QLineEdit>("areaTitle")->text(), QString());
     editor.dialog->accept();
-    QVERIFY(!QFile::exists(editor.maskName(1)));
+    QVERIFY(editor.project->stagedHotspotMask(editor.maskName(0)).isNull());
+    QVERIFY(editor.project->stagedHotspotMask(editor.maskName(1)).isNull());
 }
 
 void tst_DialogObjectHotspot::badMaskFileIsKeptUnlessPainted_data()
@@ -226,6 +243,7 @@ void tst_DialogObjectHotspot::badMaskFileIsKeptUnlessPainted()
     }
     dialog->accept();
     delete dialog;
+    QCOMPARE(project->save(dir.filePath(QStringLiteral("p.sfgr")), nullptr), 0);
     QFile f(maskName);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray after = f.readAll();
@@ -243,6 +261,7 @@ void tst_DialogObjectHotspot::missingPictureKeepsItsMask()
     editor.imageBox()->setCurrentIndex(1);
     editor.drag(QPoint(5, 5), QPoint(20, 20));
     editor.imageBox()->setCurrentIndex(0);
+    QCOMPARE(editor.project->save(editor.dir.filePath(QStringLiteral("p.sfgr")), nullptr), 0);
     const QByteArray before = [&] { QFile f(editor.maskName(1)); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     QVERIFY(!before.isEmpty());
     QVERIFY(QFile::remove(editor.project->images[1]->expandFilename()));
@@ -264,9 +283,67 @@ void tst_DialogObjectHotspot::missingPictureKeepsItsMask()
     QCOMPARE(editor.prompts.texts.size(), 1);
     QVERIFY(editor.prompts.texts[0].contains(QStringLiteral("p1_hs.png")));
     editor.dialog->accept();
+    QCOMPARE(editor.project->save(editor.dir.filePath(QStringLiteral("p.sfgr")), nullptr), 0);
     QFile f(editor.maskName(1));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
+}
+
+// A project made from a QuickTime VR movie without mask files shows the
+// movie's hotspot areas, and a stroke adds to them instead of replacing them.
+void tst_DialogObjectHotspot::movieAreasAreWherePaintingStarts()
+{
+    if (QtvrMaker::python().isEmpty())
+        QSKIP("python3 is not installed");
+    QTemporaryDir dir;
+    QStringList pictures, options{"--grid", "2", "1", "1", "--size", "120", "90"};
+    for (int i = 0; i < 2; ++i) {
+        QImage picture(120, 90, QImage::Format_RGB32);
+        picture.fill(qRgb(90, 120 + 40 * i, 60));
+        pictures << dir.filePath(QStringLiteral("p%1.jpg").arg(i));
+        QVERIFY(picture.save(pictures.last(), "JPG"));
+        // Area 5 on the left half of picture 0; picture 1 has none.
+        QImage mask(120, 90, QImage::Format_RGB32);
+        mask.fill(qRgb(255, 255, 255));
+        for (int y = 0; i == 0 && y < 90; ++y)
+            for (int x = 0; x < 60; ++x)
+                mask.setPixel(x, y, qRgb(MacPalette[5][0], MacPalette[5][1], MacPalette[5][2]));
+        options << QStringLiteral("--mask") << dir.filePath(QStringLiteral("m%1.png").arg(i));
+        QVERIFY(convertToMac(mask).save(options.last(), "PNG"));
+    }
+    const QString made = QtvrMaker::make(dir.filePath(QStringLiteral("turn.mov")), pictures, options);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    QFile file(dir.filePath(QStringLiteral("turn.sfgr")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<spinforgeconfig><object><filename>turn.mov</filename><input><type>qtvr</type></input>"
+               "<hotspots><enabled>1</enabled><hotspot><id>5</id></hotspot></hotspots></object></spinforgeconfig>");
+    file.close();
+    initObjectConfigMaps();
+    BwObjectProject project;
+    QCOMPARE(project.load(file.fileName(), nullptr), 0);
+    const QString maskName = project.images[0]->expandHotspotFilename();
+    QVERIFY(!QFile::exists(maskName));
+
+    FakePrompts prompts;
+    auto *dialog = new DialogObjectHotspot(&project, nullptr);
+    dialog->resize(900, 700);
+    QCOMPARE(qRed(dialog->painter()->hotspot.pixel(10, 10)), 5);
+    QCOMPARE(qRed(dialog->painter()->hotspot.pixel(100, 10)), 0);
+    dialog->cbZoomChanged(9);
+    dialog->painter()->setTool(PaintToolRect);
+    QTest::mousePress(dialog->painter(), Qt::LeftButton, {}, QPoint(80, 10));
+    QTest::mouseMove(dialog->painter(), QPoint(100, 30));
+    QTest::mouseRelease(dialog->painter(), Qt::LeftButton, {}, QPoint(100, 30));
+    dialog->accept();
+    delete dialog;
+
+    const QImage kept = project.stagedHotspotMask(maskName);
+    QCOMPARE(kept.size(), QSize(120, 90));
+    QCOMPARE(kept.pixelIndex(10, 10), 5);
+    QCOMPARE(kept.pixelIndex(59, 89), 5);
+    QCOMPARE(kept.pixelIndex(90, 20), 1);
+    QCOMPARE(kept.pixelIndex(110, 80), 0);
+    QVERIFY(prompts.texts.isEmpty());
 }
 
 void tst_DialogObjectHotspot::areaNumbersAndFields()

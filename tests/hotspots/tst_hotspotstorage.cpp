@@ -193,7 +193,7 @@ void tst_HotspotStorage::maskRoundTrip()
     const QImage indexed = HotspotStorage::maskFileImage(mask, &touched);
     QCOMPARE(touched, 256);  // area 0 written as erased counts too
     QString error;
-    QVERIFY2(HotspotStorage::writeMaskFile(indexed, fileName, &error), qPrintable(error));
+    QVERIFY2(BwObjectProject::writeHotspotMaskFile(indexed, fileName, &error), qPrintable(error));
 
     const QImage file = maskFileIndexes(fileName);
     QCOMPARE(file.size(), QSize(64, 8));
@@ -242,7 +242,7 @@ void tst_HotspotStorage::maskFileProblems()
         QImage small(size, QImage::Format_RGB32);
         small.fill(qRgb(255, 255, 255));
         small.setPixel(0, 0, qRgb(MacPalette[9][0], MacPalette[9][1], MacPalette[9][2]));
-        QVERIFY(HotspotStorage::writeMaskFile(convertToMac(small), fileName, nullptr));
+        QVERIFY(BwObjectProject::writeHotspotMaskFile(convertToMac(small), fileName, nullptr));
     }
     QImage mask(16, 16, QImage::Format_RGB32);
     QString problem;
@@ -259,13 +259,13 @@ void tst_HotspotStorage::failedWriteKeepsOldFile()
     const QString fileName = QDir(locked.path()).filePath(QStringLiteral("x_hs.png"));
     QImage old(4, 4, QImage::Format_RGB32);
     old.fill(qRgb(255, 255, 255));
-    QVERIFY(HotspotStorage::writeMaskFile(HotspotStorage::maskFileImage(old, nullptr), fileName, nullptr));
+    QVERIFY(BwObjectProject::writeHotspotMaskFile(HotspotStorage::maskFileImage(old, nullptr), fileName, nullptr));
     const QByteArray before = [&] { QFile f(fileName); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner);
     QImage other(4, 4, QImage::Format_RGB32);
     other.fill(qRgb(3, 3, 3));
     QString error;
-    const bool written = HotspotStorage::writeMaskFile(HotspotStorage::maskFileImage(other, nullptr), fileName, &error);
+    const bool written = BwObjectProject::writeHotspotMaskFile(HotspotStorage::maskFileImage(other, nullptr), fileName, &error);
     QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (written)
         QSKIP("the folder stays writable for this user");

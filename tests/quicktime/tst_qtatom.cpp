@@ -55,19 +55,24 @@ void TestQtAtom::badAtomsStopTheReader_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("kept");
+    // What the movie reader says of such a file: cut short, or no movie.
+    QTest::addColumn<int>("refusal");
     const QByteArray good = atom("mvhd", QByteArray(4, 'a'));
-    QTest::newRow("size below header") << good + atom("trak", QByteArray(8, 'b'), 4) << 1;
-    QTest::newRow("past the end") << good + atom("trak", QByteArray(8, 'b'), 4000) << 1;
+    const int damaged = QuickTimeFile::Damaged;
+    QTest::newRow("size below header") << good + atom("trak", QByteArray(8, 'b'), 4) << 1 << damaged;
+    QTest::newRow("past the end") << good + atom("trak", QByteArray(8, 'b'), 4000) << 1 << damaged;
     QByteArray huge = atom("mdat", QByteArray(8, '\0'), 1);
     qToBigEndian<quint64>(quint64(5) << 30, huge.data() + 8);
-    QTest::newRow("claims over 4 GB") << good + huge << 1;
-    QTest::newRow("64-bit size") << good + atom("wide", {}) + QByteArray("\0\0\0\x01skip\0\0\0\0\0\0\0\x10", 16) << 1;
+    QTest::newRow("claims over 4 GB") << good + huge << 1 << damaged;
+    QTest::newRow("64-bit size") << good + atom("wide", {}) + QByteArray("\0\0\0\x01skip\0\0\0\0\0\0\0\x10", 16) << 1
+                                 << int(QuickTimeFile::NoMovie);
 }
 
 void TestQtAtom::badAtomsStopTheReader()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, kept);
+    QFETCH(int, refusal);
     QTAtom root(str2qType("moov"));
     QTAtom::parseClassic(bytes, 0, bytes.size(), &root);
     QCOMPARE(root.children().size(), kept);
@@ -79,7 +84,7 @@ void TestQtAtom::badAtomsStopTheReader()
     file.write(bytes);
     file.close();
     QuickTimeFile movie;
-    QCOMPARE(movie.openFile(file.fileName()), int(QuickTimeFile::NoMovie));
+    QCOMPARE(movie.openFile(file.fileName()), refusal);
 }
 
 void TestQtAtom::deepNestingStopsAndReadsBackTheSame()

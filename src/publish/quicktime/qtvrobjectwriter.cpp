@@ -2,6 +2,7 @@
 
 #include "foundation/bwappversion.h"
 #include "foundation/bwprogress.h"
+#include "image/io/bwpicturehelpers.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobject.h"
@@ -12,12 +13,13 @@
 #include "project/sfgconfigobjectuserdata.h"
 #include "quicktime/quicktimevrobjectfile.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -125,60 +127,51 @@ void setTrackEnabled(QuickTimeFile &movie, int trackId, bool enabled)
     tkhd->writeUInt24(9, enabled ? flags | 1 : flags & ~1u);
 }
 
-// Picture samples: the output cache's JPEG of every grid slot.
-bool addPictures(QuickTimeVrObjectFile &movie, BwObjectProject *project, SfgConfigObjectOutputQtvr *output,
-                 QSize size, BwProgress *progress)
+// A grid position, its picture's number within its track (grid order over
+// the track's ranges) and its view distance.
+struct Position
 {
-    movie.imageTrackId = movie.addVideoTrack(movie.duration, size.width(), size.height(), 0);
-    if (progress)
-        progress->setLabel(QCoreApplication::translate("Flash Export", "Adding Images"));
-    if (!project->updateRawCache(output->quality(), 0, true, size, QSize(0, 0), PreviewNone, progress))
-        return false;
-    int index = 0;
+    int frame, state, row, column, index, distance;
+};
+
+// The positions of the ranges, nearest the start view first; equal
+// distances keep grid order.
+QList<Position> positionsByDistance(BwObjectProject *project, int columns, int rows, int states)
+{
+    QList<Position> positions;
     for (int frame = 0; frame < project->animations; ++frame)
-        for (int state = 0; state < project->states; ++state)
-            for (int row = 0; row < project->rows; ++row)
-                for (int column = 0; column < project->columns; ++column) {
-                    const QByteArray jpeg = project->image(column, row, state, frame)->jpegCache;
-                    movie.addSample(movie.imageTrackId, index++, 1000 + viewDistance(project, column, row, state), jpeg);
-                }
-    setTrackEnabled(movie, movie.imageTrackId, true);
-    return true;
+        for (int state = 0; state < states; ++state)
+            for (int row = 0; row < rows; ++row)
+                for (int column = 0; column < columns; ++column)
+                    positions.append({frame, state, row, column, int(positions.size()),
+                                      viewDistance(project, column, row, state)});
+    std::stable_sort(positions.begin(), positions.end(),
+                     [](const Position &a, const Position &b) { return a.distance < b.distance; });
+    return positions;
 }
 
-// Hotspot samples: each slot's mask as an 8-bit indexed PNG, white without one.
-bool addHotspotPictures(QuickTimeVrObjectFile &movie, BwObjectProject *project, QSize size, BwProgress *progress)
+// The hotspot track's positions: one picture per reused range.
+QList<Position> hotspotPositions(BwObjectProject *project)
 {
-    movie.hotspotTrackId = movie.addVideoTrack(movie.duration, size.width(), size.height(), 2);
     const int reuse = project->config->hotspots->reuseType();
     const int columns = (reuse & 0x10) ? 1 : project->columns;
     const int rows = ((reuse & 0x20) && columns == 1) ? 1 : project->rows;
     const int states = ((reuse & 0x40) && columns == 1 && rows == 1) ? 1 : project->states;
-    int index = 0;
-    for (int frame = 0; frame < project->animations; ++frame)
-        for (int state = 0; state < states; ++state)
-            for (int row = 0; row < rows; ++row)
-                for (int column = 0; column < columns; ++column) {
-                    if (progress) {
-                        progress->step();
-                        if (progress->canceled())
-                            return false;
-                    }
-                    QImage mask(project->image(column, row, state, frame)->expandHotspotFilename());
-                    if (mask.isNull()) {
-                        mask = QImage(size, QImage::Format_ARGB32);
-                        mask.fill(Qt::white);
-                    } else {
-                        mask = mask.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-                    }
-                    QByteArray png;
-                    QBuffer buffer(&png);
-                    buffer.open(QIODevice::WriteOnly);
-                    mask.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither).save(&buffer, "PNG");
-                    movie.addSample(movie.hotspotTrackId, index++, 2000 + viewDistance(project, column, row, state), png);
-                }
-    setTrackEnabled(movie, movie.hotspotTrackId, false);
-    return true;
+    return positionsByDistance(project, columns, rows, states);
+}
+
+// A slot's hotspot picture: its mask scaled to the picture size and indexed
+// on the system palette, white (index 0, no hotspot) without a mask.
+QByteArray hotspotSample(BwObjectProject *project, const Position &at, QSize size)
+{
+    QImage mask = project->hotspotMask(project->image(at.column, at.row, at.state, at.frame)->expandHotspotFilename());
+    if (mask.isNull()) {
+        mask = QImage(size, QImage::Format_ARGB32);
+        mask.fill(Qt::white);
+    } else {
+        mask = mask.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    return getImageQtPNG(convertToMac(mask));
 }
 
 } // namespace
@@ -203,21 +196,16 @@ int createQtvrObject(BwObjectProject *project, SfgConfigObjectOutputQtvr *output
     movie.info = objectInfo(project, output);
     movie.addObjectSample();
 
+    // The whole header first; the pictures are then written as they are
+    // encoded, nearest the start view first, and none is kept.
     const QSize size = pictureSize(project, output);
-    if (progress) {
-        progress->setLabel(tr("QuickTime: Image Track"));
-        progress->step();
-    }
-    // A cancel writes nothing.
-    if (!addPictures(movie, project, output, size, progress))
-        return QuickTimeFile::Canceled;
+    movie.imageTrackId = movie.addVideoTrack(movie.duration, size.width(), size.height(), 0);
+    setTrackEnabled(movie, movie.imageTrackId, true);
+    const QList<Position> pictures = positionsByDistance(project, project->columns, project->rows, project->states);
+    const QList<Position> masks = withHotspots ? hotspotPositions(project) : QList<Position>();
     if (withHotspots) {
-        if (progress) {
-            progress->setLabel(tr("QuickTime: Hotspot Track"));
-            progress->step();
-        }
-        if (!addHotspotPictures(movie, project, size, progress))
-            return QuickTimeFile::Canceled;
+        movie.hotspotTrackId = movie.addVideoTrack(movie.duration, size.width(), size.height(), 2);
+        setTrackEnabled(movie, movie.hotspotTrackId, false);
     }
 
     SfgConfigObjectUserdata *userdata = project->config->userdata;
@@ -228,21 +216,73 @@ int createQtvrObject(BwObjectProject *project, SfgConfigObjectOutputQtvr *output
     for (const auto &text : texts)
         movie.setUserdata(udta2qType(text.first), text.second);
     movie.setUserdata(udta2qType("swr"), appDisplayName() + QLatin1Char(' ') + appVersionText());
-
     movie.sortSamples();
     movie.linkTracks();
     movie.setController(str2qType("qtvr"));
 
+    QList<QuickTimeFile::SamplePlace> places;
+    for (const QTMediaSample &sample : std::as_const(movie.samples))
+        places.append({sample.trackId, sample.index});
+    QList<int> order;
+    for (const Position &at : pictures) {
+        places.append({movie.imageTrackId, at.index});
+        order.append(at.index);
+    }
+    for (const Position &at : masks)
+        places.append({movie.hotspotTrackId, at.index});
+
     const QString name = project->expandFilename(output->filename(), true);
+    auto failed = [&](int result) {
+        if (progress) {
+            if (result == QuickTimeFile::CannotOpen || result == QuickTimeFile::WriteFailed)
+                progress->reportError(tr("The movie '%1' cannot be written: %2").arg(name, movie.errorString));
+            progress->stop();
+        }
+        return result;
+    };
+    const int begun = movie.beginWrite(name, places);
+    if (begun != 0)
+        return failed(begun);
+    for (const QTMediaSample &sample : std::as_const(movie.samples))
+        movie.writeSample(sample.data);
+
+    if (progress) {
+        progress->setLabel(tr("QuickTime: Image Track"));
+        progress->step();
+        progress->setLabel(QCoreApplication::translate("Flash Export", "Adding Images"));
+    }
+    // A cancel writes nothing.
+    auto write = [&movie](const QByteArray &bytes) { return movie.writeSample(bytes); };
+    if (!project->streamRawCache(output->quality(), true, size, order, write, progress)) {
+        const bool canceled = progress && progress->canceled();
+        if (canceled) {
+            movie.cancelWrite();
+            return failed(QuickTimeFile::Canceled);
+        }
+    }
+    if (withHotspots && progress) {
+        progress->setLabel(tr("QuickTime: Hotspot Track"));
+        progress->step();
+    }
+    for (const Position &at : masks) {
+        if (progress) {
+            progress->step();
+            if (progress->canceled()) {
+                movie.cancelWrite();
+                return failed(QuickTimeFile::Canceled);
+            }
+        }
+        movie.writeSample(hotspotSample(project, at, size));
+    }
+
     if (progress) {
         progress->setLabel(tr("QuickTime: Writing File"));
         progress->step();
     }
-    const int result = movie.saveFile(name, progress);
-    if (progress) {
-        if (result == QuickTimeFile::CannotOpen || result == QuickTimeFile::WriteFailed)
-            progress->reportError(tr("The movie '%1' cannot be written: %2").arg(name, movie.errorString));
+    const int result = movie.finishWrite();
+    if (result != 0)
+        return failed(result);
+    if (progress)
         progress->stop();
-    }
-    return result;
+    return 0;
 }

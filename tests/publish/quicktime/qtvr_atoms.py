@@ -65,7 +65,7 @@ def sample(data, trak, index):
 def main():
     path, columns, rows = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
     data = open(path, "rb").read()
-    kinds = [kind for kind, _, _, _ in atoms(data, 0, len(data))]
+    kinds = [kind for kind, _, _, _ in atoms(data, 0, len(data)) if kind != b"free"]
     assert kinds[:2] == [b"moov", b"mdat"], kinds
     moov_pos, moov_size = find(data, 0, len(data), [b"moov"])
     tracks = {}

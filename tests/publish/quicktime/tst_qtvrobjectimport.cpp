@@ -6,6 +6,8 @@
 #include "project/sfgconfigobjectuserdata.h"
 #include "quicktime/quicktimevrobjectfile.h"
 
+#include "testprogress.h"
+#include "qtvrmaker.h"
 #include "image/bwimage.h"
 
 #include <QFile>
@@ -22,7 +24,42 @@ private slots:
     void projectSurvivesRoundTrip();
     void withoutMovieNothingChanges();
     void projectLoadsPicturesFromMovie();
+    void foreignMovieImports_data();
+    void foreignMovieImports();
+    void brokenMovieFailsImport_data();
+    void brokenMovieFailsImport();
 };
+
+namespace {
+
+// A project file in `folder` whose input is the movie `movie`, with the given user data.
+QString movieProject(const QString &folder, const QString &movie, const QString &userdata = QString())
+{
+    const QString name = folder + QStringLiteral("/fromMovie.sfgr");
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<spinforgeconfig><object><filename>%1</filename>"
+                              "<input><type>qtvr</type></input>%2</object></spinforgeconfig>\n")
+                   .arg(movie, userdata)
+                   .toUtf8());
+    return name;
+}
+
+// JPEG pictures of the fixture's colours.
+QStringList colourPictures(const QString &folder, int count)
+{
+    QStringList files;
+    for (int i = 0; i < count; ++i) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(QtvrFixture::colour(i));
+        files << folder + QStringLiteral("/c%1.jpg").arg(i);
+        image.save(files.last(), "JPG", 95);
+    }
+    return files;
+}
+
+} // namespace
 
 void TestQtvrObjectImport::projectSurvivesRoundTrip_data()
 {
@@ -114,6 +151,102 @@ void TestQtvrObjectImport::projectLoadsPicturesFromMovie()
     QVERIFY(QFile::remove(dir.filePath(QStringLiteral("out/movie.mov"))));
     BwObjectProject missing;
     QVERIFY(missing.load(file.fileName(), nullptr) != 0);
+}
+
+void TestQtvrObjectImport::foreignMovieImports_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QList<int>>("grid");
+    QTest::addColumn<QList<int>>("start");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("author");
+    QTest::newRow("half turn") << QStringList{"--grid", "6", "1", "1", "--pan", "0", "180", "90", "--text", "nam=Foreign"}
+                               << QList<int>{6, 1, 1} << QList<int>{3, 0} << "Foreign" << "";
+    QTest::newRow("rows, compressed header")
+        << QStringList{"--grid", "3", "2", "1", "--tilt", "90", "-90", "-45", "--compress", "--text", "aut=Bo"}
+        << QList<int>{3, 2, 1} << QList<int>{0, 1} << "" << "Bo";
+    QTest::newRow("no user data keeps the project's")
+        << QStringList{"--grid", "2", "1", "2", "--default-state", "2", "--no-udta"} << QList<int>{2, 1, 2}
+        << QList<int>{0, 0} << "Mine" << "Me";
+}
+
+// Movies of an independent writer import with their grid, start view,
+// pictures and user data.
+void TestQtvrObjectImport::foreignMovieImports()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QList<int>, grid);
+    QFETCH(QList<int>, start);
+    QFETCH(QString, title);
+    QFETCH(QString, author);
+    if (QtvrMaker::python().isEmpty())
+        QSKIP("python3 is not installed");
+    QTemporaryDir dir;
+    const int count = grid[0] * grid[1] * grid[2];
+    const QString movie = dir.filePath(QStringLiteral("foreign.mov"));
+    const QString made = QtvrMaker::make(movie, colourPictures(dir.path(), count), options);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+
+    BwObjectProject project;
+    TestProgress progress;
+    const QString file = movieProject(dir.path(), QStringLiteral("foreign.mov"),
+                                      QStringLiteral("<userdata><title>Mine</title><author>Me</author></userdata>"));
+    QCOMPARE(project.load(file, &progress), 0);
+    QCOMPARE((QList<int>{project.columns, project.rows, project.states}), grid);
+    QCOMPARE((QList<int>{project.config->control->startColumn(), project.config->control->startRow()}), start);
+    QCOMPARE(project.config->userdata->title(), title);
+    QCOMPARE(project.config->userdata->author(), author);
+    for (int i : {0, count - 1}) {
+        std::unique_ptr<BwImage> picture(project.images[i]->getImage(nullptr));
+        QVERIFY2(picture, qPrintable(QString::number(i)));
+        const QImage image = picture->toQImage();
+        const QColor got = image.pixelColor(image.width() / 2, image.height() / 2);
+        QVERIFY2(qAbs(got.hue() - QtvrFixture::colour(i).hue()) < 8, qPrintable(QString::number(i)));
+    }
+    QVERIFY(progress.errors.isEmpty());
+}
+
+void TestQtvrObjectImport::brokenMovieFailsImport_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("cut short") << QStringList{"--grid", "4", "1", "1", "--moov-first", "--truncate", "500"} << 4
+                               << "damaged";
+    QTest::newRow("12 x 4 with 24 pictures") << QStringList{"--grid", "12", "4", "1"} << 24 << "damaged";
+    QTest::newRow("300 x 300") << QStringList{"--grid", "300", "300", "1"} << 2 << "damaged";
+    QTest::newRow("ordinary movie") << QStringList() << 0 << "not a QuickTime VR object movie";
+}
+
+// A damaged movie is refused with a message instead of imported with black
+// pictures; the project stays as it was.
+void TestQtvrObjectImport::brokenMovieFailsImport()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, count);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    const QString movie = dir.filePath(QStringLiteral("broken.mov"));
+    if (count > 0) {
+        if (QtvrMaker::python().isEmpty())
+            QSKIP("python3 is not installed");
+        const QString made = QtvrMaker::make(movie, colourPictures(dir.path(), count), options);
+        QVERIFY2(made.isEmpty(), qPrintable(made));
+    } else {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty())
+            QSKIP("ffmpeg is not installed");
+        QProcess process;
+        process.start(ffmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=5:duration=1", movie});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+    }
+    BwObjectProject project;
+    TestProgress progress;
+    QVERIFY(project.load(movieProject(dir.path(), QStringLiteral("broken.mov")), &progress) != 0);
+    QCOMPARE(progress.errors.size(), 1);
+    QVERIFY2(progress.errors[0].contains(says) && progress.errors[0].contains(QStringLiteral("broken.mov")),
+             qPrintable(progress.errors[0]));
 }
 
 QTEST_MAIN(TestQtvrObjectImport)

@@ -3,6 +3,8 @@
 
 #include "testprogress.h"
 #include "qtvrfixture.h"
+#include "image/io/bwpicturehelpers.h"
+#include "project/bwobjectimage.h"
 #include "publish/bwobjectexport.h"
 #include "quicktime/quicktimevrobjectfile.h"
 
@@ -26,6 +28,7 @@ private slots:
     void ffprobeReadsTracksFramesAndUserData();
     void cancelWritesNothing();
     void pythonAtomWalkerChecksVrAtoms();
+    void hotspotTrackHoldsAreaNumbers();
     void exportWritesMovieAndPage();
 };
 
@@ -83,6 +86,9 @@ void TestQtvrObjectWriter::movieReadsBackAsWritten()
     QTAtom *mvhd = movie.moov->findAtom(str2qType("mvhd"));
     QVERIFY(mvhd->readUInt32(24) >= quint32(count));
     QCOMPARE(mvhd->readUInt32(28), 0x1000u);
+    // Preview time and duration, and the selection time.
+    QCOMPARE((QList<quint32>{mvhd->readUInt32(80), mvhd->readUInt32(84), mvhd->readUInt32(92)}),
+             (QList<quint32>{3600, 3600, 3600}));
     QTAtom *stts = movie.track(movie.imageTrackId)->findAtom(str2qType("stts"));
     QVERIFY(stts->readUInt32(20) >= 1);
     QVERIFY(quint64(stts->readUInt32(16)) * stts->readUInt32(20) <= mvhd->readUInt32(24));
@@ -182,20 +188,70 @@ void TestQtvrObjectWriter::cancelWritesNothing()
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out/movie.mov"))));
 }
 
+namespace {
+
+// Runs a Python reader of this folder on arguments; its standard output, or
+// its error text in `error`.
+QByteArray runReader(const char *script, const QStringList &arguments, QString *error)
+{
+    QProcess reader;
+    reader.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
+                 QStringList{TestPaths::source(QStringLiteral("tests/publish/quicktime/") + QLatin1String(script))}
+                     + arguments);
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
+        *error = QString::fromLocal8Bit(reader.readAllStandardError()) + QStringLiteral(" (the reader failed)");
+    return reader.readAllStandardOutput();
+}
+
+} // namespace
+
 void TestQtvrObjectWriter::pythonAtomWalkerChecksVrAtoms()
 {
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
         QSKIP("python3 is not installed");
     QTemporaryDir dir;
     auto project = QtvrFixture::makeProject(dir.path(), 5, 2, 1, 1,
                                             QStringLiteral("<hotspots><enabled>1</enabled></hotspots>"));
     QCOMPARE(createQtvrObject(project.get(), QtvrFixture::qtvrItem(project.get()), nullptr), 0);
-    QProcess walker;
-    walker.start(python, {TestPaths::source(QStringLiteral("tests/publish/quicktime/qtvr_atoms.py")),
-                          dir.filePath(QStringLiteral("out/movie.mov")), QStringLiteral("5"), QStringLiteral("2")});
-    QVERIFY(walker.waitForFinished(60000));
-    QVERIFY2(walker.exitCode() == 0, walker.readAllStandardError().constData());
+    QString error;
+    runReader("qtvr_atoms.py", {dir.filePath(QStringLiteral("out/movie.mov")), QStringLiteral("5"), QStringLiteral("2")},
+              &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+// The hotspot track's pictures, decoded by a reader of its own, hold the
+// area numbers of the masks, also of masks saved as ordinary RGB pictures.
+void TestQtvrObjectWriter::hotspotTrackHoldsAreaNumbers()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        QSKIP("python3 is not installed");
+    QTemporaryDir dir;
+    auto project = QtvrFixture::makeProject(dir.path(), 3, 1, 1, 1,
+                                            QStringLiteral("<hotspots><enabled>1</enabled></hotspots>"));
+    const auto colour = [](int area) { return qRgb(MacPalette[area][0], MacPalette[area][1], MacPalette[area][2]); };
+    // Slot 0: areas 1 and 2 side by side in RGB; slot 1: area 200 on the
+    // palette; slot 2: no mask file.
+    QImage rgb(64, 48, QImage::Format_RGB32);
+    rgb.fill(colour(1));
+    for (int y = 0; y < 48; ++y)
+        for (int x = 32; x < 64; ++x)
+            rgb.setPixel(x, y, colour(2));
+    QVERIFY(rgb.save(project->images[0]->expandHotspotFilename(), "PNG"));
+    QImage indexed(64, 48, QImage::Format_RGB32);
+    indexed.fill(colour(0));
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 64; ++x)
+            indexed.setPixel(x, y, colour(200));
+    QVERIFY(convertToMac(indexed).save(project->images[1]->expandHotspotFilename(), "PNG"));
+    QCOMPARE(createQtvrObject(project.get(), QtvrFixture::qtvrItem(project.get()), nullptr), 0);
+
+    QString error;
+    const QByteArray indices = runReader(
+        "qtvr_hotspots.py", {dir.filePath(QStringLiteral("out/movie.mov")), QStringLiteral("10,10"), QStringLiteral("50,40")},
+        &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(QString::fromLatin1(indices).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList{"1 2", "200 0", "0 0"}));
 }
 
 void TestQtvrObjectWriter::exportWritesMovieAndPage()
