@@ -2,6 +2,7 @@
 
 #include "foundation/bwexception.h"
 #include "foundation/bwprogress.h"
+#include "foundation/zipfile.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectoutputflash.h"
@@ -14,7 +15,6 @@
 #include "publish/html5/htmltemplatedocument.h"
 #include "publish/html5/htmltemplateform.h"
 #include "publish/quicktime/qtvrobjectwriter.h"
-#include "skin/zipfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,13 +3,13 @@
 #include "foundation/bwprogress.h"
 #include "foundation/bwsystemhelpers.h"
 #include "foundation/bwxmldocument.h"
+#include "foundation/zipfile.h"
 #include "skin/skinelement.h"
 #include "skin/skinsound.h"
 #include "skin/skintextparser.h"
 #include "skin/slmconfigskin.h"
 #include "skin/slmconfigskinelement.h"
 #include "skin/slmconfigskinsound.h"
-#include "skin/zipfile.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>

@@ -1,6 +1,6 @@
 #include "webserver/bwindexpage.h"
 
-#include "skin/zipfile.h"
+#include "foundation/zipfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

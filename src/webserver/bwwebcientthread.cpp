@@ -1,6 +1,6 @@
 #include "webserver/bwwebcientthread.h"
 
-#include "skin/zipfile.h"
+#include "foundation/zipfile.h"
 #include "webserver/bwhttpserver.h"
 #include "webserver/bwindexpage.h"
 

@@ -1,4 +1,5 @@
 #include "foundation/bwprogress.h"
+#include "foundation/zipfile.h"
 #include "skin/skin.h"
 #include "skin/skinelementaction.h"
 #include "skin/skinelementbutton.h"
@@ -12,7 +13,6 @@
 #include "skin/skinelementtext.h"
 #include "skin/skinsound.h"
 #include "skin/slmconfigskinelement.h"
-#include "skin/zipfile.h"
 
 #include "../filesizelimit.h"
 
