@@ -1,5 +1,6 @@
 #include "hotspots/hotspotstorage.h"
 
+#include "foundation/bwsafefile.h"
 #include "hotspots/hotspotrecords.h"
 #include "image/bwimage.h"
 #include "image/io/bwpicturehelpers.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -196,7 +196,7 @@ QImage maskFileImage(const QImage &workingMask, int *touched)
 
 bool writeMaskFile(const QImage &indexed, const QString &fileName, QString *error)
 {
-    QSaveFile file(fileName);
+    BwSafeFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || !indexed.save(&file, "PNG") || !file.commit()) {
         if (error) {
             *error = tr("Could not write the hotspot picture '%1': %2")

@@ -1,12 +1,12 @@
 #include "quicktime/quicktimefile.h"
 
 #include "foundation/bwprogress.h"
+#include "foundation/bwsafefile.h"
 #include "quicktime/macroman.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -374,7 +374,7 @@ int QuickTimeFile::saveFile(const QString &fileName, BwProgress *progress)
     writeSampleTables(wideOffsets, payloadStart);
 
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QSaveFile out(fileName);
+    BwSafeFile out(fileName);
     if (!out.open(QIODevice::WriteOnly)) {
         errorString = out.errorString();
         return CannotOpen;
