@@ -132,6 +132,8 @@ int Skin::load(const QString &name)
     fileName = name;
     m_error.clear();
     ZipFile zip;
+    zip.setMemberLimit(MaxMemberSize);
+    zip.setUnpackLimit(MaxUnpackedSize);
     zip.open(name);
     const QByteArray data = zip.getFileData(QStringLiteral("skin.xml"));
     if (data.isEmpty()) {

@@ -536,6 +536,9 @@ void TestSkin::badFiles_data()
     QByteArray damaged = archive("<skin/>");
     damaged[40] = char(damaged[40] ^ 0x55);
     QTest::newRow("crc mismatch") << damaged << "CRC";
+    // A bomb: a skin.xml unpacking past what one member may hold is refused unread.
+    QTest::newRow("skin.xml too large")
+        << archive("<skin/>" + QByteArray(qsizetype(Skin::MaxMemberSize), ' ')) << "more than the";
     QTest::newRow("missing file") << QByteArray() << "Cannot open";
 }
 
