@@ -614,7 +614,7 @@ void BwTurntableSequence::newImageFile(const QString &path)
                 if (!done)
                     emit errorLog(QStringLiteral("Error moving file '%1' to '%2'").arg(path, target));
             } else {
-                done = QFile::copy(path, target);
+                done = !QFileInfo::exists(target) && BwSafeFile::copyFile(path, target);
                 if (!done)
                     emit errorLog(QStringLiteral("Error copying file '%1' to '%2'").arg(path, target));
             }
