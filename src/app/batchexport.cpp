@@ -163,11 +163,10 @@ int exportObjectAll(const QString &projectFile, BwProgress *progress, const QStr
                                                   QCoreApplication::translate("Main", "User Data %1").arg(name)))
         return BatchRejectedUserData;
 
-    if (flags & BatchCreateProjectFile)
-        project->saveConfigAs(project->fileName, progress);
-    if (flags & BatchNoOutput)
-        return BatchDone;
-    return createOutputs(project.data(), progress, subProgress);
+    // A project file that could not be written fails the run, after the outputs.
+    const bool saved = !(flags & BatchCreateProjectFile) || project->saveConfigAs(project->fileName, progress) == 0;
+    const int result = (flags & BatchNoOutput) ? int(BatchDone) : createOutputs(project.data(), progress, subProgress);
+    return saved ? result : int(BatchFailed);
 }
 
 int convertObjectQtvr2Swf(const QString &, BwProgress *)

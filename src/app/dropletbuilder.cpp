@@ -1,5 +1,6 @@
 #include "app/dropletbuilder.h"
 
+#include "foundation/bwsafefile.h"
 #include "project/bwobjectproject.h"
 
 #include <QCoreApplication>
@@ -12,11 +13,7 @@ namespace {
 
 bool writeFile(const QString &path, const QByteArray &bytes, QFile::Permissions permissions)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    file.close();
-    return file.setPermissions(permissions);
+    return BwSafeFile::writeFile(path, bytes) && QFile::setPermissions(path, permissions);
 }
 
 const QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;

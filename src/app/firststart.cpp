@@ -3,6 +3,7 @@
 #include "foundation/bwappversion.h"
 #include "foundation/widgets/appprompts.h"
 #include "app/bwautoupdater.h"
+#include "foundation/bwsafefile.h"
 #include "foundation/bwsystemhelpers.h"
 #include "image/bwtiledimagemanager.h"
 #include "publish/html5/htmltemplate.h"
@@ -15,7 +16,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
-#include <QSaveFile>
 #include <QSettings>
 
 bool flagCheckVersion = false;
@@ -78,12 +78,10 @@ QMap<QString, QByteArray> readManifest(const QDir &target)
 
 void writeManifest(const QDir &target, const QMap<QString, QByteArray> &manifest)
 {
-    QSaveFile file(target.filePath(QLatin1String(manifestName)));
-    if (!file.open(QIODevice::WriteOnly))
-        return;
+    QByteArray text;
     for (auto it = manifest.cbegin(); it != manifest.cend(); ++it)
-        file.write(it.value() + '\t' + it.key().toUtf8() + '\n');
-    file.commit();
+        text += it.value() + '\t' + it.key().toUtf8() + '\n';
+    BwSafeFile::writeFile(target.filePath(QLatin1String(manifestName)), text);
 }
 
 // Copies a built-in folder tree. A file already there is replaced only while
@@ -102,7 +100,7 @@ void installTree(const QString &resource, const QDir &target)
             QFile::remove(destination);
         }
         QDir().mkpath(QFileInfo(destination).absolutePath());
-        if (QFile::copy(source, destination)) {
+        if (BwSafeFile::copyFile(source, destination)) {
             QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
             manifest.insert(relative, digestOf(destination));
         }

@@ -1,9 +1,9 @@
 #include "camera/bwcameraimagesaver.h"
 
 #include "camera/bwcameracontrol.h"
+#include "foundation/bwsafefile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 BwCameraImageSaver::BwCameraImageSaver(BwCameraControl *camera, const QDir &folder, QObject *parent)
     : QObject(parent), m_folder(folder)
@@ -20,9 +20,9 @@ QString BwCameraImageSaver::save(const QByteArray &bytes, const QString &cameraN
     for (int n = 1; QFileInfo::exists(path); ++n)
         path = m_folder.filePath(QStringLiteral("%1_%2%3").arg(info.completeBaseName()).arg(n).arg(
             info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        emit failed(tr("Could not write %1: %2").arg(path, file.errorString()));
+    QString reason;
+    if (!BwSafeFile::writeFile(path, bytes, &reason)) {
+        emit failed(tr("Could not write %1: %2").arg(path, reason));
         return QString();
     }
     emit saved(path);

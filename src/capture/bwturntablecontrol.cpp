@@ -2,7 +2,9 @@
 
 #include "capture/bwscriptglobals.h"
 #include "capture/bwscriptpanelfactory.h"
+#include "foundation/bwsafefile.h"
 #include "foundation/bwscriptguard.h"
+#include "foundation/bwscriptwatchdog.h"
 #include "foundation/bwsystemhelpers.h"
 
 #include <QCoreApplication>
@@ -73,7 +75,7 @@ void BwTurntableControl::installShippedScripts(const QDir &folder)
     while (shipped.hasNext()) {
         shipped.next();
         const QString target = folder.absoluteFilePath(shipped.fileName());
-        if (!QFileInfo::exists(target) && QFile::copy(shipped.filePath(), target))
+        if (!QFileInfo::exists(target) && BwSafeFile::copyFile(shipped.filePath(), target))
             QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
 }

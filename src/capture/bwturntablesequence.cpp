@@ -2,6 +2,7 @@
 
 #include "camera/bwcameracontrol.h"
 #include "capture/bwturntablecontrol.h"
+#include "foundation/bwsafefile.h"
 #include "foundation/bwsystemhelpers.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
@@ -428,16 +429,9 @@ QString BwTurntableSequence::targetPath(const QString &name) const
 
 bool BwTurntableSequence::writeFile(const QString &path, const QByteArray &data)
 {
-    QFile file(path);
-    const QIODevice::OpenMode mode = overwriteFiles ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::NewOnly;
-    if (!file.open(mode))
+    if (!overwriteFiles && QFileInfo::exists(path))
         return false;
-    if (file.write(data) != data.size()) {
-        file.close();
-        file.remove();
-        return false;
-    }
-    return file.flush() && (file.close(), file.error() == QFileDevice::NoError);
+    return BwSafeFile::writeFile(path, data);
 }
 
 void BwTurntableSequence::keepStray(const QByteArray &data, const QString &name)
@@ -620,7 +614,7 @@ void BwTurntableSequence::newImageFile(const QString &path)
                 if (!done)
                     emit errorLog(QStringLiteral("Error moving file '%1' to '%2'").arg(path, target));
             } else {
-                done = QFile::copy(path, target);
+                done = !QFileInfo::exists(target) && BwSafeFile::copyFile(path, target);
                 if (!done)
                     emit errorLog(QStringLiteral("Error copying file '%1' to '%2'").arg(path, target));
             }

@@ -1,5 +1,7 @@
 #include "foundation/bwsystemhelpers.h"
 
+#include "foundation/bwsafefile.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDebug>
@@ -101,7 +103,7 @@ void copyTree(const QDir &source, const QDir &destination, QSet<QString> &chain)
             QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteUser);
             QFile::remove(target);
         }
-        QFile::copy(entry.filePath(), target);
+        BwSafeFile::copyFile(entry.filePath(), target);
     }
 
     chain.remove(canonical);

@@ -1,5 +1,6 @@
 #include "hotspots/hotspotstorage.h"
 
+#include "foundation/bwsafefile.h"
 #include "hotspots/hotspotrecords.h"
 #include "image/bwimage.h"
 #include "image/io/bwpicturehelpers.h"

@@ -1,6 +1,7 @@
 #include "project/bwobjectproject.h"
 
 #include "foundation/bwprogress.h"
+#include "foundation/bwsafefile.h"
 #include "foundation/bwsystemhelpers.h"
 #include "foundation/bwxmldocument.h"
 #include "project/bwobjectimage.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 
 #include <algorithm>
@@ -653,7 +653,7 @@ int BwObjectProject::saveConfigAs(const QString &target, BwProgress *progress)
                              .arg(target));
         return -1;
     }
-    QSaveFile file(target);
+    BwSafeFile file(target);
     if (target.isEmpty() || !file.open(QIODevice::WriteOnly)) {
         report(progress, QStringLiteral("Error opening file '%1'!").arg(target));
         return -1;
@@ -661,7 +661,7 @@ int BwObjectProject::saveConfigAs(const QString &target, BwProgress *progress)
     updateToConfig();
     const QByteArray bytes = document.toString(2).toUtf8();
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        report(progress, tr("Error writing file '%1'!").arg(target));
+        report(progress, tr("Error writing file '%1': %2").arg(target, file.errorString()));
         return -1;
     }
     return 0;

@@ -5,7 +5,7 @@
 #include "foundation/bwprogress.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include "foundation/bwsafefile.h"
 
 void BwObjectProject::stageHotspotMask(const QString &fileName, const QImage &indexed)
 {
@@ -40,10 +40,8 @@ bool BwObjectProject::writeStagedHotspotMasks(BwProgress *progress)
 
 bool BwObjectProject::writeHotspotMaskFile(const QImage &indexed, const QString &fileName, QString *error)
 {
-    QSaveFile file(fileName);
-    // The save's own result is not enough: a failed flush must show.
-    const bool ok = file.open(QIODevice::WriteOnly) && indexed.save(&file, "PNG") && file.flush()
-                    && file.error() == QFileDevice::NoError && file.commit();
+    BwSafeFile file(fileName);
+    const bool ok = file.open(QIODevice::WriteOnly) && indexed.save(&file, "PNG") && file.commit();
     if (!ok && error) {
         *error = tr("Could not write the hotspot picture '%1': %2")
                      .arg(QDir::toNativeSeparators(fileName), file.errorString());

@@ -2,6 +2,8 @@
 
 #include "foundation/bwexception.h"
 #include "foundation/bwprogress.h"
+#include "foundation/bwsafefile.h"
+#include "foundation/zipfile.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectoutputflash.h"
@@ -14,13 +16,11 @@
 #include "publish/html5/htmltemplatedocument.h"
 #include "publish/html5/htmltemplateform.h"
 #include "publish/quicktime/qtvrobjectwriter.h"
-#include "skin/zipfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -228,9 +228,9 @@ int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, co
     }
 
     if (!document->zipOutput) {
-        QSaveFile out(page);
-        if (!out.open(QIODevice::WriteOnly) || out.write(document->pageText.toUtf8()) < 0 || !out.commit())
-            result = fail(progress, tr("Can not write the page '%1': %2").arg(QDir::toNativeSeparators(page), out.errorString()),
+        QString reason;
+        if (!BwSafeFile::writeFile(page, document->pageText.toUtf8(), &reason))
+            result = fail(progress, tr("Can not write the page '%1': %2").arg(QDir::toNativeSeparators(page), reason),
                           PageNotWritable);
         for (const HtmlTemplateFile &file : files) {
             if (progress) {
@@ -249,14 +249,15 @@ int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, co
                 // An existing file (perhaps edited by the user) is kept.
                 if (!QFileInfo::exists(source) || QFileInfo::exists(target))
                     continue;
-                if (!QFile::copy(source, target))
-                    result = fail(progress, tr("Can not write file '%1'").arg(QDir::toNativeSeparators(target)), PageNotWritable);
+                if (!BwSafeFile::copyFile(source, target, &reason))
+                    result = fail(progress, tr("Can not write file '%1': %2").arg(QDir::toNativeSeparators(target), reason),
+                                  PageNotWritable);
                 else
                     QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
             } else {
-                QSaveFile out(target);
-                if (!out.open(QIODevice::WriteOnly) || out.write(file.data) != file.data.size() || !out.commit())
-                    result = fail(progress, tr("Can not write file '%1'").arg(QDir::toNativeSeparators(target)), PageNotWritable);
+                if (!BwSafeFile::writeFile(target, file.data, &reason))
+                    result = fail(progress, tr("Can not write file '%1': %2").arg(QDir::toNativeSeparators(target), reason),
+                                  PageNotWritable);
             }
         }
         return result;
@@ -304,7 +305,8 @@ int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, co
     if (progress)
         progress->setLabel(tr("Writing output"));
     if (zip.save(page) != 0)
-        return fail(progress, tr("Can not write the package '%1'").arg(QDir::toNativeSeparators(page)), PackageNotWritable);
+        return fail(progress, tr("Can not write the package '%1': %2").arg(QDir::toNativeSeparators(page), zip.errorString()),
+                    PackageNotWritable);
     return result;
 }
 

@@ -1,12 +1,12 @@
 #include "quicktime/quicktimefile.h"
 
+#include "foundation/bwsafefile.h"
 #include "quicktime/macroman.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -407,7 +407,7 @@ int QuickTimeFile::beginWrite(const QString &fileName, const QList<SamplePlace> 
     m_reserved = moov->serialise().size() + 16;
 
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    m_out = std::make_unique<QSaveFile>(fileName);
+    m_out = std::make_unique<BwSafeFile>(fileName);
     if (!m_out->open(QIODevice::WriteOnly)) {
         errorString = m_out->errorString();
         m_out.reset();
@@ -460,7 +460,7 @@ int QuickTimeFile::finishWrite()
     head += mdat.data();
     bool ok = m_writeOk && gap >= 0 && head.size() == m_reserved && m_out->seek(0) && m_out->write(head) == head.size();
     // The save's own result is not enough: a failed flush must show.
-    ok = ok && m_out->flush() && m_out->error() == QFileDevice::NoError && m_out->commit();
+    ok = ok && m_out->commit();
     if (!ok)
         errorString = m_out->errorString();
     cancelWrite();

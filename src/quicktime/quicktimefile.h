@@ -1,9 +1,9 @@
 #pragma once
 
+#include "foundation/bwsafefile.h"
 #include "quicktime/qtatom.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -124,7 +124,7 @@ private:
 
     QFile m_file;
     mutable QMap<int, SampleTable> m_tables;
-    std::unique_ptr<QSaveFile> m_out;
+    std::unique_ptr<BwSafeFile> m_out;
     QList<SamplePlace> m_places;
     QList<WrittenSample> m_written;
     qint64 m_reserved = 0;

@@ -3,13 +3,13 @@
 #include "foundation/bwprogress.h"
 #include "foundation/bwsystemhelpers.h"
 #include "foundation/bwxmldocument.h"
+#include "foundation/zipfile.h"
 #include "skin/skinelement.h"
 #include "skin/skinsound.h"
 #include "skin/skintextparser.h"
 #include "skin/slmconfigskin.h"
 #include "skin/slmconfigskinelement.h"
 #include "skin/slmconfigskinsound.h"
-#include "skin/zipfile.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -132,6 +132,8 @@ int Skin::load(const QString &name)
     fileName = name;
     m_error.clear();
     ZipFile zip;
+    zip.setMemberLimit(MaxMemberSize);
+    zip.setUnpackLimit(MaxUnpackedSize);
     zip.open(name);
     const QByteArray data = zip.getFileData(QStringLiteral("skin.xml"));
     if (data.isEmpty()) {

@@ -33,8 +33,11 @@ public:
     // is then kept and errorString() tells why).
     virtual int save(const QString &fileName);
     // 0 read, -2 when the file holds no readable skin.xml; the skin keeps
-    // its previous contents then.
+    // its previous contents then. Members larger than MaxMemberSize are
+    // skipped, and unpacking stops at MaxUnpackedSize in all.
     virtual int load(const QString &fileName);
+    static constexpr quint32 MaxMemberSize = 64u << 20;
+    static constexpr quint64 MaxUnpackedSize = 256u << 20;
 
     // The skin.xml text; media and sounds go into zip.
     QByteArray xmlString(ZipFile *zip);

@@ -1,5 +1,6 @@
 #include "skin/skinelement.h"
 
+#include "foundation/zipfile.h"
 #include "image/io/bwpicturehelpers.h"
 #include "skin/skin.h"
 #include "skin/skinelementaction.h"
@@ -16,7 +17,6 @@
 #include "skin/slmconfigskinelement.h"
 #include "skin/slmconfigskinelementaction.h"
 #include "skin/slmconfigskinelementmodifier.h"
-#include "skin/zipfile.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "skin/skinsound.h"
 
+#include "foundation/zipfile.h"
 #include "skin/slmconfigskinsound.h"
-#include "skin/zipfile.h"
 
 SkinSound::SkinSound(Skin *owner)
     : owner(owner)

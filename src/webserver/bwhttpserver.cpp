@@ -1,6 +1,6 @@
 #include "webserver/bwhttpserver.h"
 
-#include "skin/zipfile.h"
+#include "foundation/zipfile.h"
 #include "webserver/bwhttpserverhandler.h"
 #include "webserver/bwwebcientthread.h"
 

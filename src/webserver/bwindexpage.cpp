@@ -1,7 +1,7 @@
 #include "webserver/bwindexpage.h"
 
 #include "foundation/bwappversion.h"
-#include "skin/zipfile.h"
+#include "foundation/zipfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

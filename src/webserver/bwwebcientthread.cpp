@@ -1,10 +1,9 @@
 #include "webserver/bwwebcientthread.h"
 
-#include "skin/zipfile.h"
+#include "foundation/zipfile.h"
 #include "webserver/bwhttpserver.h"
 #include "webserver/bwindexpage.h"
 
-#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -459,15 +458,14 @@ void BwWebCientThread::sendFile(const QString &path, bool withBody, const QByteA
             sendNotFound(rest);
             return;
         }
-        QByteArray data = package->fileData(index);
-        if (data.size() != qsizetype(package->members.at(index)->uncompressedSize)) {
+        // Streamed a chunk at a time, never held whole.
+        const std::unique_ptr<QIODevice> member = package->openMember(index);
+        if (!member) {
             log(m_peer + QLatin1String(" - GET ") + path + QLatin1String(" is damaged"));
             sendNotFound(rest);
             return;
         }
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::ReadOnly);
-        sendContent(&buffer, rest, false, range, withBody);
+        sendContent(member.get(), rest, false, range, withBody);
         return;
     }
 

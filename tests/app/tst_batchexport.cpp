@@ -6,6 +6,8 @@
 #include "skin/skinconfigmaps.h"
 #include "testpaths.h"
 
+#include "filesizelimit.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -16,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <cerrno>
 
 namespace {
 
@@ -217,6 +221,16 @@ void TestBatchExport::folderBecomesProject()
     QStringList expected;
     for (int i = 0; i < 12; ++i)
         expected.append(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+    QCOMPARE(projectPictures(written), expected);
+
+    // On a full disk the project file stays as it was, the reason is told and
+    // the run fails.
+    {
+        const FileSizeLimit diskFull(64);
+        const Result full = runProgram({"-x", "--nooutput", "--createprojectfile", vase, "-t", m_root + "/turn.sfgr"});
+        QCOMPARE(full.exitCode, 1);
+        QVERIFY2(full.errors.contains(qt_error_string(EFBIG)), qPrintable(full.errors));
+    }
     QCOMPARE(projectPictures(written), expected);
 }
 

@@ -1,8 +1,8 @@
 // Loads fuzzer input as a skin file (a ZIP archive with skin.xml) or, when
 // it holds none, as a skin.xml text, then saves the skin again.
+#include "foundation/zipfile.h"
 #include "skin/skin.h"
 #include "skin/skinconfigmaps.h"
-#include "skin/zipfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,6 +1,6 @@
 // Reads fuzzer input as a ZIP archive, then writes what it kept and reads
 // that back: the members must survive unchanged.
-#include "skin/zipfile.h"
+#include "foundation/zipfile.h"
 
 #include <cstdlib>
 

@@ -1,11 +1,14 @@
 #include "hotspots/hotspotrecords.h"
 #include "hotspots/hotspotstorage.h"
 #include "hotspottestsupport.h"
+#include "filesizelimit.h"
 #include "image/io/bwpicturehelpers.h"
 #include "project/bwobjectimage.h"
 #include "project/sfgconfigobjectinput.h"
 
 #include <QtTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -255,21 +258,25 @@ void tst_HotspotStorage::maskFileProblems()
 
 void tst_HotspotStorage::failedWriteKeepsOldFile()
 {
-    QTemporaryDir locked;
-    const QString fileName = QDir(locked.path()).filePath(QStringLiteral("x_hs.png"));
+    QTemporaryDir folder;
+    const QString fileName = QDir(folder.path()).filePath(QStringLiteral("x_hs.png"));
     QImage old(4, 4, QImage::Format_RGB32);
     old.fill(qRgb(255, 255, 255));
     QVERIFY(BwObjectProject::writeHotspotMaskFile(HotspotStorage::maskFileImage(old, nullptr), fileName, nullptr));
     const QByteArray before = [&] { QFile f(fileName); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-    QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner);
     QImage other(4, 4, QImage::Format_RGB32);
     other.fill(qRgb(3, 3, 3));
     QString error;
-    const bool written = BwObjectProject::writeHotspotMaskFile(HotspotStorage::maskFileImage(other, nullptr), fileName, &error);
-    QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (written)
-        QSKIP("the folder stays writable for this user");
+    bool written = true;
+    {
+        // A full disk: the small picture fails on its first bytes.
+        const FileSizeLimit diskFull(16);
+        written = BwObjectProject::writeHotspotMaskFile(HotspotStorage::maskFileImage(other, nullptr), fileName, &error);
+    }
+    QVERIFY(!written);
     QVERIFY(error.contains(QStringLiteral("x_hs.png")));
+    QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"x_hs.png"});
     QFile f(fileName);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);

@@ -10,11 +10,15 @@
 #include "project/sfgconfigobjectuserdata.h"
 #include "testpaths.h"
 
+#include "filesizelimit.h"
+
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -606,18 +610,21 @@ void TestBwObjectProject::failedSaveReported()
     QCOMPARE(progress.errors.size(), 1);
     QVERIFY(progress.errors[0].contains(QLatin1String("/nonexistent-folder/x/movie.sfgr")));
 
-    // A folder without write permission: the old file stays whole, no temporary file is left.
+    // A full disk, even for a project far smaller than any write buffer: the
+    // old file stays whole, no temporary file is left, the reason is told.
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("movie.sfgr"));
     QVERIFY(writeFile(file, "old content"));
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const int result = project.save(file, &progress);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (QFileInfo(dir.path()).isWritable() && result == 0)
-        QSKIP("running with permissions that ignore the folder's mode");
+    int result = 0;
+    {
+        const FileSizeLimit diskFull(64);
+        result = project.save(file, &progress);
+    }
     QCOMPARE(result, -1);
     QCOMPARE(readAll(file), QByteArray("old content"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("movie.sfgr")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("movie.sfgr")});
+    QCOMPARE(progress.errors.size(), 2);
+    QVERIFY2(progress.errors[1].contains(qt_error_string(EFBIG)), qPrintable(progress.errors[1]));
 }
 
 void TestBwObjectProject::saveNeverOverwritesSource()

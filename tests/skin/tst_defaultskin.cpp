@@ -1,6 +1,7 @@
 // Builds the default skin shipped in resources/skins from the pictures in
 // data/defaultskin and checks the shipped file against it. Run with
 // SPINFORGE_WRITE_DEFAULT_SKIN=1 to write the file after changing the design.
+#include "foundation/zipfile.h"
 #include "skin/skin.h"
 #include "skin/skinelementaction.h"
 #include "skin/skinelementcontainer.h"
@@ -8,7 +9,6 @@
 #include "skin/skinelementmodifier.h"
 #include "skin/skinelementsvg.h"
 #include "skin/skinelementtext.h"
-#include "skin/zipfile.h"
 #include "testpaths.h"
 
 #include <QPainter>

@@ -1,4 +1,5 @@
 #include "foundation/bwprogress.h"
+#include "foundation/zipfile.h"
 #include "skin/skin.h"
 #include "skin/skinelementaction.h"
 #include "skin/skinelementbutton.h"
@@ -12,7 +13,6 @@
 #include "skin/skinelementtext.h"
 #include "skin/skinsound.h"
 #include "skin/slmconfigskinelement.h"
-#include "skin/zipfile.h"
 #include "testpaths.h"
 
 #include "filesizelimit.h"
@@ -537,6 +537,9 @@ void TestSkin::badFiles_data()
     QByteArray damaged = archive("<skin/>");
     damaged[40] = char(damaged[40] ^ 0x55);
     QTest::newRow("crc mismatch") << damaged << "CRC";
+    // A bomb: a skin.xml unpacking past what one member may hold is refused unread.
+    QTest::newRow("skin.xml too large")
+        << archive("<skin/>" + QByteArray(qsizetype(Skin::MaxMemberSize), ' ')) << "more than the";
     QTest::newRow("missing file") << QByteArray() << "Cannot open";
 }
 

@@ -1,4 +1,4 @@
-#include "skin/zipfile.h"
+#include "foundation/zipfile.h"
 #include "webserver/bwhttpserver.h"
 #include "webserver/bwhttpserverhandler.h"
 
@@ -221,7 +221,8 @@ void TestBwHttpServer::initTestCase()
     m_folderPrefix = BwHttpServer::createPrefix(m_site);
     m_server->registerFolder(m_folderPrefix, m_site);
     m_packagePrefix = registerPackage("pkg.bwpkg", {"spinforge_player.js", "skin.js", "object.xml",
-                                                    "index.html", "images/p.png", "video.mp4", "damaged.txt"});
+                                                    "index.html", "images/p.png", "video.mp4", "damaged.txt",
+                                                    "large.bin"});
 }
 
 void TestBwHttpServer::cleanupTestCase()
@@ -235,6 +236,8 @@ QString TestBwHttpServer::registerPackage(const QString &name, const QStringList
     for (const QString &member : members) {
         if (member == "video.mp4")
             writer.addFile(pattern(1000), member);
+        else if (member == "large.bin")
+            writer.addFile(pattern(3 << 20), member);
         else if (member == "damaged.txt")
             writer.addFile("intact contents", member);
         else
@@ -299,6 +302,14 @@ void TestBwHttpServer::requests_data()
     QTest::newRow("damaged member") << get("/P/damaged.txt") << 404 << QByteArrayList{} << any;
     QTest::newRow("member range") << get("/P/video.mp4", "Range: bytes=10-19\r\n") << 206
         << QByteArrayList{"Content-Type: video/mp4", "Content-Range: bytes 10-19/1000"} << range1000.mid(10, 10);
+    // A member of many chunks, unpacked while it is sent.
+    const QByteArray large = pattern(3 << 20);
+    QTest::newRow("large member") << get("/P/large.bin") << 200
+        << QByteArrayList{"Content-Length: 3145728"} << large;
+    QTest::newRow("large member range") << get("/P/large.bin", "Range: bytes=2000000-2099999\r\n") << 206
+        << QByteArrayList{"Content-Range: bytes 2000000-2099999/3145728"} << large.mid(2000000, 100000);
+    QTest::newRow("large member tail") << get("/P/large.bin", "Range: bytes=-10\r\n") << 206
+        << QByteArrayList{"Content-Range: bytes 3145718-3145727/3145728"} << large.right(10);
 
     // Ranges.
     QTest::newRow("range") << get("/F/data.bin", "Range: bytes=100-199\r\n") << 206

@@ -1,6 +1,7 @@
 #include "image/bwimage.h"
 
 #include "foundation/bwprogress.h"
+#include "foundation/bwsafefile.h"
 #include "image/bwtiledimage.h"
 #include "image/io/bwimagereaderwriter.h"
 #include "image/io/bwimagereaderwriterjpeg.h"
@@ -17,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -135,7 +135,7 @@ bool BwImage::save(const QString &fileName, BwProgress *progress, int quality, b
     } else {
         // Written aside and renamed, so a failed write keeps the old file.
         const QImage image = toQImage();
-        QSaveFile file(info.absoluteFilePath());
+        BwSafeFile file(info.absoluteFilePath());
         QImageWriter out(&file, ext.toLatin1());
         out.setQuality(quality);
         if (!subsampling)

@@ -1,11 +1,11 @@
 #include "image/io/bwimagereaderwriter.h"
 
 #include "foundation/bwprogress.h"
+#include "foundation/bwsafefile.h"
 #include "image/bwimage.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 BwImageReaderWriter::BwImageReaderWriter(BwImage *image)
     : image(image)
@@ -50,7 +50,7 @@ bool BwImageReaderWriter::save(const QString &fileName, BwProgress *progress)
 {
     // Written beside the target and renamed over it only when complete, so a
     // failed save never leaves a half-written file in place of the old one.
-    QSaveFile out(fileName);
+    BwSafeFile out(fileName);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     if (progress)

@@ -1,5 +1,6 @@
 #include "publish/flash/flashassets.h"
 
+#include "foundation/bwsafefile.h"
 #include "image/io/bwpicturehelpers.h"
 #include "publish/flash/bwsoundfile.h"
 #include "publish/flash/flashabcfile.h"
@@ -8,7 +9,6 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -361,8 +361,9 @@ bool FlashAssets::generateCode(FlashFile *movie, QString *error)
     return true;
 }
 
-void FlashAssets::writeExternalImages(const QDir &folder) const
+bool FlashAssets::writeExternalImages(const QDir &folder) const
 {
+    bool ok = true;
     for (const FlashAsset *asset : assets) {
         if (!asset->external)
             continue;
@@ -383,10 +384,7 @@ void FlashAssets::writeExternalImages(const QDir &folder) const
         default:
             break;
         }
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(bytes);
-            file.commit();
-        }
+        ok = BwSafeFile::writeFile(path, bytes) && ok;
     }
+    return ok;
 }

@@ -58,7 +58,8 @@ public:
     // with the movie unchanged and the reason in error, when its bytecode block
     // is missing or damaged or lacks a name the generated code needs.
     bool generateCode(FlashFile *movie, QString *error = nullptr);
-    void writeExternalImages(const QDir &folder) const;
+    // False when an image could not be written.
+    bool writeExternalImages(const QDir &folder) const;
 
     static bool imagePoolFrameSort(const FlashAsset *a, const FlashAsset *b);
 

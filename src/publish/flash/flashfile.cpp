@@ -1,11 +1,11 @@
 #include "publish/flash/flashfile.h"
 
+#include "foundation/bwsafefile.h"
 #include "publish/flash/flashabcfile.h"
 #include "publish/flash/flashbytes.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -342,9 +342,5 @@ QByteArray FlashFile::toData(bool compress) const
 
 bool FlashFile::saveFile(const QString &path, bool compress) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(toData(compress));
-    return file.commit();
+    return BwSafeFile::writeFile(path, toData(compress));
 }

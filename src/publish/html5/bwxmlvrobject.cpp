@@ -1,6 +1,7 @@
 #include "publish/html5/bwxmlvrobject.h"
 
 #include "foundation/bwprogress.h"
+#include "foundation/bwsafefile.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjecthotspots.h"
@@ -11,7 +12,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 BwXmlVrObject::BwXmlVrObject(BwObjectProject *project, SfgConfigObjectOutputPlayer *item,
                              QMap<QString, QVariant> *values)
@@ -80,13 +80,13 @@ QString BwXmlVrObject::expandHtmlFilename(const QString &name) const
 bool BwXmlVrObject::writeFile(const QString &path, const QByteArray &data)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit()) {
+    QString reason;
+    if (BwSafeFile::writeFile(path, data, &reason)) {
         writtenFiles.append(path);
         return true;
     }
     addErrorMsg(QCoreApplication::translate("Export", "Can not write file '%1': %2")
-                    .arg(QDir::toNativeSeparators(path), file.errorString()));
+                    .arg(QDir::toNativeSeparators(path), reason));
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "publish/html5/leveltiler.h"
 
+#include "foundation/bwsafefile.h"
 #include "image/bwimage.h"
 #include "image/io/bwpicturehelpers.h"
 #include "publish/html5/tilepattern.h"
@@ -8,7 +9,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 
 QString LevelTiler::tileFileName(const QMap<QChar, int> &variables) const
@@ -19,8 +19,9 @@ QString LevelTiler::tileFileName(const QMap<QChar, int> &variables) const
 
 bool LevelTiler::save(BwImage *tile, const QString &name) const
 {
-    // JPEG and PNG are encoded in memory and written without syncing each
-    // small file to disk; other formats go through the picture's own save.
+    // JPEG and PNG are encoded in memory and written checked, but without
+    // syncing each small file to disk; other formats go through the
+    // picture's own save.
     const QString suffix = QFileInfo(name).suffix().toLower();
     QByteArray data;
     if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
@@ -30,8 +31,9 @@ bool LevelTiler::save(BwImage *tile, const QString &name) const
     else
         return tile->save(name, nullptr, quality, true);
     QDir().mkpath(QFileInfo(name).absolutePath());
-    QFile file(name);
-    return !data.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+    BwSafeFile file(name);
+    file.setSyncOnCommit(false);
+    return !data.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
 }
 
 void LevelTiler::tileLevel(BwImage *picture, QMap<QChar, int> variables, bool embed, const QString &embedPrefix,

@@ -1,6 +1,7 @@
 #include "skin/js/javascriptskin.h"
 
 #include "foundation/bwappversion.h"
+#include "foundation/bwsafefile.h"
 #include "foundation/bwtexthelpers.h"
 #include "image/io/bwpicturehelpers.h"
 #include "skin/js/gzipdata.h"
@@ -440,11 +441,7 @@ bool JavaScriptSkin::saveFiles(const QString &folder, QStringList *written)
             continue;
         }
         const QString path = dir.absoluteFilePath(relative);
-        QFile file(path);
-        const bool ok = QDir().mkpath(QFileInfo(path).absolutePath())
-            && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && file.write(it.value()) == it.value().size();
-        if (ok && file.flush()) {
+        if (QDir().mkpath(QFileInfo(path).absolutePath()) && BwSafeFile::writeFile(path, it.value())) {
             if (written)
                 written->append(path);
         } else {

@@ -1,5 +1,6 @@
 #include "skineditor/preview/skinpreview.h"
 
+#include "foundation/bwsafefile.h"
 #include "skin/js/skincopy.h"
 #include "skin/skin.h"
 #include "skineditor/preview/bwwebpage.h"
@@ -14,7 +15,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
@@ -95,9 +95,8 @@ SkinPreview::SkinPreview(const QString &name, Skin *skin, QWidget *parent)
         return;
     }
     QFile player{QString::fromLatin1(playerResource)};
-    QSaveFile copy(m_folder.filePath(QLatin1String(playerFile)));
-    if (!player.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly) || copy.write(player.readAll()) < 0
-        || !copy.commit()) {
+    if (!player.open(QIODevice::ReadOnly)
+        || !BwSafeFile::writeFile(m_folder.filePath(QLatin1String(playerFile)), player.readAll())) {
         showProblem(tr("The player script could not be written to %1.").arg(QDir::toNativeSeparators(m_folder.path())));
         return;
     }
@@ -171,9 +170,9 @@ void SkinPreview::reloadPage(int generation, const QString &error)
     const QString folder = UpdatePreviewWorker::generationFolder(m_folder.path(), generation);
     const QString html = previewPageHtml(QUrl::fromLocalFile(m_folder.filePath(QLatin1String(playerFile))),
                                          QUrl::fromLocalFile(folder), m_skin->windowWidth(), m_skin->windowHeight());
-    QSaveFile page(folder + QStringLiteral("/index.html"));
-    if (!page.open(QIODevice::WriteOnly) || page.write(html.toUtf8()) < 0 || !page.commit()) {
-        showProblem(tr("The preview page could not be written: %1").arg(page.errorString()));
+    QString reason;
+    if (!BwSafeFile::writeFile(folder + QStringLiteral("/index.html"), html.toUtf8(), &reason)) {
+        showProblem(tr("The preview page could not be written: %1").arg(reason));
         return;
     }
     m_problem->hide();

@@ -1,10 +1,10 @@
 #include "skineditor/preview/updatepreviewworker.h"
 
+#include "foundation/bwsafefile.h"
 #include "skin/js/javascriptskin.h"
 #include "skin/skin.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 UpdatePreviewWorker::UpdatePreviewWorker(const QString &previewFolder)
     : m_previewFolder(previewFolder)
@@ -34,13 +34,9 @@ void UpdatePreviewWorker::generatePreviewFiles(std::shared_ptr<Skin> skin, int g
     if (!generator.saveFiles(folder, nullptr) && error.isEmpty())
         error = tr("Not every image of the skin could be written.");
 
-    QSaveFile file(folder + QStringLiteral("/skin.js"));
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(lines.join(QLatin1Char('\n')).toUtf8());
-        if (!file.commit() && error.isEmpty())
-            error = file.errorString();
-    } else if (error.isEmpty()) {
-        error = file.errorString();
-    }
+    QString reason;
+    if (!BwSafeFile::writeFile(folder + QStringLiteral("/skin.js"), lines.join(QLatin1Char('\n')).toUtf8(), &reason)
+        && error.isEmpty())
+        error = reason;
     emit signalFilesUpdated(generation, error);
 }

@@ -1,6 +1,6 @@
 #include "webserver/widgets/bwwebserverdialog.h"
 
-#include "skin/zipfile.h"
+#include "foundation/zipfile.h"
 #include "webserver/bwhttpserver.h"
 
 #include <QDebug>

@@ -3,6 +3,8 @@
 
 #include "imagetestsupport.h"
 
+#include "filesizelimit.h"
+
 #include "foundation/bwprogress.h"
 #include "image/bwtiledimage.h"
 
@@ -264,33 +266,32 @@ private slots:
     void failedSaveKeepsOldFile_data()
     {
         QTest::addColumn<QString>("suffix");
-        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::addColumn<bool>("diskFull");
         for (const char *suffix : {"jpg", "png", "tif", "psd", "psb", "bin"}) {
             QTest::addRow("%s cancelled", suffix) << QString(suffix) << false;
-            QTest::addRow("%s read-only folder", suffix) << QString(suffix) << true;
+            QTest::addRow("%s disk full", suffix) << QString(suffix) << true;
         }
     }
 
     void failedSaveKeepsOldFile()
     {
         QFETCH(QString, suffix);
-        QFETCH(bool, readOnlyFolder);
+        QFETCH(bool, diskFull);
         QTemporaryDir folder;
         const QString path = folder.filePath("picture." + suffix);
         QVERIFY(writeFile(path, "old content"));
         BwImage picture;
         fillPattern(picture, 300, 300, BwImageFormat8);
         BwProgress progress;
-        progress.setCanceled(!readOnlyFolder);
-        if (readOnlyFolder)
-            QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const bool written = picture.save(path, &progress);
-        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (readOnlyFolder && written)
-            QSKIP("running with rights that ignore folder permissions");
+        progress.setCanceled(!diskFull);
+        bool written = true;
+        {
+            const FileSizeLimit limit(diskFull ? 1024 : RLIM_INFINITY);
+            written = picture.save(path, &progress);
+        }
         QVERIFY(!written);
         QCOMPARE(readFile(path), QByteArray("old content"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"picture." + suffix});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"picture." + suffix});
     }
 
 private:

@@ -1,7 +1,7 @@
+#include "foundation/zipfile.h"
 #include "project/sfgconfigobjectcrop.h"
 #include "project/sfgconfigobjecthotspots.h"
 #include "project/sfgconfigobjectimageprocessing.h"
-#include "skin/zipfile.h"
 #include "project/sfgconfigobjectoutputleveltile.h"
 #include "publish/html5/bwhtmlobject.h"
 #include "publish/bwobjectexport.h"

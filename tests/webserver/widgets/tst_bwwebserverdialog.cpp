@@ -1,4 +1,4 @@
-#include "skin/zipfile.h"
+#include "foundation/zipfile.h"
 #include "webserver/bwhttpserver.h"
 #include "webserver/widgets/bwwebserverdialog.h"
 

@@ -1,9 +1,12 @@
-#include "skin/zipfile.h"
+#include "foundation/zipfile.h"
 
+#include "foundation/bwsafefile.h"
+#include "foundation/zipmemberdevice.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 #include <zlib.h>
 
@@ -28,6 +31,15 @@ constexpr quint32 DeflatePolynomial = 0x04C11DB7;
 // Deflate cannot expand data by more than this factor.
 constexpr quint64 MaxDeflateRatio = 1032;
 
+bool isAscii(const QString &name)
+{
+    for (QChar c : name) {
+        if (c.unicode() > 0x7F)
+            return false;
+    }
+    return true;
+}
+
 bool isLatin1(const QString &name)
 {
     for (QChar c : name) {
@@ -44,11 +56,11 @@ QString latin1Fallback(const QString &name)
     return QString::fromLatin1(name.toLatin1());
 }
 
-// The name as written: Latin-1 when it fits, otherwise UTF-8 with the
-// archive's UTF-8 flag set.
+// The name as written: ASCII as it is, otherwise UTF-8 with the archive's
+// UTF-8 flag set.
 QByteArray encodedName(const QString &name, quint16 *flags)
 {
-    if (isLatin1(name)) {
+    if (isAscii(name)) {
         *flags = 0;
         return name.toLatin1();
     }
@@ -210,12 +222,82 @@ QByteArray ZipFile::fileData(int index) const
         return QByteArray();
     if (entry->packedOffset < 0)
         return entry->data;
+    if (!reserveUnpack(*entry))
+        return QByteArray();
     const QByteArray data = unpack(*entry);
     if (getCrc(data) != entry->crc) {
         setError(tr("The ZIP member \"%1\" is damaged (CRC mismatch).").arg(entry->name));
         return QByteArray();
     }
     return data;
+}
+
+// Counts a packed member against unpackLimit(); false (and the error set)
+// when it would pass it.
+bool ZipFile::reserveUnpack(const ZipFileEntry &entry) const
+{
+    {
+        QMutexLocker lock(&m_errorLock);
+        if (m_unpackedTotal + entry.uncompressedSize <= m_unpackLimit) {
+            m_unpackedTotal += entry.uncompressedSize;
+            return true;
+        }
+    }
+    setError(tr("The ZIP archive unpacks to more than %1 bytes; member \"%2\" was not unpacked.")
+                 .arg(m_unpackLimit)
+                 .arg(entry.name));
+    return false;
+}
+
+std::unique_ptr<QIODevice> ZipFile::openMember(int index) const
+{
+    const ZipFileEntry *entry = members.value(index);
+    if (!entry)
+        return nullptr;
+    std::unique_ptr<QIODevice> device;
+    if (entry->packedOffset < 0) {
+        auto *buffer = new QBuffer;
+        buffer->setData(entry->data);
+        device.reset(buffer);
+    } else {
+        if (!verifyPacked(index))
+            return nullptr;
+        device = std::make_unique<ZipMemberDevice>(m_buffer, entry->packedOffset, entry->compressedSize,
+                                                   entry->uncompressedSize, entry->method);
+    }
+    if (!device->open(QIODevice::ReadOnly))
+        return nullptr;
+    return device;
+}
+
+// Whether the packed member at index unpacks to its size and CRC, checked
+// a chunk at a time once per archive.
+bool ZipFile::verifyPacked(int index) const
+{
+    {
+        QMutexLocker lock(&m_errorLock);
+        if (m_verified.contains(index))
+            return true;
+    }
+    const ZipFileEntry *entry = members.at(index);
+    ZipMemberDevice device(m_buffer, entry->packedOffset, entry->compressedSize, entry->uncompressedSize,
+                           entry->method);
+    bool ok = device.open(QIODevice::ReadOnly);
+    uLong crc = crc32(0, nullptr, 0);
+    QByteArray chunk(qsizetype(qMin<quint32>(entry->uncompressedSize, 1u << 16)), '\0');
+    while (ok && !device.atEnd()) {
+        const qint64 n = device.read(chunk.data(), chunk.size());
+        ok = n > 0;
+        if (ok)
+            crc = crc32(crc, reinterpret_cast<const Bytef *>(chunk.constData()), uInt(n));
+    }
+    if (!ok || quint32(crc) != entry->crc) {
+        setError(tr("The ZIP member \"%1\" is damaged (CRC mismatch).").arg(entry->name));
+        return false;
+    }
+    QMutexLocker lock(&m_errorLock);
+    m_verified.insert(index);
+    return true;
 }
 
 QByteArray ZipFile::unpack(const ZipFileEntry &entry) const
@@ -306,14 +388,9 @@ int ZipFile::save(const QString &fileName)
     const QByteArray archive = toByteArray();
     if (archive.isEmpty())
         return 1;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(tr("Cannot write %1: %2").arg(fileName, file.errorString()));
-        return 1;
-    }
-    if (file.write(archive) != archive.size() || !file.commit()) {
-        setError(tr("Cannot write %1: %2").arg(fileName, file.errorString()));
-        file.cancelWriting();
+    QString reason;
+    if (!BwSafeFile::writeFile(fileName, archive, &reason)) {
+        setError(tr("Cannot write %1: %2").arg(fileName, reason));
         return 1;
     }
     return 0;
@@ -430,9 +507,13 @@ void ZipFile::readData(const QByteArray &data, bool unpack)
             entry->packedOffset = -1;
         }
     }
-    m_error.clear();
+    {
+        QMutexLocker lock(&m_errorLock);
+        m_error.clear();
+        m_unpackedTotal = 0;
+        m_verified.clear();
+    }
     m_buffer = data;
-    m_unpackedTotal = 0;
     if (!readCentralDirectory(unpack))
         readLocalHeaders(unpack);
     // Unpacked members no longer need the archive.
@@ -569,7 +650,12 @@ void ZipFile::addRecord(const Record &record, bool unpack)
         problem = tr("The ZIP member \"%1\" uses compression method %2, which is not supported.")
                       .arg(name)
                       .arg(record.method);
-    } else if (record.uncompressedSize > MaxMemberSize || record.uncompressedSize > limit
+    } else if (record.uncompressedSize > m_memberLimit) {
+        problem = tr("The ZIP member \"%1\" unpacks to %2 bytes, more than the %3 allowed; it was skipped.")
+                      .arg(name)
+                      .arg(record.uncompressedSize)
+                      .arg(m_memberLimit);
+    } else if (record.uncompressedSize > limit
                || (record.method == 0 && record.compressedSize != record.uncompressedSize)) {
         problem = tr("The ZIP member \"%1\" declares an impossible size of %2 bytes.")
                       .arg(name)

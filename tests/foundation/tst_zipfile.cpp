@@ -1,4 +1,4 @@
-#include "skin/zipfile.h"
+#include "foundation/zipfile.h"
 
 #include "filesizelimit.h"
 
@@ -79,7 +79,11 @@ private slots:
     void failedSaveKeepsOldFile();
     void refusesClassicLimits();
     void unpackLimit();
+    void memberLimit();
     void openUnpacksOnDemand();
+    void streamsMembers_data();
+    void streamsMembers();
+    void streamingRefusesDamage();
 };
 
 void TestZipFile::crc()
@@ -167,10 +171,23 @@ void TestZipFile::names()
     zip.addFile("1", QString::fromUtf8("caf\xc3\xa9.txt"));
     zip.addFile("2", QString::fromUtf8("\xe2\x82\xac.txt"));
     zip.addFile("3", QString::fromUtf8("\xe2\x82\xa4.txt"));
+    zip.addFile("4", QStringLiteral("plain.txt"));
     const QByteArray archive = zip.toByteArray();
-    QVERIFY(archive.contains("caf\xe9.txt"));
-    QVERIFY(archive.contains("\xe2\x82\xac.txt"));
+    // Every name beyond ASCII is UTF-8 with the flag set, in the local header
+    // and the directory alike; ASCII names go without it.
+    QVERIFY(!archive.contains("caf\xe9.txt"));
     QVERIFY(!archive.contains("?.txt"));
+    for (const QByteArray &name : {QByteArray("caf\xc3\xa9.txt"), QByteArray("\xe2\x82\xac.txt"),
+                                  QByteArray("plain.txt")}) {
+        const quint16 flag = name == "plain.txt" ? 0 : 0x0800;
+        const qsizetype local = archive.indexOf(name);
+        const qsizetype central = archive.indexOf(name, local + 1);
+        QVERIFY(local >= 30 && central > local);
+        QCOMPARE(archive.mid(local - 30, 4), QByteArray("PK\x03\x04"));
+        QCOMPARE(archive.mid(local - 30 + 6, 2), baUInt16(flag));
+        QCOMPARE(archive.mid(central - 46, 4), QByteArray("PK\x01\x02"));
+        QCOMPARE(archive.mid(central - 46 + 8, 2), baUInt16(flag));
+    }
 
     ZipFile reread;
     reread.loadFromData(archive);
@@ -191,6 +208,8 @@ void TestZipFile::readByOtherTools()
     zip.addFile(sample(10000), QStringLiteral("big.txt"));
     zip.addFile(QByteArray("tiny"), QStringLiteral("sub/tiny.txt"));
     zip.addFile(QByteArray(), QStringLiteral("empty.bin"));
+    zip.addFile(QByteArray("latin"), QString::fromUtf8("na\xc3\xafve.txt"));
+    zip.addFile(QByteArray("euro"), QString::fromUtf8("\xe2\x82\xac/x.txt"));
     const QString path = dir.filePath(QStringLiteral("out.zip"));
     QCOMPARE(zip.save(path), 0);
 
@@ -359,7 +378,7 @@ void TestZipFile::failedSaveKeepsOldFile()
     reread.load(path);
     QVERIFY(reread.errorString().isEmpty());
     QCOMPARE(memberNames(reread), QStringList{"old.txt"});
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"skin.bwsk"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"skin.bwsk"});
 }
 
 void TestZipFile::refusesClassicLimits()
@@ -395,12 +414,40 @@ void TestZipFile::unpackLimit()
     QCOMPARE(memberNames(limited), QStringList{"a"});
     QVERIFY2(limited.errorString().contains(QLatin1String("\"b\"")), qPrintable(limited.errorString()));
 
-    // Only what is asked for is unpacked, so the limit does not apply.
+    // Opened lazily, every unpacking counts, a member asked for again too.
     ZipFile opened;
     opened.setUnpackLimit(100000);
     opened.openData(archive);
     QCOMPARE(opened.members.size(), 3);
     QCOMPARE(opened.getFileData(QStringLiteral("c")), QByteArray(60000, 'c'));
+    QVERIFY(opened.errorString().isEmpty());
+    QCOMPARE(opened.getFileData(QStringLiteral("c")), QByteArray());
+    QVERIFY2(opened.errorString().contains(QLatin1String("more than 100000 bytes")),
+             qPrintable(opened.errorString()));
+    // Streaming holds no member whole, so it is not counted.
+    const std::unique_ptr<QIODevice> streamed = opened.openMember(opened.findFile(QStringLiteral("a")));
+    QVERIFY(streamed);
+    QCOMPARE(streamed->readAll(), QByteArray(60000, 'a'));
+}
+
+void TestZipFile::memberLimit()
+{
+    // A bomb: 8 MiB of zeros packed into a few KiB.
+    ZipFile zip;
+    zip.addFile(QByteArray(8 << 20, '\0'), QStringLiteral("bomb.bin"));
+    zip.addFile("small", QStringLiteral("small.txt"));
+    const QByteArray archive = zip.toByteArray();
+    QVERIFY(archive.size() < 64 * 1024);
+
+    for (const bool lazy : {false, true}) {
+        ZipFile limited;
+        limited.setMemberLimit(1 << 20);
+        lazy ? limited.openData(archive) : limited.loadFromData(archive);
+        QCOMPARE(memberNames(limited), QStringList{"small.txt"});
+        QVERIFY2(limited.errorString().contains(QLatin1String("\"bomb.bin\" unpacks to 8388608 bytes")),
+                 qPrintable(limited.errorString()));
+        QCOMPARE(limited.getFileData(QStringLiteral("small.txt")), QByteArray("small"));
+    }
 }
 
 void TestZipFile::openUnpacksOnDemand()
@@ -430,6 +477,79 @@ void TestZipFile::openUnpacksOnDemand()
     ZipFile reread;
     reread.loadFromData(copy.toByteArray());
     QCOMPARE(reread.getFileData(QStringLiteral("skin.xml")), QByteArray("wanted"));
+}
+
+void TestZipFile::streamsMembers_data()
+{
+    QTest::addColumn<bool>("compress");
+    QTest::addColumn<bool>("lazy");
+    QTest::newRow("deflated, opened") << true << true;
+    QTest::newRow("stored, opened") << false << true;
+    QTest::newRow("deflated, loaded") << true << false;
+}
+
+void TestZipFile::streamsMembers()
+{
+    QFETCH(bool, compress);
+    QFETCH(bool, lazy);
+    ZipFile zip;
+    zip.setCompress(compress);
+    const QByteArray data = sample(300000);
+    zip.addFile(data, QStringLiteral("movie/data.bin"));
+    zip.addFile(QByteArray(), QStringLiteral("empty.txt"));
+    const QByteArray archive = zip.toByteArray();
+    QCOMPARE(int(zip.members.at(1)->method), compress ? 8 : 0);
+
+    ZipFile read;
+    lazy ? read.openData(archive) : read.loadFromData(archive);
+    const std::unique_ptr<QIODevice> member = read.openMember(read.findFile(QStringLiteral("movie/data.bin")));
+    QVERIFY(member);
+    QVERIFY(!member->isSequential());
+    QCOMPARE(member->size(), data.size());
+    QByteArray streamed;
+    while (!member->atEnd()) {
+        const QByteArray chunk = member->read(7001);
+        QVERIFY(!chunk.isEmpty());
+        streamed += chunk;
+    }
+    QCOMPARE(streamed, data);
+    // Forward past what was read, back to the start, and to the end.
+    QVERIFY(member->seek(250000));
+    QCOMPARE(member->read(100), data.mid(250000, 100));
+    QVERIFY(member->seek(10));
+    QCOMPARE(member->read(100), data.mid(10, 100));
+    QVERIFY(member->seek(data.size()));
+    QVERIFY(member->atEnd());
+    if (lazy)
+        QVERIFY(!member->seek(data.size() + 1));
+
+    const std::unique_ptr<QIODevice> empty = read.openMember(read.findFile(QStringLiteral("empty.txt")));
+    QVERIFY(empty);
+    QCOMPARE(empty->readAll(), QByteArray());
+    QVERIFY(!read.openMember(-1));
+    QVERIFY(!read.openMember(read.members.size()));
+}
+
+void TestZipFile::streamingRefusesDamage()
+{
+    ZipFile zip;
+    zip.addFile(sample(100000), QStringLiteral("deflated.bin"));
+    QByteArray deflatedBad = zip.toByteArray();
+    const qsizetype payload = 30 + QByteArray("deflated.bin").size();
+    deflatedBad[payload + 200] = char(deflatedBad[payload + 200] ^ 0x40);
+
+    ZipFile stored;
+    stored.setCompress(false);
+    stored.addFile("intact", QStringLiteral("stored.txt"));
+    const QByteArray storedBad = stored.toByteArray().replace("intact", "INTACT");
+
+    for (const QByteArray &archive : {deflatedBad, storedBad}) {
+        ZipFile opened;
+        opened.openData(archive);
+        QCOMPARE(opened.members.size(), 1);
+        QVERIFY(!opened.openMember(0));
+        QVERIFY2(opened.errorString().contains(QLatin1String("damaged")), qPrintable(opened.errorString()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestZipFile)

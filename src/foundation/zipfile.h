@@ -2,8 +2,13 @@
 
 #include <QByteArray>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QVector>
+
+#include <memory>
+
+class QIODevice;
 
 // One member of a ZipFile: its uncompressed data and the header values read
 // or last written.
@@ -24,22 +29,26 @@ struct ZipFileEntry
 };
 
 // Small in-memory ZIP archive: members stored or deflated, Latin-1 or
-// UTF-8 names, no encryption, comments or ZIP64. Members are found through
+// UTF-8 names (non-ASCII names are written as UTF-8), no encryption,
+// comments or ZIP64. Members are found through
 // the central directory, so data descriptors are read; archives without one
 // are read record by record. Used for skin files, packages and the preview
 // web server.
 //
 // load() unpacks every member; open() reads only the directory and unpacks
-// a member each time getFileData() or fileData() asks for it.
+// a member each time getFileData() or fileData() asks for it, or streams it
+// through openMember(). What one archive unpacks into memory in total
+// (unpackLimit()) and per member (memberLimit()) is capped either way.
 //
 // Lookups (findFile, getFileData, fileData) never change the archive, so a
 // loaded archive can be read from several threads at once.
 class ZipFile
 {
 public:
-    // Members whose declared size exceeds this are dropped when loading.
+    // Members whose declared size exceeds this are dropped when reading, by
+    // default.
     static constexpr quint32 MaxMemberSize = 1024u * 1024u * 1024u;
-    // load() stops unpacking members once they add up to this, by default.
+    // Unpacking into memory stops once members add up to this, by default.
     static constexpr quint64 MaxTotalSize = 1024u * 1024u * 1024u;
 
     ZipFile();
@@ -57,8 +66,14 @@ public:
     // older versions wrote them.
     QByteArray getFileData(const QString &name) const;
     // Data of the member at index, unpacked now if open() left it packed;
-    // empty (and errorString() set) when it fails its CRC.
+    // empty (and errorString() set) when it fails its CRC or would take the
+    // archive past unpackLimit().
     QByteArray fileData(int index) const;
+    // The member at index as a read-only device that unpacks it a chunk at
+    // a time; null (and errorString() set) when there is none or it is
+    // damaged. Streaming does not count against unpackLimit(). It reads the
+    // archive's own bytes, so it must not outlive a later load or open.
+    std::unique_ptr<QIODevice> openMember(int index) const;
 
     quint32 getCrc(const QByteArray &data) const;
 
@@ -85,9 +100,14 @@ public:
     // Empty when the last load or save found nothing wrong.
     QString errorString() const;
 
-    // The total load() unpacks at most; MaxTotalSize unless set.
+    // The total unpacked into memory at most, by load() or by every
+    // fileData() of an opened archive together; MaxTotalSize unless set.
     quint64 unpackLimit() const { return m_unpackLimit; }
     void setUnpackLimit(quint64 bytes) { m_unpackLimit = bytes; }
+    // Members larger than this are dropped when reading; MaxMemberSize
+    // unless set (before load or open).
+    quint32 memberLimit() const { return m_memberLimit; }
+    void setMemberLimit(quint32 bytes) { m_memberLimit = bytes; }
 
     bool compress() const { return m_compress; }
     void setCompress(bool on) { m_compress = on; }
@@ -118,11 +138,15 @@ private:
     void readLocalHeaders(bool unpack);
     void addRecord(const Record &record, bool unpack);
     QByteArray unpack(const ZipFileEntry &entry) const;
+    bool reserveUnpack(const ZipFileEntry &entry) const;
+    bool verifyPacked(int index) const;
 
     QByteArray m_buffer;
     qint64 m_cursor = 0;
-    quint64 m_unpackedTotal = 0;
+    mutable quint64 m_unpackedTotal = 0;  // guarded by m_errorLock
+    mutable QSet<int> m_verified;         // packed members whose CRC held; m_errorLock
     quint64 m_unpackLimit = MaxTotalSize;
+    quint32 m_memberLimit = MaxMemberSize;
     quint32 m_crcTable[256];
     bool m_compress = true;
     mutable QMutex m_errorLock;
