@@ -137,6 +137,9 @@ public:
 
     // Thumbnails of every slot, cancellable; the preview of the start view.
     void loadThumbnails(BwProgress *progress);
+    // Only the first slot's thumbnail, for work that shows no thumbnails but
+    // needs what building one records: the pictures' size and the time stamp.
+    void loadFirstThumbnail();
     QImage getPreviewImage(int width, int height) override;
 
     // Output caches: every slot's processed picture encoded at `size`, with
@@ -184,4 +187,6 @@ private:
     void shiftRight(int from, int last);
     int replaceConfig(QDomDocument document, BwProgress *progress);
     bool isProtectedTarget(const QString &fileName);
+    // The time stamp from the first slot's picture date (not for movie inputs).
+    void takeTimeStamp();
 };

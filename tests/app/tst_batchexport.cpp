@@ -85,6 +85,7 @@ private slots:
     void cancelStopsBetweenOutputs();
     void confirmationDialogAnswerDecides_data();
     void confirmationDialogAnswerDecides();
+    void exportBuildsNoThumbnails();
 
 private:
     struct Result
@@ -271,6 +272,32 @@ void TestBatchExport::confirmationDialogAnswerDecides()
                                      m_root + QStringLiteral("/vase"), flag | BatchNoOutput, nullptr);
     QCOMPARE(code, result);
     QCOMPARE(shownTitle, title);
+}
+
+// A progress that keeps every label it is given.
+class LabelProgress : public BwProgress
+{
+public:
+    void setLabel(const QString &label) override
+    {
+        labels.append(label);
+        BwProgress::setLabel(label);
+    }
+    QStringList labels;
+};
+
+// Without a dialog that shows them nobody sees thumbnails: the run must not
+// decode every picture for them.
+void TestBatchExport::exportBuildsNoThumbnails()
+{
+    LabelProgress progress;
+    const QString output = m_root + QStringLiteral("/vase/vase.sfgr");
+    QFile::remove(output);
+    const int code = exportObjectAll(m_root + QStringLiteral("/turn.sfgr"), &progress, m_root + QStringLiteral("/vase"),
+                                     BatchNoOutput | BatchCreateProjectFile, nullptr);
+    QCOMPARE(code, int(BatchDone));
+    QVERIFY2(!progress.labels.contains(QStringLiteral("Loading Thumbnails")), qPrintable(progress.labels.join(", ")));
+    QCOMPARE(projectPictures(output).size(), 12);
 }
 
 int main(int argc, char *argv[])
