@@ -16,7 +16,7 @@ namespace {
 
 // Pixels in flight while tiling, with the program itself and the allocator's
 // slack well under 1 GiB.
-constexpr qint64 tilingBudget = qint64(800) << 20;
+constexpr qint64 tilingBudget = qint64(896) << 20;
 
 // Hands a finished task's results to the writer.
 class WriterTileTask : public BwTileTask
