@@ -7,6 +7,8 @@
 // bench_publish project <input folder> <output folder> <project file> [process]
 //   writes the same work as a template project for the real program's batch
 //   mode (spinforge -x <input folder> -t <project file>).
+// bench_publish thumbnails <input folder>
+//   builds every picture's thumbnail, as opening the project in the window does.
 // bench_publish compare <our tiles folder> <vips "_files" folder> <picture width> <height> [levels]
 //   prints the PSNR of our tiles against those of vips dzsave, per level.
 // bench_publish fidelity <tiles folder> ours|vips <reference picture>
@@ -181,6 +183,25 @@ int publish(const QStringList &args)
     return result;
 }
 
+// The thumbnails of every picture, as opening such a project in the window builds them.
+int thumbnails(const QStringList &args)
+{
+    initConfigMaps();
+    initObjectConfigMaps();
+    const std::unique_ptr<Work> work = makeWork(QDir(args[2]), QDir(args[2]), false);
+    if (!work)
+        return 2;
+    QElapsedTimer timer;
+    timer.start();
+    work->project.loadThumbnails(nullptr);
+    const qint64 ms = timer.elapsed();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("pictures %d  thumbnails_ms %lld  peak_rss_mb %ld\n", int(work->project.images.size()), ms,
+                usage.ru_maxrss / 1024);
+    return 0;
+}
+
 // PSNR over the pixels both tile sets hold of each picture position. Our
 // level r (0 = full size) is vips's level top - r.
 int compare(const QStringList &args)
@@ -321,6 +342,8 @@ int main(int argc, char **argv)
         return publish(args);
     if (args.size() >= 5 && args[1] == QLatin1String("project"))
         return writeProject(args);
+    if (args.size() >= 3 && args[1] == QLatin1String("thumbnails"))
+        return thumbnails(args);
     if (args.size() >= 6 && args[1] == QLatin1String("compare"))
         return compare(args);
     if (args.size() >= 5 && args[1] == QLatin1String("fidelity"))
@@ -329,6 +352,7 @@ int main(int argc, char **argv)
         return writeSrgb(args);
     std::fprintf(stderr, "usage: bench_publish publish <input> <output> [process] [memory MB]\n"
                          "       bench_publish project <input> <output> <project file> [process]\n"
+                         "       bench_publish thumbnails <input>\n"
                          "       bench_publish compare <our tiles> <vips files> <width> <height> [levels]\n"
                          "       bench_publish fidelity <tiles> ours|vips <reference picture>\n"
                          "       bench_publish srgb <file>\n");

@@ -89,14 +89,20 @@ run_bench() {
     echo "$(( (end - start) / 1000000 )) $(usage)"
 }
 
+# The program in a home folder of its own, kept from run to run: the first
+# run installs the built-in templates and skins there, as on a user's machine.
+spinforge() {
+    HOME=$work/home XDG_CONFIG_HOME= XDG_DATA_HOME= XDG_CACHE_HOME= DISPLAY= WAYLAND_DISPLAY= "$@" \
+        > /dev/null 2> "$work/exe.log" || { echo "spinforge failed:" >&2; cat "$work/exe.log" >&2; exit 1; }
+}
+mkdir -p "$work/home"
+
 run_exe() {
     local cpus=$1 process=$2 start end
-    rm -rf "$work/exe" "$work/usage" "$work/home"; mkdir -p "$work/exe" "$work/home"
+    rm -rf "$work/exe" "$work/usage"; mkdir -p "$work/exe"
     start=$(date +%s%N)
-    HOME=$work/home XDG_CONFIG_HOME= XDG_DATA_HOME= XDG_CACHE_HOME= DISPLAY= WAYLAND_DISPLAY= \
-        taskset -c "$cpus" /usr/bin/time -o "$work/usage" -f '%M %U %S' \
-        "$exe" -x "$input" -t "$work/template-$process.sfgr" > /dev/null 2> "$work/exe.log" \
-        || { echo "spinforge failed:" >&2; cat "$work/exe.log" >&2; exit 1; }
+    spinforge taskset -c "$cpus" /usr/bin/time -o "$work/usage" -f '%M %U %S' \
+        "$exe" -x "$input" -t "$work/template-$process.sfgr"
     end=$(date +%s%N)
     echo "$(( (end - start) / 1000000 )) $(usage)"
 }
@@ -115,6 +121,7 @@ printf '%-8s %-6s %8s %8s %8s %9s %9s %7s %7s %7s %7s %7s %7s  %s\n' mode cores 
     exe/vips exe_mb bench_mb vips_mb exe_s bench_s vips_s load
 for process in $modes; do
     "$bench" project "$input" "$work/exe" "$work/template-$process.sfgr" "$process"
+    spinforge "$exe" -x --nooutput "$input" -t "$work/template-$process.sfgr"
     for cpus in "$all" 0,1; do
         n=$(taskset -c "$cpus" nproc)
         : > "$work/exe.txt"; : > "$work/bench.txt"; : > "$work/vips.txt"
