@@ -12,7 +12,8 @@
 # machine's load, then the PSNR between the two sides' outputs.
 #
 # run.sh [build dir] [picture count] [runs]   (defaults: build, 72, 3)
-# Source pictures are made once under $PERF_DATA (default /tmp/perf-data).
+# Camera-like source pictures (bench/camera-pictures.sh) are made once under
+# $PERF_DATA (default bench/out/camera).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -21,26 +22,20 @@ count=${2:-72}
 runs=${3:-3}
 bench=$build/bench/pipeline/bench_pipeline
 chain=$build/bench/pipeline/bench_vips_chain
-data=${PERF_DATA:-/tmp/perf-data}
+publish=$build/bench/publish/bench_publish
+data=${PERF_DATA:-$root/bench/out/camera}
 width=1500
 
 [ -x "$bench" ] || { echo "build bench_pipeline first: ninja -C $build bench_pipeline"; exit 1; }
 [ -x "$chain" ] || { echo "install libvips-dev, then build bench_vips_chain: ninja -C $build bench_vips_chain"; exit 1; }
+[ -x "$publish" ] || { echo "build bench_publish first (it writes the pictures' profile): ninja -C $build bench_publish"; exit 1; }
 for tool in vips compare convert; do
     command -v $tool > /dev/null || { echo "$tool not found"; exit 1; }
 done
 
-mkdir -p "$data"
-if [ ! -f "$data/base.v" ]; then
-    echo "generating the base picture"
-    convert -size 1500x1000 -seed 7 plasma:fractal -resize 6000x4000! "$data/base.png"
-    vips copy "$data/base.png" "$data/base.v"
-    rm "$data/base.png"
-fi
-for i in $(seq -f %03g 0 $((count - 1))); do
-    f=$data/pic_$i.jpg
-    [ -f "$f" ] || vips wrap "$data/base.v" "$f[Q=92]" --x $((10#$i * 83)) --y $((10#$i * 31))
-done
+# Camera-like pictures, shared with the level-tile benchmark.
+[ -f "$data/srgb.icc" ] || "$publish" srgb "$data/srgb.icc"
+"$root/bench/camera-pictures.sh" "$data" "$count" "$data/srgb.icc"
 
 work=$(mktemp -d /tmp/sf-pipeline-bench.XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -53,38 +48,8 @@ for i in $(seq -f %03g 0 $((count - 1))); do ln -s "$data/pic_$i.jpg" "$input/pi
 cx=300; cy=200; cw=5400; ch=3600
 scale=$(awk -v w=$width -v cw=$cw 'BEGIN { printf "%.8f", w / cw }')
 
-# Levels and the step into linear light as one table: the program's 8-bit
-# levels table, then (v / 255)^2.2.
-awk 'BEGIN {
-    bp = 8 / 256; s = (256 / 245) * 256 / (256 - 8); p = 1 / 1.1
-    print 256, 1
-    line = ""
-    for (j = 0; j < 256; ++j) {
-        b = (j / 256 - bp) * s
-        v = b < 0 ? 0 : int(256 * b ^ p + 0.5)
-        if (v > 255) v = 255
-        line = line sprintf("%.9g ", (v / 255) ^ 2.2)
-    }
-    print line
-}' > "$work/levels.mat"
-vips matrixload "$work/levels.mat" "$work/levels-double.v"
-vips cast "$work/levels-double.v" "$work/levels.v" float
-
-# The unsharp mask with threshold 0 is linear: 1.6 o - 0.6 (g * g) o, g the
-# program's 7 separable weights (s = 2.2, w(j) = exp(-(3j/s)^2/2), summing to 1).
-awk 'BEGIN {
-    s = 2.2; sum = 0
-    for (j = -3; j <= 3; ++j) { g[j] = exp(-((3 * j / s) ^ 2) / 2); sum += g[j] }
-    print 7, 7, 1, 0
-    for (y = -3; y <= 3; ++y) {
-        line = ""
-        for (x = -3; x <= 3; ++x) {
-            k = -0.6 * g[x] * g[y] / (sum * sum) + (x == 0 && y == 0 ? 1.6 : 0)
-            line = line sprintf("%.9g ", k)
-        }
-        print line
-    }
-}' > "$work/unsharp.mat"
+# The program's levels and unsharp mask as vips tables.
+"$root/bench/vips-tables.sh" "$work"
 
 # Each prints "<wall ms> <largest process RSS MB> <processor s, all processes>".
 # vips: one process per core, each with its share of the pictures.
@@ -125,7 +90,7 @@ for d in 8 4 2; do
 done
 
 all=0-$(( $(nproc) - 1 ))
-echo "$count pictures of 6000x4000 JPEG Q92 -> crop 5400x3600, levels 8/1.1/245, $width px wide (Mitchell,"
+echo "$count camera-like pictures of 6000x4000 JPEG Q92 -> crop 5400x3600, levels 8/1.1/245, $width px wide (Mitchell,"
 echo "linear light), unsharp mask 60 % radius 1.2, JPEG Q90 4:4:4; file to file, whole wall time."
 echo "ours: one bench_pipeline process: start, project set-up, decoding (only the crop, at 1/$shrink size by"
 echo "      the decoder's scaled DCT), processing, encoding, writing the files."

@@ -4,8 +4,17 @@
 // With "process" the pictures are cropped, levelled and sharpened on the way.
 //
 // bench_publish publish <input folder> <output folder> [process] [memory MB]
+// bench_publish project <input folder> <output folder> <project file> [process]
+//   writes the same work as a template project for the real program's batch
+//   mode (spinforge -x <input folder> -t <project file>).
+// bench_publish thumbnails <input folder>
+//   builds every picture's thumbnail, as opening the project in the window does.
 // bench_publish compare <our tiles folder> <vips "_files" folder> <picture width> <height> [levels]
 //   prints the PSNR of our tiles against those of vips dzsave, per level.
+// bench_publish fidelity <tiles folder> ours|vips <reference picture>
+//   prints the PSNR of the full-size level's tiles against the reference.
+// bench_publish srgb <file>
+//   writes an sRGB ICC profile as cameras embed one, for the camera-like pictures.
 
 #include "foundation/bwprogress.h"
 #include "image/bwtiledimagemanager.h"
@@ -26,15 +35,19 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QThread>
 
+#include <lcms2.h>
 #include <sys/resource.h>
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -58,32 +71,36 @@ QVector<QSize> levelSizes(QSize size)
     return sizes;
 }
 
-int publish(const QStringList &args)
+// The project and its HTML5 item for the pictures of `input`, writing to
+// `output`; null when the folder holds none.
+struct Work
 {
-    const QDir input(args[2]);
-    const QDir output(args[3]);
-    const bool process = args.size() > 4 && args[4] == QLatin1String("process");
-    const int memoryMb = args.size() > 5 ? args[5].toInt() : 900;
-    tiledImageManager.limit = memoryMb * 4;
+    BwObjectProject project;
+    SfgConfigObjectOutputHtmlCss *item = nullptr;
+    QSize source;
+    QSize size;
+    int levels = 0;
+};
 
+std::unique_ptr<Work> makeWork(const QDir &input, const QDir &output, bool process)
+{
     const QStringList files = input.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
     if (files.isEmpty()) {
         std::fprintf(stderr, "no pictures in %s\n", qPrintable(input.path()));
-        return 2;
+        return nullptr;
     }
+    auto work = std::make_unique<Work>();
     const QSize source = QImageReader(input.filePath(files.first())).size();
-
-    initConfigMaps();
-    initObjectConfigMaps();
-    BwObjectProject project;
+    BwObjectProject &project = work->project;
     const QString xml = QStringLiteral(
         "<c><object><input><columns>%1</columns></input><output><htmlcss><html><enabled>0</enabled></html>"
         "</htmlcss></output></object></c>").arg(files.size());
     if (project.initFromConfigString(xml) != 0)
-        return 1;
+        return nullptr;
     project.init(files.size(), 1, 1, 1);
     for (int i = 0; i < files.size(); ++i)
         project.images[i]->fileName = input.absoluteFilePath(files[i]);
+    project.updateToConfig();
 
     QSize size = source;
     if (process) {
@@ -114,6 +131,42 @@ int publish(const QStringList &args)
     const QVector<QSize> levels = levelSizes(size);
     for (const QSize &level : levels)
         item->addNewLevelTile()->setWidth(level.width());
+    work->item = item;
+    work->source = source;
+    work->size = size;
+    work->levels = int(levels.size());
+    return work;
+}
+
+int writeProject(const QStringList &args)
+{
+    initConfigMaps();
+    initObjectConfigMaps();
+    const bool process = args.size() > 5 && args[5] == QLatin1String("process");
+    const std::unique_ptr<Work> work = makeWork(QDir(args[2]), QDir(args[3]), process);
+    if (!work)
+        return 1;
+    return work->project.saveConfigAs(args[4]) == 0 ? 0 : 1;
+}
+
+int publish(const QStringList &args)
+{
+    const bool process = args.size() > 4 && args[4] == QLatin1String("process");
+    const int memoryMb = args.size() > 5 ? args[5].toInt() : 0;
+    if (memoryMb > 0)
+        tiledImageManager.limit = memoryMb * 4;
+
+    initConfigMaps();
+    initObjectConfigMaps();
+    const std::unique_ptr<Work> work = makeWork(QDir(args[2]), QDir(args[3]), process);
+    if (!work)
+        return 2;
+    BwObjectProject &project = work->project;
+    SfgConfigObjectOutputHtmlCss *item = work->item;
+    const QSize source = work->source;
+    const QSize size = work->size;
+    // The real program reads the first picture's size before it exports.
+    project.loadFirstThumbnail();
 
     ErrorPrinter progress;
     QElapsedTimer timer;
@@ -124,10 +177,29 @@ int publish(const QStringList &args)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("pictures %d  source %dx%d  tiled %dx%d  levels %d  tiles %d  threads %d  process %d\n",
-                int(files.size()), source.width(), source.height(), size.width(), size.height(), int(levels.size()),
+                int(project.images.size()), source.width(), source.height(), size.width(), size.height(), work->levels,
                 int(item->createdFiles.size()) - 2, QThread::idealThreadCount(), process ? 1 : 0);
     std::printf("wall_ms %lld  peak_rss_mb %ld\n", ms, usage.ru_maxrss / 1024);
     return result;
+}
+
+// The thumbnails of every picture, as opening such a project in the window builds them.
+int thumbnails(const QStringList &args)
+{
+    initConfigMaps();
+    initObjectConfigMaps();
+    const std::unique_ptr<Work> work = makeWork(QDir(args[2]), QDir(args[2]), false);
+    if (!work)
+        return 2;
+    QElapsedTimer timer;
+    timer.start();
+    work->project.loadThumbnails(nullptr);
+    const qint64 ms = timer.elapsed();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("pictures %d  thumbnails_ms %lld  peak_rss_mb %ld\n", int(work->project.images.size()), ms,
+                usage.ru_maxrss / 1024);
+    return 0;
 }
 
 // PSNR over the pixels both tile sets hold of each picture position. Our
@@ -186,6 +258,78 @@ int compare(const QStringList &args)
     return 0;
 }
 
+// PSNR of the full-size level against a reference picture of that size.
+// Our level 0 is vips's deepest level; vips's tiles carry no border on the
+// picture's edges.
+int fidelity(const QStringList &args)
+{
+    const QDir tiles(args[2]);
+    const bool vips = args[3] == QLatin1String("vips");
+    const QImage reference = QImage(args[4]).convertToFormat(QImage::Format_RGB32);
+    if (reference.isNull()) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(args[4]));
+        return 1;
+    }
+    const QString level = vips ? QString::number(levelSizes(reference.size()).size() - 1) : QStringLiteral("0");
+    const int cols = (reference.width() + tileSize - 1) / tileSize;
+    const int rows = (reference.height() + tileSize - 1) / tileSize;
+    double sum = 0;
+    qint64 count = 0;
+    for (int ty = 0; ty < rows; ++ty) {
+        for (int tx = 0; tx < cols; ++tx) {
+            const QImage tile =
+                QImage(tiles.filePath(QStringLiteral("%1/%2_%3.jpg").arg(level).arg(tx).arg(ty))).convertToFormat(QImage::Format_RGB32);
+            if (tile.isNull()) {
+                std::fprintf(stderr, "missing tile %d_%d\n", tx, ty);
+                return 1;
+            }
+            const int x0 = vips ? qMax(0, tx * tileSize - overlap) : tx * tileSize - overlap;
+            const int y0 = vips ? qMax(0, ty * tileSize - overlap) : ty * tileSize - overlap;
+            // Only the tile's own square, not its border.
+            for (int y = ty * tileSize; y < qMin((ty + 1) * tileSize, reference.height()); ++y) {
+                const QRgb *a = reinterpret_cast<const QRgb *>(tile.constScanLine(y - y0));
+                const QRgb *b = reinterpret_cast<const QRgb *>(reference.constScanLine(y));
+                for (int x = tx * tileSize; x < qMin((tx + 1) * tileSize, reference.width()); ++x) {
+                    const QRgb p = a[x - x0];
+                    const QRgb q = b[x];
+                    const int d[3] = {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)};
+                    sum += d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+                    count += 3;
+                }
+            }
+        }
+    }
+    const double mse = sum / qMax<qint64>(count, 1);
+    std::printf("level0 psnr_db %.2f\n", mse > 0 ? 10 * std::log10(255.0 * 255.0 / mse) : 99.0);
+    return 0;
+}
+
+// An sRGB profile as cameras embed one: version 2, the sRGB primaries and
+// white, and a tone curve of 1024 samples (about 2.7 KB).
+int writeSrgb(const QStringList &args)
+{
+    std::vector<cmsUInt16Number> samples(1024);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const double v = double(i) / 1023.0;
+        const double linear = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        samples[i] = cmsUInt16Number(std::floor(linear * 65535.0 + 0.5));
+    }
+    cmsToneCurve *curve = cmsBuildTabulatedToneCurve16(nullptr, cmsUInt32Number(samples.size()), samples.data());
+    cmsToneCurve *curves[3] = {curve, curve, curve};
+    const cmsCIExyY white = {0.3127, 0.3290, 1.0};
+    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
+    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsFreeToneCurve(curve);
+    cmsSetProfileVersion(profile, 2.1);
+    cmsMLU *description = cmsMLUalloc(nullptr, 1);
+    cmsMLUsetASCII(description, "en", "US", "sRGB, as a camera embeds it");
+    cmsWriteTag(profile, cmsSigProfileDescriptionTag, description);
+    cmsMLUfree(description);
+    const bool saved = cmsSaveProfileToFile(profile, QFile::encodeName(args[2]).constData());
+    cmsCloseProfile(profile);
+    return saved ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -196,9 +340,21 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() >= 4 && args[1] == QLatin1String("publish"))
         return publish(args);
+    if (args.size() >= 5 && args[1] == QLatin1String("project"))
+        return writeProject(args);
+    if (args.size() >= 3 && args[1] == QLatin1String("thumbnails"))
+        return thumbnails(args);
     if (args.size() >= 6 && args[1] == QLatin1String("compare"))
         return compare(args);
+    if (args.size() >= 5 && args[1] == QLatin1String("fidelity"))
+        return fidelity(args);
+    if (args.size() >= 3 && args[1] == QLatin1String("srgb"))
+        return writeSrgb(args);
     std::fprintf(stderr, "usage: bench_publish publish <input> <output> [process] [memory MB]\n"
-                         "       bench_publish compare <our tiles> <vips files> <width> <height> [levels]\n");
+                         "       bench_publish project <input> <output> <project file> [process]\n"
+                         "       bench_publish thumbnails <input>\n"
+                         "       bench_publish compare <our tiles> <vips files> <width> <height> [levels]\n"
+                         "       bench_publish fidelity <tiles> ours|vips <reference picture>\n"
+                         "       bench_publish srgb <file>\n");
     return 2;
 }

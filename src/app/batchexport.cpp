@@ -153,7 +153,12 @@ int exportObjectAll(const QString &projectFile, BwProgress *progress, const QStr
         && !confirmInDialog<DialogImageProcessing>(project.data(),
                                                    QCoreApplication::translate("Main", "Image Processing %1").arg(name)))
         return BatchRejectedProcessing;
-    project->loadThumbnails(progress);
+    // Thumbnails only for the dialogs that show them; an export needs just
+    // what the first one records.
+    if (flags & (BatchAskProcess | BatchAskViewingParameters | BatchAskUserData))
+        project->loadThumbnails(progress);
+    else
+        project->loadFirstThumbnail();
     if ((flags & BatchAskViewingParameters)
         && !confirmInDialog<DialogObjectViewingParameter>(
             project.data(), QCoreApplication::translate("Main", "Viewing Parameters %1").arg(name)))

@@ -147,6 +147,9 @@ public:
     static QByteArray adobeRgbProfile();
     // The sRGB profile pictures converted to sRGB carry, built once.
     static QByteArray srgbProfile();
+    // Whether pixels in `profile` are sRGB pixels (within one level of 255):
+    // true for no profile and for any sRGB profile, however it is written.
+    static bool profileIsSrgb(const QByteArray &profile);
 
     // EXIF block (a TIFF structure) of a JPEG or Photoshop file.
     void decodeExif(const QByteArray &exif);

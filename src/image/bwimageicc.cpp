@@ -4,6 +4,8 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QSettings>
 
 #include <lcms2.h>
@@ -245,6 +247,59 @@ QByteArray BwImage::adobeRgbProfile()
 {
     static const QByteArray bytes = buildAdobeRgbProfile();
     return bytes;
+}
+
+namespace {
+
+// Converts a grid of colours from the profile to sRGB and looks for any that
+// moves by more than one level.
+bool measureSrgb(const QByteArray &profile)
+{
+    cmsHPROFILE source = openProfile(profile);
+    if (!source)
+        return false;
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHTRANSFORM transform =
+        srgb ? cmsCreateTransform(source, TYPE_RGB_8, srgb, TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC, 0) : nullptr;
+    bool same = transform != nullptr;
+    if (transform) {
+        constexpr int steps = 9;
+        std::vector<uchar> in, out(size_t(steps * steps * steps) * 3);
+        for (int r = 0; r < steps; ++r)
+            for (int g = 0; g < steps; ++g)
+                for (int b = 0; b < steps; ++b)
+                    for (int v : {r, g, b})
+                        in.push_back(uchar(qMin(255, v * 32)));
+        cmsDoTransform(transform, in.data(), out.data(), cmsUInt32Number(steps * steps * steps));
+        for (size_t i = 0; i < in.size() && same; ++i)
+            same = std::abs(int(in[i]) - int(out[i])) <= 1;
+        cmsDeleteTransform(transform);
+    }
+    if (srgb)
+        cmsCloseProfile(srgb);
+    cmsCloseProfile(source);
+    return same;
+}
+
+} // namespace
+
+bool BwImage::profileIsSrgb(const QByteArray &profile)
+{
+    if (profile.isEmpty())
+        return true;
+    // Every picture of a movie usually carries the same profile: measure it once.
+    static QMutex mutex;
+    static QHash<QByteArray, bool> known;
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = known.constFind(profile);
+        if (it != known.constEnd())
+            return it.value();
+    }
+    const bool srgb = measureSrgb(profile);
+    QMutexLocker lock(&mutex);
+    known.insert(profile, srgb);
+    return srgb;
 }
 
 void BwImage::testForAdobeRGB()

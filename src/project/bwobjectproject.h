@@ -139,6 +139,9 @@ public:
 
     // Thumbnails of every slot, cancellable; the preview of the start view.
     void loadThumbnails(BwProgress *progress);
+    // Only the first slot's thumbnail, for work that shows no thumbnails but
+    // needs what building one records: the pictures' size and the time stamp.
+    void loadFirstThumbnail();
     QImage getPreviewImage(int width, int height) override;
 
     // Output caches: every slot's processed picture encoded at `size`, with
@@ -212,4 +215,6 @@ private:
 
     // Hotspot masks waiting for the project's save, by file name.
     QMap<QString, QImage> stagedMasks;
+    // The time stamp from the first slot's picture date (not for movie inputs).
+    void takeTimeStamp();
 };

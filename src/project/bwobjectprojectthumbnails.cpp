@@ -31,13 +31,25 @@ void BwObjectProject::loadThumbnails(BwProgress *progress)
         }
         batch.finish();
     }
-    if (inputType() != ObjectInputQtvr)
-        if (const QSharedPointer<BwObjectImage> first = image(0, 0, 0, 0))
-            timeStamp = first->sourceDate;
+    takeTimeStamp();
     if (sub)
         sub->stop();
     if (progress)
         progress->stop();
+}
+
+void BwObjectProject::loadFirstThumbnail()
+{
+    if (const QSharedPointer<BwObjectImage> first = image(0, 0, 0, 0))
+        first->loadThumbnail(nullptr);
+    takeTimeStamp();
+}
+
+void BwObjectProject::takeTimeStamp()
+{
+    if (inputType() != ObjectInputQtvr)
+        if (const QSharedPointer<BwObjectImage> first = image(0, 0, 0, 0))
+            timeStamp = first->sourceDate;
 }
 
 QImage BwObjectProject::getPreviewImage(int width, int height)

@@ -28,14 +28,14 @@ qint64 BwPipelineBatch::reservation(const BwPipelineTask *task) const
 {
     // Unknown sizes count like the largest slot seen, or the whole budget
     // before any slot was measured.
-    const qint64 bytes = task->estimate > 0 ? task->estimate : (largestSeen > 0 ? largestSeen : budget);
-    return std::min(bytes, budget);
+    const qint64 front = task->estimate > 0 ? task->estimate : (largestSeen > 0 ? largestSeen : budget);
+    return std::min(std::max(front, task->backEstimate), budget);
 }
 
 void BwPipelineBatch::submit(BwPipelineTask *task)
 {
     const qint64 bytes = reservation(task);
-    while (frontsRunning > 0 && (frontsRunning >= workerCount || reserved + bytes > budget))
+    while (pending > 0 && (frontsRunning >= workerCount || reserved + bytes > budget))
         serve(true);
     while (serve(false)) {
     }
@@ -85,10 +85,14 @@ bool BwPipelineBatch::serve(bool wait)
     if (event.stage == Stage::Front) {
         reserved -= reservations.take(task);
         largestSeen = std::max(largestSeen, task->measured);
+        const qint64 back = std::clamp<qint64>(task->backEstimate, 0, budget);
+        reservations.insert(task, back);
+        reserved += back;
         --frontsRunning;
         task->middle();
         start(task, Stage::Back);
     } else {
+        reserved -= reservations.take(task);
         task->done();
         task->forwardErrors();
         delete task;

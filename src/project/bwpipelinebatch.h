@@ -12,9 +12,10 @@ class BwPipelineTask;
 // Processes grid slots several at once, one slot per worker thread, so that
 // the decoding of one picture overlaps the work on others. Only the pixel
 // steps run on the workers; middle() and done() run on the calling thread
-// inside submit() and finish(). The front steps in flight together hold at
-// most the memory budget (at least one always runs), so peak memory follows
-// the budget, not the number of slots.
+// inside submit() and finish(). The slots in flight together hold at most the
+// memory budget (at least one always runs): a slot counts its front estimate
+// until its front step ends and its back estimate from then until it is done,
+// so peak memory follows the budget, not the number of slots.
 class BwPipelineBatch
 {
 public:

@@ -36,6 +36,11 @@ public:
     qint64 estimate = 0;
     // Memory the front step did hold, for estimating later slots.
     qint64 measured = 0;
+    // Memory the back step may hold, with what the front step hands over. A
+    // slot is admitted for the larger of the two estimates and keeps this one
+    // reserved from the end of its front step until done(); the front step may
+    // correct it once it knows the picture.
+    qint64 backEstimate = 0;
     bool onWorker = false;
 
 protected:

@@ -100,17 +100,25 @@ BwImage *BwProcessingSettings::loadPre(QSize target, BwProgress *progress, QDate
 {
     if (!decodesRegion())
         return nullptr;
-    const QFileInfo info(sourceFile);
     const QSize size = QImageReader(sourceFile).size();
-    if (!info.isFile() || !size.isValid())
+    if (!QFileInfo(sourceFile).isFile() || !size.isValid())
         return nullptr;
     *rect = imageRect(size);
-    const int d = reductionFor(*rect, target);
+    BwImage *picture = loadRegion(*rect, target, background, progress, date, reduction);
+    applyLevels(picture);
+    return picture;
+}
+
+BwImage *BwProcessingSettings::loadRegion(QRect rect, QSize target, BwColor fill, BwProgress *progress,
+                                          QDateTime *date, int *reduction) const
+{
+    const QFileInfo info(sourceFile);
+    const int d = reductionFor(rect, target);
     *reduction = d;
     auto *picture = new BwImage;
     BwImageReaderWriterJpeg reader(picture, 90, true);
     reader.setReduction(d);
-    reader.setRegion(QRect(rect->left() / d, rect->top() / d, rect->width() / d, rect->height() / d), background);
+    reader.setRegion(QRect(rect.left() / d, rect.top() / d, rect.width() / d, rect.height() / d), fill);
     picture->fileName = info.absoluteFilePath();
     picture->suffix = info.suffix().toLower();
     // A damaged file is left to the full decode, which reports it.
@@ -120,7 +128,6 @@ BwImage *BwProcessingSettings::loadPre(QSize target, BwProgress *progress, QDate
     }
     if (date)
         *date = info.lastModified();
-    applyLevels(picture);
     return picture;
 }
 

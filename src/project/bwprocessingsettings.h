@@ -40,6 +40,11 @@ public:
     // loadSource() and pre() do the work), or when it cannot be read.
     BwImage *loadPre(QSize target, BwProgress *progress, QDateTime *date, QRect *rect, int *reduction) const;
     static constexpr double reductionMargin = 1.5;
+    // loadPre()'s decoding alone, for a source that decodesRegion(): `rect`
+    // of the source (parts beyond it `fill`), reduced as loadPre() does for
+    // `target`, without levels.
+    BwImage *loadRegion(QRect rect, QSize target, BwColor fill, BwProgress *progress, QDateTime *date,
+                        int *reduction) const;
 
     // The picture turned by the crop orientation; the unturned one is deleted.
     BwImage *turn(BwImage *source) const;

@@ -5,6 +5,7 @@
 #include "project/bwobjectproject.h"
 
 #include <QDebug>
+#include <QImageReader>
 
 BwThumbnailTask::BwThumbnailTask(BwObjectImage *slot, BwProgress *progress)
     : BwPipelineTask(progress)
@@ -16,7 +17,7 @@ BwThumbnailTask::BwThumbnailTask(BwObjectImage *slot, BwProgress *progress)
     , thumbnailSize(slot->project->thumbnailSize)
     , settings(slot->processingSettings())
 {
-    estimate = settings.estimateBytes();
+    estimate = settings.estimateBytes(thumbnailSize >= 1 ? QSize(thumbnailSize, thumbnailSize) : QSize());
 }
 
 BwThumbnailTask::~BwThumbnailTask()
@@ -24,8 +25,20 @@ BwThumbnailTask::~BwThumbnailTask()
     delete picture;
 }
 
+namespace {
+
+// Thumbnail size of a w x h cut: `edge` on the longer side.
+QSize thumbnailSizeOf(qint64 w, qint64 h, int edge)
+{
+    return w > h ? QSize(edge, int(h * edge / w)) : QSize(int(w * edge / h), edge);
+}
+
+} // namespace
+
 void BwThumbnailTask::front()
 {
+    if (thumbnailSize >= 1 && settings.decodesRegion() && frontReduced())
+        return;
     BwImage *source = settings.loadSource(pixelProgress(), &date);
     if (!source || source->isNull()) {
         delete source;
@@ -42,19 +55,49 @@ void BwThumbnailTask::front()
         delete cut;
         return;
     }
+    finishFront(cut);
+}
+
+bool BwThumbnailTask::frontReduced()
+{
+    // The JPEG reader decodes only the output rectangle, as small as the
+    // thumbnail allows (its scaled inverse DCT), instead of the whole picture.
+    const QSize size = QImageReader(settings.sourceFile).size();
+    if (!size.isValid())
+        return false;
+    const QRect cutRect = settings.imageRect(size);
+    if (cutRect.width() <= 0 || cutRect.height() <= 0)
+        return false;
+    int reduction = 1;
+    BwImage *cut = settings.loadRegion(cutRect, thumbnailSizeOf(cutRect.width(), cutRect.height(), thumbnailSize),
+                                       BwColor(0, 0, 0, 0), pixelProgress(), &date, &reduction);
+    if (cut->isNull()) {
+        delete cut;
+        return true;
+    }
+    hasPicture = true;
+    sourceSize = size;
+    rect = cutRect;
+    measured = cut->bytesPerLine() * cut->height;
+    finishFront(cut, rect.size());
+    return true;
+}
+
+void BwThumbnailTask::finishFront(BwImage *cut, QSize cutSize)
+{
     if (cut->isNull()) {
         delete cut;
         return;
     }
-    const qint64 w = cut->width, h = cut->height;
-    const int tw = w > h ? thumbnailSize : int(w * thumbnailSize / h);
-    const int th = w > h ? int(h * thumbnailSize / w) : thumbnailSize;
+    // The scale relates the thumbnail to source pixels, whatever the decoder reduced.
+    const QSize full = cutSize.isValid() ? cutSize : QSize(cut->width, cut->height);
+    const QSize size = thumbnailSizeOf(full.width(), full.height(), thumbnailSize);
     auto *scaled = new BwImage;
-    scaled->scaleImage(cut, pixelProgress(), unsigned(tw), unsigned(th));
+    scaled->scaleImage(cut, pixelProgress(), unsigned(size.width()), unsigned(size.height()));
     delete cut;
     scaled->convertToIccProfile(QByteArray());
-    scale = float(tw) / float(w);
-    thumbnailRect = QRect(0, 0, tw, th);
+    scale = float(size.width()) / float(full.width());
+    thumbnailRect = QRect(QPoint(0, 0), size);
     qDebug() << "Thumbnail of" << rect << "to" << thumbnailRect << " s=" << scale;
     picture = settings.pre(scaled, thumbnailRect);
     delete scaled;

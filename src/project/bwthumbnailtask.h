@@ -31,6 +31,13 @@ public:
     QSharedPointer<BwObjectImage> keep;
 
 private:
+    // front() through the JPEG reader's reduced decoding of the output
+    // rectangle; false when the header cannot be read (the full road then reports).
+    bool frontReduced();
+    // Scales the cut to the thumbnail and pre-processes it; `cutSize` is the
+    // cut's size in source pixels when the decoder reduced it.
+    void finishFront(BwImage *cut, QSize cutSize = QSize());
+
     BwObjectImage *slot;
     BwObjectProject *project;
     int column;

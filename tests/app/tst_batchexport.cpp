@@ -94,6 +94,7 @@ private slots:
     void confirmationDialogAnswerDecides();
     void errorsSummedUpWithWindow_data();
     void errorsSummedUpWithWindow();
+    void exportBuildsNoThumbnails();
 
 private:
     struct Result
@@ -340,6 +341,33 @@ void TestBatchExport::errorsSummedUpWithWindow()
     QVERIFY2(box.contains(QStringLiteral("doesn't match")), qPrintable(box));
     QVERIFY2(box.contains(QStringLiteral("none.png")), qPrintable(box));
 }
+
+// A progress that keeps every label it is given.
+class LabelProgress : public BwProgress
+{
+public:
+    void setLabel(const QString &label) override
+    {
+        labels.append(label);
+        BwProgress::setLabel(label);
+    }
+    QStringList labels;
+};
+
+// Without a dialog that shows them nobody sees thumbnails: the run must not
+// decode every picture for them.
+void TestBatchExport::exportBuildsNoThumbnails()
+{
+    LabelProgress progress;
+    const QString output = m_root + QStringLiteral("/vase/vase.sfgr");
+    QFile::remove(output);
+    const int code = exportObjectAll(m_root + QStringLiteral("/turn.sfgr"), &progress, m_root + QStringLiteral("/vase"),
+                                     BatchNoOutput | BatchCreateProjectFile, nullptr);
+    QCOMPARE(code, int(BatchDone));
+    QVERIFY2(!progress.labels.contains(QStringLiteral("Loading Thumbnails")), qPrintable(progress.labels.join(", ")));
+    QCOMPARE(projectPictures(output).size(), 12);
+}
+
 
 int main(int argc, char *argv[])
 {

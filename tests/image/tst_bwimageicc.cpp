@@ -34,6 +34,23 @@ QByteArray adobeExif(quint32 colorSpace, quint32 whiteX)
     return first.buildWith(34665, TiffBuilder(false).shortValue(40961, quint16(colorSpace)));
 }
 
+// An RGB profile with the sRGB primaries and white and the given tone curve,
+// written by Little CMS as version 4.
+QByteArray rgbProfile(cmsToneCurve *curve)
+{
+    const cmsCIExyY white = {0.3127, 0.3290, 1.0};
+    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
+    cmsToneCurve *curves[3] = {curve, curve, curve};
+    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsFreeToneCurve(curve);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    QByteArray bytes(int(size), '\0');
+    cmsSaveProfileToMem(profile, bytes.data(), &size);
+    cmsCloseProfile(profile);
+    return bytes;
+}
+
 } // namespace
 
 class TestBwImageIcc : public QObject
@@ -149,6 +166,28 @@ private slots:
         QVERIFY(!image.convertToIccProfile("garbage"));
         QCOMPARE(image.icc, BwImage::srgbProfile());
         QCOMPARE(image.toQImageCms("garbage"), image.toQImage());
+    }
+
+    // sRGB is recognised by what the profile does, not by its bytes.
+    void profileIsSrgb_data()
+    {
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<bool>("srgb");
+        const double srgbCurve[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
+        QTest::newRow("none") << QByteArray() << true;
+        QTest::newRow("built-in sRGB") << BwImage::srgbProfile() << true;
+        QTest::newRow("sRGB written anew") << rgbProfile(cmsBuildParametricToneCurve(nullptr, 4, srgbCurve)) << true;
+        QTest::newRow("sRGB primaries, gamma 2.2") << rgbProfile(cmsBuildGamma(nullptr, 2.2)) << false;
+        QTest::newRow("Adobe RGB") << BwImage::adobeRgbProfile() << false;
+        QTest::newRow("unreadable") << QByteArray("not a profile") << false;
+    }
+
+    void profileIsSrgb()
+    {
+        QFETCH(QByteArray, profile);
+        QTEST(BwImage::profileIsSrgb(profile), "srgb");
+        // Asked again, from the memory of the first answer.
+        QTEST(BwImage::profileIsSrgb(profile), "srgb");
     }
 
     void displayConversion_data()

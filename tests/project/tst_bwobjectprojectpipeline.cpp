@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -301,6 +302,57 @@ private slots:
         QVERIFY(project->images[1]->thumbnail.isNull());
         QCOMPARE(project->images[1]->sourceSize, QSize(-1, -1));
         QCOMPARE(project->timeStamp, project->images[0]->sourceDate);
+    }
+
+    // A JPEG source is decoded at reduced size, only within the output
+    // rectangle; its thumbnail must match the one of the same picture read
+    // whole (a PNG), transparent beyond the source included.
+    void jpegThumbnailMatchesWholeDecode_data()
+    {
+        QTest::addColumn<QRect>("crop");
+        QTest::newRow("whole picture") << QRect();
+        QTest::newRow("crop inside") << QRect(200, 100, 1000, 800);
+        QTest::newRow("crop beyond the source") << QRect(800, 600, 1000, 800);
+    }
+
+    void jpegThumbnailMatchesWholeDecode()
+    {
+        QFETCH(QRect, crop);
+        auto project = newProject(2);
+        const QString png = writePicture(dir, QStringLiteral("whole.png"), 1600, 1200);
+        const QString jpeg = dir.filePath(QStringLiteral("whole.jpg"));
+        QVERIFY(QImage(png).save(jpeg, "JPG", 100));
+        project->images[0]->fileName = png;
+        project->images[1]->fileName = jpeg;
+        if (crop.isValid()) {
+            SfgConfigObjectCrop *c = processing(project.get())->crop;
+            c->setEnable(true);
+            c->setXpos(crop.x());
+            c->setYpos(crop.y());
+            c->setWidth(crop.width());
+            c->setHeight(crop.height());
+        }
+        project->loadThumbnails(nullptr);
+        const QImage whole = project->images[0]->thumbnail;
+        const QImage reduced = project->images[1]->thumbnail;
+        QCOMPARE(project->images[1]->sourceSize, QSize(1600, 1200));
+        QVERIFY(!whole.isNull());
+        QCOMPARE(reduced.size(), whole.size());
+        // The reduced decode samples up to half a source pixel off, which
+        // moves the soft edge of the transparent part by a fraction of a
+        // thumbnail pixel: partly transparent pixels are left out.
+        int worst = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                const QRgb a = whole.pixel(x, y), b = reduced.pixel(x, y);
+                const auto partial = [](QRgb c) { return qAlpha(c) > 0 && qAlpha(c) < 255; };
+                if (partial(a) || partial(b))
+                    continue;
+                worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b)),
+                              qAbs(qAlpha(a) - qAlpha(b))});
+            }
+        }
+        QVERIFY2(worst <= 6, qPrintable(QStringLiteral("largest difference %1 levels").arg(worst)));
     }
 
     void thumbnailDropsCaches()

@@ -458,6 +458,10 @@ bool BwImageReaderWriterJpeg::save(QIODevice *device, BwProgress *progress)
         q = optionQuality;
     if (picture->options.value("progressive", false).toBool())
         jpeg_simple_progression(&cinfo);
+    // Huffman tables fitted to the picture: smaller files for a second pass
+    // over the coefficients.
+    if (picture->options.value("optimize", false).toBool())
+        cinfo.optimize_coding = TRUE;
     jpeg_set_quality(&cinfo, q, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
 

@@ -7,6 +7,8 @@
 
 #include <QDebug>
 
+#include <cmath>
+
 namespace {
 
 // Size of each level, each scaled from the previous one as the tiling does.
@@ -40,7 +42,12 @@ BwTileTask::BwTileTask(const QSharedPointer<BwObjectImage> &slot, int gridIndex,
     , sourceSize(sourceSize)
     , settings(slot->processingSettings())
 {
-    estimate = settings.estimateBytes();
+    // The front step holds the cut picture (decoded straight into it where
+    // the reader can); the back step the picture and the next level, or the
+    // picture and its post-processed copy when masks are painted.
+    const qint64 bytes = 4 * qint64(qMax(sourceSize.width(), 0)) * qMax(sourceSize.height(), 0);
+    estimate = settings.estimateBytes(sourceSize);
+    backEstimate = settings.masksEnabled ? 2 * bytes : bytes + bytes / 4;
 }
 
 BwTileTask::~BwTileTask()
@@ -50,6 +57,16 @@ BwTileTask::~BwTileTask()
 
 void BwTileTask::front()
 {
+    // A JPEG source is decoded only within the output rectangle, at full size.
+    int reduction = 1;
+    picture = settings.loadPre(QSize(), pixelProgress(), nullptr, &rect, &reduction);
+    if (picture) {
+        loaded = !picture->isNull();
+        measured = picture->bytesPerLine() * picture->height;
+        if (!loaded)
+            useBlank();
+        return;
+    }
     BwImage *source = settings.sourceFile.isEmpty() ? nullptr : settings.loadSource(pixelProgress(), nullptr);
     if (source && !source->isNull()) {
         loaded = true;
@@ -67,14 +84,18 @@ void BwTileTask::front()
         }
     }
     delete source;
-    if (!picture || picture->isNull()) {
-        // A slot without a usable picture is tiled blank, so that the
-        // player finds every tile it asks for.
-        delete picture;
-        picture = new BwImage(sourceSize.width(), sourceSize.height(), BwImageFormat8, BwColor(0, 0, 0, 1));
-        rect = QRect(QPoint(0, 0), sourceSize);
-        loaded = false;
-    }
+    if (!picture || picture->isNull())
+        useBlank();
+}
+
+void BwTileTask::useBlank()
+{
+    // A slot without a usable picture is tiled blank, so that the player
+    // finds every tile it asks for.
+    delete picture;
+    picture = new BwImage(sourceSize.width(), sourceSize.height(), BwImageFormat8, BwColor(0, 0, 0, 1));
+    rect = QRect(QPoint(0, 0), sourceSize);
+    loaded = false;
 }
 
 void BwTileTask::middle()
@@ -93,7 +114,8 @@ void BwTileTask::back()
 {
     // Each level is scaled from the previous one; a picture is freed as soon
     // as nothing needs it any more, so a task holds at most two levels and
-    // one post-processed copy.
+    // one post-processed copy, of a band of tile rows when only sharpening
+    // needs it.
     BwImage *current = picture;
     picture = nullptr;
     const bool post = loaded && (settings.sharpenEnabled || settings.masksEnabled);
@@ -114,15 +136,38 @@ void BwTileTask::back()
             }
         }
         const float s = float(double(current->width) / double(sourceSize.width()));
-        BwImage *levelPicture = post ? settings.post(current, masks.value(i), s) : current;
         QMap<QChar, int> variables;
         variables[QLatin1Char('c')] = gridIndex;
         variables[QLatin1Char('r')] = i;
         variables[QLatin1Char('l')] = count - 1 - i;
         const QString prefix = QStringLiteral("mres_%1_%2").arg(gridIndex).arg(count - 1 - i);
-        tiler.tileLevel(levelPicture, variables, levels.at(i).embed, prefix, i);
-        if (levelPicture != current)
-            delete levelPicture;
+        if (post && !settings.masksEnabled) {
+            tileSharpenedInBands(current, s, variables, levels.at(i).embed, prefix, i);
+        } else {
+            BwImage *levelPicture = post ? settings.post(current, masks.value(i), s) : current;
+            tiler.tileLevel(levelPicture, variables, levels.at(i).embed, prefix, i);
+            if (levelPicture != current)
+                delete levelPicture;
+        }
     }
     delete current;
+}
+
+void BwTileTask::tileSharpenedInBands(BwImage *level, float scale, const QMap<QChar, int> &variables, bool embed,
+                                      const QString &prefix, int index)
+{
+    // The sharpening reads at most half its kernel (2 (1 + radius) + 1
+    // taps) beyond a row; each band carries that much more of the level on
+    // both sides, so its own rows come out as in the whole level.
+    const int margin = int(std::ceil(1.0 + settings.radius)) + 1;
+    const int rows = (level->height + tiler.tileSize - 1) / tiler.tileSize;
+    for (int row = 0; row < rows; ++row) {
+        const int top = qMax(0, tiler.bandTop(row) - margin);
+        const int bottom = qMin(level->height, tiler.bandBottom(row, level->height) + margin);
+        BwImage *band = BwProcessingSettings::cut(level, QRect(0, top, level->width, bottom - top), BwColor(0, 0, 0, 0));
+        BwImage *sharpened = settings.post(band, QImage(), scale);
+        delete band;
+        tiler.tileRows(sharpened, top, level->height, row, row, variables, embed, prefix, index);
+        delete sharpened;
+    }
 }

@@ -45,6 +45,12 @@ public:
     bool loaded = false;
 
 private:
+    // Replaces the picture with a blank one of the tiled size.
+    void useBlank();
+    // Post-processes (sharpens) and tiles a level a band of tile rows at a time.
+    void tileSharpenedInBands(BwImage *level, float scale, const QMap<QChar, int> &variables, bool embed,
+                              const QString &prefix, int index);
+
     BwObjectProject *project;
     int column;
     int row;

@@ -4,7 +4,6 @@
 #include "publish/html5/bwxmlvrobject.h"
 
 #include "foundation/bwprogress.h"
-#include "foundation/bwsystemhelpers.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "project/bwpipelinebatch.h"
@@ -16,6 +15,10 @@
 #include <QCoreApplication>
 
 namespace {
+
+// Pixels in flight while tiling, with the program itself and the allocator's
+// slack well under 1 GiB.
+constexpr qint64 tilingBudget = qint64(896) << 20;
 
 // Hands a finished task's results to the writer.
 class WriterTileTask : public BwTileTask
@@ -111,20 +114,10 @@ void BwXmlVrObject::addTiledImages(BwProgress *progress, bool generate)
     tiler.overlap = item->levelTileOverlap() ? 1 : 0;
     tiler.quality = item->quality();
 
-    // Pictures are tiled side by side, as many as the memory budget holds.
-    // Loading holds the source and, when it is cut, the cut picture; tiling
-    // holds the picture, its post-processed copy when there is one, and the
-    // next level (8-bit pixels).
-    const BwProcessingSettings first = project->processingSettings(0, 0, 0);
-    const QSize full = project->imageSize(false);
-    const qint64 sourceBytes = 4 * qint64(qMax(full.width(), 1)) * qMax(full.height(), 1);
-    const qint64 pictureBytes = 4 * qint64(sourceSize.width()) * sourceSize.height();
-    const bool cut = first.cropEnabled || !first.offset.isNull();
-    const bool post = first.sharpenEnabled || first.masksEnabled;
-    const qint64 perTask = qMax(sourceBytes + (cut ? pictureBytes : 0), pictureBytes * (post ? 2 : 1) + pictureBytes / 4);
-    const qint64 budget = BwPipelineBatch::defaultBudget();
-    const int workers = int(qBound(qint64(1), budget / qMax(perTask, qint64(1)), qint64(getCpuCount())));
-    BwPipelineBatch batch(budget, workers);
+    // Pictures are tiled side by side, as many as the memory budget holds
+    // (each task estimates its own picture); the budget keeps the whole
+    // export under 1 GiB whatever the number of processors.
+    BwPipelineBatch batch(qMin(BwPipelineBatch::defaultBudget(), tilingBudget));
     forEachSlot(project->columns, project->rows, project->states, progress, [&](int column, int row, int state) {
         const QSharedPointer<BwObjectImage> slot = project->image(column, row, state, 0);
         if (slot)

@@ -39,20 +39,42 @@ bool LevelTiler::save(BwImage *tile, const QString &name) const
 void LevelTiler::tileLevel(BwImage *picture, QMap<QChar, int> variables, bool embed, const QString &embedPrefix,
                            int level)
 {
-    if (!picture || picture->width <= 0 || picture->height <= 0 || tileSize < 1)
+    if (!picture || tileSize < 1)
+        return;
+    tileRows(picture, 0, picture->height, 0, (picture->height + tileSize - 1) / tileSize - 1, variables, embed,
+             embedPrefix, level);
+}
+
+int LevelTiler::bandTop(int row) const
+{
+    return qMax(0, row * tileSize - overlap);
+}
+
+int LevelTiler::bandBottom(int row, int height) const
+{
+    return qMin(height, (row + 1) * tileSize + overlap);
+}
+
+void LevelTiler::tileRows(BwImage *picture, int top, int height, int firstRow, int lastRow,
+                          QMap<QChar, int> variables, bool embed, const QString &embedPrefix, int level)
+{
+    if (!picture || picture->width <= 0 || height <= 0 || tileSize < 1 || firstRow > lastRow)
+        return;
+    if (top > bandTop(firstRow) || top + picture->height < bandBottom(lastRow, height))
         return;
     const int width = picture->width;
-    const int height = picture->height;
     const int cols = (width + tileSize - 1) / tileSize;
-    const int rows = (height + tileSize - 1) / tileSize;
-    qDebug() << "Saving tiles " << cols << " x " << rows;
+    qDebug() << "Saving tiles " << cols << " x " << lastRow - firstRow + 1;
     QElapsedTimer timer;
     timer.start();
 
+    // Tiles of an sRGB picture carry no profile (viewers take sRGB without
+    // one); all are coded with fitted Huffman tables. Both save bytes, not pixels.
+    const bool keepProfile = !BwImage::profileIsSrgb(picture->icc);
     BwImage buffer;
-    buffer.copyMetaData(picture);
+    buffer.options.insert("optimize", true);
     int made = 0;
-    for (int k = 0; k < cols * rows; ++k) {
+    for (int k = firstRow * cols; k < (lastRow + 1) * cols; ++k) {
         const int tx = k % cols;
         const int ty = k / cols;
         const int tw = qMin(width - tx * tileSize, tileSize) + 2 * overlap;
@@ -87,19 +109,21 @@ void LevelTiler::tileLevel(BwImage *picture, QMap<QChar, int> variables, bool em
             bh = height - y0;
 
         buffer.fill(BwColor(1, 0, 0, 1));
-        buffer.copyFrom(picture, x0, y0, bw, bh, dx, dy);
+        buffer.copyFrom(picture, x0, y0 - top, bw, bh, dx, dy);
+        if (!keepProfile)
+            buffer.icc.clear();
 
         // The border at the picture's edges repeats the outermost pixels.
         if (overlap > 0) {
             if (cutLeft) {
                 for (int y = 0; y < bh; ++y) {
-                    const BwColor c = picture->pixel(0, y0 + y);
+                    const BwColor c = picture->pixel(0, y0 - top + y);
                     buffer.setPixel(0, dy + y, c.r, c.g, c.b, c.a);
                 }
             }
             if (cutRight) {
                 for (int y = 0; y < bh; ++y) {
-                    const BwColor c = picture->pixel(width - 1, y0 + y);
+                    const BwColor c = picture->pixel(width - 1, y0 - top + y);
                     buffer.setPixel(tw - 1, dy + y, c.r, c.g, c.b, c.a);
                 }
             }

@@ -37,6 +37,14 @@ public:
 
     // Tiles one level picture. variables carries c, r and l; x and y are set here.
     void tileLevel(BwImage *picture, QMap<QChar, int> variables, bool embed, const QString &embedPrefix, int level);
+    // Tiles the tile rows firstRow .. lastRow of a level `height` pixels high
+    // from a band of it whose first row is the level's row `top`; the band
+    // must hold bandTop(firstRow) .. bandBottom(lastRow, height) - 1.
+    void tileRows(BwImage *picture, int top, int height, int firstRow, int lastRow, QMap<QChar, int> variables,
+                  bool embed, const QString &embedPrefix, int level);
+    // The level rows that tile row `row` reads, its border included.
+    int bandTop(int row) const;
+    int bandBottom(int row, int height) const;
 
     // The absolute file name of one tile.
     QString tileFileName(const QMap<QChar, int> &variables) const;

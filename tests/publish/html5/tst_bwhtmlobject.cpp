@@ -1,5 +1,9 @@
 #include "foundation/zipfile.h"
 #include "project/sfgconfigobjectcrop.h"
+#include "publish/html5/leveltiler.h"
+#include "image/bwimage.h"
+#include "project/sfgconfigobjectsharpen.h"
+#include "project/bwprocessingsettings.h"
 #include "project/sfgconfigobjecthotspots.h"
 #include "project/sfgconfigobjectimageprocessing.h"
 #include "project/sfgconfigobjectoutputleveltile.h"
@@ -16,6 +20,8 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace PublishFixture;
 
@@ -243,6 +249,65 @@ private slots:
         for (QDomElement e = input.firstChildElement("level"); !e.isNull(); e = e.nextSiblingElement("level"))
             widths << e.attribute("width") + QLatin1Char('x') + e.attribute("height");
         QCOMPARE(widths, QStringList({"200x150", "100x75"}));
+    }
+
+    // Sharpened levels are tiled a band of tile rows at a time: the tiles
+    // must hold what sharpening the whole level gives, next to the bands'
+    // edges too.
+    void sharpenedTilesMatchWholeLevel()
+    {
+        // Noise makes every pixel's sharpening depend on its neighbours.
+        project = makeProject(dir->path(), 1, 1, 150, 200);
+        item = htmlItem(project.get());
+        const QString file = project->images[0]->fileName;
+        QImage noise(150, 200, QImage::Format_RGB32);
+        quint32 seed = 7;
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                noise.setPixel(x, y, qRgb(int(seed >> 24), int(seed >> 16) & 255, 128));
+            }
+        QVERIFY(noise.save(file, "JPG", 100));
+        SfgConfigObjectSharpen *sharpen = project->config->imageProcessing->sharpen;
+        sharpen->setEnable(true);
+        sharpen->setAmount(200.0);
+        sharpen->setRadius(4.0);
+        item->setLevelTileEnabled(1);
+        item->setLevelTileSize(64);
+        item->setLevelTileOverlap(true);
+        item->addNewLevelTile()->setWidth(150);
+        TestProgress progress;
+        QCOMPARE(exportItem(&progress), 0);
+        QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join('\n')));
+
+        // The reference: the whole level sharpened at once, tiled alike.
+        BwImage source;
+        QVERIFY(source.load(file, nullptr));
+        const std::unique_ptr<BwImage> sharpened(project->processingSettings(0, 0, 0).post(&source, QImage(), 1.0f));
+        QTemporaryDir referenceDir;
+        LevelTiler reference;
+        reference.folder = referenceDir.path();
+        reference.pattern = QStringLiteral("%y_%x.jpg");
+        reference.tileSize = 64;
+        reference.quality = item->quality();
+        reference.tileLevel(sharpened.get(), {}, false, QString(), 0);
+        QCOMPARE(reference.written.size(), 3 * 4);
+        for (int ty = 0; ty < 4; ++ty) {
+            for (int tx = 0; tx < 3; ++tx) {
+                const QString name = QStringLiteral("%1_%2.jpg").arg(ty).arg(tx);
+                const QImage got(out(QStringLiteral("tiles/c0_l0_") + name));
+                const QImage expected(referenceDir.filePath(name));
+                QCOMPARE(got.size(), expected.size());
+                int worst = 0;
+                for (int y = 0; y < got.height(); ++y)
+                    for (int x = 0; x < got.width(); ++x) {
+                        const QRgb a = got.pixel(x, y), b = expected.pixel(x, y);
+                        worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                                      qAbs(qBlue(a) - qBlue(b))});
+                    }
+                QVERIFY2(worst <= 2, qPrintable(QStringLiteral("tile %1: largest difference %2").arg(name).arg(worst)));
+            }
+        }
     }
 
     // Hotspot index pictures are written also when level tiles are on.

@@ -1,0 +1,86 @@
+#include "project/bwpipelinebatch.h"
+#include "project/bwpipelinetask.h"
+
+#include <QTest>
+
+namespace {
+
+// Counts the tasks that a batch has started and not yet finished.
+struct Tally
+{
+    int inFlight = 0;
+    int done = 0;
+};
+
+class CountingTask : public BwPipelineTask
+{
+public:
+    CountingTask(Tally *tally, qint64 front, qint64 back) : BwPipelineTask(nullptr), tally(tally)
+    {
+        estimate = front;
+        backEstimate = back;
+        ++tally->inFlight;
+    }
+    void front() override { measured = estimate; }
+    void middle() override {}
+    void back() override {}
+    void done() override
+    {
+        --tally->inFlight;
+        ++tally->done;
+    }
+
+private:
+    Tally *tally;
+};
+
+} // namespace
+
+class TestBwPipelineBatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A task is in flight from its submission until done(); after each
+    // submission the tasks in flight must fit the budget, the back steps
+    // counted as well as the front steps.
+    void budgetBoundsTasksInFlight_data()
+    {
+        QTest::addColumn<qint64>("budget");
+        QTest::addColumn<qint64>("front");
+        QTest::addColumn<qint64>("back");
+        QTest::addColumn<int>("workers");
+        QTest::addColumn<int>("allowed");
+        QTest::newRow("one fits, two workers") << qint64(100) << qint64(60) << qint64(60) << 2 << 1;
+        QTest::newRow("two fit, eight workers") << qint64(130) << qint64(60) << qint64(60) << 8 << 2;
+        QTest::newRow("back larger than front") << qint64(130) << qint64(10) << qint64(60) << 8 << 2;
+        QTest::newRow("task larger than the budget still runs") << qint64(50) << qint64(80) << qint64(80) << 4 << 1;
+    }
+    void budgetBoundsTasksInFlight()
+    {
+        QFETCH(qint64, budget);
+        QFETCH(qint64, front);
+        QFETCH(qint64, back);
+        QFETCH(int, workers);
+        QFETCH(int, allowed);
+        Tally tally;
+        constexpr int count = 12;
+        int most = 0;
+        {
+            BwPipelineBatch batch(budget, workers);
+            for (int i = 0; i < count; ++i) {
+                batch.submit(new CountingTask(&tally, front, back));
+                most = qMax(most, tally.inFlight);
+                QVERIFY2(tally.inFlight <= allowed,
+                         qPrintable(QStringLiteral("%1 tasks in flight after submission %2").arg(tally.inFlight).arg(i)));
+            }
+            batch.finish();
+        }
+        QCOMPARE(tally.done, count);
+        QCOMPARE(tally.inFlight, 0);
+        QVERIFY(most >= 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBwPipelineBatch)
+#include "tst_bwpipelinebatch.moc"
