@@ -2,8 +2,8 @@
 // The Flash 9 and Flash 8 outputs of a 36 x 3 project with an area hotspot
 // and the default skin play in the emulator: the page embeds the movie, the
 // first view is shown, a drag turns the object, a click on the hotspot opens
-// its link, the skin's rotate buttons turn it while held, and no script
-// error occurs.
+// its link, the skin's rotate buttons turn it while held, the hotspot's
+// title shows as HTML text, and no script error occurs.
 const test = require('node:test');
 const assert = require('node:assert');
 const path = require('node:path');
@@ -106,3 +106,31 @@ for (const [button, dx] of [['rotate left', -80], ['rotate right', -40]]) {
     });
   });
 }
+
+// A hotspot title is HTML text: its line-break tag starts a second line
+// instead of showing as written on one.
+test('Flash 9 hotspot title shows its markup as HTML text', async () => {
+  await withMovie(9, '', async ({ page, box }) => {
+    const mouse = { x: Math.round(box.x + 60), y: Math.round(box.y + 60) };
+    await page.mouse.move(mouse.x - 10, mouse.y - 10);
+    await page.mouse.move(mouse.x, mouse.y);
+    // Rows below the pointer with some of the label's white background at its left end.
+    const labelRows = async () => {
+      const shot = decodePng(await page.screenshot());
+      let rows = 0;
+      for (let y = mouse.y; y < mouse.y + 80; y++) {
+        let white = false;
+        for (let x = mouse.x + 10; x < mouse.x + 30 && !white; x++) white = distance(shot.pixel(x, y), [255, 255, 255]) <= 24;
+        if (white) rows++;
+      }
+      return rows;
+    };
+    let rows = 0;
+    for (let i = 0; i < 50 && rows < 28; i++) {
+      await page.waitForTimeout(200);
+      rows = await labelRows();
+    }
+    await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-flash9-title.png') });
+    assert.ok(rows >= 28, `the label holds two lines of text: ${rows} rows high`);
+  });
+});

@@ -215,6 +215,8 @@ class Main {
 		label.background = true;
 		label.border = true;
 		label.autoSize = flash.text.TextFieldAutoSize.LEFT;
+		// Titles are HTML text: line-break tags start new lines.
+		label.multiline = true;
 		label.mouseEnabled = false;
 		root.addChild(label);
 		if (skin != null)

@@ -83,7 +83,7 @@ private slots:
         QVERIFY(block.endsWith('\0'));
         QVERIFY(block.contains(QByteArray("obj.control") + '\0' + QByteArray::fromHex("96050007") + fmUInt32(3)));
         QVERIFY(block.contains(QByteArray("obj.imgStartX") + '\0' + QByteArray::fromHex("96050007") + fmUInt32(2)));
-        QVERIFY(block.contains(QByteArray("Left & half") + '\0'));
+        QVERIFY(block.contains(QByteArray("Left <br/>third & more") + '\0'));
         QVERIFY(block.contains("addQtHotspot"));
         QVERIFY(!block.contains("obj.zoom"));
         QVERIFY(!block.contains("addController"));
