@@ -158,19 +158,47 @@ QByteArray frame3()
     down.var("obj").str("moved").num(0).op(Actions::SetMember);
     down.var("obj").str("dx").path("_root._xmouse").op(Actions::SetMember);
     down.var("obj").str("dc").path("obj.c").op(Actions::SetMember);
+    down.var("obj").str("dy").path("_root._ymouse").op(Actions::SetMember);
+    down.var("obj").str("dr").path("obj.r").op(Actions::SetMember);
     a.var("_root").str("onMouseDown").function({}, down).op(Actions::SetMember);
 
-    // Dragging turns: one window width is one turn.
+    // obj.index(v, n, w): v wrapped into 0..n-1 when w, else held there.
+    Actions index;
+    index.var("w").op(Actions::Not).ifTrue("clamp");
+    index.var("v").var("n").op(Actions::Modulo).var("n").op(Actions::Add2).var("n").op(Actions::Modulo)
+        .op(Actions::Return);
+    index.label("clamp");
+    index.var("v").num(0).op(Actions::Less2).op(Actions::Not).ifTrue("low");
+    index.num(0).op(Actions::Return);
+    index.label("low");
+    index.var("v").var("n").op(Actions::Less2).ifTrue("fits");
+    index.var("n").num(1).op(Actions::Subtract).op(Actions::Return);
+    index.label("fits");
+    index.var("v").op(Actions::Return);
+    a.bytes += setMethod("index", {"v", "n", "w"}, index).finish();
+
+    // Dragging turns: one window width is one turn, one window height all rows;
+    // reversing flips the direction.
     Actions move;
     move.path("obj.down").op(Actions::Not).ifTrue("end");
-    move.str("n").path("obj.dc").path("_root._xmouse").path("obj.dx").op(Actions::Subtract)
-        .path("obj.imgMaxX").op(Actions::Multiply).path("obj.windowWidth").op(Actions::Divide)
-        .op(Actions::ToInteger).op(Actions::Subtract).op(Actions::SetVariable);
-    move.str("n").var("n").path("obj.imgMaxX").op(Actions::Modulo).path("obj.imgMaxX").op(Actions::Add2)
-        .path("obj.imgMaxX").op(Actions::Modulo).op(Actions::SetVariable);
-    move.var("n").path("obj.c").op(Actions::Equals2).ifTrue("end");
+    move.str("n").path("obj.wrapX").path("obj.imgMaxX").path("obj.dc")
+        .path("_root._xmouse").path("obj.dx").op(Actions::Subtract)
+        .path("obj.imgMaxX").op(Actions::Multiply).path("obj.windowWidth").op(Actions::Divide).op(Actions::ToInteger)
+        .num(1).num(2).path("obj.revX").op(Actions::Multiply).op(Actions::Subtract).op(Actions::Multiply)
+        .op(Actions::Subtract);
+    move.callMethod("obj", "index", 3).op(Actions::SetVariable);
+    move.str("m").path("obj.wrapY").path("obj.imgMaxY").path("obj.dr")
+        .path("_root._ymouse").path("obj.dy").op(Actions::Subtract)
+        .path("obj.imgMaxY").op(Actions::Multiply).path("obj.windowHeight").op(Actions::Divide).op(Actions::ToInteger)
+        .num(1).num(2).path("obj.revY").op(Actions::Multiply).op(Actions::Subtract).op(Actions::Multiply)
+        .op(Actions::Add2);
+    move.callMethod("obj", "index", 3).op(Actions::SetVariable);
+    move.var("n").path("obj.c").op(Actions::Equals2).op(Actions::Not).ifTrue("turn");
+    move.var("m").path("obj.r").op(Actions::Equals2).ifTrue("end");
+    move.label("turn");
     move.var("obj").str("moved").num(1).op(Actions::SetMember);
     move.var("obj").str("c").var("n").op(Actions::SetMember);
+    move.var("obj").str("r").var("m").op(Actions::SetMember);
     move.callMethod("obj", "show", 0).op(Actions::Pop);
     move.label("end");
     a.var("_root").str("onMouseMove").function({}, move).op(Actions::SetMember);
