@@ -132,6 +132,19 @@ void loadBitmap(Actions &a, const QByteArray &prefix, const QByteArray &row, con
     a.num(1).path("flash.display.BitmapData").str("loadBitmap").op(Actions::CallMethod);
 }
 
+// <name> = obj.index(start +/- int((mouse - down) * obj.imgMax<axis> / size) * (obj.rev<axis> ? -1 : 1),
+// obj.imgMax<axis>, obj.wrap<axis>), combine choosing + or -.
+void dragIndex(Actions &a, const QByteArray &name, const QByteArray &axis, const QByteArray &mouse,
+               const QByteArray &down, const QByteArray &start, const QByteArray &size, Actions::Op combine)
+{
+    a.str(name).path("obj.wrap" + axis).path("obj.imgMax" + axis).path(start)
+        .path(mouse).path(down).op(Actions::Subtract)
+        .path("obj.imgMax" + axis).op(Actions::Multiply).path(size).op(Actions::Divide).op(Actions::ToInteger)
+        .num(1).num(2).path("obj.rev" + axis).op(Actions::Multiply).op(Actions::Subtract).op(Actions::Multiply)
+        .op(combine);
+    a.callMethod("obj", "index", 3).op(Actions::SetVariable);
+}
+
 QByteArray frame3()
 {
     Actions a;
@@ -181,18 +194,8 @@ QByteArray frame3()
     // reversing flips the direction.
     Actions move;
     move.path("obj.down").op(Actions::Not).ifTrue("end");
-    move.str("n").path("obj.wrapX").path("obj.imgMaxX").path("obj.dc")
-        .path("_root._xmouse").path("obj.dx").op(Actions::Subtract)
-        .path("obj.imgMaxX").op(Actions::Multiply).path("obj.windowWidth").op(Actions::Divide).op(Actions::ToInteger)
-        .num(1).num(2).path("obj.revX").op(Actions::Multiply).op(Actions::Subtract).op(Actions::Multiply)
-        .op(Actions::Subtract);
-    move.callMethod("obj", "index", 3).op(Actions::SetVariable);
-    move.str("m").path("obj.wrapY").path("obj.imgMaxY").path("obj.dr")
-        .path("_root._ymouse").path("obj.dy").op(Actions::Subtract)
-        .path("obj.imgMaxY").op(Actions::Multiply).path("obj.windowHeight").op(Actions::Divide).op(Actions::ToInteger)
-        .num(1).num(2).path("obj.revY").op(Actions::Multiply).op(Actions::Subtract).op(Actions::Multiply)
-        .op(Actions::Add2);
-    move.callMethod("obj", "index", 3).op(Actions::SetVariable);
+    dragIndex(move, "n", "X", "_root._xmouse", "obj.dx", "obj.dc", "obj.windowWidth", Actions::Subtract);
+    dragIndex(move, "m", "Y", "_root._ymouse", "obj.dy", "obj.dr", "obj.windowHeight", Actions::Add2);
     move.var("n").path("obj.c").op(Actions::Equals2).op(Actions::Not).ifTrue("turn");
     move.var("m").path("obj.r").op(Actions::Equals2).ifTrue("end");
     move.label("turn");
