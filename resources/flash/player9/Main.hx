@@ -83,6 +83,12 @@ class Main {
 	var rotating = false;
 	var rotateSpeed = 1.0;
 	var rotateStep = 0.0;
+	// The "pressed" actions of the skin element held down: run on the press,
+	// then ten times a second until the mouse is released or leaves it.
+	var held:Array<Xml> = null;
+	var heldElement:DisplayObject = null;
+	var heldSince = 0;
+	var heldRuns = 0;
 
 	function new(root:MovieClip) {
 		this.root = root;
@@ -209,6 +215,8 @@ class Main {
 		label.background = true;
 		label.border = true;
 		label.autoSize = flash.text.TextFieldAutoSize.LEFT;
+		// Titles are HTML text: line-break tags start new lines.
+		label.multiline = true;
 		label.mouseEnabled = false;
 		root.addChild(label);
 		if (skin != null)
@@ -326,6 +334,7 @@ class Main {
 	}
 
 	function mouseUp(e:MouseEvent) {
+		held = null;
 		if (dragging && !moved) {
 			var h = hotspotAt(e);
 			if (h != null && text(h, "url") != "")
@@ -354,13 +363,14 @@ class Main {
 		view.buttonMode = view.useHandCursor = h != null;
 		label.visible = h != null && text(h, "title") != "";
 		if (label.visible) {
-			label.text = text(h, "title");
+			label.htmlText = text(h, "title");
 			label.x = e.stageX + 12;
 			label.y = e.stageY + 12;
 		}
 	}
 
 	function tick(_) {
+		runHeld();
 		if (!rotating)
 			return;
 		rotateStep += rotateSpeed * 0.5;
@@ -437,9 +447,34 @@ class Main {
 				sprite.addEventListener(event, function(_) runAction(action, sprite));
 			}
 		}
+		var pressed = [for (a in e.elementsNamed("action")) if (text(a, "src") == "pressed") a];
+		if (pressed.length > 0) {
+			sprite.addEventListener(MouseEvent.MOUSE_DOWN, function(_) {
+				held = pressed;
+				heldElement = sprite;
+				heldSince = flash.Lib.getTimer();
+				heldRuns = 0;
+				runHeld();
+			});
+			sprite.addEventListener(MouseEvent.ROLL_OUT, function(_) held = null);
+		}
 		for (c in e.elementsNamed("element"))
 			addElement(c, sprite, w, h);
 		parent.addChild(sprite);
+	}
+
+	function runHeld() {
+		if (held == null)
+			return;
+		var due = 1 + Std.int((flash.Lib.getTimer() - heldSince) / 100);
+		// A stalled player catches up by one run, not by a burst.
+		if (due - heldRuns > 1)
+			heldRuns = due - 1;
+		while (heldRuns < due && held != null) {
+			heldRuns++;
+			for (a in held)
+				runAction(a, heldElement);
+		}
 	}
 
 	function skinPicture(e:Xml, key:String, ready:BitmapData->Void) {

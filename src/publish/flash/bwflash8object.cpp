@@ -219,9 +219,13 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
             BwImage picture;
             if (!slot || slot->isEmpty() || !picture.load(slot->expandFilename(), nullptr))
                 picture = BwImage(tw, th, BwImageFormat8, BwColor());
+            // Pictures already at the view size go in unchanged: resampling them would soften them.
+            const bool fits = picture.width == tw && picture.height == th;
             BwImage view;
-            view.scaled(&picture, nullptr, unsigned(tw), unsigned(th));
-            swf.addJpeg(q, id++, getImageJpeg(&view, flash->quality()), QStringLiteral("img_%1_%2").arg(r).arg(c).toLatin1());
+            if (!fits)
+                view.scaled(&picture, nullptr, unsigned(tw), unsigned(th));
+            BwImage *written = fits ? &picture : &view;
+            swf.addJpeg(q, id++, getImageJpeg(written, flash->quality()), QStringLiteral("img_%1_%2").arg(r).arg(c).toLatin1());
             swf.addFrame(q + 2);
             q += 3;
         }

@@ -84,7 +84,7 @@ QString BwFlashAS3Object::metaDataText() const
         return QStringLiteral("<%1>%2</%1>\n").arg(QLatin1String(tag), encodeHtmlEntities(value));
     };
     QString text = QStringLiteral("<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n")
-        + QStringLiteral("<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1'>\n")
+        + QStringLiteral("<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'>\n")
         + element("dc:title", userdata->title()) + element("dc:description", userdata->description())
         + element("dc:creator", userdata->author()) + element("dc:date", userdata->dateTime())
         + element("dc:source", userdata->source())

@@ -132,6 +132,19 @@ void loadBitmap(Actions &a, const QByteArray &prefix, const QByteArray &row, con
     a.num(1).path("flash.display.BitmapData").str("loadBitmap").op(Actions::CallMethod);
 }
 
+// <name> = obj.index(start +/- int((mouse - down) * obj.imgMax<axis> / size) * (obj.rev<axis> ? -1 : 1),
+// obj.imgMax<axis>, obj.wrap<axis>), combine choosing + or -.
+void dragIndex(Actions &a, const QByteArray &name, const QByteArray &axis, const QByteArray &mouse,
+               const QByteArray &down, const QByteArray &start, const QByteArray &size, Actions::Op combine)
+{
+    a.str(name).path("obj.wrap" + axis).path("obj.imgMax" + axis).path(start)
+        .path(mouse).path(down).op(Actions::Subtract)
+        .path("obj.imgMax" + axis).op(Actions::Multiply).path(size).op(Actions::Divide).op(Actions::ToInteger)
+        .num(1).num(2).path("obj.rev" + axis).op(Actions::Multiply).op(Actions::Subtract).op(Actions::Multiply)
+        .op(combine);
+    a.callMethod("obj", "index", 3).op(Actions::SetVariable);
+}
+
 QByteArray frame3()
 {
     Actions a;
@@ -158,19 +171,37 @@ QByteArray frame3()
     down.var("obj").str("moved").num(0).op(Actions::SetMember);
     down.var("obj").str("dx").path("_root._xmouse").op(Actions::SetMember);
     down.var("obj").str("dc").path("obj.c").op(Actions::SetMember);
+    down.var("obj").str("dy").path("_root._ymouse").op(Actions::SetMember);
+    down.var("obj").str("dr").path("obj.r").op(Actions::SetMember);
     a.var("_root").str("onMouseDown").function({}, down).op(Actions::SetMember);
 
-    // Dragging turns: one window width is one turn.
+    // obj.index(v, n, w): v wrapped into 0..n-1 when w, else held there.
+    Actions index;
+    index.var("w").op(Actions::Not).ifTrue("clamp");
+    index.var("v").var("n").op(Actions::Modulo).var("n").op(Actions::Add2).var("n").op(Actions::Modulo)
+        .op(Actions::Return);
+    index.label("clamp");
+    index.var("v").num(0).op(Actions::Less2).op(Actions::Not).ifTrue("low");
+    index.num(0).op(Actions::Return);
+    index.label("low");
+    index.var("v").var("n").op(Actions::Less2).ifTrue("fits");
+    index.var("n").num(1).op(Actions::Subtract).op(Actions::Return);
+    index.label("fits");
+    index.var("v").op(Actions::Return);
+    a.bytes += setMethod("index", {"v", "n", "w"}, index).finish();
+
+    // Dragging turns: one window width is one turn, one window height all rows;
+    // reversing flips the direction.
     Actions move;
     move.path("obj.down").op(Actions::Not).ifTrue("end");
-    move.str("n").path("obj.dc").path("_root._xmouse").path("obj.dx").op(Actions::Subtract)
-        .path("obj.imgMaxX").op(Actions::Multiply).path("obj.windowWidth").op(Actions::Divide)
-        .op(Actions::ToInteger).op(Actions::Subtract).op(Actions::SetVariable);
-    move.str("n").var("n").path("obj.imgMaxX").op(Actions::Modulo).path("obj.imgMaxX").op(Actions::Add2)
-        .path("obj.imgMaxX").op(Actions::Modulo).op(Actions::SetVariable);
-    move.var("n").path("obj.c").op(Actions::Equals2).ifTrue("end");
+    dragIndex(move, "n", "X", "_root._xmouse", "obj.dx", "obj.dc", "obj.windowWidth", Actions::Subtract);
+    dragIndex(move, "m", "Y", "_root._ymouse", "obj.dy", "obj.dr", "obj.windowHeight", Actions::Add2);
+    move.var("n").path("obj.c").op(Actions::Equals2).op(Actions::Not).ifTrue("turn");
+    move.var("m").path("obj.r").op(Actions::Equals2).ifTrue("end");
+    move.label("turn");
     move.var("obj").str("moved").num(1).op(Actions::SetMember);
     move.var("obj").str("c").var("n").op(Actions::SetMember);
+    move.var("obj").str("r").var("m").op(Actions::SetMember);
     move.callMethod("obj", "show", 0).op(Actions::Pop);
     move.label("end");
     a.var("_root").str("onMouseMove").function({}, move).op(Actions::SetMember);

@@ -325,7 +325,8 @@ QByteArray FlashFile::toData(bool compress) const
     while (bits < 31 && (qint64(qMax(width, height)) * 20 >= (qint64(1) << (bits - 1))))
         ++bits;
     body += fmRECT(0, 0, width * 20, height * 20, bits);
-    body += fmUInt16(frameRate);
+    // The rate is an 8.8 fixed-point field: faster rates play at the fastest it holds instead of wrapping.
+    body += fmUInt16(quint16(qBound(0, frameRate, 0xFFFF)));
     body += fmUInt16(frameCount);
     for (const FTag &tag : tags)
         body += tag.asTagData();

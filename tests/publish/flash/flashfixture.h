@@ -1,8 +1,8 @@
 #pragma once
 
 // A small project for the Flash tests: a grid of distinct JPEG pictures, an
-// area-hotspot mask beside each (hotspot 1 in the left half), and one Flash
-// output item writing "out/movie.swf" with its page.
+// area-hotspot mask beside each (hotspot 1 in the left half, its title with a
+// line-break tag), and one Flash output item writing "out/movie.swf" with its page.
 
 #include "publishfixture.h"
 #include "image/io/bwpicturehelpers.h"
@@ -44,7 +44,7 @@ inline std::unique_ptr<BwObjectProject> makeProject(const QString &folder, int c
     auto project = std::make_unique<BwObjectProject>();
     const QString config = QStringLiteral(
         "<spinforgeconfig><object><input><columns>%1</columns><rows>%2</rows></input>"
-        "<hotspots><enabled>1</enabled><hotspot><type>area</type><id>1</id><title>Left &amp; half</title>"
+        "<hotspots><enabled>1</enabled><hotspot><type>area</type><id>1</id><title>Left &lt;br/&gt;third &amp; more</title>"
         "<url>https://example.com/left</url><target>_blank</target></hotspot></hotspots>"
         "<output><flash><filename>out/movie.swf</filename><version>%3</version>"
         "<windowwidth>%4</windowwidth><windowheight>%5</windowheight>%6"

@@ -20,6 +20,29 @@ QStringList exportsOf(const FlashFile &swf)
     return names;
 }
 
+// Black and white vertical bands `band` pixels wide.
+QImage bands(int w, int h, int band)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int x = 0; x < w; ++x) {
+        const QRgb colour = (x / band) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+        for (int y = 0; y < h; ++y)
+            image.setPixel(x, y, colour);
+    }
+    return image;
+}
+
+// Mean difference of grey levels between two pictures of one size.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            sum += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+    }
+    return double(sum) / (qint64(a.width()) * a.height());
+}
+
 } // namespace
 
 class TestBwFlash8Object : public QObject
@@ -60,10 +83,42 @@ private slots:
         QVERIFY(block.endsWith('\0'));
         QVERIFY(block.contains(QByteArray("obj.control") + '\0' + QByteArray::fromHex("96050007") + fmUInt32(3)));
         QVERIFY(block.contains(QByteArray("obj.imgStartX") + '\0' + QByteArray::fromHex("96050007") + fmUInt32(2)));
-        QVERIFY(block.contains(QByteArray("Left & half") + '\0'));
+        QVERIFY(block.contains(QByteArray("Left <br/>third & more") + '\0'));
         QVERIFY(block.contains("addQtHotspot"));
         QVERIFY(!block.contains("obj.zoom"));
         QVERIFY(!block.contains("addController"));
+    }
+
+    // A picture of the view's size keeps its sharp edges; larger ones are reduced to the view.
+    void viewPictures_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<double>("tolerance");
+        // A half-pixel shift of the bands differs by about 15 on average.
+        QTest::newRow("view size") << 1 << 4.0;
+        QTest::newRow("twice the view size") << 2 << 16.0;
+    }
+
+    void viewPictures()
+    {
+        QFETCH(int, scale);
+        QFETCH(double, tolerance);
+        QTemporaryDir dir;
+        auto project = FlashFixture::makeProject(dir.path(), 1, 1, 64, 48, 8, QStringLiteral("<quality>95</quality>"));
+        const QString file = dir.filePath(QStringLiteral("pictures/bands.png"));
+        QVERIFY(bands(64 * scale, 48 * scale, 8 * scale).save(file, "PNG"));
+        project->images[0]->fileName = file;
+        QCOMPARE(createFlash8Object(project.get(), FlashFixture::flashItem(project.get()), nullptr), 0);
+        FlashFile swf;
+        QVERIFY(swf.openFile(dir.filePath(QStringLiteral("out/movie.swf"))));
+        const int exported = swf.findAssetTag("img_0_0");
+        QVERIFY(exported > 0);
+        const FTag &jpeg = swf.tags[exported - 1];
+        QCOMPARE(jpeg.code, int(FlashFile::DefineBitsJPEG2));
+        const QImage view = QImage::fromData(jpeg.data.mid(2), "JPG");
+        QCOMPARE(view.size(), QSize(64, 48));
+        const double difference = meanDifference(view, bands(64, 48, 8));
+        QVERIFY2(difference <= tolerance, qPrintable(QStringLiteral("mean difference %1").arg(difference)));
     }
 
     void cancelLeavesNoMovie()

@@ -97,6 +97,10 @@ private slots:
         QVERIFY(metadata.contains("<dc:title>Vase &amp; &#233;</dc:title>"));
         QVERIFY(metadata.contains("<dc:rights>&#0169; </dc:rights>"));
         QVERIFY(metadata.endsWith('\0'));
+        QDomDocument rdf;
+        QVERIFY(rdf.setContent(metadata.chopped(1), true));
+        const QDomNodeList titles = rdf.elementsByTagNameNS(QStringLiteral("http://purl.org/dc/elements/1.1/"), QStringLiteral("title"));
+        QCOMPARE(titles.size(), 1);
     }
 
     void withoutSkin()

@@ -138,6 +138,30 @@ private slots:
         QCOMPARE(again.tags.size(), 1);
     }
 
+    // The header's rate is 8.8 fixed point: rates beyond it play at the fastest it holds.
+    void frameRates_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("written");
+        QTest::newRow("30 fps") << 30 * 256 << 30 * 256;
+        QTest::newRow("255 fps") << 255 * 256 << 255 * 256;
+        QTest::newRow("300 fps") << 300 * 256 << 0xFFFF;
+        QTest::newRow("negative") << -256 << 0;
+    }
+
+    void frameRates()
+    {
+        QFETCH(int, rate);
+        QFETCH(int, written);
+        FlashFile swf = movieOf({FTag{0, {}}});
+        swf.frameRate = rate;
+        FlashFile again;
+        again.openData(swf.toData(false));
+        QVERIFY2(again.error().isEmpty(), qPrintable(again.error()));
+        QCOMPARE(again.frameRate, written);
+        QCOMPARE(again.frameCount, 1);
+    }
+
     void attributesAndMetadata()
     {
         FlashFile swf = movieOf({FTag{69, fmUInt32(0x19)}, FTag{1, {}}, FTag{0, {}}});
