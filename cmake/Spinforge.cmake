@@ -9,6 +9,10 @@ if(SPINFORGE_FUZZ)
   set(SPINFORGE_LIBRARY_TYPE STATIC)
 else()
   set(SPINFORGE_LIBRARY_TYPE SHARED)
+  # Every library linked stays a dependency, even one whose symbols the
+  # program never calls: it may hold resources the program reads (the
+  # player script, the page templates, the skins).
+  add_link_options(LINKER:--no-as-needed)
 endif()
 
 # The Qt headers most files include, compiled once: every library and test
