@@ -14,9 +14,9 @@
 // generated there when missing)
 
 #include "dialogs/project/dialogobjectlighttable.h"
-#include "dialogs/project/dialogprompts.h"
 #include "dialogs/project/lighttablethumbnailloader.h"
 #include "dialogs/project/objectlighttable.h"
+#include "foundation/widgets/appprompts.h"
 #include "image/bwimage.h"
 #include "project/bwobjectimage.h"
 #include "project/objectconfigmaps.h"
@@ -75,16 +75,14 @@ long peakResidentMb()
 }
 
 // No message boxes during the measurement.
-class QuietPrompts : public DialogPrompts
+void quietPrompts()
 {
-public:
-    QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon, const QString &, const QString &text,
-                                        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
-    {
+    appPrompts().message = [](QWidget *, QMessageBox::Icon, const QString &, const QString &text,
+                              QMessageBox::StandardButtons, QMessageBox::StandardButton) {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
         return QMessageBox::Ok;
-    }
-};
+    };
+}
 
 } // namespace
 
@@ -97,8 +95,7 @@ int main(int argc, char **argv)
     const QDir folder(args.size() > 1 ? args[1] : QStringLiteral("/tmp/spinforge-bench-lighttable"));
     const QSize size(args.size() > 3 ? args[2].toInt() : 2000, args.size() > 3 ? args[3].toInt() : 1500);
     const bool blocking = args.contains(QStringLiteral("blocking"));
-    QuietPrompts prompts;
-    DialogPrompts::setInstance(&prompts);
+    quietPrompts();
 
     QElapsedTimer timer;
     timer.start();
