@@ -94,7 +94,7 @@ for (const [version, variant] of [[9, ''], [9, 'tiles'], [8, '']]) {
 // The default skin's rotate buttons act while held ("pressed"): the object
 // keeps turning through the views until the button is released.
 // dx: the button's centre from the centre of the movie, 34 px above its bottom.
-for (const [button, dx] of [['rotate left', -80], ['rotate right', -40]]) {
+for (const [button, dx] of [['rotate left', -100], ['rotate right', -60]]) {
   test(`Flash 9 skin button ${button} held keeps turning the object`, async () => {
     await withMovie(9, '', async ({ page, box, waitForColour }) => {
       await page.mouse.move(box.x + box.width / 2 + dx, box.y + box.height - 34);

@@ -316,7 +316,9 @@ def main():
             subprocess.run([fixture, folder, str(version)], check=True, env=env)
             movie = walk(os.path.join(folder, 'out', 'movie.swf'))
             assert movie['version'] == (10 if version == 9 else 8), movie['version']
-            assert (movie['width'], movie['height']) == (320, 240)
+            # Flash 9 adds the default skin's bottom margin below the pictures.
+            height = 240 + (56 if version == 9 else 0)
+            assert (movie['width'], movie['height']) == (320, height), (movie['width'], movie['height'])
             check(movie, 36, 3)
             print('Flash %d: %d tags, %d frames, %d bitmaps' % (version, len(movie['tags']), movie['frames'], movie['bitmaps']))
     return 0
