@@ -157,6 +157,21 @@
         <source>Converting QuickTime VR movies is not available (%1).</source>
         <translation>A conversão de filmes QuickTime VR não está disponível (%1).</translation>
     </message>
+    <message>
+        <source>Batch Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The batch export reported these errors:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BwAppVersion</name>
+    <message>
+        <source>%1bit %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BwAutoUpdater</name>
@@ -199,6 +214,10 @@
     <message>
         <source>Remind Me Later</source>
         <translation>Lembrar mais tarde</translation>
+    </message>
+    <message>
+        <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -473,10 +492,6 @@ The template may not copy &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Can not write file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The package cannot hold the file name &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -493,7 +508,11 @@ The template may not copy &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Can not write the package &apos;%1&apos;</source>
+        <source>Can not write file &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not write the package &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -501,6 +520,10 @@ The template may not copy &apos;%1&apos;.</source>
     <name>BwObjectImage</name>
     <message>
         <source>Picture file &apos;%1&apos; not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -536,10 +559,6 @@ Line %2, Column %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error writing file &apos;%1&apos;!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Loading Thumbnails</source>
         <translation type="unfinished"></translation>
     </message>
@@ -567,6 +586,26 @@ Line %2, Column %3</source>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a QuickTime VR object movie: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The QuickTime VR movie &apos;%1&apos; is damaged: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The QuickTime VR movie &apos;%1&apos; has a grid of %2 x %3 x %4 x %5 pictures; at most %6 are supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
@@ -579,6 +618,47 @@ Line %2, Column %3</source>
     <name>BwPtpCameraControl</name>
     <message>
         <source>PTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BwSafeFile</name>
+    <message>
+        <source>A safely written file opens for writing only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file name given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was not open for writing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes reached the disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BwScriptGuard</name>
+    <message>
+        <source>The script needs more than %1 MB of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script ran longer than %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BwTurntableControl</name>
+    <message>
+        <source>(an exception without text)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -752,13 +832,13 @@ Line %2, Column %3</source>
         <translation>LTR</translation>
     </message>
     <message>
-        <source>Translation by &lt;a href=&quot;https://www.spinforge.example/translate&quot;&gt;Your Name&lt;/a&gt;.</source>
-        <extracomment>Put your name and link here. This will appear in the &apos;About&apos; dialog</extracomment>
+        <source>English</source>
+        <comment>Name of the language in it&apos;s language</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>English</source>
-        <comment>Name of the language in it&apos;s language</comment>
+        <source>Translation by Your Name.</source>
+        <extracomment>Put your name (and a link to your page) here. This will appear in the &apos;About&apos; dialog</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1056,10 +1136,6 @@ Line %2, Column %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>For a detailed description visit the &lt;a href=&quot;%1&quot;&gt;documentation&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Save format as default</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1077,6 +1153,10 @@ Line %2, Column %3</source>
     </message>
     <message>
         <source>Choose an image directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1108,10 +1188,6 @@ Line %2, Column %3</source>
     </message>
     <message>
         <source>Add Point Hotspot (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1251,10 +1327,6 @@ Line %2, Column %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Del</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1318,6 +1390,14 @@ Line %2, Column %3</source>
         <source>Delete Hotspot(s)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ctrl+Shift+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogObjectInput</name>
@@ -1327,10 +1407,6 @@ Line %2, Column %3</source>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add the individual images directly to the light table in the main window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1394,10 +1470,6 @@ Line %2, Column %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>For a detailed description visit the &lt;a href=&quot;%1&quot;&gt;documentation&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Base Path</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1415,6 +1487,14 @@ Line %2, Column %3</source>
     </message>
     <message>
         <source>File &apos;%1&apos; not found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the individual images in the Light Table window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2416,10 +2496,6 @@ Line %2, Column %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>KARVEL Wheelcraft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You need to restart the application to enable the selected language.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3312,14 +3388,6 @@ Some features may not work.</source>
 <context>
     <name>DlgObjectAbout</name>
     <message>
-        <source>64bit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cocoa</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>About %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3348,11 +3416,11 @@ Some features may not work.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Web:</source>
+        <source>Help:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>email:</source>
+        <source>Help page</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3400,10 +3468,6 @@ Some features may not work.</source>
     </message>
     <message>
         <source>Take a test shot.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3747,14 +3811,6 @@ Some features may not work.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>For a detailed description visit the</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>documentation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Less Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3792,6 +3848,18 @@ Some features may not work.</source>
     </message>
     <message>
         <source>Disconnect Turntable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No camera found. Connect a camera over USB and switch it on.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4001,10 +4069,6 @@ Some features may not work.</source>
 <context>
     <name>HotspotStorage</name>
     <message>
-        <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The hotspot picture &apos;%1&apos; could not be read. It is kept as it is unless you paint on this picture.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4020,7 +4084,15 @@ Some features may not work.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The script ran longer than %1 seconds.</source>
+        <source>The page and its files would be larger than %1 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(a value without text)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4200,6 +4272,10 @@ Some features may not work.</source>
     </message>
     <message>
         <source>Are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click on the picture to start a polygon, click to add corners, right-click to finish it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4724,10 +4800,6 @@ The project directory is used as the base for all exported files.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>- 64bit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start Column</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4785,6 +4857,26 @@ The project directory is used as the base for all exported files.</source>
     </message>
     <message>
         <source>Open the camera and turntable control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close this project&apos;s window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close every window and quit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5030,6 +5122,59 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Rotate Once</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickTimeFile</name>
+    <message>
+        <source>the movie header is larger than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the compressed movie header cannot be unpacked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file ends inside an atom before any movie header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds no movie header</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickTimeVrObjectFile</name>
+    <message>
+        <source>the movie has no QuickTime VR object tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its object description is missing or unreadable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its movie header is cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no picture track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture(s) lie past the end of the file; the file is cut short</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5959,14 +6104,6 @@ Line %2, Column %3</source>
 <context>
     <name>SpinforgeApplication</name>
     <message>
-        <source>Settings</source>
-        <translation>Configurações</translation>
-    </message>
-    <message>
-        <source>The preferences dialog is not available yet.</source>
-        <translation>A janela de configurações ainda não está disponível.</translation>
-    </message>
-    <message>
         <source>Open File</source>
         <translation>Abrir arquivo</translation>
     </message>
@@ -5998,6 +6135,10 @@ Line %2, Column %3</source>
     </message>
     <message>
         <source>Can not write tile &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6126,6 +6267,21 @@ Line %2, Column %3</source>
     </message>
     <message>
         <source>The ZIP archive unpacks to more than %1 bytes; member &quot;%2&quot; was skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ZIP archive unpacks to more than %1 bytes; member &quot;%2&quot; was not unpacked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZipMemberDevice</name>
+    <message>
+        <source>The packed data is damaged.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
