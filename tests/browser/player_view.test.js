@@ -85,8 +85,10 @@ test('inertia follows the mass setting', async (t) => {
   for (const [mass, keepsTurning] of [[1, true], [0, false]]) {
     await t.test(`simulatemass ${mass}`, async () => {
       const m = await open({ columns: 36, config: { control: { simulatemass: mass } } });
-      // A quick flick, timed in the page so that a busy machine cannot slow it.
-      await m.page.evaluate(async () => {
+      // A quick flick, timed in the page so that a busy machine cannot slow
+      // it; the pan is read in the same task as the release, before any
+      // inertia frame can run.
+      const releasedPan = await m.page.evaluate(async () => {
         const v = document.querySelector('.sf-viewer');
         const ev = (type, x) => v.dispatchEvent(new PointerEvent(type, { pointerId: 5, clientX: x, clientY: 120, bubbles: true, buttons: 1, pointerType: 'mouse', isPrimary: true }));
         ev('pointerdown', 250);
@@ -95,8 +97,9 @@ test('inertia follows the mass setting', async (t) => {
           ev('pointermove', x);
         }
         ev('pointerup', 150);
+        return player.getPan();
       });
-      const released = await state(m.page);
+      const released = { pan: releasedPan };
       let later;
       if (keepsTurning) {
         later = await h.until(m.page, () => state(m.page), (s) => s.pan !== released.pan, 'keeps turning after the flick');
