@@ -5,179 +5,179 @@
     <name>ActionEditor</name>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>速度：</translation>
     </message>
     <message>
         <source>Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>目标：</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL：</translation>
     </message>
     <message>
         <source>Target:</source>
         <comment>goto url</comment>
-        <translation type="unfinished"></translation>
+        <translation>目标：</translation>
     </message>
     <message>
         <source>Pan/Tilt/FoV:</source>
         <comment>goto next</comment>
-        <translation type="unfinished"></translation>
+        <translation>水平/垂直/视野：</translation>
     </message>
     <message>
         <source>Pan/Tilt/FoV:</source>
-        <translation type="unfinished"></translation>
+        <translation>水平/垂直/视野：</translation>
     </message>
     <message>
         <source>Offset X/Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移 X/Y：</translation>
     </message>
     <message>
         <source>Offset X/Y (/Limit X/Y):</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移 X/Y（/限制 X/Y）：</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>角度：</translation>
     </message>
     <message>
         <source>Scale X/Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放 X/Y：</translation>
     </message>
     <message>
         <source>Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度：</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>文本：</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>级别：</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态：</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>模式：</translation>
     </message>
     <message>
         <source>Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>动作设置</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>动作</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>来源：</translation>
     </message>
     <message>
         <source>Action:</source>
-        <translation type="unfinished"></translation>
+        <translation>动作：</translation>
     </message>
     <message>
         <source>Unknown (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>未知（%1）</translation>
     </message>
 </context>
 <context>
     <name>ActionsTable</name>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>动作</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>来源</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>参数</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>目标</translation>
     </message>
 </context>
 <context>
     <name>AddGuideWidget</name>
     <message>
         <source>Add Guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加参考线。</translation>
     </message>
 </context>
 <context>
     <name>AllParams</name>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>色阶</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>锐化</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>蒙版</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>变换</translation>
     </message>
 </context>
 <context>
     <name>BatchProcessing</name>
     <message>
         <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹中的图像数量（%L1）与项目中的图像数量（%L2）不一致！</translation>
     </message>
     <message>
         <source>No template project given (-t &lt;project&gt;).</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定模板项目（-t &lt;项目&gt;）。</translation>
     </message>
     <message>
         <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载项目“%1”。</translation>
     </message>
     <message>
         <source>You need to provide a folder with images (%1)!</source>
-        <translation type="unfinished"></translation>
+        <translation>您需要提供一个包含图像的文件夹（%1）！</translation>
     </message>
     <message>
         <source>Converting QuickTime VR movies is not available (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法转换 QuickTime VR 影片（%1）。</translation>
     </message>
     <message>
         <source>Batch Export</source>
-        <translation type="unfinished"></translation>
+        <translation>批量导出</translation>
     </message>
     <message>
         <source>The batch export reported these errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>批量导出报告了以下错误：</translation>
     </message>
 </context>
 <context>
     <name>BwAppVersion</name>
     <message>
         <source>%1bit %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 位 %2</translation>
     </message>
 </context>
 <context>
     <name>BwAutoUpdater</name>
     <message>
         <source>The update address must use HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新地址必须使用 HTTPS。</translation>
     </message>
     <message>
         <source>Connection Error</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置更新源。请在 %1 的 [versioncheck] 部分中将更新源地址填写为 &quot;url&quot;。</translation>
     </message>
 </context>
 <context>
@@ -231,597 +231,600 @@
     <name>BwCameraControl</name>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>通用</translation>
     </message>
 </context>
 <context>
     <name>BwCameraControlCanon</name>
     <message>
         <source>Canon</source>
-        <translation type="unfinished"></translation>
+        <translation>Canon</translation>
     </message>
 </context>
 <context>
     <name>BwCameraImageSaver</name>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>BwCameraPreview</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>适合</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>显示模式</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>高光</translation>
     </message>
     <message>
         <source>Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影</translation>
     </message>
 </context>
 <context>
     <name>BwCameraPropertyWidget</name>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>不适用</translation>
     </message>
 </context>
 <context>
     <name>BwDialog</name>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
 </context>
 <context>
     <name>BwEditTable</name>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>Add </source>
-        <translation type="unfinished"></translation>
+        <translation>添加 </translation>
     </message>
     <message>
         <source>Delete </source>
-        <translation type="unfinished"></translation>
+        <translation>删除 </translation>
     </message>
 </context>
 <context>
     <name>BwFileLineEdit</name>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开...</translation>
     </message>
 </context>
 <context>
     <name>BwFlashAS3Object</name>
     <message>
         <source>The Flash player template &apos;%1&apos; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 Flash 播放器模板“%1”。</translation>
     </message>
     <message>
         <source>Create Flash output</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 Flash 输出</translation>
     </message>
     <message>
         <source>The output has no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>输出没有文件名。</translation>
     </message>
     <message>
         <source>Adding Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>正在添加热点</translation>
     </message>
     <message>
         <source>Flash: Adding Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash：正在添加元数据</translation>
     </message>
     <message>
         <source>Flash: Writing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash：正在写入文件</translation>
     </message>
     <message>
         <source>Writing File</source>
-        <translation type="unfinished"></translation>
+        <translation>正在写入文件</translation>
     </message>
 </context>
 <context>
     <name>BwImage</name>
     <message>
         <source>Image transformation...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在变换图像...</translation>
     </message>
     <message>
         <source>Image rescaling...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在缩放图像...</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>图像（%1）</translation>
     </message>
     <message>
         <source>front</source>
-        <translation type="unfinished"></translation>
+        <translation>前</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>后</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
 </context>
 <context>
     <name>BwImageReader</name>
     <message>
         <source>Loading %1 &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载 %1“%2”</translation>
     </message>
     <message>
         <source>Saving %1 &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存 %1“%2”</translation>
     </message>
     <message>
         <source>JPEG error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 错误：%1</translation>
     </message>
     <message>
         <source>PNG error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 错误：%1</translation>
     </message>
 </context>
 <context>
     <name>BwImageReaderWriterMacosRaw</name>
     <message>
         <source>Cannot read camera raw file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取相机 RAW 文件：%1</translation>
     </message>
     <message>
         <source>Camera raw files cannot be read in this build</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本无法读取相机 RAW 文件</translation>
     </message>
 </context>
 <context>
     <name>BwImageReaderWriterPsb</name>
     <message>
         <source>Not a Photoshop document</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 Photoshop 文档</translation>
     </message>
     <message>
         <source>Damaged Photoshop document</source>
-        <translation type="unfinished"></translation>
+        <translation>Photoshop 文档已损坏</translation>
     </message>
     <message>
         <source>Unsupported compression in Photoshop document</source>
-        <translation type="unfinished"></translation>
+        <translation>Photoshop 文档使用了不支持的压缩方式</translation>
     </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
     <message>
         <source>Cannot read TIFF file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 TIFF 文件：%1</translation>
     </message>
     <message>
         <source>%1 rows of the TIFF file could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 文件中有 %1 行无法读取：%2</translation>
     </message>
     <message>
         <source>Cannot write TIFF file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 TIFF 文件：%1</translation>
     </message>
 </context>
 <context>
     <name>BwMessageBox</name>
     <message>
         <source>Do not warn again</source>
-        <translation type="unfinished"></translation>
+        <translation>不再警告</translation>
     </message>
 </context>
 <context>
     <name>BwObjectExport</name>
     <message>
         <source>HTML5 export</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML5 导出</translation>
     </message>
     <message>
         <source>HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML 文件</translation>
     </message>
     <message>
         <source>Template Error: the template &apos;%1&apos; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>模板错误：无法读取模板“%1”。</translation>
     </message>
     <message>
         <source>The page has no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>页面没有文件名。</translation>
     </message>
     <message>
         <source>Adding output files</source>
-        <translation type="unfinished"></translation>
+        <translation>正在添加输出文件</translation>
     </message>
     <message>
         <source>Can not write the page &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入页面“%1”：%2</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出已取消。</translation>
     </message>
     <message>
         <source>Template Error
 The template may not copy &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>模板错误
+模板不能复制“%1”。</translation>
     </message>
     <message>
         <source>The package cannot hold the file name &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>数据包中无法容纳文件名“%1”。</translation>
     </message>
     <message>
         <source>The package would be larger than a package file can hold (4 GB, 65534 files).</source>
-        <translation type="unfinished"></translation>
+        <translation>数据包将超出数据包文件的容量上限（4 GB，65534 个文件）。</translation>
     </message>
     <message>
         <source>The export was cancelled; no package was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出已取消，未写入数据包。</translation>
     </message>
     <message>
         <source>Writing output</source>
-        <translation type="unfinished"></translation>
+        <translation>正在写入输出</translation>
     </message>
     <message>
         <source>Can not write file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件“%1”：%2</translation>
     </message>
     <message>
         <source>Can not write the package &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入数据包“%1”：%2</translation>
     </message>
 </context>
 <context>
     <name>BwObjectImage</name>
     <message>
         <source>Picture file &apos;%1&apos; not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到图片文件“%1”。</translation>
     </message>
     <message>
         <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取图片文件“%1”。</translation>
     </message>
 </context>
 <context>
     <name>BwObjectProject</name>
     <message>
         <source>The sequence pattern takes too long to evaluate; the pictures of the grid were not named.</source>
-        <translation type="unfinished"></translation>
+        <translation>序列模式的计算耗时过长，网格中的图片未被命名。</translation>
     </message>
     <message>
         <source>The file holds no project: its root element is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不包含项目：其根元素为空。</translation>
     </message>
     <message>
         <source>The picture grid of %1 x %2 x %3 x %4 slots is too large; at most %5 slots are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 x %3 x %4 个位置的图片网格过大，最多支持 %5 个位置。</translation>
     </message>
     <message>
         <source>File can&apos;t be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件！</translation>
     </message>
     <message>
         <source>The file is too large to be a project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件过大，不可能是项目文件。</translation>
     </message>
     <message>
         <source>Error: %1
 Line %2, Column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：%1
+第 %2 行，第 %3 列</translation>
     </message>
     <message>
         <source>The project is not saved over &apos;%1&apos;: the project was made from that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>项目未保存到“%1”上：该项目是由此文件创建的。</translation>
     </message>
     <message>
         <source>Loading Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载缩略图</translation>
     </message>
     <message>
         <source>Vaultlens file can&apos;t be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 Vaultlens 文件！</translation>
     </message>
     <message>
         <source>The file is too large to be a Vaultlens project.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件过大，不可能是 Vaultlens 项目。</translation>
     </message>
     <message>
         <source>The picture grid of %1 x %2 x %3 slots is too large; at most %4 slots are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 x %3 个位置的图片网格过大，最多支持 %4 个位置。</translation>
     </message>
     <message>
         <source>The picture base name holds control characters; the sequence pattern was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片基本名称中含有控制字符，未导入序列模式。</translation>
     </message>
     <message>
         <source>The file name of the picture in column %1, row %2, state %3 holds control characters; it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列、第 %2 行、状态 %3 的图片文件名中含有控制字符，未被导入。</translation>
     </message>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 QuickTime VR 影片“%1”。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a QuickTime VR object movie: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是 QuickTime VR 物体影片：%2。</translation>
     </message>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; is damaged: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime VR 影片“%1”已损坏：%2。</translation>
     </message>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; has a grid of %2 x %3 x %4 x %5 pictures; at most %6 are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime VR 影片“%1”的网格为 %2 x %3 x %4 x %5 张图片，最多支持 %6 张。</translation>
     </message>
     <message>
         <source>Error writing file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>写入文件“%1”时出错：%2</translation>
     </message>
     <message>
         <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入热点图片“%1”：%2</translation>
     </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>进度</translation>
     </message>
 </context>
 <context>
     <name>BwPtpCameraControl</name>
     <message>
         <source>PTP</source>
-        <translation type="unfinished"></translation>
+        <translation>PTP</translation>
     </message>
 </context>
 <context>
     <name>BwSafeFile</name>
     <message>
         <source>A safely written file opens for writing only.</source>
-        <translation type="unfinished"></translation>
+        <translation>安全写入的文件只能以写入方式打开。</translation>
     </message>
     <message>
         <source>No file name given.</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定文件名。</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是普通文件。</translation>
     </message>
     <message>
         <source>The file was not open for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件未以写入方式打开。</translation>
     </message>
     <message>
         <source>Only %1 of %2 bytes reached the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 字节中只有 %1 字节写入了磁盘。</translation>
     </message>
 </context>
 <context>
     <name>BwScriptGuard</name>
     <message>
         <source>The script needs more than %1 MB of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本需要超过 %1 MB 的内存。</translation>
     </message>
     <message>
         <source>The script ran longer than %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本运行时间超过了 %1 秒。</translation>
     </message>
 </context>
 <context>
     <name>BwTurntableControl</name>
     <message>
         <source>(an exception without text)</source>
-        <translation type="unfinished"></translation>
+        <translation>（没有文本的异常）</translation>
     </message>
 </context>
 <context>
     <name>BwTurntableSequence</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Quick Shoot</source>
-        <translation type="unfinished"></translation>
+        <translation>快速拍摄</translation>
     </message>
     <message>
         <source>Capturing Image (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>正在拍摄图像（%1/%2）</translation>
     </message>
     <message>
         <source>Download Image (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载图像（%1/%2）</translation>
     </message>
     <message>
         <source>Capture Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>拍摄暂停</translation>
     </message>
     <message>
         <source>Moving (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>正在转动（%1/%2）</translation>
     </message>
     <message>
         <source>Move Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>转动暂停</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>已中止</translation>
     </message>
 </context>
 <context>
     <name>BwUsbDeviceBrowser</name>
     <message>
         <source>USB camera %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 相机 %1:%2</translation>
     </message>
 </context>
 <context>
     <name>BwWebCientThread</name>
     <message>
         <source>Directories:</source>
-        <translation type="unfinished"></translation>
+        <translation>目录：</translation>
     </message>
     <message>
         <source>HTML Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML 文件：</translation>
     </message>
     <message>
         <source>Images:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像：</translation>
     </message>
 </context>
 <context>
     <name>BwWebServerDialog</name>
     <message>
         <source>Integrated Web Server</source>
-        <translation type="unfinished"></translation>
+        <translation>内置 Web 服务器</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Restart Server</source>
-        <translation type="unfinished"></translation>
+        <translation>重启服务器</translation>
     </message>
     <message>
         <source>Speed Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>速度限制：</translation>
     </message>
     <message>
         <source>kByte/s</source>
-        <translation type="unfinished"></translation>
+        <translation>KB/s</translation>
     </message>
     <message>
         <source>Address: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>地址：&lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
+</translation>
     </message>
     <message>
         <source>Web Server Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Web 服务器错误：%1</translation>
     </message>
 </context>
 <context>
     <name>BwXmlDocument</name>
     <message>
         <source>elements nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>元素嵌套过深</translation>
     </message>
 </context>
 <context>
     <name>CreateElementUndoCommand</name>
     <message>
         <source>%1 %L2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %L2</translation>
     </message>
 </context>
 <context>
     <name>CropParams</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Reset Crop.</source>
-        <translation type="unfinished"></translation>
+        <translation>重置裁剪。</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度：</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>高度：</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Rotate Images:</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转图像：</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <source>Pick a background color from the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>从图像中拾取背景颜色。</translation>
     </message>
     <message>
         <source>transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>透明</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色：</translation>
     </message>
 </context>
 <context>
@@ -834,2496 +837,2497 @@ Line %2, Column %3</source>
     <message>
         <source>English</source>
         <comment>Name of the language in it&apos;s language</comment>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>Translation by Your Name.</source>
         <extracomment>Put your name (and a link to your page) here. This will appear in the &apos;About&apos; dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>简体中文翻译：Spinforge 翻译团队。</translation>
     </message>
 </context>
 <context>
     <name>DialogImageProcessing</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <source>Warning: You need to adjust the crop or use &lt;a href=&apos;autocrop&apos;&gt;auto-crop&lt;/a&gt; to cut off the background!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：您需要调整裁剪或使用&lt;a href=&apos;autocrop&apos;&gt;自动裁剪&lt;/a&gt;来去除背景！</translation>
     </message>
     <message>
         <source>Warning: Dewobble may not achieve accurate results. For better results, please adjust the dewobble parameters or &lt;a href=&apos;anchorimage&apos;&gt;pick another anchor image!&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：去抖动可能无法获得准确的结果。为获得更好的结果，请调整去抖动参数或&lt;a href=&apos;anchorimage&apos;&gt;选择另一张锚点图像！&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Image Processing</source>
-        <translation type="unfinished">图像处理</translation>
+        <translation>图像处理</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图(&amp;V)</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Zoom Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>适合窗口</translation>
     </message>
     <message>
         <source>Zoom 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放 100%</translation>
     </message>
     <message>
         <source>Show Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>显示标尺</translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>显示模式</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>高光</translation>
     </message>
     <message>
         <source>C&amp;rop</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪(&amp;R)</translation>
     </message>
     <message>
         <source>Crop the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪图像。</translation>
     </message>
     <message>
         <source>&amp;Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>色阶(&amp;L)</translation>
     </message>
     <message>
         <source>Adjust levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>调整色阶。</translation>
     </message>
     <message>
         <source>&amp;Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>锐化(&amp;S)</translation>
     </message>
     <message>
         <source>Sharpen image.</source>
-        <translation type="unfinished"></translation>
+        <translation>锐化图像。</translation>
     </message>
     <message>
         <source>&amp;Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>蒙版(&amp;M)</translation>
     </message>
     <message>
         <source>Draw masks.</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制蒙版。</translation>
     </message>
     <message>
         <source>&amp;Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>变换(&amp;T)</translation>
     </message>
     <message>
         <source>Transform images.</source>
-        <translation type="unfinished"></translation>
+        <translation>变换图像。</translation>
     </message>
     <message>
         <source>Column: </source>
-        <translation type="unfinished"></translation>
+        <translation>列： </translation>
     </message>
     <message>
         <source>Row: </source>
-        <translation type="unfinished"></translation>
+        <translation>行： </translation>
     </message>
     <message>
         <source>State: </source>
-        <translation type="unfinished"></translation>
+        <translation>状态： </translation>
     </message>
     <message>
         <source>Display Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>显示模式：</translation>
     </message>
     <message>
         <source>Zoom: </source>
-        <translation type="unfinished"></translation>
+        <translation>缩放： </translation>
     </message>
     <message>
         <source>Crop Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪参数</translation>
     </message>
     <message>
         <source>Levels Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>色阶参数</translation>
     </message>
     <message>
         <source>Sharpen Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>锐化参数</translation>
     </message>
     <message>
         <source>Mask Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>蒙版参数</translation>
     </message>
     <message>
         <source>Transform Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>变换参数</translation>
     </message>
     <message>
         <source>Change crop</source>
-        <translation type="unfinished"></translation>
+        <translation>更改裁剪</translation>
     </message>
     <message>
         <source>Change Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>更改方向</translation>
     </message>
     <message>
         <source>Change background color</source>
-        <translation type="unfinished"></translation>
+        <translation>更改背景颜色</translation>
     </message>
     <message>
         <source>Change levels</source>
-        <translation type="unfinished"></translation>
+        <translation>更改色阶</translation>
     </message>
     <message>
         <source>Change temperature/tint</source>
-        <translation type="unfinished"></translation>
+        <translation>更改色温/色调</translation>
     </message>
     <message>
         <source>Change sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>更改锐化</translation>
     </message>
     <message>
         <source>Change Mask Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>更改蒙版参数</translation>
     </message>
     <message>
         <source>Change Mask Color</source>
-        <translation type="unfinished"></translation>
+        <translation>更改蒙版颜色</translation>
     </message>
     <message>
         <source>Modify Mask Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>修改蒙版边界</translation>
     </message>
     <message>
         <source>Create Mask Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>创建蒙版多边形</translation>
     </message>
     <message>
         <source>Delete Mask Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>删除蒙版多边形</translation>
     </message>
     <message>
         <source>Modify Mask Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>修改蒙版多边形</translation>
     </message>
     <message>
         <source>Copy mask to columns</source>
-        <translation type="unfinished"></translation>
+        <translation>将蒙版复制到各列</translation>
     </message>
     <message>
         <source>Copy mask to rows</source>
-        <translation type="unfinished"></translation>
+        <translation>将蒙版复制到各行</translation>
     </message>
     <message>
         <source>Copy mask to states</source>
-        <translation type="unfinished"></translation>
+        <translation>将蒙版复制到各状态</translation>
     </message>
     <message>
         <source>Change individual transform</source>
-        <translation type="unfinished"></translation>
+        <translation>更改单独变换</translation>
     </message>
     <message>
         <source>Change dewobble transform</source>
-        <translation type="unfinished"></translation>
+        <translation>更改去抖动变换</translation>
     </message>
     <message>
         <source>Change dewobble anchor image</source>
-        <translation type="unfinished"></translation>
+        <translation>更改去抖动锚点图像</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectConvert</name>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>转换</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>格式：</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像质量：</translation>
     </message>
     <message>
         <source>Compression factor (applies to JPEG only)</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩系数（仅适用于 JPEG）</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>模式：</translation>
     </message>
     <message>
         <source>Image Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像目录：</translation>
     </message>
     <message>
         <source>Select Image Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图像目录</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择...</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
     <message>
         <source>Create Project:</source>
-        <translation type="unfinished"></translation>
+        <translation>创建项目：</translation>
     </message>
     <message>
         <source>Project Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>项目名称：</translation>
     </message>
     <message>
         <source>converted</source>
-        <translation type="unfinished"></translation>
+        <translation>converted</translation>
     </message>
     <message>
         <source>Open new project after export:</source>
-        <translation type="unfinished"></translation>
+        <translation>导出后打开新项目：</translation>
     </message>
     <message>
         <source>%1 (.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (.%2)</translation>
     </message>
     <message>
         <source>Column %1, Row %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列，第 %2 行：</translation>
     </message>
     <message>
         <source>Column %1, Row %2, State %3:</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列，第 %2 行，状态 %3：</translation>
     </message>
     <message>
         <source>Save format as default</source>
-        <translation type="unfinished"></translation>
+        <translation>将格式保存为默认值</translation>
     </message>
     <message>
         <source>The image directory holds the source pictures; choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>图像目录中存放着源图片，请选择其他目录。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is one of the source pictures; choose another image directory or pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”是源图片之一，请选择其他图像目录或模式。</translation>
     </message>
     <message>
         <source>The pattern gives the name &apos;%1&apos; to more than one picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>该模式将名称“%1”分配给了多张图片。</translation>
     </message>
     <message>
         <source>Choose an image directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择图像目录。</translation>
     </message>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>详细说明请参阅&lt;a href=&quot;%1&quot;&gt;帮助页面&lt;/a&gt;。</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectHotspot</name>
     <message>
         <source>Point &amp;&amp; Polygon Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>点和多边形热点</translation>
     </message>
     <message>
         <source>Area Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>区域热点</translation>
     </message>
     <message>
         <source>Hotspot List</source>
-        <translation type="unfinished"></translation>
+        <translation>热点列表</translation>
     </message>
     <message>
         <source>Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>热点</translation>
     </message>
     <message>
         <source>Add hotspot:</source>
-        <translation type="unfinished"></translation>
+        <translation>添加热点：</translation>
     </message>
     <message>
         <source>Ctrl+Alt+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+P</translation>
     </message>
     <message>
         <source>Add Point Hotspot (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加点热点（%1）</translation>
     </message>
     <message>
         <source>Add Polygon Hotspot (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加多边形热点（%1）</translation>
     </message>
     <message>
         <source>Show hints:</source>
-        <translation type="unfinished"></translation>
+        <translation>显示提示：</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>Column: </source>
-        <translation type="unfinished"></translation>
+        <translation>列： </translation>
     </message>
     <message>
         <source>Row: </source>
-        <translation type="unfinished"></translation>
+        <translation>行： </translation>
     </message>
     <message>
         <source>State: </source>
-        <translation type="unfinished"></translation>
+        <translation>状态： </translation>
     </message>
     <message>
         <source>Zoom: </source>
-        <translation type="unfinished"></translation>
+        <translation>缩放： </translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID：</translation>
     </message>
     <message>
         <source>Skin-ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>皮肤 ID：</translation>
     </message>
     <message>
         <source>Reuse in all columns</source>
-        <translation type="unfinished"></translation>
+        <translation>在所有列中重复使用</translation>
     </message>
     <message>
         <source>Reuse in all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>在所有行中重复使用</translation>
     </message>
     <message>
         <source>Reuse for state</source>
-        <translation type="unfinished"></translation>
+        <translation>在状态中重复使用</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>标题：</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL：</translation>
     </message>
     <message>
         <source>Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>目标：</translation>
     </message>
     <message>
         <source>Delete hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>删除热点</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Reuse Hotspots:</source>
-        <translation type="unfinished"></translation>
+        <translation>重复使用热点：</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>States</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>热点</translation>
     </message>
     <message>
         <source>Add new Hotspot.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加新热点。</translation>
     </message>
     <message>
         <source>Delete Hotspot.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除热点。</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像：</translation>
     </message>
     <message>
         <source>Tool:</source>
-        <translation type="unfinished"></translation>
+        <translation>工具：</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>画笔</translation>
     </message>
     <message>
         <source>Draw rectangle.</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制矩形。</translation>
     </message>
     <message>
         <source>Draw rounded rectangle.</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制圆角矩形。</translation>
     </message>
     <message>
         <source>Draw ellipse.</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制椭圆。</translation>
     </message>
     <message>
         <source>Draw polygon.</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制多边形。</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>擦除</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放：</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Delete selected Hotspots (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选热点（%1）</translation>
     </message>
     <message>
         <source>The picture has no file name, so its hotspot picture cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>该图片没有文件名，因此无法写入其热点图片。</translation>
     </message>
     <message>
         <source>Hotspot Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>热点编辑器</translation>
     </message>
     <message>
         <source>Out of memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足！</translation>
     </message>
     <message>
         <source>All 255 area hotspots are in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>全部 255 个区域热点均已使用。</translation>
     </message>
     <message>
         <source>Hotspot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>热点 %1</translation>
     </message>
     <message>
         <source>State %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>状态 %L1</translation>
     </message>
     <message>
         <source>Row %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>行 %L1</translation>
     </message>
     <message>
         <source>Column %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>列 %L1</translation>
     </message>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>The hotspot id must be unique and not empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>热点 ID 必须唯一且不能为空！</translation>
     </message>
     <message>
         <source>Delete Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>删除热点</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定吗？</translation>
     </message>
     <message>
         <source>Delete Hotspot(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除热点</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
         <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
-        <translation type="unfinished"></translation>
+        <translation>点热点：双击图片进行放置。多边形热点：双击开始绘制，单击添加角点，右键单击完成。</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectInput</name>
     <message>
         <source>Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>输入：</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>Open Light Table</source>
-        <translation type="unfinished"></translation>
+        <translation>打开看片台</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件位置：</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>路径：</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开...</translation>
     </message>
     <message>
         <source>Sequence Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>序列设置</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>列数：</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>行数：</translation>
     </message>
     <message>
         <source>States:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态数：</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>模式：</translation>
     </message>
     <message>
         <source>Test Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>测试模式</translation>
     </message>
     <message>
         <source>QTVR File:</source>
-        <translation type="unfinished"></translation>
+        <translation>QTVR 文件：</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件：</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>Column %1, Row %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列，第 %2 行：</translation>
     </message>
     <message>
         <source>Column %1, Row %2, State %3:</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列，第 %2 行，状态 %3：</translation>
     </message>
     <message>
         <source>Base Path</source>
-        <translation type="unfinished"></translation>
+        <translation>基本路径</translation>
     </message>
     <message>
         <source>QTVR File</source>
-        <translation type="unfinished"></translation>
+        <translation>QTVR 文件</translation>
     </message>
     <message>
         <source>QuickTime Object Movie (*.mov)</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime 物体影片 (*.mov)</translation>
     </message>
     <message>
         <source>All files found!</source>
-        <translation type="unfinished"></translation>
+        <translation>已找到所有文件！</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到文件“%1”！</translation>
     </message>
     <message>
         <source>Add the individual images in the Light Table window.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在看片台窗口中添加单张图像。</translation>
     </message>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>详细说明请参阅&lt;a href=&quot;%1&quot;&gt;帮助页面&lt;/a&gt;。</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectLightTable</name>
     <message>
         <source>Image Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像大小：</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态：</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>列数：</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>行数：</translation>
     </message>
     <message>
         <source>States:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态数：</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Add Images</source>
-        <translation type="unfinished"></translation>
+        <translation>添加图像</translation>
     </message>
     <message>
         <source>Input Images:</source>
-        <translation type="unfinished"></translation>
+        <translation>输入图像：</translation>
     </message>
     <message>
         <source>Spare Images:</source>
-        <translation type="unfinished"></translation>
+        <translation>备用图像：</translation>
     </message>
     <message>
         <source>Light Table (read only)</source>
-        <translation type="unfinished"></translation>
+        <translation>看片台（只读）</translation>
     </message>
     <message>
         <source>Light Table</source>
-        <translation type="unfinished"></translation>
+        <translation>看片台</translation>
     </message>
     <message>
         <source>Change grid size</source>
-        <translation type="unfinished"></translation>
+        <translation>更改网格大小</translation>
     </message>
     <message>
         <source>A grid of %1 x %2 x %3 pictures is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 x %3 张图片的网格过大。</translation>
     </message>
     <message>
         <source>State %1</source>
-        <translation type="unfinished"></translation>
+        <translation>状态 %1</translation>
     </message>
     <message>
         <source>Import Images</source>
-        <translation type="unfinished"></translation>
+        <translation>导入图像</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectOutput</name>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>输出</translation>
     </message>
     <message>
         <source>Output File:</source>
-        <translation type="unfinished"></translation>
+        <translation>输出文件：</translation>
     </message>
     <message>
         <source>Output File</source>
-        <translation type="unfinished"></translation>
+        <translation>输出文件</translation>
     </message>
     <message>
         <source>Open Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>打开皮肤</translation>
     </message>
     <message>
         <source>Brambleworks Skin (*.bwsk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brambleworks 皮肤 (*.bwsk)</translation>
     </message>
     <message>
         <source>Image Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像宽度：</translation>
     </message>
     <message>
         <source>auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>像素</translation>
     </message>
     <message>
         <source>Window Width</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口宽度</translation>
     </message>
     <message>
         <source>Window Height</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口高度</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>保持纵横比</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>Enable zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>启用缩放</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
+        <translation>默认：</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>最大：</translation>
     </message>
     <message>
         <source>Center:</source>
-        <translation type="unfinished"></translation>
+        <translation>中心：</translation>
     </message>
     <message>
         <source>Move:</source>
-        <translation type="unfinished"></translation>
+        <translation>移动：</translation>
     </message>
     <message>
         <source>Auto move mode</source>
-        <translation type="unfinished"></translation>
+        <translation>自动移动模式</translation>
     </message>
     <message>
         <source>Auto Play</source>
-        <translation type="unfinished"></translation>
+        <translation>自动播放</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>模式：</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>速度：</translation>
     </message>
     <message>
         <source>Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟：</translation>
     </message>
     <message>
         <source>Hotspot Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>热点文本框</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>大小：</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Visible:</source>
-        <translation type="unfinished"></translation>
+        <translation>可见：</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色：</translation>
     </message>
     <message>
         <source>Word Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>自动换行</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>文本：</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>背景：</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>半径：</translation>
     </message>
     <message>
         <source>Border:</source>
-        <translation type="unfinished"></translation>
+        <translation>边框：</translation>
     </message>
     <message>
         <source>Polygon Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>多边形热点</translation>
     </message>
     <message>
         <source>View Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>查看模式：</translation>
     </message>
     <message>
         <source>Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>背景颜色：</translation>
     </message>
     <message>
         <source>Border Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>边框颜色：</translation>
     </message>
     <message>
         <source>Skin:</source>
-        <translation type="unfinished"></translation>
+        <translation>皮肤：</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑...</translation>
     </message>
     <message>
         <source>File...</source>
-        <translation type="unfinished"></translation>
+        <translation>文件...</translation>
     </message>
     <message>
         <source>Mouse Wheel:</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标滚轮：</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>反转</translation>
     </message>
     <message>
         <source>Enable HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 HTML 文件</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>模板：</translation>
     </message>
     <message>
         <source>Template Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>模板参数</translation>
     </message>
     <message>
         <source>Template Output</source>
-        <translation type="unfinished"></translation>
+        <translation>模板输出</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>格式：</translation>
     </message>
     <message>
         <source>HTML (.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML (.htm)</translation>
     </message>
     <message>
         <source>HTML (.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML (.html)</translation>
     </message>
     <message>
         <source>Template Output File</source>
-        <translation type="unfinished"></translation>
+        <translation>模板输出文件</translation>
     </message>
     <message>
         <source>Any (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*.*)</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectOutputFlash</name>
     <message>
         <source>Adobe Flash (*.swf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe Flash (*.swf)</translation>
     </message>
     <message>
         <source>Smoothing:</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑：</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">设置</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>热点</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置</translation>
     </message>
     <message>
         <source>Multiresolution</source>
-        <translation type="unfinished"></translation>
+        <translation>多分辨率</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Flash Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash 输出</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>格式：</translation>
     </message>
     <message>
         <source>Flash 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash 8</translation>
     </message>
     <message>
         <source>Flash 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash 9</translation>
     </message>
     <message>
         <source>Image Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>图像设置</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>JPEG with Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>带 Alpha 通道的 JPEG</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像质量：</translation>
     </message>
     <message>
         <source>Empty Images:</source>
-        <translation type="unfinished"></translation>
+        <translation>空图像：</translation>
     </message>
     <message>
         <source>Repeat previous image</source>
-        <translation type="unfinished"></translation>
+        <translation>重复上一张图像</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>Image Window Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像窗口大小：</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>帧速率：</translation>
     </message>
     <message>
         <source>Stage Scaling:</source>
-        <translation type="unfinished"></translation>
+        <translation>舞台缩放：</translation>
     </message>
     <message>
         <source>Image Scaling:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像缩放：</translation>
     </message>
     <message>
         <source>Skin/Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>皮肤/控制器</translation>
     </message>
     <message>
         <source>External Controller:</source>
-        <translation type="unfinished"></translation>
+        <translation>外部控制器：</translation>
     </message>
     <message>
         <source>Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度：</translation>
     </message>
     <message>
         <source>Anchor:</source>
-        <translation type="unfinished"></translation>
+        <translation>锚点：</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>加载</translation>
     </message>
     <message>
         <source>enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用</translation>
     </message>
     <message>
         <source>Loading Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>加载文本：</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>左：</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>上：</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色：</translation>
     </message>
     <message>
         <source>Loading Bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>加载进度条：</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度：</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>高度：</translation>
     </message>
     <message>
         <source>Border:</source>
-        <translation type="unfinished"></translation>
+        <translation>边框：</translation>
     </message>
     <message>
         <source>Fill:</source>
-        <translation type="unfinished"></translation>
+        <translation>填充：</translation>
     </message>
     <message>
         <source>Loading Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>加载图像：</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开...</translation>
     </message>
     <message>
         <source>Download/Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>下载/预览</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Gray scale</source>
-        <translation type="unfinished"></translation>
+        <translation>灰度</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished"></translation>
+        <translation>棕褐色</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>彩色</translation>
     </message>
     <message>
         <source>Preview Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>预览质量：</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率：</translation>
     </message>
     <message>
         <source>1:</source>
-        <translation type="unfinished"></translation>
+        <translation>1：</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>控制</translation>
     </message>
     <message>
         <source>Sensitivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>灵敏度：</translation>
     </message>
     <message>
         <source>Movement:</source>
-        <translation type="unfinished"></translation>
+        <translation>移动：</translation>
     </message>
     <message>
         <source>Inertia</source>
-        <translation type="unfinished"></translation>
+        <translation>惯性</translation>
     </message>
     <message>
         <source>Mouse:</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标：</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Disable in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>在浏览器中禁用</translation>
     </message>
     <message>
         <source>Keyboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘：</translation>
     </message>
     <message>
         <source>Local Security:</source>
-        <translation type="unfinished"></translation>
+        <translation>本地安全：</translation>
     </message>
     <message>
         <source>Allow network access</source>
-        <translation type="unfinished"></translation>
+        <translation>允许网络访问</translation>
     </message>
     <message>
         <source>Allow local file or network access if the SWF is loaded locally.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果 SWF 在本地加载，则允许访问本地文件或网络。</translation>
     </message>
     <message>
         <source>Context Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>上下文菜单</translation>
     </message>
     <message>
         <source>Add &apos;Fullscreen&apos; item</source>
-        <translation type="unfinished"></translation>
+        <translation>添加“全屏”项</translation>
     </message>
     <message>
         <source>Link Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>链接文本：</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL：</translation>
     </message>
     <message>
         <source>Loading (Flash 8)</source>
-        <translation type="unfinished"></translation>
+        <translation>加载（Flash 8）</translation>
     </message>
     <message>
         <source>Preloader Image</source>
-        <translation type="unfinished"></translation>
+        <translation>预加载图像</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectOutputHtml</name>
     <message>
         <source>%1 Config File (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 配置文件 (*.xml)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">设置</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置</translation>
     </message>
     <message>
         <source>Multiresolution</source>
-        <translation type="unfinished"></translation>
+        <translation>多分辨率</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>HTML5 Output</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML5 输出</translation>
     </message>
     <message>
         <source>Image Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>图像设置</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>格式：</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像质量：</translation>
     </message>
     <message>
         <source>Image Output Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像输出路径：</translation>
     </message>
     <message>
         <source>Directory for object images</source>
-        <translation type="unfinished"></translation>
+        <translation>物体图像的目录</translation>
     </message>
     <message>
         <source>Preload:</source>
-        <translation type="unfinished"></translation>
+        <translation>预加载：</translation>
     </message>
     <message>
         <source>preload all images</source>
-        <translation type="unfinished"></translation>
+        <translation>预加载所有图像</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>Image Window Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像窗口大小：</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>背景：</translation>
     </message>
     <message>
         <source>Visible:</source>
-        <translation type="unfinished"></translation>
+        <translation>可见：</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色：</translation>
     </message>
     <message>
         <source>Image Scaling:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像缩放：</translation>
     </message>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>皮肤</translation>
     </message>
     <message>
         <source>Image Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像格式：</translation>
     </message>
     <message>
         <source>Convert SVG to PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>将 SVG 转换为 PNG</translation>
     </message>
     <message>
         <source>Directory for Skin images</source>
-        <translation type="unfinished"></translation>
+        <translation>皮肤图像的目录</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>控制</translation>
     </message>
     <message>
         <source>Sensitivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>灵敏度：</translation>
     </message>
     <message>
         <source>Movement:</source>
-        <translation type="unfinished"></translation>
+        <translation>移动：</translation>
     </message>
     <message>
         <source>Inertia</source>
-        <translation type="unfinished"></translation>
+        <translation>惯性</translation>
     </message>
     <message>
         <source>Mouse:</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标：</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Double-click:</source>
-        <translation type="unfinished"></translation>
+        <translation>双击：</translation>
     </message>
     <message>
         <source>Toggle Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>切换全屏</translation>
     </message>
     <message>
         <source>Keyboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘：</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectOutputQtvr</name>
     <message>
         <source>Image Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>图像设置</translation>
     </message>
     <message>
         <source>Image Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>图像质量</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>Window Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口大小：</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>State %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>状态 %L1</translation>
     </message>
     <message>
         <source>Mouse Down State:</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标按下状态：</translation>
     </message>
     <message>
         <source>QuickTimeVR Movie (*.mov)</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime VR 影片 (*.mov)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">设置</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>QuickTime Output</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime 输出</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectSettings</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Web Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Web 服务器</translation>
     </message>
     <message>
         <source>Images/Skin Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>图像/皮肤编辑器</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>首选项</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>常规设置</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>语言：</translation>
     </message>
     <message>
         <source>Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>输出：</translation>
     </message>
     <message>
         <source>Confirm overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>确认覆盖</translation>
     </message>
     <message>
         <source>Create after setting parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>设置参数后创建</translation>
     </message>
     <message>
         <source>Save TIFF files compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>以压缩方式保存 TIFF 文件</translation>
     </message>
     <message>
         <source>Updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>更新：</translation>
     </message>
     <message>
         <source>Check for updates every 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>每 7 天检查一次更新</translation>
     </message>
     <message>
         <source>Include beta versions</source>
-        <translation type="unfinished"></translation>
+        <translation>包括测试版</translation>
     </message>
     <message>
         <source>Toolbar:</source>
-        <translation type="unfinished"></translation>
+        <translation>工具栏：</translation>
     </message>
     <message>
         <source>Hide file toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏文件工具栏</translation>
     </message>
     <message>
         <source>Capture:</source>
-        <translation type="unfinished"></translation>
+        <translation>拍摄：</translation>
     </message>
     <message>
         <source>Show debug messages in log window</source>
-        <translation type="unfinished"></translation>
+        <translation>在日志窗口中显示调试消息</translation>
     </message>
     <message>
         <source>Reset warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>重置警告</translation>
     </message>
     <message>
         <source>Warning Dialogs:</source>
-        <translation type="unfinished"></translation>
+        <translation>警告对话框：</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择...</translation>
     </message>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>目录</translation>
     </message>
     <message>
         <source>Skin Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>皮肤目录：</translation>
     </message>
     <message>
         <source>Select Default Skin Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>选择默认皮肤目录</translation>
     </message>
     <message>
         <source>Controller Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>控制器目录：</translation>
     </message>
     <message>
         <source>Select Default Controller Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>选择默认控制器目录</translation>
     </message>
     <message>
         <source>Template Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>模板目录：</translation>
     </message>
     <message>
         <source>Select Default Template Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>选择默认模板目录</translation>
     </message>
     <message>
         <source>Turntable Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>转台目录：</translation>
     </message>
     <message>
         <source>Select Default Turntable Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>选择默认转台目录</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>输出</translation>
     </message>
     <message>
         <source>Default Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>默认文件夹：</translation>
     </message>
     <message>
         <source>File Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件后缀：</translation>
     </message>
     <message>
         <source>Integrated Web Server Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>内置 Web 服务器设置</translation>
     </message>
     <message>
         <source>Open HTML Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 HTML 输出：</translation>
     </message>
     <message>
         <source>Use integrated web server</source>
-        <translation type="unfinished"></translation>
+        <translation>使用内置 Web 服务器</translation>
     </message>
     <message>
         <source>Network access:</source>
-        <translation type="unfinished"></translation>
+        <translation>网络访问：</translation>
     </message>
     <message>
         <source>Only local host</source>
-        <translation type="unfinished"></translation>
+        <translation>仅限本机</translation>
     </message>
     <message>
         <source>If selected, the web server listens only to the localhost address.</source>
-        <translation type="unfinished"></translation>
+        <translation>选中后，Web 服务器只监听 localhost 地址。</translation>
     </message>
     <message>
         <source>auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>端口：</translation>
     </message>
     <message>
         <source>Images/Skin Editor Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>图像/皮肤编辑器设置</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Box</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle</translation>
     </message>
     <message>
         <source>Hermite</source>
-        <translation type="unfinished"></translation>
+        <translation>Hermite</translation>
     </message>
     <message>
         <source>Hanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Hanning</translation>
     </message>
     <message>
         <source>Hamming</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamming</translation>
     </message>
     <message>
         <source>Blackman</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackman</translation>
     </message>
     <message>
         <source>Gaussian Blurry</source>
-        <translation type="unfinished"></translation>
+        <translation>高斯（模糊）</translation>
     </message>
     <message>
         <source>Gaussian Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>高斯（锐利）</translation>
     </message>
     <message>
         <source>Quadardic</source>
-        <translation type="unfinished"></translation>
+        <translation>二次</translation>
     </message>
     <message>
         <source>Cubic</source>
-        <translation type="unfinished"></translation>
+        <translation>三次</translation>
     </message>
     <message>
         <source>Catmull-Rom</source>
-        <translation type="unfinished"></translation>
+        <translation>Catmull-Rom</translation>
     </message>
     <message>
         <source>Mitchell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell</translation>
     </message>
     <message>
         <source>Lanczos2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanczos2</translation>
     </message>
     <message>
         <source>Lanczos3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanczos3</translation>
     </message>
     <message>
         <source>Blackman/Bessel</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackman/Bessel</translation>
     </message>
     <message>
         <source>Blackman/sinc</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackman/sinc</translation>
     </message>
     <message>
         <source>Interpolation Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>插值滤镜：</translation>
     </message>
     <message>
         <source>A higher value gives you better quality in the preview windows but also requires more main memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>数值越高，预览窗口中的质量越好，但也需要更多内存。</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>像素</translation>
     </message>
     <message>
         <source>Preview Image Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>预览图像大小：</translation>
     </message>
     <message>
         <source>Skin Editor:</source>
-        <translation type="unfinished"></translation>
+        <translation>皮肤编辑器：</translation>
     </message>
     <message>
         <source>Remember open properties panels</source>
-        <translation type="unfinished"></translation>
+        <translation>记住打开的属性面板</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>系统默认</translation>
     </message>
     <message>
         <source>You need to restart the application to enable the selected language.</source>
-        <translation type="unfinished"></translation>
+        <translation>您需要重新启动应用程序才能启用所选语言。</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectUserdata</name>
     <message>
         <source>User Data</source>
-        <translation type="unfinished">用户数据</translation>
+        <translation>用户数据</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>标题：</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>描述：</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>作者：</translation>
     </message>
     <message>
         <source>Date and Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>日期和时间：</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>版权：</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>来源：</translation>
     </message>
     <message>
         <source>Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>信息：</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>注释：</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectViewingParameter</name>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>控制</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>类型：</translation>
     </message>
     <message>
         <source>Horizontal:</source>
-        <translation type="unfinished"></translation>
+        <translation>水平：</translation>
     </message>
     <message>
         <source>wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>循环</translation>
     </message>
     <message>
         <source>reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>反向</translation>
     </message>
     <message>
         <source>Vertical:</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直：</translation>
     </message>
     <message>
         <source>Swap:</source>
-        <translation type="unfinished"></translation>
+        <translation>交换：</translation>
     </message>
     <message>
         <source>horizontal/vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>水平/垂直</translation>
     </message>
     <message>
         <source>Default View</source>
-        <translation type="unfinished"></translation>
+        <translation>默认视图</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>当前</translation>
     </message>
     <message>
         <source>Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>列：</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>行：</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态：</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Reset default view</source>
-        <translation type="unfinished"></translation>
+        <translation>重置默认视图</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>转到</translation>
     </message>
     <message>
         <source>Go to default view</source>
-        <translation type="unfinished"></translation>
+        <translation>转到默认视图</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Apply current view as default view</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前视图用作默认视图</translation>
     </message>
     <message>
         <source>Viewing Parameters</source>
-        <translation type="unfinished">查看参数</translation>
+        <translation>查看参数</translation>
     </message>
     <message>
         <source>Default view</source>
-        <translation type="unfinished"></translation>
+        <translation>默认视图</translation>
     </message>
     <message>
         <source>Do you want to save the current view as the default view for the object movie?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否要将当前视图保存为物体影片的默认视图？</translation>
     </message>
 </context>
 <context>
     <name>DialogSkin2</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Skin Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>皮肤编辑器</translation>
     </message>
     <message>
         <source>Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>树</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑器</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <source>Cut Action</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切动作</translation>
     </message>
     <message>
         <source>Cut Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切动作</translation>
     </message>
     <message>
         <source>Cut Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切修改器</translation>
     </message>
     <message>
         <source>Cut Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切修改器</translation>
     </message>
     <message>
         <source>Cut Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切元素</translation>
     </message>
     <message>
         <source>Cut Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切元素“%1”</translation>
     </message>
     <message>
         <source>Create Text Element via Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>通过粘贴创建文本元素</translation>
     </message>
     <message>
         <source>Paste Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴动作</translation>
     </message>
     <message>
         <source>Paste Action</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴动作</translation>
     </message>
     <message>
         <source>Paste Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴修改器</translation>
     </message>
     <message>
         <source>Paste Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴修改器</translation>
     </message>
     <message>
         <source>Paste Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴元素</translation>
     </message>
     <message>
         <source>Paste Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴元素“%1”</translation>
     </message>
     <message>
         <source>Create Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>创建矩形</translation>
     </message>
     <message>
         <source>Create Text Element</source>
-        <translation type="unfinished"></translation>
+        <translation>创建文本元素</translation>
     </message>
     <message>
         <source>Create External Element</source>
-        <translation type="unfinished"></translation>
+        <translation>创建外部元素</translation>
     </message>
     <message>
         <source>Create Hotspot Template</source>
-        <translation type="unfinished"></translation>
+        <translation>创建热点模板</translation>
     </message>
     <message>
         <source>Create Marker Element</source>
-        <translation type="unfinished"></translation>
+        <translation>创建标记元素</translation>
     </message>
     <message>
         <source>Create Container</source>
-        <translation type="unfinished"></translation>
+        <translation>创建容器</translation>
     </message>
     <message>
         <source>Import New Images</source>
-        <translation type="unfinished"></translation>
+        <translation>导入新图像</translation>
     </message>
     <message>
         <source>Create Image Element</source>
-        <translation type="unfinished"></translation>
+        <translation>创建图像元素</translation>
     </message>
     <message>
         <source>Create Image Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>创建图像元素</translation>
     </message>
     <message>
         <source>Import New Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>导入新按钮</translation>
     </message>
     <message>
         <source>Create Button</source>
-        <translation type="unfinished"></translation>
+        <translation>创建按钮</translation>
     </message>
     <message>
         <source>Create Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>创建按钮</translation>
     </message>
     <message>
         <source>Import SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 SVG</translation>
     </message>
     <message>
         <source>Create SVG Element</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 SVG 元素</translation>
     </message>
     <message>
         <source>Create SVG Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 SVG 元素</translation>
     </message>
     <message>
         <source>Import SWF</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 SWF</translation>
     </message>
     <message>
         <source>Create Flash Element</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 Flash 元素</translation>
     </message>
     <message>
         <source>Create Flash Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 Flash 元素</translation>
     </message>
     <message>
         <source>SVG Files (*.svg *.svgz)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 文件 (*.svg *.svgz)</translation>
     </message>
     <message>
         <source>SWF Files (*.swf)</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF 文件 (*.swf)</translation>
     </message>
     <message>
         <source>Add Default Loading Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>添加默认加载进度条</translation>
     </message>
     <message>
         <source>&lt;b&gt;Loading...$p%&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;正在加载...$p%&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Unlock in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>在编辑器中解锁</translation>
     </message>
     <message>
         <source>Lock in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>在编辑器中锁定</translation>
     </message>
     <message>
         <source>Move Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>移动元素“%1”</translation>
     </message>
     <message>
         <source>Move Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>移动元素</translation>
     </message>
     <message>
         <source>Resize Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>调整元素大小</translation>
     </message>
     <message>
         <source>Resize Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>调整元素“%1”的大小</translation>
     </message>
     <message>
         <source>Delete Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>删除元素“%1”</translation>
     </message>
     <message>
         <source>Delete Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>删除元素</translation>
     </message>
     <message>
         <source>Rearrange Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>重新排列元素“%1”</translation>
     </message>
     <message>
         <source>Rearrange Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>重新排列元素</translation>
     </message>
     <message>
         <source>Modify Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>修改元素“%1”</translation>
     </message>
     <message>
         <source>Modify Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>修改元素</translation>
     </message>
     <message>
         <source>Convert Image &quot;%1&quot; to Button</source>
-        <translation type="unfinished"></translation>
+        <translation>将图像“%1”转换为按钮</translation>
     </message>
     <message>
         <source>Convert Images to Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>将图像转换为按钮</translation>
     </message>
     <message>
         <source>Align Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐元素</translation>
     </message>
     <message>
         <source>Distribute Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>分布元素</translation>
     </message>
     <message>
         <source>Delete all Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有修改器</translation>
     </message>
     <message>
         <source>Delete all Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有动作</translation>
     </message>
     <message>
         <source>Create Action</source>
-        <translation type="unfinished"></translation>
+        <translation>创建动作</translation>
     </message>
     <message>
         <source>Modify Action</source>
-        <translation type="unfinished"></translation>
+        <translation>修改动作</translation>
     </message>
     <message>
         <source>Rearrange Action</source>
-        <translation type="unfinished"></translation>
+        <translation>重新排列动作</translation>
     </message>
     <message>
         <source>Delete Action</source>
-        <translation type="unfinished"></translation>
+        <translation>删除动作</translation>
     </message>
     <message>
         <source>Create Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>创建修改器</translation>
     </message>
     <message>
         <source>Modify Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>修改修改器</translation>
     </message>
     <message>
         <source>Rearrange Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>重新排列修改器</translation>
     </message>
     <message>
         <source>Delete Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>删除修改器</translation>
     </message>
     <message>
         <source>Modify Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>修改声音</translation>
     </message>
     <message>
         <source>Delete Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>删除声音</translation>
     </message>
     <message>
         <source>Modify Skin Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>修改皮肤设置</translation>
     </message>
     <message>
         <source>Brambleworks Skin (*.bwsk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brambleworks 皮肤 (*.bwsk)</translation>
     </message>
     <message>
         <source>Skin Editor: Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>皮肤编辑器：未保存的更改</translation>
     </message>
     <message>
         <source>Save changes in the skin?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存对皮肤的更改？</translation>
     </message>
     <message>
         <source>Open Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>打开皮肤</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>This skin file was created with a newer version of Skyloom.
 Some features may not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>此皮肤文件是用更新版本的 Skyloom 创建的。
+某些功能可能无法使用。</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
-        <translation type="unfinished"></translation>
+        <translation>写入文件“%1”时出错。该文件是否受写保护？</translation>
     </message>
     <message>
         <source>Save Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>保存皮肤</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>清除菜单</translation>
     </message>
     <message>
         <source>Add mp3 Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 MP3 声音</translation>
     </message>
     <message>
         <source>MP3 Sound (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 声音 (*.mp3)</translation>
     </message>
     <message>
         <source>Add Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>添加声音</translation>
     </message>
     <message>
         <source>Add Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>添加声音</translation>
     </message>
     <message>
         <source>Create SWF Element</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 SWF 元素</translation>
     </message>
     <message>
         <source>No Marker Template</source>
-        <translation type="unfinished"></translation>
+        <translation>没有标记模板</translation>
     </message>
     <message>
         <source>You need to define a marker template with the element id &apos;markertemplate&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>您需要定义一个元素 ID 为 &apos;markertemplate&apos; 的标记模板！</translation>
     </message>
     <message>
         <source>Create Marker from Tour Node</source>
-        <translation type="unfinished"></translation>
+        <translation>从导览节点创建标记</translation>
     </message>
     <message>
         <source>&amp;Select</source>
-        <translation type="unfinished"></translation>
+        <translation>选择(&amp;S)</translation>
     </message>
     <message>
         <source>Selecting cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择光标。</translation>
     </message>
     <message>
         <source>C&amp;ontainer</source>
-        <translation type="unfinished"></translation>
+        <translation>容器(&amp;O)</translation>
     </message>
     <message>
         <source>Draw container.</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制容器。</translation>
     </message>
     <message>
         <source>&amp;Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形(&amp;R)</translation>
     </message>
     <message>
         <source>Draw rectangle.</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制矩形。</translation>
     </message>
     <message>
         <source>&amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本(&amp;T)</translation>
     </message>
     <message>
         <source>Draw text field.</source>
-        <translation type="unfinished"></translation>
+        <translation>绘制文本框。</translation>
     </message>
     <message>
         <source>&amp;Image</source>
-        <translation type="unfinished"></translation>
+        <translation>图像(&amp;I)</translation>
     </message>
     <message>
         <source>Add image.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加图像。</translation>
     </message>
     <message>
         <source>&amp;Button</source>
-        <translation type="unfinished"></translation>
+        <translation>按钮(&amp;B)</translation>
     </message>
     <message>
         <source>Add button.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加按钮。</translation>
     </message>
     <message>
         <source>SV&amp;G</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG(&amp;G)</translation>
     </message>
     <message>
         <source>Add Scalable Vector Graphics.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加可缩放矢量图形。</translation>
     </message>
     <message>
         <source>SW&amp;F</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF(&amp;F)</translation>
     </message>
     <message>
         <source>Add Flash SWF element.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 Flash SWF 元素。</translation>
     </message>
     <message>
         <source>&amp;External</source>
-        <translation type="unfinished"></translation>
+        <translation>外部(&amp;E)</translation>
     </message>
     <message>
         <source>Add external image or SWF.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加外部图像或 SWF。</translation>
     </message>
     <message>
         <source>&amp;Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>热点(&amp;H)</translation>
     </message>
     <message>
         <source>Add hotspot template.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加热点模板。</translation>
     </message>
     <message>
         <source>Top Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>顶边</translation>
     </message>
     <message>
         <source>Vertical Centers</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直居中</translation>
     </message>
     <message>
         <source>Bottom Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>底边</translation>
     </message>
     <message>
         <source>Left Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>左边</translation>
     </message>
     <message>
         <source>Horizontal Centers</source>
-        <translation type="unfinished"></translation>
+        <translation>水平居中</translation>
     </message>
     <message>
         <source>Right Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>右边</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标悬停</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>已选中</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message>
         <source>E&amp;lements</source>
-        <translation type="unfinished"></translation>
+        <translation>元素(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished">新建(&amp;N)</translation>
+        <translation>新建(&amp;N)</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Create a new Skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建新皮肤。</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开(&amp;O)...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Import Skin...</source>
-        <translation type="unfinished"></translation>
+        <translation>导入皮肤...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Export Skin as...</source>
-        <translation type="unfinished"></translation>
+        <translation>将皮肤导出为...</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的文件</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Cut the current selection&apos;s contents to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前选中的内容剪切到剪贴板。</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Copy the current selection&apos;s contents to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前选中的内容复制到剪贴板。</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Paste the clipboard&apos;s contents into the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>将剪贴板中的内容粘贴到当前选区。</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Lock/Unlock selected items in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>在编辑器中锁定/解锁所选项目。</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>取消选择</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Snap to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐到网格</translation>
     </message>
     <message>
         <source>Snap to Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐到参考线</translation>
     </message>
     <message>
         <source>Reattach Tree View</source>
-        <translation type="unfinished"></translation>
+        <translation>重新附加树视图</translation>
     </message>
     <message>
         <source>Detach Tree View</source>
-        <translation type="unfinished"></translation>
+        <translation>分离树视图</translation>
     </message>
     <message>
         <source>Reattach Properties View</source>
-        <translation type="unfinished"></translation>
+        <translation>重新附加属性视图</translation>
     </message>
     <message>
         <source>Detach Properties View</source>
-        <translation type="unfinished"></translation>
+        <translation>分离属性视图</translation>
     </message>
     <message>
         <source>Compact Tree View</source>
-        <translation type="unfinished"></translation>
+        <translation>紧凑树视图</translation>
     </message>
     <message>
         <source>Properties Solo Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>属性独占模式</translation>
     </message>
     <message>
         <source>Show Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>显示动作</translation>
     </message>
     <message>
         <source>Show Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>显示修改器</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Live Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>实时预览</translation>
     </message>
     <message>
         <source>Add Sound...</source>
-        <translation type="unfinished"></translation>
+        <translation>添加声音...</translation>
     </message>
     <message>
         <source>Add the default loading bar to the current skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>将默认加载进度条添加到当前皮肤。</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放：</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation type="unfinished"></translation>
+        <translation>200%</translation>
     </message>
     <message>
         <source>400%</source>
-        <translation type="unfinished"></translation>
+        <translation>400%</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态：</translation>
     </message>
     <message>
         <source>Tree View</source>
-        <translation type="unfinished"></translation>
+        <translation>树视图</translation>
     </message>
     <message>
         <source>Properties View</source>
-        <translation type="unfinished"></translation>
+        <translation>属性视图</translation>
     </message>
 </context>
 <context>
@@ -3354,7 +3358,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>Force Spinforge to foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>强制将 Spinforge 置于前台</translation>
     </message>
     <message>
         <source>Popup:</source>
@@ -3378,790 +3382,790 @@ Some features may not work.</source>
     </message>
     <message>
         <source>Droplet &apos;%1&apos; already exists! Please select a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droplet“%1”已存在！请选择其他名称。</translation>
     </message>
     <message>
         <source>Error creating Droplet &apos;%1&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 Droplet“%1”时出错！</translation>
     </message>
 </context>
 <context>
     <name>DlgObjectAbout</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>法律信息</translation>
     </message>
     <message>
         <source>Redide Doduv Ezeroza</source>
-        <translation type="unfinished"></translation>
+        <translation>Redide Doduv Ezeroza</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
     <message>
         <source>Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>修订版</translation>
     </message>
     <message>
         <source>Commit:</source>
-        <translation type="unfinished"></translation>
+        <translation>提交：</translation>
     </message>
     <message>
         <source>Help:</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助：</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助页面</translation>
     </message>
 </context>
 <context>
     <name>DlgObjectControl</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">设置</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>相机</translation>
     </message>
     <message>
         <source>Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>转台</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>图像</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>Camera/Turntable Control</source>
-        <translation type="unfinished"></translation>
+        <translation>相机/转台控制</translation>
     </message>
     <message>
         <source>Ca&amp;pture</source>
-        <translation type="unfinished"></translation>
+        <translation>拍摄(&amp;P)</translation>
     </message>
     <message>
         <source>Take a test shot.</source>
-        <translation type="unfinished"></translation>
+        <translation>试拍一张。</translation>
     </message>
     <message>
         <source>Toggle &amp;Liveview</source>
-        <translation type="unfinished"></translation>
+        <translation>切换实时取景(&amp;L)</translation>
     </message>
     <message>
         <source>Turn liveview on/off.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开/关闭实时取景。</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>&amp;Reshoot</source>
-        <translation type="unfinished"></translation>
+        <translation>重拍(&amp;R)</translation>
     </message>
     <message>
         <source>Reshoot current image.</source>
-        <translation type="unfinished"></translation>
+        <translation>重拍当前图像。</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Column: </source>
-        <translation type="unfinished"></translation>
+        <translation>列： </translation>
     </message>
     <message>
         <source>Row: </source>
-        <translation type="unfinished"></translation>
+        <translation>行： </translation>
     </message>
     <message>
         <source>State: </source>
-        <translation type="unfinished"></translation>
+        <translation>状态： </translation>
     </message>
     <message>
         <source>Zoom: </source>
-        <translation type="unfinished"></translation>
+        <translation>缩放： </translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>适合</translation>
     </message>
     <message>
         <source>Rotate Images:</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转图像：</translation>
     </message>
     <message>
         <source>Display Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>显示模式：</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>高光</translation>
     </message>
     <message>
         <source>Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影</translation>
     </message>
     <message>
         <source>Detach Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>分离预览</translation>
     </message>
     <message>
         <source>Detach liveview to floating window.</source>
-        <translation type="unfinished"></translation>
+        <translation>将实时取景分离到浮动窗口。</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Connect Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>连接相机</translation>
     </message>
     <message>
         <source>Connect Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>连接转台</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>相机：</translation>
     </message>
     <message>
         <source>Turntable:</source>
-        <translation type="unfinished"></translation>
+        <translation>转台：</translation>
     </message>
     <message>
         <source>Edit User Data</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑用户数据</translation>
     </message>
     <message>
         <source>Project File:</source>
-        <translation type="unfinished"></translation>
+        <translation>项目文件：</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>新项目</translation>
     </message>
     <message>
         <source>Numbered Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>编号文件夹</translation>
     </message>
     <message>
         <source>Automatically chooses a folder name.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动选择文件夹名称。</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>模板：</translation>
     </message>
     <message>
         <source>Image Path</source>
-        <translation type="unfinished"></translation>
+        <translation>图像路径</translation>
     </message>
     <message>
         <source>Image Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像路径：</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>行数：</translation>
     </message>
     <message>
         <source>States:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态数：</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>列数：</translation>
     </message>
     <message>
         <source>Dimensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸：</translation>
     </message>
     <message>
         <source>Capture:</source>
-        <translation type="unfinished"></translation>
+        <translation>拍摄：</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>行：</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>状态：</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>更多选项</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>触发</translation>
     </message>
     <message>
         <source>USB/PTP</source>
-        <translation type="unfinished"></translation>
+        <translation>USB/PTP</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>触发：</translation>
     </message>
     <message>
         <source>Delay before Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>触发前延迟：</translation>
     </message>
     <message>
         <source>Delay after Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>触发后延迟：</translation>
     </message>
     <message>
         <source>Image Source</source>
-        <translation type="unfinished"></translation>
+        <translation>图像来源</translation>
     </message>
     <message>
         <source>Watched Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>监视文件夹</translation>
     </message>
     <message>
         <source>Watched Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>监视文件夹：</translation>
     </message>
     <message>
         <source>Watched Folder for input images</source>
-        <translation type="unfinished"></translation>
+        <translation>用于输入图像的监视文件夹</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>模式：</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>链接</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移动</translation>
     </message>
     <message>
         <source>Storage:</source>
-        <translation type="unfinished"></translation>
+        <translation>存储：</translation>
     </message>
     <message>
         <source>Shoot to RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>拍摄到内存</translation>
     </message>
     <message>
         <source>Download:</source>
-        <translation type="unfinished"></translation>
+        <translation>下载：</translation>
     </message>
     <message>
         <source>Interleaved</source>
-        <translation type="unfinished"></translation>
+        <translation>交错</translation>
     </message>
     <message>
         <source>Rename Image Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名图像文件：</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>模式：</translation>
     </message>
     <message>
         <source>Image Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像来源：</translation>
     </message>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>相机设置</translation>
     </message>
     <message>
         <source>Exposure Program:</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光程序：</translation>
     </message>
     <message>
         <source>F-Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>光圈值：</translation>
     </message>
     <message>
         <source>Shutter:</source>
-        <translation type="unfinished"></translation>
+        <translation>快门：</translation>
     </message>
     <message>
         <source>ISO:</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO：</translation>
     </message>
     <message>
         <source>White Balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>白平衡：</translation>
     </message>
     <message>
         <source>Image Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像格式：</translation>
     </message>
     <message>
         <source>Compression:</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩：</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Table Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>转台设置</translation>
     </message>
     <message>
         <source>Detach table control to floating window.</source>
-        <translation type="unfinished"></translation>
+        <translation>将转台控制分离到浮动窗口。</translation>
     </message>
     <message>
         <source>Table Control</source>
-        <translation type="unfinished"></translation>
+        <translation>转台控制</translation>
     </message>
     <message>
         <source>Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>开始拍摄</translation>
     </message>
     <message>
         <source>Start Quick Shoot</source>
-        <translation type="unfinished"></translation>
+        <translation>开始快速拍摄</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Single Step</source>
-        <translation type="unfinished"></translation>
+        <translation>单步</translation>
     </message>
     <message>
         <source>Abort Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>中止拍摄</translation>
     </message>
     <message>
         <source>Image Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像大小：</translation>
     </message>
     <message>
         <source>Reattach Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>重新附加预览</translation>
     </message>
     <message>
         <source>Attach liveview to main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>将实时取景附加到主窗口。</translation>
     </message>
     <message>
         <source>Attach table control to main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>将转台控制附加到主窗口。</translation>
     </message>
     <message>
         <source>&lt;default&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;默认&gt;</translation>
     </message>
     <message>
         <source>Column %1, Row %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列，第 %2 行：</translation>
     </message>
     <message>
         <source>Column %1, Row %2, State %3:</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列，第 %2 行，状态 %3：</translation>
     </message>
     <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
-        <translation type="unfinished"></translation>
+        <translation>您也可以使用标题或作者等用户数据字段（全部小写）。</translation>
     </message>
     <message>
         <source>Less Options</source>
-        <translation type="unfinished"></translation>
+        <translation>更少选项</translation>
     </message>
     <message>
         <source>State %1</source>
-        <translation type="unfinished"></translation>
+        <translation>状态 %1</translation>
     </message>
     <message>
         <source>No Camera connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>未连接相机！</translation>
     </message>
     <message>
         <source>No Turntable connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>未连接转台！</translation>
     </message>
     <message>
         <source>Please choose the image path first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择图像路径。</translation>
     </message>
     <message>
         <source>In Quickshoot mode the camera is triggered from your turntable.</source>
-        <translation type="unfinished"></translation>
+        <translation>在快速拍摄模式下，相机由转台触发。</translation>
     </message>
     <message>
         <source>Please make sure, that you have a trigger connection from your table to the camera!</source>
-        <translation type="unfinished"></translation>
+        <translation>请确保转台与相机之间已有触发连接！</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Disconnect Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>断开相机</translation>
     </message>
     <message>
         <source>Disconnect Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>断开转台</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>详细说明请参阅&lt;a href=&quot;%1&quot;&gt;帮助页面&lt;/a&gt;。</translation>
     </message>
     <message>
         <source>No camera found. Connect a camera over USB and switch it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到相机。请通过 USB 连接相机并打开电源。</translation>
     </message>
 </context>
 <context>
     <name>EditGuideDialog</name>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>参考线</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>像素</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>百分比</translation>
     </message>
     <message>
         <source>Mirrored</source>
-        <translation type="unfinished"></translation>
+        <translation>镜像</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>全局</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>已锁定</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>位置：</translation>
     </message>
 </context>
 <context>
     <name>EditTable</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <source>Delete all Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有修改器</translation>
     </message>
     <message>
         <source>Delete all Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有动作</translation>
     </message>
 </context>
 <context>
     <name>Export</name>
     <message>
         <source>The output has no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>输出没有文件名。</translation>
     </message>
     <message>
         <source>Can not encode hotspot picture &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法编码热点图片“%1”</translation>
     </message>
     <message>
         <source>Can not load the skin &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载皮肤“%1”：%2</translation>
     </message>
     <message>
         <source>Can not write the skin images into &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将皮肤图像写入“%1”</translation>
     </message>
     <message>
         <source>Can not read from file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从文件“%1”读取</translation>
     </message>
     <message>
         <source>Can not write file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件“%1”：%2</translation>
     </message>
     <message>
         <source>The pictures have no size: the crop rectangle is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片没有大小：裁剪矩形为空。</translation>
     </message>
     <message>
         <source>The player window has no size.</source>
-        <translation type="unfinished"></translation>
+        <translation>播放器窗口没有大小。</translation>
     </message>
     <message>
         <source>The published pictures would have no size.</source>
-        <translation type="unfinished"></translation>
+        <translation>发布的图片将没有大小。</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出已取消。</translation>
     </message>
     <message>
         <source>Adding Images</source>
-        <translation type="unfinished"></translation>
+        <translation>正在添加图像</translation>
     </message>
     <message>
         <source>Tile Images</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分块图像</translation>
     </message>
     <message>
         <source>Can not write file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件“%1”。</translation>
     </message>
 </context>
 <context>
     <name>Flash</name>
     <message>
         <source>Skin not found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到皮肤</translation>
     </message>
     <message>
         <source>Unable to open skin &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开皮肤“%1”</translation>
     </message>
 </context>
 <context>
     <name>Flash Export</name>
     <message>
         <source>Adding Images</source>
-        <translation type="unfinished"></translation>
+        <translation>正在添加图像</translation>
     </message>
 </context>
 <context>
     <name>GuideUnit</name>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>像素</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>百分比</translation>
     </message>
 </context>
 <context>
     <name>HTML5 Export</name>
     <message>
         <source>Image Export</source>
-        <translation type="unfinished"></translation>
+        <translation>图像导出</translation>
     </message>
     <message>
         <source>Hotspot Export</source>
-        <translation type="unfinished"></translation>
+        <translation>热点导出</translation>
     </message>
 </context>
 <context>
     <name>HotspotItemType</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>区域</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>点</translation>
     </message>
     <message>
         <source>Poly</source>
-        <translation type="unfinished"></translation>
+        <translation>多边形</translation>
     </message>
 </context>
 <context>
     <name>HotspotModel</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Skin ID</source>
-        <translation type="unfinished"></translation>
+        <translation>皮肤 ID</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>标题</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>目标</translation>
     </message>
 </context>
 <context>
     <name>HotspotStorage</name>
     <message>
         <source>The hotspot picture &apos;%1&apos; could not be read. It is kept as it is unless you paint on this picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取热点图片“%1”。除非您在此图片上绘制，否则该文件将保持原样。</translation>
     </message>
     <message>
         <source>The hotspot picture &apos;%1&apos; is %2 x %3 pixels, the picture %4 x %5. The overlapping part is shown; the file is kept as it is unless you paint on this picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>热点图片“%1”为 %2 x %3 像素，而图片为 %4 x %5 像素。将显示重叠部分；除非您在此图片上绘制，否则该文件将保持原样。</translation>
     </message>
 </context>
 <context>
     <name>HtmlTemplate</name>
     <message>
         <source>The file name &apos;%1&apos; leaves the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名“%1”超出了输出文件夹。</translation>
     </message>
     <message>
         <source>The page and its files would be larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>页面及其文件将超过 %1 MB。</translation>
     </message>
     <message>
         <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 像素的预览图片过大：任何一边都不能超过 %3 像素。</translation>
     </message>
     <message>
         <source>(a value without text)</source>
-        <translation type="unfinished"></translation>
+        <translation>（没有文本的值）</translation>
     </message>
 </context>
 <context>
     <name>HtmlTemplateForm</name>
     <message>
         <source>Any File (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (*.*)</translation>
     </message>
 </context>
 <context>
     <name>JavaScriptSkin</name>
     <message>
         <source>There is no skin to generate.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可生成的皮肤。</translation>
     </message>
     <message>
         <source>The skin image folder &quot;%1&quot; must be a relative folder inside the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>皮肤图像文件夹“%1”必须是输出文件夹内的相对文件夹。</translation>
     </message>
     <message>
         <source>These skin files could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>以下皮肤文件无法写入：%1</translation>
     </message>
 </context>
 <context>
     <name>LevelsParams</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Reset Levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>重置色阶。</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>白平衡</translation>
     </message>
     <message>
         <source>Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>色温：</translation>
     </message>
     <message>
         <source>Tint:</source>
-        <translation type="unfinished"></translation>
+        <translation>色调：</translation>
     </message>
     <message>
         <source>Pick a neutral color.</source>
-        <translation type="unfinished"></translation>
+        <translation>拾取中性色。</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Exporting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导出 %1</translation>
     </message>
     <message>
         <source>Image Processing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>图像处理 %1</translation>
     </message>
     <message>
         <source>Viewing Parameters %1</source>
-        <translation type="unfinished"></translation>
+        <translation>查看参数 %1</translation>
     </message>
     <message>
         <source>User Data %1</source>
-        <translation type="unfinished"></translation>
+        <translation>用户数据 %1</translation>
     </message>
     <message>
         <source>File</source>
@@ -4192,212 +4196,212 @@ Some features may not work.</source>
     <name>MaskParams</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Pick a mask color from the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>从图像中拾取蒙版颜色。</translation>
     </message>
     <message>
         <source>Feather:</source>
-        <translation type="unfinished"></translation>
+        <translation>羽化：</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色：</translation>
     </message>
     <message>
         <source>Mask from Border</source>
-        <translation type="unfinished"></translation>
+        <translation>边界蒙版</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>Active Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>活动多边形</translation>
     </message>
     <message>
         <source>Reuse in all columns</source>
-        <translation type="unfinished"></translation>
+        <translation>在所有列中重复使用</translation>
     </message>
     <message>
         <source>Reuse in all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>在所有行中重复使用</translation>
     </message>
     <message>
         <source>Reuse in all states</source>
-        <translation type="unfinished"></translation>
+        <translation>在所有状态中重复使用</translation>
     </message>
     <message>
         <source>Copy mask to all columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>将蒙版复制到所有列。</translation>
     </message>
     <message>
         <source>Copy mask to all rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>将蒙版复制到所有行。</translation>
     </message>
     <message>
         <source>Copy mask to all states.</source>
-        <translation type="unfinished"></translation>
+        <translation>将蒙版复制到所有状态。</translation>
     </message>
     <message>
         <source>This will create a copy of the mask in every column.</source>
-        <translation type="unfinished"></translation>
+        <translation>这将在每一列中创建蒙版的副本。</translation>
     </message>
     <message>
         <source>This will create a copy of the mask in every row.</source>
-        <translation type="unfinished"></translation>
+        <translation>这将在每一行中创建蒙版的副本。</translation>
     </message>
     <message>
         <source>This will create a copy of the mask in every state.</source>
-        <translation type="unfinished"></translation>
+        <translation>这将在每个状态中创建蒙版的副本。</translation>
     </message>
     <message>
         <source>Copy Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>复制蒙版</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定吗？</translation>
     </message>
     <message>
         <source>Double-click on the picture to start a polygon, click to add corners, right-click to finish it.</source>
-        <translation type="unfinished"></translation>
+        <translation>双击图片开始绘制多边形，单击添加角点，右键单击完成。</translation>
     </message>
 </context>
 <context>
     <name>ModifierEditor</name>
     <message>
         <source>Modifier Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>修改器设置</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>修改器</translation>
     </message>
     <message>
         <source>Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>目标：</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>来源：</translation>
     </message>
     <message>
         <source>Factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>系数：</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移：</translation>
     </message>
 </context>
 <context>
     <name>ModifiersTable</name>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>修改器</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>目标</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>来源</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>系数</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>偏移</translation>
     </message>
 </context>
 <context>
     <name>ObjectControlLightTable</name>
     <message>
         <source>Reshoot</source>
-        <translation type="unfinished"></translation>
+        <translation>重拍</translation>
     </message>
     <message>
         <source>Reshooting not possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重拍！</translation>
     </message>
     <message>
         <source>Show in Preview Window</source>
-        <translation type="unfinished"></translation>
+        <translation>在预览窗口中显示</translation>
     </message>
 </context>
 <context>
     <name>ObjectControlType</name>
     <message>
         <source>Grabber/Scroller</source>
-        <translation type="unfinished"></translation>
+        <translation>抓取/滚动</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>绝对</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>摇杆</translation>
     </message>
 </context>
 <context>
     <name>ObjectFlashOutputGroupBox</name>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Image width: %1, Flash %2</source>
-        <translation type="unfinished"></translation>
+        <translation>图像宽度：%1，Flash %2</translation>
     </message>
 </context>
 <context>
     <name>ObjectHtmlOutputGroupBox</name>
     <message>
         <source>HTML5</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML5</translation>
     </message>
     <message>
         <source>Image width: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>图像宽度：%1</translation>
     </message>
 </context>
 <context>
     <name>ObjectInputType</name>
     <message>
         <source>Individual Images</source>
-        <translation type="unfinished"></translation>
+        <translation>单张图像</translation>
     </message>
     <message>
         <source>Image Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>图像条</translation>
     </message>
     <message>
         <source>QuickTime VR</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime VR</translation>
     </message>
     <message>
         <source>Image Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>图像序列</translation>
     </message>
 </context>
 <context>
@@ -4405,772 +4409,777 @@ Some features may not work.</source>
     <message>
         <source>File: %1
 Size: %2 x %3</source>
-        <translation type="unfinished"></translation>
+        <translation>文件：%1
+大小：%2 x %3</translation>
     </message>
     <message>
         <source>Column %1, Row %2, State %3</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列，第 %2 行，状态 %3</translation>
     </message>
     <message>
         <source>Invert order</source>
-        <translation type="unfinished"></translation>
+        <translation>反转顺序</translation>
     </message>
     <message>
         <source>Sort by filename</source>
-        <translation type="unfinished"></translation>
+        <translation>按文件名排序</translation>
     </message>
     <message>
         <source>Move pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>移动图片</translation>
     </message>
     <message>
         <source>Looking for pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查找图片</translation>
     </message>
     <message>
         <source>Adding pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>正在添加图片</translation>
     </message>
     <message>
         <source>Add pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>添加图片</translation>
     </message>
     <message>
         <source>Add Images</source>
-        <translation type="unfinished"></translation>
+        <translation>添加图像</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) are no pictures and were left out:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个文件不是图片，已被忽略：
+%1</numerusform>
         </translation>
     </message>
     <message>
         <source>Light Table</source>
-        <translation type="unfinished"></translation>
+        <translation>看片台</translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s) could not be read and are shown as placeholders:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 张图片无法读取，以占位符显示：
+%1</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>移除图片</translation>
     </message>
 </context>
 <context>
     <name>ObjectMainWindow</name>
     <message>
         <source>Not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚不可用。</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished">新建(&amp;N)</translation>
+        <translation>新建(&amp;N)</translation>
     </message>
     <message>
         <source>Create a new project.</source>
-        <translation type="unfinished">创建新项目。</translation>
+        <translation>创建新项目。</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开(&amp;O)...</translation>
     </message>
     <message>
         <source>Open project.</source>
-        <translation type="unfinished">打开项目。</translation>
+        <translation>打开项目。</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
         <source>Save project.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存项目。</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为...</translation>
     </message>
     <message>
         <source>Save project with a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>以其他名称保存项目。</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Save as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为默认值</translation>
     </message>
     <message>
         <source>Save the current settings as default.</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前设置保存为默认值。</translation>
     </message>
     <message>
         <source>&amp;Reset Default</source>
-        <translation type="unfinished"></translation>
+        <translation>重置默认值(&amp;R)</translation>
     </message>
     <message>
         <source>Reset current default settings to the systems default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前默认设置重置为系统默认设置。</translation>
     </message>
     <message>
         <source>Save as Droplet...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为 Droplet...</translation>
     </message>
     <message>
         <source>Save as a Droplet</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为 Droplet</translation>
     </message>
     <message>
         <source>Save as Template...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为模板...</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>设置...</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 %1(&amp;A)</translation>
     </message>
     <message>
         <source>Online &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>在线帮助(&amp;H)</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <source>Skin Editor...</source>
-        <translation type="unfinished"></translation>
+        <translation>皮肤编辑器...</translation>
     </message>
     <message>
         <source>Launch the Skin Editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>启动皮肤编辑器。</translation>
     </message>
     <message>
         <source>Ctrl+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+K</translation>
     </message>
     <message>
         <source>Integrated Web Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>内置 Web 服务器...</translation>
     </message>
     <message>
         <source>Show integrated web server window.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示内置 Web 服务器窗口。</translation>
     </message>
     <message>
         <source>Camera/Turntable Control...</source>
-        <translation type="unfinished"></translation>
+        <translation>相机/转台控制...</translation>
     </message>
     <message>
         <source>Show camera and turntable control window.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示相机和转台控制窗口。</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的文件</translation>
     </message>
     <message>
         <source>New from Template</source>
-        <translation type="unfinished"></translation>
+        <translation>从模板新建</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">文件</translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Updating Project</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新项目</translation>
     </message>
     <message>
         <source>%1 project file (*.sfgr)</source>
-        <translation type="unfinished">%1 项目文件 (*.sfgr)</translation>
+        <translation>%1 项目文件 (*.sfgr)</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Vaultlens project file (*.vlp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaultlens 项目文件 (*.vlp)</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished">打开文件</translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>清除菜单</translation>
     </message>
     <message>
         <source>new_project</source>
-        <translation type="unfinished"></translation>
+        <translation>new_project</translation>
     </message>
     <message>
         <source>Save %1 project file</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 %1 项目文件</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存的更改</translation>
     </message>
     <message>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存更改？</translation>
     </message>
     <message>
         <source>Reset Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>重置默认设置</translation>
     </message>
     <message>
         <source>Do you really want to reset your default settings to the system default settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>您确定要将默认设置重置为系统默认设置吗？</translation>
     </message>
     <message>
         <source>Save as Template</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为模板</translation>
     </message>
     <message>
         <source>Template name</source>
-        <translation type="unfinished"></translation>
+        <translation>模板名称</translation>
     </message>
     <message>
         <source>A template name cannot contain &quot;/&quot; or start with &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>模板名称不能包含“/”，也不能以“.”开头。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”已存在。是否要替换？</translation>
     </message>
     <message>
         <source>The project must be saved before exporting the first file.
 The project directory is used as the base for all exported files.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出第一个文件之前必须先保存项目。
+项目目录将用作所有导出文件的基准目录。</translation>
     </message>
     <message>
         <source>Create All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部创建</translation>
     </message>
     <message>
         <source>This will recreate and overwrite all output files! Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>这将重新创建并覆盖所有输出文件！是否继续？</translation>
     </message>
     <message>
         <source>Creating File %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在创建文件 %1</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>修改</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>Capture Input</source>
-        <translation type="unfinished"></translation>
+        <translation>拍摄输入</translation>
     </message>
     <message>
         <source>Select Input</source>
-        <translation type="unfinished"></translation>
+        <translation>选择输入</translation>
     </message>
     <message>
         <source>Select the input format and images.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择输入格式和图像。</translation>
     </message>
     <message>
         <source>Light Table</source>
-        <translation type="unfinished"></translation>
+        <translation>看片台</translation>
     </message>
     <message>
         <source>Open the light table to add and rearrange images.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开看片台以添加和重新排列图像。</translation>
     </message>
     <message>
         <source>Process Images</source>
-        <translation type="unfinished"></translation>
+        <translation>处理图像</translation>
     </message>
     <message>
         <source>Crop and manipulate images.</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪和处理图像。</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>转换</translation>
     </message>
     <message>
         <source>Convert images and create new project.</source>
-        <translation type="unfinished"></translation>
+        <translation>转换图像并创建新项目。</translation>
     </message>
     <message>
         <source>Viewing Parameters</source>
-        <translation type="unfinished">查看参数</translation>
+        <translation>查看参数</translation>
     </message>
     <message>
         <source>Change viewing parameters and default view.</source>
-        <translation type="unfinished"></translation>
+        <translation>更改查看参数和默认视图。</translation>
     </message>
     <message>
         <source>User Data</source>
-        <translation type="unfinished">用户数据</translation>
+        <translation>用户数据</translation>
     </message>
     <message>
         <source>Change user data fields (information added to the output file).</source>
-        <translation type="unfinished"></translation>
+        <translation>更改用户数据字段（添加到输出文件中的信息）。</translation>
     </message>
     <message>
         <source>Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>热点</translation>
     </message>
     <message>
         <source>Change/Add hotspots.</source>
-        <translation type="unfinished"></translation>
+        <translation>更改/添加热点。</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>输出</translation>
     </message>
     <message>
         <source>New Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>新输出格式：</translation>
     </message>
     <message>
         <source>HTML5</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML5</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>QuickTime</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Add new output format.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加新的输出格式。</translation>
     </message>
     <message>
         <source>Open after creation</source>
-        <translation type="unfinished"></translation>
+        <translation>创建后打开</translation>
     </message>
     <message>
         <source>Create all output files.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建所有输出文件。</translation>
     </message>
     <message>
         <source>Start Column</source>
-        <translation type="unfinished"></translation>
+        <translation>起始列</translation>
     </message>
     <message>
         <source>Start Row</source>
-        <translation type="unfinished"></translation>
+        <translation>起始行</translation>
     </message>
     <message>
         <source>Start State</source>
-        <translation type="unfinished"></translation>
+        <translation>起始状态</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>标题</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>作者</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日期/时间</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>版权</translation>
     </message>
     <message>
         <source>%L1 Hotspots defined</source>
-        <translation type="unfinished"></translation>
+        <translation>已定义 %L1 个热点</translation>
     </message>
     <message>
         <source>Project File</source>
-        <translation type="unfinished"></translation>
+        <translation>项目文件</translation>
     </message>
     <message>
         <source>Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>图像大小</translation>
     </message>
     <message>
         <source>%L1 x %L2</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 x %L2</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>尺寸</translation>
     </message>
     <message>
         <source>%L1 Columns, %L2 Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 列，%L2 行</translation>
     </message>
     <message>
         <source>Open the camera and turntable control.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开相机和转台控制。</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭(&amp;C)</translation>
     </message>
     <message>
         <source>Close this project&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭此项目的窗口。</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;Q)</translation>
     </message>
     <message>
         <source>Close every window and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭所有窗口并退出。</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
 </context>
 <context>
     <name>ObjectOutputGroupBox</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>参数</translation>
     </message>
     <message>
         <source>Create output file</source>
-        <translation type="unfinished"></translation>
+        <translation>创建输出文件</translation>
     </message>
     <message>
         <source>Open output file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开输出文件</translation>
     </message>
     <message>
         <source>Remove output format</source>
-        <translation type="unfinished"></translation>
+        <translation>移除输出格式</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>输出</translation>
     </message>
     <message>
         <source>%L1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 MB</translation>
     </message>
     <message>
         <source>%L1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 kB</translation>
     </message>
     <message>
         <source>File: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>文件：%1（%2）</translation>
     </message>
     <message>
         <source>Create the output file &apos;%1&apos; now?</source>
-        <translation type="unfinished"></translation>
+        <translation>现在创建输出文件“%1”吗？</translation>
     </message>
     <message>
         <source>The project must be saved before exporting the first file.
 The project directory is used as the base for all exported files.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出第一个文件之前必须先保存项目。
+项目目录将用作所有导出文件的基准目录。</translation>
     </message>
     <message>
         <source>Create Output</source>
-        <translation type="unfinished"></translation>
+        <translation>创建输出</translation>
     </message>
     <message>
         <source>This will recreate and overwrite the file &apos;%1&apos;! Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>这将重新创建并覆盖文件“%1”！是否继续？</translation>
     </message>
     <message>
         <source>auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
 </context>
 <context>
     <name>ObjectQtvrOutputGroupBox</name>
     <message>
         <source>QTVR</source>
-        <translation type="unfinished"></translation>
+        <translation>QTVR</translation>
     </message>
     <message>
         <source>Image width: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>图像宽度：%1</translation>
     </message>
 </context>
 <context>
     <name>OutputLevelsPanel</name>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>基本设置</translation>
     </message>
     <message>
         <source>Enabled</source>
         <comment>multires</comment>
-        <translation type="unfinished"></translation>
+        <translation>已启用</translation>
     </message>
     <message>
         <source>Level Tile Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>级别分块大小：</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>像素</translation>
     </message>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名：</translation>
     </message>
     <message>
         <source>tiles/img%c_l%r_%y_%x.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>tiles/img%c_l%r_%y_%x.jpg</translation>
     </message>
     <message>
         <source>tiles_$n/img%c_l%r_%y_%x.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>tiles_$n/img%c_l%r_%y_%x.jpg</translation>
     </message>
     <message>
         <source>tiles/img_%C/l%L/%00Y_%00X.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>tiles/img_%C/l%L/%00Y_%00X.jpg</translation>
     </message>
     <message>
         <source>tiles/img_%c/l_%l/c_%x/tile_%y.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>tiles/img_%c/l_%l/c_%x/tile_%y.jpg</translation>
     </message>
     <message>
         <source>Generate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>生成文件</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置</translation>
     </message>
     <message>
         <source>Overlap:</source>
-        <translation type="unfinished"></translation>
+        <translation>重叠：</translation>
     </message>
     <message>
         <source>1 pixel overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>1 像素重叠</translation>
     </message>
     <message>
         <source>Add one pixel overlap to tiles to avoid visible seams.</source>
-        <translation type="unfinished"></translation>
+        <translation>为分块添加一像素重叠，以避免出现可见的接缝。</translation>
     </message>
     <message>
         <source>Raw Image Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>原始图像内存：</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Bitmap Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>位图内存：</translation>
     </message>
     <message>
         <source>Download Queue Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>下载队列大小：</translation>
     </message>
     <message>
         <source>Decode Queue Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>解码队列大小：</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>色阶</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>Embed</source>
-        <translation type="unfinished"></translation>
+        <translation>嵌入</translation>
     </message>
     <message>
         <source>Load at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时加载</translation>
     </message>
     <message>
         <source>Decode at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时解码</translation>
     </message>
     <message>
         <source>Cache at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时缓存</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Add new level.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加新级别。</translation>
     </message>
     <message>
         <source>Remove level.</source>
-        <translation type="unfinished"></translation>
+        <translation>移除级别。</translation>
     </message>
     <message>
         <source>Add Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>添加级别</translation>
     </message>
     <message>
         <source>Automatically add levels?</source>
-        <translation type="unfinished"></translation>
+        <translation>自动添加级别？</translation>
     </message>
 </context>
 <context>
     <name>PSD</name>
     <message>
         <source>Not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足</translation>
     </message>
     <message>
         <source>No composite image. Please save with &apos;Maximize Compatibility&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>没有合成图像。请使用“最大兼容性”选项保存！</translation>
     </message>
 </context>
 <context>
     <name>PolygonViewMode</name>
     <message>
         <source>Always Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>始终隐藏</translation>
     </message>
     <message>
         <source>Always Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>始终可见</translation>
     </message>
     <message>
         <source>Show Current</source>
-        <translation type="unfinished"></translation>
+        <translation>显示当前</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部显示</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已禁用</translation>
     </message>
 </context>
 <context>
     <name>QtvrAutoPlayType</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转</translation>
     </message>
     <message>
         <source>Ping-Pong</source>
-        <translation type="unfinished"></translation>
+        <translation>往返</translation>
     </message>
     <message>
         <source>Rotate Once</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转一次</translation>
     </message>
 </context>
 <context>
     <name>QuickTimeFile</name>
     <message>
         <source>the movie header is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>影片头大于 %1 MiB</translation>
     </message>
     <message>
         <source>the compressed movie header cannot be unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解压缩压缩的影片头</translation>
     </message>
     <message>
         <source>the file ends inside an atom before any movie header</source>
-        <translation type="unfinished"></translation>
+        <translation>文件在影片头之前的某个 atom 内就结束了</translation>
     </message>
     <message>
         <source>the file holds no movie header</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不包含影片头</translation>
     </message>
 </context>
 <context>
     <name>QuickTimeVrObjectFile</name>
     <message>
         <source>the movie has no QuickTime VR object tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>影片中没有 QuickTime VR 物体轨道</translation>
     </message>
     <message>
         <source>its object description is missing or unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>其物体描述缺失或无法读取</translation>
     </message>
     <message>
         <source>its movie header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>其影片头不完整</translation>
     </message>
     <message>
         <source>it has no picture track</source>
-        <translation type="unfinished"></translation>
+        <translation>没有图片轨道</translation>
     </message>
     <message>
         <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>其物体描述给出的网格为 %1 x %2 x %3 张图片</translation>
     </message>
     <message>
         <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
-        <translation type="unfinished"></translation>
+        <translation>其物体描述给出 %1 x %2 x %3 x %4 = %5 张图片，但其图片轨道中只有 %6 张</translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s) lie past the end of the file; the file is cut short</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>有 %n 张图片位于文件末尾之后；文件不完整</numerusform>
         </translation>
     </message>
 </context>
@@ -5178,924 +5187,925 @@ The project directory is used as the base for all exported files.</source>
     <name>ScalingType</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>With Window</source>
-        <translation type="unfinished"></translation>
+        <translation>随窗口</translation>
     </message>
     <message>
         <source>No Border</source>
-        <translation type="unfinished"></translation>
+        <translation>无边框</translation>
     </message>
     <message>
         <source>Exact Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>精确适合</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部显示</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直</translation>
     </message>
 </context>
 <context>
     <name>SharpenParams</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Reset Sharpen Parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>重置锐化参数。</translation>
     </message>
     <message>
         <source>Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>数量：</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>半径：</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>像素</translation>
     </message>
     <message>
         <source>Threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>阈值：</translation>
     </message>
     <message>
         <source>levels</source>
-        <translation type="unfinished"></translation>
+        <translation>色阶</translation>
     </message>
 </context>
 <context>
     <name>Skin</name>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>皮肤</translation>
     </message>
     <message>
         <source>The file %1 is not a skin file: it holds no skin.xml.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 不是皮肤文件：其中不包含 skin.xml。</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished">错误：%1</translation>
+        <translation>错误：%1</translation>
     </message>
     <message>
         <source>Error: %1
 Line %2, Column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：%1
+第 %2 行，第 %3 列</translation>
     </message>
 </context>
 <context>
     <name>SkinPreview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>The web engine that runs the preview stopped (exit code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>运行预览的 Web 引擎已停止（退出代码 %1）。</translation>
     </message>
     <message>
         <source>The preview has no folder for its files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>预览没有用于存放其文件的文件夹：%1</translation>
     </message>
     <message>
         <source>The player script could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将播放器脚本写入 %1。</translation>
     </message>
     <message>
         <source>Live Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>实时预览</translation>
     </message>
     <message>
         <source>The skin could not be generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法生成皮肤：%1</translation>
     </message>
     <message>
         <source>The preview page could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入预览页面：%1</translation>
     </message>
 </context>
 <context>
     <name>SkinProperties</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Pan Left</source>
-        <translation type="unfinished"></translation>
+        <translation>向左平移</translation>
     </message>
     <message>
         <source>Pan Right</source>
-        <translation type="unfinished"></translation>
+        <translation>向右平移</translation>
     </message>
     <message>
         <source>Tilt Up</source>
-        <translation type="unfinished"></translation>
+        <translation>向上倾斜</translation>
     </message>
     <message>
         <source>Tilt Down</source>
-        <translation type="unfinished"></translation>
+        <translation>向下倾斜</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Go To URL</source>
-        <translation type="unfinished"></translation>
+        <translation>转到 URL</translation>
     </message>
     <message>
         <source>Open next Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>打开下一个全景</translation>
     </message>
     <message>
         <source>Default View</source>
-        <translation type="unfinished"></translation>
+        <translation>默认视图</translation>
     </message>
     <message>
         <source>Move To Default View</source>
-        <translation type="unfinished"></translation>
+        <translation>移到默认视图</translation>
     </message>
     <message>
         <source>Move To View</source>
-        <translation type="unfinished"></translation>
+        <translation>移到视图</translation>
     </message>
     <message>
         <source>Toggle Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>切换全屏</translation>
     </message>
     <message>
         <source>Enter Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>进入全屏</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>退出全屏</translation>
     </message>
     <message>
         <source>Set Element Position</source>
-        <translation type="unfinished"></translation>
+        <translation>设置元素位置</translation>
     </message>
     <message>
         <source>Change Element Position</source>
-        <translation type="unfinished"></translation>
+        <translation>更改元素位置</translation>
     </message>
     <message>
         <source>Toggle Element Position</source>
-        <translation type="unfinished"></translation>
+        <translation>切换元素位置</translation>
     </message>
     <message>
         <source>Set Relative Position</source>
-        <translation type="unfinished"></translation>
+        <translation>设置相对位置</translation>
     </message>
     <message>
         <source>Change Relative Position</source>
-        <translation type="unfinished"></translation>
+        <translation>更改相对位置</translation>
     </message>
     <message>
         <source>Set Element Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>设置元素角度</translation>
     </message>
     <message>
         <source>Change Element Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>更改元素角度</translation>
     </message>
     <message>
         <source>Toggle Element Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>切换元素角度</translation>
     </message>
     <message>
         <source>Start Auto Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>开始自动旋转</translation>
     </message>
     <message>
         <source>Stop Auto Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>停止自动旋转</translation>
     </message>
     <message>
         <source>Toggle Auto Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>切换自动旋转</translation>
     </message>
     <message>
         <source>Set Element Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>设置元素缩放</translation>
     </message>
     <message>
         <source>Change Element Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>更改元素缩放</translation>
     </message>
     <message>
         <source>Toggle Element Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>切换元素缩放</translation>
     </message>
     <message>
         <source>Set Element Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>设置元素不透明度</translation>
     </message>
     <message>
         <source>Change Element Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>更改元素不透明度</translation>
     </message>
     <message>
         <source>Toggle Element Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>切换元素不透明度</translation>
     </message>
     <message>
         <source>Hide Element</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏元素</translation>
     </message>
     <message>
         <source>Show Element</source>
-        <translation type="unfinished"></translation>
+        <translation>显示元素</translation>
     </message>
     <message>
         <source>Video Play</source>
-        <translation type="unfinished"></translation>
+        <translation>视频播放</translation>
     </message>
     <message>
         <source>Video Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>视频停止</translation>
     </message>
     <message>
         <source>Video Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>视频暂停</translation>
     </message>
     <message>
         <source>Video Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>视频快进</translation>
     </message>
     <message>
         <source>Video Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>视频快退</translation>
     </message>
     <message>
         <source>Toggle Element Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>切换元素可见性</translation>
     </message>
     <message>
         <source>Trigger Click</source>
-        <translation type="unfinished"></translation>
+        <translation>触发单击</translation>
     </message>
     <message>
         <source>Set Text</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文本</translation>
     </message>
     <message>
         <source>Play Media</source>
-        <translation type="unfinished"></translation>
+        <translation>播放媒体</translation>
     </message>
     <message>
         <source>Stop Media</source>
-        <translation type="unfinished"></translation>
+        <translation>停止媒体</translation>
     </message>
     <message>
         <source>Pause Media</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停媒体</translation>
     </message>
     <message>
         <source>Play/Pause Media</source>
-        <translation type="unfinished"></translation>
+        <translation>播放/暂停媒体</translation>
     </message>
     <message>
         <source>Activate Media</source>
-        <translation type="unfinished"></translation>
+        <translation>激活媒体</translation>
     </message>
     <message>
         <source>Set Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>设置音量</translation>
     </message>
     <message>
         <source>Change Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>更改音量</translation>
     </message>
     <message>
         <source>Change Viewstate</source>
-        <translation type="unfinished"></translation>
+        <translation>更改视图状态</translation>
     </message>
     <message>
         <source>Change Viewer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>更改查看器模式</translation>
     </message>
     <message>
         <source>Change Polygon Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>更改多边形模式</translation>
     </message>
     <message>
         <source>Init</source>
-        <translation type="unfinished"></translation>
+        <translation>初始化</translation>
     </message>
     <message>
         <source>Viewer Init</source>
-        <translation type="unfinished"></translation>
+        <translation>查看器初始化</translation>
     </message>
     <message>
         <source>Mouse Click</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标单击</translation>
     </message>
     <message>
         <source>Mouse double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标双击</translation>
     </message>
     <message>
         <source>Pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>按下</translation>
     </message>
     <message>
         <source>Mouse Down</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标按下</translation>
     </message>
     <message>
         <source>Mouse Up</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标松开</translation>
     </message>
     <message>
         <source>Mouse Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标进入</translation>
     </message>
     <message>
         <source>Mouse Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标离开</translation>
     </message>
     <message>
         <source>Mouse Over</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标悬停</translation>
     </message>
     <message>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>已加载</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载</translation>
     </message>
     <message>
         <source>Loaded Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>级别已加载</translation>
     </message>
     <message>
         <source>Reload Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载级别</translation>
     </message>
     <message>
         <source>Enter Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>进入全屏</translation>
     </message>
     <message>
         <source>Exit Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>退出全屏</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>激活</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>停用</translation>
     </message>
     <message>
         <source>Rotate</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>旋转</translation>
     </message>
     <message>
         <source>Scale</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>Scale X</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>缩放 X</translation>
     </message>
     <message>
         <source>Scale Y</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>缩放 Y</translation>
     </message>
     <message>
         <source>Move X</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>移动 X</translation>
     </message>
     <message>
         <source>Move Y</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>移动 Y</translation>
     </message>
     <message>
         <source>Pan</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>水平角</translation>
     </message>
     <message>
         <source>Pan North</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>北向水平角</translation>
     </message>
     <message>
         <source>cos(Pan)</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>cos(水平角)</translation>
     </message>
     <message>
         <source>Tilt</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>垂直角</translation>
     </message>
     <message>
         <source>cos(Tilt)</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>cos(垂直角)</translation>
     </message>
     <message>
         <source>FoV</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>视野</translation>
     </message>
     <message>
         <source>tan(FoV)</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>tan(视野)</translation>
     </message>
     <message>
         <source>1/tan(FoV)</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>1/tan(视野)</translation>
     </message>
     <message>
         <source>Mouse X</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>鼠标 X</translation>
     </message>
     <message>
         <source>Mouse Y</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>鼠标 Y</translation>
     </message>
     <message>
         <source>Loading</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>加载进度</translation>
     </message>
     <message>
         <source>Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>画布</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>边距</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>外观</translation>
     </message>
     <message>
         <source>Container</source>
-        <translation type="unfinished"></translation>
+        <translation>容器</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>图像</translation>
     </message>
     <message>
         <source>SVG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 图像</translation>
     </message>
     <message>
         <source>SWF File</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF 文件</translation>
     </message>
     <message>
         <source>External Image</source>
-        <translation type="unfinished"></translation>
+        <translation>外部图像</translation>
     </message>
     <message>
         <source>Hotspot Template</source>
-        <translation type="unfinished"></translation>
+        <translation>热点模板</translation>
     </message>
     <message>
         <source>Node Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>节点标记</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>高级</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>声音</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>动作</translation>
     </message>
     <message>
         <source>Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>修改器</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度：</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>高度：</translation>
     </message>
     <message>
         <source>Grid:</source>
-        <translation type="unfinished"></translation>
+        <translation>网格：</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>上：</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>左：</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>右：</translation>
     </message>
     <message>
         <source>Bottom:</source>
-        <translation type="unfinished"></translation>
+        <translation>下：</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID：</translation>
     </message>
     <message>
         <source>This ID is already assigned to another element!</source>
-        <translation type="unfinished"></translation>
+        <translation>此 ID 已分配给另一个元素！</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>位置：</translation>
     </message>
     <message>
         <source>x:</source>
-        <translation type="unfinished"></translation>
+        <translation>x：</translation>
     </message>
     <message>
         <source>Anchor:</source>
-        <translation type="unfinished"></translation>
+        <translation>锚点：</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation type="unfinished"></translation>
+        <translation>y：</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>大小：</translation>
     </message>
     <message>
         <source>Scaling:</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放：</translation>
     </message>
     <message>
         <source>Center:</source>
-        <translation type="unfinished"></translation>
+        <translation>中心：</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>角度：</translation>
     </message>
     <message>
         <source>Visible:</source>
-        <translation type="unfinished"></translation>
+        <translation>可见：</translation>
     </message>
     <message>
         <source>Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度：</translation>
     </message>
     <message>
         <source>Hand Cursor:</source>
-        <translation type="unfinished"></translation>
+        <translation>手形光标：</translation>
     </message>
     <message>
         <source>Hotspot Proxy ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>热点代理 ID：</translation>
     </message>
     <message>
         <source>Limit Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>限制输出：</translation>
     </message>
     <message>
         <source>Do not use in Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>不在 Flash 中使用</translation>
     </message>
     <message>
         <source>Do not use in HTML5</source>
-        <translation type="unfinished"></translation>
+        <translation>不在 HTML5 中使用</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>级别：</translation>
     </message>
     <message>
         <source>Loop:</source>
-        <translation type="unfinished"></translation>
+        <translation>循环：</translation>
     </message>
     <message>
         <source>Download:</source>
-        <translation type="unfinished"></translation>
+        <translation>下载：</translation>
     </message>
     <message>
         <source>Export to first frame</source>
-        <translation type="unfinished"></translation>
+        <translation>导出到第一帧</translation>
     </message>
     <message>
         <source>Normal:</source>
-        <translation type="unfinished"></translation>
+        <translation>正常：</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>图像：</translation>
     </message>
     <message>
         <source>Change Image</source>
-        <translation type="unfinished"></translation>
+        <translation>更改图像</translation>
     </message>
     <message>
         <source>Change SWF File</source>
-        <translation type="unfinished"></translation>
+        <translation>更改 SWF 文件</translation>
     </message>
     <message>
         <source>SWF Files (*.swf)</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF 文件 (*.swf)</translation>
     </message>
     <message>
         <source>Change SVG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>更改 SVG 图像</translation>
     </message>
     <message>
         <source>SVG Files (*.svg *.svgz)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG 文件 (*.svg *.svgz)</translation>
     </message>
     <message>
         <source>Size: %L1kb</source>
-        <translation type="unfinished"></translation>
+        <translation>大小：%L1 KB</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>更改...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Masking:</source>
-        <translation type="unfinished"></translation>
+        <translation>遮罩：</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>背景：</translation>
     </message>
     <message>
         <source>Enabled:</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用：</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色：</translation>
     </message>
     <message>
         <source>Border:</source>
-        <translation type="unfinished"></translation>
+        <translation>边框：</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>半径：</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>文本：</translation>
     </message>
     <message>
         <source>Align:</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐：</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>居中</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>两端对齐</translation>
     </message>
     <message>
         <source>Word Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>自动换行</translation>
     </message>
     <message>
         <source>Auto Size</source>
-        <translation type="unfinished"></translation>
+        <translation>自动大小</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动条</translation>
     </message>
     <message>
         <source>Evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>计算</translation>
     </message>
     <message>
         <source>Convert to Button</source>
-        <translation type="unfinished"></translation>
+        <translation>转换为按钮</translation>
     </message>
     <message>
         <source>Mouse over:</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标悬停：</translation>
     </message>
     <message>
         <source>Selected:</source>
-        <translation type="unfinished"></translation>
+        <translation>已选中：</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>格式：</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>JPEG with Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>带 Alpha 通道的 JPEG</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>质量：</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>SWF:</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF：</translation>
     </message>
     <message>
         <source>Loading:</source>
-        <translation type="unfinished"></translation>
+        <translation>加载：</translation>
     </message>
     <message>
         <source>Unload SWF on hide</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏时卸载 SWF</translation>
     </message>
     <message>
         <source>External URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>外部 URL：</translation>
     </message>
     <message>
         <source>3D Distortion:</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 扭曲：</translation>
     </message>
     <message>
         <source>3D Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>3D 距离：</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>像素</translation>
     </message>
     <message>
         <source>Tour Node/Tag:</source>
-        <translation type="unfinished"></translation>
+        <translation>导览节点/标签：</translation>
     </message>
     <message>
         <source>Clone as Normal:</source>
-        <translation type="unfinished"></translation>
+        <translation>克隆为普通：</translation>
     </message>
     <message>
         <source>Clone as Active:</source>
-        <translation type="unfinished"></translation>
+        <translation>克隆为活动：</translation>
     </message>
 </context>
 <context>
     <name>SkinTree</name>
     <message>
         <source> (%L1,%L2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%L1,%L2)</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>声音</translation>
     </message>
     <message>
         <source> (Level: %L2)</source>
-        <translation type="unfinished"></translation>
+        <translation> （级别：%L2）</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切</translation>
     </message>
     <message>
         <source>Unlock in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>在编辑器中解锁</translation>
     </message>
     <message>
         <source>Lock in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>在编辑器中锁定</translation>
     </message>
     <message>
         <source>Paste Action</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴动作</translation>
     </message>
     <message>
         <source>Paste Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴动作</translation>
     </message>
     <message>
         <source>Paste Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴修改器</translation>
     </message>
     <message>
         <source>Paste Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴修改器</translation>
     </message>
     <message>
         <source>Paste Element</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴元素</translation>
     </message>
     <message>
         <source>Paste Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴元素</translation>
     </message>
     <message>
         <source>Delete all Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有动作</translation>
     </message>
     <message>
         <source>Delete all Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有修改器</translation>
     </message>
 </context>
 <context>
@@ -6113,173 +6123,173 @@ Line %2, Column %3</source>
     <name>System</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件管理器中显示</translation>
     </message>
     <message>
         <source>Open in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Finder 中打开</translation>
     </message>
 </context>
 <context>
     <name>Tiling</name>
     <message>
         <source>A tile level has no width.</source>
-        <translation type="unfinished"></translation>
+        <translation>某个分块级别没有宽度。</translation>
     </message>
     <message>
         <source>The level tile size must be at least 1 pixel.</source>
-        <translation type="unfinished"></translation>
+        <translation>级别分块大小必须至少为 1 像素。</translation>
     </message>
     <message>
         <source>Can not write tile &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入分块“%1”</translation>
     </message>
     <message>
         <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度为 %1 像素的分块级别比图片还宽；将以 %2 像素的宽度写入。</translation>
     </message>
 </context>
 <context>
     <name>TransformParams</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪</translation>
     </message>
     <message>
         <source>Individual Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>单独偏移</translation>
     </message>
     <message>
         <source>Dewobble</source>
-        <translation type="unfinished"></translation>
+        <translation>去抖动</translation>
     </message>
     <message>
         <source>Anchor Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>锚点图像：</translation>
     </message>
     <message>
         <source>Offset Major:</source>
-        <translation type="unfinished"></translation>
+        <translation>主偏移：</translation>
     </message>
     <message>
         <source>Offset Minor:</source>
-        <translation type="unfinished"></translation>
+        <translation>次偏移：</translation>
     </message>
     <message>
         <source>Row Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>行偏移</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>Helper Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助不透明度：</translation>
     </message>
 </context>
 <context>
     <name>TreeScrollArea</name>
     <message>
         <source>Add sound</source>
-        <translation type="unfinished"></translation>
+        <translation>添加声音</translation>
     </message>
 </context>
 <context>
     <name>UpdatePreviewWorker</name>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1。</translation>
     </message>
     <message>
         <source>Not every image of the skin could be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>皮肤的部分图像无法写入。</translation>
     </message>
 </context>
 <context>
     <name>ZipFile</name>
     <message>
         <source>The ZIP member &quot;%1&quot; is damaged (CRC mismatch).</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP 成员“%1”已损坏（CRC 不匹配）。</translation>
     </message>
     <message>
         <source>The archive has %1 members; a ZIP archive holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>该归档有 %1 个成员；ZIP 归档最多只能容纳 %2 个。</translation>
     </message>
     <message>
         <source>The archive is larger than 4 GiB, more than a ZIP archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>该归档大于 4 GiB，超出了 ZIP 归档的容量。</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1：%2</translation>
     </message>
     <message>
         <source>The archive uses ZIP64 extensions, which are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>该归档使用了不受支持的 ZIP64 扩展。</translation>
     </message>
     <message>
         <source>The ZIP archive&apos;s directory is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP 归档的目录已损坏。</translation>
     </message>
     <message>
         <source>The file is not a ZIP archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是 ZIP 归档。</translation>
     </message>
     <message>
         <source>The ZIP archive is damaged at byte %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP 归档在第 %1 字节处损坏。</translation>
     </message>
     <message>
         <source>The ZIP archive is truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP 归档不完整。</translation>
     </message>
     <message>
         <source>The ZIP archive is truncated: its directory is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP 归档不完整：缺少其目录。</translation>
     </message>
     <message>
         <source>The ZIP member &quot;%1&quot; has an unsafe name and was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP 成员“%1”的名称不安全，已跳过。</translation>
     </message>
     <message>
         <source>The ZIP archive is truncated in member &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP 归档在成员“%1”中被截断。</translation>
     </message>
     <message>
         <source>The ZIP member &quot;%1&quot; uses compression method %2, which is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP 成员“%1”使用了不受支持的压缩方法 %2。</translation>
     </message>
     <message>
         <source>The ZIP member &quot;%1&quot; declares an impossible size of %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP 成员“%1”声明的大小 %2 字节不可能存在。</translation>
     </message>
     <message>
         <source>The ZIP archive unpacks to more than %1 bytes; member &quot;%2&quot; was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP 归档解压后超过 %1 字节；已跳过成员“%2”。</translation>
     </message>
     <message>
         <source>The ZIP archive unpacks to more than %1 bytes; member &quot;%2&quot; was not unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP 归档解压后超过 %1 字节；成员“%2”未被解压。</translation>
     </message>
     <message>
         <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP 成员“%1”解压后为 %2 字节，超过了允许的 %3 字节；已跳过。</translation>
     </message>
 </context>
 <context>
     <name>ZipMemberDevice</name>
     <message>
         <source>The packed data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩数据已损坏。</translation>
     </message>
 </context>
 </TS>
