@@ -3812,7 +3812,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
-        <translation>您也可以使用标题或作者等用户数据字段（全部小写）。</translation>
+        <translation>您也可以使用 title 或 author 等用户数据字段（全部小写）。</translation>
     </message>
     <message>
         <source>Less Options</source>

@@ -3812,7 +3812,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
-        <translation>您也可以使用標題或作者等使用者資料欄位（全部小寫）。</translation>
+        <translation>您也可以使用 title 或 author 等使用者資料欄位（全部小寫）。</translation>
     </message>
     <message>
         <source>Less Options</source>
