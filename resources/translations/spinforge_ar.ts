@@ -5,179 +5,179 @@
     <name>ActionEditor</name>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>السرعة:</translation>
     </message>
     <message>
         <source>Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>الهدف:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Target:</source>
         <comment>goto url</comment>
-        <translation type="unfinished"></translation>
+        <translation>الهدف:</translation>
     </message>
     <message>
         <source>Pan/Tilt/FoV:</source>
         <comment>goto next</comment>
-        <translation type="unfinished"></translation>
+        <translation>التحريك/الإمالة/مجال الرؤية:</translation>
     </message>
     <message>
         <source>Pan/Tilt/FoV:</source>
-        <translation type="unfinished"></translation>
+        <translation>التحريك/الإمالة/مجال الرؤية:</translation>
     </message>
     <message>
         <source>Offset X/Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة X/Y:</translation>
     </message>
     <message>
         <source>Offset X/Y (/Limit X/Y):</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة X/Y (/الحد X/Y):</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية:</translation>
     </message>
     <message>
         <source>Scale X/Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>المقياس X/Y:</translation>
     </message>
     <message>
         <source>Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>الشفافية:</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>النص:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى:</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة:</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع:</translation>
     </message>
     <message>
         <source>Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الإجراء</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجراء</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>المصدر:</translation>
     </message>
     <message>
         <source>Action:</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجراء:</translation>
     </message>
     <message>
         <source>Unknown (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف (%1)</translation>
     </message>
 </context>
 <context>
     <name>ActionsTable</name>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجراء</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>المصدر</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>المعاملات</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>الهدف</translation>
     </message>
 </context>
 <context>
     <name>AddGuideWidget</name>
     <message>
         <source>Add Guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة دليل.</translation>
     </message>
 </context>
 <context>
     <name>AllParams</name>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتصاص</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>المستويات</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة الحدة</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقنعة</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>التحويل</translation>
     </message>
 </context>
 <context>
     <name>BatchProcessing</name>
     <message>
         <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الصور في المجلد (%L1) لا يطابق عدد الصور في المشروع (%L2)!</translation>
     </message>
     <message>
         <source>No template project given (-t &lt;project&gt;).</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحدَّد مشروع قالب (-t &lt;مشروع&gt;).</translation>
     </message>
     <message>
         <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تحميل المشروع &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>You need to provide a folder with images (%1)!</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب تحديد مجلد يحتوي على صور (%1)!</translation>
     </message>
     <message>
         <source>Converting QuickTime VR movies is not available (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل أفلام QuickTime VR غير متاح (%1).</translation>
     </message>
     <message>
         <source>Batch Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير دفعي</translation>
     </message>
     <message>
         <source>The batch export reported these errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>أبلغ التصدير الدفعي عن الأخطاء التالية:</translation>
     </message>
 </context>
 <context>
     <name>BwAppVersion</name>
     <message>
         <source>%1bit %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 بت %2</translation>
     </message>
 </context>
 <context>
     <name>BwAutoUpdater</name>
     <message>
         <source>The update address must use HTTPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يستخدم عنوان التحديث بروتوكول HTTPS.</translation>
     </message>
     <message>
         <source>Connection Error</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُضبط مصدر للتحديثات. أدخل عنوان المصدر بوصفه &quot;url&quot; في القسم [versioncheck] من %1.</translation>
     </message>
 </context>
 <context>
@@ -231,597 +231,600 @@
     <name>BwCameraControl</name>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
 </context>
 <context>
     <name>BwCameraControlCanon</name>
     <message>
         <source>Canon</source>
-        <translation type="unfinished"></translation>
+        <translation>Canon</translation>
     </message>
 </context>
 <context>
     <name>BwCameraImageSaver</name>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة %1: %2</translation>
     </message>
 </context>
 <context>
     <name>BwCameraPreview</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاءمة</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع العرض</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>الإضاءات العالية</translation>
     </message>
     <message>
         <source>Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>الظلال</translation>
     </message>
 </context>
 <context>
     <name>BwCameraPropertyWidget</name>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متاح</translation>
     </message>
 </context>
 <context>
     <name>BwDialog</name>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع</translation>
     </message>
 </context>
 <context>
     <name>BwEditTable</name>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>الصف</translation>
     </message>
     <message>
         <source>Add </source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة </translation>
     </message>
     <message>
         <source>Delete </source>
-        <translation type="unfinished"></translation>
+        <translation>حذف </translation>
     </message>
 </context>
 <context>
     <name>BwFileLineEdit</name>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح...</translation>
     </message>
 </context>
 <context>
     <name>BwFlashAS3Object</name>
     <message>
         <source>The Flash player template &apos;%1&apos; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة قالب مشغل Flash &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Create Flash output</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مخرجات Flash</translation>
     </message>
     <message>
         <source>The output has no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس للمخرجات اسم ملف.</translation>
     </message>
     <message>
         <source>Adding Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة النقاط الساخنة</translation>
     </message>
     <message>
         <source>Flash: Adding Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash: إضافة البيانات الوصفية</translation>
     </message>
     <message>
         <source>Flash: Writing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash: كتابة الملفات</translation>
     </message>
     <message>
         <source>Writing File</source>
-        <translation type="unfinished"></translation>
+        <translation>كتابة الملف</translation>
     </message>
 </context>
 <context>
     <name>BwImage</name>
     <message>
         <source>Image transformation...</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل الصورة...</translation>
     </message>
     <message>
         <source>Image rescaling...</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير حجم الصورة...</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور (%1)</translation>
     </message>
     <message>
         <source>front</source>
-        <translation type="unfinished"></translation>
+        <translation>أمام</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>خلف</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>أسفل</translation>
     </message>
 </context>
 <context>
     <name>BwImageReader</name>
     <message>
         <source>Loading %1 &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل %1 &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Saving %1 &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ %1 &apos;%2&apos;</translation>
     </message>
     <message>
         <source>JPEG error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ JPEG: %1</translation>
     </message>
     <message>
         <source>PNG error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ PNG: %1</translation>
     </message>
 </context>
 <context>
     <name>BwImageReaderWriterMacosRaw</name>
     <message>
         <source>Cannot read camera raw file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة ملف الكاميرا الخام: %1</translation>
     </message>
     <message>
         <source>Camera raw files cannot be read in this build</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة ملفات الكاميرا الخام في هذا الإصدار</translation>
     </message>
 </context>
 <context>
     <name>BwImageReaderWriterPsb</name>
     <message>
         <source>Not a Photoshop document</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس مستند Photoshop</translation>
     </message>
     <message>
         <source>Damaged Photoshop document</source>
-        <translation type="unfinished"></translation>
+        <translation>مستند Photoshop تالف</translation>
     </message>
     <message>
         <source>Unsupported compression in Photoshop document</source>
-        <translation type="unfinished"></translation>
+        <translation>ضغط غير مدعوم في مستند Photoshop</translation>
     </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
     <message>
         <source>Cannot read TIFF file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة ملف TIFF: %1</translation>
     </message>
     <message>
         <source>%1 rows of the TIFF file could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت قراءة %1 من صفوف ملف TIFF: %2</translation>
     </message>
     <message>
         <source>Cannot write TIFF file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة ملف TIFF: %1</translation>
     </message>
 </context>
 <context>
     <name>BwMessageBox</name>
     <message>
         <source>Do not warn again</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم التحذير مجددًا</translation>
     </message>
 </context>
 <context>
     <name>BwObjectExport</name>
     <message>
         <source>HTML5 export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير HTML5</translation>
     </message>
     <message>
         <source>HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف HTML</translation>
     </message>
     <message>
         <source>Template Error: the template &apos;%1&apos; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في القالب: لا يمكن قراءة القالب &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>The page has no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس للصفحة اسم ملف.</translation>
     </message>
     <message>
         <source>Adding output files</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملفات المخرجات</translation>
     </message>
     <message>
         <source>Can not write the page &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة الصفحة &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي التصدير.</translation>
     </message>
     <message>
         <source>Template Error
 The template may not copy &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في القالب
+لا يُسمح للقالب بنسخ &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>The package cannot hold the file name &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن للحزمة أن تحمل اسم الملف &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>The package would be larger than a package file can hold (4 GB, 65534 files).</source>
-        <translation type="unfinished"></translation>
+        <translation>ستكون الحزمة أكبر مما يتسع له ملف الحزمة (4 GB، و65534 ملفًا).</translation>
     </message>
     <message>
         <source>The export was cancelled; no package was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي التصدير؛ لم تُكتب أي حزمة.</translation>
     </message>
     <message>
         <source>Writing output</source>
-        <translation type="unfinished"></translation>
+        <translation>كتابة المخرجات</translation>
     </message>
     <message>
         <source>Can not write file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة الملف &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Can not write the package &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة الحزمة &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
     <name>BwObjectImage</name>
     <message>
         <source>Picture file &apos;%1&apos; not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على ملف الصورة &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة ملف الصورة &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
     <name>BwObjectProject</name>
     <message>
         <source>The sequence pattern takes too long to evaluate; the pictures of the grid were not named.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستغرق تقييم نمط التسلسل وقتًا طويلًا جدًا؛ لم تُسمَّ صور الشبكة.</translation>
     </message>
     <message>
         <source>The file holds no project: its root element is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي الملف على مشروع: عنصره الجذر فارغ.</translation>
     </message>
     <message>
         <source>The picture grid of %1 x %2 x %3 x %4 slots is too large; at most %5 slots are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكة الصور المكوّنة من %1 x %2 x %3 x %4 خانة كبيرة جدًا؛ الحد الأقصى المدعوم %5 خانة.</translation>
     </message>
     <message>
         <source>File can&apos;t be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح الملف!</translation>
     </message>
     <message>
         <source>The file is too large to be a project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف أكبر من أن يكون ملف مشروع.</translation>
     </message>
     <message>
         <source>Error: %1
 Line %2, Column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: %1
+السطر %2، العمود %3</translation>
     </message>
     <message>
         <source>The project is not saved over &apos;%1&apos;: the project was made from that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ المشروع فوق &apos;%1&apos;: فقد أُنشئ المشروع من ذلك الملف.</translation>
     </message>
     <message>
         <source>Loading Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل الصور المصغرة</translation>
     </message>
     <message>
         <source>Vaultlens file can&apos;t be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح ملف Vaultlens!</translation>
     </message>
     <message>
         <source>The file is too large to be a Vaultlens project.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف أكبر من أن يكون مشروع Vaultlens.</translation>
     </message>
     <message>
         <source>The picture grid of %1 x %2 x %3 slots is too large; at most %4 slots are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكة الصور المكوّنة من %1 x %2 x %3 خانة كبيرة جدًا؛ الحد الأقصى المدعوم %4 خانة.</translation>
     </message>
     <message>
         <source>The picture base name holds control characters; the sequence pattern was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي الاسم الأساسي للصور على محارف تحكم؛ لم يُستورد نمط التسلسل.</translation>
     </message>
     <message>
         <source>The file name of the picture in column %1, row %2, state %3 holds control characters; it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي اسم ملف الصورة في العمود %1، الصف %2، الحالة %3 على محارف تحكم؛ لم يُستورد.</translation>
     </message>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة فيلم QuickTime VR &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a QuickTime VR object movie: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ليس فيلم كائن QuickTime VR: %2.</translation>
     </message>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; is damaged: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>فيلم QuickTime VR &apos;%1&apos; تالف: %2.</translation>
     </message>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; has a grid of %2 x %3 x %4 x %5 pictures; at most %6 are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي فيلم QuickTime VR &apos;%1&apos; على شبكة من %2 x %3 x %4 x %5 صورة؛ الحد الأقصى المدعوم %6.</translation>
     </message>
     <message>
         <source>Error writing file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في كتابة الملف &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة صورة النقاط الساخنة &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>التقدم</translation>
     </message>
 </context>
 <context>
     <name>BwPtpCameraControl</name>
     <message>
         <source>PTP</source>
-        <translation type="unfinished"></translation>
+        <translation>PTP</translation>
     </message>
 </context>
 <context>
     <name>BwSafeFile</name>
     <message>
         <source>A safely written file opens for writing only.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف المكتوب بأمان يُفتح للكتابة فقط.</translation>
     </message>
     <message>
         <source>No file name given.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحدَّد اسم ملف.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ليس ملفًا عاديًا.</translation>
     </message>
     <message>
         <source>The file was not open for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يكن الملف مفتوحًا للكتابة.</translation>
     </message>
     <message>
         <source>Only %1 of %2 bytes reached the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>وصل %1 فقط من %2 بايت إلى القرص.</translation>
     </message>
 </context>
 <context>
     <name>BwScriptGuard</name>
     <message>
         <source>The script needs more than %1 MB of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج البرنامج النصي إلى أكثر من %1 MB من الذاكرة.</translation>
     </message>
     <message>
         <source>The script ran longer than %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>استغرق تشغيل البرنامج النصي أكثر من %1 ثانية.</translation>
     </message>
 </context>
 <context>
     <name>BwTurntableControl</name>
     <message>
         <source>(an exception without text)</source>
-        <translation type="unfinished"></translation>
+        <translation>(استثناء بلا نص)</translation>
     </message>
 </context>
 <context>
     <name>BwTurntableSequence</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف مؤقتًا</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء</translation>
     </message>
     <message>
         <source>Quick Shoot</source>
-        <translation type="unfinished"></translation>
+        <translation>تصوير سريع</translation>
     </message>
     <message>
         <source>Capturing Image (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط الصورة (%1/%2)</translation>
     </message>
     <message>
         <source>Download Image (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل الصورة (%1/%2)</translation>
     </message>
     <message>
         <source>Capture Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف الالتقاط</translation>
     </message>
     <message>
         <source>Moving (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>التحريك (%1/%2)</translation>
     </message>
     <message>
         <source>Move Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف التحريك</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى</translation>
     </message>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي</translation>
     </message>
 </context>
 <context>
     <name>BwUsbDeviceBrowser</name>
     <message>
         <source>USB camera %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>كاميرا USB %1:%2</translation>
     </message>
 </context>
 <context>
     <name>BwWebCientThread</name>
     <message>
         <source>Directories:</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلدات:</translation>
     </message>
     <message>
         <source>HTML Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات HTML:</translation>
     </message>
     <message>
         <source>Images:</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور:</translation>
     </message>
 </context>
 <context>
     <name>BwWebServerDialog</name>
     <message>
         <source>Integrated Web Server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم الويب المدمج</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>Restart Server</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تشغيل الخادم</translation>
     </message>
     <message>
         <source>Speed Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>حد السرعة:</translation>
     </message>
     <message>
         <source>kByte/s</source>
-        <translation type="unfinished"></translation>
+        <translation>كيلوبايت/ث</translation>
     </message>
     <message>
         <source>Address: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
+</translation>
     </message>
     <message>
         <source>Web Server Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في خادم الويب: %1</translation>
     </message>
 </context>
 <context>
     <name>BwXmlDocument</name>
     <message>
         <source>elements nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر متداخلة بعمق كبير</translation>
     </message>
 </context>
 <context>
     <name>CreateElementUndoCommand</name>
     <message>
         <source>%1 %L2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %L2</translation>
     </message>
 </context>
 <context>
     <name>CropParams</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين</translation>
     </message>
     <message>
         <source>Reset Crop.</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين الاقتصاص.</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتصاص</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع:</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتجاه</translation>
     </message>
     <message>
         <source>Rotate Images:</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير الصور:</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>الخلفية</translation>
     </message>
     <message>
         <source>Pick a background color from the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط لون الخلفية من الصورة.</translation>
     </message>
     <message>
         <source>transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>شفاف</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون:</translation>
     </message>
 </context>
 <context>
@@ -834,2496 +837,2497 @@ Line %2, Column %3</source>
     <message>
         <source>English</source>
         <comment>Name of the language in it&apos;s language</comment>
-        <translation type="unfinished"></translation>
+        <translation>العربية</translation>
     </message>
     <message>
         <source>Translation by Your Name.</source>
         <extracomment>Put your name (and a link to your page) here. This will appear in the &apos;About&apos; dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ترجمة: اسمك.</translation>
     </message>
 </context>
 <context>
     <name>DialogImageProcessing</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدوات</translation>
     </message>
     <message>
         <source>Warning: You need to adjust the crop or use &lt;a href=&apos;autocrop&apos;&gt;auto-crop&lt;/a&gt; to cut off the background!</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير: يجب ضبط الاقتصاص أو استخدام &lt;a href=&apos;autocrop&apos;&gt;الاقتصاص التلقائي&lt;/a&gt; لإزالة الخلفية!</translation>
     </message>
     <message>
         <source>Warning: Dewobble may not achieve accurate results. For better results, please adjust the dewobble parameters or &lt;a href=&apos;anchorimage&apos;&gt;pick another anchor image!&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير: قد لا يحقق تصحيح الاهتزاز نتائج دقيقة. للحصول على نتائج أفضل، اضبط معاملات تصحيح الاهتزاز أو &lt;a href=&apos;anchorimage&apos;&gt;اختر صورة ارتكاز أخرى!&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Image Processing</source>
-        <translation type="unfinished">معالجة الصور</translation>
+        <translation>معالجة الصور</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحرير</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;أدوات</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عرض</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير</translation>
     </message>
     <message>
         <source>Zoom Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاءمة الحجم</translation>
     </message>
     <message>
         <source>Zoom 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير 100%</translation>
     </message>
     <message>
         <source>Show Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المساطر</translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع العرض</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>الإضاءات العالية</translation>
     </message>
     <message>
         <source>C&amp;rop</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;قتصاص</translation>
     </message>
     <message>
         <source>Crop the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتصاص الصورة.</translation>
     </message>
     <message>
         <source>&amp;Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;المستويات</translation>
     </message>
     <message>
         <source>Adjust levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط المستويات.</translation>
     </message>
     <message>
         <source>&amp;Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;زيادة الحدة</translation>
     </message>
     <message>
         <source>Sharpen image.</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة حدة الصورة.</translation>
     </message>
     <message>
         <source>&amp;Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;قناع</translation>
     </message>
     <message>
         <source>Draw masks.</source>
-        <translation type="unfinished"></translation>
+        <translation>رسم الأقنعة.</translation>
     </message>
     <message>
         <source>&amp;Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحويل</translation>
     </message>
     <message>
         <source>Transform images.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل الصور.</translation>
     </message>
     <message>
         <source>Column: </source>
-        <translation type="unfinished"></translation>
+        <translation>العمود: </translation>
     </message>
     <message>
         <source>Row: </source>
-        <translation type="unfinished"></translation>
+        <translation>الصف: </translation>
     </message>
     <message>
         <source>State: </source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة: </translation>
     </message>
     <message>
         <source>Display Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع العرض:</translation>
     </message>
     <message>
         <source>Zoom: </source>
-        <translation type="unfinished"></translation>
+        <translation>التكبير: </translation>
     </message>
     <message>
         <source>Crop Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معاملات الاقتصاص</translation>
     </message>
     <message>
         <source>Levels Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معاملات المستويات</translation>
     </message>
     <message>
         <source>Sharpen Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معاملات زيادة الحدة</translation>
     </message>
     <message>
         <source>Mask Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معاملات القناع</translation>
     </message>
     <message>
         <source>Transform Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معاملات التحويل</translation>
     </message>
     <message>
         <source>Change crop</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الاقتصاص</translation>
     </message>
     <message>
         <source>Change Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الاتجاه</translation>
     </message>
     <message>
         <source>Change background color</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير لون الخلفية</translation>
     </message>
     <message>
         <source>Change levels</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير المستويات</translation>
     </message>
     <message>
         <source>Change temperature/tint</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير درجة الحرارة/الصبغة</translation>
     </message>
     <message>
         <source>Change sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير زيادة الحدة</translation>
     </message>
     <message>
         <source>Change Mask Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير معامل القناع</translation>
     </message>
     <message>
         <source>Change Mask Color</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير لون القناع</translation>
     </message>
     <message>
         <source>Modify Mask Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل حدود القناع</translation>
     </message>
     <message>
         <source>Create Mask Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مضلع قناع</translation>
     </message>
     <message>
         <source>Delete Mask Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف مضلع القناع</translation>
     </message>
     <message>
         <source>Modify Mask Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل مضلع القناع</translation>
     </message>
     <message>
         <source>Copy mask to columns</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ القناع إلى الأعمدة</translation>
     </message>
     <message>
         <source>Copy mask to rows</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ القناع إلى الصفوف</translation>
     </message>
     <message>
         <source>Copy mask to states</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ القناع إلى الحالات</translation>
     </message>
     <message>
         <source>Change individual transform</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير التحويل الفردي</translation>
     </message>
     <message>
         <source>Change dewobble transform</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير تحويل تصحيح الاهتزاز</translation>
     </message>
     <message>
         <source>Change dewobble anchor image</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير صورة الارتكاز لتصحيح الاهتزاز</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectConvert</name>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>التنسيق:</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>جودة الصورة:</translation>
     </message>
     <message>
         <source>Compression factor (applies to JPEG only)</source>
-        <translation type="unfinished"></translation>
+        <translation>معامل الضغط (ينطبق على JPEG فقط)</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>النمط:</translation>
     </message>
     <message>
         <source>Image Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الصور:</translation>
     </message>
     <message>
         <source>Select Image Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجلد الصور</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار...</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>المشروع</translation>
     </message>
     <message>
         <source>Create Project:</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مشروع:</translation>
     </message>
     <message>
         <source>Project Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المشروع:</translation>
     </message>
     <message>
         <source>converted</source>
-        <translation type="unfinished"></translation>
+        <translation>محوَّل</translation>
     </message>
     <message>
         <source>Open new project after export:</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المشروع الجديد بعد التصدير:</translation>
     </message>
     <message>
         <source>%1 (.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (.%2)</translation>
     </message>
     <message>
         <source>Column %1, Row %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>العمود %1، الصف %2:</translation>
     </message>
     <message>
         <source>Column %1, Row %2, State %3:</source>
-        <translation type="unfinished"></translation>
+        <translation>العمود %1، الصف %2، الحالة %3:</translation>
     </message>
     <message>
         <source>Save format as default</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التنسيق كافتراضي</translation>
     </message>
     <message>
         <source>The image directory holds the source pictures; choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي مجلد الصور على الصور المصدر؛ اختر مجلدًا آخر.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is one of the source pictures; choose another image directory or pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; إحدى الصور المصدر؛ اختر مجلد صور أو نمطًا آخر.</translation>
     </message>
     <message>
         <source>The pattern gives the name &apos;%1&apos; to more than one picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعطي النمط الاسم &apos;%1&apos; لأكثر من صورة واحدة.</translation>
     </message>
     <message>
         <source>Choose an image directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مجلد صور.</translation>
     </message>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>للاطلاع على وصف مفصل اقرأ &lt;a href=&quot;%1&quot;&gt;صفحة المساعدة&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectHotspot</name>
     <message>
         <source>Point &amp;&amp; Polygon Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>نقاط ساخنة نقطية ومضلعة</translation>
     </message>
     <message>
         <source>Area Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>نقاط ساخنة مساحية</translation>
     </message>
     <message>
         <source>Hotspot List</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة النقاط الساخنة</translation>
     </message>
     <message>
         <source>Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>النقاط الساخنة</translation>
     </message>
     <message>
         <source>Add hotspot:</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نقطة ساخنة:</translation>
     </message>
     <message>
         <source>Ctrl+Alt+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+P</translation>
     </message>
     <message>
         <source>Add Point Hotspot (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نقطة ساخنة نقطية (%1)</translation>
     </message>
     <message>
         <source>Add Polygon Hotspot (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نقطة ساخنة مضلعة (%1)</translation>
     </message>
     <message>
         <source>Show hints:</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار التلميحات:</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>أعمدة</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation type="unfinished"></translation>
+        <translation>صفوف</translation>
     </message>
     <message>
         <source>Column: </source>
-        <translation type="unfinished"></translation>
+        <translation>العمود: </translation>
     </message>
     <message>
         <source>Row: </source>
-        <translation type="unfinished"></translation>
+        <translation>الصف: </translation>
     </message>
     <message>
         <source>State: </source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة: </translation>
     </message>
     <message>
         <source>Zoom: </source>
-        <translation type="unfinished"></translation>
+        <translation>التكبير: </translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>المعرّف:</translation>
     </message>
     <message>
         <source>Skin-ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف المظهر:</translation>
     </message>
     <message>
         <source>Reuse in all columns</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الاستخدام في كل الأعمدة</translation>
     </message>
     <message>
         <source>Reuse in all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الاستخدام في كل الصفوف</translation>
     </message>
     <message>
         <source>Reuse for state</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الاستخدام للحالة</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>الهدف:</translation>
     </message>
     <message>
         <source>Delete hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف النقطة الساخنة</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين</translation>
     </message>
     <message>
         <source>Reuse Hotspots:</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة استخدام النقاط الساخنة:</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعمدة</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفوف</translation>
     </message>
     <message>
         <source>States</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالات</translation>
     </message>
     <message>
         <source>Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة ساخنة</translation>
     </message>
     <message>
         <source>Add new Hotspot.</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة نقطة ساخنة جديدة.</translation>
     </message>
     <message>
         <source>Delete Hotspot.</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف النقطة الساخنة.</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة:</translation>
     </message>
     <message>
         <source>Tool:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأداة:</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>القلم</translation>
     </message>
     <message>
         <source>Draw rectangle.</source>
-        <translation type="unfinished"></translation>
+        <translation>رسم مستطيل.</translation>
     </message>
     <message>
         <source>Draw rounded rectangle.</source>
-        <translation type="unfinished"></translation>
+        <translation>رسم مستطيل مستدير الزوايا.</translation>
     </message>
     <message>
         <source>Draw ellipse.</source>
-        <translation type="unfinished"></translation>
+        <translation>رسم قطع ناقص.</translation>
     </message>
     <message>
         <source>Draw polygon.</source>
-        <translation type="unfinished"></translation>
+        <translation>رسم مضلع.</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>ممحاة</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>التكبير:</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Delete selected Hotspots (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف النقاط الساخنة المحددة (%1)</translation>
     </message>
     <message>
         <source>The picture has no file name, so its hotspot picture cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس للصورة اسم ملف، لذا لا يمكن كتابة صورة النقاط الساخنة الخاصة بها.</translation>
     </message>
     <message>
         <source>Hotspot Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر النقاط الساخنة</translation>
     </message>
     <message>
         <source>Out of memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>نفدت الذاكرة!</translation>
     </message>
     <message>
         <source>All 255 area hotspots are in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>جميع النقاط الساخنة المساحية الـ 255 مستخدمة.</translation>
     </message>
     <message>
         <source>Hotspot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>النقطة الساخنة %1</translation>
     </message>
     <message>
         <source>State %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة %L1</translation>
     </message>
     <message>
         <source>Row %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>الصف %L1</translation>
     </message>
     <message>
         <source>Column %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>العمود %L1</translation>
     </message>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>The hotspot id must be unique and not empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون معرّف النقطة الساخنة فريدًا وغير فارغ!</translation>
     </message>
     <message>
         <source>Delete Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف النقطة الساخنة</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد؟</translation>
     </message>
     <message>
         <source>Delete Hotspot(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف النقاط الساخنة</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
         <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
-        <translation type="unfinished"></translation>
+        <translation>النقطة الساخنة النقطية: انقر نقرًا مزدوجًا على الصورة لوضعها. النقطة الساخنة المضلعة: انقر نقرًا مزدوجًا لبدئها، وانقر لإضافة الزوايا، وانقر بالزر الأيمن لإنهائها.</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectInput</name>
     <message>
         <source>Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>الإدخال:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع:</translation>
     </message>
     <message>
         <source>Open Light Table</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح طاولة الضوء</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع الملف:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار:</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح...</translation>
     </message>
     <message>
         <source>Sequence Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد التسلسل</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعمدة:</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفوف:</translation>
     </message>
     <message>
         <source>States:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالات:</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>النمط:</translation>
     </message>
     <message>
         <source>Test Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>اختبار النمط</translation>
     </message>
     <message>
         <source>QTVR File:</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف QTVR:</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف:</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>الإدخال</translation>
     </message>
     <message>
         <source>Column %1, Row %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>العمود %1، الصف %2:</translation>
     </message>
     <message>
         <source>Column %1, Row %2, State %3:</source>
-        <translation type="unfinished"></translation>
+        <translation>العمود %1، الصف %2، الحالة %3:</translation>
     </message>
     <message>
         <source>Base Path</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار الأساسي</translation>
     </message>
     <message>
         <source>QTVR File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف QTVR</translation>
     </message>
     <message>
         <source>QuickTime Object Movie (*.mov)</source>
-        <translation type="unfinished"></translation>
+        <translation>فيلم كائن QuickTime (*.mov)</translation>
     </message>
     <message>
         <source>All files found!</source>
-        <translation type="unfinished"></translation>
+        <translation>عُثر على جميع الملفات!</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على الملف &apos;%1&apos;!</translation>
     </message>
     <message>
         <source>Add the individual images in the Light Table window.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف الصور الفردية في نافذة طاولة الضوء.</translation>
     </message>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>للاطلاع على وصف مفصل اقرأ &lt;a href=&quot;%1&quot;&gt;صفحة المساعدة&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectLightTable</name>
     <message>
         <source>Image Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الصورة:</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعمدة:</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفوف:</translation>
     </message>
     <message>
         <source>States:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالات:</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Add Images</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة صور</translation>
     </message>
     <message>
         <source>Input Images:</source>
-        <translation type="unfinished"></translation>
+        <translation>صور الإدخال:</translation>
     </message>
     <message>
         <source>Spare Images:</source>
-        <translation type="unfinished"></translation>
+        <translation>صور احتياطية:</translation>
     </message>
     <message>
         <source>Light Table (read only)</source>
-        <translation type="unfinished"></translation>
+        <translation>طاولة الضوء (للقراءة فقط)</translation>
     </message>
     <message>
         <source>Light Table</source>
-        <translation type="unfinished"></translation>
+        <translation>طاولة الضوء</translation>
     </message>
     <message>
         <source>Change grid size</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير حجم الشبكة</translation>
     </message>
     <message>
         <source>A grid of %1 x %2 x %3 pictures is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكة من %1 x %2 x %3 صورة كبيرة جدًا.</translation>
     </message>
     <message>
         <source>State %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة %1</translation>
     </message>
     <message>
         <source>Import Images</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد صور</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectOutput</name>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>المخرجات</translation>
     </message>
     <message>
         <source>Output File:</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المخرجات:</translation>
     </message>
     <message>
         <source>Output File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المخرجات</translation>
     </message>
     <message>
         <source>Open Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح مظهر</translation>
     </message>
     <message>
         <source>Brambleworks Skin (*.bwsk)</source>
-        <translation type="unfinished"></translation>
+        <translation>مظهر Brambleworks (*.bwsk)</translation>
     </message>
     <message>
         <source>Image Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الصورة:</translation>
     </message>
     <message>
         <source>auto</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>بكسل</translation>
     </message>
     <message>
         <source>Window Width</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض النافذة</translation>
     </message>
     <message>
         <source>Window Height</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتفاع النافذة</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفاظ على نسبة الأبعاد</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير</translation>
     </message>
     <message>
         <source>Enable zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين التكبير</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
+        <translation>الافتراضي:</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأقصى:</translation>
     </message>
     <message>
         <source>Center:</source>
-        <translation type="unfinished"></translation>
+        <translation>المركز:</translation>
     </message>
     <message>
         <source>Move:</source>
-        <translation type="unfinished"></translation>
+        <translation>التحريك:</translation>
     </message>
     <message>
         <source>Auto move mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع التحريك التلقائي</translation>
     </message>
     <message>
         <source>Auto Play</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل تلقائي</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>السرعة:</translation>
     </message>
     <message>
         <source>Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>التأخير:</translation>
     </message>
     <message>
         <source>Hotspot Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع نص النقطة الساخنة</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>مُمكَّن</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Visible:</source>
-        <translation type="unfinished"></translation>
+        <translation>مرئي:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون:</translation>
     </message>
     <message>
         <source>Word Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>التفاف النص</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>النص:</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>الخلفية:</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف القطر:</translation>
     </message>
     <message>
         <source>Border:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد:</translation>
     </message>
     <message>
         <source>Polygon Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>النقاط الساخنة المضلعة</translation>
     </message>
     <message>
         <source>View Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع العرض:</translation>
     </message>
     <message>
         <source>Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الخلفية:</translation>
     </message>
     <message>
         <source>Border Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الحد:</translation>
     </message>
     <message>
         <source>Skin:</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر:</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير...</translation>
     </message>
     <message>
         <source>File...</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف...</translation>
     </message>
     <message>
         <source>Mouse Wheel:</source>
-        <translation type="unfinished"></translation>
+        <translation>عجلة الفأرة:</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس</translation>
     </message>
     <message>
         <source>Enable HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين ملف HTML</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>القالب:</translation>
     </message>
     <message>
         <source>Template Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معاملات القالب</translation>
     </message>
     <message>
         <source>Template Output</source>
-        <translation type="unfinished"></translation>
+        <translation>مخرجات القالب</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>التنسيق:</translation>
     </message>
     <message>
         <source>HTML (.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML (.htm)</translation>
     </message>
     <message>
         <source>HTML (.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML (.html)</translation>
     </message>
     <message>
         <source>Template Output File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف مخرجات القالب</translation>
     </message>
     <message>
         <source>Any (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل (*.*)</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectOutputFlash</name>
     <message>
         <source>Adobe Flash (*.swf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe Flash (*.swf)</translation>
     </message>
     <message>
         <source>Smoothing:</source>
-        <translation type="unfinished"></translation>
+        <translation>التنعيم:</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">الإعدادات</translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>النقاط الساخنة</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات متقدمة</translation>
     </message>
     <message>
         <source>Multiresolution</source>
-        <translation type="unfinished"></translation>
+        <translation>دقة متعددة</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Flash Output</source>
-        <translation type="unfinished"></translation>
+        <translation>مخرجات Flash</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>التنسيق:</translation>
     </message>
     <message>
         <source>Flash 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash 8</translation>
     </message>
     <message>
         <source>Flash 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash 9</translation>
     </message>
     <message>
         <source>Image Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الصورة</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>JPEG with Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG مع قناة ألفا</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>جودة الصورة:</translation>
     </message>
     <message>
         <source>Empty Images:</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور الفارغة:</translation>
     </message>
     <message>
         <source>Repeat previous image</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار الصورة السابقة</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Image Window Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم نافذة الصورة:</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل الإطارات:</translation>
     </message>
     <message>
         <source>Stage Scaling:</source>
-        <translation type="unfinished"></translation>
+        <translation>تحجيم المسرح:</translation>
     </message>
     <message>
         <source>Image Scaling:</source>
-        <translation type="unfinished"></translation>
+        <translation>تحجيم الصورة:</translation>
     </message>
     <message>
         <source>Skin/Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر/أداة التحكم</translation>
     </message>
     <message>
         <source>External Controller:</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة تحكم خارجية:</translation>
     </message>
     <message>
         <source>Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>الشفافية:</translation>
     </message>
     <message>
         <source>Anchor:</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتكاز:</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>التحميل</translation>
     </message>
     <message>
         <source>enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>مُمكَّن</translation>
     </message>
     <message>
         <source>Loading Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>نص التحميل:</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>اليسار:</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعلى:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون:</translation>
     </message>
     <message>
         <source>Loading Bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط التحميل:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع:</translation>
     </message>
     <message>
         <source>Border:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد:</translation>
     </message>
     <message>
         <source>Fill:</source>
-        <translation type="unfinished"></translation>
+        <translation>التعبئة:</translation>
     </message>
     <message>
         <source>Loading Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة التحميل:</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح...</translation>
     </message>
     <message>
         <source>Download/Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل/المعاينة</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا</translation>
     </message>
     <message>
         <source>Gray scale</source>
-        <translation type="unfinished"></translation>
+        <translation>تدرج رمادي</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished"></translation>
+        <translation>بني داكن</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>ألوان</translation>
     </message>
     <message>
         <source>Preview Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>جودة المعاينة:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>الدقة:</translation>
     </message>
     <message>
         <source>1:</source>
-        <translation type="unfinished"></translation>
+        <translation>1:</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم</translation>
     </message>
     <message>
         <source>Sensitivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساسية:</translation>
     </message>
     <message>
         <source>Movement:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحركة:</translation>
     </message>
     <message>
         <source>Inertia</source>
-        <translation type="unfinished"></translation>
+        <translation>القصور الذاتي</translation>
     </message>
     <message>
         <source>Mouse:</source>
-        <translation type="unfinished"></translation>
+        <translation>الفأرة:</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل</translation>
     </message>
     <message>
         <source>Disable in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل في المتصفح</translation>
     </message>
     <message>
         <source>Keyboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة المفاتيح:</translation>
     </message>
     <message>
         <source>Local Security:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأمان المحلي:</translation>
     </message>
     <message>
         <source>Allow network access</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح بالوصول إلى الشبكة</translation>
     </message>
     <message>
         <source>Allow local file or network access if the SWF is loaded locally.</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح بالوصول إلى الملفات المحلية أو الشبكة إذا حُمّل ملف SWF محليًا.</translation>
     </message>
     <message>
         <source>Context Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة السياق</translation>
     </message>
     <message>
         <source>Add &apos;Fullscreen&apos; item</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة عنصر &apos;Fullscreen&apos;</translation>
     </message>
     <message>
         <source>Link Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>نص الرابط:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Loading (Flash 8)</source>
-        <translation type="unfinished"></translation>
+        <translation>التحميل (Flash 8)</translation>
     </message>
     <message>
         <source>Preloader Image</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة التحميل المسبق</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectOutputHtml</name>
     <message>
         <source>%1 Config File (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف إعدادات %1 (*.xml)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">الإعدادات</translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات متقدمة</translation>
     </message>
     <message>
         <source>Multiresolution</source>
-        <translation type="unfinished"></translation>
+        <translation>دقة متعددة</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>HTML5 Output</source>
-        <translation type="unfinished"></translation>
+        <translation>مخرجات HTML5</translation>
     </message>
     <message>
         <source>Image Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الصورة</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>التنسيق:</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>جودة الصورة:</translation>
     </message>
     <message>
         <source>Image Output Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار مخرجات الصور:</translation>
     </message>
     <message>
         <source>Directory for object images</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد صور الكائن</translation>
     </message>
     <message>
         <source>Preload:</source>
-        <translation type="unfinished"></translation>
+        <translation>التحميل المسبق:</translation>
     </message>
     <message>
         <source>preload all images</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل جميع الصور مسبقًا</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Image Window Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم نافذة الصورة:</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>الخلفية:</translation>
     </message>
     <message>
         <source>Visible:</source>
-        <translation type="unfinished"></translation>
+        <translation>مرئي:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون:</translation>
     </message>
     <message>
         <source>Image Scaling:</source>
-        <translation type="unfinished"></translation>
+        <translation>تحجيم الصورة:</translation>
     </message>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر</translation>
     </message>
     <message>
         <source>Image Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق الصورة:</translation>
     </message>
     <message>
         <source>Convert SVG to PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل SVG إلى PNG</translation>
     </message>
     <message>
         <source>Directory for Skin images</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد صور المظهر</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم</translation>
     </message>
     <message>
         <source>Sensitivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساسية:</translation>
     </message>
     <message>
         <source>Movement:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحركة:</translation>
     </message>
     <message>
         <source>Inertia</source>
-        <translation type="unfinished"></translation>
+        <translation>القصور الذاتي</translation>
     </message>
     <message>
         <source>Mouse:</source>
-        <translation type="unfinished"></translation>
+        <translation>الفأرة:</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل</translation>
     </message>
     <message>
         <source>Double-click:</source>
-        <translation type="unfinished"></translation>
+        <translation>النقر المزدوج:</translation>
     </message>
     <message>
         <source>Toggle Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل ملء الشاشة</translation>
     </message>
     <message>
         <source>Keyboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة المفاتيح:</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectOutputQtvr</name>
     <message>
         <source>Image Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الصورة</translation>
     </message>
     <message>
         <source>Image Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>جودة الصورة</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Window Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم النافذة:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي</translation>
     </message>
     <message>
         <source>State %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة %L1</translation>
     </message>
     <message>
         <source>Mouse Down State:</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة ضغط الفأرة:</translation>
     </message>
     <message>
         <source>QuickTimeVR Movie (*.mov)</source>
-        <translation type="unfinished"></translation>
+        <translation>فيلم QuickTimeVR (*.mov)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">الإعدادات</translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>QuickTime Output</source>
-        <translation type="unfinished"></translation>
+        <translation>مخرجات QuickTime</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectSettings</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفات</translation>
     </message>
     <message>
         <source>Web Server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم الويب</translation>
     </message>
     <message>
         <source>Images/Skin Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر الصور/المظاهر</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>التفضيلات</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات العامة</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة:</translation>
     </message>
     <message>
         <source>Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>المخرجات:</translation>
     </message>
     <message>
         <source>Confirm overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد الكتابة فوق الملفات</translation>
     </message>
     <message>
         <source>Create after setting parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنشاء بعد ضبط المعاملات</translation>
     </message>
     <message>
         <source>Save TIFF files compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ ملفات TIFF مضغوطة</translation>
     </message>
     <message>
         <source>Updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديثات:</translation>
     </message>
     <message>
         <source>Check for updates every 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن تحديثات كل 7 أيام</translation>
     </message>
     <message>
         <source>Include beta versions</source>
-        <translation type="unfinished"></translation>
+        <translation>تضمين الإصدارات التجريبية</translation>
     </message>
     <message>
         <source>Toolbar:</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط الأدوات:</translation>
     </message>
     <message>
         <source>Hide file toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء شريط أدوات الملف</translation>
     </message>
     <message>
         <source>Capture:</source>
-        <translation type="unfinished"></translation>
+        <translation>الالتقاط:</translation>
     </message>
     <message>
         <source>Show debug messages in log window</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار رسائل التنقيح في نافذة السجل</translation>
     </message>
     <message>
         <source>Reset warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين التحذيرات</translation>
     </message>
     <message>
         <source>Warning Dialogs:</source>
-        <translation type="unfinished"></translation>
+        <translation>نوافذ التحذير:</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار...</translation>
     </message>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلدات</translation>
     </message>
     <message>
         <source>Skin Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد المظاهر:</translation>
     </message>
     <message>
         <source>Select Default Skin Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجلد المظاهر الافتراضي</translation>
     </message>
     <message>
         <source>Controller Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد أدوات التحكم:</translation>
     </message>
     <message>
         <source>Select Default Controller Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجلد أدوات التحكم الافتراضي</translation>
     </message>
     <message>
         <source>Template Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد القوالب:</translation>
     </message>
     <message>
         <source>Select Default Template Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجلد القوالب الافتراضي</translation>
     </message>
     <message>
         <source>Turntable Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الطاولات الدوارة:</translation>
     </message>
     <message>
         <source>Select Default Turntable Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجلد الطاولات الدوارة الافتراضي</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>المخرجات</translation>
     </message>
     <message>
         <source>Default Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد الافتراضي:</translation>
     </message>
     <message>
         <source>File Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>لاحقة الملف:</translation>
     </message>
     <message>
         <source>Integrated Web Server Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات خادم الويب المدمج</translation>
     </message>
     <message>
         <source>Open HTML Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح مخرجات HTML:</translation>
     </message>
     <message>
         <source>Use integrated web server</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام خادم الويب المدمج</translation>
     </message>
     <message>
         <source>Network access:</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصول إلى الشبكة:</translation>
     </message>
     <message>
         <source>Only local host</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف المحلي فقط</translation>
     </message>
     <message>
         <source>If selected, the web server listens only to the localhost address.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند التحديد، يستمع خادم الويب إلى عنوان المضيف المحلي (localhost) فقط.</translation>
     </message>
     <message>
         <source>auto</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ:</translation>
     </message>
     <message>
         <source>Images/Skin Editor Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات محرر الصور/المظاهر</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished"></translation>
+        <translation>صندوقي</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>مثلثي</translation>
     </message>
     <message>
         <source>Hermite</source>
-        <translation type="unfinished"></translation>
+        <translation>Hermite</translation>
     </message>
     <message>
         <source>Hanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Hanning</translation>
     </message>
     <message>
         <source>Hamming</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamming</translation>
     </message>
     <message>
         <source>Blackman</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackman</translation>
     </message>
     <message>
         <source>Gaussian Blurry</source>
-        <translation type="unfinished"></translation>
+        <translation>غاوسي ناعم</translation>
     </message>
     <message>
         <source>Gaussian Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>غاوسي حاد</translation>
     </message>
     <message>
         <source>Quadardic</source>
-        <translation type="unfinished"></translation>
+        <translation>تربيعي</translation>
     </message>
     <message>
         <source>Cubic</source>
-        <translation type="unfinished"></translation>
+        <translation>تكعيبي</translation>
     </message>
     <message>
         <source>Catmull-Rom</source>
-        <translation type="unfinished"></translation>
+        <translation>Catmull-Rom</translation>
     </message>
     <message>
         <source>Mitchell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell</translation>
     </message>
     <message>
         <source>Lanczos2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanczos2</translation>
     </message>
     <message>
         <source>Lanczos3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanczos3</translation>
     </message>
     <message>
         <source>Blackman/Bessel</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackman/Bessel</translation>
     </message>
     <message>
         <source>Blackman/sinc</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackman/sinc</translation>
     </message>
     <message>
         <source>Interpolation Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>مرشح الاستيفاء:</translation>
     </message>
     <message>
         <source>A higher value gives you better quality in the preview windows but also requires more main memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة الأعلى تمنحك جودة أفضل في نوافذ المعاينة لكنها تتطلب أيضًا ذاكرة رئيسية أكبر.</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>بكسل</translation>
     </message>
     <message>
         <source>Preview Image Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم صورة المعاينة:</translation>
     </message>
     <message>
         <source>Skin Editor:</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر المظاهر:</translation>
     </message>
     <message>
         <source>Remember open properties panels</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكّر لوحات الخصائص المفتوحة</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي النظام</translation>
     </message>
     <message>
         <source>You need to restart the application to enable the selected language.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب إعادة تشغيل التطبيق لتفعيل اللغة المحددة.</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectUserdata</name>
     <message>
         <source>User Data</source>
-        <translation type="unfinished">بيانات المستخدم</translation>
+        <translation>بيانات المستخدم</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف:</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤلف:</translation>
     </message>
     <message>
         <source>Date and Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ والوقت:</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>حقوق النشر:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>المصدر:</translation>
     </message>
     <message>
         <source>Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق:</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectViewingParameter</name>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع:</translation>
     </message>
     <message>
         <source>Horizontal:</source>
-        <translation type="unfinished"></translation>
+        <translation>أفقي:</translation>
     </message>
     <message>
         <source>wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>التفاف</translation>
     </message>
     <message>
         <source>reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس</translation>
     </message>
     <message>
         <source>Vertical:</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي:</translation>
     </message>
     <message>
         <source>Swap:</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل:</translation>
     </message>
     <message>
         <source>horizontal/vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>أفقي/عمودي</translation>
     </message>
     <message>
         <source>Default View</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض الافتراضي</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالي</translation>
     </message>
     <message>
         <source>Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>العمود:</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>الصف:</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>Reset default view</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين العرض الافتراضي</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقال</translation>
     </message>
     <message>
         <source>Go to default view</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى العرض الافتراضي</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين</translation>
     </message>
     <message>
         <source>Apply current view as default view</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق العرض الحالي كعرض افتراضي</translation>
     </message>
     <message>
         <source>Viewing Parameters</source>
-        <translation type="unfinished">معايير العرض</translation>
+        <translation>معايير العرض</translation>
     </message>
     <message>
         <source>Default view</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض الافتراضي</translation>
     </message>
     <message>
         <source>Do you want to save the current view as the default view for the object movie?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حفظ العرض الحالي كعرض افتراضي لفيلم الكائن؟</translation>
     </message>
 </context>
 <context>
     <name>DialogSkin2</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Skin Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر المظاهر</translation>
     </message>
     <message>
         <source>Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>الشجرة</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>المحرر</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>الخصائص</translation>
     </message>
     <message>
         <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <source>Cut Action</source>
-        <translation type="unfinished"></translation>
+        <translation>قص الإجراء</translation>
     </message>
     <message>
         <source>Cut Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>قص الإجراءات</translation>
     </message>
     <message>
         <source>Cut Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>قص المعدِّل</translation>
     </message>
     <message>
         <source>Cut Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>قص المعدِّلات</translation>
     </message>
     <message>
         <source>Cut Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>قص العناصر</translation>
     </message>
     <message>
         <source>Cut Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>قص العنصر &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Create Text Element via Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء عنصر نص عبر اللصق</translation>
     </message>
     <message>
         <source>Paste Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق الإجراءات</translation>
     </message>
     <message>
         <source>Paste Action</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق الإجراء</translation>
     </message>
     <message>
         <source>Paste Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق المعدِّلات</translation>
     </message>
     <message>
         <source>Paste Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق المعدِّل</translation>
     </message>
     <message>
         <source>Paste Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق العناصر</translation>
     </message>
     <message>
         <source>Paste Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق العنصر &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Create Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مستطيل</translation>
     </message>
     <message>
         <source>Create Text Element</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء عنصر نص</translation>
     </message>
     <message>
         <source>Create External Element</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء عنصر خارجي</translation>
     </message>
     <message>
         <source>Create Hotspot Template</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء قالب نقطة ساخنة</translation>
     </message>
     <message>
         <source>Create Marker Element</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء عنصر علامة</translation>
     </message>
     <message>
         <source>Create Container</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء حاوية</translation>
     </message>
     <message>
         <source>Import New Images</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد صور جديدة</translation>
     </message>
     <message>
         <source>Create Image Element</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء عنصر صورة</translation>
     </message>
     <message>
         <source>Create Image Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء عناصر صور</translation>
     </message>
     <message>
         <source>Import New Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد أزرار جديدة</translation>
     </message>
     <message>
         <source>Create Button</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء زر</translation>
     </message>
     <message>
         <source>Create Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء أزرار</translation>
     </message>
     <message>
         <source>Import SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد SVG</translation>
     </message>
     <message>
         <source>Create SVG Element</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء عنصر SVG</translation>
     </message>
     <message>
         <source>Create SVG Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء عناصر SVG</translation>
     </message>
     <message>
         <source>Import SWF</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد SWF</translation>
     </message>
     <message>
         <source>Create Flash Element</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء عنصر Flash</translation>
     </message>
     <message>
         <source>Create Flash Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء عناصر Flash</translation>
     </message>
     <message>
         <source>SVG Files (*.svg *.svgz)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات SVG (*.svg *.svgz)</translation>
     </message>
     <message>
         <source>SWF Files (*.swf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات SWF (*.swf)</translation>
     </message>
     <message>
         <source>Add Default Loading Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة شريط التحميل الافتراضي</translation>
     </message>
     <message>
         <source>&lt;b&gt;Loading...$p%&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;جارٍ التحميل...$p%&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Unlock in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء القفل في المحرر</translation>
     </message>
     <message>
         <source>Lock in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل في المحرر</translation>
     </message>
     <message>
         <source>Move Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل العنصر &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Move Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل العناصر</translation>
     </message>
     <message>
         <source>Resize Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير حجم العناصر</translation>
     </message>
     <message>
         <source>Resize Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير حجم العنصر &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Delete Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف العنصر &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Delete Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف العناصر</translation>
     </message>
     <message>
         <source>Rearrange Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ترتيب العنصر &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Rearrange Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ترتيب العناصر</translation>
     </message>
     <message>
         <source>Modify Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل العنصر &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Modify Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل العناصر</translation>
     </message>
     <message>
         <source>Convert Image &quot;%1&quot; to Button</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل الصورة &quot;%1&quot; إلى زر</translation>
     </message>
     <message>
         <source>Convert Images to Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل الصور إلى أزرار</translation>
     </message>
     <message>
         <source>Align Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>محاذاة العناصر</translation>
     </message>
     <message>
         <source>Distribute Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>توزيع العناصر</translation>
     </message>
     <message>
         <source>Delete all Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف كل المعدِّلات</translation>
     </message>
     <message>
         <source>Delete all Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف كل الإجراءات</translation>
     </message>
     <message>
         <source>Create Action</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء إجراء</translation>
     </message>
     <message>
         <source>Modify Action</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل الإجراء</translation>
     </message>
     <message>
         <source>Rearrange Action</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ترتيب الإجراء</translation>
     </message>
     <message>
         <source>Delete Action</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الإجراء</translation>
     </message>
     <message>
         <source>Create Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء معدِّل</translation>
     </message>
     <message>
         <source>Modify Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل المعدِّل</translation>
     </message>
     <message>
         <source>Rearrange Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ترتيب المعدِّل</translation>
     </message>
     <message>
         <source>Delete Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف المعدِّل</translation>
     </message>
     <message>
         <source>Modify Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل الصوت</translation>
     </message>
     <message>
         <source>Delete Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الصوت</translation>
     </message>
     <message>
         <source>Modify Skin Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل إعدادات المظهر</translation>
     </message>
     <message>
         <source>Brambleworks Skin (*.bwsk)</source>
-        <translation type="unfinished"></translation>
+        <translation>مظهر Brambleworks (*.bwsk)</translation>
     </message>
     <message>
         <source>Skin Editor: Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر المظاهر: تغييرات غير محفوظة</translation>
     </message>
     <message>
         <source>Save changes in the skin?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حفظ التغييرات في المظهر؟</translation>
     </message>
     <message>
         <source>Open Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح مظهر</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>This skin file was created with a newer version of Skyloom.
 Some features may not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُنشئ ملف المظهر هذا بإصدار أحدث من Skyloom.
+قد لا تعمل بعض الميزات.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في كتابة الملف &apos;%1&apos;. هل الملف محمي من الكتابة؟</translation>
     </message>
     <message>
         <source>Save Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المظهر</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح القائمة</translation>
     </message>
     <message>
         <source>Add mp3 Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة صوت mp3</translation>
     </message>
     <message>
         <source>MP3 Sound (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت MP3 (*.mp3)</translation>
     </message>
     <message>
         <source>Add Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة أصوات</translation>
     </message>
     <message>
         <source>Add Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة صوت</translation>
     </message>
     <message>
         <source>Create SWF Element</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء عنصر SWF</translation>
     </message>
     <message>
         <source>No Marker Template</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد قالب علامة</translation>
     </message>
     <message>
         <source>You need to define a marker template with the element id &apos;markertemplate&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب تعريف قالب علامة بمعرّف العنصر &apos;markertemplate&apos;!</translation>
     </message>
     <message>
         <source>Create Marker from Tour Node</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء علامة من عقدة الجولة</translation>
     </message>
     <message>
         <source>&amp;Select</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحديد</translation>
     </message>
     <message>
         <source>Selecting cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر التحديد.</translation>
     </message>
     <message>
         <source>C&amp;ontainer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حاوية</translation>
     </message>
     <message>
         <source>Draw container.</source>
-        <translation type="unfinished"></translation>
+        <translation>رسم حاوية.</translation>
     </message>
     <message>
         <source>&amp;Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;مستطيل</translation>
     </message>
     <message>
         <source>Draw rectangle.</source>
-        <translation type="unfinished"></translation>
+        <translation>رسم مستطيل.</translation>
     </message>
     <message>
         <source>&amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نص</translation>
     </message>
     <message>
         <source>Draw text field.</source>
-        <translation type="unfinished"></translation>
+        <translation>رسم حقل نص.</translation>
     </message>
     <message>
         <source>&amp;Image</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;صورة</translation>
     </message>
     <message>
         <source>Add image.</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة صورة.</translation>
     </message>
     <message>
         <source>&amp;Button</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;زر</translation>
     </message>
     <message>
         <source>Add button.</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة زر.</translation>
     </message>
     <message>
         <source>SV&amp;G</source>
-        <translation type="unfinished"></translation>
+        <translation>SV&amp;G</translation>
     </message>
     <message>
         <source>Add Scalable Vector Graphics.</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة رسومات متجهية قابلة للتحجيم.</translation>
     </message>
     <message>
         <source>SW&amp;F</source>
-        <translation type="unfinished"></translation>
+        <translation>SW&amp;F</translation>
     </message>
     <message>
         <source>Add Flash SWF element.</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة عنصر Flash SWF.</translation>
     </message>
     <message>
         <source>&amp;External</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خارجي</translation>
     </message>
     <message>
         <source>Add external image or SWF.</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة صورة أو SWF خارجي.</translation>
     </message>
     <message>
         <source>&amp;Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نقطة ساخنة</translation>
     </message>
     <message>
         <source>Add hotspot template.</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة قالب نقطة ساخنة.</translation>
     </message>
     <message>
         <source>Top Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>الحواف العلوية</translation>
     </message>
     <message>
         <source>Vertical Centers</source>
-        <translation type="unfinished"></translation>
+        <translation>المراكز العمودية</translation>
     </message>
     <message>
         <source>Bottom Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>الحواف السفلية</translation>
     </message>
     <message>
         <source>Left Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>الحواف اليسرى</translation>
     </message>
     <message>
         <source>Horizontal Centers</source>
-        <translation type="unfinished"></translation>
+        <translation>المراكز الأفقية</translation>
     </message>
     <message>
         <source>Right Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>الحواف اليمنى</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation type="unfinished"></translation>
+        <translation>عند مرور الفأرة</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>محدد</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحرير</translation>
     </message>
     <message>
         <source>E&amp;lements</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;عناصر</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عرض</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished">&amp;جديد</translation>
+        <translation>&amp;جديد</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Create a new Skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مظهر جديد.</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فتح...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Import Skin...</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد مظهر...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حفظ</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Export Skin as...</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير المظهر باسم...</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفات الأخيرة</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Cut the current selection&apos;s contents to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>قص محتويات التحديد الحالي إلى الحافظة.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Copy the current selection&apos;s contents to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ محتويات التحديد الحالي إلى الحافظة.</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Paste the clipboard&apos;s contents into the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق محتويات الحافظة في التحديد الحالي.</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Lock/Unlock selected items in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل/إلغاء قفل العناصر المحددة في المحرر.</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء التحديد</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير</translation>
     </message>
     <message>
         <source>Snap to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاذاة إلى الشبكة</translation>
     </message>
     <message>
         <source>Snap to Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاذاة إلى الأدلة</translation>
     </message>
     <message>
         <source>Reattach Tree View</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة إرفاق عرض الشجرة</translation>
     </message>
     <message>
         <source>Detach Tree View</source>
-        <translation type="unfinished"></translation>
+        <translation>فصل عرض الشجرة</translation>
     </message>
     <message>
         <source>Reattach Properties View</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة إرفاق عرض الخصائص</translation>
     </message>
     <message>
         <source>Detach Properties View</source>
-        <translation type="unfinished"></translation>
+        <translation>فصل عرض الخصائص</translation>
     </message>
     <message>
         <source>Compact Tree View</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض شجرة مضغوط</translation>
     </message>
     <message>
         <source>Properties Solo Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الخصائص المنفرد</translation>
     </message>
     <message>
         <source>Show Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الإجراءات</translation>
     </message>
     <message>
         <source>Show Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المعدِّلات</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Live Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة حية</translation>
     </message>
     <message>
         <source>Add Sound...</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة صوت...</translation>
     </message>
     <message>
         <source>Add the default loading bar to the current skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة شريط التحميل الافتراضي إلى المظهر الحالي.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>التكبير:</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation type="unfinished"></translation>
+        <translation>200%</translation>
     </message>
     <message>
         <source>400%</source>
-        <translation type="unfinished"></translation>
+        <translation>400%</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة:</translation>
     </message>
     <message>
         <source>Tree View</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الشجرة</translation>
     </message>
     <message>
         <source>Properties View</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الخصائص</translation>
     </message>
 </context>
 <context>
@@ -3354,7 +3358,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>Force Spinforge to foreground</source>
-        <translation type="unfinished"></translation>
+        <translation>إحضار Spinforge إلى الواجهة</translation>
     </message>
     <message>
         <source>Popup:</source>
@@ -3378,790 +3382,790 @@ Some features may not work.</source>
     </message>
     <message>
         <source>Droplet &apos;%1&apos; already exists! Please select a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>الـ droplet &apos;%1&apos; موجود بالفعل! اختر اسمًا آخر.</translation>
     </message>
     <message>
         <source>Error creating Droplet &apos;%1&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في إنشاء الـ droplet &apos;%1&apos;!</translation>
     </message>
 </context>
 <context>
     <name>DlgObjectAbout</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حول %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>قانوني</translation>
     </message>
     <message>
         <source>Redide Doduv Ezeroza</source>
-        <translation type="unfinished"></translation>
+        <translation>Redide Doduv Ezeroza</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1</translation>
     </message>
     <message>
         <source>Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>المراجعة</translation>
     </message>
     <message>
         <source>Commit:</source>
-        <translation type="unfinished"></translation>
+        <translation>الإيداع:</translation>
     </message>
     <message>
         <source>Help:</source>
-        <translation type="unfinished"></translation>
+        <translation>المساعدة:</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحة المساعدة</translation>
     </message>
 </context>
 <context>
     <name>DlgObjectControl</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>المشروع</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">الإعدادات</translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>الكاميرا</translation>
     </message>
     <message>
         <source>Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاولة الدوارة</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل</translation>
     </message>
     <message>
         <source>Camera/Turntable Control</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم في الكاميرا/الطاولة الدوارة</translation>
     </message>
     <message>
         <source>Ca&amp;pture</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;لتقاط</translation>
     </message>
     <message>
         <source>Take a test shot.</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط صورة اختبارية.</translation>
     </message>
     <message>
         <source>Toggle &amp;Liveview</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل العرض ال&amp;حي</translation>
     </message>
     <message>
         <source>Turn liveview on/off.</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل/إيقاف العرض الحي.</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>&amp;Reshoot</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ال&amp;تصوير</translation>
     </message>
     <message>
         <source>Reshoot current image.</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تصوير الصورة الحالية.</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Column: </source>
-        <translation type="unfinished"></translation>
+        <translation>العمود: </translation>
     </message>
     <message>
         <source>Row: </source>
-        <translation type="unfinished"></translation>
+        <translation>الصف: </translation>
     </message>
     <message>
         <source>State: </source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة: </translation>
     </message>
     <message>
         <source>Zoom: </source>
-        <translation type="unfinished"></translation>
+        <translation>التكبير: </translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاءمة</translation>
     </message>
     <message>
         <source>Rotate Images:</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير الصور:</translation>
     </message>
     <message>
         <source>Display Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع العرض:</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>الإضاءات العالية</translation>
     </message>
     <message>
         <source>Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>الظلال</translation>
     </message>
     <message>
         <source>Detach Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>فصل المعاينة</translation>
     </message>
     <message>
         <source>Detach liveview to floating window.</source>
-        <translation type="unfinished"></translation>
+        <translation>فصل العرض الحي إلى نافذة عائمة.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>الأجهزة</translation>
     </message>
     <message>
         <source>Connect Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>توصيل الكاميرا</translation>
     </message>
     <message>
         <source>Connect Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>توصيل الطاولة الدوارة</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>الكاميرا:</translation>
     </message>
     <message>
         <source>Turntable:</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاولة الدوارة:</translation>
     </message>
     <message>
         <source>Edit User Data</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير بيانات المستخدم</translation>
     </message>
     <message>
         <source>Project File:</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المشروع:</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>مشروع جديد</translation>
     </message>
     <message>
         <source>Numbered Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلدات مرقَّمة</translation>
     </message>
     <message>
         <source>Automatically chooses a folder name.</source>
-        <translation type="unfinished"></translation>
+        <translation>يختار اسم المجلد تلقائيًا.</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>القالب:</translation>
     </message>
     <message>
         <source>Image Path</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار الصور</translation>
     </message>
     <message>
         <source>Image Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار الصور:</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفوف:</translation>
     </message>
     <message>
         <source>States:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالات:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعمدة:</translation>
     </message>
     <message>
         <source>Dimensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأبعاد:</translation>
     </message>
     <message>
         <source>Capture:</source>
-        <translation type="unfinished"></translation>
+        <translation>الالتقاط:</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>الصف:</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة:</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات أكثر</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>الإطلاق</translation>
     </message>
     <message>
         <source>USB/PTP</source>
-        <translation type="unfinished"></translation>
+        <translation>USB/PTP</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>يدوي</translation>
     </message>
     <message>
         <source>Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>الإطلاق:</translation>
     </message>
     <message>
         <source>Delay before Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>التأخير قبل الإطلاق:</translation>
     </message>
     <message>
         <source>Delay after Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>التأخير بعد الإطلاق:</translation>
     </message>
     <message>
         <source>Image Source</source>
-        <translation type="unfinished"></translation>
+        <translation>مصدر الصور</translation>
     </message>
     <message>
         <source>Watched Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد مراقَب</translation>
     </message>
     <message>
         <source>Watched Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد المراقَب:</translation>
     </message>
     <message>
         <source>Watched Folder for input images</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد مراقَب لصور الإدخال</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع:</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>ربط</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل</translation>
     </message>
     <message>
         <source>Storage:</source>
-        <translation type="unfinished"></translation>
+        <translation>التخزين:</translation>
     </message>
     <message>
         <source>Shoot to RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>التصوير إلى الذاكرة RAM</translation>
     </message>
     <message>
         <source>Download:</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل:</translation>
     </message>
     <message>
         <source>Interleaved</source>
-        <translation type="unfinished"></translation>
+        <translation>متداخل</translation>
     </message>
     <message>
         <source>Rename Image Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية ملفات الصور:</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>النمط:</translation>
     </message>
     <message>
         <source>Image Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>مصدر الصور:</translation>
     </message>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الكاميرا</translation>
     </message>
     <message>
         <source>Exposure Program:</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج التعريض:</translation>
     </message>
     <message>
         <source>F-Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>فتحة العدسة (F):</translation>
     </message>
     <message>
         <source>Shutter:</source>
-        <translation type="unfinished"></translation>
+        <translation>الغالق:</translation>
     </message>
     <message>
         <source>ISO:</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO:</translation>
     </message>
     <message>
         <source>White Balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>توازن اللون الأبيض:</translation>
     </message>
     <message>
         <source>Image Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق الصورة:</translation>
     </message>
     <message>
         <source>Compression:</source>
-        <translation type="unfinished"></translation>
+        <translation>الضغط:</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Table Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد الطاولة</translation>
     </message>
     <message>
         <source>Detach table control to floating window.</source>
-        <translation type="unfinished"></translation>
+        <translation>فصل التحكم في الطاولة إلى نافذة عائمة.</translation>
     </message>
     <message>
         <source>Table Control</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم في الطاولة</translation>
     </message>
     <message>
         <source>Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء الالتقاط</translation>
     </message>
     <message>
         <source>Start Quick Shoot</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء التصوير السريع</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Single Step</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوة واحدة</translation>
     </message>
     <message>
         <source>Abort Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الالتقاط</translation>
     </message>
     <message>
         <source>Image Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الصورة:</translation>
     </message>
     <message>
         <source>Reattach Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة إرفاق المعاينة</translation>
     </message>
     <message>
         <source>Attach liveview to main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>إرفاق العرض الحي بالنافذة الرئيسية.</translation>
     </message>
     <message>
         <source>Attach table control to main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>إرفاق التحكم في الطاولة بالنافذة الرئيسية.</translation>
     </message>
     <message>
         <source>&lt;default&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;افتراضي&gt;</translation>
     </message>
     <message>
         <source>Column %1, Row %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>العمود %1، الصف %2:</translation>
     </message>
     <message>
         <source>Column %1, Row %2, State %3:</source>
-        <translation type="unfinished"></translation>
+        <translation>العمود %1، الصف %2، الحالة %3:</translation>
     </message>
     <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك أيضًا استخدام حقول بيانات المستخدم مثل title أو author (بأحرف صغيرة كلها).</translation>
     </message>
     <message>
         <source>Less Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات أقل</translation>
     </message>
     <message>
         <source>State %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة %1</translation>
     </message>
     <message>
         <source>No Camera connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد كاميرا موصولة!</translation>
     </message>
     <message>
         <source>No Turntable connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد طاولة دوارة موصولة!</translation>
     </message>
     <message>
         <source>Please choose the image path first.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مسار الصور أولًا.</translation>
     </message>
     <message>
         <source>In Quickshoot mode the camera is triggered from your turntable.</source>
-        <translation type="unfinished"></translation>
+        <translation>في وضع التصوير السريع تُطلَق الكاميرا من الطاولة الدوارة.</translation>
     </message>
     <message>
         <source>Please make sure, that you have a trigger connection from your table to the camera!</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكد من وجود توصيلة إطلاق من الطاولة إلى الكاميرا!</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>استئناف</translation>
     </message>
     <message>
         <source>Disconnect Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>فصل الكاميرا</translation>
     </message>
     <message>
         <source>Disconnect Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>فصل الطاولة الدوارة</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>للاطلاع على وصف مفصل اقرأ &lt;a href=&quot;%1&quot;&gt;صفحة المساعدة&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>No camera found. Connect a camera over USB and switch it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على كاميرا. وصِّل كاميرا عبر USB وشغِّلها.</translation>
     </message>
 </context>
 <context>
     <name>EditGuideDialog</name>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>الدليل</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>أفقي</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>بكسل</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة مئوية</translation>
     </message>
     <message>
         <source>Mirrored</source>
-        <translation type="unfinished"></translation>
+        <translation>منعكس</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>المشروع</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>مقفل</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع:</translation>
     </message>
 </context>
 <context>
     <name>EditTable</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Delete all Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف كل المعدِّلات</translation>
     </message>
     <message>
         <source>Delete all Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف كل الإجراءات</translation>
     </message>
 </context>
 <context>
     <name>Export</name>
     <message>
         <source>The output has no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس للمخرجات اسم ملف.</translation>
     </message>
     <message>
         <source>Can not encode hotspot picture &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن ترميز صورة النقاط الساخنة &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Can not load the skin &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تحميل المظهر &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Can not write the skin images into &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة صور المظهر في &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Can not read from file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن القراءة من الملف &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Can not write file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة الملف &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>The pictures have no size: the crop rectangle is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس للصور حجم: مستطيل الاقتصاص فارغ.</translation>
     </message>
     <message>
         <source>The player window has no size.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس لنافذة المشغل حجم.</translation>
     </message>
     <message>
         <source>The published pictures would have no size.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يكون للصور المنشورة حجم.</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي التصدير.</translation>
     </message>
     <message>
         <source>Adding Images</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة الصور</translation>
     </message>
     <message>
         <source>Tile Images</source>
-        <translation type="unfinished"></translation>
+        <translation>تجزئة الصور إلى بلاطات</translation>
     </message>
     <message>
         <source>Can not write file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة الملف &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
     <name>Flash</name>
     <message>
         <source>Skin not found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على المظهر</translation>
     </message>
     <message>
         <source>Unable to open skin &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فتح المظهر &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
     <name>Flash Export</name>
     <message>
         <source>Adding Images</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة الصور</translation>
     </message>
 </context>
 <context>
     <name>GuideUnit</name>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>بكسل</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة مئوية</translation>
     </message>
 </context>
 <context>
     <name>HTML5 Export</name>
     <message>
         <source>Image Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الصور</translation>
     </message>
     <message>
         <source>Hotspot Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير النقاط الساخنة</translation>
     </message>
 </context>
 <context>
     <name>HotspotItemType</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>مساحة</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة</translation>
     </message>
     <message>
         <source>Poly</source>
-        <translation type="unfinished"></translation>
+        <translation>مضلع</translation>
     </message>
 </context>
 <context>
     <name>HotspotModel</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>المعرّف</translation>
     </message>
     <message>
         <source>Skin ID</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف المظهر</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>الهدف</translation>
     </message>
 </context>
 <context>
     <name>HotspotStorage</name>
     <message>
         <source>The hotspot picture &apos;%1&apos; could not be read. It is kept as it is unless you paint on this picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت قراءة صورة النقاط الساخنة &apos;%1&apos;. ستبقى كما هي ما لم ترسم على هذه الصورة.</translation>
     </message>
     <message>
         <source>The hotspot picture &apos;%1&apos; is %2 x %3 pixels, the picture %4 x %5. The overlapping part is shown; the file is kept as it is unless you paint on this picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة النقاط الساخنة &apos;%1&apos; أبعادها %2 x %3 بكسل، والصورة %4 x %5. يُعرض الجزء المتداخل؛ ويبقى الملف كما هو ما لم ترسم على هذه الصورة.</translation>
     </message>
 </context>
 <context>
     <name>HtmlTemplate</name>
     <message>
         <source>The file name &apos;%1&apos; leaves the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف &apos;%1&apos; يخرج عن مجلد المخرجات.</translation>
     </message>
     <message>
         <source>The page and its files would be larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستكون الصفحة وملفاتها أكبر من %1 MB.</translation>
     </message>
     <message>
         <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة معاينة بأبعاد %1 x %2 بكسل كبيرة جدًا: يجب ألا يتجاوز أي ضلع %3 بكسل.</translation>
     </message>
     <message>
         <source>(a value without text)</source>
-        <translation type="unfinished"></translation>
+        <translation>(قيمة بلا نص)</translation>
     </message>
 </context>
 <context>
     <name>HtmlTemplateForm</name>
     <message>
         <source>Any File (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>أي ملف (*.*)</translation>
     </message>
 </context>
 <context>
     <name>JavaScriptSkin</name>
     <message>
         <source>There is no skin to generate.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مظهر لإنشائه.</translation>
     </message>
     <message>
         <source>The skin image folder &quot;%1&quot; must be a relative folder inside the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون مجلد صور المظهر &quot;%1&quot; مجلدًا نسبيًا داخل مجلد المخرجات.</translation>
     </message>
     <message>
         <source>These skin files could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة ملفات المظهر التالية: %1</translation>
     </message>
 </context>
 <context>
     <name>LevelsParams</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين</translation>
     </message>
     <message>
         <source>Reset Levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين المستويات.</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>توازن اللون الأبيض</translation>
     </message>
     <message>
         <source>Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحرارة:</translation>
     </message>
     <message>
         <source>Tint:</source>
-        <translation type="unfinished"></translation>
+        <translation>الصبغة:</translation>
     </message>
     <message>
         <source>Pick a neutral color.</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط لون محايد.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>Exporting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير %1</translation>
     </message>
     <message>
         <source>Image Processing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>معالجة الصور %1</translation>
     </message>
     <message>
         <source>Viewing Parameters %1</source>
-        <translation type="unfinished"></translation>
+        <translation>معايير العرض %1</translation>
     </message>
     <message>
         <source>User Data %1</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات المستخدم %1</translation>
     </message>
     <message>
         <source>File</source>
@@ -4192,212 +4196,212 @@ Some features may not work.</source>
     <name>MaskParams</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين</translation>
     </message>
     <message>
         <source>Pick a mask color from the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط لون القناع من الصورة.</translation>
     </message>
     <message>
         <source>Feather:</source>
-        <translation type="unfinished"></translation>
+        <translation>التمويه:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون:</translation>
     </message>
     <message>
         <source>Mask from Border</source>
-        <translation type="unfinished"></translation>
+        <translation>قناع من الحواف</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>أسفل</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Active Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>المضلع النشط</translation>
     </message>
     <message>
         <source>Reuse in all columns</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الاستخدام في كل الأعمدة</translation>
     </message>
     <message>
         <source>Reuse in all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الاستخدام في كل الصفوف</translation>
     </message>
     <message>
         <source>Reuse in all states</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الاستخدام في كل الحالات</translation>
     </message>
     <message>
         <source>Copy mask to all columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ القناع إلى كل الأعمدة.</translation>
     </message>
     <message>
         <source>Copy mask to all rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ القناع إلى كل الصفوف.</translation>
     </message>
     <message>
         <source>Copy mask to all states.</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ القناع إلى كل الحالات.</translation>
     </message>
     <message>
         <source>This will create a copy of the mask in every column.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى إنشاء نسخة من القناع في كل عمود.</translation>
     </message>
     <message>
         <source>This will create a copy of the mask in every row.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى إنشاء نسخة من القناع في كل صف.</translation>
     </message>
     <message>
         <source>This will create a copy of the mask in every state.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى إنشاء نسخة من القناع في كل حالة.</translation>
     </message>
     <message>
         <source>Copy Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ القناع</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد؟</translation>
     </message>
     <message>
         <source>Double-click on the picture to start a polygon, click to add corners, right-click to finish it.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر نقرًا مزدوجًا على الصورة لبدء مضلع، وانقر لإضافة الزوايا، وانقر بالزر الأيمن لإنهائه.</translation>
     </message>
 </context>
 <context>
     <name>ModifierEditor</name>
     <message>
         <source>Modifier Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات المعدِّل</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>المعدِّل</translation>
     </message>
     <message>
         <source>Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>الهدف:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>المصدر:</translation>
     </message>
     <message>
         <source>Factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>المعامل:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة:</translation>
     </message>
 </context>
 <context>
     <name>ModifiersTable</name>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>المعدِّل</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>الهدف</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>المصدر</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>المعامل</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة</translation>
     </message>
 </context>
 <context>
     <name>ObjectControlLightTable</name>
     <message>
         <source>Reshoot</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التصوير</translation>
     </message>
     <message>
         <source>Reshooting not possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التصوير غير ممكنة!</translation>
     </message>
     <message>
         <source>Show in Preview Window</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار في نافذة المعاينة</translation>
     </message>
 </context>
 <context>
     <name>ObjectControlType</name>
     <message>
         <source>Grabber/Scroller</source>
-        <translation type="unfinished"></translation>
+        <translation>سحب/تمرير</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>مطلق</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>عصا تحكم</translation>
     </message>
 </context>
 <context>
     <name>ObjectFlashOutputGroupBox</name>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Image width: %1, Flash %2</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الصورة: %1، Flash %2</translation>
     </message>
 </context>
 <context>
     <name>ObjectHtmlOutputGroupBox</name>
     <message>
         <source>HTML5</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML5</translation>
     </message>
     <message>
         <source>Image width: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الصورة: %1</translation>
     </message>
 </context>
 <context>
     <name>ObjectInputType</name>
     <message>
         <source>Individual Images</source>
-        <translation type="unfinished"></translation>
+        <translation>صور فردية</translation>
     </message>
     <message>
         <source>Image Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط صور</translation>
     </message>
     <message>
         <source>QuickTime VR</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime VR</translation>
     </message>
     <message>
         <source>Image Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>تسلسل صور</translation>
     </message>
 </context>
 <context>
@@ -4405,787 +4409,802 @@ Some features may not work.</source>
     <message>
         <source>File: %1
 Size: %2 x %3</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف: %1
+الحجم: %2 x %3</translation>
     </message>
     <message>
         <source>Column %1, Row %2, State %3</source>
-        <translation type="unfinished"></translation>
+        <translation>العمود %1، الصف %2، الحالة %3</translation>
     </message>
     <message>
         <source>Invert order</source>
-        <translation type="unfinished"></translation>
+        <translation>عكس الترتيب</translation>
     </message>
     <message>
         <source>Sort by filename</source>
-        <translation type="unfinished"></translation>
+        <translation>فرز حسب اسم الملف</translation>
     </message>
     <message>
         <source>Move pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل الصور</translation>
     </message>
     <message>
         <source>Looking for pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن الصور</translation>
     </message>
     <message>
         <source>Adding pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة الصور</translation>
     </message>
     <message>
         <source>Add pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة صور</translation>
     </message>
     <message>
         <source>Add Images</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة صور</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) are no pictures and were left out:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا توجد ملفات مستبعدة:
+%1</numerusform>
+            <numerusform>ملف واحد ليس صورة واستُبعد:
+%1</numerusform>
+            <numerusform>الملفان ليسا صورتين واستُبعدا:
+%1</numerusform>
+            <numerusform>%n ملفات ليست صورًا واستُبعدت:
+%1</numerusform>
+            <numerusform>%n ملفًا ليست صورًا واستُبعدت:
+%1</numerusform>
+            <numerusform>%n ملف ليست صورًا واستُبعدت:
+%1</numerusform>
         </translation>
     </message>
     <message>
         <source>Light Table</source>
-        <translation type="unfinished"></translation>
+        <translation>طاولة الضوء</translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s) could not be read and are shown as placeholders:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا توجد صور متعذرة القراءة:
+%1</numerusform>
+            <numerusform>تعذرت قراءة صورة واحدة وتُعرض كعنصر نائب:
+%1</numerusform>
+            <numerusform>تعذرت قراءة صورتين وتُعرضان كعنصرين نائبين:
+%1</numerusform>
+            <numerusform>تعذرت قراءة %n صور وتُعرض كعناصر نائبة:
+%1</numerusform>
+            <numerusform>تعذرت قراءة %n صورة وتُعرض كعناصر نائبة:
+%1</numerusform>
+            <numerusform>تعذرت قراءة %n صورة وتُعرض كعناصر نائبة:
+%1</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الصور</translation>
     </message>
 </context>
 <context>
     <name>ObjectMainWindow</name>
     <message>
         <source>Not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متاح بعد.</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished">&amp;جديد</translation>
+        <translation>&amp;جديد</translation>
     </message>
     <message>
         <source>Create a new project.</source>
-        <translation type="unfinished">إنشاء مشروع جديد.</translation>
+        <translation>إنشاء مشروع جديد.</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فتح...</translation>
     </message>
     <message>
         <source>Open project.</source>
-        <translation type="unfinished">فتح مشروع.</translation>
+        <translation>فتح مشروع.</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حفظ</translation>
     </message>
     <message>
         <source>Save project.</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المشروع.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم...</translation>
     </message>
     <message>
         <source>Save project with a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المشروع باسم مختلف.</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Save as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كافتراضي</translation>
     </message>
     <message>
         <source>Save the current settings as default.</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الإعدادات الحالية كإعدادات افتراضية.</translation>
     </message>
     <message>
         <source>&amp;Reset Default</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين الا&amp;فتراضي</translation>
     </message>
     <message>
         <source>Reset current default settings to the systems default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين الإعدادات الافتراضية الحالية إلى الإعدادات الافتراضية للنظام.</translation>
     </message>
     <message>
         <source>Save as Droplet...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كـ droplet...</translation>
     </message>
     <message>
         <source>Save as a Droplet</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كـ droplet</translation>
     </message>
     <message>
         <source>Save as Template...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كقالب...</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات...</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حول %1</translation>
     </message>
     <message>
         <source>Online &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;مساعدة على الإنترنت</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن تحديثات</translation>
     </message>
     <message>
         <source>Skin Editor...</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر المظاهر...</translation>
     </message>
     <message>
         <source>Launch the Skin Editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل محرر المظاهر.</translation>
     </message>
     <message>
         <source>Ctrl+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+K</translation>
     </message>
     <message>
         <source>Integrated Web Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم الويب المدمج...</translation>
     </message>
     <message>
         <source>Show integrated web server window.</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار نافذة خادم الويب المدمج.</translation>
     </message>
     <message>
         <source>Camera/Turntable Control...</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم في الكاميرا/الطاولة الدوارة...</translation>
     </message>
     <message>
         <source>Show camera and turntable control window.</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار نافذة التحكم في الكاميرا والطاولة الدوارة.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفات الأخيرة</translation>
     </message>
     <message>
         <source>New from Template</source>
-        <translation type="unfinished"></translation>
+        <translation>جديد من قالب</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;أدوات</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">ملف</translation>
+        <translation>ملف</translation>
     </message>
     <message>
         <source>Updating Project</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث المشروع</translation>
     </message>
     <message>
         <source>%1 project file (*.sfgr)</source>
-        <translation type="unfinished">ملف مشروع %1 (*.sfgr)</translation>
+        <translation>ملف مشروع %1 (*.sfgr)</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Vaultlens project file (*.vlp)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف مشروع Vaultlens (*.vlp)</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished">فتح ملف</translation>
+        <translation>فتح ملف</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح القائمة</translation>
     </message>
     <message>
         <source>new_project</source>
-        <translation type="unfinished"></translation>
+        <translation>مشروع_جديد</translation>
     </message>
     <message>
         <source>Save %1 project file</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ ملف مشروع %1</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات غير محفوظة</translation>
     </message>
     <message>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حفظ التغييرات؟</translation>
     </message>
     <message>
         <source>Reset Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين الإعدادات الافتراضية</translation>
     </message>
     <message>
         <source>Do you really want to reset your default settings to the system default settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حقًا إعادة تعيين إعداداتك الافتراضية إلى الإعدادات الافتراضية للنظام؟</translation>
     </message>
     <message>
         <source>Save as Template</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كقالب</translation>
     </message>
     <message>
         <source>Template name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم القالب</translation>
     </message>
     <message>
         <source>A template name cannot contain &quot;/&quot; or start with &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يحتوي اسم القالب على &quot;/&quot; أو أن يبدأ بـ &quot;.&quot;.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; موجود بالفعل. هل تريد استبداله؟</translation>
     </message>
     <message>
         <source>The project must be saved before exporting the first file.
 The project directory is used as the base for all exported files.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب حفظ المشروع قبل تصدير الملف الأول.
+يُستخدم مجلد المشروع أساسًا لجميع الملفات المصدَّرة.</translation>
     </message>
     <message>
         <source>Create All</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء الكل</translation>
     </message>
     <message>
         <source>This will recreate and overwrite all output files! Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى إعادة إنشاء جميع ملفات المخرجات والكتابة فوقها! هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Creating File %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء الملف %1</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>الإدخال</translation>
     </message>
     <message>
         <source>Capture Input</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط الإدخال</translation>
     </message>
     <message>
         <source>Select Input</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الإدخال</translation>
     </message>
     <message>
         <source>Select the input format and images.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار تنسيق الإدخال والصور.</translation>
     </message>
     <message>
         <source>Light Table</source>
-        <translation type="unfinished"></translation>
+        <translation>طاولة الضوء</translation>
     </message>
     <message>
         <source>Open the light table to add and rearrange images.</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح طاولة الضوء لإضافة الصور وإعادة ترتيبها.</translation>
     </message>
     <message>
         <source>Process Images</source>
-        <translation type="unfinished"></translation>
+        <translation>معالجة الصور</translation>
     </message>
     <message>
         <source>Crop and manipulate images.</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتصاص الصور ومعالجتها.</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل</translation>
     </message>
     <message>
         <source>Convert images and create new project.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل الصور وإنشاء مشروع جديد.</translation>
     </message>
     <message>
         <source>Viewing Parameters</source>
-        <translation type="unfinished">معايير العرض</translation>
+        <translation>معايير العرض</translation>
     </message>
     <message>
         <source>Change viewing parameters and default view.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير معايير العرض والعرض الافتراضي.</translation>
     </message>
     <message>
         <source>User Data</source>
-        <translation type="unfinished">بيانات المستخدم</translation>
+        <translation>بيانات المستخدم</translation>
     </message>
     <message>
         <source>Change user data fields (information added to the output file).</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير حقول بيانات المستخدم (معلومات تُضاف إلى ملف المخرجات).</translation>
     </message>
     <message>
         <source>Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>النقاط الساخنة</translation>
     </message>
     <message>
         <source>Change/Add hotspots.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير/إضافة نقاط ساخنة.</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>المخرجات</translation>
     </message>
     <message>
         <source>New Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق مخرجات جديد:</translation>
     </message>
     <message>
         <source>HTML5</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML5</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>QuickTime</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Add new output format.</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تنسيق مخرجات جديد.</translation>
     </message>
     <message>
         <source>Open after creation</source>
-        <translation type="unfinished"></translation>
+        <translation>الفتح بعد الإنشاء</translation>
     </message>
     <message>
         <source>Create all output files.</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء جميع ملفات المخرجات.</translation>
     </message>
     <message>
         <source>Start Column</source>
-        <translation type="unfinished"></translation>
+        <translation>عمود البداية</translation>
     </message>
     <message>
         <source>Start Row</source>
-        <translation type="unfinished"></translation>
+        <translation>صف البداية</translation>
     </message>
     <message>
         <source>Start State</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة البداية</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤلف</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ/الوقت</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>حقوق النشر</translation>
     </message>
     <message>
         <source>%L1 Hotspots defined</source>
-        <translation type="unfinished"></translation>
+        <translation>النقاط الساخنة المعرَّفة: %L1</translation>
     </message>
     <message>
         <source>Project File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المشروع</translation>
     </message>
     <message>
         <source>Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الصورة</translation>
     </message>
     <message>
         <source>%L1 x %L2</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 x %L2</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>الأبعاد</translation>
     </message>
     <message>
         <source>%L1 Columns, %L2 Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعمدة: %L1، الصفوف: %L2</translation>
     </message>
     <message>
         <source>Open the camera and turntable control.</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح التحكم في الكاميرا والطاولة الدوارة.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;غلاق</translation>
     </message>
     <message>
         <source>Close this project&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق نافذة هذا المشروع.</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;نهاء</translation>
     </message>
     <message>
         <source>Close every window and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق كل النوافذ والإنهاء.</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
 </context>
 <context>
     <name>ObjectOutputGroupBox</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>المعاملات</translation>
     </message>
     <message>
         <source>Create output file</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء ملف المخرجات</translation>
     </message>
     <message>
         <source>Open output file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف المخرجات</translation>
     </message>
     <message>
         <source>Remove output format</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة تنسيق المخرجات</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>المخرجات</translation>
     </message>
     <message>
         <source>%L1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 MB</translation>
     </message>
     <message>
         <source>%L1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 kB</translation>
     </message>
     <message>
         <source>File: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف: %1 (%2)</translation>
     </message>
     <message>
         <source>Create the output file &apos;%1&apos; now?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إنشاء ملف المخرجات &apos;%1&apos; الآن؟</translation>
     </message>
     <message>
         <source>The project must be saved before exporting the first file.
 The project directory is used as the base for all exported files.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب حفظ المشروع قبل تصدير الملف الأول.
+يُستخدم مجلد المشروع أساسًا لجميع الملفات المصدَّرة.</translation>
     </message>
     <message>
         <source>Create Output</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء المخرجات</translation>
     </message>
     <message>
         <source>This will recreate and overwrite the file &apos;%1&apos;! Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى إعادة إنشاء الملف &apos;%1&apos; والكتابة فوقه! هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>auto</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
 </context>
 <context>
     <name>ObjectQtvrOutputGroupBox</name>
     <message>
         <source>QTVR</source>
-        <translation type="unfinished"></translation>
+        <translation>QTVR</translation>
     </message>
     <message>
         <source>Image width: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الصورة: %1</translation>
     </message>
 </context>
 <context>
     <name>OutputLevelsPanel</name>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات الأساسية</translation>
     </message>
     <message>
         <source>Enabled</source>
         <comment>multires</comment>
-        <translation type="unfinished"></translation>
+        <translation>مُمكَّن</translation>
     </message>
     <message>
         <source>Level Tile Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم بلاطة المستوى:</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>بكسل</translation>
     </message>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف:</translation>
     </message>
     <message>
         <source>tiles/img%c_l%r_%y_%x.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>tiles/img%c_l%r_%y_%x.jpg</translation>
     </message>
     <message>
         <source>tiles_$n/img%c_l%r_%y_%x.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>tiles_$n/img%c_l%r_%y_%x.jpg</translation>
     </message>
     <message>
         <source>tiles/img_%C/l%L/%00Y_%00X.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>tiles/img_%C/l%L/%00Y_%00X.jpg</translation>
     </message>
     <message>
         <source>tiles/img_%c/l_%l/c_%x/tile_%y.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>tiles/img_%c/l_%l/c_%x/tile_%y.jpg</translation>
     </message>
     <message>
         <source>Generate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء الملفات</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات متقدمة</translation>
     </message>
     <message>
         <source>Overlap:</source>
-        <translation type="unfinished"></translation>
+        <translation>التداخل:</translation>
     </message>
     <message>
         <source>1 pixel overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>تداخل بكسل واحد</translation>
     </message>
     <message>
         <source>Add one pixel overlap to tiles to avoid visible seams.</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تداخل بكسل واحد إلى البلاطات لتجنب ظهور خطوط الوصل.</translation>
     </message>
     <message>
         <source>Raw Image Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>ذاكرة الصور الخام:</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Bitmap Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>ذاكرة الصور النقطية:</translation>
     </message>
     <message>
         <source>Download Queue Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم طابور التنزيل:</translation>
     </message>
     <message>
         <source>Decode Queue Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم طابور فك الترميز:</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>المستويات</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Embed</source>
-        <translation type="unfinished"></translation>
+        <translation>تضمين</translation>
     </message>
     <message>
         <source>Load at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>التحميل عند البدء</translation>
     </message>
     <message>
         <source>Decode at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>فك الترميز عند البدء</translation>
     </message>
     <message>
         <source>Cache at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>التخزين المؤقت عند البدء</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Add new level.</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مستوى جديد.</translation>
     </message>
     <message>
         <source>Remove level.</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة المستوى.</translation>
     </message>
     <message>
         <source>Add Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مستويات</translation>
     </message>
     <message>
         <source>Automatically add levels?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إضافة المستويات تلقائيًا؟</translation>
     </message>
 </context>
 <context>
     <name>PSD</name>
     <message>
         <source>Not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ذاكرة كافية</translation>
     </message>
     <message>
         <source>No composite image. Please save with &apos;Maximize Compatibility&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد صورة مركَّبة. احفظ الملف مع &apos;Maximize Compatibility&apos;!</translation>
     </message>
 </context>
 <context>
     <name>PolygonViewMode</name>
     <message>
         <source>Always Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>مخفي دائمًا</translation>
     </message>
     <message>
         <source>Always Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>مرئي دائمًا</translation>
     </message>
     <message>
         <source>Show Current</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الحالي</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الكل</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>معطَّل</translation>
     </message>
 </context>
 <context>
     <name>QtvrAutoPlayType</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير</translation>
     </message>
     <message>
         <source>Ping-Pong</source>
-        <translation type="unfinished"></translation>
+        <translation>ذهاب وإياب</translation>
     </message>
     <message>
         <source>Rotate Once</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير مرة واحدة</translation>
     </message>
 </context>
 <context>
     <name>QuickTimeFile</name>
     <message>
         <source>the movie header is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>ترويسة الفيلم أكبر من %1 MiB</translation>
     </message>
     <message>
         <source>the compressed movie header cannot be unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فك ضغط ترويسة الفيلم المضغوطة</translation>
     </message>
     <message>
         <source>the file ends inside an atom before any movie header</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتهي الملف داخل ذرّة قبل أي ترويسة فيلم</translation>
     </message>
     <message>
         <source>the file holds no movie header</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي الملف على ترويسة فيلم</translation>
     </message>
 </context>
 <context>
     <name>QuickTimeVrObjectFile</name>
     <message>
         <source>the movie has no QuickTime VR object tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي الفيلم على مسارات كائن QuickTime VR</translation>
     </message>
     <message>
         <source>its object description is missing or unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>وصف الكائن مفقود أو غير قابل للقراءة</translation>
     </message>
     <message>
         <source>its movie header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>ترويسة الفيلم مبتورة</translation>
     </message>
     <message>
         <source>it has no picture track</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي على مسار صور</translation>
     </message>
     <message>
         <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>يعطي وصف الكائن شبكة من %1 x %2 x %3 صورة</translation>
     </message>
     <message>
         <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
-        <translation type="unfinished"></translation>
+        <translation>يعطي وصف الكائن %1 x %2 x %3 x %4 = %5 صورة، لكن مسار الصور يحتوي على %6</translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s) lie past the end of the file; the file is cut short</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا توجد صور بعد نهاية الملف؛ الملف مبتور</numerusform>
+            <numerusform>تقع صورة واحدة بعد نهاية الملف؛ الملف مبتور</numerusform>
+            <numerusform>تقع صورتان بعد نهاية الملف؛ الملف مبتور</numerusform>
+            <numerusform>تقع %n صور بعد نهاية الملف؛ الملف مبتور</numerusform>
+            <numerusform>تقع %n صورة بعد نهاية الملف؛ الملف مبتور</numerusform>
+            <numerusform>تقع %n صورة بعد نهاية الملف؛ الملف مبتور</numerusform>
         </translation>
     </message>
 </context>
@@ -5193,924 +5212,925 @@ The project directory is used as the base for all exported files.</source>
     <name>ScalingType</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا</translation>
     </message>
     <message>
         <source>With Window</source>
-        <translation type="unfinished"></translation>
+        <translation>مع النافذة</translation>
     </message>
     <message>
         <source>No Border</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا حدود</translation>
     </message>
     <message>
         <source>Exact Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاءمة تامة</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الكل</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدنى</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقصى</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>أفقي</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي</translation>
     </message>
 </context>
 <context>
     <name>SharpenParams</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين</translation>
     </message>
     <message>
         <source>Reset Sharpen Parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين معاملات زيادة الحدة.</translation>
     </message>
     <message>
         <source>Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>المقدار:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف القطر:</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>بكسل</translation>
     </message>
     <message>
         <source>Threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>العتبة:</translation>
     </message>
     <message>
         <source>levels</source>
-        <translation type="unfinished"></translation>
+        <translation>مستويات</translation>
     </message>
 </context>
 <context>
     <name>Skin</name>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر</translation>
     </message>
     <message>
         <source>The file %1 is not a skin file: it holds no skin.xml.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 ليس ملف مظهر: لا يحتوي على skin.xml.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished">خطأ: %1</translation>
+        <translation>خطأ: %1</translation>
     </message>
     <message>
         <source>Error: %1
 Line %2, Column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: %1
+السطر %2، العمود %3</translation>
     </message>
 </context>
 <context>
     <name>SkinPreview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة</translation>
     </message>
     <message>
         <source>The web engine that runs the preview stopped (exit code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف محرك الويب الذي يشغّل المعاينة (رمز الخروج %1).</translation>
     </message>
     <message>
         <source>The preview has no folder for its files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد للمعاينة مجلد لملفاتها: %1</translation>
     </message>
     <message>
         <source>The player script could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة البرنامج النصي للمشغل في %1.</translation>
     </message>
     <message>
         <source>Live Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة حية</translation>
     </message>
     <message>
         <source>The skin could not be generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر إنشاء المظهر: %1</translation>
     </message>
     <message>
         <source>The preview page could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة صفحة المعاينة: %1</translation>
     </message>
 </context>
 <context>
     <name>SkinProperties</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا</translation>
     </message>
     <message>
         <source>Pan Left</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لليسار</translation>
     </message>
     <message>
         <source>Pan Right</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك لليمين</translation>
     </message>
     <message>
         <source>Tilt Up</source>
-        <translation type="unfinished"></translation>
+        <translation>إمالة لأعلى</translation>
     </message>
     <message>
         <source>Tilt Down</source>
-        <translation type="unfinished"></translation>
+        <translation>إمالة لأسفل</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير</translation>
     </message>
     <message>
         <source>Go To URL</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى URL</translation>
     </message>
     <message>
         <source>Open next Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح البانوراما التالية</translation>
     </message>
     <message>
         <source>Default View</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض الافتراضي</translation>
     </message>
     <message>
         <source>Move To Default View</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى العرض الافتراضي</translation>
     </message>
     <message>
         <source>Move To View</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى العرض</translation>
     </message>
     <message>
         <source>Toggle Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل ملء الشاشة</translation>
     </message>
     <message>
         <source>Enter Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>الدخول إلى ملء الشاشة</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج من ملء الشاشة</translation>
     </message>
     <message>
         <source>Set Element Position</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين موضع العنصر</translation>
     </message>
     <message>
         <source>Change Element Position</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير موضع العنصر</translation>
     </message>
     <message>
         <source>Toggle Element Position</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل موضع العنصر</translation>
     </message>
     <message>
         <source>Set Relative Position</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين الموضع النسبي</translation>
     </message>
     <message>
         <source>Change Relative Position</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الموضع النسبي</translation>
     </message>
     <message>
         <source>Set Element Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين زاوية العنصر</translation>
     </message>
     <message>
         <source>Change Element Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير زاوية العنصر</translation>
     </message>
     <message>
         <source>Toggle Element Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل زاوية العنصر</translation>
     </message>
     <message>
         <source>Start Auto Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء التدوير التلقائي</translation>
     </message>
     <message>
         <source>Stop Auto Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف التدوير التلقائي</translation>
     </message>
     <message>
         <source>Toggle Auto Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل التدوير التلقائي</translation>
     </message>
     <message>
         <source>Set Element Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين مقياس العنصر</translation>
     </message>
     <message>
         <source>Change Element Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير مقياس العنصر</translation>
     </message>
     <message>
         <source>Toggle Element Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل مقياس العنصر</translation>
     </message>
     <message>
         <source>Set Element Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين شفافية العنصر</translation>
     </message>
     <message>
         <source>Change Element Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير شفافية العنصر</translation>
     </message>
     <message>
         <source>Toggle Element Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل شفافية العنصر</translation>
     </message>
     <message>
         <source>Hide Element</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء العنصر</translation>
     </message>
     <message>
         <source>Show Element</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار العنصر</translation>
     </message>
     <message>
         <source>Video Play</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل الفيديو</translation>
     </message>
     <message>
         <source>Video Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الفيديو</translation>
     </message>
     <message>
         <source>Video Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الفيديو مؤقتًا</translation>
     </message>
     <message>
         <source>Video Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>تقديم الفيديو</translation>
     </message>
     <message>
         <source>Video Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>إرجاع الفيديو</translation>
     </message>
     <message>
         <source>Toggle Element Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل ظهور العنصر</translation>
     </message>
     <message>
         <source>Trigger Click</source>
-        <translation type="unfinished"></translation>
+        <translation>إطلاق نقرة</translation>
     </message>
     <message>
         <source>Set Text</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين النص</translation>
     </message>
     <message>
         <source>Play Media</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل الوسائط</translation>
     </message>
     <message>
         <source>Stop Media</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الوسائط</translation>
     </message>
     <message>
         <source>Pause Media</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الوسائط مؤقتًا</translation>
     </message>
     <message>
         <source>Play/Pause Media</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل/إيقاف الوسائط مؤقتًا</translation>
     </message>
     <message>
         <source>Activate Media</source>
-        <translation type="unfinished"></translation>
+        <translation>تنشيط الوسائط</translation>
     </message>
     <message>
         <source>Set Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين مستوى الصوت</translation>
     </message>
     <message>
         <source>Change Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير مستوى الصوت</translation>
     </message>
     <message>
         <source>Change Viewstate</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير حالة العرض</translation>
     </message>
     <message>
         <source>Change Viewer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير وضع العارض</translation>
     </message>
     <message>
         <source>Change Polygon Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير وضع المضلعات</translation>
     </message>
     <message>
         <source>Init</source>
-        <translation type="unfinished"></translation>
+        <translation>التهيئة</translation>
     </message>
     <message>
         <source>Viewer Init</source>
-        <translation type="unfinished"></translation>
+        <translation>تهيئة العارض</translation>
     </message>
     <message>
         <source>Mouse Click</source>
-        <translation type="unfinished"></translation>
+        <translation>نقرة الفأرة</translation>
     </message>
     <message>
         <source>Mouse double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>نقر مزدوج بالفأرة</translation>
     </message>
     <message>
         <source>Pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>مضغوط</translation>
     </message>
     <message>
         <source>Mouse Down</source>
-        <translation type="unfinished"></translation>
+        <translation>ضغط زر الفأرة</translation>
     </message>
     <message>
         <source>Mouse Up</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير زر الفأرة</translation>
     </message>
     <message>
         <source>Mouse Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>دخول الفأرة</translation>
     </message>
     <message>
         <source>Mouse Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>مغادرة الفأرة</translation>
     </message>
     <message>
         <source>Mouse Over</source>
-        <translation type="unfinished"></translation>
+        <translation>مرور الفأرة</translation>
     </message>
     <message>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>تم التحميل</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التحميل</translation>
     </message>
     <message>
         <source>Loaded Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحميل المستويات</translation>
     </message>
     <message>
         <source>Reload Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تحميل المستويات</translation>
     </message>
     <message>
         <source>Enter Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>الدخول إلى ملء الشاشة</translation>
     </message>
     <message>
         <source>Exit Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج من ملء الشاشة</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>تنشيط</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء التنشيط</translation>
     </message>
     <message>
         <source>Rotate</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>تدوير</translation>
     </message>
     <message>
         <source>Scale</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>تحجيم</translation>
     </message>
     <message>
         <source>Scale X</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>تحجيم X</translation>
     </message>
     <message>
         <source>Scale Y</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>تحجيم Y</translation>
     </message>
     <message>
         <source>Move X</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>تحريك X</translation>
     </message>
     <message>
         <source>Move Y</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>تحريك Y</translation>
     </message>
     <message>
         <source>Pan</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>التحريك الأفقي</translation>
     </message>
     <message>
         <source>Pan North</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>التحريك الأفقي نحو الشمال</translation>
     </message>
     <message>
         <source>cos(Pan)</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>cos(Pan)</translation>
     </message>
     <message>
         <source>Tilt</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإمالة</translation>
     </message>
     <message>
         <source>cos(Tilt)</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>cos(Tilt)</translation>
     </message>
     <message>
         <source>FoV</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>مجال الرؤية</translation>
     </message>
     <message>
         <source>tan(FoV)</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>tan(FoV)</translation>
     </message>
     <message>
         <source>1/tan(FoV)</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>1/tan(FoV)</translation>
     </message>
     <message>
         <source>Mouse X</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>الفأرة X</translation>
     </message>
     <message>
         <source>Mouse Y</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>الفأرة Y</translation>
     </message>
     <message>
         <source>Loading</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>التحميل</translation>
     </message>
     <message>
         <source>Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>اللوحة</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>الهوامش</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر الخارجي</translation>
     </message>
     <message>
         <source>Container</source>
-        <translation type="unfinished"></translation>
+        <translation>حاوية</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>مستطيل</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
     <message>
         <source>SVG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة SVG</translation>
     </message>
     <message>
         <source>SWF File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف SWF</translation>
     </message>
     <message>
         <source>External Image</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة خارجية</translation>
     </message>
     <message>
         <source>Hotspot Template</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب نقطة ساخنة</translation>
     </message>
     <message>
         <source>Node Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>علامة العقدة</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>متقدم</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجراءات</translation>
     </message>
     <message>
         <source>Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>المعدِّلات</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع:</translation>
     </message>
     <message>
         <source>Grid:</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة:</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعلى:</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>اليسار:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>اليمين:</translation>
     </message>
     <message>
         <source>Bottom:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسفل:</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>المعرّف:</translation>
     </message>
     <message>
         <source>This ID is already assigned to another element!</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا المعرّف مُسنَد بالفعل إلى عنصر آخر!</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضع:</translation>
     </message>
     <message>
         <source>x:</source>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>Anchor:</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتكاز:</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم:</translation>
     </message>
     <message>
         <source>Scaling:</source>
-        <translation type="unfinished"></translation>
+        <translation>التحجيم:</translation>
     </message>
     <message>
         <source>Center:</source>
-        <translation type="unfinished"></translation>
+        <translation>المركز:</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية:</translation>
     </message>
     <message>
         <source>Visible:</source>
-        <translation type="unfinished"></translation>
+        <translation>مرئي:</translation>
     </message>
     <message>
         <source>Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>الشفافية:</translation>
     </message>
     <message>
         <source>Hand Cursor:</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤشر اليد:</translation>
     </message>
     <message>
         <source>Hotspot Proxy ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف وكيل النقطة الساخنة:</translation>
     </message>
     <message>
         <source>Limit Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>تقييد المخرجات:</translation>
     </message>
     <message>
         <source>Do not use in Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الاستخدام في Flash</translation>
     </message>
     <message>
         <source>Do not use in HTML5</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الاستخدام في HTML5</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى:</translation>
     </message>
     <message>
         <source>Loop:</source>
-        <translation type="unfinished"></translation>
+        <translation>التكرار:</translation>
     </message>
     <message>
         <source>Download:</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل:</translation>
     </message>
     <message>
         <source>Export to first frame</source>
-        <translation type="unfinished"></translation>
+        <translation>التصدير إلى الإطار الأول</translation>
     </message>
     <message>
         <source>Normal:</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي:</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة:</translation>
     </message>
     <message>
         <source>Change Image</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الصورة</translation>
     </message>
     <message>
         <source>Change SWF File</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير ملف SWF</translation>
     </message>
     <message>
         <source>SWF Files (*.swf)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات SWF (*.swf)</translation>
     </message>
     <message>
         <source>Change SVG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير صورة SVG</translation>
     </message>
     <message>
         <source>SVG Files (*.svg *.svgz)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات SVG (*.svg *.svgz)</translation>
     </message>
     <message>
         <source>Size: %L1kb</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم: %L1 كيلوبايت</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>Masking:</source>
-        <translation type="unfinished"></translation>
+        <translation>الإقناع:</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>مُمكَّن</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>الخلفية:</translation>
     </message>
     <message>
         <source>Enabled:</source>
-        <translation type="unfinished"></translation>
+        <translation>مُمكَّن:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>اللون:</translation>
     </message>
     <message>
         <source>Border:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد:</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف القطر:</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>النص:</translation>
     </message>
     <message>
         <source>Align:</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاذاة:</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>توسيط</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط</translation>
     </message>
     <message>
         <source>Word Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>التفاف النص</translation>
     </message>
     <message>
         <source>Auto Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم تلقائي</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط التمرير</translation>
     </message>
     <message>
         <source>Evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>تقييم</translation>
     </message>
     <message>
         <source>Convert to Button</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل إلى زر</translation>
     </message>
     <message>
         <source>Mouse over:</source>
-        <translation type="unfinished"></translation>
+        <translation>عند مرور الفأرة:</translation>
     </message>
     <message>
         <source>Selected:</source>
-        <translation type="unfinished"></translation>
+        <translation>محدد:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>التنسيق:</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>JPEG with Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG مع قناة ألفا</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>الجودة:</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع</translation>
     </message>
     <message>
         <source>SWF:</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF:</translation>
     </message>
     <message>
         <source>Loading:</source>
-        <translation type="unfinished"></translation>
+        <translation>التحميل:</translation>
     </message>
     <message>
         <source>Unload SWF on hide</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء تحميل SWF عند الإخفاء</translation>
     </message>
     <message>
         <source>External URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL خارجي:</translation>
     </message>
     <message>
         <source>3D Distortion:</source>
-        <translation type="unfinished"></translation>
+        <translation>التشوه ثلاثي الأبعاد:</translation>
     </message>
     <message>
         <source>3D Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>المسافة ثلاثية الأبعاد:</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>بكسل</translation>
     </message>
     <message>
         <source>Tour Node/Tag:</source>
-        <translation type="unfinished"></translation>
+        <translation>عقدة/وسم الجولة:</translation>
     </message>
     <message>
         <source>Clone as Normal:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستنساخ كعادي:</translation>
     </message>
     <message>
         <source>Clone as Active:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستنساخ كنشط:</translation>
     </message>
 </context>
 <context>
     <name>SkinTree</name>
     <message>
         <source> (%L1,%L2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%L1،%L2)</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>الأصوات</translation>
     </message>
     <message>
         <source> (Level: %L2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (المستوى: %L2)</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Unlock in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء القفل في المحرر</translation>
     </message>
     <message>
         <source>Lock in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل في المحرر</translation>
     </message>
     <message>
         <source>Paste Action</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق الإجراء</translation>
     </message>
     <message>
         <source>Paste Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق الإجراءات</translation>
     </message>
     <message>
         <source>Paste Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق المعدِّل</translation>
     </message>
     <message>
         <source>Paste Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق المعدِّلات</translation>
     </message>
     <message>
         <source>Paste Element</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق العنصر</translation>
     </message>
     <message>
         <source>Paste Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق العناصر</translation>
     </message>
     <message>
         <source>Delete all Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف كل الإجراءات</translation>
     </message>
     <message>
         <source>Delete all Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف كل المعدِّلات</translation>
     </message>
 </context>
 <context>
@@ -6128,173 +6148,173 @@ Line %2, Column %3</source>
     <name>System</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار في مدير الملفات</translation>
     </message>
     <message>
         <source>Open in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح في Finder</translation>
     </message>
 </context>
 <context>
     <name>Tiling</name>
     <message>
         <source>A tile level has no width.</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى بلاطات بلا عرض.</translation>
     </message>
     <message>
         <source>The level tile size must be at least 1 pixel.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون حجم بلاطة المستوى بكسلًا واحدًا على الأقل.</translation>
     </message>
     <message>
         <source>Can not write tile &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة البلاطة &apos;%1&apos;</translation>
     </message>
     <message>
         <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى البلاطات بعرض %1 بكسل أعرض من الصور؛ سيُكتب بعرض %2 بكسل.</translation>
     </message>
 </context>
 <context>
     <name>TransformParams</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتصاص</translation>
     </message>
     <message>
         <source>Individual Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة فردية</translation>
     </message>
     <message>
         <source>Dewobble</source>
-        <translation type="unfinished"></translation>
+        <translation>تصحيح الاهتزاز</translation>
     </message>
     <message>
         <source>Anchor Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة الارتكاز:</translation>
     </message>
     <message>
         <source>Offset Major:</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة الرئيسية:</translation>
     </message>
     <message>
         <source>Offset Minor:</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة الثانوية:</translation>
     </message>
     <message>
         <source>Row Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة الصفوف</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Helper Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>شفافية الأداة المساعدة:</translation>
     </message>
 </context>
 <context>
     <name>TreeScrollArea</name>
     <message>
         <source>Add sound</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة صوت</translation>
     </message>
 </context>
 <context>
     <name>UpdatePreviewWorker</name>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر إنشاء المجلد %1.</translation>
     </message>
     <message>
         <source>Not every image of the skin could be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة جميع صور المظهر.</translation>
     </message>
 </context>
 <context>
     <name>ZipFile</name>
     <message>
         <source>The ZIP member &quot;%1&quot; is damaged (CRC mismatch).</source>
-        <translation type="unfinished"></translation>
+        <translation>عضو ZIP &quot;%1&quot; تالف (عدم تطابق CRC).</translation>
     </message>
     <message>
         <source>The archive has %1 members; a ZIP archive holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي الأرشيف على %1 عضو؛ يحتوي أرشيف ZIP على %2 عضو كحد أقصى.</translation>
     </message>
     <message>
         <source>The archive is larger than 4 GiB, more than a ZIP archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرشيف أكبر من 4 GiB، وهذا أكثر مما يتسع له أرشيف ZIP.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة %1: %2</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح %1: %2</translation>
     </message>
     <message>
         <source>The archive uses ZIP64 extensions, which are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدم الأرشيف امتدادات ZIP64، وهي غير مدعومة.</translation>
     </message>
     <message>
         <source>The ZIP archive&apos;s directory is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>دليل أرشيف ZIP تالف.</translation>
     </message>
     <message>
         <source>The file is not a ZIP archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف ليس أرشيف ZIP.</translation>
     </message>
     <message>
         <source>The ZIP archive is damaged at byte %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيف ZIP تالف عند البايت %1.</translation>
     </message>
     <message>
         <source>The ZIP archive is truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيف ZIP مبتور.</translation>
     </message>
     <message>
         <source>The ZIP archive is truncated: its directory is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيف ZIP مبتور: دليله مفقود.</translation>
     </message>
     <message>
         <source>The ZIP member &quot;%1&quot; has an unsafe name and was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>عضو ZIP &quot;%1&quot; يحمل اسمًا غير آمن وتم تخطيه.</translation>
     </message>
     <message>
         <source>The ZIP archive is truncated in member &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيف ZIP مبتور في العضو &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The ZIP member &quot;%1&quot; uses compression method %2, which is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدم عضو ZIP &quot;%1&quot; طريقة الضغط %2، وهي غير مدعومة.</translation>
     </message>
     <message>
         <source>The ZIP member &quot;%1&quot; declares an impossible size of %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>يصرّح عضو ZIP &quot;%1&quot; بحجم مستحيل قدره %2 بايت.</translation>
     </message>
     <message>
         <source>The ZIP archive unpacks to more than %1 bytes; member &quot;%2&quot; was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُفكّ أرشيف ZIP إلى أكثر من %1 بايت؛ تم تخطي العضو &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The ZIP archive unpacks to more than %1 bytes; member &quot;%2&quot; was not unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُفكّ أرشيف ZIP إلى أكثر من %1 بايت؛ لم يُفكّ العضو &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُفكّ عضو ZIP &quot;%1&quot; إلى %2 بايت، وهذا أكثر من %3 المسموح بها؛ تم تخطيه.</translation>
     </message>
 </context>
 <context>
     <name>ZipMemberDevice</name>
     <message>
         <source>The packed data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>البيانات المضغوطة تالفة.</translation>
     </message>
 </context>
 </TS>

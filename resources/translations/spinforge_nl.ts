@@ -5,134 +5,134 @@
     <name>ActionEditor</name>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid:</translation>
     </message>
     <message>
         <source>Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Target:</source>
         <comment>goto url</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doel:</translation>
     </message>
     <message>
         <source>Pan/Tilt/FoV:</source>
         <comment>goto next</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pan/Tilt/Beeldhoek:</translation>
     </message>
     <message>
         <source>Pan/Tilt/FoV:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan/Tilt/Beeldhoek:</translation>
     </message>
     <message>
         <source>Offset X/Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschuiving X/Y:</translation>
     </message>
     <message>
         <source>Offset X/Y (/Limit X/Y):</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschuiving X/Y (/Limiet X/Y):</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoek:</translation>
     </message>
     <message>
         <source>Scale X/Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaal X/Y:</translation>
     </message>
     <message>
         <source>Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa:</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau:</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus:</translation>
     </message>
     <message>
         <source>Action Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie-instellingen</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron:</translation>
     </message>
     <message>
         <source>Action:</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie:</translation>
     </message>
     <message>
         <source>Unknown (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend (%1)</translation>
     </message>
 </context>
 <context>
     <name>ActionsTable</name>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel</translation>
     </message>
 </context>
 <context>
     <name>AddGuideWidget</name>
     <message>
         <source>Add Guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulplijn toevoegen.</translation>
     </message>
 </context>
 <context>
     <name>AllParams</name>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijsnijden</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaus</translation>
     </message>
     <message>
         <source>Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verscherpen</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskers</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformeren</translation>
     </message>
 </context>
 <context>
@@ -159,18 +159,18 @@
     </message>
     <message>
         <source>Batch Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch-export</translation>
     </message>
     <message>
         <source>The batch export reported these errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>De batch-export meldde deze fouten:</translation>
     </message>
 </context>
 <context>
     <name>BwAppVersion</name>
     <message>
         <source>%1bit %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-bit %2</translation>
     </message>
 </context>
 <context>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen updatefeed ingesteld. Voer het adres van de feed in als &quot;url&quot; in de sectie [versioncheck] van %1.</translation>
     </message>
 </context>
 <context>
@@ -231,597 +231,600 @@
     <name>BwCameraControl</name>
     <message>
         <source>Generic</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
 </context>
 <context>
     <name>BwCameraControlCanon</name>
     <message>
         <source>Canon</source>
-        <translation type="unfinished"></translation>
+        <translation>Canon</translation>
     </message>
 </context>
 <context>
     <name>BwCameraImageSaver</name>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven: %2</translation>
     </message>
 </context>
 <context>
     <name>BwCameraPreview</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Passend</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Display mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergavemodus</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge lichten</translation>
     </message>
     <message>
         <source>Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaduwen</translation>
     </message>
 </context>
 <context>
     <name>BwCameraPropertyWidget</name>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n.v.t.</translation>
     </message>
 </context>
 <context>
     <name>BwDialog</name>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>laag</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>hoog</translation>
     </message>
 </context>
 <context>
     <name>BwEditTable</name>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij</translation>
     </message>
     <message>
         <source>Add </source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen </translation>
     </message>
     <message>
         <source>Delete </source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen </translation>
     </message>
 </context>
 <context>
     <name>BwFileLineEdit</name>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen...</translation>
     </message>
 </context>
 <context>
     <name>BwFlashAS3Object</name>
     <message>
         <source>The Flash player template &apos;%1&apos; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het Flash-spelersjabloon &apos;%1&apos; kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>Create Flash output</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash-uitvoer maken</translation>
     </message>
     <message>
         <source>The output has no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uitvoer heeft geen bestandsnaam.</translation>
     </message>
     <message>
         <source>Adding Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspots toevoegen</translation>
     </message>
     <message>
         <source>Flash: Adding Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash: metadata toevoegen</translation>
     </message>
     <message>
         <source>Flash: Writing files</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash: bestanden schrijven</translation>
     </message>
     <message>
         <source>Writing File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand schrijven</translation>
     </message>
 </context>
 <context>
     <name>BwImage</name>
     <message>
         <source>Image transformation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding transformeren...</translation>
     </message>
     <message>
         <source>Image rescaling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding herschalen...</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen (%1)</translation>
     </message>
     <message>
         <source>front</source>
-        <translation type="unfinished"></translation>
+        <translation>voor</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>achter</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>links</translation>
     </message>
     <message>
         <source>up</source>
-        <translation type="unfinished"></translation>
+        <translation>boven</translation>
     </message>
     <message>
         <source>down</source>
-        <translation type="unfinished"></translation>
+        <translation>onder</translation>
     </message>
 </context>
 <context>
     <name>BwImageReader</name>
     <message>
         <source>Loading %1 &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos; laden</translation>
     </message>
     <message>
         <source>Saving %1 &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos; opslaan</translation>
     </message>
     <message>
         <source>JPEG error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-fout: %1</translation>
     </message>
     <message>
         <source>PNG error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-fout: %1</translation>
     </message>
 </context>
 <context>
     <name>BwImageReaderWriterMacosRaw</name>
     <message>
         <source>Cannot read camera raw file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan camera-raw-bestand niet lezen: %1</translation>
     </message>
     <message>
         <source>Camera raw files cannot be read in this build</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera-raw-bestanden kunnen in deze versie niet worden gelezen</translation>
     </message>
 </context>
 <context>
     <name>BwImageReaderWriterPsb</name>
     <message>
         <source>Not a Photoshop document</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen Photoshop-document</translation>
     </message>
     <message>
         <source>Damaged Photoshop document</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschadigd Photoshop-document</translation>
     </message>
     <message>
         <source>Unsupported compression in Photoshop document</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-ondersteunde compressie in Photoshop-document</translation>
     </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
     <message>
         <source>Cannot read TIFF file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan TIFF-bestand niet lezen: %1</translation>
     </message>
     <message>
         <source>%1 rows of the TIFF file could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rijen van het TIFF-bestand konden niet worden gelezen: %2</translation>
     </message>
     <message>
         <source>Cannot write TIFF file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan TIFF-bestand niet schrijven: %1</translation>
     </message>
 </context>
 <context>
     <name>BwMessageBox</name>
     <message>
         <source>Do not warn again</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet meer waarschuwen</translation>
     </message>
 </context>
 <context>
     <name>BwObjectExport</name>
     <message>
         <source>HTML5 export</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML5-export</translation>
     </message>
     <message>
         <source>HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-bestand</translation>
     </message>
     <message>
         <source>Template Error: the template &apos;%1&apos; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloonfout: het sjabloon &apos;%1&apos; kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The page has no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pagina heeft geen bestandsnaam.</translation>
     </message>
     <message>
         <source>Adding output files</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerbestanden toevoegen</translation>
     </message>
     <message>
         <source>Can not write the page &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de pagina &apos;%1&apos; niet schrijven: %2</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>De export is geannuleerd.</translation>
     </message>
     <message>
         <source>Template Error
 The template may not copy &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloonfout
+Het sjabloon mag &apos;%1&apos; niet kopiëren.</translation>
     </message>
     <message>
         <source>The package cannot hold the file name &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pakket kan de bestandsnaam &apos;%1&apos; niet bevatten.</translation>
     </message>
     <message>
         <source>The package would be larger than a package file can hold (4 GB, 65534 files).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pakket zou groter worden dan een pakketbestand kan bevatten (4 GB, 65534 bestanden).</translation>
     </message>
     <message>
         <source>The export was cancelled; no package was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De export is geannuleerd; er is geen pakket geschreven.</translation>
     </message>
     <message>
         <source>Writing output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer schrijven</translation>
     </message>
     <message>
         <source>Can not write file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand &apos;%1&apos; niet schrijven: %2</translation>
     </message>
     <message>
         <source>Can not write the package &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het pakket &apos;%1&apos; niet schrijven: %2</translation>
     </message>
 </context>
 <context>
     <name>BwObjectImage</name>
     <message>
         <source>Picture file &apos;%1&apos; not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbestand &apos;%1&apos; niet gevonden.</translation>
     </message>
     <message>
         <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbestand &apos;%1&apos; kan niet worden gelezen.</translation>
     </message>
 </context>
 <context>
     <name>BwObjectProject</name>
     <message>
         <source>The sequence pattern takes too long to evaluate; the pictures of the grid were not named.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het evalueren van het reekspatroon duurt te lang; de afbeeldingen van het raster zijn niet benoemd.</translation>
     </message>
     <message>
         <source>The file holds no project: its root element is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bevat geen project: het hoofdelement is leeg.</translation>
     </message>
     <message>
         <source>The picture grid of %1 x %2 x %3 x %4 slots is too large; at most %5 slots are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het afbeeldingsraster van %1 x %2 x %3 x %4 vakken is te groot; er worden maximaal %5 vakken ondersteund.</translation>
     </message>
     <message>
         <source>File can&apos;t be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand kan niet worden geopend!</translation>
     </message>
     <message>
         <source>The file is too large to be a project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is te groot om een projectbestand te zijn.</translation>
     </message>
     <message>
         <source>Error: %1
 Line %2, Column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: %1
+Regel %2, kolom %3</translation>
     </message>
     <message>
         <source>The project is not saved over &apos;%1&apos;: the project was made from that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het project wordt niet over &apos;%1&apos; opgeslagen: het project is uit dat bestand gemaakt.</translation>
     </message>
     <message>
         <source>Loading Thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturen laden</translation>
     </message>
     <message>
         <source>Vaultlens file can&apos;t be opened!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaultlens-bestand kan niet worden geopend!</translation>
     </message>
     <message>
         <source>The file is too large to be a Vaultlens project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is te groot om een Vaultlens-project te zijn.</translation>
     </message>
     <message>
         <source>The picture grid of %1 x %2 x %3 slots is too large; at most %4 slots are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het afbeeldingsraster van %1 x %2 x %3 vakken is te groot; er worden maximaal %4 vakken ondersteund.</translation>
     </message>
     <message>
         <source>The picture base name holds control characters; the sequence pattern was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>De basisnaam van de afbeeldingen bevat stuurtekens; het reekspatroon is niet geïmporteerd.</translation>
     </message>
     <message>
         <source>The file name of the picture in column %1, row %2, state %3 holds control characters; it was not imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsnaam van de afbeelding in kolom %1, rij %2, status %3 bevat stuurtekens; deze is niet geïmporteerd.</translation>
     </message>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De QuickTime VR-film &apos;%1&apos; kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a QuickTime VR object movie: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen QuickTime VR-objectfilm: %2.</translation>
     </message>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; is damaged: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De QuickTime VR-film &apos;%1&apos; is beschadigd: %2.</translation>
     </message>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; has a grid of %2 x %3 x %4 x %5 pictures; at most %6 are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>De QuickTime VR-film &apos;%1&apos; heeft een raster van %2 x %3 x %4 x %5 afbeeldingen; er worden maximaal %6 ondersteund.</translation>
     </message>
     <message>
         <source>Error writing file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het schrijven van bestand &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de hotspotafbeelding &apos;%1&apos; niet schrijven: %2</translation>
     </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
 </context>
 <context>
     <name>BwPtpCameraControl</name>
     <message>
         <source>PTP</source>
-        <translation type="unfinished"></translation>
+        <translation>PTP</translation>
     </message>
 </context>
 <context>
     <name>BwSafeFile</name>
     <message>
         <source>A safely written file opens for writing only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een veilig geschreven bestand wordt alleen voor schrijven geopend.</translation>
     </message>
     <message>
         <source>No file name given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bestandsnaam opgegeven.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen gewoon bestand.</translation>
     </message>
     <message>
         <source>The file was not open for writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand was niet geopend om te schrijven.</translation>
     </message>
     <message>
         <source>Only %1 of %2 bytes reached the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slechts %1 van %2 bytes hebben de schijf bereikt.</translation>
     </message>
 </context>
 <context>
     <name>BwScriptGuard</name>
     <message>
         <source>The script needs more than %1 MB of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het script heeft meer dan %1 MB geheugen nodig.</translation>
     </message>
     <message>
         <source>The script ran longer than %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het script liep langer dan %1 seconden.</translation>
     </message>
 </context>
 <context>
     <name>BwTurntableControl</name>
     <message>
         <source>(an exception without text)</source>
-        <translation type="unfinished"></translation>
+        <translation>(een uitzondering zonder tekst)</translation>
     </message>
 </context>
 <context>
     <name>BwTurntableSequence</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepauzeerd</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Quick Shoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle opname</translation>
     </message>
     <message>
         <source>Capturing Image (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding vastleggen (%1/%2)</translation>
     </message>
     <message>
         <source>Download Image (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding downloaden (%1/%2)</translation>
     </message>
     <message>
         <source>Capture Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnamepauze</translation>
     </message>
     <message>
         <source>Moving (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Draaien (%1/%2)</translation>
     </message>
     <message>
         <source>Move Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Draaipauze</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltooid</translation>
     </message>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgebroken</translation>
     </message>
 </context>
 <context>
     <name>BwUsbDeviceBrowser</name>
     <message>
         <source>USB camera %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-camera %1:%2</translation>
     </message>
 </context>
 <context>
     <name>BwWebCientThread</name>
     <message>
         <source>Directories:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen:</translation>
     </message>
     <message>
         <source>HTML Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-bestanden:</translation>
     </message>
     <message>
         <source>Images:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen:</translation>
     </message>
 </context>
 <context>
     <name>BwWebServerDialog</name>
     <message>
         <source>Integrated Web Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïntegreerde webserver</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>geen</translation>
     </message>
     <message>
         <source>Restart Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server herstarten</translation>
     </message>
     <message>
         <source>Speed Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidslimiet:</translation>
     </message>
     <message>
         <source>kByte/s</source>
-        <translation type="unfinished"></translation>
+        <translation>kByte/s</translation>
     </message>
     <message>
         <source>Address: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Adres: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
+</translation>
     </message>
     <message>
         <source>Web Server Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Webserverfout: %1</translation>
     </message>
 </context>
 <context>
     <name>BwXmlDocument</name>
     <message>
         <source>elements nested too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>elementen te diep genest</translation>
     </message>
 </context>
 <context>
     <name>CreateElementUndoCommand</name>
     <message>
         <source>%1 %L2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %L2</translation>
     </message>
 </context>
 <context>
     <name>CropParams</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen</translation>
     </message>
     <message>
         <source>Reset Crop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijsnijden herstellen.</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijsnijden</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogte:</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oriëntatie</translation>
     </message>
     <message>
         <source>Rotate Images:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen draaien:</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrond</translation>
     </message>
     <message>
         <source>Pick a background color from the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een achtergrondkleur uit de afbeelding kiezen.</translation>
     </message>
     <message>
         <source>transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>transparant</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur:</translation>
     </message>
 </context>
 <context>
@@ -834,2496 +837,2497 @@ Line %2, Column %3</source>
     <message>
         <source>English</source>
         <comment>Name of the language in it&apos;s language</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Translation by Your Name.</source>
         <extracomment>Put your name (and a link to your page) here. This will appear in the &apos;About&apos; dialog</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vertaling door uw naam.</translation>
     </message>
 </context>
 <context>
     <name>DialogImageProcessing</name>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereedschappen</translation>
     </message>
     <message>
         <source>Warning: You need to adjust the crop or use &lt;a href=&apos;autocrop&apos;&gt;auto-crop&lt;/a&gt; to cut off the background!</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing: u moet het bijsnijden aanpassen of &lt;a href=&apos;autocrop&apos;&gt;automatisch bijsnijden&lt;/a&gt; gebruiken om de achtergrond weg te snijden!</translation>
     </message>
     <message>
         <source>Warning: Dewobble may not achieve accurate results. For better results, please adjust the dewobble parameters or &lt;a href=&apos;anchorimage&apos;&gt;pick another anchor image!&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing: wiebelcorrectie geeft mogelijk geen nauwkeurig resultaat. Pas voor betere resultaten de parameters van de wiebelcorrectie aan of &lt;a href=&apos;anchorimage&apos;&gt;kies een andere ankerafbeelding!&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Image Processing</source>
-        <translation type="unfinished">Beeldbewerking</translation>
+        <translation>Beeldbewerking</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtra</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Beel&amp;d</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzoomen</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzoomen</translation>
     </message>
     <message>
         <source>Zoom Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Passend zoomen</translation>
     </message>
     <message>
         <source>Zoom 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 100%</translation>
     </message>
     <message>
         <source>Show Rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Linialen tonen</translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergavemodus</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge lichten</translation>
     </message>
     <message>
         <source>C&amp;rop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bijsnijden</translation>
     </message>
     <message>
         <source>Crop the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding bijsnijden.</translation>
     </message>
     <message>
         <source>&amp;Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niveaus</translation>
     </message>
     <message>
         <source>Adjust levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaus aanpassen.</translation>
     </message>
     <message>
         <source>&amp;Sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verscherpen</translation>
     </message>
     <message>
         <source>Sharpen image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding verscherpen.</translation>
     </message>
     <message>
         <source>&amp;Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masker</translation>
     </message>
     <message>
         <source>Draw masks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskers tekenen.</translation>
     </message>
     <message>
         <source>&amp;Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transformeren</translation>
     </message>
     <message>
         <source>Transform images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen transformeren.</translation>
     </message>
     <message>
         <source>Column: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom: </translation>
     </message>
     <message>
         <source>Row: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rij: </translation>
     </message>
     <message>
         <source>State: </source>
-        <translation type="unfinished"></translation>
+        <translation>Status: </translation>
     </message>
     <message>
         <source>Display Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergavemodus:</translation>
     </message>
     <message>
         <source>Zoom: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: </translation>
     </message>
     <message>
         <source>Crop Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijsnijdparameters</translation>
     </message>
     <message>
         <source>Levels Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveauparameters</translation>
     </message>
     <message>
         <source>Sharpen Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Verscherpingsparameters</translation>
     </message>
     <message>
         <source>Mask Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskerparameters</translation>
     </message>
     <message>
         <source>Transform Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformatieparameters</translation>
     </message>
     <message>
         <source>Change crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijsnijden wijzigen</translation>
     </message>
     <message>
         <source>Change Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Oriëntatie wijzigen</translation>
     </message>
     <message>
         <source>Change background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondkleur wijzigen</translation>
     </message>
     <message>
         <source>Change levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaus wijzigen</translation>
     </message>
     <message>
         <source>Change temperature/tint</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur/tint wijzigen</translation>
     </message>
     <message>
         <source>Change sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verscherping wijzigen</translation>
     </message>
     <message>
         <source>Change Mask Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskerparameter wijzigen</translation>
     </message>
     <message>
         <source>Change Mask Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskerkleur wijzigen</translation>
     </message>
     <message>
         <source>Modify Mask Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskerranden aanpassen</translation>
     </message>
     <message>
         <source>Create Mask Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskerpolygoon maken</translation>
     </message>
     <message>
         <source>Delete Mask Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskerpolygoon verwijderen</translation>
     </message>
     <message>
         <source>Modify Mask Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskerpolygoon aanpassen</translation>
     </message>
     <message>
         <source>Copy mask to columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Masker naar kolommen kopiëren</translation>
     </message>
     <message>
         <source>Copy mask to rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Masker naar rijen kopiëren</translation>
     </message>
     <message>
         <source>Copy mask to states</source>
-        <translation type="unfinished"></translation>
+        <translation>Masker naar statussen kopiëren</translation>
     </message>
     <message>
         <source>Change individual transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Individuele transformatie wijzigen</translation>
     </message>
     <message>
         <source>Change dewobble transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiebelcorrectie-transformatie wijzigen</translation>
     </message>
     <message>
         <source>Change dewobble anchor image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankerafbeelding voor wiebelcorrectie wijzigen</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectConvert</name>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat:</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldkwaliteit:</translation>
     </message>
     <message>
         <source>Compression factor (applies to JPEG only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressiefactor (alleen voor JPEG)</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>laag</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>hoog</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon:</translation>
     </message>
     <message>
         <source>Image Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsmap:</translation>
     </message>
     <message>
         <source>Select Image Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsmap selecteren</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen...</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
     <message>
         <source>Create Project:</source>
-        <translation type="unfinished"></translation>
+        <translation>Project maken:</translation>
     </message>
     <message>
         <source>Project Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Projectnaam:</translation>
     </message>
     <message>
         <source>converted</source>
-        <translation type="unfinished"></translation>
+        <translation>geconverteerd</translation>
     </message>
     <message>
         <source>Open new project after export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw project openen na export:</translation>
     </message>
     <message>
         <source>%1 (.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (.%2)</translation>
     </message>
     <message>
         <source>Column %1, Row %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1, rij %2:</translation>
     </message>
     <message>
         <source>Column %1, Row %2, State %3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1, rij %2, status %3:</translation>
     </message>
     <message>
         <source>Save format as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat als standaard opslaan</translation>
     </message>
     <message>
         <source>The image directory holds the source pictures; choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeeldingsmap bevat de bronafbeeldingen; kies een andere.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is one of the source pictures; choose another image directory or pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is een van de bronafbeeldingen; kies een andere afbeeldingsmap of een ander patroon.</translation>
     </message>
     <message>
         <source>The pattern gives the name &apos;%1&apos; to more than one picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het patroon geeft de naam &apos;%1&apos; aan meer dan één afbeelding.</translation>
     </message>
     <message>
         <source>Choose an image directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een afbeeldingsmap.</translation>
     </message>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lees voor een uitgebreide beschrijving de &lt;a href=&quot;%1&quot;&gt;helppagina&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectHotspot</name>
     <message>
         <source>Point &amp;&amp; Polygon Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>Punt- &amp;&amp; polygoonhotspots</translation>
     </message>
     <message>
         <source>Area Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlakhotspots</translation>
     </message>
     <message>
         <source>Hotspot List</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspotlijst</translation>
     </message>
     <message>
         <source>Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspots</translation>
     </message>
     <message>
         <source>Add hotspot:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot toevoegen:</translation>
     </message>
     <message>
         <source>Ctrl+Alt+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+P</translation>
     </message>
     <message>
         <source>Add Point Hotspot (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punthotspot toevoegen (%1)</translation>
     </message>
     <message>
         <source>Add Polygon Hotspot (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygoonhotspot toevoegen (%1)</translation>
     </message>
     <message>
         <source>Show hints:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hints tonen:</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>kolommen</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation type="unfinished"></translation>
+        <translation>rijen</translation>
     </message>
     <message>
         <source>Column: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom: </translation>
     </message>
     <message>
         <source>Row: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rij: </translation>
     </message>
     <message>
         <source>State: </source>
-        <translation type="unfinished"></translation>
+        <translation>Status: </translation>
     </message>
     <message>
         <source>Zoom: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: </translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>Skin-ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin-ID:</translation>
     </message>
     <message>
         <source>Reuse in all columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Hergebruiken in alle kolommen</translation>
     </message>
     <message>
         <source>Reuse in all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Hergebruiken in alle rijen</translation>
     </message>
     <message>
         <source>Reuse for state</source>
-        <translation type="unfinished"></translation>
+        <translation>Hergebruiken voor status</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel:</translation>
     </message>
     <message>
         <source>Delete hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot verwijderen</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen</translation>
     </message>
     <message>
         <source>Reuse Hotspots:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspots hergebruiken:</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen</translation>
     </message>
     <message>
         <source>States</source>
-        <translation type="unfinished"></translation>
+        <translation>Statussen</translation>
     </message>
     <message>
         <source>Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot</translation>
     </message>
     <message>
         <source>Add new Hotspot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe hotspot toevoegen.</translation>
     </message>
     <message>
         <source>Delete Hotspot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot verwijderen.</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding:</translation>
     </message>
     <message>
         <source>Tool:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereedschap:</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pen</translation>
     </message>
     <message>
         <source>Draw rectangle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechthoek tekenen.</translation>
     </message>
     <message>
         <source>Draw rounded rectangle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgeronde rechthoek tekenen.</translation>
     </message>
     <message>
         <source>Draw ellipse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellips tekenen.</translation>
     </message>
     <message>
         <source>Draw polygon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygoon tekenen.</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Gum</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Delete selected Hotspots (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde hotspots verwijderen (%1)</translation>
     </message>
     <message>
         <source>The picture has no file name, so its hotspot picture cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding heeft geen bestandsnaam, dus de hotspotafbeelding kan niet worden geschreven.</translation>
     </message>
     <message>
         <source>Hotspot Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot-editor</translation>
     </message>
     <message>
         <source>Out of memory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende geheugen!</translation>
     </message>
     <message>
         <source>All 255 area hotspots are in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 255 vlakhotspots zijn in gebruik.</translation>
     </message>
     <message>
         <source>Hotspot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot %1</translation>
     </message>
     <message>
         <source>State %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status %L1</translation>
     </message>
     <message>
         <source>Row %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %L1</translation>
     </message>
     <message>
         <source>Column %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %L1</translation>
     </message>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>alle</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>The hotspot id must be unique and not empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>De hotspot-ID moet uniek en niet leeg zijn!</translation>
     </message>
     <message>
         <source>Delete Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot verwijderen</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u het zeker?</translation>
     </message>
     <message>
         <source>Delete Hotspot(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot(s) verwijderen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
         <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punthotspot: dubbelklik op de afbeelding om hem te plaatsen. Polygoonhotspot: dubbelklik om te beginnen, klik om hoeken toe te voegen en klik met de rechtermuisknop om af te ronden.</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectInput</name>
     <message>
         <source>Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoer:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>Open Light Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtbak openen</translation>
     </message>
     <message>
         <source>File Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandslocatie:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad:</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen...</translation>
     </message>
     <message>
         <source>Sequence Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Reeksinstellingen</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen:</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen:</translation>
     </message>
     <message>
         <source>States:</source>
-        <translation type="unfinished"></translation>
+        <translation>Statussen:</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon:</translation>
     </message>
     <message>
         <source>Test Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon testen</translation>
     </message>
     <message>
         <source>QTVR File:</source>
-        <translation type="unfinished"></translation>
+        <translation>QTVR-bestand:</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand:</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoer</translation>
     </message>
     <message>
         <source>Column %1, Row %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1, rij %2:</translation>
     </message>
     <message>
         <source>Column %1, Row %2, State %3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1, rij %2, status %3:</translation>
     </message>
     <message>
         <source>Base Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Basispad</translation>
     </message>
     <message>
         <source>QTVR File</source>
-        <translation type="unfinished"></translation>
+        <translation>QTVR-bestand</translation>
     </message>
     <message>
         <source>QuickTime Object Movie (*.mov)</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime-objectfilm (*.mov)</translation>
     </message>
     <message>
         <source>All files found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden gevonden!</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand &apos;%1&apos; niet gevonden!</translation>
     </message>
     <message>
         <source>Add the individual images in the Light Table window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg de afzonderlijke afbeeldingen toe in het lichtbakvenster.</translation>
     </message>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lees voor een uitgebreide beschrijving de &lt;a href=&quot;%1&quot;&gt;helppagina&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectLightTable</name>
     <message>
         <source>Image Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsgrootte:</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen:</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen:</translation>
     </message>
     <message>
         <source>States:</source>
-        <translation type="unfinished"></translation>
+        <translation>Statussen:</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <source>Add Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen toevoegen</translation>
     </message>
     <message>
         <source>Input Images:</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoerafbeeldingen:</translation>
     </message>
     <message>
         <source>Spare Images:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserveafbeeldingen:</translation>
     </message>
     <message>
         <source>Light Table (read only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtbak (alleen-lezen)</translation>
     </message>
     <message>
         <source>Light Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtbak</translation>
     </message>
     <message>
         <source>Change grid size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastergrootte wijzigen</translation>
     </message>
     <message>
         <source>A grid of %1 x %2 x %3 pictures is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een raster van %1 x %2 x %3 afbeeldingen is te groot.</translation>
     </message>
     <message>
         <source>State %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status %1</translation>
     </message>
     <message>
         <source>Import Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen importeren</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectOutput</name>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer</translation>
     </message>
     <message>
         <source>Output File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerbestand:</translation>
     </message>
     <message>
         <source>Output File</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerbestand</translation>
     </message>
     <message>
         <source>Open Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin openen</translation>
     </message>
     <message>
         <source>Brambleworks Skin (*.bwsk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brambleworks-skin (*.bwsk)</translation>
     </message>
     <message>
         <source>Image Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbreedte:</translation>
     </message>
     <message>
         <source>auto</source>
-        <translation type="unfinished"></translation>
+        <translation>auto</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Window Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensterbreedte</translation>
     </message>
     <message>
         <source>Window Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Vensterhoogte</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldverhouding behouden</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Enable zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomen inschakelen</translation>
     </message>
     <message>
         <source>Default:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard:</translation>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>Center:</source>
-        <translation type="unfinished"></translation>
+        <translation>Midden:</translation>
     </message>
     <message>
         <source>Move:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen:</translation>
     </message>
     <message>
         <source>Auto move mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische beweging</translation>
     </message>
     <message>
         <source>Auto Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch afspelen</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus:</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid:</translation>
     </message>
     <message>
         <source>Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraging:</translation>
     </message>
     <message>
         <source>Hotspot Text Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot-tekstvak</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeschakeld</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Visible:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zichtbaar:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur:</translation>
     </message>
     <message>
         <source>Word Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstterugloop</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst:</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrond:</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Straal:</translation>
     </message>
     <message>
         <source>Border:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand:</translation>
     </message>
     <message>
         <source>Polygon Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygoonhotspots</translation>
     </message>
     <message>
         <source>View Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergavemodus:</translation>
     </message>
     <message>
         <source>Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondkleur:</translation>
     </message>
     <message>
         <source>Border Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Randkleur:</translation>
     </message>
     <message>
         <source>Skin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin:</translation>
     </message>
     <message>
         <source>Edit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken...</translation>
     </message>
     <message>
         <source>File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand...</translation>
     </message>
     <message>
         <source>Mouse Wheel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muiswiel:</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen</translation>
     </message>
     <message>
         <source>Invert</source>
-        <translation type="unfinished"></translation>
+        <translation>Omkeren</translation>
     </message>
     <message>
         <source>Enable HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-bestand inschakelen</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon:</translation>
     </message>
     <message>
         <source>Template Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloonparameters</translation>
     </message>
     <message>
         <source>Template Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloonuitvoer</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat:</translation>
     </message>
     <message>
         <source>HTML (.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML (.htm)</translation>
     </message>
     <message>
         <source>HTML (.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML (.html)</translation>
     </message>
     <message>
         <source>Template Output File</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloonuitvoerbestand</translation>
     </message>
     <message>
         <source>Any (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (*.*)</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectOutputFlash</name>
     <message>
         <source>Adobe Flash (*.swf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe Flash (*.swf)</translation>
     </message>
     <message>
         <source>Smoothing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvlakken:</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Instellingen</translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspots</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde instellingen</translation>
     </message>
     <message>
         <source>Multiresolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiresolutie</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Flash Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash-uitvoer</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat:</translation>
     </message>
     <message>
         <source>Flash 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash 8</translation>
     </message>
     <message>
         <source>Flash 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash 9</translation>
     </message>
     <message>
         <source>Image Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsinstellingen</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>JPEG with Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG met alfa</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldkwaliteit:</translation>
     </message>
     <message>
         <source>Empty Images:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege afbeeldingen:</translation>
     </message>
     <message>
         <source>Repeat previous image</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige afbeelding herhalen</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave</translation>
     </message>
     <message>
         <source>Image Window Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte afbeeldingsvenster:</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Framesnelheid:</translation>
     </message>
     <message>
         <source>Stage Scaling:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaling podium:</translation>
     </message>
     <message>
         <source>Image Scaling:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaling afbeelding:</translation>
     </message>
     <message>
         <source>Skin/Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin/besturing</translation>
     </message>
     <message>
         <source>External Controller:</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe besturing:</translation>
     </message>
     <message>
         <source>Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa:</translation>
     </message>
     <message>
         <source>Anchor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anker:</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ingeschakeld</translation>
     </message>
     <message>
         <source>Loading Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadtekst:</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Links:</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur:</translation>
     </message>
     <message>
         <source>Loading Bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadbalk:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogte:</translation>
     </message>
     <message>
         <source>Border:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand:</translation>
     </message>
     <message>
         <source>Fill:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulling:</translation>
     </message>
     <message>
         <source>Loading Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadafbeelding:</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen...</translation>
     </message>
     <message>
         <source>Download/Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Download/voorbeeld</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Gray scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Grijswaarden</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepia</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur</translation>
     </message>
     <message>
         <source>Preview Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeldkwaliteit:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolutie:</translation>
     </message>
     <message>
         <source>1:</source>
-        <translation type="unfinished"></translation>
+        <translation>1:</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Besturing</translation>
     </message>
     <message>
         <source>Sensitivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevoeligheid:</translation>
     </message>
     <message>
         <source>Movement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweging:</translation>
     </message>
     <message>
         <source>Inertia</source>
-        <translation type="unfinished"></translation>
+        <translation>Traagheid</translation>
     </message>
     <message>
         <source>Mouse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muis:</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen</translation>
     </message>
     <message>
         <source>Disable in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen in browser</translation>
     </message>
     <message>
         <source>Keyboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbord:</translation>
     </message>
     <message>
         <source>Local Security:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale beveiliging:</translation>
     </message>
     <message>
         <source>Allow network access</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerktoegang toestaan</translation>
     </message>
     <message>
         <source>Allow local file or network access if the SWF is loaded locally.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot lokale bestanden of het netwerk toestaan als de SWF lokaal wordt geladen.</translation>
     </message>
     <message>
         <source>Context Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Contextmenu</translation>
     </message>
     <message>
         <source>Add &apos;Fullscreen&apos; item</source>
-        <translation type="unfinished"></translation>
+        <translation>Item &apos;Fullscreen&apos; toevoegen</translation>
     </message>
     <message>
         <source>Link Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linktekst:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Loading (Flash 8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden (Flash 8)</translation>
     </message>
     <message>
         <source>Preloader Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Preloader-afbeelding</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectOutputHtml</name>
     <message>
         <source>%1 Config File (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-configuratiebestand (*.xml)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Instellingen</translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde instellingen</translation>
     </message>
     <message>
         <source>Multiresolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiresolutie</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>HTML5 Output</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML5-uitvoer</translation>
     </message>
     <message>
         <source>Image Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsinstellingen</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat:</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>Image Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldkwaliteit:</translation>
     </message>
     <message>
         <source>Image Output Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerpad afbeeldingen:</translation>
     </message>
     <message>
         <source>Directory for object images</source>
-        <translation type="unfinished"></translation>
+        <translation>Map voor objectafbeeldingen</translation>
     </message>
     <message>
         <source>Preload:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooraf laden:</translation>
     </message>
     <message>
         <source>preload all images</source>
-        <translation type="unfinished"></translation>
+        <translation>alle afbeeldingen vooraf laden</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave</translation>
     </message>
     <message>
         <source>Image Window Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte afbeeldingsvenster:</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrond:</translation>
     </message>
     <message>
         <source>Visible:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zichtbaar:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur:</translation>
     </message>
     <message>
         <source>Image Scaling:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaling afbeelding:</translation>
     </message>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin</translation>
     </message>
     <message>
         <source>Image Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsformaat:</translation>
     </message>
     <message>
         <source>Convert SVG to PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG naar PNG converteren</translation>
     </message>
     <message>
         <source>Directory for Skin images</source>
-        <translation type="unfinished"></translation>
+        <translation>Map voor skinafbeeldingen</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Besturing</translation>
     </message>
     <message>
         <source>Sensitivity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevoeligheid:</translation>
     </message>
     <message>
         <source>Movement:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweging:</translation>
     </message>
     <message>
         <source>Inertia</source>
-        <translation type="unfinished"></translation>
+        <translation>Traagheid</translation>
     </message>
     <message>
         <source>Mouse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muis:</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen</translation>
     </message>
     <message>
         <source>Double-click:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklik:</translation>
     </message>
     <message>
         <source>Toggle Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm aan/uit</translation>
     </message>
     <message>
         <source>Keyboard:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsenbord:</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectOutputQtvr</name>
     <message>
         <source>Image Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsinstellingen</translation>
     </message>
     <message>
         <source>Image Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldkwaliteit</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave</translation>
     </message>
     <message>
         <source>Window Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Venstergrootte:</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>State %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status %L1</translation>
     </message>
     <message>
         <source>Mouse Down State:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status bij ingedrukte muisknop:</translation>
     </message>
     <message>
         <source>QuickTimeVR Movie (*.mov)</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTimeVR-film (*.mov)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Instellingen</translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>QuickTime Output</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime-uitvoer</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectSettings</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden</translation>
     </message>
     <message>
         <source>Web Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Webserver</translation>
     </message>
     <message>
         <source>Images/Skin Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen/skin-editor</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene instellingen</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal:</translation>
     </message>
     <message>
         <source>Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer:</translation>
     </message>
     <message>
         <source>Confirm overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschrijven bevestigen</translation>
     </message>
     <message>
         <source>Create after setting parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Maken na instellen van parameters</translation>
     </message>
     <message>
         <source>Save TIFF files compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF-bestanden gecomprimeerd opslaan</translation>
     </message>
     <message>
         <source>Updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates:</translation>
     </message>
     <message>
         <source>Check for updates every 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 7 dagen op updates controleren</translation>
     </message>
     <message>
         <source>Include beta versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bètaversies meenemen</translation>
     </message>
     <message>
         <source>Toolbar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkbalk:</translation>
     </message>
     <message>
         <source>Hide file toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandswerkbalk verbergen</translation>
     </message>
     <message>
         <source>Capture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname:</translation>
     </message>
     <message>
         <source>Show debug messages in log window</source>
-        <translation type="unfinished"></translation>
+        <translation>Debugmeldingen in logvenster tonen</translation>
     </message>
     <message>
         <source>Reset warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingen herstellen</translation>
     </message>
     <message>
         <source>Warning Dialogs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingsvensters:</translation>
     </message>
     <message>
         <source>Choose...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen...</translation>
     </message>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen</translation>
     </message>
     <message>
         <source>Skin Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skinmap:</translation>
     </message>
     <message>
         <source>Select Default Skin Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard skinmap selecteren</translation>
     </message>
     <message>
         <source>Controller Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Besturingsmap:</translation>
     </message>
     <message>
         <source>Select Default Controller Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard besturingsmap selecteren</translation>
     </message>
     <message>
         <source>Template Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloonmap:</translation>
     </message>
     <message>
         <source>Select Default Template Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard sjabloonmap selecteren</translation>
     </message>
     <message>
         <source>Turntable Directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Draaitafelmap:</translation>
     </message>
     <message>
         <source>Select Default Turntable Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard draaitafelmap selecteren</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer</translation>
     </message>
     <message>
         <source>Default Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardmap:</translation>
     </message>
     <message>
         <source>File Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsachtervoegsel:</translation>
     </message>
     <message>
         <source>Integrated Web Server Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen geïntegreerde webserver</translation>
     </message>
     <message>
         <source>Open HTML Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-uitvoer openen:</translation>
     </message>
     <message>
         <source>Use integrated web server</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïntegreerde webserver gebruiken</translation>
     </message>
     <message>
         <source>Network access:</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerktoegang:</translation>
     </message>
     <message>
         <source>Only local host</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen localhost</translation>
     </message>
     <message>
         <source>If selected, the web server listens only to the localhost address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indien geselecteerd, luistert de webserver alleen op het localhost-adres.</translation>
     </message>
     <message>
         <source>auto</source>
-        <translation type="unfinished"></translation>
+        <translation>auto</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort:</translation>
     </message>
     <message>
         <source>Images/Skin Editor Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen afbeeldingen/skin-editor</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Box</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Driehoek</translation>
     </message>
     <message>
         <source>Hermite</source>
-        <translation type="unfinished"></translation>
+        <translation>Hermite</translation>
     </message>
     <message>
         <source>Hanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Hanning</translation>
     </message>
     <message>
         <source>Hamming</source>
-        <translation type="unfinished"></translation>
+        <translation>Hamming</translation>
     </message>
     <message>
         <source>Blackman</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackman</translation>
     </message>
     <message>
         <source>Gaussian Blurry</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaussiaans zacht</translation>
     </message>
     <message>
         <source>Gaussian Sharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaussiaans scherp</translation>
     </message>
     <message>
         <source>Quadardic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwadratisch</translation>
     </message>
     <message>
         <source>Cubic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubisch</translation>
     </message>
     <message>
         <source>Catmull-Rom</source>
-        <translation type="unfinished"></translation>
+        <translation>Catmull-Rom</translation>
     </message>
     <message>
         <source>Mitchell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitchell</translation>
     </message>
     <message>
         <source>Lanczos2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanczos2</translation>
     </message>
     <message>
         <source>Lanczos3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanczos3</translation>
     </message>
     <message>
         <source>Blackman/Bessel</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackman/Bessel</translation>
     </message>
     <message>
         <source>Blackman/sinc</source>
-        <translation type="unfinished"></translation>
+        <translation>Blackman/sinc</translation>
     </message>
     <message>
         <source>Interpolation Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolatiefilter:</translation>
     </message>
     <message>
         <source>A higher value gives you better quality in the preview windows but also requires more main memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een hogere waarde geeft betere kwaliteit in de voorbeeldvensters, maar vraagt ook meer werkgeheugen.</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Preview Image Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte voorbeeldafbeelding:</translation>
     </message>
     <message>
         <source>Skin Editor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin-editor:</translation>
     </message>
     <message>
         <source>Remember open properties panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Geopende eigenschappenpanelen onthouden</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemstandaard</translation>
     </message>
     <message>
         <source>You need to restart the application to enable the selected language.</source>
-        <translation type="unfinished"></translation>
+        <translation>U moet de toepassing herstarten om de gekozen taal te activeren.</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectUserdata</name>
     <message>
         <source>User Data</source>
-        <translation type="unfinished">Gebruikersgegevens</translation>
+        <translation>Gebruikersgegevens</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving:</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur:</translation>
     </message>
     <message>
         <source>Date and Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum en tijd:</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron:</translation>
     </message>
     <message>
         <source>Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opmerking:</translation>
     </message>
 </context>
 <context>
     <name>DialogObjectViewingParameter</name>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Besturing</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>Horizontal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaal:</translation>
     </message>
     <message>
         <source>wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>doorlopend</translation>
     </message>
     <message>
         <source>reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>omgekeerd</translation>
     </message>
     <message>
         <source>Vertical:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticaal:</translation>
     </message>
     <message>
         <source>Swap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwisselen:</translation>
     </message>
     <message>
         <source>horizontal/vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontaal/verticaal</translation>
     </message>
     <message>
         <source>Default View</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardweergave</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige</translation>
     </message>
     <message>
         <source>Column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom:</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij:</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
     <message>
         <source>Reset default view</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardweergave herstellen</translation>
     </message>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar</translation>
     </message>
     <message>
         <source>Go to default view</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar standaardweergave gaan</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>Apply current view as default view</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige weergave als standaardweergave gebruiken</translation>
     </message>
     <message>
         <source>Viewing Parameters</source>
-        <translation type="unfinished">Weergaveparameters</translation>
+        <translation>Weergaveparameters</translation>
     </message>
     <message>
         <source>Default view</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardweergave</translation>
     </message>
     <message>
         <source>Do you want to save the current view as the default view for the object movie?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de huidige weergave opslaan als standaardweergave van de objectfilm?</translation>
     </message>
 </context>
 <context>
     <name>DialogSkin2</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Skin Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin-editor</translation>
     </message>
     <message>
         <source>Tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Boom</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappen</translation>
     </message>
     <message>
         <source>%1[*] - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - %2</translation>
     </message>
     <message>
         <source>Cut Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie knippen</translation>
     </message>
     <message>
         <source>Cut Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acties knippen</translation>
     </message>
     <message>
         <source>Cut Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier knippen</translation>
     </message>
     <message>
         <source>Cut Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiers knippen</translation>
     </message>
     <message>
         <source>Cut Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementen knippen</translation>
     </message>
     <message>
         <source>Cut Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Element &quot;%1&quot; knippen</translation>
     </message>
     <message>
         <source>Create Text Element via Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstelement maken via plakken</translation>
     </message>
     <message>
         <source>Paste Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acties plakken</translation>
     </message>
     <message>
         <source>Paste Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie plakken</translation>
     </message>
     <message>
         <source>Paste Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiers plakken</translation>
     </message>
     <message>
         <source>Paste Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier plakken</translation>
     </message>
     <message>
         <source>Paste Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementen plakken</translation>
     </message>
     <message>
         <source>Paste Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Element &quot;%1&quot; plakken</translation>
     </message>
     <message>
         <source>Create Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechthoek maken</translation>
     </message>
     <message>
         <source>Create Text Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstelement maken</translation>
     </message>
     <message>
         <source>Create External Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern element maken</translation>
     </message>
     <message>
         <source>Create Hotspot Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspotsjabloon maken</translation>
     </message>
     <message>
         <source>Create Marker Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Markeringselement maken</translation>
     </message>
     <message>
         <source>Create Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Container maken</translation>
     </message>
     <message>
         <source>Import New Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe afbeeldingen importeren</translation>
     </message>
     <message>
         <source>Create Image Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingselement maken</translation>
     </message>
     <message>
         <source>Create Image Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingselementen maken</translation>
     </message>
     <message>
         <source>Import New Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe knoppen importeren</translation>
     </message>
     <message>
         <source>Create Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Knop maken</translation>
     </message>
     <message>
         <source>Create Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoppen maken</translation>
     </message>
     <message>
         <source>Import SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG importeren</translation>
     </message>
     <message>
         <source>Create SVG Element</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-element maken</translation>
     </message>
     <message>
         <source>Create SVG Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-elementen maken</translation>
     </message>
     <message>
         <source>Import SWF</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF importeren</translation>
     </message>
     <message>
         <source>Create Flash Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash-element maken</translation>
     </message>
     <message>
         <source>Create Flash Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash-elementen maken</translation>
     </message>
     <message>
         <source>SVG Files (*.svg *.svgz)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-bestanden (*.svg *.svgz)</translation>
     </message>
     <message>
         <source>SWF Files (*.swf)</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF-bestanden (*.swf)</translation>
     </message>
     <message>
         <source>Add Default Loading Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard laadbalk toevoegen</translation>
     </message>
     <message>
         <source>&lt;b&gt;Loading...$p%&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Laden...$p%&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Unlock in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontgrendelen in editor</translation>
     </message>
     <message>
         <source>Lock in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrendelen in editor</translation>
     </message>
     <message>
         <source>Move Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Element &quot;%1&quot; verplaatsen</translation>
     </message>
     <message>
         <source>Move Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementen verplaatsen</translation>
     </message>
     <message>
         <source>Resize Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte van elementen wijzigen</translation>
     </message>
     <message>
         <source>Resize Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte van element &quot;%1&quot; wijzigen</translation>
     </message>
     <message>
         <source>Delete Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Element &quot;%1&quot; verwijderen</translation>
     </message>
     <message>
         <source>Delete Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementen verwijderen</translation>
     </message>
     <message>
         <source>Rearrange Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Element &quot;%1&quot; herschikken</translation>
     </message>
     <message>
         <source>Rearrange Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementen herschikken</translation>
     </message>
     <message>
         <source>Modify Element &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Element &quot;%1&quot; wijzigen</translation>
     </message>
     <message>
         <source>Modify Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementen wijzigen</translation>
     </message>
     <message>
         <source>Convert Image &quot;%1&quot; to Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding &quot;%1&quot; naar knop converteren</translation>
     </message>
     <message>
         <source>Convert Images to Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen naar knoppen converteren</translation>
     </message>
     <message>
         <source>Align Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementen uitlijnen</translation>
     </message>
     <message>
         <source>Distribute Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementen verdelen</translation>
     </message>
     <message>
         <source>Delete all Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle modifiers verwijderen</translation>
     </message>
     <message>
         <source>Delete all Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle acties verwijderen</translation>
     </message>
     <message>
         <source>Create Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie maken</translation>
     </message>
     <message>
         <source>Modify Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie wijzigen</translation>
     </message>
     <message>
         <source>Rearrange Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie herschikken</translation>
     </message>
     <message>
         <source>Delete Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie verwijderen</translation>
     </message>
     <message>
         <source>Create Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier maken</translation>
     </message>
     <message>
         <source>Modify Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier wijzigen</translation>
     </message>
     <message>
         <source>Rearrange Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier herschikken</translation>
     </message>
     <message>
         <source>Delete Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier verwijderen</translation>
     </message>
     <message>
         <source>Modify Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid wijzigen</translation>
     </message>
     <message>
         <source>Delete Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid verwijderen</translation>
     </message>
     <message>
         <source>Modify Skin Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Skininstellingen wijzigen</translation>
     </message>
     <message>
         <source>Brambleworks Skin (*.bwsk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brambleworks-skin (*.bwsk)</translation>
     </message>
     <message>
         <source>Skin Editor: Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin-editor: niet-opgeslagen wijzigingen</translation>
     </message>
     <message>
         <source>Save changes in the skin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen in de skin opslaan?</translation>
     </message>
     <message>
         <source>Open Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin openen</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>This skin file was created with a newer version of Skyloom.
 Some features may not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit skinbestand is gemaakt met een nieuwere versie van Skyloom.
+Sommige functies werken mogelijk niet.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout bij het schrijven van bestand &apos;%1&apos;. Is het bestand tegen schrijven beveiligd?</translation>
     </message>
     <message>
         <source>Save Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin opslaan</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu wissen</translation>
     </message>
     <message>
         <source>Add mp3 Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>mp3-geluid toevoegen</translation>
     </message>
     <message>
         <source>MP3 Sound (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-geluid (*.mp3)</translation>
     </message>
     <message>
         <source>Add Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluiden toevoegen</translation>
     </message>
     <message>
         <source>Add Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid toevoegen</translation>
     </message>
     <message>
         <source>Create SWF Element</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF-element maken</translation>
     </message>
     <message>
         <source>No Marker Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen markeringssjabloon</translation>
     </message>
     <message>
         <source>You need to define a marker template with the element id &apos;markertemplate&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>U moet een markeringssjabloon definiëren met de element-ID &apos;markertemplate&apos;!</translation>
     </message>
     <message>
         <source>Create Marker from Tour Node</source>
-        <translation type="unfinished"></translation>
+        <translation>Markering maken van tourknooppunt</translation>
     </message>
     <message>
         <source>&amp;Select</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selecteren</translation>
     </message>
     <message>
         <source>Selecting cursor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectiecursor.</translation>
     </message>
     <message>
         <source>C&amp;ontainer</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ontainer</translation>
     </message>
     <message>
         <source>Draw container.</source>
-        <translation type="unfinished"></translation>
+        <translation>Container tekenen.</translation>
     </message>
     <message>
         <source>&amp;Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechthoek</translation>
     </message>
     <message>
         <source>Draw rectangle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechthoek tekenen.</translation>
     </message>
     <message>
         <source>&amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tekst</translation>
     </message>
     <message>
         <source>Draw text field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstveld tekenen.</translation>
     </message>
     <message>
         <source>&amp;Image</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afbeelding</translation>
     </message>
     <message>
         <source>Add image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding toevoegen.</translation>
     </message>
     <message>
         <source>&amp;Button</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Knop</translation>
     </message>
     <message>
         <source>Add button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Knop toevoegen.</translation>
     </message>
     <message>
         <source>SV&amp;G</source>
-        <translation type="unfinished"></translation>
+        <translation>SV&amp;G</translation>
     </message>
     <message>
         <source>Add Scalable Vector Graphics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scalable Vector Graphics toevoegen.</translation>
     </message>
     <message>
         <source>SW&amp;F</source>
-        <translation type="unfinished"></translation>
+        <translation>SW&amp;F</translation>
     </message>
     <message>
         <source>Add Flash SWF element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash-SWF-element toevoegen.</translation>
     </message>
     <message>
         <source>&amp;External</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extern</translation>
     </message>
     <message>
         <source>Add external image or SWF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe afbeelding of SWF toevoegen.</translation>
     </message>
     <message>
         <source>&amp;Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hotspot</translation>
     </message>
     <message>
         <source>Add hotspot template.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspotsjabloon toevoegen.</translation>
     </message>
     <message>
         <source>Top Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Bovenranden</translation>
     </message>
     <message>
         <source>Vertical Centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticale middens</translation>
     </message>
     <message>
         <source>Bottom Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderranden</translation>
     </message>
     <message>
         <source>Left Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkerranden</translation>
     </message>
     <message>
         <source>Horizontal Centers</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale middens</translation>
     </message>
     <message>
         <source>Right Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechterranden</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal</translation>
     </message>
     <message>
         <source>Mouse over</source>
-        <translation type="unfinished"></translation>
+        <translation>Muis erboven</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>E&amp;lements</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;lementen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Beel&amp;d</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished">&amp;Nieuw</translation>
+        <translation>&amp;Nieuw</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Create a new Skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe skin maken.</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Import Skin...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin importeren...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als...</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Export Skin as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin exporteren als...</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Recente bestanden</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Cut the current selection&apos;s contents to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>De inhoud van de huidige selectie naar het klembord knippen.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Copy the current selection&apos;s contents to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>De inhoud van de huidige selectie naar het klembord kopiëren.</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Paste the clipboard&apos;s contents into the current selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>De inhoud van het klembord in de huidige selectie plakken.</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Lock/Unlock selected items in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde items in de editor vergrendelen/ontgrendelen.</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie opheffen</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzoomen</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzoomen</translation>
     </message>
     <message>
         <source>Snap to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlijnen op raster</translation>
     </message>
     <message>
         <source>Snap to Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlijnen op hulplijnen</translation>
     </message>
     <message>
         <source>Reattach Tree View</source>
-        <translation type="unfinished"></translation>
+        <translation>Boomweergave weer koppelen</translation>
     </message>
     <message>
         <source>Detach Tree View</source>
-        <translation type="unfinished"></translation>
+        <translation>Boomweergave loskoppelen</translation>
     </message>
     <message>
         <source>Reattach Properties View</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappenweergave weer koppelen</translation>
     </message>
     <message>
         <source>Detach Properties View</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappenweergave loskoppelen</translation>
     </message>
     <message>
         <source>Compact Tree View</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacte boomweergave</translation>
     </message>
     <message>
         <source>Properties Solo Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappen solomodus</translation>
     </message>
     <message>
         <source>Show Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acties tonen</translation>
     </message>
     <message>
         <source>Show Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiers tonen</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Live Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Live voorbeeld</translation>
     </message>
     <message>
         <source>Add Sound...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid toevoegen...</translation>
     </message>
     <message>
         <source>Add the default loading bar to the current skin.</source>
-        <translation type="unfinished"></translation>
+        <translation>De standaard laadbalk aan de huidige skin toevoegen.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation type="unfinished"></translation>
+        <translation>200%</translation>
     </message>
     <message>
         <source>400%</source>
-        <translation type="unfinished"></translation>
+        <translation>400%</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Tree View</source>
-        <translation type="unfinished"></translation>
+        <translation>Boomweergave</translation>
     </message>
     <message>
         <source>Properties View</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappenweergave</translation>
     </message>
 </context>
 <context>
@@ -3389,760 +3393,760 @@ Some features may not work.</source>
     <name>DlgObjectAbout</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Over %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Juridisch</translation>
     </message>
     <message>
         <source>Redide Doduv Ezeroza</source>
-        <translation type="unfinished"></translation>
+        <translation>Redide Doduv Ezeroza</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1</translation>
     </message>
     <message>
         <source>Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisie</translation>
     </message>
     <message>
         <source>Commit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commit:</translation>
     </message>
     <message>
         <source>Help:</source>
-        <translation type="unfinished"></translation>
+        <translation>Help:</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Helppagina</translation>
     </message>
 </context>
 <context>
     <name>DlgObjectControl</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Instellingen</translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera</translation>
     </message>
     <message>
         <source>Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Draaitafel</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>Camera/Turntable Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera-/draaitafelbesturing</translation>
     </message>
     <message>
         <source>Ca&amp;pture</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;pnemen</translation>
     </message>
     <message>
         <source>Take a test shot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een testopname maken.</translation>
     </message>
     <message>
         <source>Toggle &amp;Liveview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liveview aan/uit</translation>
     </message>
     <message>
         <source>Turn liveview on/off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liveview in-/uitschakelen.</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>&amp;Reshoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw op&amp;nemen</translation>
     </message>
     <message>
         <source>Reshoot current image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige afbeelding opnieuw opnemen.</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Column: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom: </translation>
     </message>
     <message>
         <source>Row: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rij: </translation>
     </message>
     <message>
         <source>State: </source>
-        <translation type="unfinished"></translation>
+        <translation>Status: </translation>
     </message>
     <message>
         <source>Zoom: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom: </translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Passend</translation>
     </message>
     <message>
         <source>Rotate Images:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen draaien:</translation>
     </message>
     <message>
         <source>Display Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergavemodus:</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge lichten</translation>
     </message>
     <message>
         <source>Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaduwen</translation>
     </message>
     <message>
         <source>Detach Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld loskoppelen</translation>
     </message>
     <message>
         <source>Detach liveview to floating window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liveview loskoppelen naar zwevend venster.</translation>
     </message>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten</translation>
     </message>
     <message>
         <source>Connect Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera verbinden</translation>
     </message>
     <message>
         <source>Connect Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Draaitafel verbinden</translation>
     </message>
     <message>
         <source>Camera:</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera:</translation>
     </message>
     <message>
         <source>Turntable:</source>
-        <translation type="unfinished"></translation>
+        <translation>Draaitafel:</translation>
     </message>
     <message>
         <source>Edit User Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersgegevens bewerken</translation>
     </message>
     <message>
         <source>Project File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Projectbestand:</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw project</translation>
     </message>
     <message>
         <source>Numbered Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Genummerde mappen</translation>
     </message>
     <message>
         <source>Automatically chooses a folder name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiest automatisch een mapnaam.</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloon:</translation>
     </message>
     <message>
         <source>Image Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingspad</translation>
     </message>
     <message>
         <source>Image Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingspad:</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen:</translation>
     </message>
     <message>
         <source>States:</source>
-        <translation type="unfinished"></translation>
+        <translation>Statussen:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen:</translation>
     </message>
     <message>
         <source>Dimensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmetingen:</translation>
     </message>
     <message>
         <source>Capture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname:</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij:</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer opties</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontspanner</translation>
     </message>
     <message>
         <source>USB/PTP</source>
-        <translation type="unfinished"></translation>
+        <translation>USB/PTP</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig</translation>
     </message>
     <message>
         <source>Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontspanner:</translation>
     </message>
     <message>
         <source>Delay before Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraging voor ontspannen:</translation>
     </message>
     <message>
         <source>Delay after Trigger:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertraging na ontspannen:</translation>
     </message>
     <message>
         <source>Image Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbron</translation>
     </message>
     <message>
         <source>Watched Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaakte map</translation>
     </message>
     <message>
         <source>Watched Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaakte map:</translation>
     </message>
     <message>
         <source>Watched Folder for input images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaakte map voor invoerafbeeldingen</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus:</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen</translation>
     </message>
     <message>
         <source>Storage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslag:</translation>
     </message>
     <message>
         <source>Shoot to RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnemen naar RAM</translation>
     </message>
     <message>
         <source>Download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden:</translation>
     </message>
     <message>
         <source>Interleaved</source>
-        <translation type="unfinished"></translation>
+        <translation>Afwisselend</translation>
     </message>
     <message>
         <source>Rename Image Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbestanden hernoemen:</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patroon:</translation>
     </message>
     <message>
         <source>Image Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbron:</translation>
     </message>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera-instellingen</translation>
     </message>
     <message>
         <source>Exposure Program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtingsprogramma:</translation>
     </message>
     <message>
         <source>F-Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diafragma (f):</translation>
     </message>
     <message>
         <source>Shutter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiter:</translation>
     </message>
     <message>
         <source>ISO:</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO:</translation>
     </message>
     <message>
         <source>White Balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Witbalans:</translation>
     </message>
     <message>
         <source>Image Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsformaat:</translation>
     </message>
     <message>
         <source>Compression:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressie:</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <source>Table Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafelinstellingen</translation>
     </message>
     <message>
         <source>Detach table control to floating window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafelbesturing loskoppelen naar zwevend venster.</translation>
     </message>
     <message>
         <source>Table Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafelbesturing</translation>
     </message>
     <message>
         <source>Start Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname starten</translation>
     </message>
     <message>
         <source>Start Quick Shoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle opname starten</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauzeren</translation>
     </message>
     <message>
         <source>Single Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkele stap</translation>
     </message>
     <message>
         <source>Abort Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname afbreken</translation>
     </message>
     <message>
         <source>Image Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsgrootte:</translation>
     </message>
     <message>
         <source>Reattach Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld weer koppelen</translation>
     </message>
     <message>
         <source>Attach liveview to main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liveview aan hoofdvenster koppelen.</translation>
     </message>
     <message>
         <source>Attach table control to main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafelbesturing aan hoofdvenster koppelen.</translation>
     </message>
     <message>
         <source>&lt;default&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;standaard&gt;</translation>
     </message>
     <message>
         <source>Column %1, Row %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1, rij %2:</translation>
     </message>
     <message>
         <source>Column %1, Row %2, State %3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1, rij %2, status %3:</translation>
     </message>
     <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt ook gebruikersgegevensvelden zoals title of author gebruiken (alles in kleine letters).</translation>
     </message>
     <message>
         <source>Less Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Minder opties</translation>
     </message>
     <message>
         <source>State %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status %1</translation>
     </message>
     <message>
         <source>No Camera connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen camera verbonden!</translation>
     </message>
     <message>
         <source>No Turntable connected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen draaitafel verbonden!</translation>
     </message>
     <message>
         <source>Please choose the image path first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies eerst het afbeeldingspad.</translation>
     </message>
     <message>
         <source>In Quickshoot mode the camera is triggered from your turntable.</source>
-        <translation type="unfinished"></translation>
+        <translation>In de modus Snelle opname wordt de camera door de draaitafel ontspannen.</translation>
     </message>
     <message>
         <source>Please make sure, that you have a trigger connection from your table to the camera!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorg ervoor dat er een ontspannerverbinding van de tafel naar de camera is!</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervatten</translation>
     </message>
     <message>
         <source>Disconnect Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera loskoppelen</translation>
     </message>
     <message>
         <source>Disconnect Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Draaitafel loskoppelen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lees voor een uitgebreide beschrijving de &lt;a href=&quot;%1&quot;&gt;helppagina&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>No camera found. Connect a camera over USB and switch it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen camera gevonden. Sluit een camera aan via USB en zet hem aan.</translation>
     </message>
 </context>
 <context>
     <name>EditGuideDialog</name>
     <message>
         <source>Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulplijn</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticaal</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Mirrored</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespiegeld</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
     <message>
         <source>Global</source>
-        <translation type="unfinished"></translation>
+        <translation>Globaal</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrendeld</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie:</translation>
     </message>
 </context>
 <context>
     <name>EditTable</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Delete all Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle modifiers verwijderen</translation>
     </message>
     <message>
         <source>Delete all Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle acties verwijderen</translation>
     </message>
 </context>
 <context>
     <name>Export</name>
     <message>
         <source>The output has no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uitvoer heeft geen bestandsnaam.</translation>
     </message>
     <message>
         <source>Can not encode hotspot picture &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan hotspotafbeelding &apos;%1&apos; niet coderen</translation>
     </message>
     <message>
         <source>Can not load the skin &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de skin &apos;%1&apos; niet laden: %2</translation>
     </message>
     <message>
         <source>Can not write the skin images into &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de skinafbeeldingen niet naar &apos;%1&apos; schrijven</translation>
     </message>
     <message>
         <source>Can not read from file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet lezen uit bestand &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Can not write file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand &apos;%1&apos; niet schrijven: %2</translation>
     </message>
     <message>
         <source>The pictures have no size: the crop rectangle is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeeldingen hebben geen grootte: de bijsnijrechthoek is leeg.</translation>
     </message>
     <message>
         <source>The player window has no size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spelervenster heeft geen grootte.</translation>
     </message>
     <message>
         <source>The published pictures would have no size.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gepubliceerde afbeeldingen zouden geen grootte hebben.</translation>
     </message>
     <message>
         <source>The export was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>De export is geannuleerd.</translation>
     </message>
     <message>
         <source>Adding Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen toevoegen</translation>
     </message>
     <message>
         <source>Tile Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen in tegels verdelen</translation>
     </message>
     <message>
         <source>Can not write file &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand &apos;%1&apos; niet schrijven.</translation>
     </message>
 </context>
 <context>
     <name>Flash</name>
     <message>
         <source>Skin not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin niet gevonden</translation>
     </message>
     <message>
         <source>Unable to open skin &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan skin &apos;%1&apos; niet openen</translation>
     </message>
 </context>
 <context>
     <name>Flash Export</name>
     <message>
         <source>Adding Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen toevoegen</translation>
     </message>
 </context>
 <context>
     <name>GuideUnit</name>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
     </message>
 </context>
 <context>
     <name>HTML5 Export</name>
     <message>
         <source>Image Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsexport</translation>
     </message>
     <message>
         <source>Hotspot Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspotexport</translation>
     </message>
 </context>
 <context>
     <name>HotspotItemType</name>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlak</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punt</translation>
     </message>
     <message>
         <source>Poly</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygoon</translation>
     </message>
 </context>
 <context>
     <name>HotspotModel</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Skin ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin-ID</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel</translation>
     </message>
 </context>
 <context>
     <name>HotspotStorage</name>
     <message>
         <source>The hotspot picture &apos;%1&apos; could not be read. It is kept as it is unless you paint on this picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hotspotafbeelding &apos;%1&apos; kon niet worden gelezen. Deze blijft ongewijzigd, tenzij u op deze afbeelding tekent.</translation>
     </message>
     <message>
         <source>The hotspot picture &apos;%1&apos; is %2 x %3 pixels, the picture %4 x %5. The overlapping part is shown; the file is kept as it is unless you paint on this picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hotspotafbeelding &apos;%1&apos; is %2 x %3 pixels, de afbeelding %4 x %5. Het overlappende deel wordt getoond; het bestand blijft ongewijzigd, tenzij u op deze afbeelding tekent.</translation>
     </message>
 </context>
 <context>
     <name>HtmlTemplate</name>
     <message>
         <source>The file name &apos;%1&apos; leaves the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsnaam &apos;%1&apos; valt buiten de uitvoermap.</translation>
     </message>
     <message>
         <source>The page and its files would be larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pagina en haar bestanden zouden groter worden dan %1 MB.</translation>
     </message>
     <message>
         <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een voorbeeldafbeelding van %1 x %2 pixels is te groot: geen enkele zijde mag groter zijn dan %3 pixels.</translation>
     </message>
     <message>
         <source>(a value without text)</source>
-        <translation type="unfinished"></translation>
+        <translation>(een waarde zonder tekst)</translation>
     </message>
 </context>
 <context>
     <name>HtmlTemplateForm</name>
     <message>
         <source>Any File (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk bestand (*.*)</translation>
     </message>
 </context>
 <context>
     <name>JavaScriptSkin</name>
     <message>
         <source>There is no skin to generate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen skin om te genereren.</translation>
     </message>
     <message>
         <source>The skin image folder &quot;%1&quot; must be a relative folder inside the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>De skinafbeeldingsmap &quot;%1&quot; moet een relatieve map binnen de uitvoermap zijn.</translation>
     </message>
     <message>
         <source>These skin files could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze skinbestanden konden niet worden geschreven: %1</translation>
     </message>
 </context>
 <context>
     <name>LevelsParams</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen</translation>
     </message>
     <message>
         <source>Reset Levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaus herstellen.</translation>
     </message>
     <message>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Witbalans</translation>
     </message>
     <message>
         <source>Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp:</translation>
     </message>
     <message>
         <source>Tint:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tint:</translation>
     </message>
     <message>
         <source>Pick a neutral color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een neutrale kleur kiezen.</translation>
     </message>
 </context>
 <context>
@@ -4192,212 +4196,212 @@ Some features may not work.</source>
     <name>MaskParams</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen</translation>
     </message>
     <message>
         <source>Pick a mask color from the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een maskerkleur uit de afbeelding kiezen.</translation>
     </message>
     <message>
         <source>Feather:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doezelen:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur:</translation>
     </message>
     <message>
         <source>Mask from Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Masker vanaf rand</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Active Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Actieve polygoon</translation>
     </message>
     <message>
         <source>Reuse in all columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Hergebruiken in alle kolommen</translation>
     </message>
     <message>
         <source>Reuse in all rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Hergebruiken in alle rijen</translation>
     </message>
     <message>
         <source>Reuse in all states</source>
-        <translation type="unfinished"></translation>
+        <translation>Hergebruiken in alle statussen</translation>
     </message>
     <message>
         <source>Copy mask to all columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masker naar alle kolommen kopiëren.</translation>
     </message>
     <message>
         <source>Copy mask to all rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masker naar alle rijen kopiëren.</translation>
     </message>
     <message>
         <source>Copy mask to all states.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masker naar alle statussen kopiëren.</translation>
     </message>
     <message>
         <source>This will create a copy of the mask in every column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee wordt een kopie van het masker in elke kolom gemaakt.</translation>
     </message>
     <message>
         <source>This will create a copy of the mask in every row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee wordt een kopie van het masker in elke rij gemaakt.</translation>
     </message>
     <message>
         <source>This will create a copy of the mask in every state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee wordt een kopie van het masker in elke status gemaakt.</translation>
     </message>
     <message>
         <source>Copy Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masker kopiëren</translation>
     </message>
     <message>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u het zeker?</translation>
     </message>
     <message>
         <source>Double-click on the picture to start a polygon, click to add corners, right-click to finish it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklik op de afbeelding om een polygoon te beginnen, klik om hoeken toe te voegen en klik met de rechtermuisknop om af te ronden.</translation>
     </message>
 </context>
 <context>
     <name>ModifierEditor</name>
     <message>
         <source>Modifier Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier-instellingen</translation>
     </message>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel:</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron:</translation>
     </message>
     <message>
         <source>Factor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor:</translation>
     </message>
     <message>
         <source>Offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschuiving:</translation>
     </message>
 </context>
 <context>
     <name>ModifiersTable</name>
     <message>
         <source>Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <source>Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschuiving</translation>
     </message>
 </context>
 <context>
     <name>ObjectControlLightTable</name>
     <message>
         <source>Reshoot</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw opnemen</translation>
     </message>
     <message>
         <source>Reshooting not possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw opnemen niet mogelijk!</translation>
     </message>
     <message>
         <source>Show in Preview Window</source>
-        <translation type="unfinished"></translation>
+        <translation>In voorbeeldvenster tonen</translation>
     </message>
 </context>
 <context>
     <name>ObjectControlType</name>
     <message>
         <source>Grabber/Scroller</source>
-        <translation type="unfinished"></translation>
+        <translation>Grijpen/scrollen</translation>
     </message>
     <message>
         <source>Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Absoluut</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick</translation>
     </message>
 </context>
 <context>
     <name>ObjectFlashOutputGroupBox</name>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Image width: %1, Flash %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbreedte: %1, Flash %2</translation>
     </message>
 </context>
 <context>
     <name>ObjectHtmlOutputGroupBox</name>
     <message>
         <source>HTML5</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML5</translation>
     </message>
     <message>
         <source>Image width: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbreedte: %1</translation>
     </message>
 </context>
 <context>
     <name>ObjectInputType</name>
     <message>
         <source>Individual Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afzonderlijke afbeeldingen</translation>
     </message>
     <message>
         <source>Image Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsstrook</translation>
     </message>
     <message>
         <source>QuickTime VR</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime VR</translation>
     </message>
     <message>
         <source>Image Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsreeks</translation>
     </message>
 </context>
 <context>
@@ -4405,775 +4409,782 @@ Some features may not work.</source>
     <message>
         <source>File: %1
 Size: %2 x %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand: %1
+Grootte: %2 x %3</translation>
     </message>
     <message>
         <source>Column %1, Row %2, State %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1, rij %2, status %3</translation>
     </message>
     <message>
         <source>Invert order</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgorde omkeren</translation>
     </message>
     <message>
         <source>Sort by filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op bestandsnaam</translation>
     </message>
     <message>
         <source>Move pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen verplaatsen</translation>
     </message>
     <message>
         <source>Looking for pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen zoeken</translation>
     </message>
     <message>
         <source>Adding pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen toevoegen</translation>
     </message>
     <message>
         <source>Add pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen toevoegen</translation>
     </message>
     <message>
         <source>Add Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen toevoegen</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) are no pictures and were left out:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand is geen afbeelding en is weggelaten:
+%1</numerusform>
+            <numerusform>%n bestanden zijn geen afbeeldingen en zijn weggelaten:
+%1</numerusform>
         </translation>
     </message>
     <message>
         <source>Light Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtbak</translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s) could not be read and are shown as placeholders:
 %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n afbeelding kon niet worden gelezen en wordt als tijdelijke aanduiding getoond:
+%1</numerusform>
+            <numerusform>%n afbeeldingen konden niet worden gelezen en worden als tijdelijke aanduiding getoond:
+%1</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen verwijderen</translation>
     </message>
 </context>
 <context>
     <name>ObjectMainWindow</name>
     <message>
         <source>Not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niet beschikbaar.</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished">&amp;Nieuw</translation>
+        <translation>&amp;Nieuw</translation>
     </message>
     <message>
         <source>Create a new project.</source>
-        <translation type="unfinished">Een nieuw project maken.</translation>
+        <translation>Een nieuw project maken.</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen...</translation>
     </message>
     <message>
         <source>Open project.</source>
-        <translation type="unfinished">Project openen.</translation>
+        <translation>Project openen.</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan</translation>
     </message>
     <message>
         <source>Save project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Project opslaan.</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als...</translation>
     </message>
     <message>
         <source>Save project with a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Project onder een andere naam opslaan.</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Save as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Als standaard opslaan</translation>
     </message>
     <message>
         <source>Save the current settings as default.</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige instellingen als standaard opslaan.</translation>
     </message>
     <message>
         <source>&amp;Reset Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard he&amp;rstellen</translation>
     </message>
     <message>
         <source>Reset current default settings to the systems default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige standaardinstellingen terugzetten naar de standaardinstellingen van het systeem.</translation>
     </message>
     <message>
         <source>Save as Droplet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als droplet...</translation>
     </message>
     <message>
         <source>Save as a Droplet</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als droplet</translation>
     </message>
     <message>
         <source>Save as Template...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als sjabloon...</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen...</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over %1</translation>
     </message>
     <message>
         <source>Online &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Online &amp;help</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates</translation>
     </message>
     <message>
         <source>Skin Editor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin-editor...</translation>
     </message>
     <message>
         <source>Launch the Skin Editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>De skin-editor starten.</translation>
     </message>
     <message>
         <source>Ctrl+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+K</translation>
     </message>
     <message>
         <source>Integrated Web Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïntegreerde webserver...</translation>
     </message>
     <message>
         <source>Show integrated web server window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster van de geïntegreerde webserver tonen.</translation>
     </message>
     <message>
         <source>Camera/Turntable Control...</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera-/draaitafelbesturing...</translation>
     </message>
     <message>
         <source>Show camera and turntable control window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Venster voor camera- en draaitafelbesturing tonen.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Recente bestanden</translation>
     </message>
     <message>
         <source>New from Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw van sjabloon</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtra</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished">Bestand</translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Updating Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Project bijwerken</translation>
     </message>
     <message>
         <source>%1 project file (*.sfgr)</source>
-        <translation type="unfinished">%1-projectbestand (*.sfgr)</translation>
+        <translation>%1-projectbestand (*.sfgr)</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>Vaultlens project file (*.vlp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaultlens-projectbestand (*.vlp)</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished">Bestand openen</translation>
+        <translation>Bestand openen</translation>
     </message>
     <message>
         <source>Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu wissen</translation>
     </message>
     <message>
         <source>new_project</source>
-        <translation type="unfinished"></translation>
+        <translation>nieuw_project</translation>
     </message>
     <message>
         <source>Save %1 project file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-projectbestand opslaan</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-opgeslagen wijzigingen</translation>
     </message>
     <message>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Reset Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardinstellingen herstellen</translation>
     </message>
     <message>
         <source>Do you really want to reset your default settings to the system default settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u uw standaardinstellingen echt terugzetten naar de standaardinstellingen van het systeem?</translation>
     </message>
     <message>
         <source>Save as Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als sjabloon</translation>
     </message>
     <message>
         <source>Template name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sjabloonnaam</translation>
     </message>
     <message>
         <source>A template name cannot contain &quot;/&quot; or start with &quot;.&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een sjabloonnaam mag geen &quot;/&quot; bevatten en niet met &quot;.&quot; beginnen.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; bestaat al. Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>The project must be saved before exporting the first file.
 The project directory is used as the base for all exported files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het project moet worden opgeslagen voordat het eerste bestand wordt geëxporteerd.
+De projectmap dient als basis voor alle geëxporteerde bestanden.</translation>
     </message>
     <message>
         <source>Create All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles maken</translation>
     </message>
     <message>
         <source>This will recreate and overwrite all output files! Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee worden alle uitvoerbestanden opnieuw gemaakt en overschreven! Wilt u doorgaan?</translation>
     </message>
     <message>
         <source>Creating File %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand %1 maken</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoer</translation>
     </message>
     <message>
         <source>Capture Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoer opnemen</translation>
     </message>
     <message>
         <source>Select Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoer selecteren</translation>
     </message>
     <message>
         <source>Select the input format and images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het invoerformaat en de afbeeldingen selecteren.</translation>
     </message>
     <message>
         <source>Light Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtbak</translation>
     </message>
     <message>
         <source>Open the light table to add and rearrange images.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lichtbak openen om afbeeldingen toe te voegen en te herschikken.</translation>
     </message>
     <message>
         <source>Process Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen bewerken</translation>
     </message>
     <message>
         <source>Crop and manipulate images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen bijsnijden en bewerken.</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren</translation>
     </message>
     <message>
         <source>Convert images and create new project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen converteren en een nieuw project maken.</translation>
     </message>
     <message>
         <source>Viewing Parameters</source>
-        <translation type="unfinished">Weergaveparameters</translation>
+        <translation>Weergaveparameters</translation>
     </message>
     <message>
         <source>Change viewing parameters and default view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergaveparameters en standaardweergave wijzigen.</translation>
     </message>
     <message>
         <source>User Data</source>
-        <translation type="unfinished">Gebruikersgegevens</translation>
+        <translation>Gebruikersgegevens</translation>
     </message>
     <message>
         <source>Change user data fields (information added to the output file).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersgegevensvelden wijzigen (informatie die aan het uitvoerbestand wordt toegevoegd).</translation>
     </message>
     <message>
         <source>Hotspots</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspots</translation>
     </message>
     <message>
         <source>Change/Add hotspots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspots wijzigen/toevoegen.</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer</translation>
     </message>
     <message>
         <source>New Output Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw uitvoerformaat:</translation>
     </message>
     <message>
         <source>HTML5</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML5</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>QuickTime</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickTime</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Add new output format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw uitvoerformaat toevoegen.</translation>
     </message>
     <message>
         <source>Open after creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen na maken</translation>
     </message>
     <message>
         <source>Create all output files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle uitvoerbestanden maken.</translation>
     </message>
     <message>
         <source>Start Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginkolom</translation>
     </message>
     <message>
         <source>Start Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginrij</translation>
     </message>
     <message>
         <source>Start State</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginstatus</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/tijd</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>%L1 Hotspots defined</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 hotspots gedefinieerd</translation>
     </message>
     <message>
         <source>Project File</source>
-        <translation type="unfinished"></translation>
+        <translation>Projectbestand</translation>
     </message>
     <message>
         <source>Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsgrootte</translation>
     </message>
     <message>
         <source>%L1 x %L2</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 x %L2</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmetingen</translation>
     </message>
     <message>
         <source>%L1 Columns, %L2 Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 kolommen, %L2 rijen</translation>
     </message>
     <message>
         <source>Open the camera and turntable control.</source>
-        <translation type="unfinished"></translation>
+        <translation>De camera- en draaitafelbesturing openen.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>Close this project&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het venster van dit project sluiten.</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>Close every window and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle vensters sluiten en afsluiten.</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
 </context>
 <context>
     <name>ObjectOutputGroupBox</name>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameters</translation>
     </message>
     <message>
         <source>Create output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerbestand maken</translation>
     </message>
     <message>
         <source>Open output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerbestand openen</translation>
     </message>
     <message>
         <source>Remove output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerformaat verwijderen</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer</translation>
     </message>
     <message>
         <source>%L1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 MB</translation>
     </message>
     <message>
         <source>%L1 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 kB</translation>
     </message>
     <message>
         <source>File: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand: %1 (%2)</translation>
     </message>
     <message>
         <source>Create the output file &apos;%1&apos; now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uitvoerbestand &apos;%1&apos; nu maken?</translation>
     </message>
     <message>
         <source>The project must be saved before exporting the first file.
 The project directory is used as the base for all exported files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het project moet worden opgeslagen voordat het eerste bestand wordt geëxporteerd.
+De projectmap dient als basis voor alle geëxporteerde bestanden.</translation>
     </message>
     <message>
         <source>Create Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer maken</translation>
     </message>
     <message>
         <source>This will recreate and overwrite the file &apos;%1&apos;! Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee wordt het bestand &apos;%1&apos; opnieuw gemaakt en overschreven! Wilt u doorgaan?</translation>
     </message>
     <message>
         <source>auto</source>
-        <translation type="unfinished"></translation>
+        <translation>auto</translation>
     </message>
 </context>
 <context>
     <name>ObjectQtvrOutputGroupBox</name>
     <message>
         <source>QTVR</source>
-        <translation type="unfinished"></translation>
+        <translation>QTVR</translation>
     </message>
     <message>
         <source>Image width: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbreedte: %1</translation>
     </message>
 </context>
 <context>
     <name>OutputLevelsPanel</name>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisinstellingen</translation>
     </message>
     <message>
         <source>Enabled</source>
         <comment>multires</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ingeschakeld</translation>
     </message>
     <message>
         <source>Level Tile Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegelgrootte niveau:</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam:</translation>
     </message>
     <message>
         <source>tiles/img%c_l%r_%y_%x.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>tiles/img%c_l%r_%y_%x.jpg</translation>
     </message>
     <message>
         <source>tiles_$n/img%c_l%r_%y_%x.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>tiles_$n/img%c_l%r_%y_%x.jpg</translation>
     </message>
     <message>
         <source>tiles/img_%C/l%L/%00Y_%00X.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>tiles/img_%C/l%L/%00Y_%00X.jpg</translation>
     </message>
     <message>
         <source>tiles/img_%c/l_%l/c_%x/tile_%y.jpg</source>
-        <translation type="unfinished"></translation>
+        <translation>tiles/img_%c/l_%l/c_%x/tile_%y.jpg</translation>
     </message>
     <message>
         <source>Generate Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden genereren</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerde instellingen</translation>
     </message>
     <message>
         <source>Overlap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Overlap:</translation>
     </message>
     <message>
         <source>1 pixel overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pixel overlap</translation>
     </message>
     <message>
         <source>Add one pixel overlap to tiles to avoid visible seams.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén pixel overlap aan tegels toevoegen om zichtbare naden te voorkomen.</translation>
     </message>
     <message>
         <source>Raw Image Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen ruwe afbeeldingen:</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Bitmap Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmapgeheugen:</translation>
     </message>
     <message>
         <source>Download Queue Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte downloadwachtrij:</translation>
     </message>
     <message>
         <source>Decode Queue Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte decodeerwachtrij:</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaus</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte</translation>
     </message>
     <message>
         <source>Embed</source>
-        <translation type="unfinished"></translation>
+        <translation>Insluiten</translation>
     </message>
     <message>
         <source>Load at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden bij opstarten</translation>
     </message>
     <message>
         <source>Decode at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Decoderen bij opstarten</translation>
     </message>
     <message>
         <source>Cache at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachen bij opstarten</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Add new level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw niveau toevoegen.</translation>
     </message>
     <message>
         <source>Remove level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau verwijderen.</translation>
     </message>
     <message>
         <source>Add Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaus toevoegen</translation>
     </message>
     <message>
         <source>Automatically add levels?</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaus automatisch toevoegen?</translation>
     </message>
 </context>
 <context>
     <name>PSD</name>
     <message>
         <source>Not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende geheugen</translation>
     </message>
     <message>
         <source>No composite image. Please save with &apos;Maximize Compatibility&apos;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen samengestelde afbeelding. Sla op met &apos;Maximize Compatibility&apos;!</translation>
     </message>
 </context>
 <context>
     <name>PolygonViewMode</name>
     <message>
         <source>Always Hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd verborgen</translation>
     </message>
     <message>
         <source>Always Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd zichtbaar</translation>
     </message>
     <message>
         <source>Show Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige tonen</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles tonen</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgeschakeld</translation>
     </message>
 </context>
 <context>
     <name>QtvrAutoPlayType</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Draaien</translation>
     </message>
     <message>
         <source>Ping-Pong</source>
-        <translation type="unfinished"></translation>
+        <translation>Heen en weer</translation>
     </message>
     <message>
         <source>Rotate Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmaal draaien</translation>
     </message>
 </context>
 <context>
     <name>QuickTimeFile</name>
     <message>
         <source>the movie header is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>de filmheader is groter dan %1 MiB</translation>
     </message>
     <message>
         <source>the compressed movie header cannot be unpacked</source>
-        <translation type="unfinished"></translation>
+        <translation>de gecomprimeerde filmheader kan niet worden uitgepakt</translation>
     </message>
     <message>
         <source>the file ends inside an atom before any movie header</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand eindigt binnen een atom vóór enige filmheader</translation>
     </message>
     <message>
         <source>the file holds no movie header</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand bevat geen filmheader</translation>
     </message>
 </context>
 <context>
     <name>QuickTimeVrObjectFile</name>
     <message>
         <source>the movie has no QuickTime VR object tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>de film heeft geen QuickTime VR-objectsporen</translation>
     </message>
     <message>
         <source>its object description is missing or unreadable</source>
-        <translation type="unfinished"></translation>
+        <translation>de objectbeschrijving ontbreekt of is onleesbaar</translation>
     </message>
     <message>
         <source>its movie header is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>de filmheader is afgekapt</translation>
     </message>
     <message>
         <source>it has no picture track</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen afbeeldingsspoor</translation>
     </message>
     <message>
         <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>de objectbeschrijving geeft een raster van %1 x %2 x %3 afbeeldingen</translation>
     </message>
     <message>
         <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
-        <translation type="unfinished"></translation>
+        <translation>de objectbeschrijving geeft %1 x %2 x %3 x %4 = %5 afbeeldingen, maar het afbeeldingsspoor bevat er %6</translation>
     </message>
     <message numerus="yes">
         <source>%n picture(s) lie past the end of the file; the file is cut short</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n afbeelding ligt voorbij het einde van het bestand; het bestand is afgekapt</numerusform>
+            <numerusform>%n afbeeldingen liggen voorbij het einde van het bestand; het bestand is afgekapt</numerusform>
         </translation>
     </message>
 </context>
@@ -5181,924 +5192,925 @@ The project directory is used as the base for all exported files.</source>
     <name>ScalingType</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>With Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Met venster</translation>
     </message>
     <message>
         <source>No Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen rand</translation>
     </message>
     <message>
         <source>Exact Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact passend</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles tonen</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontaal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticaal</translation>
     </message>
 </context>
 <context>
     <name>SharpenParams</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen</translation>
     </message>
     <message>
         <source>Reset Sharpen Parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verscherpingsparameters herstellen.</translation>
     </message>
     <message>
         <source>Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveelheid:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Straal:</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <source>Threshold:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempel:</translation>
     </message>
     <message>
         <source>levels</source>
-        <translation type="unfinished"></translation>
+        <translation>niveaus</translation>
     </message>
 </context>
 <context>
     <name>Skin</name>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin</translation>
     </message>
     <message>
         <source>The file %1 is not a skin file: it holds no skin.xml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 is geen skinbestand: het bevat geen skin.xml.</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation type="unfinished">Fout: %1</translation>
+        <translation>Fout: %1</translation>
     </message>
     <message>
         <source>Error: %1
 Line %2, Column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: %1
+Regel %2, kolom %3</translation>
     </message>
 </context>
 <context>
     <name>SkinPreview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <source>The web engine that runs the preview stopped (exit code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>De webengine die het voorbeeld uitvoert is gestopt (afsluitcode %1).</translation>
     </message>
     <message>
         <source>The preview has no folder for its files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het voorbeeld heeft geen map voor zijn bestanden: %1</translation>
     </message>
     <message>
         <source>The player script could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spelerscript kon niet naar %1 worden geschreven.</translation>
     </message>
     <message>
         <source>Live Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Live voorbeeld</translation>
     </message>
     <message>
         <source>The skin could not be generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De skin kon niet worden gegenereerd: %1</translation>
     </message>
     <message>
         <source>The preview page could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De voorbeeldpagina kon niet worden geschreven: %1</translation>
     </message>
 </context>
 <context>
     <name>SkinProperties</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Pan Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan naar links</translation>
     </message>
     <message>
         <source>Pan Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan naar rechts</translation>
     </message>
     <message>
         <source>Tilt Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilt omhoog</translation>
     </message>
     <message>
         <source>Tilt Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilt omlaag</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzoomen</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzoomen</translation>
     </message>
     <message>
         <source>Go To URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar URL</translation>
     </message>
     <message>
         <source>Open next Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgend panorama openen</translation>
     </message>
     <message>
         <source>Default View</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardweergave</translation>
     </message>
     <message>
         <source>Move To Default View</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar standaardweergave</translation>
     </message>
     <message>
         <source>Move To View</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar weergave</translation>
     </message>
     <message>
         <source>Toggle Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm aan/uit</translation>
     </message>
     <message>
         <source>Enter Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm openen</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm verlaten</translation>
     </message>
     <message>
         <source>Set Element Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementpositie instellen</translation>
     </message>
     <message>
         <source>Change Element Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementpositie wijzigen</translation>
     </message>
     <message>
         <source>Toggle Element Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementpositie wisselen</translation>
     </message>
     <message>
         <source>Set Relative Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatieve positie instellen</translation>
     </message>
     <message>
         <source>Change Relative Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatieve positie wijzigen</translation>
     </message>
     <message>
         <source>Set Element Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementhoek instellen</translation>
     </message>
     <message>
         <source>Change Element Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementhoek wijzigen</translation>
     </message>
     <message>
         <source>Toggle Element Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementhoek wisselen</translation>
     </message>
     <message>
         <source>Start Auto Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch draaien starten</translation>
     </message>
     <message>
         <source>Stop Auto Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch draaien stoppen</translation>
     </message>
     <message>
         <source>Toggle Auto Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch draaien aan/uit</translation>
     </message>
     <message>
         <source>Set Element Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementschaal instellen</translation>
     </message>
     <message>
         <source>Change Element Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementschaal wijzigen</translation>
     </message>
     <message>
         <source>Toggle Element Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementschaal wisselen</translation>
     </message>
     <message>
         <source>Set Element Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementalfa instellen</translation>
     </message>
     <message>
         <source>Change Element Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementalfa wijzigen</translation>
     </message>
     <message>
         <source>Toggle Element Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementalfa wisselen</translation>
     </message>
     <message>
         <source>Hide Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element verbergen</translation>
     </message>
     <message>
         <source>Show Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element tonen</translation>
     </message>
     <message>
         <source>Video Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Video afspelen</translation>
     </message>
     <message>
         <source>Video Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Video stoppen</translation>
     </message>
     <message>
         <source>Video Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Video pauzeren</translation>
     </message>
     <message>
         <source>Video Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Video vooruit</translation>
     </message>
     <message>
         <source>Video Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Video achteruit</translation>
     </message>
     <message>
         <source>Toggle Element Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Zichtbaarheid element wisselen</translation>
     </message>
     <message>
         <source>Trigger Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik activeren</translation>
     </message>
     <message>
         <source>Set Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst instellen</translation>
     </message>
     <message>
         <source>Play Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Media afspelen</translation>
     </message>
     <message>
         <source>Stop Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Media stoppen</translation>
     </message>
     <message>
         <source>Pause Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Media pauzeren</translation>
     </message>
     <message>
         <source>Play/Pause Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Media afspelen/pauzeren</translation>
     </message>
     <message>
         <source>Activate Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Media activeren</translation>
     </message>
     <message>
         <source>Set Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume instellen</translation>
     </message>
     <message>
         <source>Change Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume wijzigen</translation>
     </message>
     <message>
         <source>Change Viewstate</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergavestatus wijzigen</translation>
     </message>
     <message>
         <source>Change Viewer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Viewermodus wijzigen</translation>
     </message>
     <message>
         <source>Change Polygon Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygoonmodus wijzigen</translation>
     </message>
     <message>
         <source>Init</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisatie</translation>
     </message>
     <message>
         <source>Viewer Init</source>
-        <translation type="unfinished"></translation>
+        <translation>Viewer-initialisatie</translation>
     </message>
     <message>
         <source>Mouse Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Muisklik</translation>
     </message>
     <message>
         <source>Mouse double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbelklik met muis</translation>
     </message>
     <message>
         <source>Pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingedrukt</translation>
     </message>
     <message>
         <source>Mouse Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Muisknop omlaag</translation>
     </message>
     <message>
         <source>Mouse Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Muisknop omhoog</translation>
     </message>
     <message>
         <source>Mouse Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Muis binnen</translation>
     </message>
     <message>
         <source>Mouse Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Muis buiten</translation>
     </message>
     <message>
         <source>Mouse Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Muis erboven</translation>
     </message>
     <message>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladen</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw laden</translation>
     </message>
     <message>
         <source>Loaded Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaus geladen</translation>
     </message>
     <message>
         <source>Reload Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaus opnieuw laden</translation>
     </message>
     <message>
         <source>Enter Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm openen</translation>
     </message>
     <message>
         <source>Exit Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm verlaten</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeren</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Deactiveren</translation>
     </message>
     <message>
         <source>Rotate</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Draaien</translation>
     </message>
     <message>
         <source>Scale</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schalen</translation>
     </message>
     <message>
         <source>Scale X</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schalen X</translation>
     </message>
     <message>
         <source>Scale Y</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schalen Y</translation>
     </message>
     <message>
         <source>Move X</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen X</translation>
     </message>
     <message>
         <source>Move Y</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen Y</translation>
     </message>
     <message>
         <source>Pan</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pan</translation>
     </message>
     <message>
         <source>Pan North</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pan noord</translation>
     </message>
     <message>
         <source>cos(Pan)</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>cos(Pan)</translation>
     </message>
     <message>
         <source>Tilt</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tilt</translation>
     </message>
     <message>
         <source>cos(Tilt)</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>cos(Tilt)</translation>
     </message>
     <message>
         <source>FoV</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beeldhoek</translation>
     </message>
     <message>
         <source>tan(FoV)</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>tan(FoV)</translation>
     </message>
     <message>
         <source>1/tan(FoV)</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>1/tan(FoV)</translation>
     </message>
     <message>
         <source>Mouse X</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muis X</translation>
     </message>
     <message>
         <source>Mouse Y</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Muis Y</translation>
     </message>
     <message>
         <source>Loading</source>
         <comment>modifier</comment>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Canvas</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Uiterlijk</translation>
     </message>
     <message>
         <source>Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Container</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechthoek</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding</translation>
     </message>
     <message>
         <source>SVG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-afbeelding</translation>
     </message>
     <message>
         <source>SWF File</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF-bestand</translation>
     </message>
     <message>
         <source>External Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe afbeelding</translation>
     </message>
     <message>
         <source>Hotspot Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspotsjabloon</translation>
     </message>
     <message>
         <source>Node Marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Knooppuntmarkering</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acties</translation>
     </message>
     <message>
         <source>Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiers</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogte:</translation>
     </message>
     <message>
         <source>Grid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster:</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>Boven:</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Links:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts:</translation>
     </message>
     <message>
         <source>Bottom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Onder:</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>This ID is already assigned to another element!</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze ID is al aan een ander element toegewezen!</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie:</translation>
     </message>
     <message>
         <source>x:</source>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>Anchor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anker:</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte:</translation>
     </message>
     <message>
         <source>Scaling:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaling:</translation>
     </message>
     <message>
         <source>Center:</source>
-        <translation type="unfinished"></translation>
+        <translation>Midden:</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoek:</translation>
     </message>
     <message>
         <source>Visible:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zichtbaar:</translation>
     </message>
     <message>
         <source>Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa:</translation>
     </message>
     <message>
         <source>Hand Cursor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Handcursor:</translation>
     </message>
     <message>
         <source>Hotspot Proxy ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot-proxy-ID:</translation>
     </message>
     <message>
         <source>Limit Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer beperken:</translation>
     </message>
     <message>
         <source>Do not use in Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gebruiken in Flash</translation>
     </message>
     <message>
         <source>Do not use in HTML5</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gebruiken in HTML5</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau:</translation>
     </message>
     <message>
         <source>Loop:</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhalen:</translation>
     </message>
     <message>
         <source>Download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden:</translation>
     </message>
     <message>
         <source>Export to first frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren naar eerste frame</translation>
     </message>
     <message>
         <source>Normal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal:</translation>
     </message>
     <message>
         <source>Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding:</translation>
     </message>
     <message>
         <source>Change Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding wijzigen</translation>
     </message>
     <message>
         <source>Change SWF File</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF-bestand wijzigen</translation>
     </message>
     <message>
         <source>SWF Files (*.swf)</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF-bestanden (*.swf)</translation>
     </message>
     <message>
         <source>Change SVG Image</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-afbeelding wijzigen</translation>
     </message>
     <message>
         <source>SVG Files (*.svg *.svgz)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-bestanden (*.svg *.svgz)</translation>
     </message>
     <message>
         <source>Size: %L1kb</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte: %L1kb</translation>
     </message>
     <message>
         <source>Change...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Masking:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskeren:</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeschakeld</translation>
     </message>
     <message>
         <source>Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrond:</translation>
     </message>
     <message>
         <source>Enabled:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeschakeld:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur:</translation>
     </message>
     <message>
         <source>Border:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand:</translation>
     </message>
     <message>
         <source>Radius:</source>
-        <translation type="unfinished"></translation>
+        <translation>Straal:</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst:</translation>
     </message>
     <message>
         <source>Align:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlijnen:</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centreren</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvullen</translation>
     </message>
     <message>
         <source>Word Wrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstterugloop</translation>
     </message>
     <message>
         <source>Auto Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische grootte</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuifbalk</translation>
     </message>
     <message>
         <source>Evaluate</source>
-        <translation type="unfinished"></translation>
+        <translation>Evalueren</translation>
     </message>
     <message>
         <source>Convert to Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar knop converteren</translation>
     </message>
     <message>
         <source>Mouse over:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muis erboven:</translation>
     </message>
     <message>
         <source>Selected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat:</translation>
     </message>
     <message>
         <source>PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>JPEG with Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG met alfa</translation>
     </message>
     <message>
         <source>Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteit:</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>laag</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>hoog</translation>
     </message>
     <message>
         <source>SWF:</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF:</translation>
     </message>
     <message>
         <source>Loading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden:</translation>
     </message>
     <message>
         <source>Unload SWF on hide</source>
-        <translation type="unfinished"></translation>
+        <translation>SWF ontladen bij verbergen</translation>
     </message>
     <message>
         <source>External URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe URL:</translation>
     </message>
     <message>
         <source>3D Distortion:</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-vervorming:</translation>
     </message>
     <message>
         <source>3D Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-afstand:</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Tour Node/Tag:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourknooppunt/tag:</translation>
     </message>
     <message>
         <source>Clone as Normal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonen als normaal:</translation>
     </message>
     <message>
         <source>Clone as Active:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonen als actief:</translation>
     </message>
 </context>
 <context>
     <name>SkinTree</name>
     <message>
         <source> (%L1,%L2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%L1,%L2)</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluiden</translation>
     </message>
     <message>
         <source> (Level: %L2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Niveau: %L2)</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Unlock in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontgrendelen in editor</translation>
     </message>
     <message>
         <source>Lock in Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrendelen in editor</translation>
     </message>
     <message>
         <source>Paste Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie plakken</translation>
     </message>
     <message>
         <source>Paste Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acties plakken</translation>
     </message>
     <message>
         <source>Paste Modifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier plakken</translation>
     </message>
     <message>
         <source>Paste Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiers plakken</translation>
     </message>
     <message>
         <source>Paste Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Element plakken</translation>
     </message>
     <message>
         <source>Paste Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementen plakken</translation>
     </message>
     <message>
         <source>Delete all Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle acties verwijderen</translation>
     </message>
     <message>
         <source>Delete all Modifiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle modifiers verwijderen</translation>
     </message>
 </context>
 <context>
@@ -6116,173 +6128,173 @@ Line %2, Column %3</source>
     <name>System</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>In bestandsbeheer tonen</translation>
     </message>
     <message>
         <source>Open in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen in Finder</translation>
     </message>
 </context>
 <context>
     <name>Tiling</name>
     <message>
         <source>A tile level has no width.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tegelniveau heeft geen breedte.</translation>
     </message>
     <message>
         <source>The level tile size must be at least 1 pixel.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tegelgrootte van een niveau moet minstens 1 pixel zijn.</translation>
     </message>
     <message>
         <source>Can not write tile &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan tegel &apos;%1&apos; niet schrijven</translation>
     </message>
     <message>
         <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het tegelniveau van %1 pixels breed is breder dan de afbeeldingen; het wordt %2 pixels breed geschreven.</translation>
     </message>
 </context>
 <context>
     <name>TransformParams</name>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inschakelen</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijsnijden</translation>
     </message>
     <message>
         <source>Individual Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Individuele verschuiving</translation>
     </message>
     <message>
         <source>Dewobble</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiebelcorrectie</translation>
     </message>
     <message>
         <source>Anchor Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankerafbeelding:</translation>
     </message>
     <message>
         <source>Offset Major:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdverschuiving:</translation>
     </message>
     <message>
         <source>Offset Minor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevenverschuiving:</translation>
     </message>
     <message>
         <source>Row Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijverschuiving</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergave</translation>
     </message>
     <message>
         <source>Helper Alpha:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa hulpbeeld:</translation>
     </message>
 </context>
 <context>
     <name>TreeScrollArea</name>
     <message>
         <source>Add sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid toevoegen</translation>
     </message>
 </context>
 <context>
     <name>UpdatePreviewWorker</name>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 kon niet worden gemaakt.</translation>
     </message>
     <message>
         <source>Not every image of the skin could be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet elke afbeelding van de skin kon worden geschreven.</translation>
     </message>
 </context>
 <context>
     <name>ZipFile</name>
     <message>
         <source>The ZIP member &quot;%1&quot; is damaged (CRC mismatch).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ZIP-lid &quot;%1&quot; is beschadigd (CRC komt niet overeen).</translation>
     </message>
     <message>
         <source>The archive has %1 members; a ZIP archive holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief heeft %1 leden; een ZIP-archief bevat er hoogstens %2.</translation>
     </message>
     <message>
         <source>The archive is larger than 4 GiB, more than a ZIP archive can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief is groter dan 4 GiB, meer dan een ZIP-archief kan bevatten.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven: %2</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet openen: %2</translation>
     </message>
     <message>
         <source>The archive uses ZIP64 extensions, which are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het archief gebruikt ZIP64-extensies; deze worden niet ondersteund.</translation>
     </message>
     <message>
         <source>The ZIP archive&apos;s directory is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map van het ZIP-archief is beschadigd.</translation>
     </message>
     <message>
         <source>The file is not a ZIP archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen ZIP-archief.</translation>
     </message>
     <message>
         <source>The ZIP archive is damaged at byte %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ZIP-archief is beschadigd bij byte %1.</translation>
     </message>
     <message>
         <source>The ZIP archive is truncated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ZIP-archief is afgekapt.</translation>
     </message>
     <message>
         <source>The ZIP archive is truncated: its directory is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ZIP-archief is afgekapt: de map ontbreekt.</translation>
     </message>
     <message>
         <source>The ZIP member &quot;%1&quot; has an unsafe name and was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ZIP-lid &quot;%1&quot; heeft een onveilige naam en is overgeslagen.</translation>
     </message>
     <message>
         <source>The ZIP archive is truncated in member &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ZIP-archief is afgekapt in lid &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The ZIP member &quot;%1&quot; uses compression method %2, which is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ZIP-lid &quot;%1&quot; gebruikt compressiemethode %2; deze wordt niet ondersteund.</translation>
     </message>
     <message>
         <source>The ZIP member &quot;%1&quot; declares an impossible size of %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ZIP-lid &quot;%1&quot; geeft een onmogelijke grootte van %2 bytes op.</translation>
     </message>
     <message>
         <source>The ZIP archive unpacks to more than %1 bytes; member &quot;%2&quot; was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ZIP-archief pakt uit tot meer dan %1 bytes; lid &quot;%2&quot; is overgeslagen.</translation>
     </message>
     <message>
         <source>The ZIP archive unpacks to more than %1 bytes; member &quot;%2&quot; was not unpacked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ZIP-archief pakt uit tot meer dan %1 bytes; lid &quot;%2&quot; is niet uitgepakt.</translation>
     </message>
     <message>
         <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het ZIP-lid &quot;%1&quot; pakt uit tot %2 bytes, meer dan de toegestane %3; het is overgeslagen.</translation>
     </message>
 </context>
 <context>
     <name>ZipMemberDevice</name>
     <message>
         <source>The packed data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ingepakte gegevens zijn beschadigd.</translation>
     </message>
 </context>
 </TS>
