@@ -17,10 +17,14 @@ test('the skin shows loading progress, texts with placeholders and drives the pl
     skin: true, config: { userdata: { title: 'Vase' } },
     delay: (url) => (/img_0_0_[4-7]/.test(url) ? 800 : 0),
   });
-  await m.page.waitForFunction(() => /^Loading [1-9]\d?%$/.test(skin._loading.textContent));
+  // Text and bar are read in one task: the delayed pictures may arrive
+  // between two reads on a busy machine.
+  const partial = await (await m.page.waitForFunction(() => {
+    const width = Math.round(skin._bar.getBoundingClientRect().width);
+    return /^Loading [1-9]\d?%$/.test(skin._loading.textContent) && width > 0 ? width : 0;
+  })).jsonValue();
+  assert.ok(partial < 100, `loading bar ${partial}`);
   const bar = () => m.page.evaluate(() => Math.round(skin._bar.getBoundingClientRect().width));
-  const partial = await bar();
-  assert.ok(partial > 0 && partial < 100, `loading bar ${partial}`);
   await m.page.waitForFunction(() => skin._loading.style.visibility === 'hidden');
   assert.strictEqual(await m.page.evaluate(() => player.getPercentLoaded()), 1);
   await m.page.waitForFunction(() => skin._loading.textContent === 'Loading 100%');
