@@ -260,7 +260,9 @@ void TestBwTurntableControl::hostileScriptsAreStopped()
     PtyTurntable table;
     table.setSilent(true);
     BwTurntableControl host;
-    host.setCallLimit(1000);
+    // Rows that expect another stop than the call limit get a long one, so
+    // a busy machine can't make time run out first.
+    host.setCallLimit(logged.contains(QLatin1String("longer than")) ? 1000 : 60000);
     QSignalSpy errors(&host, &BwTurntableControl::errorLog);
     QVERIFY(host.loadScript(script(text.contains(QLatin1String("%1")) ? text.arg(table.portName()) : text)));
     if (step)

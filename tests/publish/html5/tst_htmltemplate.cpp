@@ -122,6 +122,9 @@ private slots:
         QFETCH(QString, source);
         QFETCH(bool, form);
         QFETCH(QString, expected);
+        // Rows that expect another stop than the time limit get a long one,
+        // so a busy machine can't make time run out first.
+        TemplateScript::setTimeLimit(expected.contains(QLatin1String("longer than")) ? 1000 : 60000);
         HtmlTemplate htmlTemplate;
         htmlTemplate.prepareSrc(source);
         try {
