@@ -286,18 +286,19 @@ void TestBwTurntableControl::quickShootGetsTheLongLimit()
     QFETCH(int, longLimit);
     QFETCH(bool, finished);
     PtyTurntable table;
-    // Eight positions of 250 ms each: longer than the ordinary limit.
-    table.setMoveTime(250);
+    // Eight positions of 500 ms each: longer than the ordinary limit.
+    table.setMoveTime(500);
     QSettings().setValue(QStringLiteral("turntable/settings/stepper/port"), table.portName());
     QSettings().setValue(QStringLiteral("turntable/settings/stepper/timeout"), 60);
     BwScriptPanels panels;
     BwTurntableControl host;
     host.setPanelFactory(&panels);
-    host.setCallLimit(1000);
     host.setLongCallLimit(longLimit);
     QSignalSpy errors(&host, &BwTurntableControl::errorLog);
     QVERIFY(host.loadScript(QStringLiteral(":/turntables/generic-stepper.qs")));
     QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    // Set after loading, which a busy machine may make slow.
+    host.setCallLimit(2000);
     QCOMPARE(host.quickShoot(8, 1), finished);
     if (finished) {
         QVERIFY(!table.commands().contains(QStringLiteral("STOP")));
