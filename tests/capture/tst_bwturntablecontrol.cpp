@@ -213,10 +213,10 @@ void TestBwTurntableControl::sleepArguments()
 void TestBwTurntableControl::endlessScriptIsStopped()
 {
     BwTurntableControl host;
-    host.setCallLimit(200);
     QSignalSpy errors(&host, &BwTurntableControl::errorLog);
     QVERIFY(host.loadScript(script(QStringLiteral(
         "function exStep() { for (;;) {} }\nfunction exMoveTo() { return true; }"))));
+    host.setCallLimit(1000);
     QVERIFY(!host.step());
     QCOMPARE(errors.count(), 1);
     QVERIFY(host.moveTo(1, 0)); // the engine runs again
