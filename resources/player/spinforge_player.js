@@ -1818,6 +1818,8 @@
     }
     a.travelled += Math.abs(step);
     if (a.once && a.travelled >= 360) {
+      // A long frame may carry past the full turn: end where it began.
+      this.pan -= a.dir * (a.travelled - 360);
       this.pan = this.snap(this.pan, this.columnStep());
       a.on = false;
     }

@@ -217,6 +217,14 @@ test('automatic rotation starts, ping-pongs, runs once and stops on a drag', asy
     const m = await open({ columns: 4, config: { autorotate: { start: 0, onlyonce: 1, speed: 30 } } });
     await m.page.waitForFunction(() => !player.isAutorotating(), null, { timeout: 3000 });
     assert.strictEqual((await state(m.page)).column, 0);
+    // A frame that arrives late carries the turn past its end by more than
+    // half a column: it still ends at the start.
+    const late = await m.page.evaluate(() => {
+      player.beginAutorotate(30, true);
+      player.stepAutorotate((360 + 60) / player.autorotate.speed);
+      return { column: player.getCurrentColumn(), auto: player.isAutorotating() };
+    });
+    assert.deepStrictEqual(late, { column: 0, auto: false });
     await m.done();
   });
   await t.test('a viewer who prefers reduced motion gets none', async () => {
