@@ -128,32 +128,38 @@ test('Flash 8 joystick keeps turning while the pointer is held aside', async () 
 });
 
 // Keys step like the HTML5 player's: the left arrow to the next column, the
-// up arrow to the next row (after a click on the movie gives it the keys).
-for (const [key, expected] of [['ArrowLeft', slot(1, 0)], ['ArrowUp', slot(0, 1)]]) {
-  test(`Flash 8 key ${key} shows slot ${expected}`, async () => {
+// up arrow to the next row, Home back to the start view (after a click on
+// the movie gives it the keys). Each key is followed by the slot it shows.
+for (const steps of [[['ArrowLeft', slot(1, 0)]], [['ArrowUp', slot(0, 1)]], [['ArrowUp', slot(0, 1)], ['Home', slot(0, 0)]]]) {
+  const keys = steps.map(([key]) => key).join(' ');
+  test(`Flash 8 keys ${keys} show slot ${steps[steps.length - 1][1]}`, async () => {
     await withMovie('', slot(0, 0), async ({ page, waitFor, move }) => {
       await move(280, 200);
       await page.mouse.down();
       await page.mouse.up();
-      await page.keyboard.press(key);
-      await waitFor((s) => shows(s, expected), `key ${key}`);
+      for (const [key, expected] of steps) {
+        await page.keyboard.press(key);
+        await waitFor((s) => shows(s, expected), `key ${key}: slot ${expected}`);
+      }
     });
   });
 }
 
 // Automatic rotation turns the object without any input (speed 1: three
-// columns a second); ping-pong turns back at the last column instead of
-// going on to the first.
-for (const [mode, done] of [
-  ['rotate', (columns) => new Set(columns).size >= 4 || `columns ${columns}`],
-  ['pingpong', (columns) => {
+// columns a second; the fastest speeds share one stored delay); ping-pong
+// turns back at the last column instead of going on to the first.
+const turns = (columns) => new Set(columns).size >= 4 || `columns ${columns}`;
+for (const [mode, settings, done] of [
+  ['rotate', '', turns],
+  ['rotate at speed 20', '<autoplayspeed>20</autoplayspeed>', turns],
+  ['pingpong', '', (columns) => {
     const top = columns.findIndex((c) => c >= 30);
     const back = columns.findIndex((c, i) => i > top && c >= 10 && c <= 25);
     return (top >= 0 && back > top && !columns.slice(top, back).some((c) => c < 5)) || `columns ${columns}`;
   }],
 ]) {
   test(`Flash 8 auto play ${mode} turns the object without input`, async () => {
-    await withMovie(`<autoplay>${mode}</autoplay>`, -1, async ({ waitFor }) => {
+    await withMovie(`<autoplay>${mode.split(' ')[0]}</autoplay>${settings}`, -1, async ({ waitFor }) => {
       const columns = [];
       await waitFor((s) => {
         const c = columnShown(s, 0);

@@ -559,8 +559,20 @@ Actions mouseWheel()
     return a;
 }
 
-// Keys: arrows turn by one column or row, + and - zoom, Space starts or
-// stops the rotation.
+// obj.home(): the start view at the default zoom and centre.
+Actions homeMethod()
+{
+    Actions a;
+    a.set("obj.pc", P("obj.imgStartX"));
+    a.set("obj.pr", P("obj.imgStartY"));
+    a.set("obj.zoom", P("obj.zoomStart"));
+    a.set("obj.ox", B(F(0.5f), P("obj.centerX"), Actions::Subtract));
+    a.set("obj.oy", B(F(0.5f), P("obj.centerY"), Actions::Subtract));
+    return a;
+}
+
+// Keys: arrows turn by one column or row, + and - zoom, Home returns to the
+// start view, Space starts or stops the rotation.
 Actions keyDown()
 {
     Actions a;
@@ -575,6 +587,9 @@ Actions keyDown()
     a.num(0).op(Actions::Return);
     a.label("keys");
     a.set("obj.auto", N(0));
+    a.var("k").num(36).op(Actions::Equals2).op(Actions::Not).ifTrue("home");
+    a.run("obj", "home");
+    a.label("home");
     const auto sign = [](const QByteArray &flag, int direction) {
         return B(N(direction), B(N(2 * direction), P(flag), Actions::Multiply), Actions::Subtract);
     };
@@ -612,13 +627,16 @@ QByteArray frame3()
     for (const char *v : {"obj.centerX", "obj.centerY"})
         a.set(v, N(0));
     a.label("zoom");
-    a.set("obj.pc", P("obj.imgStartX"));
-    a.set("obj.pr", P("obj.imgStartY"));
+    a.set("obj.zoomStart", P("obj.zoom"));
+    a.code(setMethod("home", {}, homeMethod()));
+    a.run("obj", "home");
     a.set("obj.c", N(-1));
-    a.set("obj.ox", B(F(0.5f), P("obj.centerX"), Actions::Subtract));
-    a.set("obj.oy", B(F(0.5f), P("obj.centerY"), Actions::Subtract));
     a.set("obj.t", Actions().op(Actions::GetTime));
-    // Rotation speed: the stored delay gives back the speed, 30 degrees a second at 1.
+    // Rotation speed: the stored delay gives back the speed, 30 degrees a second
+    // at 1; a delay of 0 (speeds from 9.9 up) plays as 1.
+    a.path("obj.autodelay").ifTrue("delay");
+    a.set("obj.autodelay", N(1));
+    a.label("delay");
     a.local("speed", B(B(N(10), P("obj.autodelay"), Actions::Divide), F(0.1f), Actions::Subtract));
     a.set("obj.as", B(B(C("Math", "abs", {P("speed")}), P("obj.imgMaxX"), Actions::Multiply), N(12000), Actions::Divide));
     a.set("obj.ad", B(N(1), B(N(2), B(P("speed"), N(0), Actions::Less2), Actions::Multiply), Actions::Subtract));
