@@ -94,3 +94,12 @@ function distance(a, b) {
 }
 
 module.exports = { writeOutput, serve, decodePng, distance };
+
+// Colour of the fixture's picture of slot i (hue i * 47, saturation 200, value 180).
+function slotColour(i) {
+  const h = ((i * 47) % 360) / 60, s = 200 / 255, v = 180;
+  const c = v * s, x = c * (1 - Math.abs((h % 2) - 1)), m = v - c;
+  const rgb = [[c, x, 0], [x, c, 0], [0, c, x], [0, x, c], [x, 0, c], [c, 0, x]][Math.floor(h) % 6];
+  return rgb.map((value) => Math.round(value + m));
+}
+module.exports.slotColour = slotColour;

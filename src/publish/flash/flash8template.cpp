@@ -19,12 +19,37 @@ public:
         Play = 0x06, Stop = 0x07, Subtract = 0x0B, Multiply = 0x0C, Divide = 0x0D, Not = 0x12, Pop = 0x17, ToInteger = 0x18,
         GetVariable = 0x1C, SetVariable = 0x1D, GetProperty = 0x22, CallFunction = 0x3D, Return = 0x3E,
         Modulo = 0x3F, NewObject = 0x40, Add2 = 0x47, Equals2 = 0x49, GetMember = 0x4E, SetMember = 0x4F,
-        Less2 = 0x48, CallMethod = 0x52, BitAnd = 0x60
+        Less2 = 0x48, CallMethod = 0x52, BitAnd = 0x60, GetTime = 0x34, DefineLocal = 0x3C
     };
 
     Actions &op(Op code) { bytes += char(code); return *this; }
     Actions &str(const QByteArray &text) { bytes += fmPushStr(text); return *this; }
     Actions &num(qint32 value) { bytes += fmPushInt(value); return *this; }
+    Actions &flt(float value) { bytes += fmPushFloat(value); return *this; }
+    // Appends the records of a piece without labels (an expression).
+    Actions &code(const Actions &piece) { bytes += piece.bytes; return *this; }
+    // <dotted> = value: a variable, or a member of the object the path before the last dot names.
+    Actions &set(const QByteArray &dotted, const Actions &value)
+    {
+        const int dot = int(dotted.lastIndexOf('.'));
+        if (dot < 0)
+            return str(dotted).code(value).op(SetVariable);
+        return path(dotted.left(dot)).str(dotted.mid(dot + 1)).code(value).op(SetMember);
+    }
+    // A variable local to the function being built.
+    Actions &local(const QByteArray &name, const Actions &value) { return str(name).code(value).op(DefineLocal); }
+    // Pushes the result of object.method(args...), the object given as a dotted path.
+    Actions &call(const QByteArray &object, const QByteArray &method, const QList<Actions> &args = {})
+    {
+        for (auto it = args.crbegin(); it != args.crend(); ++it)
+            code(*it);
+        return num(int(args.size())).path(object).str(method).op(CallMethod);
+    }
+    // The same, discarding the result.
+    Actions &run(const QByteArray &object, const QByteArray &method, const QList<Actions> &args = {})
+    {
+        return call(object, method, args).op(Pop);
+    }
     Actions &var(const QByteArray &name) { return str(name).op(GetVariable); }
     // Pushes object.member, the object given as a dotted path of variables.
     Actions &path(const QByteArray &dotted)
@@ -60,13 +85,6 @@ public:
         bytes += code;
         return *this;
     }
-    // Calls a method of the object on the stack top's left: arguments must
-    // be pushed first, in reverse order.
-    Actions &callMethod(const QByteArray &object, const QByteArray &method, int count)
-    {
-        num(count).path(object).str(method).op(CallMethod);
-        return *this;
-    }
     Actions &gotoFrame(int index) { bytes += char(0x81); bytes += fmUInt16(2); bytes += fmUInt16(index); return *this; }
     Actions &gotoFrameOnStack() { bytes += char(0x9F); bytes += fmUInt16(1); bytes += '\0'; return *this; }
     Actions &getUrl() { bytes += char(0x9A); bytes += fmUInt16(1); bytes += '\0'; return *this; }
@@ -89,6 +107,19 @@ private:
     QVector<QPair<int, QByteArray>> fixups;
 };
 
+// Expression pieces: a dotted path, numbers, a string, a binary operation,
+// a method call's result.
+Actions P(const QByteArray &dotted) { return Actions().path(dotted); }
+Actions N(qint32 value) { return Actions().num(value); }
+Actions F(float value) { return Actions().flt(value); }
+Actions S(const QByteArray &text) { return Actions().str(text); }
+Actions B(const Actions &left, const Actions &right, Actions::Op op) { return Actions().code(left).code(right).op(op); }
+Actions C(const QByteArray &object, const QByteArray &method, const QList<Actions> &args = {})
+{
+    return Actions().call(object, method, args);
+}
+Actions Not(const Actions &value) { return Actions().code(value).op(Actions::Not); }
+
 // obj.<name> = <function>
 Actions setMethod(const QByteArray &name, const QList<QByteArray> &params, const Actions &body)
 {
@@ -97,17 +128,85 @@ Actions setMethod(const QByteArray &name, const QList<QByteArray> &params, const
     return a;
 }
 
+// flash.display.BitmapData.loadBitmap(name)
+Actions loadBitmap(const Actions &name)
+{
+    return C("flash.display.BitmapData", "loadBitmap", {name});
+}
+
+// Loading screen: a filled rectangle clip <name> of the loading bar's size
+// in the clip held by the local "L".
+Actions barRect()
+{
+    Actions a;
+    a.run("L", "createEmptyMovieClip", {P("name"), P("depth")});
+    a.local("m", Actions().var("L").var("name").op(Actions::GetMember));
+    a.set("m._x", P("pre_bar_rect.left"));
+    a.set("m._y", P("pre_bar_rect.top"));
+    a.run("m", "beginFill", {B(P("colour"), N(0xFFFFFF), Actions::BitAnd), P("alpha")});
+    a.run("m", "moveTo", {N(0), N(0)});
+    a.run("m", "lineTo", {P("pre_bar_rect.width"), N(0)});
+    a.run("m", "lineTo", {P("pre_bar_rect.width"), P("pre_bar_rect.height")});
+    a.run("m", "lineTo", {N(0), P("pre_bar_rect.height")});
+    a.run("m", "lineTo", {N(0), N(0)});
+    a.run("m", "endFill");
+    return a;
+}
+
+// obj.loading(): draws the loading screen, once, and shows how much of the
+// movie has arrived; the loading anchor places it in the window.
+Actions loadingScreen()
+{
+    Actions a;
+    a.path("_root.loading").ifTrue("update");
+    a.run("_root", "createEmptyMovieClip", {S("loading"), N(5)});
+    a.local("L", P("_root.loading"));
+    a.path("pre_image").op(Actions::Not).ifTrue("bar");
+    a.run("L", "createEmptyMovieClip", {S("image"), N(1)});
+    a.run("L.image", "attachBitmap", {loadBitmap(S("preloadimage")), N(1), S("auto"), N(1)});
+    a.set("L.image._x", P("pre_imagex"));
+    a.set("L.image._y", P("pre_imagey"));
+    a.label("bar");
+    a.run("obj", "barRect", {P("L"), S("back"), N(2), P("pre_bar_bgcolor"), P("pre_bar_bgalpha")});
+    a.run("obj", "barRect", {P("L"), S("bar"), N(3), P("pre_bar_color"), P("pre_bar_alpha")});
+    a.run("L", "createTextField", {S("text"), N(4), P("pre_text_rect.left"), P("pre_text_rect.top"), N(200), N(20)});
+    a.set("L.text.autoSize", S("left"));
+    a.set("L.text.selectable", N(0));
+    a.set("L.text.textColor", B(P("pre_text_fmt.color"), N(0xFFFFFF), Actions::BitAnd));
+    a.label("update");
+    a.local("p", Actions().code(B(B(N(100), C("_root", "getBytesLoaded"), Actions::Multiply),
+                                  C("_root", "getBytesTotal"), Actions::Divide)).op(Actions::ToInteger));
+    a.set("_root.loading.bar._xscale", P("p"));
+    a.set("_root.loading.text.text", B(B(S("Loading "), P("p"), Actions::Add2), S("%"), Actions::Add2));
+    a.local("n", Actions().path("pre_image_anchor").op(Actions::ToInteger));
+    a.local("b", C("_root.loading", "getBounds", {P("_root.loading")}));
+    a.set("_root.loading._x", B(B(B(P("n"), N(3), Actions::Modulo), B(P("obj.windowWidth"), P("b.xMax"), Actions::Subtract),
+                                  Actions::Multiply), N(2), Actions::Divide));
+    a.set("_root.loading._y", B(B(Actions().code(B(P("n"), N(3), Actions::Divide)).op(Actions::ToInteger),
+                                  B(P("obj.windowHeight"), P("b.yMax"), Actions::Subtract), Actions::Multiply),
+                                N(2), Actions::Divide));
+    return a;
+}
+
 QByteArray frame1()
 {
     Actions a;
-    a.str("Main").num(0).str("Object").op(Actions::NewObject).op(Actions::SetVariable);
-    a.str("obj").num(0).str("Object").op(Actions::NewObject).op(Actions::SetVariable);
-    a.bytes += setMethod("addController", {"file", "anchor", "alpha"}, Actions()).finish();
-    // Area hotspots by index: link and target.
+    for (const char *name : {"Main", "obj", "pre_text_fmt", "pre_text_rect", "pre_bar_rect"})
+        a.str(name).num(0).str("Object").op(Actions::NewObject).op(Actions::SetVariable);
+    a.code(setMethod("addController", {"file", "anchor", "alpha"}, Actions()));
+    // Area hotspots by index: link, target and title.
     Actions hotspot;
-    hotspot.var("obj").str("u").var("id").op(Actions::Add2).var("url").op(Actions::SetMember);
-    hotspot.var("obj").str("t").var("id").op(Actions::Add2).var("target").op(Actions::SetMember);
-    a.bytes += setMethod("addQtHotspot", {"id", "title", "url", "target"}, hotspot).finish();
+    const QList<QPair<QByteArray, QByteArray>> fields = {{"u", "url"}, {"t", "target"}, {"n", "title"}};
+    for (const auto &field : fields)
+        hotspot.var("obj").str(field.first).var("id").op(Actions::Add2).var(field.second).op(Actions::SetMember);
+    a.code(setMethod("addQtHotspot", {"id", "title", "url", "target"}, hotspot));
+    a.code(setMethod("barRect", {"L", "name", "depth", "colour", "alpha"}, barRect()));
+    a.code(setMethod("loading", {}, loadingScreen()));
+    Actions enter;
+    enter.path("pre_enabled").op(Actions::Not).ifTrue("end");
+    enter.run("obj", "loading");
+    enter.label("end");
+    a.var("_root").str("onEnterFrame").function({}, enter).op(Actions::SetMember);
     return a.finish() + '\0';
 }
 
@@ -125,115 +224,454 @@ QByteArray frame2()
     return a.finish() + '\0';
 }
 
-// Pushes flash.display.BitmapData.loadBitmap(prefix + row + "_" + column).
-void loadBitmap(Actions &a, const QByteArray &prefix, const QByteArray &row, const QByteArray &column)
+// Pieces of the view geometry: the zoom factor over the fitting size and a
+// window coordinate turned into a fraction of the picture.
+Actions zoomFactor() { return B(P("obj.zoom"), P("obj.zoomMin"), Actions::Divide); }
+Actions pictureFraction(const QByteArray &axis, const QByteArray &mouse, const QByteArray &size)
 {
-    a.str(prefix).path(row).op(Actions::Add2).str("_").op(Actions::Add2).path(column).op(Actions::Add2);
-    a.num(1).path("flash.display.BitmapData").str("loadBitmap").op(Actions::CallMethod);
+    return B(P("obj.o" + axis),
+             B(B(P(mouse), B(P(size), N(2), Actions::Divide), Actions::Subtract),
+               B(P(size), zoomFactor(), Actions::Multiply), Actions::Divide),
+             Actions::Add2);
 }
 
-// <name> = obj.index(start +/- int((mouse - down) * obj.imgMax<axis> / size) * (obj.rev<axis> ? -1 : 1),
-// obj.imgMax<axis>, obj.wrap<axis>), combine choosing + or -.
-void dragIndex(Actions &a, const QByteArray &name, const QByteArray &axis, const QByteArray &mouse,
-               const QByteArray &down, const QByteArray &start, const QByteArray &size, Actions::Op combine)
+// obj.index(v, n, w): v wrapped into 0..n-1 when w, else held there.
+Actions indexMethod()
 {
-    a.str(name).path("obj.wrap" + axis).path("obj.imgMax" + axis).path(start)
-        .path(mouse).path(down).op(Actions::Subtract)
-        .path("obj.imgMax" + axis).op(Actions::Multiply).path(size).op(Actions::Divide).op(Actions::ToInteger)
-        .num(1).num(2).path("obj.rev" + axis).op(Actions::Multiply).op(Actions::Subtract).op(Actions::Multiply)
-        .op(combine);
-    a.callMethod("obj", "index", 3).op(Actions::SetVariable);
+    Actions index;
+    index.var("w").op(Actions::Not).ifTrue("clamp");
+    index.var("v").var("n").op(Actions::Modulo).var("n").op(Actions::Add2).var("n").op(Actions::Modulo)
+        .op(Actions::Return);
+    index.label("clamp");
+    index.code(C("obj", "clamp", {P("v"), N(0), B(P("n"), N(1), Actions::Subtract)})).op(Actions::Return);
+    return index;
+}
+
+// obj.clamp(v, low, high)
+Actions clampMethod()
+{
+    Actions a;
+    a.var("v").var("low").op(Actions::Less2).op(Actions::Not).ifTrue("low");
+    a.var("low").op(Actions::Return);
+    a.label("low");
+    a.var("high").var("v").op(Actions::Less2).op(Actions::Not).ifTrue("high");
+    a.var("high").op(Actions::Return);
+    a.label("high");
+    a.var("v").op(Actions::Return);
+    return a;
+}
+
+// obj.show(): the view picture of the nearest column and row, scaled to the
+// window times the zoom, its centre at the picture fraction obj.ox, obj.oy.
+Actions showMethod()
+{
+    Actions a;
+    a.set("obj.pc", C("obj", "index", {P("obj.pc"), P("obj.imgMaxX"), P("obj.wrapX")}));
+    a.set("obj.pr", C("obj", "index", {P("obj.pr"), P("obj.imgMaxY"), P("obj.wrapY")}));
+    a.local("c", C("obj", "index", {C("Math", "round", {P("obj.pc")}), P("obj.imgMaxX"), P("obj.wrapX")}));
+    a.local("r", C("obj", "index", {C("Math", "round", {P("obj.pr")}), P("obj.imgMaxY"), P("obj.wrapY")}));
+    a.var("c").path("obj.c").op(Actions::Equals2).op(Actions::Not).ifTrue("load");
+    a.var("r").path("obj.r").op(Actions::Equals2).ifTrue("place");
+    a.label("load");
+    a.set("obj.c", P("c"));
+    a.set("obj.r", P("r"));
+    a.local("bmp", loadBitmap(B(B(B(S("img_"), P("r"), Actions::Add2), S("_"), Actions::Add2), P("c"), Actions::Add2)));
+    a.run("_root.view", "attachBitmap", {P("bmp"), N(1), S("auto"), N(1)});
+    a.set("obj.bw", P("bmp.width"));
+    a.set("obj.bh", P("bmp.height"));
+    a.label("place");
+    a.local("z", zoomFactor());
+    a.local("h", B(F(0.5f), P("z"), Actions::Divide));
+    for (const QByteArray axis : {"x", "y"}) {
+        const QByteArray size = axis == "x" ? "obj.windowWidth" : "obj.windowHeight";
+        a.set("obj.o" + axis, C("obj", "clamp", {P("obj.o" + axis), P("h"), B(N(1), P("h"), Actions::Subtract)}));
+        a.set("_root.view._" + axis + "scale",
+              B(B(B(N(100), P(size), Actions::Multiply), P("z"), Actions::Multiply),
+                P(axis == "x" ? "obj.bw" : "obj.bh"), Actions::Divide));
+        a.set("_root.view._" + axis, B(B(P(size), N(2), Actions::Divide),
+                                       B(B(P("obj.o" + axis), P(size), Actions::Multiply), P("z"), Actions::Multiply),
+                                       Actions::Subtract));
+    }
+    return a;
+}
+
+// obj.absolute(): the pointer's place across the window picks the column and row.
+Actions absoluteMethod()
+{
+    Actions a;
+    a.local("fx", C("obj", "clamp", {B(P("_root._xmouse"), P("obj.windowWidth"), Actions::Divide), N(0), F(0.9999f)}));
+    a.local("fy", C("obj", "clamp", {B(P("_root._ymouse"), P("obj.windowHeight"), Actions::Divide), N(0), F(0.9999f)}));
+    a.path("obj.swapXY").op(Actions::Not).ifTrue("swapped");
+    a.local("t", P("fx")).local("fx", P("fy")).local("fy", P("t"));
+    a.label("swapped");
+    a.path("obj.revX").op(Actions::Not).ifTrue("revX");
+    a.local("fx", B(N(1), P("fx"), Actions::Subtract));
+    a.label("revX");
+    a.path("obj.revY").op(Actions::Not).ifTrue("revY");
+    a.local("fy", B(N(1), P("fy"), Actions::Subtract));
+    a.label("revY");
+    a.set("obj.pc", C("Math", "floor", {B(P("fx"), P("obj.imgMaxX"), Actions::Multiply)}));
+    a.set("obj.pr", C("Math", "floor", {B(P("fy"), P("obj.imgMaxY"), Actions::Multiply)}));
+    a.run("obj", "show");
+    return a;
+}
+
+// obj.turn(ex, ey, k): turns by a pointer offset, k columns (rows) per
+// window width (height), with the axes swapped and reversed as set.
+Actions turnMethod()
+{
+    Actions a;
+    a.path("obj.swapXY").op(Actions::Not).ifTrue("swapped");
+    a.local("t", P("ex")).local("ex", P("ey")).local("ey", P("t"));
+    a.label("swapped");
+    const auto sign = [](const QByteArray &flag) { return B(N(1), B(N(2), P(flag), Actions::Multiply), Actions::Subtract); };
+    a.set("obj.pc", B(P("obj.pc"), B(B(B(B(P("ex"), P("obj.imgMaxX"), Actions::Multiply), P("obj.windowWidth"), Actions::Divide),
+                                       P("k"), Actions::Multiply), sign("obj.revX"), Actions::Multiply), Actions::Add2));
+    a.set("obj.pr", B(P("obj.pr"), B(B(B(B(P("ey"), P("obj.imgMaxY"), Actions::Multiply), P("obj.windowHeight"), Actions::Divide),
+                                       P("k"), Actions::Multiply), sign("obj.revY"), Actions::Multiply), Actions::Add2));
+    a.run("obj", "show");
+    return a;
+}
+
+// obj.hit(): index of the area hotspot under the pointer (the grey level of
+// the hotspot picture), 0 for none.
+Actions hitMethod()
+{
+    Actions a;
+    a.local("hr", P("obj.r"));
+    a.local("hc", P("obj.c"));
+    a.path("obj.hotspotGroups").num(32).op(Actions::BitAnd).op(Actions::Not).ifTrue("row");
+    a.local("hr", N(0));
+    a.label("row");
+    a.path("obj.hotspotGroups").num(16).op(Actions::BitAnd).op(Actions::Not).ifTrue("column");
+    a.local("hc", N(0));
+    a.label("column");
+    a.local("key", B(B(B(S("hs_"), P("hr"), Actions::Add2), S("_"), Actions::Add2), P("hc"), Actions::Add2));
+    a.local("m", Actions().var("obj").var("key").op(Actions::GetMember));
+    a.var("m").ifTrue("loaded");
+    a.local("m", loadBitmap(P("key")));
+    a.var("obj").var("key").var("m").op(Actions::SetMember);
+    a.label("loaded");
+    a.local("px", pictureFraction("x", "_root._xmouse", "obj.windowWidth"));
+    a.local("py", pictureFraction("y", "_root._ymouse", "obj.windowHeight"));
+    for (const char *v : {"px", "py"}) {
+        a.var(v).num(0).op(Actions::Less2).ifTrue("none");
+        a.var(v).num(1).op(Actions::Less2).op(Actions::Not).ifTrue("none");
+    }
+    a.code(B(C("m", "getPixel", {Actions().code(B(P("px"), P("m.width"), Actions::Multiply)).op(Actions::ToInteger),
+                                   Actions().code(B(P("py"), P("m.height"), Actions::Multiply)).op(Actions::ToInteger)}),
+             N(255), Actions::BitAnd)).op(Actions::Return);
+    a.label("none");
+    a.num(0).op(Actions::Return);
+    return a;
+}
+
+// obj.hover(): the title of the area hotspot under the pointer in a label
+// beside it, kept inside the window.
+Actions hoverMethod()
+{
+    Actions a;
+    a.local("n", Actions().var("obj").code(B(S("n"), C("obj", "hit"), Actions::Add2)).op(Actions::GetMember));
+    a.var("n").ifTrue("show");
+    a.set("_root.label._visible", N(0));
+    a.num(0).op(Actions::Return);
+    a.label("show");
+    a.set("_root.label.text", P("n"));
+    a.set("_root.label._visible", N(1));
+    a.local("x", B(P("_root._xmouse"), N(14), Actions::Add2));
+    a.path("obj.windowWidth").code(B(P("x"), N(180), Actions::Add2)).op(Actions::Less2).op(Actions::Not).ifTrue("fitsX");
+    a.local("x", C("Math", "max", {N(0), B(P("_root._xmouse"), N(186), Actions::Subtract)}));
+    a.label("fitsX");
+    a.local("y", B(P("_root._ymouse"), N(18), Actions::Add2));
+    a.path("obj.windowHeight").code(B(P("y"), N(20), Actions::Add2)).op(Actions::Less2).op(Actions::Not).ifTrue("fitsY");
+    a.local("y", C("Math", "max", {N(0), B(P("_root._ymouse"), N(26), Actions::Subtract)}));
+    a.label("fitsY");
+    a.set("_root.label._x", P("x"));
+    a.set("_root.label._y", P("y"));
+    return a;
+}
+
+// obj.zoomAt(zoom, x, y): zooms within the limits keeping the picture point
+// at the window point x, y in place.
+Actions zoomAtMethod()
+{
+    Actions a;
+    a.local("zoom", C("obj", "clamp", {P("zoom"), P("obj.zoomMin"), P("obj.zoomMax")}));
+    for (const QByteArray axis : {"x", "y"}) {
+        const QByteArray size = axis == "x" ? "obj.windowWidth" : "obj.windowHeight";
+        const Actions offset = B(P(axis), B(P(size), N(2), Actions::Divide), Actions::Subtract);
+        a.set("obj.o" + axis,
+              B(B(P("obj.o" + axis), B(offset, B(P(size), zoomFactor(), Actions::Multiply), Actions::Divide), Actions::Add2),
+                B(offset, B(P(size), B(P("zoom"), P("obj.zoomMin"), Actions::Divide), Actions::Multiply), Actions::Divide),
+                Actions::Subtract));
+    }
+    a.set("obj.zoom", P("zoom"));
+    a.run("obj", "show");
+    return a;
+}
+
+// obj.rotate(dt): automatic rotation by dt milliseconds; ping-pong and a
+// movie that does not wrap turn back or stop at the ends, a single turn
+// stops after one round.
+Actions rotateMethod()
+{
+    Actions a;
+    a.local("step", B(B(P("obj.as"), P("dt"), Actions::Multiply), P("obj.ad"), Actions::Multiply));
+    a.local("last", B(P("obj.imgMaxX"), N(1), Actions::Subtract));
+    a.path("obj.autoplay").num(2).op(Actions::Equals2).ifTrue("bounded");
+    a.path("obj.wrapX").ifTrue("round");
+    a.label("bounded");
+    a.local("next", B(P("obj.pc"), P("step"), Actions::Add2));
+    a.var("next").num(0).op(Actions::Less2).ifTrue("end");
+    a.var("last").var("next").op(Actions::Less2).ifTrue("end");
+    a.jump("inside");
+    a.label("end");
+    a.path("obj.autoplay").num(2).op(Actions::Equals2).ifTrue("back");
+    a.set("obj.pc", C("obj", "clamp", {P("next"), N(0), P("last")}));
+    a.set("obj.auto", N(0));
+    a.run("obj", "show");
+    a.num(0).op(Actions::Return);
+    a.label("back");
+    a.set("obj.ad", B(N(0), P("obj.ad"), Actions::Subtract));
+    a.var("next").num(0).op(Actions::Less2).ifTrue("low");
+    a.local("next", B(B(N(2), P("last"), Actions::Multiply), P("next"), Actions::Subtract));
+    a.jump("inside");
+    a.label("low");
+    a.local("next", B(N(0), P("next"), Actions::Subtract));
+    a.label("inside");
+    a.set("obj.pc", C("obj", "clamp", {P("next"), N(0), P("last")}));
+    a.jump("turned");
+    a.label("round");
+    a.set("obj.pc", B(P("obj.pc"), P("step"), Actions::Add2));
+    a.label("turned");
+    a.set("obj.tr", B(P("obj.tr"), C("Math", "abs", {P("step")}), Actions::Add2));
+    a.path("obj.autoplay").num(3).op(Actions::Equals2).op(Actions::Not).ifTrue("show");
+    a.path("obj.tr").path("obj.imgMaxX").op(Actions::Less2).ifTrue("show");
+    a.set("obj.pc", C("Math", "round", {P("obj.pc")}));
+    a.set("obj.auto", N(0));
+    a.label("show");
+    a.run("obj", "show");
+    return a;
+}
+
+// obj.tick(): every frame, the joystick turns by the pointer's offset from
+// where it was pressed, and the automatic rotation goes on.
+Actions tickMethod()
+{
+    Actions a;
+    a.local("now", Actions().op(Actions::GetTime));
+    a.local("dt", C("Math", "min", {N(100), B(P("now"), P("obj.t"), Actions::Subtract)}));
+    a.set("obj.t", P("now"));
+    a.path("obj.down").op(Actions::Not).ifTrue("auto");
+    a.path("obj.moved").op(Actions::Not).ifTrue("auto");
+    a.path("obj.mv").ifTrue("auto");
+    a.path("obj.control").num(2).op(Actions::Equals2).op(Actions::Not).ifTrue("auto");
+    a.run("obj", "turn", {B(P("_root._xmouse"), P("obj.dx"), Actions::Subtract), B(P("_root._ymouse"), P("obj.dy"), Actions::Subtract),
+                          B(N(2), P("dt"), Actions::Multiply), });
+    a.label("auto");
+    a.path("obj.auto").op(Actions::Not).ifTrue("end");
+    a.run("obj", "rotate", {P("dt")});
+    a.label("end");
+    return a;
+}
+
+Actions mouseDown()
+{
+    Actions a;
+    a.set("obj.auto", N(0));
+    a.set("obj.down", N(1));
+    a.set("obj.moved", N(0));
+    for (const char *v : {"dx", "lx"})
+        a.set(QByteArray("obj.") + v, P("_root._xmouse"));
+    for (const char *v : {"dy", "ly"})
+        a.set(QByteArray("obj.") + v, P("_root._ymouse"));
+    // Zoomed in, a drag moves the picture; with Shift it turns.
+    a.set("obj.mv", B(B(B(P("obj.zoomMin"), F(1.0001f), Actions::Multiply), P("obj.zoom"), Actions::Less2),
+                      Not(C("Key", "isDown", {N(16)})), Actions::BitAnd));
+    a.set("_root.label._visible", N(0));
+    a.path("obj.mv").ifTrue("end");
+    a.path("obj.control").num(3).op(Actions::Equals2).op(Actions::Not).ifTrue("end");
+    a.run("obj", "absolute");
+    a.label("end");
+    return a;
+}
+
+Actions mouseMove()
+{
+    Actions a;
+    a.path("obj.down").op(Actions::Not).ifTrue("hover");
+    a.local("ex", B(P("_root._xmouse"), P("obj.lx"), Actions::Subtract));
+    a.local("ey", B(P("_root._ymouse"), P("obj.ly"), Actions::Subtract));
+    a.path("obj.moved").ifTrue("moved");
+    a.code(B(C("Math", "abs", {B(P("_root._xmouse"), P("obj.dx"), Actions::Subtract)}),
+             C("Math", "abs", {B(P("_root._ymouse"), P("obj.dy"), Actions::Subtract)}), Actions::Add2))
+        .num(5).op(Actions::Less2).ifTrue("end");
+    a.set("obj.moved", N(1));
+    a.label("moved");
+    a.set("obj.lx", P("_root._xmouse"));
+    a.set("obj.ly", P("_root._ymouse"));
+    a.path("obj.mv").op(Actions::Not).ifTrue("turn");
+    a.set("obj.ox", B(P("obj.ox"), B(P("ex"), B(P("obj.windowWidth"), zoomFactor(), Actions::Multiply), Actions::Divide),
+                      Actions::Subtract));
+    a.set("obj.oy", B(P("obj.oy"), B(P("ey"), B(P("obj.windowHeight"), zoomFactor(), Actions::Multiply), Actions::Divide),
+                      Actions::Subtract));
+    a.run("obj", "show");
+    a.jump("end");
+    a.label("turn");
+    a.path("obj.control").num(3).op(Actions::Equals2).op(Actions::Not).ifTrue("relative");
+    a.run("obj", "absolute");
+    a.jump("end");
+    a.label("relative");
+    a.path("obj.control").num(2).op(Actions::Equals2).ifTrue("end");
+    a.run("obj", "turn", {P("ex"), P("ey"), N(1)});
+    a.jump("end");
+    a.label("hover");
+    a.run("obj", "hover");
+    a.label("end");
+    return a;
+}
+
+// The release ends a drag where the pointer is; a click without dragging
+// follows the link of the area hotspot under the mouse.
+Actions mouseUp()
+{
+    Actions a;
+    a.run("_root", "onMouseMove");
+    a.set("obj.down", N(0));
+    a.path("obj.moved").ifTrue("end");
+    a.local("i", C("obj", "hit"));
+    a.local("u", Actions().var("obj").code(B(S("u"), P("i"), Actions::Add2)).op(Actions::GetMember));
+    a.var("u").op(Actions::Not).ifTrue("end");
+    a.var("u").var("obj").code(B(S("t"), P("i"), Actions::Add2)).op(Actions::GetMember).getUrl();
+    a.label("end");
+    return a;
+}
+
+// The wheel zooms at the pointer.
+Actions mouseWheel()
+{
+    Actions a;
+    a.path("obj.zoomMin").path("obj.zoomMax").op(Actions::Less2).op(Actions::Not).ifTrue("end");
+    a.set("obj.auto", N(0));
+    a.run("obj", "zoomAt", {B(P("obj.zoom"), C("Math", "pow", {F(1.07f), P("delta")}), Actions::Multiply),
+                            P("_root._xmouse"), P("_root._ymouse")});
+    a.label("end");
+    return a;
+}
+
+// obj.home(): the start view at the default zoom and centre.
+Actions homeMethod()
+{
+    Actions a;
+    a.set("obj.pc", P("obj.imgStartX"));
+    a.set("obj.pr", P("obj.imgStartY"));
+    a.set("obj.zoom", P("obj.zoomStart"));
+    a.set("obj.ox", B(F(0.5f), P("obj.centerX"), Actions::Subtract));
+    a.set("obj.oy", B(F(0.5f), P("obj.centerY"), Actions::Subtract));
+    return a;
+}
+
+// Keys: arrows turn by one column or row, + and - zoom, Home returns to the
+// start view, Space starts or stops the rotation.
+Actions keyDown()
+{
+    Actions a;
+    a.local("k", C("Key", "getCode"));
+    a.local("ch", C("Key", "getAscii"));
+    a.var("k").num(32).op(Actions::Equals2).op(Actions::Not).ifTrue("keys");
+    a.path("obj.autoplay").num(2).op(Actions::Equals2).ifTrue("mode");
+    a.set("obj.autoplay", N(1));
+    a.label("mode");
+    a.set("obj.tr", N(0));
+    a.set("obj.auto", Not(P("obj.auto")));
+    a.num(0).op(Actions::Return);
+    a.label("keys");
+    a.set("obj.auto", N(0));
+    a.var("k").num(36).op(Actions::Equals2).op(Actions::Not).ifTrue("home");
+    a.run("obj", "home");
+    a.label("home");
+    const auto sign = [](const QByteArray &flag, int direction) {
+        return B(N(direction), B(N(2 * direction), P(flag), Actions::Multiply), Actions::Subtract);
+    };
+    const struct { int code; const char *target; const char *flag; int direction; } arrows[] = {
+        {37, "obj.pc", "obj.revX", 1}, {39, "obj.pc", "obj.revX", -1}, {38, "obj.pr", "obj.revY", 1}, {40, "obj.pr", "obj.revY", -1}};
+    for (const auto &arrow : arrows) {
+        const QByteArray skip = "k" + QByteArray::number(arrow.code);
+        a.var("k").num(arrow.code).op(Actions::Equals2).op(Actions::Not).ifTrue(skip);
+        a.set(arrow.target, B(C("Math", "round", {P(arrow.target)}), sign(arrow.flag, arrow.direction), Actions::Add2));
+        a.label(skip);
+    }
+    const struct { int first, second; float factor; } zooms[] = {{43, 61, 1.25f}, {45, 95, 0.8f}};
+    for (const auto &zoom : zooms) {
+        const QByteArray skip = "z" + QByteArray::number(zoom.first), go = "g" + QByteArray::number(zoom.first);
+        a.var("ch").num(zoom.first).op(Actions::Equals2).ifTrue(go);
+        a.var("ch").num(zoom.second).op(Actions::Equals2).op(Actions::Not).ifTrue(skip);
+        a.label(go);
+        a.run("obj", "zoomAt", {B(P("obj.zoom"), F(zoom.factor), Actions::Multiply),
+                                B(P("obj.windowWidth"), N(2), Actions::Divide), B(P("obj.windowHeight"), N(2), Actions::Divide)});
+        a.label(skip);
+    }
+    a.run("obj", "show");
+    return a;
 }
 
 QByteArray frame3()
 {
     Actions a;
     a.op(Actions::Stop);
-    a.var("obj").str("c").path("obj.imgStartX").op(Actions::SetMember);
-    a.var("obj").str("r").path("obj.imgStartY").op(Actions::SetMember);
-    a.num(1).str("view").callMethod("_root", "createEmptyMovieClip", 2).op(Actions::Pop);
-
-    // obj.show(): the view picture of obj.r, obj.c, scaled to the window.
-    Actions show;
-    show.str("bmp");
-    loadBitmap(show, "img_", "obj.r", "obj.c");
-    show.op(Actions::SetVariable);
-    show.num(1).str("auto").num(1).var("bmp").callMethod("_root.view", "attachBitmap", 4).op(Actions::Pop);
-    show.path("_root.view").str("_xscale").num(100).path("obj.windowWidth").op(Actions::Multiply)
-        .path("bmp.width").op(Actions::Divide).op(Actions::SetMember);
-    show.path("_root.view").str("_yscale").num(100).path("obj.windowHeight").op(Actions::Multiply)
-        .path("bmp.height").op(Actions::Divide).op(Actions::SetMember);
-    a.bytes += setMethod("show", {}, show).finish();
-    a.callMethod("obj", "show", 0).op(Actions::Pop);
-
-    Actions down;
-    down.var("obj").str("down").num(1).op(Actions::SetMember);
-    down.var("obj").str("moved").num(0).op(Actions::SetMember);
-    down.var("obj").str("dx").path("_root._xmouse").op(Actions::SetMember);
-    down.var("obj").str("dc").path("obj.c").op(Actions::SetMember);
-    down.var("obj").str("dy").path("_root._ymouse").op(Actions::SetMember);
-    down.var("obj").str("dr").path("obj.r").op(Actions::SetMember);
-    a.var("_root").str("onMouseDown").function({}, down).op(Actions::SetMember);
-
-    // obj.index(v, n, w): v wrapped into 0..n-1 when w, else held there.
-    Actions index;
-    index.var("w").op(Actions::Not).ifTrue("clamp");
-    index.var("v").var("n").op(Actions::Modulo).var("n").op(Actions::Add2).var("n").op(Actions::Modulo)
-        .op(Actions::Return);
-    index.label("clamp");
-    index.var("v").num(0).op(Actions::Less2).op(Actions::Not).ifTrue("low");
-    index.num(0).op(Actions::Return);
-    index.label("low");
-    index.var("v").var("n").op(Actions::Less2).ifTrue("fits");
-    index.var("n").num(1).op(Actions::Subtract).op(Actions::Return);
-    index.label("fits");
-    index.var("v").op(Actions::Return);
-    a.bytes += setMethod("index", {"v", "n", "w"}, index).finish();
-
-    // Dragging turns: one window width is one turn, one window height all rows;
-    // reversing flips the direction.
-    Actions move;
-    move.path("obj.down").op(Actions::Not).ifTrue("end");
-    dragIndex(move, "n", "X", "_root._xmouse", "obj.dx", "obj.dc", "obj.windowWidth", Actions::Subtract);
-    dragIndex(move, "m", "Y", "_root._ymouse", "obj.dy", "obj.dr", "obj.windowHeight", Actions::Add2);
-    move.var("n").path("obj.c").op(Actions::Equals2).op(Actions::Not).ifTrue("turn");
-    move.var("m").path("obj.r").op(Actions::Equals2).ifTrue("end");
-    move.label("turn");
-    move.var("obj").str("moved").num(1).op(Actions::SetMember);
-    move.var("obj").str("c").var("n").op(Actions::SetMember);
-    move.var("obj").str("r").var("m").op(Actions::SetMember);
-    move.callMethod("obj", "show", 0).op(Actions::Pop);
-    move.label("end");
-    a.var("_root").str("onMouseMove").function({}, move).op(Actions::SetMember);
-
-    // A click without dragging follows the link of the area hotspot under
-    // the mouse: the grey level of the hotspot picture is its index.
-    Actions up;
-    up.var("obj").str("down").num(0).op(Actions::SetMember);
-    up.path("obj.moved").ifTrue("end");
-    up.str("hr").path("obj.r").op(Actions::SetVariable);
-    up.str("hc").path("obj.c").op(Actions::SetVariable);
-    up.path("obj.hotspotGroups").num(32).op(Actions::BitAnd).op(Actions::Not).ifTrue("row");
-    up.str("hr").num(0).op(Actions::SetVariable);
-    up.label("row");
-    up.path("obj.hotspotGroups").num(16).op(Actions::BitAnd).op(Actions::Not).ifTrue("column");
-    up.str("hc").num(0).op(Actions::SetVariable);
-    up.label("column");
-    up.str("m");
-    loadBitmap(up, "hs_", "hr", "hc");
-    up.op(Actions::SetVariable);
-    up.str("i");
-    up.path("_root._ymouse").path("m.height").op(Actions::Multiply).path("obj.windowHeight").op(Actions::Divide)
-        .op(Actions::ToInteger);
-    up.path("_root._xmouse").path("m.width").op(Actions::Multiply).path("obj.windowWidth").op(Actions::Divide)
-        .op(Actions::ToInteger);
-    up.num(2).var("m").str("getPixel").op(Actions::CallMethod).num(255).op(Actions::BitAnd)
-        .op(Actions::SetVariable);
-    up.str("u").var("obj").str("u").var("i").op(Actions::Add2).op(Actions::GetMember).op(Actions::SetVariable);
-    up.var("u").op(Actions::Not).ifTrue("end");
-    up.var("u").var("obj").str("t").var("i").op(Actions::Add2).op(Actions::GetMember).getUrl();
-    up.label("end");
-    a.var("_root").str("onMouseUp").function({}, up).op(Actions::SetMember);
+    a.run("_root.loading", "removeMovieClip");
+    // Without zoom settings the view fits the window.
+    a.path("obj.zoomMin").ifTrue("zoom");
+    for (const char *v : {"obj.zoom", "obj.zoomMin", "obj.zoomMax"})
+        a.set(v, N(100));
+    for (const char *v : {"obj.centerX", "obj.centerY"})
+        a.set(v, N(0));
+    a.label("zoom");
+    a.set("obj.zoomStart", P("obj.zoom"));
+    a.code(setMethod("home", {}, homeMethod()));
+    a.run("obj", "home");
+    a.set("obj.c", N(-1));
+    a.set("obj.t", Actions().op(Actions::GetTime));
+    // Rotation speed: the stored delay gives back the speed, 30 degrees a second
+    // at 1; a delay of 0 (speeds from 9.9 up) plays as 1.
+    a.path("obj.autodelay").ifTrue("delay");
+    a.set("obj.autodelay", N(1));
+    a.label("delay");
+    a.local("speed", B(B(N(10), P("obj.autodelay"), Actions::Divide), F(0.1f), Actions::Subtract));
+    a.set("obj.as", B(B(C("Math", "abs", {P("speed")}), P("obj.imgMaxX"), Actions::Multiply), N(12000), Actions::Divide));
+    a.set("obj.ad", B(N(1), B(N(2), B(P("speed"), N(0), Actions::Less2), Actions::Multiply), Actions::Subtract));
+    a.set("obj.auto", B(N(0), P("obj.autoplay"), Actions::Less2));
+    a.set("obj.tr", N(0));
+    a.run("_root", "createEmptyMovieClip", {S("view"), N(1)});
+    a.run("_root", "createTextField", {S("label"), N(3), N(0), N(0), N(180), N(20)});
+    a.set("_root.label.background", N(1));
+    a.set("_root.label.backgroundColor", N(0xFFFFFF));
+    a.set("_root.label.border", N(1));
+    a.set("_root.label.wordWrap", N(1));
+    a.set("_root.label.selectable", N(0));
+    a.set("_root.label._visible", N(0));
+    a.code(setMethod("clamp", {"v", "low", "high"}, clampMethod()));
+    a.code(setMethod("index", {"v", "n", "w"}, indexMethod()));
+    a.code(setMethod("show", {}, showMethod()));
+    a.code(setMethod("absolute", {}, absoluteMethod()));
+    a.code(setMethod("turn", {"ex", "ey", "k"}, turnMethod()));
+    a.code(setMethod("hit", {}, hitMethod()));
+    a.code(setMethod("hover", {}, hoverMethod()));
+    a.code(setMethod("zoomAt", {"zoom", "x", "y"}, zoomAtMethod()));
+    a.code(setMethod("rotate", {"dt"}, rotateMethod()));
+    a.code(setMethod("tick", {}, tickMethod()));
+    a.code(setMethod("onMouseWheel", {"delta"}, mouseWheel()));
+    a.code(setMethod("onKeyDown", {}, keyDown()));
+    a.run("obj", "show");
+    a.run("Mouse", "addListener", {P("obj")});
+    a.run("Key", "addListener", {P("obj")});
+    const QList<QPair<QByteArray, Actions>> handlers = {
+        {"onMouseDown", mouseDown()}, {"onMouseMove", mouseMove()}, {"onMouseUp", mouseUp()}};
+    for (const auto &handler : handlers)
+        a.var("_root").str(handler.first).function({}, handler.second).op(Actions::SetMember);
+    Actions tick;
+    tick.run("obj", "tick");
+    a.var("_root").str("onEnterFrame").function({}, tick).op(Actions::SetMember);
     return a.finish() + '\0';
 }
 

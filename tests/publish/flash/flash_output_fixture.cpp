@@ -2,7 +2,9 @@
 // default skin into the folder given as the first argument:
 // out/movie.swf and out/movie.html. The second argument is the Flash
 // version (8 or 9); a third argument "tiles" embeds the pictures as tiles
-// of one level.
+// of one level. A third argument starting with "<" holds settings: its
+// "control" element becomes the project's control node, the rest is added
+// to the Flash output item.
 
 #include "flashfixture.h"
 #include "foundation/bwprogress.h"
@@ -10,6 +12,7 @@
 #include "testprogress.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTextStream>
 
 int main(int argc, char **argv)
@@ -24,7 +27,14 @@ int main(int argc, char **argv)
     if (argc > 3 && QByteArray(argv[3]) == "tiles")
         skin += QStringLiteral("<leveltileenabled>1</leveltileenabled><leveltilesize>128</leveltilesize>"
                                "<leveltile><width>320</width><embed>1</embed></leveltile>");
-    auto project = FlashFixture::makeProject(folder, 36, 3, 320, 240, QString::fromLatin1(argv[2]).toInt(), skin);
+    QString control;
+    if (argc > 3 && argv[3][0] == '<') {
+        QString settings = QString::fromUtf8(argv[3]);
+        const QRegularExpression node(QStringLiteral("<control>.*</control>"));
+        control = node.match(settings).captured();
+        skin += settings.remove(node);
+    }
+    auto project = FlashFixture::makeProject(folder, 36, 3, 320, 240, QString::fromLatin1(argv[2]).toInt(), skin, control);
     if (!project)
         return 3;
     PrintingProgress progress;

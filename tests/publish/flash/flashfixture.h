@@ -36,20 +36,21 @@ inline QImage hotspotMask(int w, int h, int index)
     return mask;
 }
 
-// extra: more elements of the flash item.
+// extra: more elements of the flash item; control: the project's control node.
 inline std::unique_ptr<BwObjectProject> makeProject(const QString &folder, int columns, int rows, int w, int h,
-                                                    int version, const QString &extra = QString())
+                                                    int version, const QString &extra = QString(),
+                                                    const QString &control = QString())
 {
     PublishFixture::initMaps();
     auto project = std::make_unique<BwObjectProject>();
     const QString config = QStringLiteral(
-        "<spinforgeconfig><object><input><columns>%1</columns><rows>%2</rows></input>"
+        "<spinforgeconfig><object><input><columns>%1</columns><rows>%2</rows></input>%7"
         "<hotspots><enabled>1</enabled><hotspot><type>area</type><id>1</id><title>Left &lt;br/&gt;third &amp; more</title>"
         "<url>https://example.com/left</url><target>_blank</target></hotspot></hotspots>"
         "<output><flash><filename>out/movie.swf</filename><version>%3</version>"
         "<windowwidth>%4</windowwidth><windowheight>%5</windowheight>%6"
         "<html><filename>out/$n.html</filename></html></flash></output></object></spinforgeconfig>")
-        .arg(columns).arg(rows).arg(version).arg(w).arg(h).arg(extra);
+        .arg(columns).arg(rows).arg(version).arg(w).arg(h).arg(extra, control);
     if (project->initFromConfigString(config) != 0)
         return nullptr;
     project->fileName = folder + QStringLiteral("/movie.sfgr");

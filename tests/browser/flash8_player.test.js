@@ -1,0 +1,257 @@
+'use strict';
+// The Flash 8 player plays what its writer stores, as the HTML5 player does
+// for the same settings: swapped drag axes, the control types, automatic
+// rotation, zoom, the loading screen and hotspot titles. The movie is the
+// fixture's 36 x 3 project (320 x 240 pictures, an area hotspot with a
+// title in the left half); screenshots are compared with slot colours.
+const test = require('node:test');
+const assert = require('node:assert');
+const path = require('node:path');
+const os = require('node:os');
+const { launchBrowser } = require('./launch');
+const { writeOutput, serve, decodePng, distance, slotColour } = require('./flash_harness');
+
+const COLUMNS = 36;
+const TOLERANCE = 24;
+const slot = (column, row) => row * COLUMNS + column;
+
+// Opens the Flash 8 movie written with the settings (elements of the output
+// item, and a "control" element for the project) and waits for its start
+// view; run gets the page, the movie's box, shot() (a decoded screenshot
+// in movie coordinates) and waitFor(test, what) polling screenshots until
+// test accepts one.
+async function withMovie(settings, startSlot, run, { serveWith } = {}) {
+  const out = writeOutput(8, settings);
+  const server = await (serveWith ? serveWith(out) : serve(out));
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
+    const problems = [];
+    page.on('console', (msg) => { if (msg.type() === 'error') problems.push(msg.text()); });
+    page.on('pageerror', (err) => problems.push(err.message));
+    await page.goto(`http://127.0.0.1:${server.address().port}/movie.html`, { waitUntil: 'load' });
+    const player = page.locator('ruffle-object, ruffle-embed, ruffle-player').first();
+    await player.waitFor({ timeout: 20000 });
+    const box = await player.boundingBox();
+    const shot = async () => {
+      const png = decodePng(await page.screenshot());
+      return { pixel: (x, y) => png.pixel(Math.round(box.x + x), Math.round(box.y + y)) };
+    };
+    const waitFor = async (accept, what, tries = 150) => {
+      let seen = null;
+      for (let i = 0; i < tries; i++) {
+        seen = await shot();
+        const verdict = accept(seen);
+        if (verdict === true) return seen;
+        if (verdict !== false && verdict !== undefined) seen.verdict = verdict;
+        await page.waitForTimeout(100);
+      }
+      await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-flash8-${what.replace(/\W+/g, '-')}.png`) });
+      assert.fail(`${what}: last seen ${seen && seen.verdict !== undefined ? seen.verdict : seen.pixel(PROBE.x, PROBE.y)}`);
+    };
+    const move = async (x, y) => page.mouse.move(box.x + x, box.y + y);
+    if (startSlot >= 0) await waitFor((s) => shows(s, startSlot), `start view ${startSlot}`);
+    await run({ page, box, shot, waitFor, move });
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+// The probe: right of every slot's white bar.
+const PROBE = { x: 250, y: 60 };
+const shows = (s, i) => distance(s.pixel(PROBE.x, PROBE.y), slotColour(i)) <= TOLERANCE;
+// The column of the row whose colour is nearest the probe's, or -1.
+function columnShown(s, row) {
+  const seen = s.pixel(PROBE.x, PROBE.y);
+  let best = -1;
+  for (let c = 0; c < COLUMNS; c++) {
+    const d = distance(seen, slotColour(slot(c, row)));
+    if (d <= TOLERANCE && (best < 0 || d < distance(seen, slotColour(slot(best, row))))) best = c;
+  }
+  return best;
+}
+
+// A drag from (x, y) by (dx, dy) in steps of 10 px.
+async function drag(page, move, x, y, dx, dy) {
+  await move(x, y);
+  await page.mouse.down();
+  const steps = Math.max(Math.abs(dx), Math.abs(dy)) / 10;
+  for (let i = 1; i <= steps; i++) await move(x + dx * i / steps, y + dy * i / steps);
+  await page.mouse.up();
+}
+
+// One window width turns once round (36 columns), one window height spans
+// the three rows; a drag to the right goes to higher columns, a drag down to
+// higher rows, and swapping exchanges the axes.
+const SWAP = '<control><swapverticalhorizontal>1</swapverticalhorizontal></control>';
+for (const [name, settings, dx, dy, expected] of [
+  ['drag right turns to higher columns', '', 100, 0, slot(11, 0)],
+  ['swapped: drag right changes the row', SWAP, 100, 0, slot(0, 1)],
+  ['swapped: drag down turns the columns', SWAP, 0, 90, slot(10, 0)],
+]) {
+  test(`Flash 8 ${name}`, async () => {
+    await withMovie(settings, slot(0, 0), async ({ page, waitFor, move }) => {
+      await drag(page, move, 100, 60, dx, dy);
+      await waitFor((s) => shows(s, expected), `${name}: slot ${expected}`);
+    });
+  });
+}
+
+// The absolute controller: a press picks the column and row under the
+// pointer (three quarters across: column 27; five sixths down: row 2).
+test('Flash 8 absolute control shows the view under the pointer', async () => {
+  await withMovie('<control><type>absolute</type></control>', slot(0, 0), async ({ page, waitFor, move }) => {
+    await move(240, 200);
+    await page.mouse.down();
+    await waitFor((s) => shows(s, slot(27, 2)), 'absolute: slot 99');
+    await page.mouse.up();
+  });
+});
+
+// The joystick: an offset held from the press point keeps turning without
+// further moves.
+test('Flash 8 joystick keeps turning while the pointer is held aside', async () => {
+  await withMovie('<control><type>joystick</type></control>', slot(0, 0), async ({ page, waitFor, move }) => {
+    await move(200, 60);
+    await page.mouse.down();
+    await move(210, 60);
+    await move(260, 60);
+    const views = new Set();
+    await waitFor((s) => {
+      if (columnShown(s, 0) > 0) views.add(columnShown(s, 0));
+      return views.size >= 3 || `columns ${[...views]}`;
+    }, 'joystick turning');
+    await page.mouse.up();
+  });
+});
+
+// Keys step like the HTML5 player's: the left arrow to the next column, the
+// up arrow to the next row, Home back to the start view (after a click on
+// the movie gives it the keys). Each key is followed by the slot it shows.
+for (const steps of [[['ArrowLeft', slot(1, 0)]], [['ArrowUp', slot(0, 1)]], [['ArrowUp', slot(0, 1)], ['Home', slot(0, 0)]]]) {
+  const keys = steps.map(([key]) => key).join(' ');
+  test(`Flash 8 keys ${keys} show slot ${steps[steps.length - 1][1]}`, async () => {
+    await withMovie('', slot(0, 0), async ({ page, waitFor, move }) => {
+      await move(280, 200);
+      await page.mouse.down();
+      await page.mouse.up();
+      for (const [key, expected] of steps) {
+        await page.keyboard.press(key);
+        await waitFor((s) => shows(s, expected), `key ${key}: slot ${expected}`);
+      }
+    });
+  });
+}
+
+// Automatic rotation turns the object without any input (speed 1: three
+// columns a second; the fastest speeds share one stored delay); ping-pong
+// turns back at the last column instead of going on to the first.
+const turns = (columns) => new Set(columns).size >= 4 || `columns ${columns}`;
+for (const [mode, settings, done] of [
+  ['rotate', '', turns],
+  ['rotate at speed 20', '<autoplayspeed>20</autoplayspeed>', turns],
+  ['pingpong', '', (columns) => {
+    const top = columns.findIndex((c) => c >= 30);
+    const back = columns.findIndex((c, i) => i > top && c >= 10 && c <= 25);
+    return (top >= 0 && back > top && !columns.slice(top, back).some((c) => c < 5)) || `columns ${columns}`;
+  }],
+]) {
+  test(`Flash 8 auto play ${mode} turns the object without input`, async () => {
+    await withMovie(`<autoplay>${mode.split(' ')[0]}</autoplay>${settings}`, -1, async ({ waitFor }) => {
+      const columns = [];
+      await waitFor((s) => {
+        const c = columnShown(s, 0);
+        if (c >= 0 && c !== columns[columns.length - 1]) columns.push(c);
+        return done(columns);
+      }, `auto play ${mode}`, 300);
+    });
+  });
+}
+
+// Longest run of white pixels across the probe's row: the slot's bar, 4 px
+// wide at zoom 1.
+function barWidth(s) {
+  let best = 0, run = 0;
+  for (let x = 0; x < 320; x++) {
+    run = distance(s.pixel(x, PROBE.y), [255, 255, 255]) <= 40 ? run + 1 : 0;
+    best = Math.max(best, run);
+  }
+  return best;
+}
+
+// Zoom as the settings allow it: the wheel and the + key zoom in up to
+// twice the fitting size, and a default zoom of 2 starts zoomed in. Column
+// 20's bar (x 140, 4 px) then is about twice as wide.
+const ZOOM = '<allowzoom>1</allowzoom><zoommax>2</zoommax><control><startcolumn>20</startcolumn></control>';
+for (const [name, settings, act] of [
+  ['the wheel zooms in', ZOOM, async (page, move) => { await move(160, 120); await page.mouse.wheel(0, -100); }],
+  ['the + key zooms in', ZOOM, async (page, move, first) => {
+    if (first) { await move(280, 200); await page.mouse.down(); await page.mouse.up(); }
+    await page.keyboard.press('+');
+  }],
+  ['a default zoom of 2 starts zoomed in', ZOOM + '<zoomdefault>2</zoomdefault>', async () => {}],
+]) {
+  test(`Flash 8 zoom: ${name}`, async () => {
+    await withMovie(settings, slot(20, 0), async ({ page, shot, move }) => {
+      let width = 0;
+      for (let i = 0; i < 40 && width < 6; i++) {
+        await act(page, move, i === 0);
+        width = barWidth(await shot());
+      }
+      assert.ok(width >= 6 && width <= 10, `the bar is about twice as wide: ${width} px`);
+    });
+  });
+}
+
+// Zoomed in, a drag moves the enlarged picture with the pointer instead of
+// turning: column 20's bar (x 120 at zoom 2) follows a drag of 60 px.
+function barLeft(s) {
+  for (let x = 0; x < 320; x++) if (distance(s.pixel(x, PROBE.y), [255, 255, 255]) <= 40) return x;
+  return -1;
+}
+test('Flash 8 zoomed in, a drag moves the picture', async () => {
+  await withMovie(ZOOM + '<zoomdefault>2</zoomdefault>', slot(20, 0), async ({ page, shot, waitFor, move }) => {
+    const before = barLeft(await shot());
+    await drag(page, move, 100, 150, 60, 0);
+    await waitFor((s) => (Math.abs(barLeft(s) - (before + 60)) <= 3 && shows(s, slot(20, 0))) || `bar at ${barLeft(s)}, was ${before}`,
+      'zoomed drag');
+  });
+});
+
+// The title of the area hotspot under the pointer shows in a white label
+// of 180 x 20 pixels beside it.
+test('Flash 8 hotspot title shows on hover', async () => {
+  await withMovie('', slot(0, 0), async ({ waitFor, move }) => {
+    await move(50, 50);
+    await move(60, 60);
+    await waitFor((s) => {
+      let white = 0;
+      for (let y = 50; y < 110; y++) for (let x = 50; x < 290; x++) if (distance(s.pixel(x, y), [255, 255, 255]) <= 24) white++;
+      return white >= 2500 || `${white} white pixels`;
+    }, 'hotspot title');
+  });
+});
+
+// The loading screen shows while frames are missing: the movie is cut
+// after its first views, so the player never gets past loading. The bar
+// (default colours, at 10, 30) and the loading picture (slot 5's, at
+// 200, 100) are drawn.
+test('Flash 8 loading screen shows before the pictures', async () => {
+  const fs = require('node:fs');
+  const http = require('node:http');
+  const serveCut = async (out) => {
+    const movie = path.join(out, 'movie.swf');
+    const data = fs.readFileSync(movie);
+    fs.writeFileSync(movie, data.subarray(0, Math.floor(data.length / 4)));
+    return serve(out);
+  };
+  const settings = '<loading><enabled>1</enabled><image><filename>pictures/p5.jpg</filename><left>200</left><top>100</top></image></loading>';
+  await withMovie(settings, -1, async ({ waitFor }) => {
+    await waitFor((s) => {
+      const back = s.pixel(185, 35), picture = s.pixel(250, 150);
+      return (back[2] > 150 && back[0] < 160 && distance(picture, slotColour(5)) <= TOLERANCE) || `bar ${back}, picture ${picture}`;
+    }, 'loading screen');
+  }, { serveWith: serveCut });
+});
