@@ -167,7 +167,9 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
     actions += fmSetVarBool("obj.swapXY", control->swapVerticalHorizontal());
     const int controlType = control->controlType();
     actions += fmSetVarInt("obj.control", controlType == ObjectControlAbsolute ? 3 : controlType == ObjectControlJoystick ? 2 : 1);
-    actions += fmSetVarInt("obj.autodelay", int(std::floor(10.0 / (flash->autoPlaySpeed() + 0.1))));
+    // A speed of -0.1 would divide by zero: no finite delay, so the player's fastest.
+    const double autoDelay = std::floor(10.0 / (flash->autoPlaySpeed() + 0.1));
+    actions += fmSetVarInt("obj.autodelay", std::isfinite(autoDelay) ? int(qBound(-1e6, autoDelay, 1e6)) : 0);
     if (!flash->controllerFile().isEmpty()) {
         const int anchor = flash->controllerAnchor();
         actions += fmPushInt(flash->controllerAlpha());

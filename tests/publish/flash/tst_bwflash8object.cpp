@@ -89,6 +89,35 @@ private slots:
         QVERIFY(!block.contains("addController"));
     }
 
+    // The player works the speed back from a whole-number delay.
+    void autoPlayDelay_data()
+    {
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("speed 1") << 1.0 << 9;
+        QTest::newRow("speed 9.9") << 9.9 << 1;
+        QTest::newRow("speed -0.1 would divide by zero") << -0.1 << 0;
+    }
+
+    void autoPlayDelay()
+    {
+        QFETCH(double, speed);
+        QFETCH(int, delay);
+        QTemporaryDir dir;
+        auto project = FlashFixture::makeProject(dir.path(), 2, 1, 40, 30, 8);
+        FlashFixture::flashItem(project.get())->setAutoPlaySpeed(speed);
+        TestProgress progress;
+        QCOMPARE(createFlash8Object(project.get(), FlashFixture::flashItem(project.get()), &progress), 0);
+        FlashFile swf;
+        QVERIFY(swf.openFile(dir.filePath(QStringLiteral("out/movie.swf"))));
+        QByteArray block;
+        for (const FTag &tag : swf.tags) {
+            if (tag.code == FlashFile::DoAction && tag.data.contains("obj.autodelay"))
+                block = tag.data;
+        }
+        QVERIFY(block.contains(QByteArray("obj.autodelay") + '\0' + QByteArray::fromHex("96050007") + fmUInt32(delay)));
+    }
+
     // A picture of the view's size keeps its sharp edges; larger ones are reduced to the view.
     void viewPictures_data()
     {
