@@ -177,6 +177,8 @@ void TestLocalisedWindows::startIn(const QString &code)
     QSettings().setValue(QStringLiteral("general/language"), code);
     QVERIFY(installTranslations(configuredLanguage(), getLangPath()));
     QCOMPARE(currentLanguage, code);
+    // The project tables' display texts are translated when they are filled.
+    initObjectConfigMaps();
 }
 
 void TestLocalisedWindows::mainWindowTranslated_data()
