@@ -10,7 +10,7 @@ CMAKE_ARGS ?=
 # sample renderer) and the preview server.
 DEMO_TARGETS = spinforge sample_pictures spinforge-previewserve
 
-.PHONY: all deps deps-build configure configure-build build test demo fuzz clean
+.PHONY: all deps deps-build configure configure-build build test demo fuzz clean translations
 
 all: build
 
@@ -40,6 +40,10 @@ demo: configure-build
 	@echo "demo: building $(DEMO_TARGETS) with $(JOBS) jobs"
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target $(DEMO_TARGETS)
 	@scripts/demo $(BUILD_DIR)
+
+# Adds new texts of the sources to the catalogues and drops vanished ones.
+translations: configure
+	cmake --build $(BUILD_DIR) --target translations
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPINFORGE_FUZZ=ON

@@ -5,6 +5,7 @@
 #include "app/spinforgeapplication.h"
 #include "app/templatealerts.h"
 #include "app/translations.h"
+#include "foundation/bwsystemhelpers.h"
 #include "project/objectconfigmaps.h"
 #include "skin/skinconfigmaps.h"
 #ifdef SPINFORGE_LIVE_PREVIEW
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
 #endif
     QCoreApplication::setOrganizationName(QStringLiteral("DrVerhoek"));
     QCoreApplication::setApplicationName(QStringLiteral("Wheelcraft"));
+    restoreGeneralSettingsGroup();
     // Window managers find the icon through the desktop entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("spinforge"));
     qInstallMessageHandler(nullMessageOutput);

@@ -14,6 +14,13 @@ QString currentLanguage = QStringLiteral("en");
 
 namespace {
 
+// The catalogues installTranslations() installed last.
+QList<QTranslator *> &installedCatalogues()
+{
+    static QList<QTranslator *> catalogues;
+    return catalogues;
+}
+
 // A translator owned by the application, installed when its catalogue loads.
 bool installCatalogue(const QString &name, const QString &folder)
 {
@@ -23,6 +30,7 @@ bool installCatalogue(const QString &name, const QString &folder)
         return false;
     }
     QCoreApplication::installTranslator(translator);
+    installedCatalogues() << translator;
     return true;
 }
 
@@ -47,11 +55,19 @@ QString configuredLanguage()
 
 bool installTranslations(const QString &code, const QString &folder)
 {
+    // Another language replaces the one before.
+    for (QTranslator *translator : std::as_const(installedCatalogues())) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installedCatalogues().clear();
+    currentLanguage = QStringLiteral("en");
     const bool loaded = installCatalogue(QStringLiteral("spinforge_") + code, folder);
     if (loaded) {
         currentLanguage = code;
         installCatalogue(QStringLiteral("common_") + code, folder);
-        // The toolkit's own catalogues come with the system's Qt.
+        // The toolkit's own catalogues come with the system's Qt (Debian's
+        // qt6-translations-l10n) unless the folder holds them.
         if (!installCatalogue(QStringLiteral("qt_") + code, folder))
             installCatalogue(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     } else {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
@@ -120,4 +121,18 @@ void copyDirectory(const QDir &source, const QDir &destination)
 {
     QSet<QString> chain;
     copyTree(source, destination, chain);
+}
+
+void restoreGeneralSettingsGroup()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("General"));
+    const QStringList keys = settings.allKeys();
+    settings.endGroup();
+    for (const QString &key : keys) {
+        const QString stored = QStringLiteral("General/") + key;
+        const QVariant value = settings.value(stored);
+        settings.remove(stored);
+        settings.setValue(QStringLiteral("general/") + key, value);
+    }
 }

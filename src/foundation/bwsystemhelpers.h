@@ -25,3 +25,8 @@ void showInFinder(QWidget *widget, const QString &path);
 // Copies a folder tree (also out of the resources), replacing files of the
 // same name; errors of single copies are skipped.
 void copyDirectory(const QDir &source, const QDir &destination);
+
+// Qt's INI files store the settings group "general" as "[%General]", which
+// reads back as "General": moves those keys back under "general", where the
+// program reads and writes them. Call once after the application's name is set.
+void restoreGeneralSettingsGroup();

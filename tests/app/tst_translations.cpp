@@ -16,6 +16,8 @@ class TestTranslations : public QObject
 private slots:
     void install_data();
     void install();
+    void toolkitCatalogue_data();
+    void toolkitCatalogue();
     void settingNamesFolder();
     void logLine_data();
     void logLine();
@@ -30,7 +32,7 @@ void TestTranslations::install_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<Qt::LayoutDirection>("direction");
 
-    // Rows build on each other: catalogues stay installed.
+    // Each row replaces the catalogues of the row before.
     QTest::newRow("english has no catalogue") << "en" << false << "en" << "File" << Qt::LeftToRight;
     QTest::newRow("country falls back to language") << "de_DE" << true << "de_DE" << "Datei" << Qt::LeftToRight;
     QTest::newRow("right to left") << "fa" << true << "fa" << "پرونده" << Qt::RightToLeft;
@@ -44,6 +46,30 @@ void TestTranslations::install()
     QTEST(currentLanguage, "language");
     QTEST(QCoreApplication::translate("Main", "File"), "file");
     QTEST(QGuiApplication::layoutDirection(), "direction");
+}
+
+void TestTranslations::toolkitCatalogue_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("translated");
+    // The system has the toolkit's catalogues of all but Greek and Portuguese.
+    for (const char *code : {"ar", "de", "es", "fa", "fr", "it", "nl", "pl", "pt_BR", "ru", "sv", "uk", "zh_CN",
+                             "zh_TW"})
+        QTest::newRow(code) << QString::fromLatin1(code) << true;
+    QTest::newRow("el") << "el" << false;
+    QTest::newRow("pt") << "pt" << false;
+    QTest::newRow("de_AT finds de") << "de_AT" << true;
+}
+
+// The toolkit's own texts (file dialogs, standard buttons) follow the
+// interface language, with no toolkit catalogue in the embedded folder.
+void TestTranslations::toolkitCatalogue()
+{
+    QFETCH(QString, code);
+    QVERIFY(!QFile::exists(QStringLiteral(":/translations/qt_de.qm")));
+    QVERIFY(installTranslations(code, QStringLiteral(":/translations")));
+    const QString newFolder = QCoreApplication::translate("QFileDialog", "Create New Folder");
+    QTEST(newFolder != QLatin1String("Create New Folder"), "translated");
 }
 
 void TestTranslations::settingNamesFolder()

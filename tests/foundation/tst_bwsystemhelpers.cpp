@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -47,6 +49,7 @@ private slots:
     void copyDirectory_data();
     void copyDirectory();
     void copyDirectoryFromResources();
+    void generalSettingsSurviveARestart();
 };
 
 void TestBwSystemHelpers::initTestCase()
@@ -138,6 +141,34 @@ void TestBwSystemHelpers::copyDirectoryFromResources()
         for (const QString &name : expected)
             QCOMPARE(readFile(temp.filePath(name)), readFile(source + "/" + name));
     }
+}
+
+// The settings file as the previous run left it: Qt wrote the group "general"
+// as "[%General]", which a new run reads as "General".
+void TestBwSystemHelpers::generalSettingsSurviveARestart()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("DrVerhoek"));
+    QCoreApplication::setApplicationName(QStringLiteral("Wheelcraft"));
+    const QString path = QSettings().fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[%General]\nlanguage=de\nquitlastwindow=false\n\n[output]\nimmediatecreate=false\n");
+    }
+    QSettings().sync();
+    QCOMPARE(QSettings().value(QStringLiteral("General/language")).toString(), QStringLiteral("de"));
+
+    restoreGeneralSettingsGroup();
+    QSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("general/language")).toString(), QStringLiteral("de"));
+    QCOMPARE(settings.value(QStringLiteral("general/quitlastwindow")).toBool(), false);
+    QCOMPARE(settings.value(QStringLiteral("output/immediatecreate")).toBool(), false);
+    QVERIFY(!settings.contains(QStringLiteral("General/language")));
+    settings.sync();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.readAll().contains("[%General]\nlanguage=de"), qPrintable(path));
 }
 
 QTEST_GUILESS_MAIN(TestBwSystemHelpers)

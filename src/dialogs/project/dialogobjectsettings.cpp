@@ -7,6 +7,7 @@
 #include "skin/skin.h"
 
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -20,6 +21,8 @@
 #include <QTabWidget>
 #include <QTranslator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -208,7 +211,8 @@ void DialogObjectSettings::findLanguages()
 {
     m_language->clear();
     m_language->addItem(tr("System Default"), QString());
-    m_language->addItem(QStringLiteral("English ") + leftToRightOverride + QStringLiteral("(en)"), QStringLiteral("en"));
+    // Each language by its own name, as its catalogue gives it, and its code.
+    QList<QPair<QString, QString>> languages{{QStringLiteral("English"), QStringLiteral("en")}};
     const QDir folder(preferenceLanguagePath());
     const QStringList files =
         folder.entryList({QStringLiteral("spinforge_*.qm")}, QDir::Files, QDir::Name);
@@ -219,8 +223,20 @@ void DialogObjectSettings::findLanguages()
             name = catalogue.translate("CurrentLanguage", "English", "Name of the language in it's language");
         QString code = file.mid(10);
         code.remove(QStringLiteral(".qm"));
-        m_language->addItem(name + QLatin1Char(' ') + leftToRightOverride + QLatin1Char('(') + code + QLatin1Char(')'),
-                            code);
+        languages.append({name, code});
+    }
+    // By name, so that a reader finds the own one: Latin names first, then
+    // the other scripts, each in its alphabet's order; nameless ones last.
+    QCollator collator{QLocale::c()};
+    std::stable_sort(languages.begin(), languages.end(),
+                     [&collator](const QPair<QString, QString> &a, const QPair<QString, QString> &b) {
+                         if (a.first.isEmpty() != b.first.isEmpty())
+                             return b.first.isEmpty();
+                         return collator.compare(a.first, b.first) < 0;
+                     });
+    for (const auto &[name, code] : std::as_const(languages)) {
+        const QString shownName = name.isEmpty() ? QString() : name + QLatin1Char(' ');
+        m_language->addItem(shownName + leftToRightOverride + QLatin1Char('(') + code + QLatin1Char(')'), code);
     }
 }
 

@@ -41,6 +41,7 @@ private slots:
     void defaultsOfAnEmptyStore();
     void okWritesEveryKeyButLanguageAndUnchangedFolders();
     void languageChangeAsksForARestart();
+    void languagesByOwnName();
     void changedFolderIsStored();
     void resetWarningsActsAtOnce();
 };
@@ -95,6 +96,30 @@ void TestDialogObjectSettings::okWritesEveryKeyButLanguageAndUnchangedFolders()
     QCOMPARE(settings.value(QStringLiteral("versioncheck/enabledbeta")).toBool(), true);
     QCOMPARE(settings.value(QStringLiteral("webserver/port")).toInt(), 8123);
     QCOMPARE(settings.value(QStringLiteral("image/filter")).toInt(), 12);
+}
+
+// Each catalogue names its language in that language; the list is in the
+// order of those names, English among them.
+void TestDialogObjectSettings::languagesByOwnName()
+{
+    QSettings().setValue(QStringLiteral("general/languagepath"), QStringLiteral(":/languages"));
+    DialogObjectSettings dialog;
+    QComboBox *language = dialog.findChild<QComboBox *>("language");
+    QStringList items;
+    QStringList codes;
+    for (int i = 0; i < language->count(); ++i) {
+        items << language->itemText(i);
+        codes << language->itemData(i).toString();
+    }
+    const QStringList expected{QStringLiteral("System Default"),
+                               QStringLiteral("Deutsch \u202D(de)"),
+                               QStringLiteral("English \u202D(en)"),
+                               QStringLiteral("Português (Brasil) \u202D(pt_BR)"),
+                               QStringLiteral("Ελληνικά \u202D(el)"),
+                               QStringLiteral("العربية \u202D(ar)"),
+                               QStringLiteral("\u202D(sv)")};
+    QCOMPARE(items, expected);
+    QCOMPARE(codes, (QStringList{QString(), "de", "en", "pt_BR", "el", "ar", "sv"}));
 }
 
 void TestDialogObjectSettings::languageChangeAsksForARestart()

@@ -1,0 +1,308 @@
+#include "appfixture.h"
+#include "testpaths.h"
+#include "tscatalogue.h"
+
+#include "app/objectmainwindow.h"
+#include "app/objectoutputgroupbox.h"
+#include "app/translations.h"
+#include "dialogs/output/dialogobjectoutput.h"
+#include "dialogs/output/outputdialogs.h"
+#include "dialogs/project/dialogobjectinput.h"
+#include "dialogs/project/dialogobjectlighttable.h"
+#include "dialogs/project/dialogobjectsettings.h"
+#include "dialogs/project/dialogobjectuserdata.h"
+#include "dialogs/project/dialogobjectviewingparameter.h"
+#include "hotspots/dialogobjecthotspot.h"
+#include "imageprocessing/dialogimageprocessing.h"
+#include "project/bwobjectproject.h"
+#include "skin/skinconfigmaps.h"
+#include "skineditor/window/dialogskin2.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Builds one window to look at, given the main window of its project.
+using WindowMaker = std::function<QWidget *(ObjectMainWindow &)>;
+
+QString widgetName(const QWidget *widget, const QString &text)
+{
+    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(widget->metaObject()->className()), text);
+}
+
+// The text a button, label or group box shows; empty for the others.
+QString shownText(const QWidget *widget)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        auto *tool = qobject_cast<const QToolButton *>(button);
+        return tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly ? QString() : button->text();
+    }
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (auto *group = qobject_cast<const QGroupBox *>(widget))
+        return group->title();
+    return QString();
+}
+
+bool insideScrollArea(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(parent))
+            return true;
+    }
+    return false;
+}
+
+// Texts that do not fit their widget, and widgets that lie outside their
+// window, on the page the window shows now.
+QStringList layoutFaults(QWidget *window)
+{
+    QStringList faults;
+    const QRect area = window->rect();
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        const QString text = shownText(widget);
+        if (text.isEmpty() || !widget->isVisibleTo(window) || widget->window() != window)
+            continue;
+        const QSize needed = widget->minimumSizeHint();
+        auto *label = qobject_cast<QLabel *>(widget);
+        const int neededHeight = label && label->wordWrap() ? label->heightForWidth(label->width()) : needed.height();
+        if (widget->width() < needed.width() || widget->height() < neededHeight)
+            faults << QStringLiteral("%1 is %2x%3, needs %4x%5")
+                          .arg(widgetName(widget, text))
+                          .arg(widget->width())
+                          .arg(widget->height())
+                          .arg(needed.width())
+                          .arg(neededHeight);
+        const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        if (!insideScrollArea(widget, window) && !area.contains(place))
+            faults << QStringLiteral("%1 at %2,%3 %4x%5 is outside the window's %6x%7")
+                          .arg(widgetName(widget, text))
+                          .arg(place.x())
+                          .arg(place.y())
+                          .arg(place.width())
+                          .arg(place.height())
+                          .arg(area.width())
+                          .arg(area.height());
+    }
+    return faults;
+}
+
+// The faults of every page of every tab widget of the window.
+QStringList allLayoutFaults(QWidget *window)
+{
+    QStringList faults = layoutFaults(window);
+    QStringList seen = faults;
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+        if (!tabs->isVisibleTo(window))
+            continue;
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (page == shown)
+                continue;
+            tabs->setCurrentIndex(page);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            for (const QString &fault : layoutFaults(window)) {
+                if (seen.contains(fault))
+                    continue;
+                seen << fault;
+                faults << QStringLiteral("page \"%1\": %2").arg(tabs->tabText(page), fault);
+            }
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    return faults;
+}
+
+template <class Dialog>
+WindowMaker projectDialog()
+{
+    return [](ObjectMainWindow &main) -> QWidget * { return new Dialog(main.project, &main); };
+}
+
+WindowMaker outputDialog(int box)
+{
+    return [box](ObjectMainWindow &main) -> QWidget * {
+        return createOutputDialog(&main, main.project, main.outputBoxList().at(box)->outputItem());
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(WindowMaker)
+
+// The interface in German, Russian and Arabic: its texts come from the
+// catalogues, Arabic runs right to left, and the layouts make room for the
+// longer texts.
+class TestLocalisedWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        AppFixture::initTestCase();
+        initConfigMaps();
+        QVERIFY(m_dir.isValid());
+    }
+    void init() { AppFixture::init(); }
+    void cleanupTestCase() { installTranslations(QStringLiteral("en"), QStringLiteral(":/translations")); }
+    void mainWindowTranslated_data();
+    void mainWindowTranslated();
+    void layoutsHold_data();
+    void layoutsHold();
+    void layoutFaultsSeen();
+
+private:
+    // Installs the catalogues of code as the program does at start-up.
+    void startIn(const QString &code);
+    QTemporaryDir m_dir;
+};
+
+void TestLocalisedWindows::startIn(const QString &code)
+{
+    QSettings().setValue(QStringLiteral("general/language"), code);
+    QVERIFY(installTranslations(configuredLanguage(), getLangPath()));
+    QCOMPARE(currentLanguage, code);
+    // The project tables' display texts are translated when they are filled.
+    initObjectConfigMaps();
+}
+
+void TestLocalisedWindows::mainWindowTranslated_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("German") << "de" << Qt::LeftToRight;
+    QTest::newRow("Arabic") << "ar" << Qt::RightToLeft;
+}
+
+void TestLocalisedWindows::mainWindowTranslated()
+{
+    QFETCH(QString, code);
+    QFETCH(Qt::LayoutDirection, direction);
+    startIn(code);
+    const Ts::Catalogue catalogue =
+        Ts::readCatalogue(TestPaths::source(QStringLiteral("resources/translations/spinforge_%1.ts").arg(code)));
+    QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.error));
+    const auto shown = [&catalogue](const char *context, const char *source) {
+        return Ts::shownText(catalogue, QString::fromLatin1(context), QString::fromLatin1(source));
+    };
+
+    ObjectMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList menus;
+    for (QAction *menu : window.menuBar()->actions()) {
+        if (!menu->isSeparator())
+            menus << menu->text();
+    }
+    QCOMPARE(menus, (QStringList{shown("ObjectMainWindow", "&File"), shown("ObjectMainWindow", "&Tools"),
+                                 shown("ObjectMainWindow", "&Help")}));
+    QCOMPARE(window.selectInputButton->text(), shown("ObjectMainWindow", "Select Input"));
+    QCOMPARE(window.createAllButton->text(), shown("ObjectMainWindow", "Create All"));
+
+    // Right to left mirrors the window: the File menu sits at the right.
+    QCOMPARE(window.layoutDirection(), direction);
+    QMenuBar *bar = window.menuBar();
+    const QRect file = bar->actionGeometry(bar->actions().first());
+    QCOMPARE(file.center().x() > bar->width() / 2, direction == Qt::RightToLeft);
+    const QPoint input = window.selectInputButton->mapTo(&window, QPoint(0, 0));
+    QCOMPARE(input.x() > window.width() / 2, direction == Qt::RightToLeft);
+}
+
+void TestLocalisedWindows::layoutsHold_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<WindowMaker>("make");
+
+    const QList<QPair<const char *, WindowMaker>> windows{
+        {"main window", [](ObjectMainWindow &main) -> QWidget * { return &main; }},
+        {"input", projectDialog<DialogObjectInput>()},
+        {"light table", projectDialog<DialogObjectLightTable>()},
+        {"viewing parameters", projectDialog<DialogObjectViewingParameter>()},
+        {"user data", projectDialog<DialogObjectUserdata>()},
+        {"image processing", projectDialog<DialogImageProcessing>()},
+        {"hotspots", projectDialog<DialogObjectHotspot>()},
+        {"preferences", [](ObjectMainWindow &main) -> QWidget * { return new DialogObjectSettings(&main); }},
+        {"HTML5 output", outputDialog(0)},
+        {"Flash output", outputDialog(1)},
+        {"QuickTime VR output", outputDialog(2)},
+        {"skin editor", [](ObjectMainWindow &) -> QWidget * { return new DialogSkin2(nullptr, nullptr); }},
+    };
+    for (const char *code : {"de", "ru", "ar"}) {
+        for (const auto &[name, make] : windows)
+            QTest::addRow("%s %s", code, name) << QString::fromLatin1(code) << make;
+    }
+}
+
+void TestLocalisedWindows::layoutsHold()
+{
+    QFETCH(QString, code);
+    QFETCH(WindowMaker, make);
+    startIn(code);
+    const QString path = AppFixture::writeProject(
+        m_dir.filePath(code), QStringLiteral("cup"), 3, 16, 12,
+        QStringLiteral("<output><htmlcss><filename>output/cup_out</filename></htmlcss>"
+                       "<flash><filename>output/cup.swf</filename></flash>"
+                       "<qtvr><filename>output/cup.mov</filename></qtvr></output>"));
+    ObjectMainWindow main;
+    QCOMPARE(main.openProjectFile(path, false), 0);
+    QWidget *window = make(main);
+    std::unique_ptr<QWidget> owned(window == &main ? nullptr : window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(window->layoutDirection(), code == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    const QStringList faults = allLayoutFaults(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The check sees a clipped button, a clipped label and a widget pushed out of
+// its window, and passes a label that wraps.
+void TestLocalisedWindows::layoutFaultsSeen()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *narrow = new QPushButton(QStringLiteral("Einstellungen übernehmen"));
+    narrow->setFixedWidth(40);
+    layout->addWidget(narrow);
+    auto *wrapped = new QLabel(QStringLiteral("Ein langer Satz, der umbrochen wird, wenn das Fenster schmal ist."));
+    wrapped->setWordWrap(true);
+    layout->addWidget(wrapped);
+    auto *tabs = new QTabWidget;
+    tabs->addTab(new QWidget, QStringLiteral("Allgemein"));
+    auto *page = new QWidget;
+    auto *clipped = new QLabel(QStringLiteral("Verzeichnisse"), page);
+    clipped->resize(10, 10);
+    tabs->addTab(page, QStringLiteral("Dateien"));
+    layout->addWidget(tabs);
+    auto *outside = new QCheckBox(QStringLiteral("Draußen"), &window);
+    window.resize(300, 200);
+    outside->setGeometry(280, 10, outside->sizeHint().width(), outside->sizeHint().height());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QStringList faults = allLayoutFaults(&window);
+    QVERIFY2(faults.size() == 3, qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY2(faults.at(0).startsWith(QStringLiteral("QPushButton \"Einstellungen übernehmen\" is 40x")),
+             qPrintable(faults.at(0)));
+    QVERIFY2(faults.at(1).startsWith(QStringLiteral("QCheckBox \"Draußen\" at 280,10")), qPrintable(faults.at(1)));
+    QVERIFY2(faults.at(2).startsWith(QStringLiteral("page \"Dateien\": QLabel \"Verzeichnisse\" is 10x10")),
+             qPrintable(faults.at(2)));
+}
+
+QTEST_MAIN(TestLocalisedWindows)
+#include "tst_localisedwindows.moc"
