@@ -4,7 +4,11 @@
 // each whole export (pictures processed, movie built and written), the
 // movie's size and the peak resident memory.
 //
-// bench_flash [columns] [rows] [width] [height]      (default 36 3 1024 768)
+// bench_flash [columns] [rows] [width] [height] [folder] [8|9]
+//   (default 36 3 1024 768, a temporary folder, both versions)
+// A folder given keeps the pictures (p0.jpg ...) and the movies for other
+// programs; pictures already there are reused. A version given runs only
+// that export, so that the process's peak memory is that export's.
 
 #include "foundation/bwprogress.h"
 #include "project/bwobjectimage.h"
@@ -87,9 +91,13 @@ int main(int argc, char **argv)
     const int rows = argc > 2 ? atoi(argv[2]) : 3;
     const int w = argc > 3 ? atoi(argv[3]) : 1024;
     const int h = argc > 4 ? atoi(argv[4]) : 768;
-    QTemporaryDir dir;
+    QTemporaryDir temporary;
+    const QDir dir(argc > 5 ? QString::fromLocal8Bit(argv[5]) : temporary.path());
+    const int version = argc > 6 ? atoi(argv[6]) : 0;
     QDir().mkpath(dir.filePath(QStringLiteral("pictures")));
     for (int i = 0; i < columns * rows; ++i) {
+        if (QFileInfo::exists(dir.filePath(QStringLiteral("pictures/p%1.jpg").arg(i))))
+            continue;
         QImage picture(w, h, QImage::Format_RGB32);
         picture.fill(QColor::fromHsv((i * 47) % 360, 200, 180));
         QPainter painter(&picture);
@@ -99,7 +107,9 @@ int main(int argc, char **argv)
         painter.end();
         picture.save(dir.filePath(QStringLiteral("pictures/p%1.jpg").arg(i)), "JPG", 90);
     }
-    run("Flash 9", dir.path(), columns, rows, w, h, 9);
-    run("Flash 8", dir.path(), columns, rows, w, h, 8);
+    if (version != 8)
+        run("Flash 9", dir.path(), columns, rows, w, h, 9);
+    if (version != 9)
+        run("Flash 8", dir.path(), columns, rows, w, h, 8);
     return 0;
 }

@@ -62,6 +62,10 @@ public:
     virtual void applySharpening(BwImage *dst, float amount);
     virtual void applyGaussianBlur(BwImage *dst, float radius);
     virtual void applyUnsharpMask(BwImage *dst, float amount, float radius, float threshold);
+    // The rows top .. top + dst->height - 1 of the unsharp mask, into dst of
+    // this picture's width. The blur reads the rows around them, so they come
+    // out as in the whole picture's.
+    void applyUnsharpMaskRows(BwImage *dst, int top, float amount, float radius, float threshold);
     virtual void applyUnsharpMask_nothread(BwImage *dst, float amount, float radius, float threshold);
     virtual void getHistogram(unsigned int (&histogram)[4][256]);
 

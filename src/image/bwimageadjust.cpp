@@ -255,8 +255,18 @@ void BwImage::applyUnsharpMask_nothread(BwImage *dst, float amount, float radius
 
 void BwImage::applyUnsharpMask(BwImage *dst, float amount, float radius, float threshold)
 {
-    if (!validDestination(this, dst))
+    if (validDestination(this, dst))
+        applyUnsharpMaskRows(dst, 0, amount, radius, threshold);
+}
+
+void BwImage::applyUnsharpMaskRows(BwImage *dst, int top, float amount, float radius, float threshold)
+{
+    if (!dst || dst == this || dst->width != width || top < 0 || dst->height > height - top ||
+        !BwImageThread::acceptableSize(width, height)) {
+        qWarning() << "Unsharp mask: the destination must be another picture of the source's width and at most its"
+                   << "rows below the first";
         return;
+    }
     const float s = 1.0f + radius;
     const int n = kernelLength(std::ceil(2.0 * s) + 1.0, this);
     const int c = n / 2;
@@ -272,8 +282,9 @@ void BwImage::applyUnsharpMask(BwImage *dst, float amount, float radius, float t
     timer.start();
     qDebug() << "start UnsharpMask, threads " << getCpuCount();
     const float *w = weights.data();
-    runImageJobs(height, this, dst, nullptr, [=] {
+    runImageJobs(dst->height, this, dst, nullptr, [=] {
         auto *job = new UnsharpMaskThread;
+        job->sourceTop = top;
         job->kernelLength = n;
         job->kernelWeights = w;
         job->amount = amount;

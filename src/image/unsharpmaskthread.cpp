@@ -19,12 +19,13 @@ void UnsharpMaskThread::runRows()
     const size_t row = static_cast<size_t>(w);
     std::vector<BwV4> acc(row), work(row), orig(row), out(row);
     BwRect pinned;
-    for (int y = firstRow; y <= lastRow && !aborted(); y += rowStep) {
+    for (int row = firstRow; row <= lastRow && !aborted(); row += rowStep) {
+        const int y = row + sourceTop;
         const int y1 = std::max(y - c, 0), y2 = std::min(y - c + n, h);
         const BwRect rect(0, y1, w - 1, y2 - 1);
         s->lockRectDiff(pinned, rect);
         pinned = rect;
-        d->lockRow(y);
+        d->lockRow(row);
 
         // Vertical blur into the work row (alpha-weighted colour, clipped weights).
         std::fill(acc.begin(), acc.end(), BwV4 { 0, 0, 0, 0 });
@@ -72,9 +73,9 @@ void UnsharpMaskThread::runRows()
             }
             out[size_t(x)] = sharpen(orig[size_t(x)], blur, amount, threshold);
         }
-        BwLinearRow::write(d, 0, y, w, out.data());
-        d->unlockRow(y);
-        if (y % 16 == 0)
+        BwLinearRow::write(d, 0, row, w, out.data());
+        d->unlockRow(row);
+        if (row % 16 == 0)
             cleanCache();
         rowDone();
     }

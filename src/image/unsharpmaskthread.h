@@ -7,7 +7,8 @@
 #include <cmath>
 
 // Job of BwImage::applyUnsharpMask: a separable blur of the job's rows through
-// a one-row buffer, then the unsharp rule against the original.
+// a one-row buffer, then the unsharp rule against the original. The job's
+// rows are the destination's; the source's are sourceTop further down.
 class UnsharpMaskThread : public BwImageThread
 {
 public:
@@ -24,6 +25,8 @@ public:
         return o;
     }
 
+    // Source row of the destination's row 0.
+    int sourceTop = 0;
     int kernelLength = 0;
     const float *kernelWeights = nullptr;
     float amount = 0.0f;

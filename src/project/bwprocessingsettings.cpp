@@ -175,12 +175,8 @@ BwImage *BwProcessingSettings::post(BwImage *picture, const QImage &mask, float 
 {
     if (!picture)
         return nullptr;
-    const bool sharpen = configured && sharpenEnabled && amount != 0.0f && radius != 0.0f && !picture->isNull();
-    auto *result = new BwImage(picture->width, picture->height, picture->format, BwColor(0, 0, 0, sharpen ? -1 : 0));
-    if (sharpen)
-        picture->applyUnsharpMask(result, amount / 100.0f, radius, threshold / 256.0f);
-    else if (!result->isNull())
-        result->copyFrom(picture, 0, 0, picture->width, picture->height, 0, 0);
+    auto *result = new BwImage(picture->width, picture->height, picture->format, BwColor(0, 0, 0, -1));
+    postRows(picture, 0, result);
     if (configured && masksEnabled && !mask.isNull()) {
         BwImageMask painter;
         painter.init(mask);
@@ -189,6 +185,16 @@ BwImage *BwProcessingSettings::post(BwImage *picture, const QImage &mask, float 
     }
     result->copyMetaData(picture);
     return result;
+}
+
+void BwProcessingSettings::postRows(BwImage *picture, int top, BwImage *rows) const
+{
+    if (picture->isNull() || rows->isNull())
+        return;
+    if (configured && sharpenEnabled && amount != 0.0f && radius != 0.0f)
+        picture->applyUnsharpMaskRows(rows, top, amount / 100.0f, radius, threshold / 256.0f);
+    else
+        rows->copyFrom(picture, 0, top, picture->width, rows->height, 0, 0);
 }
 
 QPoint bwDewobbleOffset(int majorX, int majorY, int minorX, int minorY, int anchor, int column, int columns)

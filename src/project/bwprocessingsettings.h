@@ -52,6 +52,9 @@ public:
     BwImage *pre(BwImage *source, QRect rect) const;
     // Post-processing: a copy of `picture`, sharpened, with `mask` painted at `scale`.
     BwImage *post(BwImage *picture, const QImage &mask, float scale) const;
+    // The rows top .. top + rows->height - 1 of post() without a mask, into
+    // `rows`, a picture of `picture`'s width and format.
+    void postRows(BwImage *picture, int top, BwImage *rows) const;
 
     // A new plain picture of `rect` (inclusive corners) filled with `fill`,
     // holding the part of `source` it overlaps. Copies band by band, so tiled

@@ -63,6 +63,8 @@ private slots:
     void sharpeningImpulse();
     void tiledLikePlain_data();
     void tiledLikePlain();
+    void unsharpRowsLikeWhole_data();
+    void unsharpRowsLikeWhole();
     void wrongDestination();
 };
 
@@ -384,6 +386,36 @@ void TestBwImageAdjust::tiledLikePlain()
     }
 }
 
+void TestBwImageAdjust::unsharpRowsLikeWhole_data()
+{
+    QTest::addColumn<BwImageFormat>("format");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("first rows") << BwImageFormat8 << 0 << 5;
+    QTest::newRow("middle rows") << BwImageFormat8 << 11 << 7;
+    QTest::newRow("last rows") << BwImageFormat8 << 27 << 6;
+    QTest::newRow("one row, 16-bit") << BwImageFormat16 << 16 << 1;
+    QTest::newRow("all rows, float") << BwImageFormatFloat << 0 << 33;
+}
+
+// Rows sharpened alone read the rows around them: byte for byte the rows of
+// the whole picture's result.
+void TestBwImageAdjust::unsharpRowsLikeWhole()
+{
+    QFETCH(BwImageFormat, format);
+    QFETCH(int, top);
+    QFETCH(int, rows);
+    BwImage src;
+    randomImage(src, 41, 33, format, true, 12);
+    BwImage whole(41, 33, format, BwColor(0, 0, 0, 0));
+    src.applyUnsharpMask(&whole, 1.5f, 3.0f, 0.0f);
+    BwImage part(41, rows, format, BwColor(0, 0, 0, 0));
+    src.applyUnsharpMaskRows(&part, top, 1.5f, 3.0f, 0.0f);
+    for (int y = 0; y < rows; ++y)
+        QVERIFY2(std::memcmp(part.scanLine(y), whole.scanLine(top + y), size_t(src.bytesPerLine())) == 0,
+                 qPrintable(QStringLiteral("row %1 differs").arg(top + y)));
+}
+
 void TestBwImageAdjust::wrongDestination()
 {
     BwImage src(10, 10, BwImageFormat8, BwColor(1, 1, 1, 1));
@@ -392,6 +424,12 @@ void TestBwImageAdjust::wrongDestination()
     src.applySharpening(&small, 1);
     src.applyGaussianBlur(nullptr, 1);
     src.applyUnsharpMask(&src, 1, 2, 0);
+    BwImage rows(10, 4, BwImageFormat8, BwColor(0, 0, 0, 0));
+    src.applyUnsharpMaskRows(&rows, 7, 1, 2, 0); // reaches below the source
+    src.applyUnsharpMaskRows(&rows, -1, 1, 2, 0);
+    src.applyUnsharpMaskRows(&small, 0, 1, 2, 0); // narrower
+    QCOMPARE(rows.pixel(0, 0), BwColor(0, 0, 0, 0));
+    QCOMPARE(rows.pixel(9, 3), BwColor(0, 0, 0, 0));
     QCOMPARE(small.pixel(0, 0), BwColor(0, 0, 0, 0));
     BwImage dst(10, 10, BwImageFormat8, BwColor(0, 0, 0, 0));
     src.applyUnsharpMask(&dst, 1, 1e30f, 0); // absurd radius: bounded kernel, same picture

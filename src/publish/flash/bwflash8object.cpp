@@ -1,6 +1,7 @@
 #include "publish/flash/bwflash8object.h"
 
 #include "foundation/bwprogress.h"
+#include "foundation/bwsafefile.h"
 #include "foundation/bwtexthelpers.h"
 #include "image/bwimage.h"
 #include "image/io/bwpicturehelpers.h"
@@ -205,6 +206,24 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
     std::vector<int> rowOrder(size_t(qMax(rows, 1)));
     sortImageOrder(columnOrder.data(), columns, startColumn);
     sortImageOrder(rowOrder.data(), rows, startRow);
+
+    // The movie is written as its pictures come: the template's tags up to
+    // the pictures, a frame per picture, the hotspot pictures, the rest.
+    swf.frameRate = flash->framerate() * 256;
+    swf.frameCount += rows * columns;
+    const QString path = project->expandFilename(flash->filename(), true);
+    qDebug() << "Save file: " << path;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    BwSafeFile file(path);
+    const auto cannotWrite = [&] {
+        return fail(progress,
+                    QCoreApplication::translate("Export", "Can not write file '%1'.").arg(QDir::toNativeSeparators(path)));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return cannotWrite();
+    FlashWriter writer(&file, swf, true);
+    for (int i = 0; i < q; ++i)
+        writer.write(swf.tags.at(i));
     if (progress)
         progress->setLabel(tr("Adding Images"));
     int id = 100;
@@ -227,9 +246,10 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
             if (!fits)
                 view.scaled(&picture, nullptr, unsigned(tw), unsigned(th));
             BwImage *written = fits ? &picture : &view;
-            swf.addJpeg(q, id++, getImageJpeg(written, flash->quality()), QStringLiteral("img_%1_%2").arg(r).arg(c).toLatin1());
-            swf.addFrame(q + 2);
-            q += 3;
+            const QByteArray name = QStringLiteral("img_%1_%2").arg(r).arg(c).toLatin1();
+            if (!writer.write(FlashFile::jpegTag(id, getImageJpeg(written, flash->quality())))
+                || !writer.write(FlashFile::exportTag(id++, name)) || !writer.write(FTag(FlashFile::ShowFrame)))
+                return cannotWrite();
         }
     }
     if (hotspots->enabled()) {
@@ -247,21 +267,19 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
                     mask = convertToMac(mask);
                     mask.setColorTable(ramp);
                 }
-                swf.addBmp(q, id++, mask, QStringLiteral("hs_%1_%2").arg(i).arg(j).toLatin1(), false);
-                q += 2;
+                writer.write(FlashFile::bmpTag(id, mask, false));
+                writer.write(FlashFile::exportTag(id++, QStringLiteral("hs_%1_%2").arg(i).arg(j).toLatin1()));
             }
         }
     }
-    swf.frameRate = flash->framerate() * 256;
-    const QString path = project->expandFilename(flash->filename(), true);
-    qDebug() << "Save file: " << path;
     if (progress) {
         progress->setLabel(tr("Writing File"));
         progress->step();
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!swf.saveFile(path, true))
-        return fail(progress, QCoreApplication::translate("Export", "Can not write file '%1'.").arg(QDir::toNativeSeparators(path)));
+    for (int i = q; i < swf.tags.size(); ++i)
+        writer.write(swf.tags.at(i));
+    if (!writer.finish() || !file.commit())
+        return cannotWrite();
     flash->createdFiles = QStringList{path};
     if (progress)
         progress->stop();

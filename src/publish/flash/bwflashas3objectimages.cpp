@@ -11,6 +11,7 @@
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjecthotspots.h"
 #include "project/sfgconfigobjectoutputflash.h"
+#include "publish/flash/flashfile.h"
 
 namespace {
 
@@ -111,6 +112,8 @@ void BwFlashAS3Object::addQtHotspots(BwProgress *progress)
         index.setColorTable(ramp);
         if (index.size() != size)
             index = index.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        assets.addBmp32(index, slotName("__hsimg_", state, row, column), distanceFrame(2000, column, row, state));
+        // Kept as the compressed tag body: a few bytes where the picture is hundreds of kilobytes.
+        assets.addRawBmp32(FlashFile::getImageBmp(index, false), slotName("__hsimg_", state, row, column),
+                           distanceFrame(2000, column, row, state));
     });
 }

@@ -69,6 +69,55 @@ QByteArray fallback(int multiName, int arguments)
     return code;
 }
 
+int defineCode(int kind)
+{
+    switch (kind) {
+    case FlashAsset::Jpeg: return FlashFile::DefineBitsJPEG2;
+    case FlashAsset::JpegAlpha: return FlashFile::DefineBitsJPEG3;
+    case FlashAsset::Bmp32: return FlashFile::DefineBitsLossless2;
+    case FlashAsset::Mp3: return FlashFile::DefineSound;
+    case FlashAsset::ByteArray: return FlashFile::DefineBinaryData;
+    default: return 0;
+    }
+}
+
+// The body of an asset's define tag.
+QByteArray defineBody(const FlashAsset *asset)
+{
+    QByteArray define = fmUInt16(asset->characterId);
+    switch (asset->kind) {
+    case FlashAsset::Jpeg:
+        define += asset->data.isEmpty() ? getImageJpeg(asset->image, asset->quality) : asset->data;
+        break;
+    case FlashAsset::JpegAlpha: {
+        const QByteArray jpeg = asset->data.isEmpty() ? getImageJpeg(asset->image, asset->quality) : asset->data;
+        define += fmUInt32(quint32(jpeg.size())) + jpeg + FlashFile::getImageAlpha(asset->image);
+        break;
+    }
+    case FlashAsset::Bmp32:
+        define += asset->data.isEmpty() ? FlashFile::getImageBmp(asset->image, false) : asset->data;
+        break;
+    case FlashAsset::Mp3: {
+        BwSoundFile scan;
+        scan.readMp3Data(asset->data);
+        int format = scan.sampleRate == 11025 ? 0x26 : scan.sampleRate == 22050 ? 0x2A : 0x2E;
+        if (scan.channelMode != 3)
+            format += 1;
+        define += char(format);
+        define += fmUInt32(quint32(scan.sampleCount));
+        define += fmUInt16(0);
+        define += asset->data;
+        break;
+    }
+    case FlashAsset::ByteArray:
+        define += fmUInt32(0) + asset->data;
+        break;
+    default:
+        break;
+    }
+    return define;
+}
+
 } // namespace
 
 FlashAssets::~FlashAssets()
@@ -305,45 +354,11 @@ bool FlashAssets::generateCode(FlashFile *movie, QString *error)
         }
         qDebug() << "Class " << asset->className << " frame " << opened;
 
-        QByteArray define = fmUInt16(asset->characterId);
-        int code = 0;
-        switch (asset->kind) {
-        case FlashAsset::Jpeg:
-            code = FlashFile::DefineBitsJPEG2;
-            define += asset->data.isEmpty() ? getImageJpeg(asset->image, asset->quality) : asset->data;
-            break;
-        case FlashAsset::JpegAlpha: {
-            code = FlashFile::DefineBitsJPEG3;
-            const QByteArray jpeg = asset->data.isEmpty() ? getImageJpeg(asset->image, asset->quality) : asset->data;
-            define += fmUInt32(quint32(jpeg.size())) + jpeg + FlashFile::getImageAlpha(asset->image);
-            break;
-        }
-        case FlashAsset::Bmp32:
-            code = FlashFile::DefineBitsLossless2;
-            define += asset->data.isEmpty() ? FlashFile::getImageBmp(asset->image, false) : asset->data;
-            break;
-        case FlashAsset::Mp3: {
-            code = FlashFile::DefineSound;
-            BwSoundFile scan;
-            scan.readMp3Data(asset->data);
-            int format = scan.sampleRate == 11025 ? 0x26 : scan.sampleRate == 22050 ? 0x2A : 0x2E;
-            if (scan.channelMode != 3)
-                format += 1;
-            define += char(format);
-            define += fmUInt32(quint32(scan.sampleCount));
-            define += fmUInt16(0);
-            define += asset->data;
-            break;
-        }
-        case FlashAsset::ByteArray:
-            code = FlashFile::DefineBinaryData;
-            define += fmUInt32(0) + asset->data;
-            break;
-        default:
-            break;
-        }
         const QByteArray entry = fmUInt16(asset->characterId) + asset->className + '\0';
-        movie->tags.insert(p++, FTag{code, define});
+        // Pictures are encoded only as the movie is written, one at a time.
+        FTag define(defineCode(asset->kind));
+        define.make = [asset] { return defineBody(asset); };
+        movie->tags.insert(p++, define);
         movie->tags.insert(p++, FTag{FlashFile::SymbolClass, fmUInt16(1) + entry});
         allClasses += entry;
         ++classCount;

@@ -56,7 +56,9 @@ public:
     void binImages(int n);
     // Classes, lookup code, define tags and frames into an opened movie. False,
     // with the movie unchanged and the reason in error, when its bytecode block
-    // is missing or damaged or lacks a name the generated code needs.
+    // is missing or damaged or lacks a name the generated code needs. The
+    // define tags make their bodies from the pool's assets when the movie is
+    // written: write it while the pool lives.
     bool generateCode(FlashFile *movie, QString *error = nullptr);
     // False when an image could not be written.
     bool writeExternalImages(const QDir &folder) const;

@@ -4,8 +4,11 @@
 #include "publish/flash/flashabcfile.h"
 #include "publish/flash/flashbytes.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QFile>
+
+#include <zlib.h>
 
 namespace {
 
@@ -47,14 +50,15 @@ const char *tagName(int code)
 
 QByteArray FTag::asTagData() const
 {
+    const QByteArray bytes = body();
     QByteArray out;
-    if (data.size() <= 62 && code != FlashFile::DefineBitsJPEG2 && code != FlashFile::DefineBitsLossless2) {
-        out = fmUInt16(code * 64 + int(data.size()));
+    if (bytes.size() <= 62 && code != FlashFile::DefineBitsJPEG2 && code != FlashFile::DefineBitsLossless2) {
+        out = fmUInt16(code * 64 + int(bytes.size()));
     } else {
         out = fmUInt16(code * 64 + 63);
-        out += fmUInt32(quint32(data.size()));
+        out += fmUInt32(quint32(bytes.size()));
     }
-    return out + data;
+    return out + bytes;
 }
 
 bool FlashFile::openFile(const QString &path)
@@ -262,20 +266,35 @@ int FlashFile::findAssetTag(const QByteArray &name) const
     return found;
 }
 
+FTag FlashFile::exportTag(int characterId, const QByteArray &name)
+{
+    return FTag{ExportAssets, fmUInt16(1) + fmUInt16(characterId) + name + '\0'};
+}
+
+FTag FlashFile::bmpTag(int characterId, const QImage &image, bool straight)
+{
+    return FTag{DefineBitsLossless2, fmUInt16(characterId) + getImageBmp(image, straight)};
+}
+
+FTag FlashFile::jpegTag(int characterId, const QByteArray &jpeg)
+{
+    return FTag{DefineBitsJPEG2, fmUInt16(characterId) + jpeg};
+}
+
 void FlashFile::insertExport(int index, int characterId, const QByteArray &name)
 {
-    tags.insert(index, FTag{ExportAssets, fmUInt16(1) + fmUInt16(characterId) + name + '\0'});
+    tags.insert(index, exportTag(characterId, name));
 }
 
 void FlashFile::addBmp(int index, int characterId, const QImage &image, const QByteArray &name, bool straight)
 {
-    tags.insert(index, FTag{DefineBitsLossless2, fmUInt16(characterId) + getImageBmp(image, straight)});
+    tags.insert(index, bmpTag(characterId, image, straight));
     insertExport(index + 1, characterId, name);
 }
 
 void FlashFile::addJpeg(int index, int characterId, const QByteArray &jpeg, const QByteArray &name)
 {
-    tags.insert(index, FTag{DefineBitsJPEG2, fmUInt16(characterId) + jpeg});
+    tags.insert(index, jpegTag(characterId, jpeg));
     insertExport(index + 1, characterId, name);
 }
 
@@ -313,35 +332,134 @@ QByteArray FlashFile::getImageAlpha(const QImage &image)
     return zlibCompress(alpha);
 }
 
-QByteArray FlashFile::toData(bool compress) const
+QByteArray FlashFile::bodyHeader() const
 {
-    QByteArray body;
-    qsizetype size = 15;
-    for (const FTag &tag : tags)
-        size += tag.data.size() + 6;
-    body.reserve(size);
     // 20-bit fields hold stages up to 26214 pixels; larger ones get wider fields.
     int bits = 20;
     while (bits < 31 && (qint64(qMax(width, height)) * 20 >= (qint64(1) << (bits - 1))))
         ++bits;
-    body += fmRECT(0, 0, width * 20, height * 20, bits);
     // The rate is an 8.8 fixed-point field: faster rates play at the fastest it holds instead of wrapping.
-    body += fmUInt16(quint16(qBound(0, frameRate, 0xFFFF)));
-    body += fmUInt16(frameCount);
+    return fmRECT(0, 0, width * 20, height * 20, bits) + fmUInt16(quint16(qBound(0, frameRate, 0xFFFF)))
+           + fmUInt16(frameCount);
+}
+
+QByteArray FlashFile::toData(bool compress) const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    FlashWriter writer(&buffer, *this, compress);
     for (const FTag &tag : tags)
-        body += tag.asTagData();
-    QByteArray header = "FWS" + QByteArray(1, char(version)) + fmUInt32(quint32(body.size() + 8));
-    if (compress) {
-        const QByteArray packed = zlibCompress(body);
-        if (packed.size() > 100) {
-            header[0] = 'C';
-            return header + packed;
-        }
-    }
-    return header + body;
+        writer.write(tag);
+    return writer.finish() ? buffer.data() : QByteArray();
 }
 
 bool FlashFile::saveFile(const QString &path, bool compress) const
 {
-    return BwSafeFile::writeFile(path, toData(compress));
+    BwSafeFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    FlashWriter writer(&file, *this, compress);
+    for (const FTag &tag : tags) {
+        if (!writer.write(tag))
+            return false;
+    }
+    return writer.finish() && file.commit();
+}
+
+FlashWriter::FlashWriter(QIODevice *device, const FlashFile &movie, bool compress)
+    : device(device)
+    , version(movie.version)
+    , compress(compress)
+{
+    // An uncompressed body goes out as it comes; a compressed one is kept
+    // until it is large enough to be worth its stream.
+    if (!compress)
+        ok = writeHeader('F');
+    put(movie.bodyHeader());
+}
+
+FlashWriter::~FlashWriter()
+{
+    if (stream)
+        deflateEnd(stream.get());
+}
+
+bool FlashWriter::writeHeader(char signature)
+{
+    const QByteArray header = QByteArray(1, signature) + "WS" + char(version) + fmUInt32(0);
+    return device->write(header) == header.size();
+}
+
+bool FlashWriter::write(const FTag &tag)
+{
+    return put(tag.asTagData());
+}
+
+bool FlashWriter::put(const QByteArray &bytes)
+{
+    length += quint64(bytes.size());
+    if (!ok || finished || length > 0xFFFFFFFFu)
+        return ok = false;
+    if (!compress)
+        return ok = device->write(bytes) == bytes.size();
+    if (stream)
+        return ok = deflateOut(bytes.constData(), bytes.size(), false);
+    kept += bytes;
+    if (kept.size() < keptBody)
+        return true;
+    ok = startDeflate() && deflateOut(kept.constData(), kept.size(), false);
+    kept.clear();
+    kept.squeeze();
+    return ok;
+}
+
+bool FlashWriter::startDeflate()
+{
+    stream = std::make_unique<z_stream>();
+    if (deflateInit(stream.get(), 9) != Z_OK) {
+        stream.reset();
+        return false;
+    }
+    return writeHeader('C');
+}
+
+bool FlashWriter::deflateOut(const char *bytes, qint64 size, bool last)
+{
+    char out[1 << 16];
+    z_stream *z = stream.get();
+    z->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes));
+    z->avail_in = uInt(size);
+    int result = Z_OK;
+    do {
+        z->next_out = reinterpret_cast<Bytef *>(out);
+        z->avail_out = sizeof out;
+        result = deflate(z, last ? Z_FINISH : Z_NO_FLUSH);
+        if (result == Z_STREAM_ERROR)
+            return false;
+        const qint64 produced = qint64(sizeof out - z->avail_out);
+        if (produced > 0 && device->write(out, produced) != produced)
+            return false;
+    } while (z->avail_out == 0 || (last && result != Z_STREAM_END));
+    return z->avail_in == 0;
+}
+
+bool FlashWriter::finish()
+{
+    if (finished)
+        return false;
+    if (ok && compress && !stream) {
+        // A small body as a whole: compressed only when that makes it smaller.
+        const QByteArray packed = zlibCompress(kept);
+        if (packed.size() > 100)
+            ok = writeHeader('C') && device->write(packed) == packed.size();
+        else
+            ok = writeHeader('F') && device->write(kept) == kept.size();
+        kept.clear();
+    } else if (ok && stream) {
+        ok = deflateOut(nullptr, 0, true);
+    }
+    finished = true;
+    const qint64 end = device->pos();
+    ok = ok && device->seek(4) && device->write(fmUInt32(quint32(length))) == 4 && device->seek(end);
+    return ok;
 }

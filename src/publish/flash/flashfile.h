@@ -6,12 +6,25 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+#include <memory>
+
+class QIODevice;
+struct z_stream_s;
+
 // One SWF tag: its code and its body without the header.
 struct FTag
 {
+    FTag() = default;
+    FTag(int code, const QByteArray &data = QByteArray()) : code(code), data(data) {}
+
     int code = 0;
     QByteArray data;
+    // Makes the body when it is needed, instead of data: for bodies that
+    // should exist only while the tag is written.
+    std::function<QByteArray()> make;
 
+    QByteArray body() const { return make ? make() : data; }
     // Header and body; bitmap tags 21 and 36 always get the long header.
     QByteArray asTagData() const;
 };
@@ -63,14 +76,21 @@ public:
     int findAssetTag(const QByteArray &name) const;
     void addBmp(int index, int characterId, const QImage &image, const QByteArray &name, bool straight);
     void addJpeg(int index, int characterId, const QByteArray &jpeg, const QByteArray &name);
+    // The tags addBmp() and addJpeg() insert: a picture and its export under a name.
+    static FTag bmpTag(int characterId, const QImage &image, bool straight);
+    static FTag jpegTag(int characterId, const QByteArray &jpeg);
+    static FTag exportTag(int characterId, const QByteArray &name);
 
     static QByteArray getImageBmp(const QImage &image, bool straight);
     static QByteArray getImageAlpha(const QImage &image);
 
     // The whole file as saveFile() writes it.
     QByteArray toData(bool compress) const;
-    // False when the file cannot be written.
+    // False when the file cannot be written. Written a tag at a time, so
+    // tags that make their bodies are held one at a time.
     bool saveFile(const QString &path, bool compress) const;
+    // The body's start: stage rectangle, frame rate and frame count.
+    QByteArray bodyHeader() const;
 
     QVector<FTag> tags;
     QMap<QByteArray, int> symbolClasses;
@@ -86,4 +106,42 @@ public:
 private:
     void insertExport(int index, int characterId, const QByteArray &name);
     QString m_error;
+};
+
+// Writes a movie to a device a tag at a time: the file header first, its
+// length patched in at the end, and a compressed body through one zlib
+// stream, so only the tag being written is held. Small compressed bodies
+// are kept until the end, where, as a whole, they stay uncompressed unless
+// that saves bytes. The device must be open for writing, seekable and at 0.
+class FlashWriter
+{
+public:
+    // Starts the movie with `movie`'s header values (frame count included).
+    FlashWriter(QIODevice *device, const FlashFile &movie, bool compress);
+    ~FlashWriter();
+    FlashWriter(const FlashWriter &) = delete;
+    FlashWriter &operator=(const FlashWriter &) = delete;
+
+    // False once anything could not be written.
+    bool write(const FTag &tag);
+    // Ends the stream and writes the length; false when any write failed.
+    bool finish();
+
+    // Compressed bodies up to this size are kept until the end.
+    static constexpr int keptBody = 1 << 20;
+
+private:
+    bool put(const QByteArray &bytes);
+    bool writeHeader(char signature);
+    bool startDeflate();
+    bool deflateOut(const char *bytes, qint64 size, bool last);
+
+    QIODevice *device;
+    quint8 version;
+    bool compress;
+    bool ok = true;
+    bool finished = false;
+    quint64 length = 8;
+    QByteArray kept;
+    std::unique_ptr<z_stream_s> stream;
 };

@@ -142,7 +142,7 @@ void BwTileTask::back()
         variables[QLatin1Char('l')] = count - 1 - i;
         const QString prefix = QStringLiteral("mres_%1_%2").arg(gridIndex).arg(count - 1 - i);
         if (post && !settings.masksEnabled) {
-            tileSharpenedInBands(current, s, variables, levels.at(i).embed, prefix, i);
+            tileSharpenedInBands(current, variables, levels.at(i).embed, prefix, i);
         } else {
             BwImage *levelPicture = post ? settings.post(current, masks.value(i), s) : current;
             tiler.tileLevel(levelPicture, variables, levels.at(i).embed, prefix, i);
@@ -153,21 +153,21 @@ void BwTileTask::back()
     delete current;
 }
 
-void BwTileTask::tileSharpenedInBands(BwImage *level, float scale, const QMap<QChar, int> &variables, bool embed,
+void BwTileTask::tileSharpenedInBands(BwImage *level, const QMap<QChar, int> &variables, bool embed,
                                       const QString &prefix, int index)
 {
-    // The sharpening reads at most half its kernel (2 (1 + radius) + 1
-    // taps) beyond a row; each band carries that much more of the level on
-    // both sides, so its own rows come out as in the whole level.
-    const int margin = int(std::ceil(1.0 + settings.radius)) + 1;
+    // Each band is sharpened from the whole level, so its rows come out as
+    // in the whole level's; one band picture serves every band.
+    BwImage band;
     const int rows = (level->height + tiler.tileSize - 1) / tiler.tileSize;
     for (int row = 0; row < rows; ++row) {
-        const int top = qMax(0, tiler.bandTop(row) - margin);
-        const int bottom = qMin(level->height, tiler.bandBottom(row, level->height) + margin);
-        BwImage *band = BwProcessingSettings::cut(level, QRect(0, top, level->width, bottom - top), BwColor(0, 0, 0, 0));
-        BwImage *sharpened = settings.post(band, QImage(), scale);
-        delete band;
-        tiler.tileRows(sharpened, top, level->height, row, row, variables, embed, prefix, index);
-        delete sharpened;
+        const int top = tiler.bandTop(row);
+        const int height = tiler.bandBottom(row, level->height) - top;
+        if (band.width != level->width || band.height != height) {
+            band.init(level->width, height, level->format, BwColor(0, 0, 0, -1));
+            band.copyMetaData(level);
+        }
+        settings.postRows(level, top, &band);
+        tiler.tileRows(&band, top, level->height, row, row, variables, embed, prefix, index);
     }
 }

@@ -48,8 +48,8 @@ private:
     // Replaces the picture with a blank one of the tiled size.
     void useBlank();
     // Post-processes (sharpens) and tiles a level a band of tile rows at a time.
-    void tileSharpenedInBands(BwImage *level, float scale, const QMap<QChar, int> &variables, bool embed,
-                              const QString &prefix, int index);
+    void tileSharpenedInBands(BwImage *level, const QMap<QChar, int> &variables, bool embed, const QString &prefix,
+                              int index);
 
     BwObjectProject *project;
     int column;

@@ -151,7 +151,7 @@ private slots:
         for (const FTag &tag : swf.tags) {
             if (tag.code == FlashFile::DefineSound || tag.code == FlashFile::DefineBinaryData
                 || tag.code == FlashFile::DefineBitsJPEG3)
-                bodies[tag.code] = tag.data;
+                bodies[tag.code] = tag.body();
         }
         // MPEG 2 at 22050 Hz, stereo: format 0x2B, 100 frames of 576 samples.
         QCOMPARE(quint8(bodies[FlashFile::DefineSound][2]), quint8(0x2B));

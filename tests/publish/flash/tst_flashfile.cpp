@@ -238,6 +238,62 @@ private slots:
         QVERIFY(swf.tags.size() <= swf.fileData.size() / 2 + 1);
     }
 
+    void streamedMovies_data()
+    {
+        QTest::addColumn<bool>("compress");
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("compressed, past the kept body") << true << 3;
+        QTest::newRow("compressed, kept whole") << true << 1;
+        QTest::newRow("uncompressed") << false << 3;
+    }
+
+    // Movies written a tag at a time read back whole: the length patched
+    // into the header, every tag with the body it made as it was written.
+    void streamedMovies()
+    {
+        QFETCH(bool, compress);
+        QFETCH(int, pictures);
+        // Noise that compresses little, in bodies of 600 KB.
+        QByteArray noise(600 * 1024, '\0');
+        quint32 seed = 3;
+        for (char &c : noise) {
+            seed = seed * 1664525u + 1013904223u;
+            c = char(seed >> 24);
+        }
+        QVector<FTag> tags = {FTag(FlashFile::FileAttributes, fmUInt32(8))};
+        int made = 0;
+        for (int i = 0; i < pictures; ++i) {
+            FTag picture(FlashFile::DefineBinaryData);
+            picture.make = [&made, noise, i] {
+                ++made;
+                return fmUInt16(100 + i) + noise;
+            };
+            tags << picture << FTag(FlashFile::ShowFrame);
+        }
+        tags << FTag(FlashFile::End);
+        const FlashFile swf = movieOf(tags);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("m.swf"));
+        QVERIFY(swf.saveFile(path, compress));
+        QCOMPARE(made, pictures);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.left(3), QByteArray(compress ? "CWS" : "FWS"));
+
+        FlashFile again;
+        again.openData(bytes);
+        QVERIFY2(again.error().isEmpty(), qPrintable(again.error()));
+        QCOMPARE(qsizetype(again.fileLength), again.fileData.size());
+        QCOMPARE(again.width, 100);
+        QCOMPARE(again.frameCount, 1);
+        QCOMPARE(again.tags.size(), tags.size());
+        for (int i = 0; i < tags.size(); ++i) {
+            QCOMPARE(again.tags[i].code, tags[i].code);
+            QVERIFY2(again.tags[i].data == tags[i].body(), qPrintable(QStringLiteral("tag %1 differs").arg(i)));
+        }
+    }
+
     void openFile()
     {
         FlashFile swf;
