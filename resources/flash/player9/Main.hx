@@ -21,7 +21,8 @@ import flash.text.TextFormatAlign;
 // are the three strings below; the publishing code puts the real texts in
 // their place and embeds the pictures, reached through ImageRepository. A
 // movie left unpatched is the generic player: it loads the configuration
-// named by the "xml" parameter and the pictures as files.
+// named by the "objxml" (or "xml") parameter, the skin named by "skinxml"
+// and the pictures and skin pictures as files.
 class Main {
 	static var CONFIG = "<vrobject></vrobject>";
 	static var SKIN = "<skin></skin>";
@@ -37,6 +38,7 @@ class Main {
 	var imagePath = "images";
 	var extension = "jpg";
 	var cache = new Map<String, BitmapData>();
+	var requested = new Map<String, Bool>();
 
 	var columns = 1;
 	var rows = 1;
@@ -111,14 +113,32 @@ class Main {
 			return;
 		}
 		external = true;
+		// The configuration by address ("objxml", or "xml"), the skin by
+		// address ("skinxml") or as text ("skin"); a skin that cannot be
+		// loaded leaves the player without one.
 		var params = root.loaderInfo.parameters;
-		var url:String = Reflect.field(params, "xml");
+		var url:String = Reflect.field(params, "objxml");
+		if (url == null)
+			url = Reflect.field(params, "xml");
+		var skinUrl:String = Reflect.field(params, "skinxml");
 		var skinText:String = Reflect.field(params, "skin");
-		var loader = new URLLoader();
-		loader.addEventListener(Event.COMPLETE, function(_) {
-			setup(parse(loader.data), skinText != null ? parse(StringTools.urlDecode(skinText)) : null, null);
+		loadText(url != null ? url : "vrobject.xml", function(configText) {
+			if (configText == null)
+				return;
+			if (skinUrl != null)
+				loadText(skinUrl, function(skinXml) setup(parse(configText), parse(skinXml), null));
+			else
+				setup(parse(configText), skinText != null ? parse(StringTools.urlDecode(skinText)) : null, null);
 		});
-		loader.load(new URLRequest(url != null ? url : "vrobject.xml"));
+	}
+
+	// Loads a text file; done gets null when it cannot be read.
+	static function loadText(url:String, done:String->Void) {
+		var loader = new URLLoader();
+		loader.addEventListener(Event.COMPLETE, function(_) done(loader.data));
+		loader.addEventListener(flash.events.IOErrorEvent.IO_ERROR, function(_) done(null));
+		loader.addEventListener(flash.events.SecurityErrorEvent.SECURITY_ERROR, function(_) done(null));
+		loader.load(new URLRequest(url));
 	}
 
 	static function parse(text:String):Xml {
@@ -256,6 +276,7 @@ class Main {
 			cache.set(file, data);
 			ready(data);
 		});
+		loader.contentLoaderInfo.addEventListener(flash.events.IOErrorEvent.IO_ERROR, function(_) {});
 		loader.load(new URLRequest(file));
 	}
 
@@ -345,17 +366,32 @@ class Main {
 
 	// The area hotspot under the mouse: the index image's grey level.
 	function hotspotAt(e:MouseEvent):Xml {
-		if (!hotspotsOn || external)
+		if (!hotspotsOn)
 			return null;
 		var c = (hotspotReuse & 0x10) != 0 ? 0 : column;
 		var r = (hotspotReuse & 0x20) != 0 ? 0 : row;
 		var s = (hotspotReuse & 0x40) != 0 ? 0 : state;
-		var mask = repository.getImage(slotName("__hsimg_", c, r, s));
+		var mask = hotspotMask(c, r, s);
+		if (mask == null)
+			return null;
 		var px = (e.stageX - view.x - picture.x) / picture.scaleX;
 		var py = (e.stageY - view.y - picture.y) / picture.scaleY;
 		if (px < 0 || py < 0 || px >= mask.width || py >= mask.height)
 			return null;
 		return hotspots.get(mask.getPixel(Std.int(px), Std.int(py)) & 0xFF);
+	}
+
+	// The slot's hotspot index image: embedded, or its file in the generic
+	// player, which is loaded on first use (null until it is there).
+	function hotspotMask(c:Int, r:Int, s:Int):BitmapData {
+		if (!external)
+			return repository.getImage(slotName("__hsimg_", c, r, s));
+		var file = imagePath + "/" + slotName("hs_", c, r, s) + ".png";
+		if (!requested.exists(file)) {
+			requested.set(file, true);
+			bitmap("", file, function(_) {});
+		}
+		return cache.get(file);
 	}
 
 	function hover(e:MouseEvent) {
