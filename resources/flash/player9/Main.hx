@@ -8,6 +8,7 @@ import flash.display.StageAlign;
 import flash.display.StageDisplayState;
 import flash.display.StageScaleMode;
 import flash.events.Event;
+import flash.events.KeyboardEvent;
 import flash.events.MouseEvent;
 import flash.media.Sound;
 import flash.net.URLLoader;
@@ -56,7 +57,19 @@ class Main {
 	var marginLeft = 0;
 	var marginTop = 0;
 	var zoom = 1.0;
+	var zoomDefault = 1.0;
 	var zoomMax = 1.0;
+	// The point of the picture at the view's centre, as fractions of its size.
+	var centreX = 0.5;
+	var centreY = 0.5;
+	var startCentreX = 0.5;
+	var startCentreY = 0.5;
+	var startColumn = 0;
+	var startRow = 0;
+	var lockedKeyboard = false;
+	var lockedWheel = false;
+	var invertWheel = false;
+	var speedWheel = 1.0;
 	// The widest level whose tiles are embedded: its tile prefix number,
 	// picture size, tile size and border; -1 without.
 	var tileLevel = -1;
@@ -72,9 +85,23 @@ class Main {
 	var elements = new Map<String, DisplayObject>();
 	var sounds = new Map<String, Int>();
 	var hotspots = new Map<Int, Xml>();
+	// Point hotspots with their markers, polygon hotspots, and how the
+	// polygons are drawn: 0 hidden, 1 always, 2 the one under the pointer,
+	// 3 all while the pointer is on one, -1 not at all (nor hit).
+	var points:Array<{hotspot:Xml, marker:Sprite}> = [];
+	var polygons:Array<Xml> = [];
+	var polyMode = 0;
+	var polyFill = 0x0000ff;
+	var polyFillAlpha = 0.25;
+	var polyLine = 0x0000ff;
+	var polyLineAlpha = 1.0;
+	var polyLayer = new Sprite();
+	var pointLayer = new Sprite();
+	var hovered:Xml = null;
 	var hotspotsOn = false;
 	var hotspotReuse = 0;
 	var current:Xml = null;
+	var labelEnabled = true;
 
 	var dragging = false;
 	var moved = false;
@@ -204,8 +231,19 @@ class Main {
 		revX = attr(control, "revx", 0) != 0;
 		revY = attr(control, "revy", 0) != 0;
 		sensitivity = Math.max(1, attr(control, "sensitivity", 10));
-		zoom = Math.max(1, attr(zoomNode, "default", 1));
 		zoomMax = Math.max(1, attr(zoomNode, "max", 1));
+		zoomDefault = Math.min(zoomMax, Math.max(1, attr(zoomNode, "default", 1)));
+		zoom = zoomDefault;
+		centreX = 0.5 + attr(zoomNode, "centerx", 0);
+		centreY = 0.5 + attr(zoomNode, "centery", 0);
+		startCentreX = centreX;
+		startCentreY = centreY;
+		startColumn = column;
+		startRow = row;
+		lockedKeyboard = attr(control, "lockedkeyboard", 0) != 0;
+		lockedWheel = attr(control, "lockedwheel", 0) != 0;
+		invertWheel = attr(control, "invertwheel", 0) != 0;
+		speedWheel = attr(control, "speedwheel", 1);
 		var auto = child(config, "autorotate");
 		rotating = attr(auto, "start", 0) != 0;
 		rotateSpeed = attr(auto, "speed", 1);
@@ -216,6 +254,22 @@ class Main {
 		if (qt != null)
 			for (h in qt.elementsNamed("hotspot"))
 				hotspots.set(Std.parseInt(text(h, "id")), h);
+		var hs = child(config, "hotspots");
+		var style = child(hs, "polystyle");
+		polyMode = Std.int(attr(style, "mode", 0));
+		polyFill = colourOf(style, "backgroundcolor", polyFill);
+		polyFillAlpha = attr(style, "backgroundalpha", polyFillAlpha);
+		polyLine = colourOf(style, "bordercolor", polyLine);
+		polyLineAlpha = attr(style, "borderalpha", polyLineAlpha);
+		if (hs != null) {
+			for (h in hs.elementsNamed("hotspot"))
+				points.push({hotspot: h, marker: pointMarker(h)});
+			for (h in hs.elementsNamed("polyhotspot"))
+				polygons.push(h);
+		}
+		var labelStyle = child(hs, "label");
+		if (labelStyle == null)
+			labelStyle = child(qt, "label");
 
 		if (skin != null) {
 			marginLeft = Std.int(attr(skin, "marginleft", 0));
@@ -229,11 +283,17 @@ class Main {
 		view.y = marginTop;
 		view.scrollRect = new flash.geom.Rectangle(0, 0, windowWidth, windowHeight);
 		view.addChild(picture);
+		view.addChild(polyLayer);
+		view.addChild(pointLayer);
 		root.addChild(view);
 		root.addChild(skinLayer);
 		label.visible = false;
-		label.background = true;
-		label.border = true;
+		label.background = attr(labelStyle, "background", 1) != 0;
+		label.backgroundColor = colourOf(labelStyle, "backgroundcolor", 0xffffff);
+		label.border = attr(labelStyle, "border", 1) != 0;
+		label.borderColor = colourOf(labelStyle, "bordercolor", 0);
+		label.textColor = colourOf(labelStyle, "textcolor", 0);
+		labelEnabled = attr(labelStyle, "enabled", 1) != 0;
 		label.autoSize = flash.text.TextFieldAutoSize.LEFT;
 		// Titles are HTML text: line-break tags start new lines.
 		label.multiline = true;
@@ -247,9 +307,16 @@ class Main {
 		view.addEventListener(MouseEvent.MOUSE_DOWN, mouseDown);
 		root.stage.addEventListener(MouseEvent.MOUSE_MOVE, mouseMove);
 		root.stage.addEventListener(MouseEvent.MOUSE_UP, mouseUp);
+		root.stage.addEventListener(MouseEvent.MOUSE_WHEEL, wheel);
+		root.stage.addEventListener(KeyboardEvent.KEY_DOWN, key);
 		root.addEventListener(Event.ENTER_FRAME, tick);
 		show();
 		runActions(skin, "loaded");
+	}
+
+	static function colourOf(e:Xml, name:String, value:Int):Int {
+		var n = e != null && e.exists(name) ? Std.parseInt(e.get(name)) : null;
+		return n != null ? n : value;
 	}
 
 	static function clampIndex(value:Int, count:Int):Int {
@@ -307,11 +374,149 @@ class Main {
 				return;
 			picture.bitmapData = data;
 			picture.smoothing = true;
-			var scale = windowWidth / Math.max(1, data.width) * zoom;
-			picture.scaleX = picture.scaleY = scale;
-			picture.x = (windowWidth - data.width * scale) / 2;
-			picture.y = (windowHeight - data.height * scale) / 2;
+			place();
 		});
+	}
+
+	// Scales the picture to the zoom around its centre point, keeping the
+	// view covered where the picture is large enough, and puts the hotspots
+	// on it.
+	function place() {
+		var data = picture.bitmapData;
+		if (data == null)
+			return;
+		var scale = windowWidth / Math.max(1, data.width) * zoom;
+		var w = data.width * scale, h = data.height * scale;
+		picture.scaleX = picture.scaleY = scale;
+		picture.x = w > windowWidth ? Math.max(windowWidth - w, Math.min(0, windowWidth / 2 - centreX * w)) : (windowWidth - w) / 2;
+		picture.y = h > windowHeight ? Math.max(windowHeight - h, Math.min(0, windowHeight / 2 - centreY * h)) : (windowHeight - h) / 2;
+		centreX = (windowWidth / 2 - picture.x) / w;
+		centreY = (windowHeight / 2 - picture.y) / h;
+		for (p in points) {
+			var at = locationHere(p.hotspot, "location");
+			p.marker.visible = at != null;
+			if (at != null) {
+				p.marker.x = picture.x + attr(at, "x", 0) * w;
+				p.marker.y = picture.y + attr(at, "y", 0) * h;
+			}
+		}
+		drawPolygons();
+	}
+
+	// Sets the zoom within its limits, keeping the picture point under the
+	// view position (x, y) in place.
+	function zoomAt(value:Float, x:Float, y:Float) {
+		value = Math.max(1, Math.min(zoomMax, value));
+		var data = picture.bitmapData;
+		if (data != null && value != zoom) {
+			var w = data.width * windowWidth / Math.max(1, data.width) * zoom;
+			var h = data.height * windowWidth / Math.max(1, data.width) * zoom;
+			var u = (x - picture.x) / w, v = (y - picture.y) / h;
+			var f = value / zoom;
+			centreX = (windowWidth / 2 - (x - u * w * f)) / (w * f);
+			centreY = (windowHeight / 2 - (y - v * h * f)) / (h * f);
+		}
+		zoom = value;
+		place();
+	}
+
+	// The hotspot's "location" or "polygon" child for the current slot
+	// under its reuse bits (1 column, 2 row, 4 state).
+	function locationHere(h:Xml, kind:String):Xml {
+		var reuse = Std.int(attr(h, "reuse", 0));
+		var c = (reuse & 1) != 0 ? 0 : column;
+		var r = (reuse & 2) != 0 ? 0 : row;
+		var s = (reuse & 4) != 0 ? 0 : state;
+		for (l in h.elementsNamed(kind))
+			if (attr(l, "column", 0) == c && attr(l, "row", 0) == r && attr(l, "state", 0) == s)
+				return l;
+		return null;
+	}
+
+	// The polygons of a hotspot on the current slot, as lists of picture fractions.
+	function polygonsHere(h:Xml):Array<Array<Float>> {
+		var at = locationHere(h, "polygon");
+		var list = [];
+		if (at == null)
+			return list;
+		for (poly in text(at, "vertices").split("|")) {
+			var xy = [];
+			for (pt in poly.split(";")) {
+				var pair = pt.split(",");
+				if (pair.length == 2 && !Math.isNaN(Std.parseFloat(pair[0])) && !Math.isNaN(Std.parseFloat(pair[1]))) {
+					xy.push(Std.parseFloat(pair[0]));
+					xy.push(Std.parseFloat(pair[1]));
+				}
+			}
+			if (xy.length >= 6)
+				list.push(xy);
+		}
+		return list;
+	}
+
+	function drawPolygons() {
+		var g = polyLayer.graphics;
+		g.clear();
+		var data = picture.bitmapData;
+		if (data == null || polyMode <= 0 || (polyMode == 3 && !isPolygon(hovered)))
+			return;
+		var w = data.width * picture.scaleX, h = data.height * picture.scaleY;
+		for (hs in polygons) {
+			if (polyMode == 2 && hs != hovered)
+				continue;
+			for (xy in polygonsHere(hs)) {
+				g.lineStyle(1, polyLine, polyLineAlpha);
+				g.beginFill(polyFill, polyFillAlpha);
+				g.moveTo(picture.x + xy[0] * w, picture.y + xy[1] * h);
+				var i = 2;
+				while (i < xy.length) {
+					g.lineTo(picture.x + xy[i] * w, picture.y + xy[i + 1] * h);
+					i += 2;
+				}
+				g.lineTo(picture.x + xy[0] * w, picture.y + xy[1] * h);
+				g.endFill();
+			}
+		}
+	}
+
+	function isPolygon(h:Xml):Bool {
+		return h != null && polygons.indexOf(h) >= 0;
+	}
+
+	static function inside(x:Float, y:Float, xy:Array<Float>):Bool {
+		var odd = false;
+		var n = Std.int(xy.length / 2);
+		var j = n - 1;
+		for (i in 0...n) {
+			var xi = xy[2 * i], yi = xy[2 * i + 1], xj = xy[2 * j], yj = xy[2 * j + 1];
+			if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+				odd = !odd;
+			j = i;
+		}
+		return odd;
+	}
+
+	// A point hotspot's marker: a white disc with a dark ring, 16 pixels wide.
+	function pointMarker(h:Xml):Sprite {
+		var marker = new Sprite();
+		marker.graphics.lineStyle(2, 0, 0.7);
+		marker.graphics.beginFill(0xffffff, 0.85);
+		marker.graphics.drawCircle(0, 0, 7);
+		marker.graphics.endFill();
+		marker.buttonMode = marker.useHandCursor = true;
+		marker.visible = false;
+		marker.addEventListener(MouseEvent.ROLL_OVER, function(e:MouseEvent) showLabel(h, e));
+		marker.addEventListener(MouseEvent.MOUSE_MOVE, function(e:MouseEvent) showLabel(h, e));
+		marker.addEventListener(MouseEvent.ROLL_OUT, function(_) showLabel(null, null));
+		marker.addEventListener(MouseEvent.MOUSE_DOWN, function(e:MouseEvent) e.stopPropagation());
+		marker.addEventListener(MouseEvent.CLICK, function(_) openLink(h));
+		pointLayer.addChild(marker);
+		return marker;
+	}
+
+	function openLink(h:Xml) {
+		if (h != null && text(h, "url") != "")
+			flash.Lib.getURL(new URLRequest(text(h, "url")), text(h, "target") != "" ? text(h, "target") : null);
 	}
 
 	function setView(c:Int, r:Int) {
@@ -351,21 +556,88 @@ class Main {
 			moved = true;
 		var perColumn = windowWidth * 10 / (columns * sensitivity);
 		var perRow = windowHeight * 10 / (Math.max(rows, 2) * sensitivity);
-		setView(downColumn - Std.int(dx / perColumn), downRow + Std.int(dy / perRow));
+		// The object follows the pointer: a drag to the right shows the
+		// next columns, a drag down the next rows.
+		setView(downColumn + Std.int(dx / perColumn), downRow + Std.int(dy / perRow));
+	}
+
+	// Turns by d columns or rows; "revx" and "revy" reverse them.
+	function pan(d:Int) {
+		setView(column + (revX ? -d : d), row);
+	}
+
+	function tilt(d:Int) {
+		setView(column, row + (revY ? -d : d));
+	}
+
+	function home() {
+		zoom = zoomDefault;
+		centreX = startCentreX;
+		centreY = startCentreY;
+		if (column == startColumn && row == startRow)
+			place();
+		setView(startColumn, startRow);
+	}
+
+	// The wheel zooms at the pointer, each notch by 1.22 (whatever lines a
+	// platform counts per notch); the Flash wheel event has no sideways turn.
+	function wheel(e:MouseEvent) {
+		if (lockedWheel || e.delta == 0)
+			return;
+		var d = (e.delta > 0) != invertWheel ? 1 : -1;
+		zoomAt(zoom * Math.exp(d * 0.2 * speedWheel), e.stageX - view.x, e.stageY - view.y);
+	}
+
+	// Arrows turn as the skin's pan and tilt buttons do, + and - zoom, Home
+	// returns to the start view, F toggles full screen, Space the rotation.
+	function key(e:KeyboardEvent) {
+		if (lockedKeyboard || e.ctrlKey || e.altKey)
+			return;
+		switch (e.keyCode) {
+			case 37: rotating = false; pan(1);
+			case 39: rotating = false; pan(-1);
+			case 38: rotating = false; tilt(1);
+			case 40: rotating = false; tilt(-1);
+			case 36: home();
+			case 107: zoomAt(zoom * 1.25, windowWidth / 2, windowHeight / 2);
+			case 109: zoomAt(zoom / 1.25, windowWidth / 2, windowHeight / 2);
+			default:
+				var c = String.fromCharCode(e.charCode);
+				if (c == "+" || c == "=")
+					zoomAt(zoom * 1.25, windowWidth / 2, windowHeight / 2);
+				else if (c == "-" || c == "_")
+					zoomAt(zoom / 1.25, windowWidth / 2, windowHeight / 2);
+				else if (c == "f" || c == "F")
+					toggleFullScreen();
+				else if (c == " ")
+					rotating = !rotating;
+		}
+	}
+
+	function toggleFullScreen() {
+		root.stage.displayState = root.stage.displayState == StageDisplayState.NORMAL ? StageDisplayState.FULL_SCREEN : StageDisplayState.NORMAL;
 	}
 
 	function mouseUp(e:MouseEvent) {
 		held = null;
-		if (dragging && !moved) {
-			var h = hotspotAt(e);
-			if (h != null && text(h, "url") != "")
-				flash.Lib.getURL(new URLRequest(text(h, "url")), text(h, "target") != "" ? text(h, "target") : null);
-		}
+		if (dragging && !moved)
+			openLink(hotspotAt(e));
 		dragging = false;
 	}
 
 	// The area hotspot under the mouse: the index image's grey level.
+	// The hotspot under the mouse: a polygon, else the area of the index image.
 	function hotspotAt(e:MouseEvent):Xml {
+		var data = picture.bitmapData;
+		if (data != null && polyMode != -1) {
+			var fx = (e.stageX - view.x - picture.x) / (data.width * picture.scaleX);
+			var fy = (e.stageY - view.y - picture.y) / (data.height * picture.scaleY);
+			var i = polygons.length;
+			while (i-- > 0)
+				for (xy in polygonsHere(polygons[i]))
+					if (inside(fx, fy, xy))
+						return polygons[i];
+		}
 		if (!hotspotsOn)
 			return null;
 		var c = (hotspotReuse & 0x10) != 0 ? 0 : column;
@@ -395,13 +667,30 @@ class Main {
 	}
 
 	function hover(e:MouseEvent) {
+		if (Std.isOfType(e.target, Sprite) && pointLayer.contains(cast e.target))
+			return;
 		var h = hotspotAt(e);
 		view.buttonMode = view.useHandCursor = h != null;
-		label.visible = h != null && text(h, "title") != "";
+		showLabel(h, e);
+	}
+
+	// The hotspot under the pointer: its title as a label beside the pointer.
+	function showLabel(h:Xml, e:MouseEvent) {
+		if (h != hovered) {
+			hovered = h;
+			if (polyMode >= 2)
+				drawPolygons();
+		}
+		label.visible = labelEnabled && h != null && text(h, "title") != "";
 		if (label.visible) {
+			// Beside the pointer, on its other side where the stage ends.
 			label.htmlText = text(h, "title");
-			label.x = e.stageX + 12;
-			label.y = e.stageY + 12;
+			label.x = e.stageX + 14;
+			label.y = e.stageY + 18;
+			if (label.x + label.width > root.stage.stageWidth)
+				label.x = Math.max(0, e.stageX - 6 - label.width);
+			if (label.y + label.height > root.stage.stageHeight)
+				label.y = Math.max(0, e.stageY - 6 - label.height);
 		}
 	}
 
@@ -537,24 +826,21 @@ class Main {
 		var element = target == "$self" || target == "" ? self : elements.get(target);
 		switch (text(a, "type")) {
 			case "panleft":
-				setView(column - 1, row);
+				pan(1);
 			case "panright":
-				setView(column + 1, row);
+				pan(-1);
 			case "tiltup":
-				setView(column, row - 1);
+				tilt(1);
 			case "tiltdown":
-				setView(column, row + 1);
+				tilt(-1);
 			case "zoomin":
-				zoom = Math.min(zoomMax, zoom * 1.25);
-				show();
+				zoomAt(zoom * 1.25, windowWidth / 2, windowHeight / 2);
 			case "zoomout":
-				zoom = Math.max(1, zoom / 1.25);
-				show();
+				zoomAt(zoom / 1.25, windowWidth / 2, windowHeight / 2);
 			case "home", "movehome":
-				zoom = 1;
-				show();
+				home();
 			case "togglefullscreen", "tooglefullscreen":
-				root.stage.displayState = root.stage.displayState == StageDisplayState.NORMAL ? StageDisplayState.FULL_SCREEN : StageDisplayState.NORMAL;
+				toggleFullScreen();
 			case "startautorotate":
 				rotating = true;
 			case "stopautorotate":
