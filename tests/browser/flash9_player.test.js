@@ -4,12 +4,15 @@
 // and the pictures as files), and the Flash 9 output's own movie.
 const test = require('node:test');
 const assert = require('node:assert');
+const fs = require('node:fs');
 const path = require('node:path');
 const { runFixture, openMovie, drag, slotColour, slotShown, distance, decodePng } = require('./flash_harness');
 
-// The HTML5 page preferring its Flash fallback, with the default skin; 36 columns.
-function fallbackPage() {
-  return path.join(runFixture(path.join('tests', 'app', 'flash_fallback_fixture')), 'out');
+// The HTML5 page preferring its Flash fallback, with the default skin; 36
+// columns. Written once for the tests that only read it.
+function fallbackPage(fresh) {
+  if (fresh || !fallbackPage.out) fallbackPage.out = path.join(runFixture(path.join('tests', 'app', 'flash_fallback_fixture')), 'out');
+  return fallbackPage.out;
 }
 
 test('HTML5 page falls back to the generic Flash player, which a drag turns', async () => {
@@ -35,7 +38,8 @@ test('HTML5 page Flash fallback plays its skin: rotate right clicked turns one v
 // The Flash 9 output with zoom up to 4 and point and polygon hotspots; its
 // start view is column 22, whose white bar is near the middle.
 function viewerMovie() {
-  return path.join(runFixture(path.join('tests', 'publish', 'flash', 'flash9_viewer_fixture')), 'out');
+  if (!viewerMovie.out) viewerMovie.out = path.join(runFixture(path.join('tests', 'publish', 'flash', 'flash9_viewer_fixture')), 'out');
+  return viewerMovie.out;
 }
 
 // Width in pixels of the white bar on row y around x0 (its width is 4 at zoom 1).
@@ -149,5 +153,37 @@ test('Flash 9 skin button zoom in held keeps zooming', async () => {
     await page.mouse.up();
     await shot('flash9-held-zoom');
     assert.ok(zoomed >= 10, `holding zoom in zoomed past 2: the bar is ${zoomed} pixels wide`);
+  });
+});
+
+// A drag carries the object with the pointer as in the HTML5 player: to the
+// right the next columns, down the next rows (a column per 8.9 pixels, a
+// row per 80).
+for (const [dx, dy, slot] of [[20, 0, 24], [-20, 0, 20], [0, 100, 36 + 22]]) {
+  test(`Flash 9 drag by (${dx}, ${dy}) shows slot ${slot}`, async () => {
+    await openMovie(viewerMovie(), 'movie.html', 22, async ({ page, box, waitForColour }) => {
+      await drag(page, box, 250, 60, dx, dy);
+      const shown = await waitForColour((c) => distance(c, slotColour(slot)) <= 24);
+      assert.ok(distance(shown, slotColour(slot)) <= 24, `slot ${slot} shown: ${shown} vs ${slotColour(slot)}`);
+    });
+  });
+}
+
+// A skin modifier moves its element with the view: a black square moved
+// right by the pan in degrees is 10 pixels further right one column on.
+test('Flash 9 skin modifier moves its element with the pan', async () => {
+  const out = fallbackPage(true);
+  fs.writeFileSync(path.join(out, 'skin.xml'), '<skin marginleft="0" marginright="0" margintop="0" marginbottom="0">'
+    + '<element x="100" y="200" anchor="0" width="20" height="20" id="square" type="rectangle" backgroundvisible="1" backgroundcolor="0x000000" backgroundalpha="1" borderwidth="0" center="4">'
+    + '<modifier src="pan" type="movex" offset="0" factor="1" /></element></skin>');
+  await openMovie(out, 'movie.html', 0, async ({ page, box, colourAt, waitForColour, shot }) => {
+    const black = (c) => distance(c, [0, 0, 0]) <= 40;
+    assert.ok(black(await colourAt(105, 210)), 'the square is at its place at column 0');
+    await page.mouse.click(box.x + 250, box.y + 60);
+    await page.keyboard.press('ArrowLeft');
+    const moved = await waitForColour(black, 125, 210);
+    await shot('flash9-modifier');
+    assert.ok(black(moved), `the square moved 10 pixels right: ${moved}`);
+    assert.ok(!black(await colourAt(105, 210)), 'its old place shows the picture');
   });
 });

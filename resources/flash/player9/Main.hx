@@ -101,6 +101,11 @@ class Main {
 	var hotspotsOn = false;
 	var hotspotReuse = 0;
 	var current:Xml = null;
+	var pending:Array<{name:String, ready:BitmapData->Void}> = [];
+	var skin:Xml = null;
+	var loading = true;
+	// Skin elements with modifiers: placed again on every frame.
+	var modified:Array<{sprite:Sprite, e:Xml, modifiers:Array<Xml>, x:Float, y:Float}> = [];
 	var labelEnabled = true;
 
 	var dragging = false;
@@ -127,12 +132,12 @@ class Main {
 		root.addEventListener(Event.ENTER_FRAME, waitForFrames);
 	}
 
-	// Pictures arrive frame by frame; the player starts once all are there.
+	// Starts with the first frame: the configuration, the skin and the
+	// preview pictures are there; the pictures arrive frame by frame, and
+	// until all are there (tick) the previews stand in and the skin's
+	// "loading" modifiers follow the bytes loaded.
 	function waitForFrames(_) {
-		if (root.framesLoaded < root.totalFrames)
-			return;
 		root.removeEventListener(Event.ENTER_FRAME, waitForFrames);
-		root.gotoAndStop(root.totalFrames);
 		var config = parse(CONFIG);
 		if (config != null && child(config, "input") != null) {
 			repository = new ImageRepository();
@@ -310,8 +315,31 @@ class Main {
 		root.stage.addEventListener(MouseEvent.MOUSE_WHEEL, wheel);
 		root.stage.addEventListener(KeyboardEvent.KEY_DOWN, key);
 		root.addEventListener(Event.ENTER_FRAME, tick);
+		this.skin = skin;
+		show();
+	}
+
+	// All pictures are there: the view shows its picture and the skin's
+	// "loaded" actions run.
+	function finishLoading() {
+		if (!loading)
+			return;
+		loading = false;
+		if (!external)
+			root.gotoAndStop(root.totalFrames);
 		show();
 		runActions(skin, "loaded");
+	}
+
+	// Fraction of the movie loaded; the generic player counts as loaded
+	// once its start view is shown.
+	function loaded():Float {
+		if (!loading)
+			return 1;
+		if (external)
+			return 0;
+		var total = root.loaderInfo.bytesTotal;
+		return total > 0 ? Math.min(1, root.loaderInfo.bytesLoaded / total) : 0;
 	}
 
 	static function colourOf(e:Xml, name:String, value:Int):Int {
@@ -330,7 +358,11 @@ class Main {
 			return;
 		}
 		if (!external) {
-			ready(repository.getImage(name));
+			var data = embedded(name);
+			if (data != null)
+				ready(data);
+			else
+				pending.push({name: name, ready: ready});
 			return;
 		}
 		if (cache.exists(file)) {
@@ -345,6 +377,23 @@ class Main {
 		});
 		loader.contentLoaderInfo.addEventListener(flash.events.IOErrorEvent.IO_ERROR, function(_) {});
 		loader.load(new URLRequest(file));
+	}
+
+	// An embedded picture, or null while the frame holding it is still loading.
+	function embedded(name:String):BitmapData {
+		try {
+			return repository.getImage(name);
+		} catch (e:Dynamic) {
+			return null;
+		}
+	}
+
+	// Hands the embedded pictures asked for too early to their users once there.
+	function deliverPending() {
+		var waiting = pending;
+		pending = [];
+		for (p in waiting)
+			bitmap(p.name, p.name, p.ready);
 	}
 
 	// A slot's picture put together from the embedded tiles of its level.
@@ -369,7 +418,19 @@ class Main {
 
 	function show() {
 		var c = column, r = row, s = state;
+		if (loading && !external) {
+			// A stand-in is a generated class; a missing one is a plain BitmapData.
+			var preview = embedded(slotName("__pimg_", c, r, s));
+			if (preview != null && Type.getClass(preview) != BitmapData) {
+				picture.bitmapData = preview;
+				picture.smoothing = true;
+				place();
+			}
+			return;
+		}
 		bitmap(slotName("__img_", c, r, s), imagePath + "/" + slotName("img_", c, r, s) + "." + extension, function(data) {
+			if (external)
+				finishLoading();
 			if (c != column || r != row || s != state)
 				return;
 			picture.bitmapData = data;
@@ -656,6 +717,8 @@ class Main {
 	// The slot's hotspot index image: embedded, or its file in the generic
 	// player, which is loaded on first use (null until it is there).
 	function hotspotMask(c:Int, r:Int, s:Int):BitmapData {
+		if (loading && !external)
+			return null;
 		if (!external)
 			return repository.getImage(slotName("__hsimg_", c, r, s));
 		var file = imagePath + "/" + slotName("hs_", c, r, s) + ".png";
@@ -695,6 +758,11 @@ class Main {
 	}
 
 	function tick(_) {
+		if (pending.length > 0)
+			deliverPending();
+		if (loading && !external && root.framesLoaded >= root.totalFrames)
+			finishLoading();
+		modify();
 		runHeld();
 		if (!rotating)
 			return;
@@ -759,6 +827,9 @@ class Main {
 			}
 		}
 		elements.set(text(e, "id"), sprite);
+		var modifiers = [for (m in e.elementsNamed("modifier")) if (text(m, "src") != "none" && text(m, "type") != "none") m];
+		if (modifiers.length > 0 || attr(e, "angle", 0) != 0 || attr(e, "scalex", 1) != 1 || attr(e, "scaley", 1) != 1)
+			modified.push({sprite: sprite, e: e, modifiers: modifiers, x: sprite.x, y: sprite.y});
 		for (a in e.elementsNamed("action")) {
 			var event = switch (text(a, "src")) {
 				case "click": MouseEvent.CLICK;
@@ -786,6 +857,58 @@ class Main {
 		for (c in e.elementsNamed("element"))
 			addElement(c, sprite, w, h);
 		parent.addChild(sprite);
+	}
+
+	// Skin elements turned or scaled, and skin modifiers: each modifier turns
+	// an input of the view (pan, tilt, field of view, pointer, loading) times
+	// its factor plus its offset into a move, rotation or scaling of its
+	// element about the element's centre point.
+	function modify() {
+		for (m in modified) {
+			var sx = attr(m.e, "scalex", 1), sy = attr(m.e, "scaley", 1), angle = attr(m.e, "angle", 0), dx = 0.0, dy = 0.0;
+			for (mod in m.modifiers) {
+				var f = attr(mod, "factor", 1), o = attr(mod, "offset", 0);
+				var v = switch (text(mod, "src")) {
+					case "pan", "pannorth": f * panDegrees(true) + o;
+					case "cospan": Math.cos(f * panDegrees(false) * Math.PI / 180 + o);
+					case "tilt": f * row * 10 + o;
+					case "costilt": Math.cos(f * row * 10 * Math.PI / 180 + o);
+					case "fov": f * 90 / zoom + o;
+					case "tanfov": Math.tan(90 / zoom / 2 * Math.PI / 180) * f + o;
+					case "invtanfov": 1 / Math.tan(90 / zoom / 2 * Math.PI / 180) * f + o;
+					case "mousex": f * root.stage.mouseX + o;
+					case "mousey": f * root.stage.mouseY + o;
+					case "loading": f * loaded() + o;
+					default: Math.NaN;
+				};
+				if (Math.isNaN(v))
+					continue;
+				switch (text(mod, "type")) {
+					case "movex": dx += v;
+					case "movey": dy += v;
+					case "rotate": angle -= v;
+					case "scale": sx *= v; sy *= v;
+					case "scalex": sx *= v;
+					case "scaley": sy *= v;
+					default:
+				}
+			}
+			var w = attr(m.e, "width", 0), h = attr(m.e, "height", 0);
+			var center = Std.int(attr(m.e, "center", 4));
+			var cx = (center % 3) * w / 2, cy = Std.int(center / 3) * h / 2;
+			var matrix = new flash.geom.Matrix();
+			matrix.translate(-cx, -cy);
+			matrix.scale(sx, sy);
+			matrix.rotate(angle * Math.PI / 180);
+			matrix.translate(m.x + cx + dx, m.y + cy + dy);
+			m.sprite.transform.matrix = matrix;
+		}
+	}
+
+	// The pan in degrees, column c at c * 360 / columns; from -180 to 180 when signed.
+	function panDegrees(signed:Bool):Float {
+		var p = column * 360.0 / columns;
+		return signed && p > 180 ? p - 360 : p;
 	}
 
 	function runHeld() {
