@@ -6,6 +6,7 @@
 #include "foundation/bwsafefile.h"
 #include "foundation/bwsystemhelpers.h"
 #include "image/bwtiledimagemanager.h"
+#include "publish/flash/flashmetadata.h"
 #include "publish/html5/htmltemplate.h"
 #include "skin/skin.h"
 
@@ -140,8 +141,16 @@ void installBuiltinFolders()
         if ((sameRevision && folder.installed) || !QDir(folder.resource).exists())
             continue;
         installTree(folder.resource, folder.target);
+        if (folder.resource == HtmlTemplate::builtinDirectory(QString()))
+            addGenericFlashPlayer();
     }
     settings.setValue(QStringLiteral("install/version"), getSvnRevision());
+}
+
+void addGenericFlashPlayer()
+{
+    // A failed write is not reported: the pages then go without the Flash fallback.
+    writeGenericFlashPlayer(HtmlTemplate::defaultDirectory(QStringLiteral("html5")).filePath(QStringLiteral("spinforge_player.swf")));
 }
 
 void scheduleUpdateCheck(qint64 nowSecs)

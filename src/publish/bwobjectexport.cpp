@@ -11,6 +11,7 @@
 #include "project/sfgconfigobjectoutputqtvr.h"
 #include "publish/flash/bwflash8object.h"
 #include "publish/flash/bwflashas3object.h"
+#include "publish/flash/flashskin.h"
 #include "publish/html5/bwhtmlobject.h"
 #include "publish/html5/htmltemplate.h"
 #include "publish/html5/htmltemplatedocument.h"
@@ -111,6 +112,7 @@ int exportHtmlCssFile(BwObjectProject *project, SfgConfigObjectOutputHtmlCss *it
     int result;
     {
         BwHtmlObject writer(project, item, &values);
+        writer.flashSkinExport = exportFlashSkin;
         result = writer.createOutput(progress);
         item->createdFiles = writer.writtenFiles;
     }

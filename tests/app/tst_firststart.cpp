@@ -1,5 +1,7 @@
 #include "app/firststart.h"
 #include "image/bwtiledimagemanager.h"
+#include "publish/flash/flashfile.h"
+#include "publish/html5/htmltemplate.h"
 #include "skin/skin.h"
 
 #include <QDir>
@@ -18,6 +20,7 @@ private slots:
     void init();
     void installKeepsUserChanges();
     void emptiedFolderIsFilledAgain();
+    void genericFlashPlayerComesWithTheTemplates();
     void schedule_data();
     void schedule();
     void threeWindowsScheduleOneCheck();
@@ -94,6 +97,31 @@ void TestFirstStart::emptiedFolderIsFilledAgain()
     QFile::remove(m_skins.filePath(QStringLiteral("mine.bwsk")));
     installBuiltinFolders();
     QVERIFY(QFile::exists(installedSkin()));
+}
+
+void TestFirstStart::genericFlashPlayerComesWithTheTemplates()
+{
+    installBuiltinFolders();
+    const QString player = HtmlTemplate::defaultDirectory(QStringLiteral("html5")).filePath(QStringLiteral("spinforge_player.swf"));
+    QVERIFY(QFile::exists(HtmlTemplate::defaultDirectory(QStringLiteral("html5")).filePath(QStringLiteral("normal.bwt"))));
+    QVERIFY(readAll(player).startsWith("CWS"));
+    FlashFile swf;
+    QVERIFY(swf.openFile(player));
+    QCOMPARE(swf.error(), QString());
+    QVERIFY(swf.findAbcFile() >= 0);
+    const QByteArray body = swf.toData(false);
+    for (const char *text : {"xmlns:dc='http://purl.org/dc/elements/1.1/'", "<dc:source>Generic Spinforge player</dc:source>",
+                             "/10618</xmp:CreatorTool>"})
+        QVERIFY2(body.contains(text), text);
+
+    // Templates in place for this revision: not written again.
+    QFile::remove(player);
+    installBuiltinFolders();
+    QVERIFY(!QFile::exists(player));
+    // Another revision installs the templates and the player again.
+    QSettings().setValue(QStringLiteral("install/version"), QStringLiteral("9000"));
+    installBuiltinFolders();
+    QVERIFY(QFile::exists(player));
 }
 
 void TestFirstStart::schedule_data()

@@ -95,11 +95,85 @@ function distance(a, b) {
 
 module.exports = { writeOutput, serve, decodePng, distance };
 
-// Colour of the fixture's picture of slot i (hue i * 47, saturation 200, value 180).
+const assert = require('node:assert');
+
+// Runs a C++ fixture of the build with a home of its own in a new folder;
+// returns the folder.
+function runFixture(fixture, args) {
+  const build = process.env.SPINFORGE_BUILD_DIR;
+  if (!build) throw new Error('SPINFORGE_BUILD_DIR is set by CTest');
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'spinforge-flash-'));
+  execFileSync(path.join(build, fixture), [folder].concat(args || []), {
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', HOME: folder, XDG_DATA_HOME: path.join(folder, 'data'), XDG_CONFIG_HOME: path.join(folder, 'config') },
+  });
+  return folder;
+}
+
+// Colour of the test projects' picture of slot i (hue i * 47, saturation 200, value 180).
 function slotColour(i) {
   const h = ((i * 47) % 360) / 60, s = 200 / 255, v = 180;
   const c = v * s, x = c * (1 - Math.abs((h % 2) - 1)), m = v - c;
   const rgb = [[c, x, 0], [x, c, 0], [0, c, x], [0, x, c], [x, 0, c], [c, 0, x]][Math.floor(h) % 6];
   return rgb.map((value) => Math.round(value + m));
 }
+
+// The slot among the first count whose picture the colour shows, or -1.
+function slotShown(colour, count = 36) {
+  return [...Array(count).keys()].findIndex((i) => distance(colour, slotColour(i)) <= 24);
+}
+
+// Opens out/<pageName> in Chromium with the emulator; once the movie shows
+// the picture of slot first, run gets { page, box, colourAt, waitForColour,
+// shot }: colourAt(x, y) reads the colour at a point of the movie (default:
+// right of the slot's white bar, above the skin's controls), waitForColour(done,
+// x, y) polls it until done accepts it and returns the last colour seen.
+// Fails on any script error.
+async function openMovie(out, pageName, first, run) {
+  const { launchBrowser } = require('./launch');
+  const server = await serve(out);
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
+    const problems = [];
+    page.on('console', (msg) => { if (msg.type() === 'error') problems.push(msg.text()); });
+    page.on('pageerror', (err) => problems.push(err.message));
+    await page.goto(`http://127.0.0.1:${server.address().port}/${pageName}`, { waitUntil: 'load' });
+    const player = page.locator('ruffle-object, ruffle-embed, ruffle-player').first();
+    await player.waitFor({ timeout: 20000 });
+    const box = await player.boundingBox();
+    assert.ok(box && box.width >= 300, 'the movie is embedded at its size');
+    const colourAt = async (x = 250, y = 60) => decodePng(await page.screenshot()).pixel(Math.round(box.x + x), Math.round(box.y + y));
+    const waitForColour = async (done, x, y) => {
+      let seen = null;
+      for (let i = 0; i < 100 && !(seen && done(seen)); i++) {
+        await page.waitForTimeout(200);
+        seen = await colourAt(x, y);
+      }
+      return seen;
+    };
+    const shot = (name) => page.screenshot({ path: path.join(os.tmpdir(), `spinforge-${name}.png`) });
+    const shown = await waitForColour((c) => distance(c, slotColour(first)) <= 24);
+    await shot(`${path.basename(pageName, '.html')}-first`);
+    assert.ok(distance(shown, slotColour(first)) <= 24, `first view shown: ${shown} vs ${slotColour(first)}`);
+    await run({ page, box, colourAt, waitForColour, shot });
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+// Drags from (x, y) of the movie by (dx, dy) in steps of about ten pixels.
+async function drag(page, box, x, y, dx, dy) {
+  const steps = Math.max(1, Math.round(Math.max(Math.abs(dx), Math.abs(dy)) / 10));
+  await page.mouse.move(box.x + x, box.y + y);
+  await page.mouse.down();
+  for (let i = 1; i <= steps; i++) await page.mouse.move(box.x + x + dx * i / steps, box.y + y + dy * i / steps);
+  await page.mouse.up();
+}
+
+module.exports.runFixture = runFixture;
 module.exports.slotColour = slotColour;
+module.exports.slotShown = slotShown;
+module.exports.openMovie = openMovie;
+module.exports.drag = drag;

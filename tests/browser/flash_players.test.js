@@ -8,59 +8,13 @@ const test = require('node:test');
 const assert = require('node:assert');
 const path = require('node:path');
 const os = require('node:os');
-const { launchBrowser } = require('./launch');
-const { writeOutput, serve, decodePng, distance } = require('./flash_harness');
+const { writeOutput, openMovie, decodePng, distance, slotColour, slotShown } = require('./flash_harness');
 const { frames } = require('./player_harness');
-
-// Colour of the fixture's picture of slot i (hue i * 47, saturation 200, value 180).
-function slotColour(i) {
-  const h = ((i * 47) % 360) / 60, s = 200 / 255, v = 180;
-  const c = v * s, x = c * (1 - Math.abs((h % 2) - 1)), m = v - c;
-  const rgb = [[c, x, 0], [x, c, 0], [0, c, x], [0, x, c], [x, 0, c], [c, 0, x]][Math.floor(h) % 6];
-  return rgb.map((value) => Math.round(value + m));
-}
 
 // Opens the movie's page; run(movie) gets the page, the movie's box and a
 // reader of the colour right of the slot's white bar, above the skin's controls.
 async function withMovie(version, variant, run) {
-  const out = writeOutput(version, variant);
-  const server = await serve(out);
-  const browser = await launchBrowser();
-  try {
-    const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
-    const problems = [];
-    page.on('console', (msg) => { if (msg.type() === 'error') problems.push(msg.text()); });
-    page.on('pageerror', (err) => problems.push(err.message));
-    await page.goto(`http://127.0.0.1:${server.address().port}/movie.html`, { waitUntil: 'load' });
-    const player = page.locator('ruffle-object, ruffle-embed, ruffle-player').first();
-    await player.waitFor({ timeout: 20000 });
-    const box = await player.boundingBox();
-    assert.ok(box && box.width >= 300, 'the movie is embedded at its size');
-    const probe = { x: Math.round(box.x + 250), y: Math.round(box.y + 60) };
-    const colourAt = async () => decodePng(await page.screenshot()).pixel(probe.x, probe.y);
-    // Polls until the probe shows a colour accepted by done; returns the last one.
-    const waitForColour = async (done) => {
-      let seen = null;
-      for (let i = 0; i < 100 && !(seen && done(seen)); i++) {
-        await page.waitForTimeout(200);
-        seen = await colourAt();
-      }
-      return seen;
-    };
-    const first = await waitForColour((c) => distance(c, slotColour(0)) <= 24);
-    await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-flash${version}${variant}-first.png`) });
-    assert.ok(distance(first, slotColour(0)) <= 24, `first view shown: ${first} vs ${slotColour(0)}`);
-    await run({ page, box, colourAt, waitForColour });
-    assert.deepStrictEqual(problems, []);
-  } finally {
-    await browser.close();
-    server.close();
-  }
-}
-
-// The slot whose picture the colour shows, or -1.
-function slotShown(colour) {
-  return [...Array(36).keys()].findIndex((i) => distance(colour, slotColour(i)) <= 24);
+  await openMovie(writeOutput(version, variant), 'movie.html', 0, run);
 }
 
 for (const [version, variant] of [[9, ''], [9, 'tiles'], [8, '']]) {

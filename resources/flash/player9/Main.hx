@@ -8,6 +8,7 @@ import flash.display.StageAlign;
 import flash.display.StageDisplayState;
 import flash.display.StageScaleMode;
 import flash.events.Event;
+import flash.events.KeyboardEvent;
 import flash.events.MouseEvent;
 import flash.media.Sound;
 import flash.net.URLLoader;
@@ -21,7 +22,8 @@ import flash.text.TextFormatAlign;
 // are the three strings below; the publishing code puts the real texts in
 // their place and embeds the pictures, reached through ImageRepository. A
 // movie left unpatched is the generic player: it loads the configuration
-// named by the "xml" parameter and the pictures as files.
+// named by the "objxml" (or "xml") parameter, the skin named by "skinxml"
+// and the pictures and skin pictures as files.
 class Main {
 	static var CONFIG = "<vrobject></vrobject>";
 	static var SKIN = "<skin></skin>";
@@ -37,6 +39,7 @@ class Main {
 	var imagePath = "images";
 	var extension = "jpg";
 	var cache = new Map<String, BitmapData>();
+	var requested = new Map<String, Bool>();
 
 	var columns = 1;
 	var rows = 1;
@@ -54,7 +57,19 @@ class Main {
 	var marginLeft = 0;
 	var marginTop = 0;
 	var zoom = 1.0;
+	var zoomDefault = 1.0;
 	var zoomMax = 1.0;
+	// The point of the picture at the view's centre, as fractions of its size.
+	var centreX = 0.5;
+	var centreY = 0.5;
+	var startCentreX = 0.5;
+	var startCentreY = 0.5;
+	var startColumn = 0;
+	var startRow = 0;
+	var lockedKeyboard = false;
+	var lockedWheel = false;
+	var invertWheel = false;
+	var speedWheel = 1.0;
 	// The widest level whose tiles are embedded: its tile prefix number,
 	// picture size, tile size and border; -1 without.
 	var tileLevel = -1;
@@ -70,9 +85,28 @@ class Main {
 	var elements = new Map<String, DisplayObject>();
 	var sounds = new Map<String, Int>();
 	var hotspots = new Map<Int, Xml>();
+	// Point hotspots with their markers, polygon hotspots, and how the
+	// polygons are drawn: 0 hidden, 1 always, 2 the one under the pointer,
+	// 3 all while the pointer is on one, -1 not at all (nor hit).
+	var points:Array<{hotspot:Xml, marker:Sprite}> = [];
+	var polygons:Array<Xml> = [];
+	var polyMode = 0;
+	var polyFill = 0x0000ff;
+	var polyFillAlpha = 0.25;
+	var polyLine = 0x0000ff;
+	var polyLineAlpha = 1.0;
+	var polyLayer = new Sprite();
+	var pointLayer = new Sprite();
+	var hovered:Xml = null;
 	var hotspotsOn = false;
 	var hotspotReuse = 0;
 	var current:Xml = null;
+	var pending:Array<{name:String, ready:BitmapData->Void}> = [];
+	var skin:Xml = null;
+	var loading = true;
+	// Skin elements with modifiers: placed again on every frame.
+	var modified:Array<{sprite:Sprite, e:Xml, modifiers:Array<Xml>, x:Float, y:Float}> = [];
+	var labelEnabled = true;
 
 	var dragging = false;
 	var moved = false;
@@ -98,12 +132,12 @@ class Main {
 		root.addEventListener(Event.ENTER_FRAME, waitForFrames);
 	}
 
-	// Pictures arrive frame by frame; the player starts once all are there.
+	// Starts with the first frame: the configuration, the skin and the
+	// preview pictures are there; the pictures arrive frame by frame, and
+	// until all are there (tick) the previews stand in and the skin's
+	// "loading" modifiers follow the bytes loaded.
 	function waitForFrames(_) {
-		if (root.framesLoaded < root.totalFrames)
-			return;
 		root.removeEventListener(Event.ENTER_FRAME, waitForFrames);
-		root.gotoAndStop(root.totalFrames);
 		var config = parse(CONFIG);
 		if (config != null && child(config, "input") != null) {
 			repository = new ImageRepository();
@@ -111,14 +145,32 @@ class Main {
 			return;
 		}
 		external = true;
+		// The configuration by address ("objxml", or "xml"), the skin by
+		// address ("skinxml") or as text ("skin"); a skin that cannot be
+		// loaded leaves the player without one.
 		var params = root.loaderInfo.parameters;
-		var url:String = Reflect.field(params, "xml");
+		var url:String = Reflect.field(params, "objxml");
+		if (url == null)
+			url = Reflect.field(params, "xml");
+		var skinUrl:String = Reflect.field(params, "skinxml");
 		var skinText:String = Reflect.field(params, "skin");
-		var loader = new URLLoader();
-		loader.addEventListener(Event.COMPLETE, function(_) {
-			setup(parse(loader.data), skinText != null ? parse(StringTools.urlDecode(skinText)) : null, null);
+		loadText(url != null ? url : "vrobject.xml", function(configText) {
+			if (configText == null)
+				return;
+			if (skinUrl != null)
+				loadText(skinUrl, function(skinXml) setup(parse(configText), parse(skinXml), null));
+			else
+				setup(parse(configText), skinText != null ? parse(StringTools.urlDecode(skinText)) : null, null);
 		});
-		loader.load(new URLRequest(url != null ? url : "vrobject.xml"));
+	}
+
+	// Loads a text file; done gets null when it cannot be read.
+	static function loadText(url:String, done:String->Void) {
+		var loader = new URLLoader();
+		loader.addEventListener(Event.COMPLETE, function(_) done(loader.data));
+		loader.addEventListener(flash.events.IOErrorEvent.IO_ERROR, function(_) done(null));
+		loader.addEventListener(flash.events.SecurityErrorEvent.SECURITY_ERROR, function(_) done(null));
+		loader.load(new URLRequest(url));
 	}
 
 	static function parse(text:String):Xml {
@@ -184,8 +236,19 @@ class Main {
 		revX = attr(control, "revx", 0) != 0;
 		revY = attr(control, "revy", 0) != 0;
 		sensitivity = Math.max(1, attr(control, "sensitivity", 10));
-		zoom = Math.max(1, attr(zoomNode, "default", 1));
 		zoomMax = Math.max(1, attr(zoomNode, "max", 1));
+		zoomDefault = Math.min(zoomMax, Math.max(1, attr(zoomNode, "default", 1)));
+		zoom = zoomDefault;
+		centreX = 0.5 + attr(zoomNode, "centerx", 0);
+		centreY = 0.5 + attr(zoomNode, "centery", 0);
+		startCentreX = centreX;
+		startCentreY = centreY;
+		startColumn = column;
+		startRow = row;
+		lockedKeyboard = attr(control, "lockedkeyboard", 0) != 0;
+		lockedWheel = attr(control, "lockedwheel", 0) != 0;
+		invertWheel = attr(control, "invertwheel", 0) != 0;
+		speedWheel = attr(control, "speedwheel", 1);
 		var auto = child(config, "autorotate");
 		rotating = attr(auto, "start", 0) != 0;
 		rotateSpeed = attr(auto, "speed", 1);
@@ -196,6 +259,22 @@ class Main {
 		if (qt != null)
 			for (h in qt.elementsNamed("hotspot"))
 				hotspots.set(Std.parseInt(text(h, "id")), h);
+		var hs = child(config, "hotspots");
+		var style = child(hs, "polystyle");
+		polyMode = Std.int(attr(style, "mode", 0));
+		polyFill = colourOf(style, "backgroundcolor", polyFill);
+		polyFillAlpha = attr(style, "backgroundalpha", polyFillAlpha);
+		polyLine = colourOf(style, "bordercolor", polyLine);
+		polyLineAlpha = attr(style, "borderalpha", polyLineAlpha);
+		if (hs != null) {
+			for (h in hs.elementsNamed("hotspot"))
+				points.push({hotspot: h, marker: pointMarker(h)});
+			for (h in hs.elementsNamed("polyhotspot"))
+				polygons.push(h);
+		}
+		var labelStyle = child(hs, "label");
+		if (labelStyle == null)
+			labelStyle = child(qt, "label");
 
 		if (skin != null) {
 			marginLeft = Std.int(attr(skin, "marginleft", 0));
@@ -209,11 +288,17 @@ class Main {
 		view.y = marginTop;
 		view.scrollRect = new flash.geom.Rectangle(0, 0, windowWidth, windowHeight);
 		view.addChild(picture);
+		view.addChild(polyLayer);
+		view.addChild(pointLayer);
 		root.addChild(view);
 		root.addChild(skinLayer);
 		label.visible = false;
-		label.background = true;
-		label.border = true;
+		label.background = attr(labelStyle, "background", 1) != 0;
+		label.backgroundColor = colourOf(labelStyle, "backgroundcolor", 0xffffff);
+		label.border = attr(labelStyle, "border", 1) != 0;
+		label.borderColor = colourOf(labelStyle, "bordercolor", 0);
+		label.textColor = colourOf(labelStyle, "textcolor", 0);
+		labelEnabled = attr(labelStyle, "enabled", 1) != 0;
 		label.autoSize = flash.text.TextFieldAutoSize.LEFT;
 		// Titles are HTML text: line-break tags start new lines.
 		label.multiline = true;
@@ -227,9 +312,39 @@ class Main {
 		view.addEventListener(MouseEvent.MOUSE_DOWN, mouseDown);
 		root.stage.addEventListener(MouseEvent.MOUSE_MOVE, mouseMove);
 		root.stage.addEventListener(MouseEvent.MOUSE_UP, mouseUp);
+		root.stage.addEventListener(MouseEvent.MOUSE_WHEEL, wheel);
+		root.stage.addEventListener(KeyboardEvent.KEY_DOWN, key);
 		root.addEventListener(Event.ENTER_FRAME, tick);
+		this.skin = skin;
+		show();
+	}
+
+	// All pictures are there: the view shows its picture and the skin's
+	// "loaded" actions run.
+	function finishLoading() {
+		if (!loading)
+			return;
+		loading = false;
+		if (!external)
+			root.gotoAndStop(root.totalFrames);
 		show();
 		runActions(skin, "loaded");
+	}
+
+	// Fraction of the movie loaded; the generic player counts as loaded
+	// once its start view is shown.
+	function loaded():Float {
+		if (!loading)
+			return 1;
+		if (external)
+			return 0;
+		var total = root.loaderInfo.bytesTotal;
+		return total > 0 ? Math.min(1, root.loaderInfo.bytesLoaded / total) : 0;
+	}
+
+	static function colourOf(e:Xml, name:String, value:Int):Int {
+		var n = e != null && e.exists(name) ? Std.parseInt(e.get(name)) : null;
+		return n != null ? n : value;
 	}
 
 	static function clampIndex(value:Int, count:Int):Int {
@@ -243,7 +358,11 @@ class Main {
 			return;
 		}
 		if (!external) {
-			ready(repository.getImage(name));
+			var data = embedded(name);
+			if (data != null)
+				ready(data);
+			else
+				pending.push({name: name, ready: ready});
 			return;
 		}
 		if (cache.exists(file)) {
@@ -256,7 +375,25 @@ class Main {
 			cache.set(file, data);
 			ready(data);
 		});
+		loader.contentLoaderInfo.addEventListener(flash.events.IOErrorEvent.IO_ERROR, function(_) {});
 		loader.load(new URLRequest(file));
+	}
+
+	// An embedded picture, or null while the frame holding it is still loading.
+	function embedded(name:String):BitmapData {
+		try {
+			return repository.getImage(name);
+		} catch (e:Dynamic) {
+			return null;
+		}
+	}
+
+	// Hands the embedded pictures asked for too early to their users once there.
+	function deliverPending() {
+		var waiting = pending;
+		pending = [];
+		for (p in waiting)
+			bitmap(p.name, p.name, p.ready);
 	}
 
 	// A slot's picture put together from the embedded tiles of its level.
@@ -281,16 +418,166 @@ class Main {
 
 	function show() {
 		var c = column, r = row, s = state;
+		if (loading && !external) {
+			// A stand-in is a generated class; a missing one is a plain BitmapData.
+			var preview = embedded(slotName("__pimg_", c, r, s));
+			if (preview != null && Type.getClass(preview) != BitmapData) {
+				picture.bitmapData = preview;
+				picture.smoothing = true;
+				place();
+			}
+			return;
+		}
 		bitmap(slotName("__img_", c, r, s), imagePath + "/" + slotName("img_", c, r, s) + "." + extension, function(data) {
+			if (external)
+				finishLoading();
 			if (c != column || r != row || s != state)
 				return;
 			picture.bitmapData = data;
 			picture.smoothing = true;
-			var scale = windowWidth / Math.max(1, data.width) * zoom;
-			picture.scaleX = picture.scaleY = scale;
-			picture.x = (windowWidth - data.width * scale) / 2;
-			picture.y = (windowHeight - data.height * scale) / 2;
+			place();
 		});
+	}
+
+	// Scales the picture to the zoom around its centre point, keeping the
+	// view covered where the picture is large enough, and puts the hotspots
+	// on it.
+	function place() {
+		var data = picture.bitmapData;
+		if (data == null)
+			return;
+		var scale = windowWidth / Math.max(1, data.width) * zoom;
+		var w = data.width * scale, h = data.height * scale;
+		picture.scaleX = picture.scaleY = scale;
+		picture.x = w > windowWidth ? Math.max(windowWidth - w, Math.min(0, windowWidth / 2 - centreX * w)) : (windowWidth - w) / 2;
+		picture.y = h > windowHeight ? Math.max(windowHeight - h, Math.min(0, windowHeight / 2 - centreY * h)) : (windowHeight - h) / 2;
+		centreX = (windowWidth / 2 - picture.x) / w;
+		centreY = (windowHeight / 2 - picture.y) / h;
+		for (p in points) {
+			var at = locationHere(p.hotspot, "location");
+			p.marker.visible = at != null;
+			if (at != null) {
+				p.marker.x = picture.x + attr(at, "x", 0) * w;
+				p.marker.y = picture.y + attr(at, "y", 0) * h;
+			}
+		}
+		drawPolygons();
+	}
+
+	// Sets the zoom within its limits, keeping the picture point under the
+	// view position (x, y) in place.
+	function zoomAt(value:Float, x:Float, y:Float) {
+		value = Math.max(1, Math.min(zoomMax, value));
+		var data = picture.bitmapData;
+		if (data != null && value != zoom) {
+			var w = data.width * windowWidth / Math.max(1, data.width) * zoom;
+			var h = data.height * windowWidth / Math.max(1, data.width) * zoom;
+			var u = (x - picture.x) / w, v = (y - picture.y) / h;
+			var f = value / zoom;
+			centreX = (windowWidth / 2 - (x - u * w * f)) / (w * f);
+			centreY = (windowHeight / 2 - (y - v * h * f)) / (h * f);
+		}
+		zoom = value;
+		place();
+	}
+
+	// The hotspot's "location" or "polygon" child for the current slot
+	// under its reuse bits (1 column, 2 row, 4 state).
+	function locationHere(h:Xml, kind:String):Xml {
+		var reuse = Std.int(attr(h, "reuse", 0));
+		var c = (reuse & 1) != 0 ? 0 : column;
+		var r = (reuse & 2) != 0 ? 0 : row;
+		var s = (reuse & 4) != 0 ? 0 : state;
+		for (l in h.elementsNamed(kind))
+			if (attr(l, "column", 0) == c && attr(l, "row", 0) == r && attr(l, "state", 0) == s)
+				return l;
+		return null;
+	}
+
+	// The polygons of a hotspot on the current slot, as lists of picture fractions.
+	function polygonsHere(h:Xml):Array<Array<Float>> {
+		var at = locationHere(h, "polygon");
+		var list = [];
+		if (at == null)
+			return list;
+		for (poly in text(at, "vertices").split("|")) {
+			var xy = [];
+			for (pt in poly.split(";")) {
+				var pair = pt.split(",");
+				if (pair.length == 2 && !Math.isNaN(Std.parseFloat(pair[0])) && !Math.isNaN(Std.parseFloat(pair[1]))) {
+					xy.push(Std.parseFloat(pair[0]));
+					xy.push(Std.parseFloat(pair[1]));
+				}
+			}
+			if (xy.length >= 6)
+				list.push(xy);
+		}
+		return list;
+	}
+
+	function drawPolygons() {
+		var g = polyLayer.graphics;
+		g.clear();
+		var data = picture.bitmapData;
+		if (data == null || polyMode <= 0 || (polyMode == 3 && !isPolygon(hovered)))
+			return;
+		var w = data.width * picture.scaleX, h = data.height * picture.scaleY;
+		for (hs in polygons) {
+			if (polyMode == 2 && hs != hovered)
+				continue;
+			for (xy in polygonsHere(hs)) {
+				g.lineStyle(1, polyLine, polyLineAlpha);
+				g.beginFill(polyFill, polyFillAlpha);
+				g.moveTo(picture.x + xy[0] * w, picture.y + xy[1] * h);
+				var i = 2;
+				while (i < xy.length) {
+					g.lineTo(picture.x + xy[i] * w, picture.y + xy[i + 1] * h);
+					i += 2;
+				}
+				g.lineTo(picture.x + xy[0] * w, picture.y + xy[1] * h);
+				g.endFill();
+			}
+		}
+	}
+
+	function isPolygon(h:Xml):Bool {
+		return h != null && polygons.indexOf(h) >= 0;
+	}
+
+	static function inside(x:Float, y:Float, xy:Array<Float>):Bool {
+		var odd = false;
+		var n = Std.int(xy.length / 2);
+		var j = n - 1;
+		for (i in 0...n) {
+			var xi = xy[2 * i], yi = xy[2 * i + 1], xj = xy[2 * j], yj = xy[2 * j + 1];
+			if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+				odd = !odd;
+			j = i;
+		}
+		return odd;
+	}
+
+	// A point hotspot's marker: a white disc with a dark ring, 16 pixels wide.
+	function pointMarker(h:Xml):Sprite {
+		var marker = new Sprite();
+		marker.graphics.lineStyle(2, 0, 0.7);
+		marker.graphics.beginFill(0xffffff, 0.85);
+		marker.graphics.drawCircle(0, 0, 7);
+		marker.graphics.endFill();
+		marker.buttonMode = marker.useHandCursor = true;
+		marker.visible = false;
+		marker.addEventListener(MouseEvent.ROLL_OVER, function(e:MouseEvent) showLabel(h, e));
+		marker.addEventListener(MouseEvent.MOUSE_MOVE, function(e:MouseEvent) showLabel(h, e));
+		marker.addEventListener(MouseEvent.ROLL_OUT, function(_) showLabel(null, null));
+		marker.addEventListener(MouseEvent.MOUSE_DOWN, function(e:MouseEvent) e.stopPropagation());
+		marker.addEventListener(MouseEvent.CLICK, function(_) openLink(h));
+		pointLayer.addChild(marker);
+		return marker;
+	}
+
+	function openLink(h:Xml) {
+		if (h != null && text(h, "url") != "")
+			flash.Lib.getURL(new URLRequest(text(h, "url")), text(h, "target") != "" ? text(h, "target") : null);
 	}
 
 	function setView(c:Int, r:Int) {
@@ -330,27 +617,96 @@ class Main {
 			moved = true;
 		var perColumn = windowWidth * 10 / (columns * sensitivity);
 		var perRow = windowHeight * 10 / (Math.max(rows, 2) * sensitivity);
-		setView(downColumn - Std.int(dx / perColumn), downRow + Std.int(dy / perRow));
+		// The object follows the pointer: a drag to the right shows the
+		// next columns, a drag down the next rows.
+		setView(downColumn + Std.int(dx / perColumn), downRow + Std.int(dy / perRow));
+	}
+
+	// Turns by d columns or rows; "revx" and "revy" reverse them.
+	function pan(d:Int) {
+		setView(column + (revX ? -d : d), row);
+	}
+
+	function tilt(d:Int) {
+		setView(column, row + (revY ? -d : d));
+	}
+
+	function home() {
+		zoom = zoomDefault;
+		centreX = startCentreX;
+		centreY = startCentreY;
+		if (column == startColumn && row == startRow)
+			place();
+		setView(startColumn, startRow);
+	}
+
+	// The wheel zooms at the pointer, each notch by 1.22 (whatever lines a
+	// platform counts per notch); the Flash wheel event has no sideways turn.
+	function wheel(e:MouseEvent) {
+		if (lockedWheel || e.delta == 0)
+			return;
+		var d = (e.delta > 0) != invertWheel ? 1 : -1;
+		zoomAt(zoom * Math.exp(d * 0.2 * speedWheel), e.stageX - view.x, e.stageY - view.y);
+	}
+
+	// Arrows turn as the skin's pan and tilt buttons do, + and - zoom, Home
+	// returns to the start view, F toggles full screen, Space the rotation.
+	function key(e:KeyboardEvent) {
+		if (lockedKeyboard || e.ctrlKey || e.altKey)
+			return;
+		switch (e.keyCode) {
+			case 37: rotating = false; pan(1);
+			case 39: rotating = false; pan(-1);
+			case 38: rotating = false; tilt(1);
+			case 40: rotating = false; tilt(-1);
+			case 36: home();
+			case 107: zoomAt(zoom * 1.25, windowWidth / 2, windowHeight / 2);
+			case 109: zoomAt(zoom / 1.25, windowWidth / 2, windowHeight / 2);
+			default:
+				var c = String.fromCharCode(e.charCode);
+				if (c == "+" || c == "=")
+					zoomAt(zoom * 1.25, windowWidth / 2, windowHeight / 2);
+				else if (c == "-" || c == "_")
+					zoomAt(zoom / 1.25, windowWidth / 2, windowHeight / 2);
+				else if (c == "f" || c == "F")
+					toggleFullScreen();
+				else if (c == " ")
+					rotating = !rotating;
+		}
+	}
+
+	function toggleFullScreen() {
+		root.stage.displayState = root.stage.displayState == StageDisplayState.NORMAL ? StageDisplayState.FULL_SCREEN : StageDisplayState.NORMAL;
 	}
 
 	function mouseUp(e:MouseEvent) {
 		held = null;
-		if (dragging && !moved) {
-			var h = hotspotAt(e);
-			if (h != null && text(h, "url") != "")
-				flash.Lib.getURL(new URLRequest(text(h, "url")), text(h, "target") != "" ? text(h, "target") : null);
-		}
+		if (dragging && !moved)
+			openLink(hotspotAt(e));
 		dragging = false;
 	}
 
 	// The area hotspot under the mouse: the index image's grey level.
+	// The hotspot under the mouse: a polygon, else the area of the index image.
 	function hotspotAt(e:MouseEvent):Xml {
-		if (!hotspotsOn || external)
+		var data = picture.bitmapData;
+		if (data != null && polyMode != -1) {
+			var fx = (e.stageX - view.x - picture.x) / (data.width * picture.scaleX);
+			var fy = (e.stageY - view.y - picture.y) / (data.height * picture.scaleY);
+			var i = polygons.length;
+			while (i-- > 0)
+				for (xy in polygonsHere(polygons[i]))
+					if (inside(fx, fy, xy))
+						return polygons[i];
+		}
+		if (!hotspotsOn)
 			return null;
 		var c = (hotspotReuse & 0x10) != 0 ? 0 : column;
 		var r = (hotspotReuse & 0x20) != 0 ? 0 : row;
 		var s = (hotspotReuse & 0x40) != 0 ? 0 : state;
-		var mask = repository.getImage(slotName("__hsimg_", c, r, s));
+		var mask = hotspotMask(c, r, s);
+		if (mask == null)
+			return null;
 		var px = (e.stageX - view.x - picture.x) / picture.scaleX;
 		var py = (e.stageY - view.y - picture.y) / picture.scaleY;
 		if (px < 0 || py < 0 || px >= mask.width || py >= mask.height)
@@ -358,18 +714,55 @@ class Main {
 		return hotspots.get(mask.getPixel(Std.int(px), Std.int(py)) & 0xFF);
 	}
 
+	// The slot's hotspot index image: embedded, or its file in the generic
+	// player, which is loaded on first use (null until it is there).
+	function hotspotMask(c:Int, r:Int, s:Int):BitmapData {
+		if (loading && !external)
+			return null;
+		if (!external)
+			return repository.getImage(slotName("__hsimg_", c, r, s));
+		var file = imagePath + "/" + slotName("hs_", c, r, s) + ".png";
+		if (!requested.exists(file)) {
+			requested.set(file, true);
+			bitmap("", file, function(_) {});
+		}
+		return cache.get(file);
+	}
+
 	function hover(e:MouseEvent) {
+		if (Std.isOfType(e.target, Sprite) && pointLayer.contains(cast e.target))
+			return;
 		var h = hotspotAt(e);
 		view.buttonMode = view.useHandCursor = h != null;
-		label.visible = h != null && text(h, "title") != "";
+		showLabel(h, e);
+	}
+
+	// The hotspot under the pointer: its title as a label beside the pointer.
+	function showLabel(h:Xml, e:MouseEvent) {
+		if (h != hovered) {
+			hovered = h;
+			if (polyMode >= 2)
+				drawPolygons();
+		}
+		label.visible = labelEnabled && h != null && text(h, "title") != "";
 		if (label.visible) {
+			// Beside the pointer, on its other side where the stage ends.
 			label.htmlText = text(h, "title");
-			label.x = e.stageX + 12;
-			label.y = e.stageY + 12;
+			label.x = e.stageX + 14;
+			label.y = e.stageY + 18;
+			if (label.x + label.width > root.stage.stageWidth)
+				label.x = Math.max(0, e.stageX - 6 - label.width);
+			if (label.y + label.height > root.stage.stageHeight)
+				label.y = Math.max(0, e.stageY - 6 - label.height);
 		}
 	}
 
 	function tick(_) {
+		if (pending.length > 0)
+			deliverPending();
+		if (loading && !external && root.framesLoaded >= root.totalFrames)
+			finishLoading();
+		modify();
 		runHeld();
 		if (!rotating)
 			return;
@@ -434,6 +827,9 @@ class Main {
 			}
 		}
 		elements.set(text(e, "id"), sprite);
+		var modifiers = [for (m in e.elementsNamed("modifier")) if (text(m, "src") != "none" && text(m, "type") != "none") m];
+		if (modifiers.length > 0 || attr(e, "angle", 0) != 0 || attr(e, "scalex", 1) != 1 || attr(e, "scaley", 1) != 1)
+			modified.push({sprite: sprite, e: e, modifiers: modifiers, x: sprite.x, y: sprite.y});
 		for (a in e.elementsNamed("action")) {
 			var event = switch (text(a, "src")) {
 				case "click": MouseEvent.CLICK;
@@ -461,6 +857,58 @@ class Main {
 		for (c in e.elementsNamed("element"))
 			addElement(c, sprite, w, h);
 		parent.addChild(sprite);
+	}
+
+	// Skin elements turned or scaled, and skin modifiers: each modifier turns
+	// an input of the view (pan, tilt, field of view, pointer, loading) times
+	// its factor plus its offset into a move, rotation or scaling of its
+	// element about the element's centre point.
+	function modify() {
+		for (m in modified) {
+			var sx = attr(m.e, "scalex", 1), sy = attr(m.e, "scaley", 1), angle = attr(m.e, "angle", 0), dx = 0.0, dy = 0.0;
+			for (mod in m.modifiers) {
+				var f = attr(mod, "factor", 1), o = attr(mod, "offset", 0);
+				var v = switch (text(mod, "src")) {
+					case "pan", "pannorth": f * panDegrees(true) + o;
+					case "cospan": Math.cos(f * panDegrees(false) * Math.PI / 180 + o);
+					case "tilt": f * row * 10 + o;
+					case "costilt": Math.cos(f * row * 10 * Math.PI / 180 + o);
+					case "fov": f * 90 / zoom + o;
+					case "tanfov": Math.tan(90 / zoom / 2 * Math.PI / 180) * f + o;
+					case "invtanfov": 1 / Math.tan(90 / zoom / 2 * Math.PI / 180) * f + o;
+					case "mousex": f * root.stage.mouseX + o;
+					case "mousey": f * root.stage.mouseY + o;
+					case "loading": f * loaded() + o;
+					default: Math.NaN;
+				};
+				if (Math.isNaN(v))
+					continue;
+				switch (text(mod, "type")) {
+					case "movex": dx += v;
+					case "movey": dy += v;
+					case "rotate": angle -= v;
+					case "scale": sx *= v; sy *= v;
+					case "scalex": sx *= v;
+					case "scaley": sy *= v;
+					default:
+				}
+			}
+			var w = attr(m.e, "width", 0), h = attr(m.e, "height", 0);
+			var center = Std.int(attr(m.e, "center", 4));
+			var cx = (center % 3) * w / 2, cy = Std.int(center / 3) * h / 2;
+			var matrix = new flash.geom.Matrix();
+			matrix.translate(-cx, -cy);
+			matrix.scale(sx, sy);
+			matrix.rotate(angle * Math.PI / 180);
+			matrix.translate(m.x + cx + dx, m.y + cy + dy);
+			m.sprite.transform.matrix = matrix;
+		}
+	}
+
+	// The pan in degrees, column c at c * 360 / columns; from -180 to 180 when signed.
+	function panDegrees(signed:Bool):Float {
+		var p = column * 360.0 / columns;
+		return signed && p > 180 ? p - 360 : p;
 	}
 
 	function runHeld() {
@@ -501,24 +949,21 @@ class Main {
 		var element = target == "$self" || target == "" ? self : elements.get(target);
 		switch (text(a, "type")) {
 			case "panleft":
-				setView(column - 1, row);
+				pan(1);
 			case "panright":
-				setView(column + 1, row);
+				pan(-1);
 			case "tiltup":
-				setView(column, row - 1);
+				tilt(1);
 			case "tiltdown":
-				setView(column, row + 1);
+				tilt(-1);
 			case "zoomin":
-				zoom = Math.min(zoomMax, zoom * 1.25);
-				show();
+				zoomAt(zoom * 1.25, windowWidth / 2, windowHeight / 2);
 			case "zoomout":
-				zoom = Math.max(1, zoom / 1.25);
-				show();
+				zoomAt(zoom / 1.25, windowWidth / 2, windowHeight / 2);
 			case "home", "movehome":
-				zoom = 1;
-				show();
+				home();
 			case "togglefullscreen", "tooglefullscreen":
-				root.stage.displayState = root.stage.displayState == StageDisplayState.NORMAL ? StageDisplayState.FULL_SCREEN : StageDisplayState.NORMAL;
+				toggleFullScreen();
 			case "startautorotate":
 				rotating = true;
 			case "stopautorotate":

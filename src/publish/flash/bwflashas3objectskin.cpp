@@ -8,6 +8,7 @@
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectoutputflash.h"
 #include "project/sfgconfigobjectuserdata.h"
+#include "publish/flash/flashmetadata.h"
 #include "publish/flash/flashskin.h"
 #include "publish/flash/objectskintextparser.h"
 #include "skin/skin.h"
@@ -83,19 +84,15 @@ QString BwFlashAS3Object::metaDataText() const
     const auto element = [](const char *tag, const QString &value) {
         return QStringLiteral("<%1>%2</%1>\n").arg(QLatin1String(tag), encodeHtmlEntities(value));
     };
-    QString text = QStringLiteral("<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n")
-        + QStringLiteral("<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'>\n")
-        + element("dc:title", userdata->title()) + element("dc:description", userdata->description())
-        + element("dc:creator", userdata->author()) + element("dc:date", userdata->dateTime())
-        + element("dc:source", userdata->source())
-        + QStringLiteral("<dc:rights>&#0169; %1</dc:rights>\n").arg(encodeHtmlEntities(userdata->copyright()))
-        + QStringLiteral("</rdf:Description>\n")
-        + QStringLiteral("<rdf:Description rdf:about='' xmlns:xmp='http://ns.spinforge.org/xap/1.0/'>\n")
-        + QStringLiteral("<xmp:CreateDate>%1</xmp:CreateDate>\n")
-              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")))
-        + QStringLiteral("<xmp:CreatorTool>%1/%2</xmp:CreatorTool>\n").arg(encodeHtmlEntities(getAppNameVersion()), getSvnRevision())
-        + QStringLiteral("</rdf:Description>\n") + QStringLiteral("</rdf:RDF>\n");
-    return text;
+    return flashMetaData(
+        element("dc:title", userdata->title()) + element("dc:description", userdata->description())
+            + element("dc:creator", userdata->author()) + element("dc:date", userdata->dateTime())
+            + element("dc:source", userdata->source())
+            + QStringLiteral("<dc:rights>&#0169; %1</dc:rights>\n").arg(encodeHtmlEntities(userdata->copyright())),
+        QStringLiteral("<xmp:CreateDate>%1</xmp:CreateDate>\n")
+                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")))
+            + QStringLiteral("<xmp:CreatorTool>%1/%2</xmp:CreatorTool>\n")
+                  .arg(encodeHtmlEntities(getAppNameVersion()), getSvnRevision()));
 }
 
 void BwFlashAS3Object::addMetaData()

@@ -206,6 +206,17 @@ void BwHtmlObject::addSkin(BwProgress *)
     if (writeFile(script, code.join(QLatin1Char('\n')).toUtf8()))
         writtenFiles.removeAt(listed);
     setMargins(skin->marginleft, skin->margintop, skin->marginright, skin->marginbottom);
+
+    // The same skin for the page's Flash fallback player: its XML for the
+    // page templates, its pictures beside the script's.
+    QString flashImagePath = project->expandVariables(htmlItem->skinImagePath());
+    if (!flashImagePath.isEmpty() && !flashImagePath.endsWith(QLatin1Char('/')))
+        flashImagePath += QLatin1Char('/');
+    if (flashSkinExport) {
+        const QString flashXml = flashSkinExport(skin, folder, flashImagePath);
+        if (values)
+            values->insert(QStringLiteral("_bw_skin"), flashXml.toUtf8());
+    }
 }
 
 void BwHtmlObject::addPlayer()

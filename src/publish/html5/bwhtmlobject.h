@@ -2,6 +2,8 @@
 
 #include "publish/html5/bwxmlvrobject.h"
 
+#include <functional>
+
 class SfgConfigObjectOutputHtmlCss;
 
 // Writes every file of an HTML5 output: the configuration file, the
@@ -18,6 +20,12 @@ public:
     void addQtHotspots(BwProgress *progress) override;
     void addSkin(BwProgress *progress) override;
     void addPlayer() override;
+
+    // The Flash skin export for the page's Flash fallback player: writes the
+    // skin's pictures into folder under imagePath and returns the skin's
+    // XML, which addSkin() puts under "_bw_skin". Set by the export
+    // dispatch; without it there is no "_bw_skin".
+    std::function<QString(Skin *skin, const QString &folder, const QString &imagePath)> flashSkinExport;
 
     // The area hotspots as a configuration fragment.
     QByteArray configQtHotspots() const;

@@ -6,6 +6,7 @@
 #include "project/bwprocessingsettings.h"
 #include "project/sfgconfigobjecthotspots.h"
 #include "project/sfgconfigobjectimageprocessing.h"
+#include "project/sfgconfigobjectoutputhtml.h"
 #include "project/sfgconfigobjectoutputleveltile.h"
 #include "publish/html5/bwhtmlobject.h"
 #include "publish/bwobjectexport.h"
@@ -379,6 +380,55 @@ private slots:
         progress.cancelAfter = 1;
         QVERIFY(exportItem(&progress) != 0);
         QVERIFY(progress.canceled());
+    }
+
+    // The page's Flash fallback gets the skin as Flash skin XML in
+    // "skin.xml", its pictures beside the skin script's, and the player is
+    // told where both are; without a skin there is no skin.xml.
+    void flashFallbackSkin_data()
+    {
+        QTest::addColumn<QString>("skinFile");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("default skin") << QStringLiteral(":/resources/skins/default.bwsk") << true;
+        QTest::newRow("missing skin") << QStringLiteral("nosuchskin") << false;
+    }
+
+    void flashFallbackSkin()
+    {
+        QFETCH(QString, skinFile);
+        QFETCH(bool, written);
+        item->setSkinFile(skinFile);
+        item->setSkinImagePath(QStringLiteral("skin pictures"));
+        item->html->writeValueMap("values", {{QStringLiteral("swfgeneric"), true}});
+        TestProgress progress;
+        QCOMPARE(exportItem(&progress), 0);
+
+        QFile page(out(QStringLiteral("movie.html")));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QByteArray html = page.readAll();
+        QCOMPARE(html.contains("skinxml: \"skin.xml\", objxml: \"object.xml\""), written);
+        QVERIFY(html.contains("objxml: \"object.xml\""));
+        QCOMPARE(QFile::exists(out(QStringLiteral("skin.xml"))), written);
+        if (!written)
+            return;
+        const QDomDocument skin = readXml(out(QStringLiteral("skin.xml")));
+        QCOMPARE(skin.documentElement().tagName(), QStringLiteral("skin"));
+        QCOMPARE(skin.documentElement().attribute(QStringLiteral("marginbottom")), QStringLiteral("56"));
+        // Every picture the skin names is there, below the skin image folder.
+        int pictures = 0;
+        const QDomNodeList elements = skin.elementsByTagName(QStringLiteral("element"));
+        for (int i = 0; i < elements.size(); ++i) {
+            const QDomNamedNodeMap attributes = elements.at(i).attributes();
+            for (int a = 0; a < attributes.size(); ++a) {
+                const QDomAttr attribute = attributes.item(a).toAttr();
+                if (!attribute.name().endsWith(QLatin1String("url")) || attribute.name() == QLatin1String("swfurl"))
+                    continue;
+                QVERIFY2(attribute.value().startsWith(QLatin1String("skin pictures/")), qPrintable(attribute.value()));
+                QVERIFY2(!QImage(out(attribute.value())).isNull(), qPrintable(attribute.value()));
+                ++pictures;
+            }
+        }
+        QVERIFY(pictures >= 6);
     }
 
     // The package is one file holding everything.

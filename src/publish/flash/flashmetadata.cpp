@@ -1,0 +1,29 @@
+#include "publish/flash/flashmetadata.h"
+
+#include "foundation/bwappversion.h"
+#include "foundation/bwtexthelpers.h"
+#include "publish/flash/flashfile.h"
+
+#include <QDebug>
+
+QString flashMetaData(const QString &dublinCore, const QString &xmp)
+{
+    return QStringLiteral("<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n")
+        + QStringLiteral("<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'>\n") + dublinCore
+        + QStringLiteral("</rdf:Description>\n")
+        + QStringLiteral("<rdf:Description rdf:about='' xmlns:xmp='http://ns.spinforge.org/xap/1.0/'>\n") + xmp
+        + QStringLiteral("</rdf:Description>\n") + QStringLiteral("</rdf:RDF>\n");
+}
+
+bool writeGenericFlashPlayer(const QString &path)
+{
+    const QString source = QStringLiteral(":/resources/flashtemplates/object10_empty.swf");
+    FlashFile swf;
+    if (!swf.openFile(source))
+        return false;
+    qDebug().noquote() << QStringLiteral("Open template \"%1\"").arg(source);
+    swf.setMetaData(flashMetaData(QStringLiteral("<dc:source>Generic Spinforge player</dc:source>\n"),
+                                  QStringLiteral("<xmp:CreatorTool>%1/%2</xmp:CreatorTool>\n")
+                                      .arg(encodeHtmlEntities(getAppNameVersion()), getSvnRevision())));
+    return swf.saveFile(path, true);
+}

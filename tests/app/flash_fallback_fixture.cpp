@@ -1,0 +1,35 @@
+// Installs the built-in templates with the generic Flash player into the
+// user's folders (as a first start does), then writes the HTML5 output of a
+// 36 x 1 project with the default skin and the Flash fallback preferred,
+// into the folder given as the first argument: out/movie.html beside
+// spinforge_player.swf, skin.xml and the configuration out/object.xml.
+
+#include "app/firststart.h"
+#include "foundation/bwprogress.h"
+#include "project/sfgconfigobjectoutputhtml.h"
+#include "publish/bwobjectexport.h"
+#include "publishfixture.h"
+#include "testprogress.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        QTextStream(stderr) << "usage: flash_fallback_fixture <folder>\n";
+        return 2;
+    }
+    installBuiltinFolders();
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    auto project = PublishFixture::makeProject(folder, 36, 1, 320, 240,
+                                               QStringLiteral("<windowwidth>320</windowwidth><windowheight>240</windowheight>"));
+    if (!project)
+        return 3;
+    auto *item = PublishFixture::htmlItem(project.get());
+    item->setSkinFile(QStringLiteral(":/resources/skins/default.bwsk"));
+    item->html->writeValueMap("values", {{QStringLiteral("swfgeneric"), true}, {QStringLiteral("swffirst"), true}});
+    PrintingProgress progress;
+    return BwObjectExport::exportFile(project.get(), item, &progress);
+}
