@@ -153,9 +153,14 @@ for (const [mode, settings, done] of [
   ['rotate', '', turns],
   ['rotate at speed 20', '<autoplayspeed>20</autoplayspeed>', turns],
   ['pingpong', '', (columns) => {
-    const top = columns.findIndex((c) => c >= 30);
-    const back = columns.findIndex((c, i) => i > top && c >= 10 && c <= 25);
-    return (top >= 0 && back > top && !columns.slice(top, back).some((c) => c < 5)) || `columns ${columns}`;
+    // Row 0's colours nearly repeat (column 23 reads as 0, 27 as 4, 35 as
+    // 12), so a turn back is three steps down among the high columns, which
+    // a rotation that wraps never shows.
+    for (let i = 3; i < columns.length; i++) {
+      const run = columns.slice(i - 3, i + 1);
+      if (run.every((c, k) => c >= 20 && (k === 0 || (c < run[k - 1] && c >= run[k - 1] - 4)))) return true;
+    }
+    return `columns ${columns}`;
   }],
 ]) {
   test(`Flash 8 auto play ${mode} turns the object without input`, async () => {
