@@ -41,6 +41,7 @@ data=$root/bench/out/camera
 [ -x "$chain" ] || { echo "install libvips-dev, then build bench_vips_chain: ninja -C $build bench_vips_chain"; exit 1; }
 command -v vips > /dev/null || { echo "vips not found"; exit 1; }
 
+mkdir -p "$data"
 [ -f "$data/srgb.icc" ] || "$bench" srgb "$data/srgb.icc"
 "$root/bench/camera-pictures.sh" "$data" "$count" "$data/srgb.icc"
 
