@@ -105,7 +105,7 @@ void BwCacheTask::done()
     if (date.isValid())
         slot->sourceDate = date;
     if (request.deliver) {
-        request.deliver(slot.get(), std::move(encoded));
+        request.deliver(slot.get(), std::move(encoded), std::move(preview));
         return;
     }
     if (request.jpeg) {
