@@ -82,7 +82,9 @@ void BwCacheTask::back()
     delete picture;
     picture = nullptr;
     qDebug() << "Processing Time: " << timer.elapsed() << " ms";
-    encoded = request.jpeg ? getImageJpeg(output, request.quality) : getImagePNG(output);
+    encoded = request.encode ? request.encode(output)
+              : request.jpeg ? getImageJpeg(output, request.quality)
+                             : getImagePNG(output);
 
     if (request.preview == PreviewNone) {
         setPreview = true;

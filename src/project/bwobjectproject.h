@@ -167,11 +167,15 @@ public:
     // The same pictures without the caches: each slot of `order` (grid
     // indices) processed and encoded, handed to `sink` with its preview
     // (empty without one) in that order and then dropped; pictures already
-    // cached at these settings are not encoded again. False when cancelled or
-    // when the sink returns false.
+    // cached at these settings are not encoded again. `encode`, when given,
+    // makes each picture's bytes instead of JPEG or PNG, on worker threads
+    // (cached pictures are then not used). False when cancelled or when the
+    // sink returns false.
     using RawSink = std::function<bool(const QByteArray &picture, const QByteArray &preview)>;
+    using RawEncoder = std::function<QByteArray(BwImage *picture)>;
     bool streamRawCache(int quality, int previewQuality, bool jpeg, QSize size, QSize previewSize,
-                        PreviewType preview, const QList<int> &order, const RawSink &sink, BwProgress *progress);
+                        PreviewType preview, const QList<int> &order, const RawSink &sink, BwProgress *progress,
+                        const RawEncoder &encode = {});
 
     QVector<QSharedPointer<BwObjectImage>> images;
     int rows = 1;

@@ -53,9 +53,9 @@ bool BwObjectProject::updateRawCache(int quality, int previewQuality, bool jpeg,
 
 bool BwObjectProject::streamRawCache(int quality, int previewQuality, bool jpeg, QSize size, QSize previewSize,
                                      PreviewType preview, const QList<int> &order, const RawSink &sink,
-                                     BwProgress *progress)
+                                     BwProgress *progress, const RawEncoder &encode)
 {
-    const bool cached = quality == cacheQuality && size == cacheSize
+    const bool cached = !encode && quality == cacheQuality && size == cacheSize
                         && (preview == PreviewNone
                             || (previewQuality == cachePreviewQuality && previewSize == cachePreviewSize
                                 && preview == cachePreviewType));
@@ -75,6 +75,7 @@ bool BwObjectProject::streamRawCache(int quality, int previewQuality, bool jpeg,
     request.size = size;
     request.previewSize = previewSize;
     request.preview = preview;
+    request.encode = encode;
     request.deliver = [&](const BwObjectImage *slot, QByteArray encoded, QByteArray small) {
         waiting.insert(slot, {std::move(encoded), std::move(small)});
         while (ok && next < inOrder.size()) {

@@ -101,21 +101,25 @@ void BwFlashAS3Object::addNormalImages(BwProgress *progress)
         const Wanted &want = wanted.at(next++);
         if (want.preview)
             written = written && assets.spool(want.preview, preview);
-        if (want.picture && format == 1) {
+        if (want.picture)
             written = written && assets.spool(want.picture, encoded);
-        } else if (want.picture) {
-            QImage picture = QImage::fromData(encoded, "PNG");
-            if (picture.isNull()) {
-                picture = QImage(pictureWidth, pictureHeight, QImage::Format_ARGB32);
-                picture.fill(Qt::transparent);
-            }
-            written = written && assets.spool(want.picture, FlashAssets::pictureBody(kind, picture, quality));
-        }
         return written;
     };
+    // Lossless and alpha pictures get their define bodies on the workers.
+    BwObjectProject::RawEncoder encode;
+    if (format != 1) {
+        encode = [kind, quality, size = QSize(pictureWidth, pictureHeight)](BwImage *processed) {
+            QImage picture = processed ? processed->toQImage() : QImage();
+            if (picture.isNull()) {
+                picture = QImage(size, QImage::Format_ARGB32);
+                picture.fill(Qt::transparent);
+            }
+            return FlashAssets::pictureBody(kind, picture, quality);
+        };
+    }
     if (written
         && project->streamRawCache(quality, flashConfig->previewQuality(), format == 1, QSize(pictureWidth, pictureHeight),
-                                   previewSize, previews ? previewType : PreviewNone, order, sink, progress))
+                                   previewSize, previews ? previewType : PreviewNone, order, sink, progress, encode))
         return;
     if (!written) {
         const QString where = assets.spoolName().isEmpty() ? folder : assets.spoolName();
