@@ -4,11 +4,14 @@
 // each whole export (pictures processed, movie built and written), the
 // movie's size and the peak resident memory.
 //
-// bench_flash [columns] [rows] [width] [height] [folder] [8|9]
-//   (default 36 3 1024 768, a temporary folder, both versions)
+// bench_flash [columns] [rows] [width] [height] [folder] [8|9] [jpeg|png|alpha]
+//   (default 36 3 1024 768, a temporary folder, both versions, JPEG pictures)
 // A folder given keeps the pictures (p0.jpg ...) and the movies for other
 // programs; pictures already there are reused. A version given runs only
-// that export, so that the process's peak memory is that export's.
+// that export, so that the process's peak memory is that export's; the
+// version word "pictures" only makes the pictures. The
+// last word picks the Flash 9 picture format (the movie is then named
+// movie9-<word>.swf).
 
 #include "foundation/bwprogress.h"
 #include "project/bwobjectimage.h"
@@ -44,16 +47,20 @@ long peakMegabytes()
     return usage.ru_maxrss / 1024;
 }
 
-std::unique_ptr<BwObjectProject> makeProject(const QString &folder, int columns, int rows, int w, int h, int version)
+std::unique_ptr<BwObjectProject> makeProject(const QString &folder, int columns, int rows, int w, int h, int version,
+                                             const QString &format)
 {
+    // Picture formats as the output stores them.
+    const int formatValue = format == QLatin1String("png") ? 0 : format == QLatin1String("alpha") ? 2 : 1;
+    const QString suffix = format.isEmpty() || version == 8 ? QString() : QLatin1Char('-') + format;
     auto project = std::make_unique<BwObjectProject>();
     const QString config = QStringLiteral(
         "<spinforgeconfig><object><input><columns>%1</columns><rows>%2</rows></input>"
         "<hotspots><enabled>1</enabled></hotspots>"
-        "<output><flash><filename>out/movie%3.swf</filename><version>%3</version>"
-        "<windowwidth>%4</windowwidth><windowheight>%5</windowheight>"
+        "<output><flash><filename>out/movie%3%6.swf</filename><version>%3</version>"
+        "<windowwidth>%4</windowwidth><windowheight>%5</windowheight><imageformat>%7</imageformat>"
         "<html><enabled>0</enabled></html></flash></output></object></spinforgeconfig>")
-        .arg(columns).arg(rows).arg(version).arg(w / 2).arg(h / 2);
+        .arg(columns).arg(rows).arg(version).arg(w / 2).arg(h / 2).arg(suffix).arg(formatValue);
     if (project->initFromConfigString(config) != 0)
         return nullptr;
     project->fileName = folder + QStringLiteral("/movie.sfgr");
@@ -64,9 +71,10 @@ std::unique_ptr<BwObjectProject> makeProject(const QString &folder, int columns,
     return project;
 }
 
-void run(const char *label, const QString &folder, int columns, int rows, int w, int h, int version)
+void run(const char *label, const QString &folder, int columns, int rows, int w, int h, int version,
+         const QString &format)
 {
-    auto project = makeProject(folder, columns, rows, w, h, version);
+    auto project = makeProject(folder, columns, rows, w, h, version, format);
     auto *flash = qobject_cast<SfgConfigObjectOutputFlash *>(project->config->output->items.value(0));
     BwProgress progress;
     QElapsedTimer timer;
@@ -94,6 +102,7 @@ int main(int argc, char **argv)
     QTemporaryDir temporary;
     const QDir dir(argc > 5 ? QString::fromLocal8Bit(argv[5]) : temporary.path());
     const int version = argc > 6 ? atoi(argv[6]) : 0;
+    const QString format = argc > 7 ? QString::fromLocal8Bit(argv[7]) : QString();
     QDir().mkpath(dir.filePath(QStringLiteral("pictures")));
     for (int i = 0; i < columns * rows; ++i) {
         if (QFileInfo::exists(dir.filePath(QStringLiteral("pictures/p%1.jpg").arg(i))))
@@ -107,9 +116,11 @@ int main(int argc, char **argv)
         painter.end();
         picture.save(dir.filePath(QStringLiteral("pictures/p%1.jpg").arg(i)), "JPG", 90);
     }
+    if (argc > 6 && qstrcmp(argv[6], "pictures") == 0)
+        return 0;
     if (version != 8)
-        run("Flash 9", dir.path(), columns, rows, w, h, 9);
+        run("Flash 9", dir.path(), columns, rows, w, h, 9, format);
     if (version != 9)
-        run("Flash 8", dir.path(), columns, rows, w, h, 8);
+        run("Flash 8", dir.path(), columns, rows, w, h, 8, format);
     return 0;
 }

@@ -82,7 +82,9 @@ void BwCacheTask::back()
     delete picture;
     picture = nullptr;
     qDebug() << "Processing Time: " << timer.elapsed() << " ms";
-    encoded = request.jpeg ? getImageJpeg(output, request.quality) : getImagePNG(output);
+    encoded = request.encode ? request.encode(output)
+              : request.jpeg ? getImageJpeg(output, request.quality)
+                             : getImagePNG(output);
 
     if (request.preview == PreviewNone) {
         setPreview = true;
@@ -105,7 +107,7 @@ void BwCacheTask::done()
     if (date.isValid())
         slot->sourceDate = date;
     if (request.deliver) {
-        request.deliver(slot.get(), std::move(encoded));
+        request.deliver(slot.get(), std::move(encoded), std::move(preview));
         return;
     }
     if (request.jpeg) {

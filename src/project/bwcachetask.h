@@ -26,8 +26,12 @@ struct BwCacheRequest
     QSize size;
     QSize previewSize;
     PreviewType preview = PreviewNone;
-    // When set, the encoded picture goes here instead of into the slot's cache.
-    std::function<void(const BwObjectImage *slot, QByteArray encoded)> deliver;
+    // When set, makes the picture's bytes from the processed picture instead
+    // of JPEG or PNG; it runs on worker threads.
+    std::function<QByteArray(BwImage *picture)> encode;
+    // When set, the encoded picture and its preview (empty without one) go
+    // here instead of into the slot's caches.
+    std::function<void(const BwObjectImage *slot, QByteArray encoded, QByteArray preview)> deliver;
 };
 
 // Fills one slot's output caches: the processed picture at the requested

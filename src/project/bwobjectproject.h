@@ -165,11 +165,17 @@ public:
     // failed write leaves a good file as it was. False with a message.
     static bool writeHotspotMaskFile(const QImage &indexed, const QString &fileName, QString *error);
     // The same pictures without the caches: each slot of `order` (grid
-    // indices) processed and encoded, handed to `sink` in that order and then
-    // dropped; pictures already cached at these settings are not encoded
-    // again. False when cancelled or when the sink returns false.
-    bool streamRawCache(int quality, bool jpeg, QSize size, const QList<int> &order,
-                        const std::function<bool(const QByteArray &)> &sink, BwProgress *progress);
+    // indices) processed and encoded, handed to `sink` with its preview
+    // (empty without one) in that order and then dropped; pictures already
+    // cached at these settings are not encoded again. `encode`, when given,
+    // makes each picture's bytes instead of JPEG or PNG, on worker threads
+    // (cached pictures are then not used). False when cancelled or when the
+    // sink returns false.
+    using RawSink = std::function<bool(const QByteArray &picture, const QByteArray &preview)>;
+    using RawEncoder = std::function<QByteArray(BwImage *picture)>;
+    bool streamRawCache(int quality, int previewQuality, bool jpeg, QSize size, QSize previewSize,
+                        PreviewType preview, const QList<int> &order, const RawSink &sink, BwProgress *progress,
+                        const RawEncoder &encode = {});
 
     QVector<QSharedPointer<BwObjectImage>> images;
     int rows = 1;

@@ -51,30 +51,38 @@ bool BwObjectProject::updateRawCache(int quality, int previewQuality, bool jpeg,
     return true;
 }
 
-bool BwObjectProject::streamRawCache(int quality, bool jpeg, QSize size, const QList<int> &order,
-                                     const std::function<bool(const QByteArray &)> &sink, BwProgress *progress)
+bool BwObjectProject::streamRawCache(int quality, int previewQuality, bool jpeg, QSize size, QSize previewSize,
+                                     PreviewType preview, const QList<int> &order, const RawSink &sink,
+                                     BwProgress *progress, const RawEncoder &encode)
 {
-    const bool cached = quality == cacheQuality && size == cacheSize;
+    const bool cached = !encode && quality == cacheQuality && size == cacheSize
+                        && (preview == PreviewNone
+                            || (previewQuality == cachePreviewQuality && previewSize == cachePreviewSize
+                                && preview == cachePreviewType));
     QList<const BwObjectImage *> inOrder;
     inOrder.reserve(order.size());
     for (int index : order)
         inOrder.append(images.value(index).data());
     // Pictures finished ahead of their turn wait here; they are few, as the
     // batch keeps only a handful in flight.
-    QHash<const BwObjectImage *, QByteArray> waiting;
+    QHash<const BwObjectImage *, QPair<QByteArray, QByteArray>> waiting;
     int next = 0;
     bool ok = true;
     BwCacheRequest request;
     request.quality = quality;
+    request.previewQuality = previewQuality;
     request.jpeg = jpeg;
     request.size = size;
-    request.deliver = [&](const BwObjectImage *slot, QByteArray encoded) {
-        waiting.insert(slot, std::move(encoded));
+    request.previewSize = previewSize;
+    request.preview = preview;
+    request.encode = encode;
+    request.deliver = [&](const BwObjectImage *slot, QByteArray encoded, QByteArray small) {
+        waiting.insert(slot, {std::move(encoded), std::move(small)});
         while (ok && next < inOrder.size()) {
             const auto found = waiting.find(inOrder.at(next));
             if (found == waiting.end())
                 break;
-            ok = sink(found.value());
+            ok = sink(found->first, found->second);
             waiting.erase(found);
             ++next;
         }
@@ -89,8 +97,9 @@ bool BwObjectProject::streamRawCache(int quality, bool jpeg, QSize size, const Q
             }
             const QSharedPointer<BwObjectImage> slot = images.value(order.at(i));
             const QByteArray done = !slot ? QByteArray() : jpeg ? slot->jpegCache : slot->pngCache;
-            if (!slot || (cached && !done.isEmpty()))
-                request.deliver(inOrder.at(i), done);
+            const QByteArray donePreview = !slot || preview == PreviewNone ? QByteArray() : slot->previewCache;
+            if (!slot || (cached && !done.isEmpty() && (preview == PreviewNone || !donePreview.isEmpty())))
+                request.deliver(inOrder.at(i), done, donePreview);
             else
                 batch.submit(new BwCacheTask(slot, request, progress));
         }

@@ -7,6 +7,8 @@
 #include "image/io/bwpicturehelpers.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
+#include "project/bwpipelinebatch.h"
+#include "project/bwpipelinetask.h"
 #include "project/objectconfigmaps.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectcontrol.h"
@@ -25,8 +27,11 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QMap>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -84,6 +89,49 @@ QByteArray loadingVariables(BwObjectProject *project, SfgConfigObjectOutputFlash
     a += fmSetVarInt("pre_bar_rect.height", loading->bar->height());
     return a;
 }
+
+// One view of the movie: the picture loaded, brought to the view size and
+// encoded on a worker; done() hands the JPEG on.
+class ViewTask : public BwPipelineTask
+{
+public:
+    ViewTask(const QString &file, QSize view, int quality, std::function<void(QByteArray)> deliver)
+        : BwPipelineTask(nullptr)
+        , file(file)
+        , view(view)
+        , quality(quality)
+        , deliver(std::move(deliver))
+    {
+        const QSize source = file.isEmpty() ? QSize() : QImageReader(file).size();
+        estimate = 4 * (qint64(qMax(source.width(), 0)) * qMax(source.height(), 0) + qint64(view.width()) * view.height());
+    }
+
+    void front() override
+    {
+        BwImage picture;
+        if (file.isEmpty() || !picture.load(file, nullptr))
+            picture = BwImage(view.width(), view.height(), BwImageFormat8, BwColor());
+        measured = picture.bytesPerLine() * picture.height;
+        // Pictures already at the view size go in unchanged: resampling them would soften them.
+        if (picture.width == view.width() && picture.height == view.height()) {
+            jpeg = getImageJpeg(&picture, quality);
+            return;
+        }
+        BwImage scaled;
+        scaled.scaled(&picture, nullptr, unsigned(view.width()), unsigned(view.height()));
+        jpeg = getImageJpeg(&scaled, quality);
+    }
+    void middle() override {}
+    void back() override {}
+    void done() override { deliver(std::move(jpeg)); }
+
+private:
+    QString file;
+    QSize view;
+    int quality;
+    std::function<void(QByteArray)> deliver;
+    QByteArray jpeg;
+};
 
 } // namespace
 
@@ -226,32 +274,54 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
         writer.write(swf.tags.at(i));
     if (progress)
         progress->setLabel(tr("Adding Images"));
-    int id = 100;
+    // Views are encoded several at once and written in order as they come.
+    struct View
+    {
+        int row;
+        int column;
+    };
+    QVector<View> views;
     for (int ri = 0; ri < rows; ++ri) {
-        for (int ci = 0; ci < columns; ++ci) {
-            const int r = rowOrder[size_t(ri)];
-            const int c = columnOrder[size_t(ci)];
+        for (int ci = 0; ci < columns; ++ci)
+            views.append({rowOrder[size_t(ri)], columnOrder[size_t(ci)]});
+    }
+    int id = 100;
+    int next = 0;
+    bool written = true;
+    QMap<int, QByteArray> waiting;
+    const auto write = [&](int index, QByteArray jpeg) {
+        waiting.insert(index, std::move(jpeg));
+        for (auto ready = waiting.find(next); written && ready != waiting.end(); ready = waiting.find(next)) {
+            const View &at = views.at(next);
+            const QByteArray name = QStringLiteral("img_%1_%2").arg(at.row).arg(at.column).toLatin1();
+            written = writer.write(FlashFile::jpegTag(id, ready.value())) && writer.write(FlashFile::exportTag(id, name))
+                      && writer.write(FTag(FlashFile::ShowFrame));
+            ++id;
+            ++next;
+            waiting.erase(ready);
+        }
+    };
+    bool cancelled = false;
+    {
+        BwPipelineBatch batch;
+        for (int i = 0; i < views.size() && written && !cancelled; ++i) {
             if (progress) {
                 progress->step();
-                if (progress->canceled())
-                    return fail(progress, QCoreApplication::translate("Export", "The export was cancelled."));
+                cancelled = progress->canceled();
+                if (cancelled)
+                    break;
             }
-            const QSharedPointer<BwObjectImage> slot = project->image(c, r, 0, 0);
-            BwImage picture;
-            if (!slot || slot->isEmpty() || !picture.load(slot->expandFilename(), nullptr))
-                picture = BwImage(tw, th, BwImageFormat8, BwColor());
-            // Pictures already at the view size go in unchanged: resampling them would soften them.
-            const bool fits = picture.width == tw && picture.height == th;
-            BwImage view;
-            if (!fits)
-                view.scaled(&picture, nullptr, unsigned(tw), unsigned(th));
-            BwImage *written = fits ? &picture : &view;
-            const QByteArray name = QStringLiteral("img_%1_%2").arg(r).arg(c).toLatin1();
-            if (!writer.write(FlashFile::jpegTag(id, getImageJpeg(written, flash->quality())))
-                || !writer.write(FlashFile::exportTag(id++, name)) || !writer.write(FTag(FlashFile::ShowFrame)))
-                return cannotWrite();
+            const QSharedPointer<BwObjectImage> slot = project->image(views[i].column, views[i].row, 0, 0);
+            const QString file = !slot || slot->isEmpty() ? QString() : slot->expandFilename();
+            batch.submit(new ViewTask(file, QSize(tw, th), flash->quality(),
+                                      [&write, i](QByteArray jpeg) { write(i, std::move(jpeg)); }));
         }
+        batch.finish();
     }
+    if (cancelled)
+        return fail(progress, QCoreApplication::translate("Export", "The export was cancelled."));
+    if (!written || next != views.size())
+        return cannotWrite();
     if (hotspots->enabled()) {
         const int reuse = hotspots->reuseType();
         const int maskRows = (reuse & HotspotReuseRow) ? 1 : rows;

@@ -13,6 +13,11 @@
 #include "project/sfgconfigobjectoutputflash.h"
 #include "publish/flash/flashfile.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
+#include <algorithm>
+
 namespace {
 
 QString slotName(const char *prefix, int state, int row, int column)
@@ -36,50 +41,92 @@ void BwFlashAS3Object::addNormalImages(BwProgress *progress)
     const QSize previewSize = resolution != 0 ? QSize(pictureWidth / resolution, pictureHeight / resolution) : QSize(-1, -1);
     const PreviewType previewType = flashConfig->preview();
     const int format = flashConfig->imageFormat();
+    const int kind = format == 1 ? FlashAsset::Jpeg : format == 0 ? FlashAsset::Bmp32 : FlashAsset::JpegAlpha;
     const int quality = flashConfig->quality();
-    if (!project->updateRawCache(quality, flashConfig->previewQuality(), format == 1,
-                                 QSize(pictureWidth, pictureHeight), previewSize, previewType, progress)) {
-        wasCancelled = true;
-        return;
-    }
     const bool previews = previewType != PreviewNone && resolution > 0;
     const bool repeat = flashConfig->repeatLastImage();
+
+    // The assets first, their pictures made afterwards: one per slot that
+    // gets its own picture or preview.
+    struct Wanted
+    {
+        int index;
+        FlashAsset *picture;
+        FlashAsset *preview;
+    };
+    QVector<Wanted> wanted;
     QString lastPicture;
     QString lastPreview;
     forEachSlot(project->columns, project->rows, project->states, progress, [&](int column, int row, int state) {
         const QSharedPointer<BwObjectImage> slot = project->image(column, row, state, 0);
         const bool hole = !slot || slot->isEmpty();
         const QString name = slotName("__img_", state, row, column);
+        Wanted want{project->imageIndex(column, row, state, 0), nullptr, nullptr};
         // A hole before any picture has nothing to repeat and is pooled as it is.
         if (hole && repeat && !lastPicture.isEmpty()) {
             assets.addImageAlias(name, lastPicture.toLatin1());
         } else if (slot) {
             lastPicture = name;
-            const int frame = distanceFrame(1000, column, row, state);
-            if (format == 1) {
-                assets.addRawJpeg(slot->jpegCache, name, frame);
-            } else {
-                QImage picture = QImage::fromData(slot->pngCache, "PNG");
-                if (picture.isNull()) {
-                    picture = QImage(pictureWidth, pictureHeight, QImage::Format_ARGB32);
-                    picture.fill(Qt::transparent);
-                }
-                if (format == 0)
-                    assets.addBmp32(picture, name, frame);
-                else
-                    assets.addJpegAlpha(picture, name, quality, frame);
+            want.picture = assets.addSpooled(kind, name, distanceFrame(1000, column, row, state));
+        }
+        if (previews) {
+            const QString preview = slotName("__pimg_", state, row, column);
+            if (hole && repeat && !lastPreview.isEmpty()) {
+                assets.addImageAlias(preview, lastPreview.toLatin1());
+            } else if (slot) {
+                lastPreview = preview;
+                want.preview = assets.addSpooled(FlashAsset::Jpeg, preview, 0);
             }
         }
-        if (!previews)
-            return;
-        const QString preview = slotName("__pimg_", state, row, column);
-        if (hole && repeat && !lastPreview.isEmpty()) {
-            assets.addImageAlias(preview, lastPreview.toLatin1());
-        } else if (slot) {
-            lastPreview = preview;
-            assets.addRawJpeg(slot->previewCache, preview, 0);
-        }
+        if (want.picture || want.preview)
+            wanted.append(want);
     });
+    if (cancelled(progress)) {
+        wasCancelled = true;
+        return;
+    }
+
+    // Made in the order the movie holds them; each waits in the spool, not
+    // in memory, until the movie is written.
+    std::stable_sort(wanted.begin(), wanted.end(), [](const Wanted &a, const Wanted &b) {
+        return (a.picture ? a.picture->frame : 0) < (b.picture ? b.picture->frame : 0);
+    });
+    QList<int> order;
+    for (const Wanted &want : std::as_const(wanted))
+        order.append(want.index);
+    const QString folder = outputFolder();
+    bool written = assets.openSpool(folder);
+    int next = 0;
+    const auto sink = [&](const QByteArray &encoded, const QByteArray &preview) {
+        const Wanted &want = wanted.at(next++);
+        if (want.preview)
+            written = written && assets.spool(want.preview, preview);
+        if (want.picture)
+            written = written && assets.spool(want.picture, encoded);
+        return written;
+    };
+    // Lossless and alpha pictures get their define bodies on the workers.
+    BwObjectProject::RawEncoder encode;
+    if (format != 1) {
+        encode = [kind, quality, size = QSize(pictureWidth, pictureHeight)](BwImage *processed) {
+            QImage picture = processed ? processed->toQImage() : QImage();
+            if (picture.isNull()) {
+                picture = QImage(size, QImage::Format_ARGB32);
+                picture.fill(Qt::transparent);
+            }
+            return FlashAssets::pictureBody(kind, picture, quality);
+        };
+    }
+    if (written
+        && project->streamRawCache(quality, flashConfig->previewQuality(), format == 1, QSize(pictureWidth, pictureHeight),
+                                   previewSize, previews ? previewType : PreviewNone, order, sink, progress, encode))
+        return;
+    if (!written) {
+        const QString where = assets.spoolName().isEmpty() ? folder : assets.spoolName();
+        addErrorMsg(QCoreApplication::translate("Export", "Can not write file '%1'.").arg(QDir::toNativeSeparators(where)));
+    } else {
+        wasCancelled = true;
+    }
 }
 
 void BwFlashAS3Object::addEmbeddedTile(BwImage *tile, int quality, int x, int y, const QString &prefix, int level)

@@ -81,21 +81,45 @@ int defineCode(int kind)
     }
 }
 
-// The body of an asset's define tag.
-QByteArray defineBody(const FlashAsset *asset)
+} // namespace
+
+FlashAssets::~FlashAssets()
 {
-    QByteArray define = fmUInt16(asset->characterId);
-    switch (asset->kind) {
+    qDeleteAll(assets);
+}
+
+QByteArray FlashAssets::pictureBody(int kind, const QImage &image, int quality)
+{
+    switch (kind) {
     case FlashAsset::Jpeg:
-        define += asset->data.isEmpty() ? getImageJpeg(asset->image, asset->quality) : asset->data;
-        break;
+        return getImageJpeg(image, quality);
     case FlashAsset::JpegAlpha: {
-        const QByteArray jpeg = asset->data.isEmpty() ? getImageJpeg(asset->image, asset->quality) : asset->data;
-        define += fmUInt32(quint32(jpeg.size())) + jpeg + FlashFile::getImageAlpha(asset->image);
-        break;
+        const QByteArray jpeg = getImageJpeg(image, quality);
+        return fmUInt32(quint32(jpeg.size())) + jpeg + FlashFile::getImageAlpha(image);
     }
     case FlashAsset::Bmp32:
-        define += asset->data.isEmpty() ? FlashFile::getImageBmp(asset->image, false) : asset->data;
+        return FlashFile::getImageBmp(image, false);
+    default:
+        return QByteArray();
+    }
+}
+
+QByteArray FlashAssets::defineBody(const FlashAsset *asset) const
+{
+    QByteArray define = fmUInt16(asset->characterId);
+    if (asset->spoolAt >= 0) {
+        if (!spoolFile || !spoolFile->seek(asset->spoolAt))
+            return QByteArray();
+        const QByteArray body = spoolFile->read(asset->spoolSize);
+        return body.size() == asset->spoolSize ? define + body : QByteArray();
+    }
+    switch (asset->kind) {
+    case FlashAsset::Jpeg:
+    case FlashAsset::Bmp32:
+        define += asset->data.isEmpty() ? pictureBody(asset->kind, asset->image, asset->quality) : asset->data;
+        break;
+    case FlashAsset::JpegAlpha:
+        define += pictureBody(asset->kind, asset->image, asset->quality);
         break;
     case FlashAsset::Mp3: {
         BwSoundFile scan;
@@ -118,11 +142,34 @@ QByteArray defineBody(const FlashAsset *asset)
     return define;
 }
 
-} // namespace
-
-FlashAssets::~FlashAssets()
+bool FlashAssets::openSpool(const QString &folder)
 {
-    qDeleteAll(assets);
+    if (spoolFile)
+        return true;
+    if (!QDir().mkpath(folder))
+        return false;
+    auto file = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".spool-XXXXXX.tmp")));
+    if (!file->open())
+        return false;
+    spoolFile = std::move(file);
+    return true;
+}
+
+bool FlashAssets::spool(FlashAsset *asset, const QByteArray &body)
+{
+    if (!spoolFile || !spoolFile->seek(spoolFile->size()))
+        return false;
+    const qint64 at = spoolFile->pos();
+    if (spoolFile->write(body) != body.size())
+        return false;
+    asset->spoolAt = at;
+    asset->spoolSize = body.size();
+    return true;
+}
+
+QString FlashAssets::spoolName() const
+{
+    return spoolFile ? spoolFile->fileName() : QString();
 }
 
 FlashAsset *FlashAssets::make(int kind, const QString &name, int frame)
@@ -206,6 +253,11 @@ FlashAsset *FlashAssets::addImageAlias(const QString &name, const QByteArray &ta
     asset->aliasOf = target;
     asset->frame = aliasFrame;
     return addAsset(asset);
+}
+
+FlashAsset *FlashAssets::addSpooled(int kind, const QString &name, int frame)
+{
+    return addAsset(make(kind, name, frame));
 }
 
 FlashAsset *FlashAssets::find(const QString &name) const
@@ -357,7 +409,7 @@ bool FlashAssets::generateCode(FlashFile *movie, QString *error)
         const QByteArray entry = fmUInt16(asset->characterId) + asset->className + '\0';
         // Pictures are encoded only as the movie is written, one at a time.
         FTag define(defineCode(asset->kind));
-        define.make = [asset] { return defineBody(asset); };
+        define.make = [this, asset] { return defineBody(asset); };
         movie->tags.insert(p++, define);
         movie->tags.insert(p++, FTag{FlashFile::SymbolClass, fmUInt16(1) + entry});
         allClasses += entry;

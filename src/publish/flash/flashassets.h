@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QImage>
 #include <QString>
+#include <QTemporaryFile>
 #include <QVector>
+
+#include <memory>
 
 class FlashFile;
 
@@ -23,6 +26,10 @@ struct FlashAsset
     bool external = false;
     int characterId = 0;
     QByteArray data;
+    // Where the define body (without its character id) lies in the pool's
+    // spool file; -1 when it is not spooled.
+    qint64 spoolAt = -1;
+    qint64 spoolSize = 0;
 };
 
 // What an ActionScript 3 movie carries besides its player code. Either
@@ -49,6 +56,9 @@ public:
     FlashAsset *addByteArrayData(const QByteArray &bytes, const QString &name, int frame);
     FlashAsset *addByteArrayFile(const QString &path, const QString &name, int frame);
     FlashAsset *addImageAlias(const QString &name, const QByteArray &target);
+    // A picture of the kind (Jpeg, Bmp32, JpegAlpha) whose define body is
+    // spooled later.
+    FlashAsset *addSpooled(int kind, const QString &name, int frame);
     // Takes the record; refuses (deletes it, returns null) a name already pooled.
     FlashAsset *addAsset(FlashAsset *asset);
     FlashAsset *find(const QString &name) const;
@@ -64,6 +74,19 @@ public:
     bool writeExternalImages(const QDir &folder) const;
 
     static bool imagePoolFrameSort(const FlashAsset *a, const FlashAsset *b);
+    // The define body of a picture of the kind, without its character id:
+    // a JPEG or lossless picture, or a JPEG with its alpha channel.
+    static QByteArray pictureBody(int kind, const QImage &image, int quality);
+
+    // Pictures can wait on disk for the movie to be written: a hidden file
+    // in `folder` (made if missing) holds their bodies until the pool ends.
+    // False when it cannot be made.
+    bool openSpool(const QString &folder);
+    // Appends the asset's define body to the spool; false when it cannot be
+    // written. The body comes back when the movie is written; a body that
+    // cannot be read back fails the write.
+    bool spool(FlashAsset *asset, const QByteArray &body);
+    QString spoolName() const;
 
     bool external = false;
     QVector<FlashAsset *> assets;
@@ -71,4 +94,8 @@ public:
 private:
     FlashAsset *make(int kind, const QString &name, int frame);
     void sortByFrame();
+    // The body of an asset's define tag; null when its spooled body cannot be read.
+    QByteArray defineBody(const FlashAsset *asset) const;
+
+    std::unique_ptr<QTemporaryFile> spoolFile;
 };

@@ -48,9 +48,8 @@ const char *tagName(int code)
 
 } // namespace
 
-QByteArray FTag::asTagData() const
+QByteArray FTag::tagData(int code, const QByteArray &bytes)
 {
-    const QByteArray bytes = body();
     QByteArray out;
     if (bytes.size() <= 62 && code != FlashFile::DefineBitsJPEG2 && code != FlashFile::DefineBitsLossless2) {
         out = fmUInt16(code * 64 + int(bytes.size()));
@@ -392,7 +391,10 @@ bool FlashWriter::writeHeader(char signature)
 
 bool FlashWriter::write(const FTag &tag)
 {
-    return put(tag.asTagData());
+    const QByteArray body = tag.body();
+    if (tag.make && body.isNull())
+        return ok = false;
+    return put(FTag::tagData(tag.code, body));
 }
 
 bool FlashWriter::put(const QByteArray &bytes)

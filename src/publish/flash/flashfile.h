@@ -21,12 +21,14 @@ struct FTag
     int code = 0;
     QByteArray data;
     // Makes the body when it is needed, instead of data: for bodies that
-    // should exist only while the tag is written.
+    // should exist only while the tag is written. A null body means it could
+    // not be made, and fails the write.
     std::function<QByteArray()> make;
 
     QByteArray body() const { return make ? make() : data; }
     // Header and body; bitmap tags 21 and 36 always get the long header.
-    QByteArray asTagData() const;
+    QByteArray asTagData() const { return tagData(code, body()); }
+    static QByteArray tagData(int code, const QByteArray &body);
 };
 
 // A SWF movie in memory: header values and the tag list. Tags are kept as

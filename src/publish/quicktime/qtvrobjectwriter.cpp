@@ -252,8 +252,8 @@ int createQtvrObject(BwObjectProject *project, SfgConfigObjectOutputQtvr *output
         progress->setLabel(QCoreApplication::translate("Flash Export", "Adding Images"));
     }
     // A cancel writes nothing.
-    auto write = [&movie](const QByteArray &bytes) { return movie.writeSample(bytes); };
-    if (!project->streamRawCache(output->quality(), true, size, order, write, progress)) {
+    auto write = [&movie](const QByteArray &bytes, const QByteArray &) { return movie.writeSample(bytes); };
+    if (!project->streamRawCache(output->quality(), 0, true, size, QSize(), PreviewNone, order, write, progress)) {
         const bool canceled = progress && progress->canceled();
         if (canceled) {
             movie.cancelWrite();

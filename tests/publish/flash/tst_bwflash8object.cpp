@@ -43,6 +43,20 @@ double meanDifference(const QImage &a, const QImage &b)
     return double(sum) / (qint64(a.width()) * a.height());
 }
 
+// Mean difference per colour channel between two pictures of one size.
+double colourDifference(const QImage &a, const QImage &b)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    return double(sum) / (3.0 * a.width() * a.height());
+}
+
 } // namespace
 
 class TestBwFlash8Object : public QObject
@@ -50,7 +64,8 @@ class TestBwFlash8Object : public QObject
     Q_OBJECT
 
 private slots:
-    // Views are written from the start view outwards, one frame each; the
+    // Views are written from the start view outwards, one frame each, each
+    // its own slot's picture however many are encoded at once; the
     // variables and calls go into one action block in frame 1.
     void writesMovie()
     {
@@ -73,6 +88,25 @@ private slots:
         QCOMPARE(names.size(), 10 + 10);
         QCOMPARE(names.mid(10, 2), (QStringList{"hs_0_0", "hs_0_1"}));
         QVERIFY(!names.contains(QStringLiteral("dummy.png")) && !names.contains(QStringLiteral("pre_dummy.png")));
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 5; ++column) {
+                const int exported = swf.findAssetTag(QStringLiteral("img_%1_%2").arg(row).arg(column).toLatin1());
+                QVERIFY(exported > 0);
+                const QImage view = QImage::fromData(swf.tags[exported - 1].data.mid(2), "JPG");
+                // Its own slot's picture is the nearest of all.
+                int nearest = -1;
+                double least = 0;
+                for (int i = 0; i < 10; ++i) {
+                    const double difference = colourDifference(view, PublishFixture::picture(i, 40, 30));
+                    if (nearest < 0 || difference < least) {
+                        nearest = i;
+                        least = difference;
+                    }
+                }
+                QCOMPARE(nearest, project->imageIndex(column, row, 0, 0));
+                QVERIFY2(least <= 8, qPrintable(QStringLiteral("view %1 %2 differs by %3").arg(row).arg(column).arg(least)));
+            }
+        }
 
         // The action block before the frame-1 placeholder picture.
         QByteArray block;

@@ -4,6 +4,7 @@
 #include "publish/flash/bwflashas3object.h"
 #include "publish/flash/flashabcfile.h"
 #include "publish/flash/flashabcverifier.h"
+#include "publish/flash/flashbytes.h"
 #include "publish/flash/flashfile.h"
 
 #include <QtTest>
@@ -23,6 +24,71 @@ std::unique_ptr<Movie> readMovie(const QString &path)
         return nullptr;
     movie->abc.read(movie->swf.tags[movie->swf.findAbcFile()].data);
     return movie;
+}
+
+// The picture a define tag of the movie holds, by its class name; null when absent.
+QImage definedPicture(const FlashFile &swf, const QString &name)
+{
+    const int id = swf.symbolClasses.value("BWRPimg" + name.toLatin1() + "Class", -1);
+    for (const FTag &tag : swf.tags) {
+        if (tag.data.size() < 2 || int(ba2UInt16(tag.data)) != id)
+            continue;
+        if (tag.code == FlashFile::DefineBitsJPEG2)
+            return QImage::fromData(tag.data.mid(2), "JPEG").convertToFormat(QImage::Format_ARGB32);
+        if (tag.code == FlashFile::DefineBitsJPEG3) {
+            const int length = int(ba2UInt32(tag.data.mid(2)));
+            QImage picture = QImage::fromData(tag.data.mid(6, length), "JPEG").convertToFormat(QImage::Format_ARGB32);
+            const QByteArray alpha = zlibInflate(tag.data.mid(6 + length), qint64(picture.width()) * picture.height());
+            if (alpha.size() != qint64(picture.width()) * picture.height())
+                return QImage();
+            for (int y = 0; y < picture.height(); ++y) {
+                auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QRgb c = line[x];
+                    line[x] = qRgba(qRed(c), qGreen(c), qBlue(c), quint8(alpha[y * picture.width() + x]));
+                }
+            }
+            return picture;
+        }
+        if (tag.code == FlashFile::DefineBitsLossless2 && tag.data.size() > 7 && tag.data[2] == 5) {
+            const int w = int(ba2UInt16(tag.data.mid(3)));
+            const int h = int(ba2UInt16(tag.data.mid(5)));
+            const QByteArray argb = zlibInflate(tag.data.mid(7), qint64(w) * h * 4);
+            if (argb.size() != qint64(w) * h * 4)
+                return QImage();
+            QImage picture(w, h, QImage::Format_ARGB32_Premultiplied);
+            for (int i = 0; i < w * h; ++i) {
+                const auto *p = reinterpret_cast<const quint8 *>(argb.constData() + 4 * i);
+                picture.setPixel(i % w, i / w, qRgba(p[1], p[2], p[3], p[0]));
+            }
+            return picture.convertToFormat(QImage::Format_ARGB32);
+        }
+    }
+    return QImage();
+}
+
+// Mean difference per channel of two pictures of one size; -1 for other sizes.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return -1;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    qint64 sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row);
+            const QRgb q = y.pixel(column, row);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q))
+                   + qAbs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return double(sum) / (4.0 * x.width() * x.height());
+}
+
+QStringList spoolFiles(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".spool*")}, QDir::Files | QDir::Hidden);
 }
 
 QByteArray metadataOf(const FlashFile &swf)
@@ -120,6 +186,66 @@ private slots:
             QCOMPARE(values.value(QString::fromLatin1(key)).toInt(), 0);
     }
 
+    void streamedPictures_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("JPEG") << 1 << false << 0.5;
+        QTest::newRow("lossless") << 0 << false << 0.5;
+        QTest::newRow("JPEG with alpha") << 2 << false << 4.0;
+        QTest::newRow("JPEG, holes repeated") << 1 << true << 0.5;
+    }
+
+    // Pictures are made as the movie is written, not kept in the project's
+    // caches: every picture and preview decodes to what the output cache
+    // holds for its slot, in each picture format; a hole is an empty picture
+    // or, when asked, repeats the one before; no spool file stays behind.
+    void streamedPictures()
+    {
+        QFETCH(int, format);
+        QFETCH(bool, repeat);
+        QFETCH(double, tolerance);
+        const QString extra = QStringLiteral("<imageformat>%1</imageformat><repeatlastimage>%2</repeatlastimage>")
+                                  .arg(format).arg(repeat ? 1 : 0);
+        QTemporaryDir dir;
+        QTemporaryDir cacheDir;
+        auto project = FlashFixture::makeProject(dir.path(), 3, 2, 64, 48, 9, extra);
+        auto cached = FlashFixture::makeProject(cacheDir.path(), 3, 2, 64, 48, 9, extra);
+        project->images[4]->fileName.clear();
+        cached->images[4]->fileName.clear();
+        TestProgress progress;
+        QCOMPARE(createFlash9Object(project.get(), FlashFixture::flashItem(project.get()), &progress, nullptr), 0);
+        QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join('\n')));
+        for (const QSharedPointer<BwObjectImage> &slot : std::as_const(project->images))
+            QVERIFY(slot->jpegCache.isEmpty() && slot->pngCache.isEmpty() && slot->previewCache.isEmpty());
+        QCOMPARE(spoolFiles(dir.filePath(QStringLiteral("out"))), QStringList());
+        auto movie = readMovie(dir.filePath(QStringLiteral("out/movie.swf")));
+        QVERIFY(movie);
+
+        // The default preview: grey, a quarter of the size.
+        QVERIFY(cached->updateRawCache(90, 25, format == 1, QSize(64, 48), QSize(16, 12), PreviewGrayscale, nullptr));
+        for (int i = 0; i < 6; ++i) {
+            const QString slot = QStringLiteral("0_%1_%2").arg(i / 3).arg(i % 3);
+            const QSharedPointer<BwObjectImage> source = cached->images[i];
+            const QImage picture = definedPicture(movie->swf, QStringLiteral("__img_") + slot);
+            const QImage preview = definedPicture(movie->swf, QStringLiteral("__pimg_") + slot);
+            if (i == 4 && repeat) {
+                QVERIFY(picture.isNull() && preview.isNull());
+                QVERIFY(movie->abc.findString("BWRPimg__img_0_1_0Class") > 0);
+                continue;
+            }
+            const QImage expected = QImage::fromData(format == 1 ? source->jpegCache : source->pngCache);
+            const double difference = meanDifference(picture, expected);
+            QVERIFY2(difference >= 0 && difference <= tolerance,
+                     qPrintable(QStringLiteral("picture %1 differs by %2").arg(slot).arg(difference)));
+            QCOMPARE(qAlpha(picture.pixel(5, 5)), i == 4 && format != 1 ? 0 : 255);
+            const double previewDifference = meanDifference(preview, QImage::fromData(source->previewCache));
+            QVERIFY2(previewDifference >= 0 && previewDifference <= 0.5,
+                     qPrintable(QStringLiteral("preview %1 differs by %2").arg(slot).arg(previewDifference)));
+        }
+    }
+
     // Failures are reported, and no movie is left behind.
     void failures_data()
     {
@@ -151,6 +277,7 @@ private slots:
         const int result = createFlash9Object(project.get(), FlashFixture::flashItem(project.get()), &progress, nullptr);
         settings.remove(QStringLiteral("flash9/template"));
         QVERIFY(!progress.errors.isEmpty());
+        QCOMPARE(spoolFiles(dir.filePath(QStringLiteral("out"))), QStringList());
         if (extra.isEmpty()) {
             QVERIFY(result != 0);
             QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("out/movie.swf"))));

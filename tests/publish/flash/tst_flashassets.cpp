@@ -163,6 +163,44 @@ private slots:
         QCOMPARE(zlibInflate(jpeg3.mid(6 + int(jpegLength)), 100), QByteArray(12, char(0xFF)));
     }
 
+    // Spooled bodies wait on disk and come back as the movie is written; a
+    // spool that lost them fails the write; the file goes with the pool.
+    void spooledBodies()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("made/here"));
+        QString spoolName;
+        {
+            FlashFile swf = playerTemplate();
+            FlashAssets pool;
+            FlashAsset *first = pool.addSpooled(FlashAsset::Jpeg, QStringLiteral("first"), 1000);
+            FlashAsset *second = pool.addSpooled(FlashAsset::Bmp32, QStringLiteral("second"), 1001);
+            QVERIFY(!pool.spool(first, "early"));
+            QVERIFY(pool.openSpool(folder));
+            spoolName = pool.spoolName();
+            QCOMPARE(QFileInfo(spoolName).absolutePath(), folder);
+            QVERIFY(pool.spool(second, FlashAssets::pictureBody(FlashAsset::Bmp32, redPicture(), 90)));
+            QVERIFY(pool.spool(first, "jpeg bytes"));
+            QVERIFY(pool.generateCode(&swf));
+            FlashFile again;
+            again.openData(swf.toData(true));
+            QVERIFY(again.error().isEmpty());
+            QMap<int, QByteArray> bodies;
+            for (const FTag &tag : std::as_const(again.tags))
+                bodies[tag.code] = tag.data;
+            QCOMPARE(bodies[FlashFile::DefineBitsJPEG2], fmUInt16(first->characterId) + "jpeg bytes");
+            const QByteArray lossless = bodies[FlashFile::DefineBitsLossless2];
+            QCOMPARE(lossless.left(2), fmUInt16(second->characterId));
+            QCOMPARE(zlibInflate(lossless.mid(7), 100), QByteArray::fromHex("ffff0000").repeated(12));
+
+            QVERIFY(QFile::resize(spoolName, 4));
+            QVERIFY(swf.toData(true).isEmpty());
+            QVERIFY(!swf.saveFile(dir.filePath(QStringLiteral("m.swf")), true));
+            QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("m.swf"))));
+        }
+        QVERIFY(!QFileInfo::exists(spoolName));
+    }
+
     void movieWithoutBlock()
     {
         FlashFile swf;
