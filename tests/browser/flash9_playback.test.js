@@ -28,13 +28,16 @@ function columnOf(colour, candidates) {
 const range = (from, to) => [...Array(to - from + 1).keys()].map((i) => from + i);
 
 // Polls the probe until done(columns) accepts the columns seen so far (each
-// change of the view once); returns them.
+// change of the view once), for at most three rounds of waitForColour;
+// returns them.
 async function watchColumns(waitForColour, candidates, done, columns = []) {
-  await waitForColour((colour) => {
-    const c = columnOf(colour, candidates);
-    if (c >= 0 && c !== columns[columns.length - 1]) columns.push(c);
-    return done(columns);
-  });
+  for (let round = 0; round < 3 && !done(columns); round++) {
+    await waitForColour((colour) => {
+      const c = columnOf(colour, candidates);
+      if (c >= 0 && c !== columns[columns.length - 1]) columns.push(c);
+      return done(columns);
+    });
+  }
   return columns;
 }
 
@@ -50,9 +53,10 @@ const AUTO = [
       assert.ok(seen.join(',').includes('35,34,33,32'), `back down from 35: ${seen}`);
     }],
   ['once-only makes one turn and stops',
-    '<autoplay>rotateonce</autoplay><autoplayspeed>0.6</autoplayspeed><control><startcolumn>15</startcolumn></control>', 15,
+    '<autoplay>rotateonce</autoplay><autoplayspeed>0.4</autoplayspeed><control><startcolumn>15</startcolumn></control>', 15,
     async ({ page, box, waitForColour }) => {
-      // Columns 13 to 22 have no near twin: the turn ends when 15 shows again.
+      // Columns 13 to 22 have no near twin: the turn ends when 15 shows
+      // again. It is slow (0.8 s a column), so that the start view is seen.
       const turn = await watchColumns(waitForColour, range(0, 35), (columns) => columns.length >= 3 && columns[columns.length - 1] === 15);
       assert.ok(turn.length >= 3 && turn[turn.length - 1] === 15, `one turn back to 15: ${turn}`);
       // The bottom margin takes the keys without touching the view.

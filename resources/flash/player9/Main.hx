@@ -985,9 +985,12 @@ class Main {
 		var now = flash.Lib.getTimer();
 		var elapsed = Math.min(1000, now - lastTick);
 		lastTick = now;
-		if (!rotating && resumeAt >= 0 && now >= resumeAt && !dragging && held == null) {
+		// As in the HTML5 player, a drag still going on when the rotation is
+		// due keeps it stopped.
+		if (!rotating && resumeAt >= 0 && now >= resumeAt) {
 			resumeAt = -1;
-			beginRotation(rotateSpeed, false);
+			if (!dragging)
+				beginRotation(rotateSpeed, false);
 		}
 		if (!rotating)
 			return;
