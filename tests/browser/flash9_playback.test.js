@@ -186,6 +186,34 @@ test('Flash 9 fallback plays an HTML5 output written as level tiles', async () =
   });
 });
 
+// Zoomed in, the tiles of a finer level lie over the view: with a level
+// bias of 0.9 the views come from the 80 wide level, where column 1's white
+// bar (x 7 to 10) is blurred into its neighbours; zoomed in at the bar, the
+// 320 wide level's tiles show it white again.
+test('Flash 9 fallback fetches finer level tiles when zoomed in', async () => {
+  const out = fallback('<leveltileenabled>1</leveltileenabled><leveltilesize>128</leveltilesize><levelswitchbias>0.9</levelswitchbias>'
+    + '<allowzoom>1</allowzoom><zoommax>4</zoommax><leveltile><width>320</width></leveltile><leveltile><width>80</width></leveltile>');
+  await openMovie(out, 'movie.html', 0, async ({ page, box, waitForColour, shot }) => {
+    const white = async () => {
+      const png = decodePng(await page.screenshot());
+      return range(0, 40).filter((x) => distance(png.pixel(Math.round(box.x + x), Math.round(box.y + 120)), [255, 255, 255]) <= 40).length;
+    };
+    await page.mouse.click(box.x + 250, box.y + 60);
+    await page.keyboard.press('ArrowLeft');
+    await waitForColour((c) => near(c, 1));
+    assert.strictEqual(await white(), 0, 'the coarse level blurs the bar');
+    await page.mouse.move(box.x + 9, box.y + 120);
+    for (let i = 0; i < 6; i++) await page.mouse.wheel(0, -100);
+    let seen = 0;
+    for (let i = 0; i < 50 && seen < 8; i++) {
+      await page.waitForTimeout(200);
+      seen = await white();
+    }
+    await shot('flash9-fallback-finer-tiles');
+    assert.ok(seen >= 8, `the finer tiles show the bar white: ${seen} pixels`);
+  });
+});
+
 // The skin's sounds play as in the HTML5 player: the page's audio element
 // named by the action's target.
 test('Flash 9 fallback plays the skin sound on the page', async () => {

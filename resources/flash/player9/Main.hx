@@ -109,11 +109,14 @@ class Main {
 	var tileHeight = 0;
 	var tileSize = 512;
 	var tileOverlap = 0;
-	// The generic player's level tiles: the level drawn as the pictures
-	// (its index, 0 the widest, and its count), and the file name pattern.
+	// The generic player's level tiles: the levels, widest first, with the
+	// bias towards coarser ones; the level drawn as the pictures is
+	// tileLevel, finer ones lie over the view when zoomed in (detail).
 	var tileFiles = false;
-	var tileLevels = 0;
+	var levelList:Array<Xml> = [];
+	var levelBias = 0.4;
 	var tileUrl = "";
+	var detail = new Sprite();
 
 	var view = new Sprite();
 	var picture = new Bitmap();
@@ -359,6 +362,7 @@ class Main {
 		view.y = marginTop;
 		view.scrollRect = new flash.geom.Rectangle(0, 0, windowWidth, windowHeight);
 		view.addChild(picture);
+		view.addChild(detail);
 		view.addChild(polyLayer);
 		view.addChild(pointLayer);
 		root.addChild(view);
@@ -541,6 +545,8 @@ class Main {
 			}
 		}
 		drawPolygons();
+		if (tileFiles)
+			drawDetail();
 	}
 
 	// The scale at zoom 1 of a picture of w x h in the view, after the image scaling.
@@ -622,29 +628,80 @@ class Main {
 			pictureWidth = attr(widths[0], "width", 0);
 			pictureHeight = attr(widths[0], "height", Math.round(pictureWidth * ratio));
 		}
-		var need = pictureWidth * fitScale(pictureWidth, pictureHeight) * (1 - Math.max(0, Math.min(0.9, attr(input, "levelbias", 0.4))));
-		tileLevel = 0;
-		for (i in 0...widths.length)
-			if (attr(widths[i], "width", 0) >= need)
-				tileLevel = i;
+		levelList = widths;
+		levelBias = Math.max(0, Math.min(0.9, attr(input, "levelbias", 0.4)));
+		tileLevel = levelFor(pictureWidth * fitScale(pictureWidth, pictureHeight));
 		tileFiles = true;
-		tileLevels = widths.length;
 		tileWidth = Std.int(attr(widths[tileLevel], "width", 0));
-		tileHeight = Std.int(attr(widths[tileLevel], "height", Math.round(tileWidth * pictureHeight / Math.max(1, pictureWidth))));
+		tileHeight = levelHeight(tileLevel);
 		tileOverlap = attr(input, "overlap", 1) != 0 ? 1 : 0;
 		tileUrl = text(input, "leveltileurl") != "" ? text(input, "leveltileurl") : "tiles/c%c_l%r_%y_%x.jpg";
+	}
+
+	// The narrowest level at least as wide as the width shown, less the bias.
+	function levelFor(shown:Float):Int {
+		var need = shown * (1 - levelBias), chosen = 0;
+		for (i in 0...levelList.length)
+			if (attr(levelList[i], "width", 0) >= need)
+				chosen = i;
+		return chosen;
+	}
+
+	function levelHeight(level:Int):Int {
+		var w = attr(levelList[level], "width", 0);
+		return Std.int(attr(levelList[level], "height", Math.round(w * pictureHeight / Math.max(1, pictureWidth))));
+	}
+
+	// Zoomed in beyond the level the pictures come from, the tiles of the
+	// level that fits the zoom lie over the part of the picture in view,
+	// each once it has arrived.
+	function drawDetail() {
+		while (detail.numChildren > 0)
+			detail.removeChildAt(0);
+		var data = picture.bitmapData;
+		if (loading || data == null)
+			return;
+		var w = data.width * picture.scaleX;
+		var level = levelFor(w);
+		if (level >= tileLevel)
+			return;
+		var lw = attr(levelList[level], "width", 0), lh = levelHeight(level);
+		var f = w / lw;
+		var index = column + columns * (row + rows * state);
+		var left = Std.int(Math.max(0, Math.floor(-picture.x / f / tileSize)));
+		var top = Std.int(Math.max(0, Math.floor(-picture.y / f / tileSize)));
+		var right = Std.int(Math.min(Math.ceil(lw / tileSize) - 1, Math.floor((windowWidth - picture.x) / f / tileSize)));
+		var bottom = Std.int(Math.min(Math.ceil(lh / tileSize) - 1, Math.floor((windowHeight - picture.y) / f / tileSize)));
+		for (ty in top...bottom + 1)
+			for (tx in left...right + 1) {
+				var file = tileFile(index, level, tx, ty);
+				if (!cache.exists(file)) {
+					if (!requested.exists(file)) {
+						requested.set(file, true);
+						bitmap("", file, function(_) place());
+					}
+					continue;
+				}
+				var tile = new Bitmap(cache.get(file));
+				tile.smoothing = smoothing;
+				tile.scrollRect = new flash.geom.Rectangle(tileOverlap, tileOverlap, Math.min(tileSize, lw - tx * tileSize), Math.min(tileSize, lh - ty * tileSize));
+				tile.scaleX = tile.scaleY = f;
+				tile.x = picture.x + tx * tileSize * f;
+				tile.y = picture.y + ty * tileSize * f;
+				detail.addChild(tile);
+			}
 	}
 
 	// A tile's file: %c the slot's grid index, %r the level (0 the widest),
 	// %l the level counted from the narrowest, %x and %y the tile; zeros
 	// after the percent sign pad the number, an upper-case letter adds 1.
-	function tileFile(index:Int, x:Int, y:Int):String {
+	function tileFile(index:Int, level:Int, x:Int, y:Int):String {
 		return ~/%(0*)(.?)/g.map(tileUrl, function(re) {
 			var letter = re.matched(2);
 			var v = switch (letter.toLowerCase()) {
 				case "c": index;
-				case "r": tileLevel;
-				case "l": tileLevels - 1 - tileLevel;
+				case "r": level;
+				case "l": levelList.length - 1 - level;
 				case "x": x;
 				case "y": y;
 				default: 0;
@@ -669,7 +726,7 @@ class Main {
 		for (ty in 0...down)
 			for (tx in 0...across) {
 				var at = new flash.geom.Point(tx * tileSize, ty * tileSize);
-				bitmap("", tileFile(c + columns * (r + rows * s), tx, ty), function(tile) {
+				bitmap("", tileFile(c + columns * (r + rows * s), tileLevel, tx, ty), function(tile) {
 					picture.copyPixels(tile, new flash.geom.Rectangle(tileOverlap, tileOverlap, tileSize, tileSize), at);
 					if (--missing == 0) {
 						cache.set(key, picture);
