@@ -47,16 +47,15 @@ async function watchColumns(waitForColour, candidates, done, columns = []) {
 // delay.
 const AUTO = [
   ['ping-pong turns back at the last column',
-    '<autoplay>pingpong</autoplay><autoplayspeed>0.3</autoplayspeed><control><startcolumn>33</startcolumn></control>', 33,
+    '<autoplay>pingpong</autoplay><autoplayspeed>0.3</autoplayspeed><control><startcolumn>33</startcolumn></control>',
     async ({ waitForColour }) => {
       const seen = await watchColumns(waitForColour, range(30, 35), (columns) => columns.join(',').includes('35,34,33,32'));
       assert.ok(seen.join(',').includes('35,34,33,32'), `back down from 35: ${seen}`);
     }],
   ['once-only makes one turn and stops',
-    '<autoplay>rotateonce</autoplay><autoplayspeed>0.4</autoplayspeed><control><startcolumn>15</startcolumn></control>', 15,
+    '<autoplay>rotateonce</autoplay><autoplayspeed>0.6</autoplayspeed><control><startcolumn>15</startcolumn></control>',
     async ({ page, box, waitForColour }) => {
-      // Columns 13 to 22 have no near twin: the turn ends when 15 shows
-      // again. It is slow (0.8 s a column), so that the start view is seen.
+      // Columns 13 to 22 have no near twin: the turn ends when 15 shows again.
       const turn = await watchColumns(waitForColour, range(0, 35), (columns) => columns.length >= 3 && columns[columns.length - 1] === 15);
       assert.ok(turn.length >= 3 && turn[turn.length - 1] === 15, `one turn back to 15: ${turn}`);
       // The bottom margin takes the keys without touching the view.
@@ -66,7 +65,7 @@ const AUTO = [
       assert.ok(new Set(again).size >= 4, `stopped, then Space turns it on: ${again}`);
     }],
   ['rotation stopped by a click goes on after the delay',
-    '<autoplay>rotate</autoplay><autoplayspeed>3</autoplayspeed><autoplaydelay>1</autoplaydelay><control><startcolumn>15</startcolumn></control>', 15,
+    '<autoplay>rotate</autoplay><autoplayspeed>3</autoplayspeed><autoplaydelay>1</autoplaydelay><control><startcolumn>15</startcolumn></control>',
     async ({ page, box, waitForColour }) => {
       const before = await watchColumns(waitForColour, range(0, 35), (columns) => columns.length >= 3);
       assert.ok(before.length >= 3, `turning: ${before}`);
@@ -75,9 +74,11 @@ const AUTO = [
       assert.ok(after.length >= 4, `turning again after the click: ${after}`);
     }],
 ];
-for (const [name, settings, start, run] of AUTO) {
+// Each is watched from the movie's start, as the rotation may begin before
+// the first view is seen.
+for (const [name, settings, run] of AUTO) {
   test(`Flash 9 automatic rotation: ${name}`, async () => {
-    await openMovie(writeOutput(9, settings), 'movie.html', start, run);
+    await openMovie(writeOutput(9, settings), 'movie.html', -1, run);
   });
 }
 
