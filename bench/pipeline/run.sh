@@ -34,6 +34,7 @@ for tool in vips compare convert; do
 done
 
 # Camera-like pictures, shared with the level-tile benchmark.
+mkdir -p "$data"
 [ -f "$data/srgb.icc" ] || "$publish" srgb "$data/srgb.icc"
 "$root/bench/camera-pictures.sh" "$data" "$count" "$data/srgb.icc"
 

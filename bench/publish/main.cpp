@@ -327,6 +327,8 @@ int writeSrgb(const QStringList &args)
     cmsMLUfree(description);
     const bool saved = cmsSaveProfileToFile(profile, QFile::encodeName(args[2]).constData());
     cmsCloseProfile(profile);
+    if (!saved)
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(args[2]));
     return saved ? 0 : 1;
 }
 

@@ -21,6 +21,8 @@
 # Pictures are made once under bench/out/camera; runs work in bench/out/publish.
 # SPINFORGE and BENCH_PUBLISH name other executables to time (an older build,
 # say); the build's bench_publish still writes the template and measures.
+# BENCH_CPUS and BENCH_TWO_CPUS pick the processors of the "all" and the
+# two-core runs (defaults: every processor, and 0,1).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -39,6 +41,7 @@ data=$root/bench/out/camera
 [ -x "$chain" ] || { echo "install libvips-dev, then build bench_vips_chain: ninja -C $build bench_vips_chain"; exit 1; }
 command -v vips > /dev/null || { echo "vips not found"; exit 1; }
 
+mkdir -p "$data"
 [ -f "$data/srgb.icc" ] || "$bench" srgb "$data/srgb.icc"
 "$root/bench/camera-pictures.sh" "$data" "$count" "$data/srgb.icc"
 
@@ -113,7 +116,8 @@ load() { cut -d' ' -f1-3 /proc/loadavg; }
 tile_mb() { find "$1" -name '*.jpg' -printf '%s\n' | awk '{ s += $1 } END { printf "%.1f", s / 1e6 }'; }
 field() { cut -d' ' -f"$2" "$work/$1.txt"; }
 
-all=0-$(( $(nproc) - 1 ))
+all=${BENCH_CPUS:-0-$(( $(nproc) - 1 ))}
+two=${BENCH_TWO_CPUS:-0,1}
 echo "$count camera-like pictures of 6000x4000 JPEG Q92 ($(du -sh "$data" | cut -f1) with the base) -> 256-px level"
 echo "tiles, overlap 1, JPEG Q85 4:2:0, levels down to one tile; file to file, whole wall time; vips $(vips --version | cut -d- -f2)."
 echo "medians of $runs runs, the sides taking turns; rss: the largest process; cpu_s: processor seconds of all the side's processes."
@@ -122,7 +126,7 @@ printf '%-8s %-6s %8s %8s %8s %9s %9s %7s %7s %7s %7s %7s %7s  %s\n' mode cores 
 for process in $modes; do
     "$bench" project "$input" "$work/exe" "$work/template-$process.sfgr" "$process"
     spinforge "$exe" -x --nooutput "$input" -t "$work/template-$process.sfgr"
-    for cpus in "$all" 0,1; do
+    for cpus in "$all" "$two"; do
         n=$(taskset -c "$cpus" nproc)
         : > "$work/exe.txt"; : > "$work/bench.txt"; : > "$work/vips.txt"
         before=$(load)

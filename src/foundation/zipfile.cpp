@@ -2,6 +2,7 @@
 
 #include "foundation/bwsafefile.h"
 #include "foundation/zipmemberdevice.h"
+#include "foundation/littleendian.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -121,22 +122,6 @@ QString tr(const char *text)
 }
 
 } // namespace
-
-QByteArray baUInt16(unsigned short value)
-{
-    QByteArray bytes(2, '\0');
-    bytes[0] = char(value & 0xFF);
-    bytes[1] = char((value >> 8) & 0xFF);
-    return bytes;
-}
-
-QByteArray baUInt32(unsigned int value)
-{
-    QByteArray bytes(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = char((value >> (8 * i)) & 0xFF);
-    return bytes;
-}
 
 ZipFile::ZipFile()
 {

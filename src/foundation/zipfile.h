@@ -153,6 +153,3 @@ private:
     mutable QString m_error;
 };
 
-// Little-endian field builders.
-QByteArray baUInt16(unsigned short value);
-QByteArray baUInt32(unsigned int value);

@@ -8,8 +8,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const path = require('node:path');
 const os = require('node:os');
-const { launchBrowser } = require('./launch');
-const { writeOutput, serve, decodePng, distance, slotColour } = require('./flash_harness');
+const { writeOutput, serve, withMoviePage, drag, decodePng, distance, slotColour } = require('./flash_harness');
 
 const COLUMNS = 36;
 const TOLERANCE = 24;
@@ -21,18 +20,7 @@ const slot = (column, row) => row * COLUMNS + column;
 // in movie coordinates) and waitFor(test, what) polling screenshots until
 // test accepts one.
 async function withMovie(settings, startSlot, run, { serveWith } = {}) {
-  const out = writeOutput(8, settings);
-  const server = await (serveWith ? serveWith(out) : serve(out));
-  const browser = await launchBrowser();
-  try {
-    const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
-    const problems = [];
-    page.on('console', (msg) => { if (msg.type() === 'error') problems.push(msg.text()); });
-    page.on('pageerror', (err) => problems.push(err.message));
-    await page.goto(`http://127.0.0.1:${server.address().port}/movie.html`, { waitUntil: 'load' });
-    const player = page.locator('ruffle-object, ruffle-embed, ruffle-player').first();
-    await player.waitFor({ timeout: 20000 });
-    const box = await player.boundingBox();
+  await withMoviePage(writeOutput(8, settings), 'movie.html', async ({ page, box }) => {
     const shot = async () => {
       const png = decodePng(await page.screenshot());
       return { pixel: (x, y) => png.pixel(Math.round(box.x + x), Math.round(box.y + y)) };
@@ -52,11 +40,7 @@ async function withMovie(settings, startSlot, run, { serveWith } = {}) {
     const move = async (x, y) => page.mouse.move(box.x + x, box.y + y);
     if (startSlot >= 0) await waitFor((s) => shows(s, startSlot), `start view ${startSlot}`);
     await run({ page, box, shot, waitFor, move });
-    assert.deepStrictEqual(problems, []);
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  }, serveWith);
 }
 
 // The probe: right of every slot's white bar.
@@ -73,15 +57,6 @@ function columnShown(s, row) {
   return best;
 }
 
-// A drag from (x, y) by (dx, dy) in steps of 10 px.
-async function drag(page, move, x, y, dx, dy) {
-  await move(x, y);
-  await page.mouse.down();
-  const steps = Math.max(Math.abs(dx), Math.abs(dy)) / 10;
-  for (let i = 1; i <= steps; i++) await move(x + dx * i / steps, y + dy * i / steps);
-  await page.mouse.up();
-}
-
 // One window width turns once round (36 columns), one window height spans
 // the three rows; a drag to the right goes to higher columns, a drag down to
 // higher rows, and swapping exchanges the axes.
@@ -92,8 +67,8 @@ for (const [name, settings, dx, dy, expected] of [
   ['swapped: drag down turns the columns', SWAP, 0, 90, slot(10, 0)],
 ]) {
   test(`Flash 8 ${name}`, async () => {
-    await withMovie(settings, slot(0, 0), async ({ page, waitFor, move }) => {
-      await drag(page, move, 100, 60, dx, dy);
+    await withMovie(settings, slot(0, 0), async ({ page, box, waitFor }) => {
+      await drag(page, box, 100, 60, dx, dy);
       await waitFor((s) => shows(s, expected), `${name}: slot ${expected}`);
     });
   });
@@ -217,9 +192,9 @@ function barLeft(s) {
   return -1;
 }
 test('Flash 8 zoomed in, a drag moves the picture', async () => {
-  await withMovie(ZOOM + '<zoomdefault>2</zoomdefault>', slot(20, 0), async ({ page, shot, waitFor, move }) => {
+  await withMovie(ZOOM + '<zoomdefault>2</zoomdefault>', slot(20, 0), async ({ page, box, shot, waitFor }) => {
     const before = barLeft(await shot());
-    await drag(page, move, 100, 150, 60, 0);
+    await drag(page, box, 100, 150, 60, 0);
     await waitFor((s) => (Math.abs(barLeft(s) - (before + 60)) <= 3 && shows(s, slot(20, 0))) || `bar at ${barLeft(s)}, was ${before}`,
       'zoomed drag');
   });

@@ -122,16 +122,12 @@ function slotShown(colour, count = 36) {
   return [...Array(count).keys()].findIndex((i) => distance(colour, slotColour(i)) <= 24);
 }
 
-// Opens out/<pageName> in Chromium with the emulator; once the movie shows
-// the picture of slot first (at once when first is -1), run gets { page,
-// box, colourAt, waitForColour, shot }: colourAt(x, y) reads the colour at a
-// point of the movie (default: right of the slot's white bar, above the
-// skin's controls), waitForColour(done, x, y) polls it until done accepts it
-// and returns the last colour seen.
-// Fails on any script error.
-async function openMovie(out, pageName, first, run) {
+// Serves out (through serveWith, default serve), opens out/<pageName> in
+// Chromium with the emulator and waits until the movie is embedded; run gets
+// { page, box }. Fails on any script error.
+async function withMoviePage(out, pageName, run, serveWith = serve) {
   const { launchBrowser } = require('./launch');
-  const server = await serve(out);
+  const server = await serveWith(out);
   const browser = await launchBrowser();
   try {
     const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
@@ -141,7 +137,22 @@ async function openMovie(out, pageName, first, run) {
     await page.goto(`http://127.0.0.1:${server.address().port}/${pageName}`, { waitUntil: 'load' });
     const player = page.locator('ruffle-object, ruffle-embed, ruffle-player').first();
     await player.waitFor({ timeout: 20000 });
-    const box = await player.boundingBox();
+    await run({ page, box: await player.boundingBox() });
+    assert.deepStrictEqual(problems, []);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+// Opens out/<pageName> (withMoviePage); once the movie shows the picture of
+// slot first (at once when first is -1), run gets { page, box, colourAt,
+// waitForColour, shot }: colourAt(x, y) reads the colour at a point of the
+// movie (default: right of the slot's white bar, above the skin's controls),
+// waitForColour(done, x, y) polls it until done accepts it and returns the
+// last colour seen.
+async function openMovie(out, pageName, first, run) {
+  await withMoviePage(out, pageName, async ({ page, box }) => {
     assert.ok(box && box.width >= 300, 'the movie is embedded at its size');
     const colourAt = async (x = 250, y = 60) => decodePng(await page.screenshot()).pixel(Math.round(box.x + x), Math.round(box.y + y));
     const waitForColour = async (done, x, y) => {
@@ -159,11 +170,7 @@ async function openMovie(out, pageName, first, run) {
       assert.ok(distance(shown, slotColour(first)) <= 24, `first view shown: ${shown} vs ${slotColour(first)}`);
     }
     await run({ page, box, colourAt, waitForColour, shot });
-    assert.deepStrictEqual(problems, []);
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 }
 
 // Drags from (x, y) of the movie by (dx, dy) in steps of about ten pixels.
@@ -178,5 +185,6 @@ async function drag(page, box, x, y, dx, dy) {
 module.exports.runFixture = runFixture;
 module.exports.slotColour = slotColour;
 module.exports.slotShown = slotShown;
+module.exports.withMoviePage = withMoviePage;
 module.exports.openMovie = openMovie;
 module.exports.drag = drag;

@@ -1,4 +1,5 @@
 #include "foundation/zipfile.h"
+#include "foundation/littleendian.h"
 
 #include "filesizelimit.h"
 

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <functional>
 #include <memory>
 
 namespace PublishFixture {
@@ -39,16 +40,14 @@ inline QImage picture(int i, int w, int h)
     return image;
 }
 
-inline std::unique_ptr<BwObjectProject> makeProject(const QString &folder, int columns, int rows, int w, int h,
-                                                    const QString &extraOutput = QString())
+// A project set up from config with columns x rows pictures in
+// folder/pictures; picturePlaced(i) runs after picture i is written.
+inline std::unique_ptr<BwObjectProject> projectFromConfig(const QString &config, const QString &folder, int columns,
+                                                          int rows, int w, int h,
+                                                          const std::function<void(int)> &picturePlaced = {})
 {
     initMaps();
     auto project = std::make_unique<BwObjectProject>();
-    const QString config = QStringLiteral(
-        "<spinforgeconfig><object><input><columns>%1</columns><rows>%2</rows></input>"
-        "<output><htmlcss><filename>out/object.xml</filename>%3"
-        "<html><filename>out/$n.html</filename></html></htmlcss></output></object></spinforgeconfig>")
-        .arg(columns).arg(rows).arg(extraOutput);
     if (project->initFromConfigString(config) != 0)
         return nullptr;
     project->fileName = folder + QStringLiteral("/movie.sfgr");
@@ -59,8 +58,21 @@ inline std::unique_ptr<BwObjectProject> makeProject(const QString &folder, int c
         const QString file = folder + QStringLiteral("/pictures/p%1.jpg").arg(i);
         picture(i, w, h).save(file, "JPG", 95);
         project->images[i]->fileName = file;
+        if (picturePlaced)
+            picturePlaced(i);
     }
     return project;
+}
+
+inline std::unique_ptr<BwObjectProject> makeProject(const QString &folder, int columns, int rows, int w, int h,
+                                                    const QString &extraOutput = QString())
+{
+    const QString config = QStringLiteral(
+        "<spinforgeconfig><object><input><columns>%1</columns><rows>%2</rows></input>"
+        "<output><htmlcss><filename>out/object.xml</filename>%3"
+        "<html><filename>out/$n.html</filename></html></htmlcss></output></object></spinforgeconfig>")
+        .arg(columns).arg(rows).arg(extraOutput);
+    return projectFromConfig(config, folder, columns, rows, w, h);
 }
 
 inline SfgConfigObjectOutputHtmlCss *htmlItem(BwObjectProject *project)

@@ -156,6 +156,29 @@ class Main {
 	var downY = 0.0;
 	var downColumn = 0;
 	var downRow = 0;
+	// How a drag turns: 1 the object follows it, 2 a joystick (the offset
+	// from the press sets the speed), 3 absolute (the pointer's place across
+	// the view picks the column and row).
+	var controller = 1;
+	var swapXY = false;
+	var lockedMouse = false;
+	var mass = true;
+	var autoMove = true;
+	// The view as a fractional column and row while a drag, the joystick or
+	// inertia turns it; shown rounded.
+	var posX = 0.0;
+	var posY = 0.0;
+	var lastX = 0.0;
+	var lastY = 0.0;
+	var movingPicture = false;
+	var joyX = 0.0;
+	var joyY = 0.0;
+	// Inertia: columns and rows per millisecond after a flick, and the drag's
+	// recent positions it is measured from.
+	var velocityX = 0.0;
+	var velocityY = 0.0;
+	var samples:Array<{t:Int, x:Float, y:Float}> = [];
+	var lastTick = 0;
 	// Automatic rotation: the configured speed (1: 30 degrees a second,
 	// negative the other way), whether it starts by itself, turns back at the
 	// first and last column, or makes one turn only; the idle time after which
@@ -172,7 +195,7 @@ class Main {
 	var turnOnce = false;
 	var turned = 0;
 	var resumeAt = -1;
-	var lastTick = 0;
+	var lastTurnTick = 0;
 	// Embedded sounds playing, by id; where a paused one stopped; muted ones.
 	var channels = new Map<String, SoundChannel>();
 	var paused = new Map<String, Float>();
@@ -301,6 +324,13 @@ class Main {
 		revX = attr(control, "revx", 0) != 0;
 		revY = attr(control, "revy", 0) != 0;
 		sensitivity = Math.max(1, attr(control, "sensitivity", 10));
+		controller = Std.int(attr(control, "controller", 1));
+		if (controller < 1 || controller > 3)
+			controller = 1;
+		swapXY = attr(control, "swapxy", 0) != 0;
+		lockedMouse = attr(control, "lockedmouse", 0) != 0;
+		mass = attr(control, "simulatemass", 1) != 0;
+		autoMove = attr(control, "automovemode", 1) != 0;
 		zoomMax = Math.max(1, attr(zoomNode, "max", 1));
 		zoomDefault = Math.min(zoomMax, Math.max(1, attr(zoomNode, "default", 1)));
 		zoom = zoomDefault;
@@ -868,14 +898,27 @@ class Main {
 		}
 	}
 
+	// Zoomed in, a drag moves the picture ("automovemode"; Shift the other
+	// way); otherwise it turns as the controller says. "lockedmouse" leaves
+	// the view to the keys and the skin.
 	function mouseDown(e:MouseEvent) {
+		userActed();
+		velocityX = velocityY = 0;
+		if (lockedMouse)
+			return;
 		dragging = true;
 		moved = false;
-		userActed();
-		downX = e.stageX;
-		downY = e.stageY;
+		downX = lastX = e.stageX;
+		downY = lastY = e.stageY;
 		downColumn = column;
 		downRow = row;
+		posX = column;
+		posY = row;
+		joyX = joyY = 0;
+		samples = [{t: flash.Lib.getTimer(), x: posX, y: posY}];
+		movingPicture = zoom > 1.0001 && autoMove != e.shiftKey;
+		if (controller == 3 && !movingPicture)
+			absoluteTo(e.stageX - view.x, e.stageY - view.y);
 	}
 
 	function mouseMove(e:MouseEvent) {
@@ -883,15 +926,104 @@ class Main {
 			hover(e);
 			return;
 		}
-		var dx = (e.stageX - downX) * (revX ? -1 : 1);
-		var dy = (e.stageY - downY) * (revY ? -1 : 1);
-		if (Math.abs(dx) + Math.abs(dy) > 3)
+		var stepX = e.stageX - lastX, stepY = e.stageY - lastY;
+		lastX = e.stageX;
+		lastY = e.stageY;
+		if (Math.abs(e.stageX - downX) + Math.abs(e.stageY - downY) > 3)
 			moved = true;
-		var perColumn = windowWidth * 10 / (columns * sensitivity);
-		var perRow = windowHeight * 10 / (Math.max(rows, 2) * sensitivity);
+		if (!moved)
+			return;
+		if (movingPicture) {
+			var data = picture.bitmapData;
+			if (data != null) {
+				centreX -= stepX / (data.width * picture.scaleX);
+				centreY -= stepY / (data.height * picture.scaleY);
+				place();
+			}
+			return;
+		}
+		if (controller == 3) {
+			absoluteTo(e.stageX - view.x, e.stageY - view.y);
+			return;
+		}
+		var d = dragToView(e.stageX - downX, e.stageY - downY);
+		if (controller == 2) {
+			// Columns and rows per second: twice what a drag that far turns.
+			joyX = d[0] * 2;
+			joyY = d[1] * 2;
+			return;
+		}
 		// The object follows the pointer: a drag to the right shows the
 		// next columns, a drag down the next rows.
-		setView(downColumn + Std.int(dx / perColumn), downRow + Std.int(dy / perRow));
+		slide(downColumn + d[0], downRow + d[1]);
+		var now = flash.Lib.getTimer();
+		samples.push({t: now, x: posX, y: posY});
+		while (samples.length > 2 && now - samples[0].t > 100)
+			samples.shift();
+	}
+
+	// A drag's offset in pixels as columns and rows: "swapxy" exchanges the
+	// axes, "revx" and "revy" reverse them; one view width turns once round
+	// at sensitivity 10.
+	function dragToView(dx:Float, dy:Float):Array<Float> {
+		if (swapXY) {
+			var t = dx;
+			dx = dy;
+			dy = t;
+		}
+		var perColumn = windowWidth * 10 / (columns * sensitivity);
+		var perRow = windowHeight * 10 / (Math.max(rows, 2) * sensitivity);
+		return [(revX ? -dx : dx) / perColumn, (revY ? -dy : dy) / perRow];
+	}
+
+	// The absolute controller: the pointer's place across the view picks
+	// the column, down it the row.
+	function absoluteTo(x:Float, y:Float) {
+		var fx = Math.max(0, Math.min(0.9999, x / windowWidth));
+		var fy = Math.max(0, Math.min(0.9999, y / windowHeight));
+		if (swapXY) {
+			var t = fx;
+			fx = fy;
+			fy = t;
+		}
+		if (revX)
+			fx = 1 - fx;
+		if (revY)
+			fy = 1 - fy;
+		setView(Std.int(Math.min(columns - 1, fx * columns)), Std.int(Math.min(rows - 1, fy * rows)));
+	}
+
+	// Moves the fractional view, stopping at the ends that do not wrap.
+	function slide(x:Float, y:Float) {
+		if (!wrapX && (x < 0 || x > columns - 1)) {
+			x = Math.max(0, Math.min(columns - 1, x));
+			velocityX = 0;
+		}
+		if (!wrapY && (y < 0 || y > rows - 1)) {
+			y = Math.max(0, Math.min(rows - 1, y));
+			velocityY = 0;
+		}
+		posX = x;
+		posY = y;
+		setView(Math.round(x), Math.round(y));
+	}
+
+	// The joystick held aside, and inertia after a flick that slows down
+	// by e every 350 ms.
+	function steer() {
+		var now = flash.Lib.getTimer();
+		var dt = lastTick > 0 ? Math.min(100, now - lastTick) : 0;
+		lastTick = now;
+		if (dragging && controller == 2 && (joyX != 0 || joyY != 0)) {
+			slide(posX + joyX * dt / 1000, posY + joyY * dt / 1000);
+		} else if (!dragging && (velocityX != 0 || velocityY != 0)) {
+			slide(posX + velocityX * dt, posY + velocityY * dt);
+			var k = Math.exp(-dt / 350);
+			velocityX *= k;
+			velocityY *= k;
+			if (Math.abs(velocityX) < 0.0002 && Math.abs(velocityY) < 0.0002)
+				velocityX = velocityY = 0;
+		}
 	}
 
 	// Turns by d columns or rows; "revx" and "revy" reverse them.
@@ -958,6 +1090,15 @@ class Main {
 		held = null;
 		if (dragging && !moved)
 			openLink(hotspotAt(e));
+		else if (dragging && controller == 1 && mass && !movingPicture && samples.length > 1) {
+			// A flick keeps turning; a pointer that rested before the release does not.
+			var a = samples[0], b = samples[samples.length - 1];
+			if (flash.Lib.getTimer() - b.t < 200) {
+				var dt = Math.max(16, b.t - a.t);
+				velocityX = (b.x - a.x) / dt;
+				velocityY = (b.y - a.y) / dt;
+			}
+		}
 		dragging = false;
 	}
 
@@ -1039,9 +1180,10 @@ class Main {
 			finishLoading();
 		modify();
 		runHeld();
+		steer();
 		var now = flash.Lib.getTimer();
-		var elapsed = Math.min(1000, now - lastTick);
-		lastTick = now;
+		var elapsed = Math.min(1000, now - lastTurnTick);
+		lastTurnTick = now;
 		// As in the HTML5 player, a drag still going on when the rotation is
 		// due keeps it stopped.
 		if (!rotating && resumeAt >= 0 && now >= resumeAt) {
@@ -1068,7 +1210,8 @@ class Main {
 		turnOnce = once;
 		turned = 0;
 		rotateStep = 0;
-		lastTick = flash.Lib.getTimer();
+		velocityX = velocityY = 0;
+		lastTurnTick = flash.Lib.getTimer();
 		rotating = true;
 	}
 

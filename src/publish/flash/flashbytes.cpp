@@ -1,21 +1,16 @@
 #include "publish/flash/flashbytes.h"
+#include "foundation/littleendian.h"
 
 #include <zlib.h>
 
 QByteArray fmUInt16(int value)
 {
-    QByteArray bytes(2, '\0');
-    bytes[0] = char(value & 0xFF);
-    bytes[1] = char((value >> 8) & 0xFF);
-    return bytes;
+    return baUInt16(quint16(value));
 }
 
 QByteArray fmUInt32(unsigned int value)
 {
-    QByteArray bytes(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = char((value >> (8 * i)) & 0xFF);
-    return bytes;
+    return baUInt32(value);
 }
 
 static unsigned int littleEndian(const QByteArray &bytes, int count)

@@ -4,7 +4,8 @@
 // reaches besides: start column 22 (its picture's white bar at x 154..157,
 // near the middle), zoom up to 4, a point hotspot at (220, 50) and a
 // polygon hotspot over (200..300, 130..200) of every 320 x 240 picture,
-// each with a title and a link.
+// each with a title and a link. Without inertia, so a drag ends where it is
+// released.
 
 #include "flashfixture.h"
 #include "foundation/bwprogress.h"
@@ -42,7 +43,8 @@ int main(int argc, char **argv)
     }
     auto project = FlashFixture::makeProject(QString::fromLocal8Bit(argv[1]), 36, 3, 320, 240, 9,
                                              QStringLiteral("<skinfile>:/resources/skins/default.bwsk</skinfile>"
-                                                            "<allowzoom>1</allowzoom><zoommax>4</zoommax>"));
+                                                            "<allowzoom>1</allowzoom><zoommax>4</zoommax>"
+                                                            "<masssimulation>0</masssimulation>"));
     if (!project)
         return 3;
     project->config->control->setStartColumn(22);

@@ -6,15 +6,10 @@
 
 #include "publishfixture.h"
 #include "image/io/bwpicturehelpers.h"
-#include "project/bwobjectproject.h"
-#include "project/objectconfigmaps.h"
-#include "project/bwobjectimage.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectoutput.h"
 #include "project/sfgconfigobjectoutputflash.h"
-#include "skin/skinconfigmaps.h"
 
-#include <QDir>
 #include <QImage>
 
 #include <memory>
@@ -41,8 +36,6 @@ inline std::unique_ptr<BwObjectProject> makeProject(const QString &folder, int c
                                                     int version, const QString &extra = QString(),
                                                     const QString &control = QString())
 {
-    PublishFixture::initMaps();
-    auto project = std::make_unique<BwObjectProject>();
     const QString config = QStringLiteral(
         "<spinforgeconfig><object><input><columns>%1</columns><rows>%2</rows></input>%7"
         "<hotspots><enabled>1</enabled><hotspot><type>area</type><id>1</id><title>Left &lt;br/&gt;third &amp; more</title>"
@@ -51,19 +44,9 @@ inline std::unique_ptr<BwObjectProject> makeProject(const QString &folder, int c
         "<windowwidth>%4</windowwidth><windowheight>%5</windowheight>%6"
         "<html><filename>out/$n.html</filename></html></flash></output></object></spinforgeconfig>")
         .arg(columns).arg(rows).arg(version).arg(w).arg(h).arg(extra, control);
-    if (project->initFromConfigString(config) != 0)
-        return nullptr;
-    project->fileName = folder + QStringLiteral("/movie.sfgr");
-    project->setBasePath(folder);
-    project->init(columns, rows, 1, 1);
-    QDir().mkpath(folder + QStringLiteral("/pictures"));
-    for (int i = 0; i < columns * rows; ++i) {
-        const QString file = folder + QStringLiteral("/pictures/p%1.jpg").arg(i);
-        PublishFixture::picture(i, w, h).save(file, "JPG", 95);
+    return PublishFixture::projectFromConfig(config, folder, columns, rows, w, h, [&](int i) {
         hotspotMask(w, h, 1).save(folder + QStringLiteral("/pictures/p%1_hs.png").arg(i), "PNG");
-        project->images[i]->fileName = file;
-    }
-    return project;
+    });
 }
 
 inline SfgConfigObjectOutputFlash *flashItem(BwObjectProject *project)

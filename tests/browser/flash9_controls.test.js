@@ -1,0 +1,151 @@
+'use strict';
+// The Flash 9 player turns and moves the view as the HTML5 player does for
+// the control settings its writer stores: swapped drag axes, the joystick
+// and absolute controllers, inertia after a flick, and a drag that moves
+// the zoomed-in picture. The movie is the fixture's 36 x 3 project (320 x
+// 240 pictures, default skin); screenshots are compared with slot colours.
+const test = require('node:test');
+const assert = require('node:assert');
+const { writeOutput, openMovie, drag, distance, slotColour, decodePng } = require('./flash_harness');
+
+const COLUMNS = 36;
+const TOLERANCE = 24;
+const slot = (column, row) => row * COLUMNS + column;
+const NO_MASS = '<masssimulation>0</masssimulation>';
+const shows = (colour, i) => distance(colour, slotColour(i)) <= TOLERANCE;
+
+// The column of row 0 whose colour is nearest the given one, or -1.
+function columnShown(colour) {
+  let best = -1;
+  for (let c = 0; c < COLUMNS; c++) {
+    const d = distance(colour, slotColour(c));
+    if (d <= TOLERANCE && (best < 0 || d < distance(colour, slotColour(best)))) best = c;
+  }
+  return best;
+}
+
+// Polls read (the probe's colour, say), handing each value to look until it
+// returns true; fails with what look returned last.
+async function watch(page, read, look, what, tries = 150) {
+  let verdict;
+  for (let i = 0; i < tries; i++) {
+    verdict = look(await read());
+    if (verdict === true) return;
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`${what}: ${verdict}`);
+}
+
+// Swapped axes: a drag to the right changes the row (a window height
+// spans the three rows), a drag down turns the columns (a window width
+// turns once round).
+const SWAP = '<control><swapverticalhorizontal>1</swapverticalhorizontal></control>';
+for (const [name, dx, dy, expected] of [
+  ['drag right changes the row', 100, 0, slot(0, 1)],
+  ['drag down turns the columns', 0, 90, slot(10, 0)],
+]) {
+  test(`Flash 9 swapped axes: ${name}`, async () => {
+    await openMovie(writeOutput(9, SWAP + NO_MASS), 'movie.html', slot(0, 0), async ({ page, box, waitForColour, shot }) => {
+      await drag(page, box, 100, 60, dx, dy);
+      const seen = await waitForColour((c) => shows(c, expected));
+      await shot(`flash9-swap-${dx}-${dy}`);
+      assert.ok(shows(seen, expected), `slot ${expected} shown: ${seen} vs ${slotColour(expected)}`);
+    });
+  });
+}
+
+// The absolute controller: the press shows the view under the pointer
+// (three quarters across: column 27; three quarters down, above the skin's
+// control bar: row 2), and so does the pointer moved while held (an eighth
+// across, half way down: column 4 of row 1).
+test('Flash 9 absolute controller shows the view under the pointer', async () => {
+  await openMovie(writeOutput(9, '<control><type>absolute</type></control>'), 'movie.html', slot(0, 0),
+    async ({ page, box, waitForColour }) => {
+      await page.mouse.move(box.x + 240, box.y + 180);
+      await page.mouse.down();
+      let seen = await waitForColour((c) => shows(c, slot(27, 2)));
+      assert.ok(shows(seen, slot(27, 2)), `pressed: slot ${slot(27, 2)} shown: ${seen}`);
+      await page.mouse.move(box.x + 160, box.y + 150);
+      await page.mouse.move(box.x + 40, box.y + 120);
+      seen = await waitForColour((c) => shows(c, slot(4, 1)));
+      await page.mouse.up();
+      assert.ok(shows(seen, slot(4, 1)), `moved: slot ${slot(4, 1)} shown: ${seen}`);
+    });
+});
+
+// The joystick: the pointer held still beside the press point keeps
+// turning the object, and stops when released.
+test('Flash 9 joystick keeps turning while the pointer is held aside', async () => {
+  await openMovie(writeOutput(9, '<control><type>joystick</type></control>'), 'movie.html', slot(0, 0),
+    async ({ page, box, colourAt }) => {
+      await page.mouse.move(box.x + 160, box.y + 60);
+      await page.mouse.down();
+      await page.mouse.move(box.x + 170, box.y + 60);
+      await page.mouse.move(box.x + 220, box.y + 60);
+      const columns = new Set();
+      await watch(page, colourAt, (c) => {
+        if (columnShown(c) >= 0) columns.add(columnShown(c));
+        return columns.size >= 4 || `columns ${[...columns]}`;
+      }, 'the held joystick turns');
+      await page.mouse.up();
+    });
+});
+
+// Inertia: after a flick the object turns on by itself past the column of
+// the release (11) and comes to rest.
+test('Flash 9 inertia: a flick keeps turning, then slows to a stop', async () => {
+  await openMovie(writeOutput(9, ''), 'movie.html', slot(0, 0), async ({ page, box, colourAt }) => {
+    await drag(page, box, 60, 60, 100, 0);
+    const columns = [];
+    let still = 0;
+    await watch(page, colourAt, (c) => {
+      const column = columnShown(c);
+      if (column >= 0 && column === columns[columns.length - 1]) still++;
+      else if (column >= 0) { columns.push(column); still = 0; }
+      return (columns.length >= 2 && columns[columns.length - 1] !== 11 && still >= 10)
+        || `columns ${columns}, the last one seen ${still} times more`;
+    }, 'the flick turns on after the release and stops', 300);
+  });
+});
+
+// Zoomed in, a drag moves the enlarged picture instead of turning: column
+// 20's white bar (x 120 at zoom 2) follows a drag of 60 px while the view
+// stays at column 20. "automovemode" off takes Shift for this.
+async function barLeft(page, box) {
+  const png = decodePng(await page.screenshot());
+  for (let x = 0; x < 320; x++) if (distance(png.pixel(Math.round(box.x + x), Math.round(box.y + 60)), [255, 255, 255]) <= 40) return x;
+  return -1;
+}
+const ZOOMED = '<allowzoom>1</allowzoom><zoommax>2</zoommax><zoomdefault>2</zoomdefault><control><startcolumn>20</startcolumn></control>';
+for (const [name, settings, shift] of [
+  ['a drag', ZOOMED, false],
+  ['with "automovemode" off, a Shift drag', ZOOMED + '<automovemode>0</automovemode>', true],
+]) {
+  test(`Flash 9 zoomed in, ${name} moves the picture`, async () => {
+    await openMovie(writeOutput(9, settings), 'movie.html', slot(20, 0), async ({ page, box, colourAt }) => {
+      const before = await barLeft(page, box);
+      assert.ok(Math.abs(before - 120) <= 3, `the zoomed bar starts at 120: ${before}`);
+      // The emulator takes Shift from the keys it is given: a click on the
+      // right half (no hotspot there) gives it them.
+      if (shift) await page.mouse.click(box.x + 250, box.y + 60);
+      if (shift) await page.keyboard.down('Shift');
+      await drag(page, box, 100, 150, 60, 0);
+      if (shift) await page.keyboard.up('Shift');
+      await watch(page, () => barLeft(page, box), (bar) => Math.abs(bar - (before + 60)) <= 3 || `bar at ${bar}, was ${before}`,
+        'the bar follows the drag');
+      const seen = await colourAt();
+      assert.ok(shows(seen, slot(20, 0)), `the view stays at column 20: ${seen}`);
+    });
+  });
+}
+
+// "lockedmouse": a drag leaves the view where it is; the keys still turn it
+// (the left arrow to the next column).
+test('Flash 9 locked mouse: a drag does not turn, the keys do', async () => {
+  await openMovie(writeOutput(9, '<locked>1</locked>'), 'movie.html', slot(0, 0), async ({ page, box, waitForColour }) => {
+    await drag(page, box, 200, 60, 100, 0);
+    await page.keyboard.press('ArrowLeft');
+    const seen = await waitForColour((c) => shows(c, slot(1, 0)));
+    assert.ok(shows(seen, slot(1, 0)), `only the key turned: slot 1 shown: ${seen} vs ${slotColour(1)}`);
+  });
+});
