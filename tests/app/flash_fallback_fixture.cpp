@@ -3,6 +3,8 @@
 // 36 x 1 project with the default skin and the Flash fallback preferred,
 // into the folder given as the first argument: out/movie.html beside
 // spinforge_player.swf, skin.xml and the configuration out/object.xml.
+// A second argument holds more elements of the HTML5 output item (level
+// tiles, for instance).
 
 #include "app/firststart.h"
 #include "foundation/bwprogress.h"
@@ -24,7 +26,8 @@ int main(int argc, char **argv)
     installBuiltinFolders();
     const QString folder = QString::fromLocal8Bit(argv[1]);
     auto project = PublishFixture::makeProject(folder, 36, 1, 320, 240,
-                                               QStringLiteral("<windowwidth>320</windowwidth><windowheight>240</windowheight>"));
+                                               QStringLiteral("<windowwidth>320</windowwidth><windowheight>240</windowheight>")
+                                                   + (argc > 2 ? QString::fromUtf8(argv[2]) : QString()));
     if (!project)
         return 3;
     auto *item = PublishFixture::htmlItem(project.get());

@@ -146,10 +146,11 @@ async function withMoviePage(out, pageName, run, serveWith = serve) {
 }
 
 // Opens out/<pageName> (withMoviePage); once the movie shows the picture of
-// slot first, run gets { page, box, colourAt, waitForColour, shot }:
-// colourAt(x, y) reads the colour at a point of the movie (default: right of
-// the slot's white bar, above the skin's controls), waitForColour(done, x, y)
-// polls it until done accepts it and returns the last colour seen.
+// slot first (at once when first is -1), run gets { page, box, colourAt,
+// waitForColour, shot }: colourAt(x, y) reads the colour at a point of the
+// movie (default: right of the slot's white bar, above the skin's controls),
+// waitForColour(done, x, y) polls it until done accepts it and returns the
+// last colour seen.
 async function openMovie(out, pageName, first, run) {
   await withMoviePage(out, pageName, async ({ page, box }) => {
     assert.ok(box && box.width >= 300, 'the movie is embedded at its size');
@@ -163,9 +164,11 @@ async function openMovie(out, pageName, first, run) {
       return seen;
     };
     const shot = (name) => page.screenshot({ path: path.join(os.tmpdir(), `spinforge-${name}.png`) });
-    const shown = await waitForColour((c) => distance(c, slotColour(first)) <= 24);
-    await shot(`${path.basename(pageName, '.html')}-first`);
-    assert.ok(distance(shown, slotColour(first)) <= 24, `first view shown: ${shown} vs ${slotColour(first)}`);
+    if (first >= 0) {
+      const shown = await waitForColour((c) => distance(c, slotColour(first)) <= 24);
+      await shot(`${path.basename(pageName, '.html')}-first`);
+      assert.ok(distance(shown, slotColour(first)) <= 24, `first view shown: ${shown} vs ${slotColour(first)}`);
+    }
     await run({ page, box, colourAt, waitForColour, shot });
   });
 }

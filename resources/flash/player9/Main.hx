@@ -7,15 +7,21 @@ import flash.display.Sprite;
 import flash.display.StageAlign;
 import flash.display.StageDisplayState;
 import flash.display.StageScaleMode;
+import flash.events.ContextMenuEvent;
 import flash.events.Event;
 import flash.events.KeyboardEvent;
 import flash.events.MouseEvent;
+import flash.external.ExternalInterface;
 import flash.media.Sound;
+import flash.media.SoundChannel;
+import flash.media.SoundTransform;
 import flash.net.URLLoader;
 import flash.net.URLRequest;
 import flash.text.TextField;
 import flash.text.TextFormat;
 import flash.text.TextFormatAlign;
+import flash.ui.ContextMenu;
+import flash.ui.ContextMenuItem;
 
 // The object player: shows one picture of the grid of columns, rows and
 // states and turns it when dragged. Its configuration, skin and sound list
@@ -28,6 +34,21 @@ class Main {
 	static var CONFIG = "<vrobject></vrobject>";
 	static var SKIN = "<skin></skin>";
 	static var SOUNDS = "<sounds></sounds>";
+	// The page's side of the generic player's sounds: its audio elements.
+	static var PAGE_SOUND = "function(type, id, value) {"
+		+ " var n = parseFloat(String(value).replace(',', '.'));"
+		+ " var list = id === '' || id === '_all' ? Array.prototype.slice.call(document.querySelectorAll('audio')) : [document.getElementById(id)];"
+		+ " list.forEach(function(a) {"
+		+ " if (!a || a.tagName !== 'AUDIO') return;"
+		+ " if (type === 'playsound' || (type === 'playpausesound' && a.paused)) {"
+		+ " a.loop = n === 0; if (type === 'playsound') a.currentTime = 0;"
+		+ " var p = a.play(); if (p && p.catch) p.catch(function() {});"
+		+ " } else if (type === 'stopsound') { a.pause(); a.currentTime = 0; }"
+		+ " else if (type === 'pausesound' || type === 'playpausesound') a.pause();"
+		+ " else if (type === 'activatesound') a.muted = n === 0;"
+		+ " else if (type === 'setvolume') a.volume = Math.max(0, Math.min(1, isNaN(n) ? 1 : n));"
+		+ " else if (type === 'changevolume') a.volume = Math.max(0, Math.min(1, a.volume + (isNaN(n) ? 0 : n)));"
+		+ " }); }";
 
 	static function main() {
 		new Main(flash.Lib.current);
@@ -56,6 +77,17 @@ class Main {
 	var windowHeight = 480;
 	var marginLeft = 0;
 	var marginTop = 0;
+	var marginRight = 0;
+	var marginBottom = 0;
+	// The pictures' size and how they fit the view: 0 their own size, 1
+	// inside, 2 filling it, 3 its width, 4 its height.
+	var pictureWidth = 0.0;
+	var pictureHeight = 0.0;
+	var imageScaling = 1;
+	var smoothing = true;
+	// "stage": the view follows the size of the player area; "no": it keeps
+	// its size; "exact", "showall", "noborder": the whole movie is scaled.
+	var scaleMode = "stage";
 	var zoom = 1.0;
 	var zoomDefault = 1.0;
 	var zoomMax = 1.0;
@@ -77,13 +109,21 @@ class Main {
 	var tileHeight = 0;
 	var tileSize = 512;
 	var tileOverlap = 0;
+	// The generic player's level tiles: the levels, widest first, with the
+	// bias towards coarser ones; the level drawn as the pictures is
+	// tileLevel, finer ones lie over the view when zoomed in (detail).
+	var tileFiles = false;
+	var levelList:Array<Xml> = [];
+	var levelBias = 0.4;
+	var tileUrl = "";
+	var detail = new Sprite();
 
 	var view = new Sprite();
 	var picture = new Bitmap();
 	var skinLayer = new Sprite();
 	var label = new TextField();
 	var elements = new Map<String, DisplayObject>();
-	var sounds = new Map<String, Int>();
+	var sounds = new Map<String, Float>();
 	var hotspots = new Map<Int, Xml>();
 	// Point hotspots with their markers, polygon hotspots, and how the
 	// polygons are drawn: 0 hidden, 1 always, 2 the one under the pointer,
@@ -106,6 +146,8 @@ class Main {
 	var loading = true;
 	// Skin elements with modifiers: placed again on every frame.
 	var modified:Array<{sprite:Sprite, e:Xml, modifiers:Array<Xml>, x:Float, y:Float}> = [];
+	// The skin's top elements, placed again when the view changes size.
+	var anchored:Array<{sprite:Sprite, e:Xml}> = [];
 	var labelEnabled = true;
 
 	var dragging = false;
@@ -137,9 +179,27 @@ class Main {
 	var velocityY = 0.0;
 	var samples:Array<{t:Int, x:Float, y:Float}> = [];
 	var lastTick = 0;
+	// Automatic rotation: the configured speed (1: 30 degrees a second,
+	// negative the other way), whether it starts by itself, turns back at the
+	// first and last column, or makes one turn only; the idle time after which
+	// a rotation the viewer stopped goes on, and when that is due (-1 never).
 	var rotating = false;
 	var rotateSpeed = 1.0;
 	var rotateStep = 0.0;
+	var autoStart = false;
+	var autoDelay = 5.0;
+	var pingPong = false;
+	var onlyOnce = false;
+	var turnSpeed = 1.0;
+	var turnDirection = 1;
+	var turnOnce = false;
+	var turned = 0;
+	var resumeAt = -1;
+	var lastTurnTick = 0;
+	// Embedded sounds playing, by id; where a paused one stopped; muted ones.
+	var channels = new Map<String, SoundChannel>();
+	var paused = new Map<String, Float>();
+	var muted = new Map<String, Bool>();
 	// The "pressed" actions of the skin element held down: run on the press,
 	// then ten times a second until the mouse is released or leaves it.
 	var held:Array<Xml> = null;
@@ -237,6 +297,9 @@ class Main {
 			imagePath = input.get("imagepath");
 		if (input != null && input.exists("fileextension"))
 			extension = input.get("fileextension");
+		pictureWidth = attr(input, "width", 0);
+		pictureHeight = attr(input, "height", 0);
+		imageScaling = Std.int(attr(child(child(config, "view"), "viewer"), "imagescaling", 1));
 		if (input != null) {
 			var levels = [for (l in input.elementsNamed("level")) l];
 			var ratio = attr(input, "height", 1) / Math.max(1, attr(input, "width", 1));
@@ -250,6 +313,8 @@ class Main {
 			}
 			tileSize = Std.int(Math.max(1, attr(input, "leveltilesize", 512)));
 			tileOverlap = attr(input, "overlap", 0) != 0 ? 1 : 0;
+			if (external)
+				chooseTileLevel(input, levels, ratio);
 		}
 		column = clampIndex(Std.int(attr(start, "column", 0)), columns);
 		row = clampIndex(Std.int(attr(start, "row", 0)), rows);
@@ -280,8 +345,15 @@ class Main {
 		invertWheel = attr(control, "invertwheel", 0) != 0;
 		speedWheel = attr(control, "speedwheel", 1);
 		var auto = child(config, "autorotate");
-		rotating = attr(auto, "start", 0) != 0;
+		autoStart = attr(auto, "start", 0) != 0;
 		rotateSpeed = attr(auto, "speed", 1);
+		autoDelay = Math.max(0, attr(auto, "delay", 5));
+		pingPong = attr(auto, "pingpong", 0) != 0;
+		onlyOnce = attr(auto, "onlyonce", 0) != 0;
+		var display = child(config, "display");
+		smoothing = attr(display, "smoothing", 1) != 0;
+		if (display != null && display.exists("scalemode"))
+			scaleMode = display.get("scalemode");
 
 		var qt = child(config, "qthotspots");
 		hotspotsOn = attr(qt, "enabled", 0) != 0;
@@ -309,15 +381,18 @@ class Main {
 		if (skin != null) {
 			marginLeft = Std.int(attr(skin, "marginleft", 0));
 			marginTop = Std.int(attr(skin, "margintop", 0));
+			marginRight = Std.int(attr(skin, "marginright", 0));
+			marginBottom = Std.int(attr(skin, "marginbottom", 0));
 		}
 		if (soundList != null)
 			for (s in soundList.elementsNamed("sound"))
-				sounds.set(text(s, "id"), Std.int(attr(s, "loop", 0)));
+				sounds.set(text(s, "id"), attr(s, "level", 1));
 
 		view.x = marginLeft;
 		view.y = marginTop;
 		view.scrollRect = new flash.geom.Rectangle(0, 0, windowWidth, windowHeight);
 		view.addChild(picture);
+		view.addChild(detail);
 		view.addChild(polyLayer);
 		view.addChild(pointLayer);
 		root.addChild(view);
@@ -335,9 +410,10 @@ class Main {
 		label.mouseEnabled = false;
 		root.addChild(label);
 		if (skin != null)
-			for (e in skin.elements())
-				addElement(e, skinLayer, windowWidth + marginLeft + Std.int(attr(skin, "marginright", 0)),
-					windowHeight + marginTop + Std.int(attr(skin, "marginbottom", 0)));
+			for (e in skin.elementsNamed("element"))
+				anchored.push({sprite: addElement(e, skinLayer, windowWidth + marginLeft + marginRight, windowHeight + marginTop + marginBottom), e: e});
+		setScaleMode();
+		setContextMenu(display);
 
 		view.addEventListener(MouseEvent.MOUSE_DOWN, mouseDown);
 		root.stage.addEventListener(MouseEvent.MOUSE_MOVE, mouseMove);
@@ -358,6 +434,8 @@ class Main {
 		if (!external)
 			root.gotoAndStop(root.totalFrames);
 		show();
+		if (autoStart || onlyOnce)
+			beginRotation(rotateSpeed, onlyOnce);
 		runActions(skin, "loaded");
 	}
 
@@ -453,20 +531,22 @@ class Main {
 			var preview = embedded(slotName("__pimg_", c, r, s));
 			if (preview != null && Type.getClass(preview) != BitmapData) {
 				picture.bitmapData = preview;
-				picture.smoothing = true;
 				place();
 			}
 			return;
 		}
-		bitmap(slotName("__img_", c, r, s), imagePath + "/" + slotName("img_", c, r, s) + "." + extension, function(data) {
+		var shown = function(data:BitmapData) {
 			if (external)
 				finishLoading();
 			if (c != column || r != row || s != state)
 				return;
 			picture.bitmapData = data;
-			picture.smoothing = true;
 			place();
-		});
+		};
+		if (tileFiles)
+			loadTiledPicture(c, r, s, shown);
+		else
+			bitmap(slotName("__img_", c, r, s), imagePath + "/" + slotName("img_", c, r, s) + "." + extension, shown);
 	}
 
 	// Scales the picture to the zoom around its centre point, keeping the
@@ -476,9 +556,12 @@ class Main {
 		var data = picture.bitmapData;
 		if (data == null)
 			return;
-		var scale = windowWidth / Math.max(1, data.width) * zoom;
-		var w = data.width * scale, h = data.height * scale;
-		picture.scaleX = picture.scaleY = scale;
+		var pw = pictureWidth > 0 ? pictureWidth : data.width, ph = pictureHeight > 0 ? pictureHeight : data.height;
+		var scale = fitScale(pw, ph) * zoom;
+		var w = pw * scale, h = ph * scale;
+		picture.scaleX = w / data.width;
+		picture.scaleY = h / data.height;
+		picture.smoothing = smoothing;
 		picture.x = w > windowWidth ? Math.max(windowWidth - w, Math.min(0, windowWidth / 2 - centreX * w)) : (windowWidth - w) / 2;
 		picture.y = h > windowHeight ? Math.max(windowHeight - h, Math.min(0, windowHeight / 2 - centreY * h)) : (windowHeight - h) / 2;
 		centreX = (windowWidth / 2 - picture.x) / w;
@@ -492,6 +575,195 @@ class Main {
 			}
 		}
 		drawPolygons();
+		if (tileFiles)
+			drawDetail();
+	}
+
+	// The scale at zoom 1 of a picture of w x h in the view, after the image scaling.
+	function fitScale(w:Float, h:Float):Float {
+		var sx = windowWidth / Math.max(1, w), sy = windowHeight / Math.max(1, h);
+		return switch (imageScaling) {
+			case 0: 1;
+			case 2: Math.max(sx, sy);
+			case 3: sx;
+			case 4: sy;
+			default: Math.min(sx, sy);
+		};
+	}
+
+	// The stage's scale mode: the view follows the player area ("stage"),
+	// keeps its size ("no"), or Flash scales the whole movie.
+	function setScaleMode() {
+		var stage = root.stage;
+		stage.scaleMode = switch (scaleMode) {
+			case "exact": StageScaleMode.EXACT_FIT;
+			case "showall": StageScaleMode.SHOW_ALL;
+			case "noborder": StageScaleMode.NO_BORDER;
+			default: StageScaleMode.NO_SCALE;
+		};
+		stage.align = scaleMode == "no" || scaleMode == "stage" ? StageAlign.TOP_LEFT : cast "";
+		if (scaleMode == "stage") {
+			stage.addEventListener(Event.RESIZE, resize);
+			resize(null);
+		}
+	}
+
+	// The view fills the player area within the skin's margins, and the
+	// skin's top elements keep to their anchors.
+	function resize(_) {
+		var w = root.stage.stageWidth - marginLeft - marginRight;
+		var h = root.stage.stageHeight - marginTop - marginBottom;
+		if (w <= 0 || h <= 0 || (w == windowWidth && h == windowHeight))
+			return;
+		windowWidth = w;
+		windowHeight = h;
+		view.scrollRect = new flash.geom.Rectangle(0, 0, w, h);
+		for (a in anchored)
+			placeElement(a.sprite, a.e, w + marginLeft + marginRight, h + marginTop + marginBottom);
+		place();
+	}
+
+	// The context menu: the built-in items hidden, a full-screen item and
+	// a link of the movie's own when set.
+	function setContextMenu(display:Xml) {
+		var menu = new ContextMenu();
+		menu.hideBuiltInItems();
+		if (attr(display, "fullscreenmenu", 0) != 0) {
+			var item = new ContextMenuItem("Full screen");
+			item.addEventListener(ContextMenuEvent.MENU_ITEM_SELECT, function(_) toggleFullScreen());
+			menu.customItems.push(item);
+		}
+		var caption = text(display, "custommenutext");
+		if (StringTools.trim(caption) != "") {
+			var link = text(display, "custommenulink");
+			var item = new ContextMenuItem(caption, menu.customItems.length > 0);
+			item.addEventListener(ContextMenuEvent.MENU_ITEM_SELECT, function(_) {
+				if (link != "")
+					flash.Lib.getURL(new URLRequest(link), "_blank");
+			});
+			menu.customItems.push(item);
+		}
+		root.contextMenu = menu;
+	}
+
+	// The generic player's pictures are level tiles when the configuration
+	// names levels: those of the narrowest level at least as wide as the
+	// picture is shown at zoom 1, less the level bias.
+	function chooseTileLevel(input:Xml, levels:Array<Xml>, ratio:Float) {
+		var widths = [for (l in levels) if (attr(l, "width", 0) > 0) l];
+		if (widths.length == 0)
+			return;
+		widths.sort(function(a, b) return Std.int(attr(b, "width", 0) - attr(a, "width", 0)));
+		if (pictureWidth <= 0) {
+			pictureWidth = attr(widths[0], "width", 0);
+			pictureHeight = attr(widths[0], "height", Math.round(pictureWidth * ratio));
+		}
+		levelList = widths;
+		levelBias = Math.max(0, Math.min(0.9, attr(input, "levelbias", 0.4)));
+		tileLevel = levelFor(pictureWidth * fitScale(pictureWidth, pictureHeight));
+		tileFiles = true;
+		tileWidth = Std.int(attr(widths[tileLevel], "width", 0));
+		tileHeight = levelHeight(tileLevel);
+		tileOverlap = attr(input, "overlap", 1) != 0 ? 1 : 0;
+		tileUrl = text(input, "leveltileurl") != "" ? text(input, "leveltileurl") : "tiles/c%c_l%r_%y_%x.jpg";
+	}
+
+	// The narrowest level at least as wide as the width shown, less the bias.
+	function levelFor(shown:Float):Int {
+		var need = shown * (1 - levelBias), chosen = 0;
+		for (i in 0...levelList.length)
+			if (attr(levelList[i], "width", 0) >= need)
+				chosen = i;
+		return chosen;
+	}
+
+	function levelHeight(level:Int):Int {
+		var w = attr(levelList[level], "width", 0);
+		return Std.int(attr(levelList[level], "height", Math.round(w * pictureHeight / Math.max(1, pictureWidth))));
+	}
+
+	// Zoomed in beyond the level the pictures come from, the tiles of the
+	// level that fits the zoom lie over the part of the picture in view,
+	// each once it has arrived.
+	function drawDetail() {
+		while (detail.numChildren > 0)
+			detail.removeChildAt(0);
+		var data = picture.bitmapData;
+		if (loading || data == null)
+			return;
+		var w = data.width * picture.scaleX;
+		var level = levelFor(w);
+		if (level >= tileLevel)
+			return;
+		var lw = attr(levelList[level], "width", 0), lh = levelHeight(level);
+		var f = w / lw;
+		var index = column + columns * (row + rows * state);
+		var left = Std.int(Math.max(0, Math.floor(-picture.x / f / tileSize)));
+		var top = Std.int(Math.max(0, Math.floor(-picture.y / f / tileSize)));
+		var right = Std.int(Math.min(Math.ceil(lw / tileSize) - 1, Math.floor((windowWidth - picture.x) / f / tileSize)));
+		var bottom = Std.int(Math.min(Math.ceil(lh / tileSize) - 1, Math.floor((windowHeight - picture.y) / f / tileSize)));
+		for (ty in top...bottom + 1)
+			for (tx in left...right + 1) {
+				var file = tileFile(index, level, tx, ty);
+				if (!cache.exists(file)) {
+					if (!requested.exists(file)) {
+						requested.set(file, true);
+						bitmap("", file, function(_) place());
+					}
+					continue;
+				}
+				var tile = new Bitmap(cache.get(file));
+				tile.smoothing = smoothing;
+				tile.scrollRect = new flash.geom.Rectangle(tileOverlap, tileOverlap, Math.min(tileSize, lw - tx * tileSize), Math.min(tileSize, lh - ty * tileSize));
+				tile.scaleX = tile.scaleY = f;
+				tile.x = picture.x + tx * tileSize * f;
+				tile.y = picture.y + ty * tileSize * f;
+				detail.addChild(tile);
+			}
+	}
+
+	// A tile's file: %c the slot's grid index, %r the level (0 the widest),
+	// %l the level counted from the narrowest, %x and %y the tile; zeros
+	// after the percent sign pad the number, an upper-case letter adds 1.
+	function tileFile(index:Int, level:Int, x:Int, y:Int):String {
+		return ~/%(0*)(.?)/g.map(tileUrl, function(re) {
+			var letter = re.matched(2);
+			var v = switch (letter.toLowerCase()) {
+				case "c": index;
+				case "r": level;
+				case "l": levelList.length - 1 - level;
+				case "x": x;
+				case "y": y;
+				default: 0;
+			};
+			if (letter != letter.toLowerCase())
+				v++;
+			return StringTools.lpad(Std.string(v), "0", re.matched(1).length + 1);
+		});
+	}
+
+	// The generic player's picture of a slot put together from the tile
+	// files of its level, once all have arrived (null until then).
+	function loadTiledPicture(c:Int, r:Int, s:Int, ready:BitmapData->Void) {
+		var key = "tiles:" + c + "_" + r + "_" + s;
+		if (cache.exists(key)) {
+			ready(cache.get(key));
+			return;
+		}
+		var across = Math.ceil(tileWidth / tileSize), down = Math.ceil(tileHeight / tileSize);
+		var picture = new BitmapData(Std.int(Math.max(1, tileWidth)), Std.int(Math.max(1, tileHeight)), false, 0xffffff);
+		var missing = across * down;
+		for (ty in 0...down)
+			for (tx in 0...across) {
+				var at = new flash.geom.Point(tx * tileSize, ty * tileSize);
+				bitmap("", tileFile(c + columns * (r + rows * s), tileLevel, tx, ty), function(tile) {
+					picture.copyPixels(tile, new flash.geom.Rectangle(tileOverlap, tileOverlap, tileSize, tileSize), at);
+					if (--missing == 0) {
+						cache.set(key, picture);
+						ready(picture);
+					}
+				});
+			}
 	}
 
 	// Sets the zoom within its limits, keeping the picture point under the
@@ -500,8 +772,8 @@ class Main {
 		value = Math.max(1, Math.min(zoomMax, value));
 		var data = picture.bitmapData;
 		if (data != null && value != zoom) {
-			var w = data.width * windowWidth / Math.max(1, data.width) * zoom;
-			var h = data.height * windowWidth / Math.max(1, data.width) * zoom;
+			var w = data.width * picture.scaleX;
+			var h = data.height * picture.scaleY;
 			var u = (x - picture.x) / w, v = (y - picture.y) / h;
 			var f = value / zoom;
 			centreX = (windowWidth / 2 - (x - u * w * f)) / (w * f);
@@ -630,7 +902,7 @@ class Main {
 	// way); otherwise it turns as the controller says. "lockedmouse" leaves
 	// the view to the keys and the skin.
 	function mouseDown(e:MouseEvent) {
-		rotating = false;
+		userActed();
 		velocityX = velocityY = 0;
 		if (lockedMouse)
 			return;
@@ -777,6 +1049,7 @@ class Main {
 	function wheel(e:MouseEvent) {
 		if (lockedWheel || e.delta == 0)
 			return;
+		userActed();
 		var d = (e.delta > 0) != invertWheel ? 1 : -1;
 		zoomAt(zoom * Math.exp(d * 0.2 * speedWheel), e.stageX - view.x, e.stageY - view.y);
 	}
@@ -787,23 +1060,25 @@ class Main {
 		if (lockedKeyboard || e.ctrlKey || e.altKey)
 			return;
 		switch (e.keyCode) {
-			case 37: rotating = false; pan(1);
-			case 39: rotating = false; pan(-1);
-			case 38: rotating = false; tilt(1);
-			case 40: rotating = false; tilt(-1);
-			case 36: home();
-			case 107: zoomAt(zoom * 1.25, windowWidth / 2, windowHeight / 2);
-			case 109: zoomAt(zoom / 1.25, windowWidth / 2, windowHeight / 2);
+			case 37: userActed(); pan(1);
+			case 39: userActed(); pan(-1);
+			case 38: userActed(); tilt(1);
+			case 40: userActed(); tilt(-1);
+			case 36: userActed(); home();
+			case 107: userActed(); zoomAt(zoom * 1.25, windowWidth / 2, windowHeight / 2);
+			case 109: userActed(); zoomAt(zoom / 1.25, windowWidth / 2, windowHeight / 2);
 			default:
 				var c = String.fromCharCode(e.charCode);
-				if (c == "+" || c == "=")
+				if (c == "+" || c == "=") {
+					userActed();
 					zoomAt(zoom * 1.25, windowWidth / 2, windowHeight / 2);
-				else if (c == "-" || c == "_")
+				} else if (c == "-" || c == "_") {
+					userActed();
 					zoomAt(zoom / 1.25, windowWidth / 2, windowHeight / 2);
-				else if (c == "f" || c == "F")
+				} else if (c == "f" || c == "F")
 					toggleFullScreen();
 				else if (c == " ")
-					rotating = !rotating;
+					toggleRotation();
 		}
 	}
 
@@ -906,26 +1181,87 @@ class Main {
 		modify();
 		runHeld();
 		steer();
+		var now = flash.Lib.getTimer();
+		var elapsed = Math.min(1000, now - lastTurnTick);
+		lastTurnTick = now;
+		// As in the HTML5 player, a drag still going on when the rotation is
+		// due keeps it stopped.
+		if (!rotating && resumeAt >= 0 && now >= resumeAt) {
+			resumeAt = -1;
+			if (!dragging)
+				beginRotation(rotateSpeed, false);
+		}
 		if (!rotating)
 			return;
-		rotateStep += rotateSpeed * 0.5;
-		if (rotateStep >= 1) {
-			var steps = Std.int(rotateStep);
-			rotateStep -= steps;
-			setView(column + steps, row);
+		rotateStep += turnSpeed * 30 / 1000 * elapsed * columns / 360;
+		while (rotating && rotateStep >= 1) {
+			rotateStep -= 1;
+			turnOneColumn();
 		}
 	}
 
+	// Starts the rotation at the speed (the configured one when 0); once:
+	// it stops after one full turn.
+	function beginRotation(speed:Float, once:Bool) {
+		if (speed == 0 || Math.isNaN(speed))
+			speed = rotateSpeed != 0 ? rotateSpeed : 1;
+		turnSpeed = Math.abs(speed);
+		turnDirection = speed < 0 ? -1 : 1;
+		turnOnce = once;
+		turned = 0;
+		rotateStep = 0;
+		velocityX = velocityY = 0;
+		lastTurnTick = flash.Lib.getTimer();
+		rotating = true;
+	}
+
+	function stopRotation() {
+		rotating = false;
+		resumeAt = -1;
+	}
+
+	function toggleRotation() {
+		if (rotating)
+			stopRotation();
+		else
+			beginRotation(rotateSpeed, false);
+	}
+
+	// Input of the viewer stops the rotation; a rotation that starts by
+	// itself goes on after the configured idle time.
+	function userActed() {
+		rotating = false;
+		resumeAt = autoStart && !onlyOnce ? flash.Lib.getTimer() + Std.int(autoDelay * 1000) : -1;
+	}
+
+	// One column on: ping-pong turns back at the first and last column, a
+	// rotation that neither wraps nor turns back stops there.
+	function turnOneColumn() {
+		var next = column + turnDirection;
+		if ((pingPong || !wrapX) && (next < 0 || next >= columns)) {
+			if (!pingPong) {
+				rotating = false;
+				return;
+			}
+			turnDirection = -turnDirection;
+			next = column + turnDirection;
+		}
+		setView(next, row);
+		turned++;
+		if (turnOnce && turned >= columns)
+			rotating = false;
+	}
+
 	// Skin elements: x and y place the top left corner relative to the
-	// anchor point of the parent; pictures come from the repository.
-	function addElement(e:Xml, parent:Sprite, parentWidth:Float, parentHeight:Float) {
+	// anchor point of the parent; pictures come from the repository. A
+	// passive element (a node marker's copy of a look) shows only: it has no
+	// actions, modifiers or id of its own.
+	function addElement(e:Xml, parent:Sprite, parentWidth:Float, parentHeight:Float, passive = false):Sprite {
 		var type = text(e, "type");
 		var w = attr(e, "width", 0);
 		var h = attr(e, "height", 0);
-		var anchor = Std.int(attr(e, "anchor", 0));
 		var sprite = new Sprite();
-		sprite.x = (anchor % 3) * parentWidth / 2 + attr(e, "x", 0);
-		sprite.y = Std.int(anchor / 3) * parentHeight / 2 + attr(e, "y", 0);
+		placeElement(sprite, e, parentWidth, parentHeight);
 		sprite.alpha = attr(e, "alpha", 1);
 		sprite.visible = attr(e, "visible", 1) != 0;
 		sprite.buttonMode = sprite.useHandCursor = attr(e, "handcursor", 0) != 0;
@@ -959,7 +1295,7 @@ class Main {
 			var normal = new Bitmap();
 			sprite.addChild(normal);
 			skinPicture(e, key, function(data) normal.bitmapData = data);
-			if (e.exists("over") || e.exists("overurl")) {
+			if (!passive && (e.exists("over") || e.exists("overurl"))) {
 				var over = new Bitmap();
 				over.visible = false;
 				sprite.addChild(over);
@@ -968,10 +1304,22 @@ class Main {
 				sprite.addEventListener(MouseEvent.ROLL_OUT, function(_) over.visible = false);
 			}
 		}
-		elements.set(text(e, "id"), sprite);
-		var modifiers = [for (m in e.elementsNamed("modifier")) if (text(m, "src") != "none" && text(m, "type") != "none") m];
+		if (type == "marker")
+			// A node marker shows a copy of its normal look; its active look
+			// waits hidden for a current node, which an object movie never has.
+			for (look in ["normal", "active"])
+				for (block in e.elementsNamed(look))
+					for (c in block.elementsNamed("element"))
+						addElement(c, sprite, w, h, true).visible = look == "normal";
+		var modifiers = [for (m in e.elementsNamed("modifier")) if (!passive && text(m, "src") != "none" && text(m, "type") != "none") m];
 		if (modifiers.length > 0 || attr(e, "angle", 0) != 0 || attr(e, "scalex", 1) != 1 || attr(e, "scaley", 1) != 1)
 			modified.push({sprite: sprite, e: e, modifiers: modifiers, x: sprite.x, y: sprite.y});
+		for (c in e.elementsNamed("element"))
+			addElement(c, sprite, w, h, passive);
+		parent.addChild(sprite);
+		if (passive)
+			return sprite;
+		elements.set(text(e, "id"), sprite);
 		for (a in e.elementsNamed("action")) {
 			var event = switch (text(a, "src")) {
 				case "click": MouseEvent.CLICK;
@@ -996,9 +1344,19 @@ class Main {
 			});
 			sprite.addEventListener(MouseEvent.ROLL_OUT, function(_) held = null);
 		}
-		for (c in e.elementsNamed("element"))
-			addElement(c, sprite, w, h);
-		parent.addChild(sprite);
+		return sprite;
+	}
+
+	// Puts an element at its anchor point of a parent of the given size.
+	function placeElement(sprite:Sprite, e:Xml, parentWidth:Float, parentHeight:Float) {
+		var anchor = Std.int(attr(e, "anchor", 0));
+		sprite.x = (anchor % 3) * parentWidth / 2 + attr(e, "x", 0);
+		sprite.y = Std.int(anchor / 3) * parentHeight / 2 + attr(e, "y", 0);
+		for (m in modified)
+			if (m.sprite == sprite) {
+				m.x = sprite.x;
+				m.y = sprite.y;
+			}
 	}
 
 	// Skin elements turned or scaled, and skin modifiers: each modifier turns
@@ -1077,7 +1435,7 @@ class Main {
 	function runActions(parent:Xml, source:String) {
 		if (parent == null)
 			return;
-		for (e in parent.elements()) {
+		for (e in parent.elementsNamed("element")) {
 			for (a in e.elementsNamed("action"))
 				if (text(a, "src") == source)
 					runAction(a, elements.get(text(e, "id")));
@@ -1091,12 +1449,16 @@ class Main {
 		var element = target == "$self" || target == "" ? self : elements.get(target);
 		switch (text(a, "type")) {
 			case "panleft":
+				userActed();
 				pan(1);
 			case "panright":
+				userActed();
 				pan(-1);
 			case "tiltup":
+				userActed();
 				tilt(1);
 			case "tiltdown":
+				userActed();
 				tilt(-1);
 			case "zoomin":
 				zoomAt(zoom * 1.25, windowWidth / 2, windowHeight / 2);
@@ -1107,11 +1469,11 @@ class Main {
 			case "togglefullscreen", "tooglefullscreen":
 				toggleFullScreen();
 			case "startautorotate":
-				rotating = true;
+				beginRotation(Std.parseFloat(value), false);
 			case "stopautorotate":
-				rotating = false;
+				stopRotation();
 			case "toggleautorotate", "toogleautorotate":
-				rotating = !rotating;
+				toggleRotation();
 			case "gotourl":
 				flash.Lib.getURL(new URLRequest(value), target != "" ? target : null);
 			case "hide":
@@ -1120,13 +1482,66 @@ class Main {
 				if (element != null) element.visible = true;
 			case "togglevisible", "tooglevisible":
 				if (element != null) element.visible = !element.visible;
-			case "playsound":
-				if (!external && sounds.exists(value)) {
-					var sound:Sound = repository.getSound("media_" + value);
-					if (sound != null)
-						sound.play(0, sounds.get(value) > 0 ? 9999 : 0);
-				}
+			case "playsound", "stopsound", "pausesound", "playpausesound", "activatesound", "setvolume", "changevolume":
+				playSound(text(a, "type"), target, value);
 			default:
+		}
+	}
+
+	// The skin's sounds as the HTML5 player plays them: the target names the
+	// sound ("_all" or nothing: every one), the value is the loop count (0
+	// repeats for ever), the mode (0 mutes) or the volume. The generic player
+	// plays the page's audio elements of that id; a movie its embedded sounds.
+	function playSound(type:String, id:String, value:String) {
+		if (external) {
+			if (ExternalInterface.available)
+				try {
+					ExternalInterface.call(PAGE_SOUND, type, id, value);
+				} catch (e:Dynamic) {}
+			return;
+		}
+		var n = Std.parseFloat(StringTools.replace(value, ",", "."));
+		for (key in (id == "" || id == "_all" ? [for (k in sounds.keys()) k] : [id])) {
+			if (!sounds.exists(key))
+				continue;
+			var channel = channels.get(key);
+			switch (type) {
+				case "playsound", "playpausesound":
+					if (channel != null) {
+						channel.stop();
+						channels.remove(key);
+						if (type == "playpausesound") {
+							paused.set(key, channel.position);
+							continue;
+						}
+					}
+					var sound:Sound = repository.getSound("media_" + key);
+					var from = type == "playpausesound" && paused.exists(key) ? paused.get(key) : 0.0;
+					paused.remove(key);
+					if (sound != null)
+						channel = sound.play(from, n == 0 ? 0x7fffffff : 0, new SoundTransform(muted.exists(key) ? 0 : sounds.get(key)));
+					if (channel != null)
+						channels.set(key, channel);
+				case "stopsound", "pausesound":
+					if (channel != null) {
+						channel.stop();
+						channels.remove(key);
+					}
+					if (type == "pausesound" && channel != null)
+						paused.set(key, channel.position);
+					else if (type == "stopsound")
+						paused.remove(key);
+				case "activatesound":
+					if (Math.isNaN(n) || n != 0)
+						muted.remove(key);
+					else
+						muted.set(key, true);
+				default:
+					var level = type == "setvolume" ? (Math.isNaN(n) ? 1 : n) : sounds.get(key) + (Math.isNaN(n) ? 0 : n);
+					sounds.set(key, Math.max(0, Math.min(1, level)));
+			}
+			if (channels.exists(key))
+				channels.get(key).soundTransform = new SoundTransform(muted.exists(key) ? 0 : sounds.get(key));
 		}
 	}
 }

@@ -1,0 +1,235 @@
+'use strict';
+// The Flash 9 player plays what its writer stores as the HTML5 player does:
+// the automatic rotation's ping-pong, once-only and delay settings, the
+// display settings (stage scaling, smoothing, context menu), skin node
+// markers, and, as the HTML5 page's Flash fallback, level tiles and the
+// skin's sounds. Screenshots are compared with the test projects' slot
+// colours (36 columns, 320 x 240 pictures).
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('node:fs');
+const path = require('node:path');
+const { writeOutput, runFixture, openMovie, slotColour, distance, decodePng } = require('./flash_harness');
+
+const TOLERANCE = 24;
+const near = (colour, slot) => distance(colour, slotColour(slot)) <= TOLERANCE;
+
+// The column among the candidates whose colour is nearest the one seen, or -1.
+function columnOf(colour, candidates) {
+  let best = -1;
+  for (const c of candidates) {
+    if (near(colour, c) && (best < 0 || distance(colour, slotColour(c)) < distance(colour, slotColour(best)))) best = c;
+  }
+  return best;
+}
+
+// Columns 0 to 35; near a column c, the colour of c +- 23 repeats, so
+// sequences are read among a few neighbours only.
+const range = (from, to) => [...Array(to - from + 1).keys()].map((i) => from + i);
+
+// Polls the probe until done(columns) accepts the columns seen so far (each
+// change of the view once), for at most three rounds of waitForColour;
+// returns them.
+async function watchColumns(waitForColour, candidates, done, columns = []) {
+  for (let round = 0; round < 3 && !done(columns); round++) {
+    await waitForColour((colour) => {
+      const c = columnOf(colour, candidates);
+      if (c >= 0 && c !== columns[columns.length - 1]) columns.push(c);
+      return done(columns);
+    });
+  }
+  return columns;
+}
+
+// Ping-pong turns back at the last column; once-only makes one full turn
+// and stops where it began (Space then starts a rotation that goes on);
+// a rotation the viewer stopped with a click goes on by itself after the
+// delay.
+const AUTO = [
+  ['ping-pong turns back at the last column',
+    '<autoplay>pingpong</autoplay><autoplayspeed>0.3</autoplayspeed><control><startcolumn>33</startcolumn></control>',
+    async ({ waitForColour }) => {
+      const seen = await watchColumns(waitForColour, range(30, 35), (columns) => columns.join(',').includes('35,34,33,32'));
+      assert.ok(seen.join(',').includes('35,34,33,32'), `back down from 35: ${seen}`);
+    }],
+  ['once-only makes one turn and stops',
+    '<autoplay>rotateonce</autoplay><autoplayspeed>0.6</autoplayspeed><control><startcolumn>15</startcolumn></control>',
+    async ({ page, box, waitForColour }) => {
+      // Columns 13 to 22 have no near twin: the turn ends when 15 shows again.
+      const turn = await watchColumns(waitForColour, range(0, 35), (columns) => columns.length >= 3 && columns[columns.length - 1] === 15);
+      assert.ok(turn.length >= 3 && turn[turn.length - 1] === 15, `one turn back to 15: ${turn}`);
+      // The bottom margin takes the keys without touching the view.
+      await page.mouse.click(box.x + 8, box.y + box.height - 8);
+      await page.keyboard.press(' ');
+      const again = await watchColumns(waitForColour, range(13, 22), (columns) => new Set(columns).size >= 4, [15]);
+      assert.ok(new Set(again).size >= 4, `stopped, then Space turns it on: ${again}`);
+    }],
+  ['rotation stopped by a click goes on after the delay',
+    '<autoplay>rotate</autoplay><autoplayspeed>3</autoplayspeed><autoplaydelay>1</autoplaydelay><control><startcolumn>15</startcolumn></control>',
+    async ({ page, box, waitForColour }) => {
+      const before = await watchColumns(waitForColour, range(0, 35), (columns) => columns.length >= 3);
+      assert.ok(before.length >= 3, `turning: ${before}`);
+      await page.mouse.click(box.x + 250, box.y + 60);
+      const after = await watchColumns(waitForColour, range(0, 35), (columns) => columns.length >= 4);
+      assert.ok(after.length >= 4, `turning again after the click: ${after}`);
+    }],
+];
+// Each is watched from the movie's start, as the rotation may begin before
+// the first view is seen.
+for (const [name, settings, run] of AUTO) {
+  test(`Flash 9 automatic rotation: ${name}`, async () => {
+    await openMovie(writeOutput(9, settings), 'movie.html', -1, run);
+  });
+}
+
+// The page embeds the 320 x 296 movie (240 picture, 56 skin) 640 wide: the
+// stage scaling decides where the start picture (column 0) lies. "Exact
+// Fit" stretches it over the width, "Show All" centres it unstretched, and
+// "With Window" widens the view, which the picture fills when scaled to
+// the larger side.
+for (const [scaling, extra, x, picture] of [
+  ['exact', '', 600, true],
+  ['showall', '', 100, false],
+  ['stage', '<imagescaling>max</imagescaling>', 600, true],
+]) {
+  test(`Flash 9 stage scaling ${scaling}: ${picture ? 'picture' : 'background'} at x ${x} of a 640 wide page`, async () => {
+    const out = writeOutput(9, `<scaling>${scaling}</scaling>${extra}`);
+    const page = path.join(out, 'movie.html');
+    fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('"320", "296"', '"640", "296"'));
+    await openMovie(out, 'movie.html', 0, async ({ colourAt, shot }) => {
+      const seen = await colourAt(x, 100);
+      await shot(`flash9-scaling-${scaling}`);
+      assert.strictEqual(near(seen, 0), picture, `at (${x}, 100): ${seen}`);
+      if (!picture) assert.ok(distance(seen, [255, 255, 255]) <= TOLERANCE, `the background shows: ${seen}`);
+    });
+  });
+}
+
+// Without smoothing a picture zoomed 4 times shows blocks of 4 x 4 equal
+// pixels: along a row through column 22's bar no colour holds for less
+// than 3 pixels, where smoothing blends the edges pixel by pixel.
+test('Flash 9 without smoothing shows a zoomed picture in blocks', async () => {
+  const out = writeOutput(9, '<bitmapsmoothing>0</bitmapsmoothing><allowzoom>1</allowzoom><zoommax>4</zoommax><zoomdefault>4</zoomdefault>'
+    + '<control><startcolumn>22</startcolumn></control>');
+  await openMovie(out, 'movie.html', 22, async ({ page, box, shot }) => {
+    await shot('flash9-no-smoothing');
+    const png = decodePng(await page.screenshot());
+    const runs = [];
+    let run = 1;
+    for (let x = 101; x < 220; x++) {
+      const same = distance(png.pixel(Math.round(box.x + x), Math.round(box.y + 120)), png.pixel(Math.round(box.x + x - 1), Math.round(box.y + 120))) <= 2;
+      if (same) run++;
+      else { runs.push(run); run = 1; }
+    }
+    const inner = runs.slice(1);
+    assert.ok(inner.length >= 4, `the row crosses blocks of colour: ${inner}`);
+    assert.ok(inner.every((n) => n >= 3), `every colour holds for a block: ${inner}`);
+  });
+});
+
+// The context menu holds the full-screen item and the movie's own link,
+// which opens its address.
+test('Flash 9 context menu holds full screen and the custom link', async () => {
+  const out = writeOutput(9, '<fullscreencontext>1</fullscreencontext><custommenutext>Visit the maker</custommenutext>'
+    + '<custommenulink>https://example.com/menu</custommenulink>');
+  await openMovie(out, 'movie.html', 0, async ({ page, box, shot }) => {
+    await page.mouse.click(box.x + 250, box.y + 60, { button: 'right' });
+    const item = page.getByText('Visit the maker', { exact: true });
+    await item.waitFor({ timeout: 10000 });
+    await shot('flash9-context-menu');
+    assert.ok(await page.getByText('Full screen', { exact: true }).isVisible(), 'the full-screen item is there');
+    await page.context().route('https://example.com/**', (route) => route.fulfill({ body: 'linked', contentType: 'text/plain' }));
+    const popup = page.context().waitForEvent('page', { timeout: 10000 });
+    await item.click();
+    assert.strictEqual((await popup).url().replace(/\?$/, ''), 'https://example.com/menu');
+  });
+});
+
+// The HTML5 page's Flash fallback with the given output settings and, when
+// given, a skin.xml of its own; returns its "out" folder.
+function fallback(settings, skin) {
+  const out = path.join(runFixture(path.join('tests', 'app', 'flash_fallback_fixture'), settings ? [settings] : []), 'out');
+  if (skin) fs.writeFileSync(path.join(out, 'skin.xml'), `<skin marginleft="0" marginright="0" margintop="0" marginbottom="0">${skin}</skin>`);
+  return out;
+}
+
+const square = (id, x, y, colour, visible = 1) => `<element x="${x}" y="${y}" anchor="0" width="20" height="20" id="${id}" visible="${visible}"`
+  + ` type="rectangle" backgroundvisible="1" backgroundcolor="${colour}" backgroundalpha="1" borderwidth="0" center="4">`;
+
+// A node marker shows a copy of its normal look at its place (the black
+// square, hidden where it is defined); its active look (red) stays hidden.
+test('Flash 9 skin node marker shows its normal look', async () => {
+  const out = fallback('', `${square('look', 0, 0, '0x000000', 0)}</element>${square('lit', 0, 0, '0xff0000', 0)}</element>`
+    + '<element x="100" y="150" anchor="0" width="5" height="5" id="marker" visible="1" type="marker" nodeid="{node1}">'
+    + `<active>\n${square('lit', 0, 0, '0xff0000', 0)}</element>\n</active>\n<normal>\n${square('look', 0, 0, '0x000000', 0)}</element>\n</normal>\n</element>`);
+  await openMovie(out, 'movie.html', 0, async ({ colourAt, shot }) => {
+    await shot('flash9-marker');
+    const seen = await colourAt(110, 160);
+    assert.ok(distance(seen, [0, 0, 0]) <= 40, `the marker's normal look is shown: ${seen}`);
+  });
+});
+
+// An HTML5 output written as level tiles (320 and 160 wide, tiles of 128):
+// the fallback puts each view together from the tiles and turns with the
+// keys.
+test('Flash 9 fallback plays an HTML5 output written as level tiles', async () => {
+  const out = fallback('<leveltileenabled>1</leveltileenabled><leveltilesize>128</leveltilesize>'
+    + '<leveltile><width>320</width></leveltile><leveltile><width>160</width></leveltile>');
+  assert.ok(!fs.existsSync(path.join(out, 'images', 'img_0_0_0.jpg')), 'no plain pictures are written');
+  await openMovie(out, 'movie.html', 0, async ({ page, box, colourAt, waitForColour, shot }) => {
+    // A tile's edge (x 128) and the second row of tiles (y 200) show the picture too.
+    assert.ok(near(await colourAt(140, 200), 0), 'the lower tiles are in place');
+    await page.mouse.click(box.x + 250, box.y + 60);
+    await page.keyboard.press('ArrowLeft');
+    const shown = await waitForColour((c) => near(c, 1));
+    await shot('flash9-fallback-tiles');
+    assert.ok(near(shown, 1), `the next view is put together: ${shown}`);
+  });
+});
+
+// Zoomed in, the tiles of a finer level lie over the view: with a level
+// bias of 0.9 the views come from the 80 wide level, where column 1's white
+// bar (x 7 to 10) is blurred into its neighbours; zoomed in at the bar, the
+// 320 wide level's tiles show it white again.
+test('Flash 9 fallback fetches finer level tiles when zoomed in', async () => {
+  const out = fallback('<leveltileenabled>1</leveltileenabled><leveltilesize>128</leveltilesize><levelswitchbias>0.9</levelswitchbias>'
+    + '<allowzoom>1</allowzoom><zoommax>4</zoommax><leveltile><width>320</width></leveltile><leveltile><width>80</width></leveltile>');
+  await openMovie(out, 'movie.html', 0, async ({ page, box, waitForColour, shot }) => {
+    const white = async () => {
+      const png = decodePng(await page.screenshot());
+      return range(0, 40).filter((x) => distance(png.pixel(Math.round(box.x + x), Math.round(box.y + 120)), [255, 255, 255]) <= 40).length;
+    };
+    await page.mouse.click(box.x + 250, box.y + 60);
+    await page.keyboard.press('ArrowLeft');
+    await waitForColour((c) => near(c, 1));
+    assert.strictEqual(await white(), 0, 'the coarse level blurs the bar');
+    await page.mouse.move(box.x + 9, box.y + 120);
+    for (let i = 0; i < 6; i++) await page.mouse.wheel(0, -100);
+    let seen = 0;
+    for (let i = 0; i < 50 && seen < 8; i++) {
+      await page.waitForTimeout(200);
+      seen = await white();
+    }
+    await shot('flash9-fallback-finer-tiles');
+    assert.ok(seen >= 8, `the finer tiles show the bar white: ${seen} pixels`);
+  });
+});
+
+// The skin's sounds play as in the HTML5 player: the page's audio element
+// named by the action's target.
+test('Flash 9 fallback plays the skin sound on the page', async () => {
+  const out = fallback('', `${square('button', 100, 150, '0x000000')}<action src="click" type="playsound" value="1" value2="" target="chime" /></element>`);
+  const page = path.join(out, 'movie.html');
+  fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('<body>', '<body><audio id="chime" src="chime.mp3" preload="none"></audio>'));
+  await openMovie(out, 'movie.html', 0, async ({ page: browserPage, box }) => {
+    await browserPage.evaluate(() => {
+      window.played = [];
+      HTMLMediaElement.prototype.play = function () { window.played.push(this.id); return Promise.resolve(); };
+    });
+    await browserPage.mouse.click(box.x + 110, box.y + 160);
+    await browserPage.waitForFunction(() => window.played.length > 0, null, { timeout: 10000 })
+      .catch(() => {});
+    const played = await browserPage.evaluate(() => window.played);
+    assert.deepStrictEqual(played, ['chime']);
+  });
+});
