@@ -418,7 +418,10 @@ bool FlashWriter::put(const QByteArray &bytes)
 bool FlashWriter::startDeflate()
 {
     stream = std::make_unique<z_stream>();
-    if (deflateInit(stream.get(), 9) != Z_OK) {
+    // A streamed body is mostly pictures that are compressed already: the
+    // fastest level packs them as small as the best (and two to three times
+    // faster), so only the small bodies kept whole get level 9.
+    if (deflateInit(stream.get(), Z_BEST_SPEED) != Z_OK) {
         stream.reset();
         return false;
     }
