@@ -74,6 +74,11 @@ function(sf_add_test name)
   # Qt Gui for the precompiled headers, which every other test links anyway.
   target_link_libraries(${name} PRIVATE sf_testsupport Qt6::Test Qt6::Gui ${ARG_DEPENDS})
   sf_use_pch(${name})
+  # A test includes its own moc output, so the generated moc collection is
+  # empty: without the precompiled headers it compiles in no time instead of
+  # seconds.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   add_test(NAME ${name} COMMAND ${name})
   # Each test gets a home of its own, so settings, caches and data folders of
   # tests running in parallel never meet (nor the user's own).
