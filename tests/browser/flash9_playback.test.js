@@ -9,7 +9,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const { writeOutput, runFixture, openMovie, slotColour, distance, decodePng } = require('./flash_harness');
+const { writeOutput, runFixture, openMovie, countingServe, slotColour, distance, decodePng } = require('./flash_harness');
 
 const TOLERANCE = 24;
 const near = (colour, slot) => distance(colour, slotColour(slot)) <= TOLERANCE;
@@ -147,8 +147,8 @@ test('Flash 9 context menu holds full screen and the custom link', async () => {
 
 // The HTML5 page's Flash fallback with the given output settings and, when
 // given, a skin.xml of its own; returns its "out" folder.
-function fallback(settings, skin) {
-  const out = path.join(runFixture(path.join('tests', 'app', 'flash_fallback_fixture'), settings ? [settings] : []), 'out');
+function fallback(settings, skin, size = '320x240') {
+  const out = path.join(runFixture(path.join('tests', 'app', 'flash_fallback_fixture'), [settings || '', size]), 'out');
   if (skin) fs.writeFileSync(path.join(out, 'skin.xml'), `<skin marginleft="0" marginright="0" margintop="0" marginbottom="0">${skin}</skin>`);
   return out;
 }
@@ -213,6 +213,52 @@ test('Flash 9 fallback fetches finer level tiles when zoomed in', async () => {
     await shot('flash9-fallback-finer-tiles');
     assert.ok(seen >= 8, `the finer tiles show the bar white: ${seen} pixels`);
   });
+});
+
+// The finer tiles are bounded by "levelmembmp" (16 MB), the least recently
+// drawn going first: with 1280 x 960 pictures cut in tiles of 1024, each
+// zoomed-in view lays one tile of about 4 MB over its left part. After five
+// more columns the first one's tile was dropped: coming back fetches it again
+// and shows its bar white.
+test('Flash 9 fallback drops the least recently drawn finer tiles beyond its memory bound', async () => {
+  const out = fallback('<leveltileenabled>1</leveltileenabled><leveltilesize>1024</leveltilesize><levelswitchbias>0.6</levelswitchbias>'
+    + '<levelmembmp>16</levelmembmp><allowzoom>1</allowzoom><zoommax>4</zoommax>'
+    + '<leveltile><width>1280</width></leveltile><leveltile><width>160</width></leveltile>', '', '1280x960');
+  const counts = new Map();
+  const tiles = () => [...counts.keys()].filter((name) => name.endsWith('.jpg'));
+  await openMovie(out, 'movie.html', 0, async ({ page, box, waitForColour, shot }) => {
+    // The white pixels along the middle row of the view's left part.
+    const white = async () => {
+      const png = decodePng(await page.screenshot());
+      return range(0, 80).filter((x) => distance(png.pixel(Math.round(box.x + x), Math.round(box.y + 120)), [255, 255, 255]) <= 40);
+    };
+    // Turns to column c and waits for its picture with the bar sharp.
+    const visit = async (key, c) => {
+      if (key) await page.keyboard.press(key);
+      const colour = await waitForColour((seen) => near(seen, c));
+      assert.ok(near(colour, c), `column ${c} shown: ${colour}`);
+      let seen = [];
+      for (let i = 0; i < 50 && seen.length < 2; i++) {
+        await page.waitForTimeout(200);
+        seen = await white();
+      }
+      assert.ok(seen.length >= 2, `column ${c}'s finer tile shows its bar white: ${seen}`);
+    };
+    await page.mouse.click(box.x + 250, box.y + 60);
+    await page.keyboard.press('ArrowLeft');
+    await waitForColour((c) => near(c, 1));
+    const coarse = new Set(tiles());
+    await page.mouse.move(box.x + 1, box.y + 120);
+    for (let i = 0; i < 6; i++) await page.mouse.wheel(0, -100);
+    await visit('', 1);
+    const first = tiles().filter((name) => !coarse.has(name));
+    assert.ok(first.length >= 1, `column 1's finer tiles are fetched: ${first}`);
+    for (let c = 2; c <= 6; c++) await visit('ArrowLeft', c);
+    for (let c = 5; c >= 1; c--) await visit('ArrowRight', c);
+    await shot('flash9-fallback-memory-bound');
+    assert.deepStrictEqual(first.map((name) => counts.get(name)), first.map(() => 2),
+      `column 1's finer tiles are fetched again: ${first.map((name) => `${name} ${counts.get(name)}`)}`);
+  }, countingServe(counts));
 });
 
 // The skin's sounds play as in the HTML5 player: the page's audio element

@@ -151,7 +151,7 @@ async function withMoviePage(out, pageName, run, serveWith = serve) {
 // movie (default: right of the slot's white bar, above the skin's controls),
 // waitForColour(done, x, y) polls it until done accepts it and returns the
 // last colour seen.
-async function openMovie(out, pageName, first, run) {
+async function openMovie(out, pageName, first, run, serveWith = serve) {
   await withMoviePage(out, pageName, async ({ page, box }) => {
     assert.ok(box && box.width >= 300, 'the movie is embedded at its size');
     const colourAt = async (x = 250, y = 60) => decodePng(await page.screenshot()).pixel(Math.round(box.x + x), Math.round(box.y + y));
@@ -170,7 +170,7 @@ async function openMovie(out, pageName, first, run) {
       assert.ok(distance(shown, slotColour(first)) <= 24, `first view shown: ${shown} vs ${slotColour(first)}`);
     }
     await run({ page, box, colourAt, waitForColour, shot });
-  });
+  }, serveWith);
 }
 
 // Drags from (x, y) of the movie by (dx, dy) in steps of about ten pixels.
@@ -182,7 +182,20 @@ async function drag(page, box, x, y, dx, dy) {
   await page.mouse.up();
 }
 
+// A serve that counts the requests of each path in counts (a Map).
+function countingServe(counts) {
+  return async (root) => {
+    const server = await serve(root);
+    server.prependListener('request', (req) => {
+      const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+      counts.set(name, (counts.get(name) || 0) + 1);
+    });
+    return server;
+  };
+}
+
 module.exports.runFixture = runFixture;
+module.exports.countingServe = countingServe;
 module.exports.slotColour = slotColour;
 module.exports.slotShown = slotShown;
 module.exports.withMoviePage = withMoviePage;

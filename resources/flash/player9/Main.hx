@@ -117,6 +117,12 @@ class Main {
 	var levelBias = 0.4;
 	var tileUrl = "";
 	var detail = new Sprite();
+	// The finer tiles kept for the detail, by file: when each was last drawn
+	// (the count of drawDetail calls) and their bytes, bounded by memoryBound.
+	var detailDrawn = new Map<String, Int>();
+	var detailDraws = 0;
+	var detailBytes = 0.0;
+	var memoryBound = 200.0 * 1048576;
 
 	var view = new Sprite();
 	var picture = new Bitmap();
@@ -315,6 +321,7 @@ class Main {
 			tileOverlap = attr(input, "overlap", 0) != 0 ? 1 : 0;
 			if (external)
 				chooseTileLevel(input, levels, ratio);
+			memoryBound = Math.max(16, Math.round(attr(input, "levelmembmp", 200))) * 1048576.0;
 		}
 		column = clampIndex(Std.int(attr(start, "column", 0)), columns);
 		row = clampIndex(Std.int(attr(start, "row", 0)), rows);
@@ -477,11 +484,17 @@ class Main {
 			ready(cache.get(file));
 			return;
 		}
-		var loader = new Loader();
-		loader.contentLoaderInfo.addEventListener(Event.COMPLETE, function(_) {
-			var data = cast(loader.content, Bitmap).bitmapData;
+		fetch(file, function(data) {
 			cache.set(file, data);
 			ready(data);
+		});
+	}
+
+	// A picture file of the generic player, loaded without being kept.
+	function fetch(file:String, ready:BitmapData->Void) {
+		var loader = new Loader();
+		loader.contentLoaderInfo.addEventListener(Event.COMPLETE, function(_) {
+			ready(cast(loader.content, Bitmap).bitmapData);
 		});
 		loader.contentLoaderInfo.addEventListener(flash.events.IOErrorEvent.IO_ERROR, function(_) {});
 		loader.load(new URLRequest(file));
@@ -688,6 +701,7 @@ class Main {
 	function drawDetail() {
 		while (detail.numChildren > 0)
 			detail.removeChildAt(0);
+		detailDraws++;
 		var data = picture.bitmapData;
 		if (loading || data == null)
 			return;
@@ -708,10 +722,16 @@ class Main {
 				if (!cache.exists(file)) {
 					if (!requested.exists(file)) {
 						requested.set(file, true);
-						bitmap("", file, function(_) place());
+						bitmap("", file, function(data) {
+							detailDrawn.set(file, detailDraws);
+							detailBytes += data.width * data.height * 4.0;
+							trimDetail();
+							place();
+						});
 					}
 					continue;
 				}
+				detailDrawn.set(file, detailDraws);
 				var tile = new Bitmap(cache.get(file));
 				tile.smoothing = smoothing;
 				tile.scrollRect = new flash.geom.Rectangle(tileOverlap, tileOverlap, Math.min(tileSize, lw - tx * tileSize), Math.min(tileSize, lh - ty * tileSize));
@@ -720,6 +740,25 @@ class Main {
 				tile.y = picture.y + ty * tileSize * f;
 				detail.addChild(tile);
 			}
+	}
+
+	// Over the memory bound, drops the least recently drawn finer tiles down
+	// to 80 % of it, to be fetched again when needed; those drawn last stay.
+	function trimDetail() {
+		if (detailBytes <= memoryBound)
+			return;
+		var files = [for (file in detailDrawn.keys()) if (detailDrawn.get(file) < detailDraws) file];
+		files.sort(function(a, b) return detailDrawn.get(a) - detailDrawn.get(b));
+		for (file in files) {
+			if (detailBytes <= memoryBound * 0.8)
+				break;
+			var data = cache.get(file);
+			detailBytes -= data.width * data.height * 4.0;
+			data.dispose();
+			cache.remove(file);
+			requested.remove(file);
+			detailDrawn.remove(file);
+		}
 	}
 
 	// A tile's file: %c the slot's grid index, %r the level (0 the widest),
@@ -756,8 +795,9 @@ class Main {
 		for (ty in 0...down)
 			for (tx in 0...across) {
 				var at = new flash.geom.Point(tx * tileSize, ty * tileSize);
-				bitmap("", tileFile(c + columns * (r + rows * s), tileLevel, tx, ty), function(tile) {
+				fetch(tileFile(c + columns * (r + rows * s), tileLevel, tx, ty), function(tile) {
 					picture.copyPixels(tile, new flash.geom.Rectangle(tileOverlap, tileOverlap, tileSize, tileSize), at);
+					tile.dispose();
 					if (--missing == 0) {
 						cache.set(key, picture);
 						ready(picture);
