@@ -19,6 +19,10 @@ test('generic Flash player loads a configuration by URL', async () => {
   const fixture = path.join(build, 'tests', 'publish', 'html5', 'publish_page_fixture');
   execFileSync(fixture, [folder], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', HOME: folder, XDG_DATA_HOME: path.join(folder, 'data'), XDG_CONFIG_HOME: path.join(folder, 'config') } });
   const out = path.join(folder, 'out');
+  // Without inertia: a flick's glide over the four columns could end on the
+  // start view again.
+  const config = path.join(out, 'object.xml');
+  fs.writeFileSync(config, fs.readFileSync(config, 'utf8').replace('simulatemass="1"', 'simulatemass="0"'));
   const source = process.env.SPINFORGE_SOURCE_DIR || path.join(__dirname, '..', '..');
   fs.copyFileSync(path.join(source, 'resources', 'flash', 'object10_empty.swf'), path.join(out, 'player.swf'));
   fs.writeFileSync(path.join(out, 'generic.html'), '<!DOCTYPE html><html><head></head><body style="margin:0">'
