@@ -8,8 +8,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { launchBrowser } = require('./launch');
-const { serve, decodePng, distance } = require('./flash_harness');
+const { withMoviePage, decodePng, distance } = require('./flash_harness');
 const { frames } = require('./player_harness');
 
 test('generic Flash player loads a configuration by URL', async () => {
@@ -29,14 +28,7 @@ test('generic Flash player loads a configuration by URL', async () => {
     + '<object type="application/x-shockwave-flash" data="player.swf" width="320" height="240">'
     + '<param name="flashvars" value="xml=object.xml"></object></body></html>');
 
-  const server = await serve(out);
-  const browser = await launchBrowser();
-  try {
-    const page = await browser.newPage({ viewport: { width: 400, height: 300 } });
-    const problems = [];
-    page.on('console', (msg) => { if (msg.type() === 'error') problems.push(msg.text()); });
-    page.on('pageerror', (err) => problems.push(err.message));
-    await page.goto(`http://127.0.0.1:${server.address().port}/generic.html`, { waitUntil: 'load' });
+  await withMoviePage(out, 'generic.html', async ({ page }) => {
     const probe = [250, 60];
     const colourAt = async () => decodePng(await page.screenshot()).pixel(probe[0], probe[1]);
     // The background of an empty stage is white; a picture is not.
@@ -62,9 +54,5 @@ test('generic Flash player loads a configuration by URL', async () => {
       turned = await colourAt();
     }
     assert.ok(distance(turned, first) > 24, `the drag turned the object: ${first} -> ${turned}`);
-    assert.deepStrictEqual(problems, []);
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 });
