@@ -17,39 +17,63 @@ endif()
 
 # The Qt headers most files include, compiled once: every library and test
 # program reads them precompiled (not in the fuzz build). The owner has only
-# the definitions all of them share (Qt Core and Gui), so that its header
-# suits all; Qt Test's headers differ with the modules linked and stay out.
+# the definitions all libraries share (Qt Core and Gui), so that its header
+# suits all. Qt Test's headers choose their helpers by the modules linked, so
+# the test programs, which all link the same modules, have an owner of their
+# own that adds them.
+set(SPINFORGE_PCH_HEADERS
+  <QBuffer> <QByteArray> <QCoreApplication> <QDebug> <QDir> <QElapsedTimer> <QFile> <QFileInfo>
+  <QHash> <QList> <QMap> <QMimeData> <QMutex> <QObject> <QPointer> <QQueue> <QRect> <QSaveFile>
+  <QSettings> <QSharedPointer> <QSize> <QStandardPaths> <QString> <QStringList> <QTemporaryDir>
+  <QTimer> <QUrl> <QVariant> <QVector>
+  <QAction> <QColor> <QImage> <QKeyEvent> <QMouseEvent> <QPainter> <QUndoStack>
+  <QApplication> <QCheckBox> <QComboBox> <QDialog> <QDialogButtonBox> <QDoubleSpinBox>
+  <QGridLayout> <QGroupBox> <QHBoxLayout> <QLabel> <QLineEdit> <QMenu> <QMessageBox>
+  <QPushButton> <QScrollArea> <QSlider> <QSpinBox> <QTabWidget> <QToolButton> <QVBoxLayout>
+  <QWidget>)
+# The modules every test program links (Qt Test's headers test for Widgets and
+# Network).
+set(SPINFORGE_TEST_MODULES Qt6::Test Qt6::Widgets Qt6::Network Qt6::Gui)
+
+# sf_add_pch_owner(<name> HEADERS ... LINK ...): an object library that only
+# precompiles HEADERS with the definitions of the modules in LINK.
+function(sf_add_pch_owner name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LINK" ${ARGN})
+  add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_options(${name} PRIVATE ${SPINFORGE_WARNINGS})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
 if(NOT SPINFORGE_FUZZ)
-  add_library(sf_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
-  set_target_properties(sf_pch PROPERTIES AUTOMOC OFF)
-  target_link_libraries(sf_pch PRIVATE Qt6::Core Qt6::Gui)
-  target_include_directories(sf_pch PRIVATE $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
-  target_compile_options(sf_pch PRIVATE ${SPINFORGE_WARNINGS})
-  target_precompile_headers(sf_pch PRIVATE
-    <QBuffer> <QByteArray> <QCoreApplication> <QDebug> <QDir> <QElapsedTimer> <QFile> <QFileInfo>
-    <QHash> <QList> <QMap> <QMimeData> <QMutex> <QObject> <QPointer> <QQueue> <QRect> <QSaveFile>
-    <QSettings> <QSharedPointer> <QSize> <QStandardPaths> <QString> <QStringList> <QTemporaryDir>
-    <QTimer> <QUrl> <QVariant> <QVector>
-    <QAction> <QColor> <QImage> <QKeyEvent> <QMouseEvent> <QPainter> <QUndoStack>
-    <QApplication> <QCheckBox> <QComboBox> <QDialog> <QDialogButtonBox> <QDoubleSpinBox>
-    <QGridLayout> <QGroupBox> <QHBoxLayout> <QLabel> <QLineEdit> <QMenu> <QMessageBox>
-    <QPushButton> <QScrollArea> <QSlider> <QSpinBox> <QTabWidget> <QToolButton> <QVBoxLayout>
-    <QWidget>)
+  sf_add_pch_owner(sf_pch HEADERS ${SPINFORGE_PCH_HEADERS} LINK Qt6::Core Qt6::Gui)
+  sf_add_pch_owner(sf_test_pch HEADERS ${SPINFORGE_PCH_HEADERS} <QTest> <QSignalSpy>
+    LINK ${SPINFORGE_TEST_MODULES})
 endif()
 
-# sf_use_pch(<target>): compiles the target with the shared precompiled Qt headers.
+# sf_use_pch(<target> [<owner>]): compiles the target with the precompiled
+# headers of <owner> (sf_pch by default).
 function(sf_use_pch target)
-  if(TARGET sf_pch)
-    target_precompile_headers(${target} REUSE_FROM sf_pch)
+  set(owner sf_pch)
+  if(ARGC GREATER 1)
+    set(owner ${ARGV1})
+  endif()
+  if(TARGET ${owner})
+    target_precompile_headers(${target} REUSE_FROM ${owner})
   endif()
 endfunction()
 
-# sf_add_library(<name> [FOLDERS <folder> ...] [SOURCES ...] [DEPENDS ...])
+# sf_add_library(<name> [FOLDERS <folder> ...] [SOURCES ...] [DEPENDS ...]
+#                [SEPARATE <file> ...])
 # A library of every .h and .cpp file in the current folder (and in the
 # FOLDERS named, relative to it) plus SOURCES; headers are included as
-# "<folder>/<file>.h" from src/.
+# "<folder>/<file>.h" from src/. The SEPARATE files are compiled on their
+# own, never in a batch with the others (their file-local helpers, such as a
+# tr() of another context, share names with another file's).
 function(sf_add_library name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;SOURCES;DEPENDS;SEPARATE" ${ARGN})
   set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(folder ${ARG_FOLDERS})
     list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -60,6 +84,10 @@ function(sf_add_library name)
   target_compile_options(${name} PRIVATE ${SPINFORGE_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   sf_use_pch(${name})
+  if(SPINFORGE_UNITY_BUILD)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+    set_source_files_properties(${ARG_SEPARATE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
   if(SPINFORGE_LIBRARY_TYPE STREQUAL SHARED)
     install(TARGETS ${name} LIBRARY DESTINATION ${SPINFORGE_INSTALL_LIBDIR})
   endif()
@@ -71,9 +99,8 @@ function(sf_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${SPINFORGE_WARNINGS})
-  # Qt Gui for the precompiled headers, which every other test links anyway.
-  target_link_libraries(${name} PRIVATE sf_testsupport Qt6::Test Qt6::Gui ${ARG_DEPENDS})
-  sf_use_pch(${name})
+  target_link_libraries(${name} PRIVATE sf_testsupport ${SPINFORGE_TEST_MODULES} ${ARG_DEPENDS})
+  sf_use_pch(${name} sf_test_pch)
   # A test includes its own moc output, so the generated moc collection is
   # empty: without the precompiled headers it compiles in no time instead of
   # seconds.

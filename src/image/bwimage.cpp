@@ -1,5 +1,6 @@
 #include "image/bwimage.h"
 
+#include "image/bwgamma.h"
 #include "image/bwresamplekernels.h"
 #include "image/bwtiffifd.h"
 
@@ -17,7 +18,8 @@
 
 namespace {
 
-const float kInverseGamma = 0.45454547f;
+using BwGamma::kInverseGamma;
+using BwGamma::positive;
 
 const float *gammaTable8()
 {
@@ -68,11 +70,6 @@ uchar *allocatePixels(qint64 bytes)
     if (pixels)
         madvise(pixels, size, MADV_HUGEPAGE);
     return static_cast<uchar *>(pixels);
-}
-
-inline float positive(float v)
-{
-    return v > 0.0f ? v : 0.0f; // NaN becomes 0 too
 }
 
 inline uchar store8(float v)

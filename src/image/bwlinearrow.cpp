@@ -1,17 +1,15 @@
 #include "image/bwlinearrow.h"
 
+#include "image/bwgamma.h"
+
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-const float kInverseGamma = 0.45454547f;
-
-inline float positive(float v)
-{
-    return v > 0.0f ? v : 0.0f; // NaN becomes 0 too
-}
+using BwGamma::kInverseGamma;
+using BwGamma::positive;
 
 inline int referenceGamma8(float c)
 {

@@ -284,7 +284,7 @@ void MaskParamsUndoCommand::undo()
 }
 
 namespace {
-const char *const borderKeys[] = {"masktop", "maskleft", "maskright", "maskbottom"};
+const char *const borderFlagKeys[] = {"masktop", "maskleft", "maskright", "maskbottom"};
 }
 
 ModifyMaskBordersUndoCommand::ModifyMaskBordersUndoCommand(BwObjectProject *project, bool top, bool bottom,
@@ -299,7 +299,7 @@ void ModifyMaskBordersUndoCommand::redo()
 {
     SfgConfigObjectMasks *masks = processing(m_project)->masks;
     for (int i = 0; i < 4; ++i)
-        m_replaced[i] = masks->readValueInteger(borderKeys[i], 0) != 0;
+        m_replaced[i] = masks->readValueInteger(borderFlagKeys[i], 0) != 0;
     write(m_new);
 }
 
@@ -312,7 +312,7 @@ void ModifyMaskBordersUndoCommand::write(const bool (&flags)[4])
 {
     SfgConfigObjectMasks *masks = processing(m_project)->masks;
     for (int i = 0; i < 4; ++i)
-        masks->writeValueInteger(borderKeys[i], flags[i] ? 1 : 0);
+        masks->writeValueInteger(borderFlagKeys[i], flags[i] ? 1 : 0);
 }
 
 IndTransUndoCommand::IndTransUndoCommand(BwObjectProject *project, int dx, int dy, int row, int column,

@@ -5,6 +5,7 @@
 #include "foundation/bwsystemhelpers.h"
 #include "foundation/bwxmldocument.h"
 #include "project/bwobjectimage.h"
+#include "project/projectreport.h"
 #include "project/sequencepatternengine.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectinput.h"
@@ -20,14 +21,14 @@
 
 #include <algorithm>
 
-namespace {
-
-void report(BwProgress *progress, const QString &message)
+void reportProjectError(BwProgress *progress, const QString &message)
 {
     qWarning("%s", qPrintable(message));
     if (progress)
         progress->reportError(message);
 }
+
+namespace {
 
 bool sameFile(const QString &a, const QString &b)
 {
@@ -476,7 +477,7 @@ void BwObjectProject::initFromConfig(BwProgress *progress)
             }
         }
         if (engine.timedOut())
-            report(progress, tr("The sequence pattern takes too long to evaluate; "
+            reportProjectError(progress, tr("The sequence pattern takes too long to evaluate; "
                                 "the pictures of the grid were not named."));
     }
 }
@@ -514,7 +515,7 @@ int BwObjectProject::replaceConfig(QDomDocument newDocument, BwProgress *progres
     while (!objectNode.isNull() && !objectNode.isElement())
         objectNode = objectNode.nextSibling();
     if (objectNode.isNull()) {
-        report(progress, tr("The file holds no project: its root element is empty."));
+        reportProjectError(progress, tr("The file holds no project: its root element is empty."));
         return LoadUnsupported;
     }
 
@@ -537,7 +538,7 @@ int BwObjectProject::replaceConfig(QDomDocument newDocument, BwProgress *progres
     }
     if (!problem.isEmpty()) {
         delete newConfig;
-        report(progress, problem);
+        reportProjectError(progress, problem);
         return LoadUnsupported;
     }
 
@@ -561,7 +562,7 @@ int BwObjectProject::load(const QString &name, BwProgress *progress)
     fileName = name;
     auto fail = [&](int result, const QString &message) {
         if (!message.isEmpty())
-            report(progress, message);
+            reportProjectError(progress, message);
         fileName = previousFileName;
         return result;
     };
@@ -649,19 +650,19 @@ bool BwObjectProject::isProtectedTarget(const QString &target)
 int BwObjectProject::saveConfigAs(const QString &target, BwProgress *progress)
 {
     if (isProtectedTarget(target)) {
-        report(progress, tr("The project is not saved over '%1': the project was made from that file.")
+        reportProjectError(progress, tr("The project is not saved over '%1': the project was made from that file.")
                              .arg(target));
         return -1;
     }
     BwSafeFile file(target);
     if (target.isEmpty() || !file.open(QIODevice::WriteOnly)) {
-        report(progress, QStringLiteral("Error opening file '%1'!").arg(target));
+        reportProjectError(progress, QStringLiteral("Error opening file '%1'!").arg(target));
         return -1;
     }
     updateToConfig();
     const QByteArray bytes = document.toString(2).toUtf8();
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        report(progress, tr("Error writing file '%1': %2").arg(target, file.errorString()));
+        reportProjectError(progress, tr("Error writing file '%1': %2").arg(target, file.errorString()));
         return -1;
     }
     return 0;

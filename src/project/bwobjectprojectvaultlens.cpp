@@ -2,6 +2,7 @@
 
 #include "foundation/bwprogress.h"
 #include "project/bwobjectimage.h"
+#include "project/projectreport.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectcontrol.h"
 #include "project/sfgconfigobjecthotspots.h"
@@ -68,13 +69,6 @@ private:
     QHash<QString, QString> m_values;
 };
 
-void report(BwProgress *progress, const QString &message)
-{
-    qWarning("%s", qPrintable(message));
-    if (progress)
-        progress->reportError(message);
-}
-
 bool hasControlCharacters(const QString &text)
 {
     for (const QChar ch : text) {
@@ -119,13 +113,13 @@ int BwObjectProject::loadVaultlens(const QString &name, BwProgress *progress)
 
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
-        report(progress, tr("Vaultlens file can't be opened!"));
+        reportProjectError(progress, tr("Vaultlens file can't be opened!"));
         return -1;
     }
     const QByteArray bytes = file.read(maxVaultlensFileSize + 1);
     file.close();
     if (bytes.size() > maxVaultlensFileSize) {
-        report(progress, tr("The file is too large to be a Vaultlens project."));
+        reportProjectError(progress, tr("The file is too large to be a Vaultlens project."));
         return -1;
     }
     if (!config)
@@ -142,7 +136,7 @@ int BwObjectProject::loadVaultlens(const QString &name, BwProgress *progress)
         const int newStates = std::max(values.integer(QStringLiteral("object.state.count"), 1), 1);
         const qint64 slotTotal = qint64(newColumns) * newRows * newStates * std::max(input->animations(), 1);
         if (slotTotal > maxGridSlots) {
-            report(progress, tr("The picture grid of %1 x %2 x %3 slots is too large; at most %4 slots are "
+            reportProjectError(progress, tr("The picture grid of %1 x %2 x %3 slots is too large; at most %4 slots are "
                                 "supported.")
                                  .arg(newColumns)
                                  .arg(newRows)
@@ -158,7 +152,7 @@ int BwObjectProject::loadVaultlens(const QString &name, BwProgress *progress)
         if (movieType == 1) {
             const QString base = values.text(QStringLiteral("cubefile"));
             if (hasControlCharacters(base)) {
-                report(progress, tr("The picture base name holds control characters; the sequence "
+                reportProjectError(progress, tr("The picture base name holds control characters; the sequence "
                                     "pattern was not imported."));
             } else {
                 input->setInputType(ObjectInputSequence);
@@ -179,7 +173,7 @@ int BwObjectProject::loadVaultlens(const QString &name, BwProgress *progress)
                         continue;
                     const QString picture = values.text(key);
                     if (hasControlCharacters(picture)) {
-                        report(progress, tr("The file name of the picture in column %1, row %2, state %3 "
+                        reportProjectError(progress, tr("The file name of the picture in column %1, row %2, state %3 "
                                             "holds control characters; it was not imported.")
                                              .arg(c)
                                              .arg(r)

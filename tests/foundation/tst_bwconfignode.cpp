@@ -1,7 +1,7 @@
 #include "foundation/bwconfignode.h"
 
 #include <QDomDocument>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "foundation/bwprogress.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

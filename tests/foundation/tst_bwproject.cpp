@@ -2,7 +2,7 @@
 
 #include <QLocale>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

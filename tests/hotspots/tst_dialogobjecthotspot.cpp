@@ -20,7 +20,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -2,7 +2,8 @@
 #include "hotspots/hotspotstorage.h"
 #include "hotspottestsupport.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

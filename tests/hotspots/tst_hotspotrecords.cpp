@@ -1,6 +1,6 @@
 #include "hotspots/hotspotrecords.h"
 
-#include <QtTest>
+#include <QTest>
 
 class tst_HotspotRecords : public QObject
 {

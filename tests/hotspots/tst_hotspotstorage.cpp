@@ -6,7 +6,7 @@
 #include "project/bwobjectimage.h"
 #include "project/sfgconfigobjectinput.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cerrno>
 

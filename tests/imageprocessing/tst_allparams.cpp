@@ -8,7 +8,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestAllParams : public QObject
 {

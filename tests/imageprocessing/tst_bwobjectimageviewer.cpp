@@ -5,7 +5,7 @@
 
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

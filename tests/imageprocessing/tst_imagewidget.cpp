@@ -4,7 +4,7 @@
 #include "project/bwmaskpoly.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

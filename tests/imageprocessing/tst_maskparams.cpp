@@ -9,7 +9,7 @@
 #include <QGroupBox>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "project/sfgconfigobjectmasks.h"
 
 #include <QUndoStack>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

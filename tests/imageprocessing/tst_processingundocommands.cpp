@@ -11,7 +11,7 @@
 #include "project/sfgconfigobjecttransform.h"
 
 #include <QUndoStack>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

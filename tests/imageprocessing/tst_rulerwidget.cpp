@@ -7,7 +7,7 @@
 
 #include <QSettings>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

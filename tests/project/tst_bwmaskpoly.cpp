@@ -6,7 +6,7 @@
 #include "project/sfgconfigobjectimageprocessing.h"
 #include "project/sfgconfigobjectmasks.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 #include "image/bwtiledimage.h"
 #include "project/bwprocessingsettings.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "project/polystring.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestPolyString : public QObject
 {

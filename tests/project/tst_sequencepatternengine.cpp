@@ -3,7 +3,7 @@
 #include "project/sfgconfigobjectuserdata.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 class TestSequencePatternEngine : public QObject
 {

@@ -16,7 +16,7 @@
 #include "project/sfgconfigobjecttransform.h"
 #include "project/sfgconfigobjectuserdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

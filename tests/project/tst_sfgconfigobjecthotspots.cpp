@@ -1,7 +1,7 @@
 #include "project/objectconfigmaps.h"
 #include "project/sfgconfigobjecthotspots.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "project/sfgconfigobjectmasks.h"
 #include "project/sfgconfigobjecttransform.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestSfgConfigObjectImageProcessing : public QObject
 {

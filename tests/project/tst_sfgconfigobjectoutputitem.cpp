@@ -1,7 +1,7 @@
 #include "project/sfgconfigobjectoutput.h"
 #include "project/sfgconfigobjectoutputhtmlcss.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestSfgConfigObjectOutputItem : public QObject
 {

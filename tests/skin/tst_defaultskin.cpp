@@ -14,7 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "skin/skinconfigmaps.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestSkinConfigMaps : public QObject
 {

@@ -6,7 +6,7 @@
 #include "skin/skinelementtext.h"
 #include "skin/skintextparser.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "skin/skin.h"
 #include "skin/skinelementsvg.h"
 
-#include <QtTest>
+#include <QProcess>
+#include <QTest>
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "skin/slmconfigskinsound.h"
 
 #include <QDomDocument>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "skineditor/soundundocommands.h"
 
 #include <QUndoStack>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 

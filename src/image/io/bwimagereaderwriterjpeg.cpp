@@ -32,7 +32,7 @@ const int iccPieceSize = 65519;
 // Many tiny progressive scans make decoding quadratic; real files have few.
 const int maxScans = 500;
 // Decoded RGBA bytes per byte of JPEG data that a real file can reach.
-const quint64 maxExpansion = 4096;
+const quint64 jpegMaxExpansion = 4096;
 
 struct QtSourceManager
 {
@@ -145,7 +145,7 @@ void setupErrors(ErrorManager &err)
     err.message[0] = 0;
 }
 
-void reportFailure(BwProgress *progress, const char *message)
+void reportJpegFailure(BwProgress *progress, const char *message)
 {
     if (progress)
         progress->reportError(QCoreApplication::translate("BwImageReader", "JPEG error: %1")
@@ -258,7 +258,7 @@ bool BwImageReaderWriterJpeg::load(QIODevice *device, BwProgress *progress)
         bwReleaseBand(picture, lockedBand);
         clearRest();
         jpeg_destroy_decompress(&cinfo);
-        reportFailure(progress, err.message);
+        reportJpegFailure(progress, err.message);
         return false;
     }
     jpeg_create_decompress(&cinfo);
@@ -278,7 +278,7 @@ bool BwImageReaderWriterJpeg::load(QIODevice *device, BwProgress *progress)
 
     jpeg_read_header(&cinfo, TRUE);
     const qint64 inputBytes = device->isSequential() ? 0 : device->size();
-    if (!bwImageSizePlausible(cinfo.image_width, cinfo.image_height, 1, inputBytes, maxExpansion)) {
+    if (!bwImageSizePlausible(cinfo.image_width, cinfo.image_height, 1, inputBytes, jpegMaxExpansion)) {
         qWarning() << "JPEG: implausible size" << cinfo.image_width << "x" << cinfo.image_height;
         qstrncpy(err.message, "implausible picture size", sizeof(err.message));
         longjmp(err.jump, 1);
@@ -302,7 +302,7 @@ bool BwImageReaderWriterJpeg::load(QIODevice *device, BwProgress *progress)
     const BwColor background = overlap == wanted ? BwColor(0, 0, 0, clear ? 0 : -1) : regionFill;
     if (picture->init(wanted.width(), wanted.height(), BwImageFormat8, background)) {
         jpeg_destroy_decompress(&cinfo);
-        reportFailure(progress, "not enough memory");
+        reportJpegFailure(progress, "not enough memory");
         return false;
     }
     if (!clear)
@@ -418,7 +418,7 @@ bool BwImageReaderWriterJpeg::save(QIODevice *device, BwProgress *progress)
     if (setjmp(err.jump)) {
         bwReleaseBand(picture, lockedBand);
         jpeg_destroy_compress(&cinfo);
-        reportFailure(progress, err.message);
+        reportJpegFailure(progress, err.message);
         return false;
     }
     jpeg_create_compress(&cinfo);

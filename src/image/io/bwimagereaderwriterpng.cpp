@@ -21,8 +21,8 @@ namespace {
 // to: deflate reaches about 1000:1, which RGB samples stay within. Palette
 // pixels of a few bits would widen up to 32 times more; such files (a
 // 437 KB one may claim 60000 x 60000 pixels) are refused rather than trusted.
-const quint64 maxExpansion = 4096;
-const png_uint_32 maxSide = 1 << 19;
+const quint64 pngMaxExpansion = 4096;
+const png_uint_32 pngMaxSide = 1 << 19;
 const png_alloc_size_t maxChunk = png_alloc_size_t(64) << 20;
 
 struct IoState
@@ -74,7 +74,7 @@ void relaxProfileChecks(png_structp png)
     png_set_benign_errors(png, 1);
 }
 
-void reportFailure(BwProgress *progress, const char *message)
+void reportPngFailure(BwProgress *progress, const char *message)
 {
     if (progress)
         progress->reportError(QCoreApplication::translate("BwImageReader", "PNG error: %1")
@@ -171,7 +171,7 @@ bool BwImageReaderWriterPng::load(QIODevice *device, BwProgress *progress)
     if (setjmp(png_jmpbuf(png))) {
         bwReleaseBand(picture, lockedBand);
         png_destroy_read_struct(&png, &info, nullptr);
-        reportFailure(progress, state.message);
+        reportPngFailure(progress, state.message);
         return false;
     }
     relaxProfileChecks(png);
@@ -181,7 +181,7 @@ bool BwImageReaderWriterPng::load(QIODevice *device, BwProgress *progress)
                                           "sCAL\0sPLT\0sRGB\0tEXt\0tIME\0zTXt";
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, unusedChunks, int(sizeof(unusedChunks) / 5));
-    png_set_user_limits(png, maxSide, maxSide);
+    png_set_user_limits(png, pngMaxSide, pngMaxSide);
     png_set_chunk_malloc_max(png, maxChunk);
     png_set_read_fn(png, &state, iod_read_fn);
     png_read_info(png, info);
@@ -198,7 +198,7 @@ bool BwImageReaderWriterPng::load(QIODevice *device, BwProgress *progress)
     const bool sixteen = colorType != PNG_COLOR_TYPE_PALETTE && bitDepth == 16;
     const BwImageFormat format = sixteen ? BwImageFormat16 : BwImageFormat8;
     const qint64 inputBytes = device->isSequential() ? 0 : device->size();
-    if (!bwImageSizePlausible(width, height, format, inputBytes, maxExpansion)) {
+    if (!bwImageSizePlausible(width, height, format, inputBytes, pngMaxExpansion)) {
         qstrncpy(state.message, "implausible picture size", sizeof(state.message));
         png_longjmp(png, 1);
     }
@@ -285,7 +285,7 @@ bool BwImageReaderWriterPng::save(QIODevice *device, BwProgress *progress)
     if (setjmp(png_jmpbuf(png))) {
         bwReleaseBand(picture, lockedBand);
         png_destroy_write_struct(&png, &info);
-        reportFailure(progress, state.message);
+        reportPngFailure(progress, state.message);
         return false;
     }
     relaxProfileChecks(png);

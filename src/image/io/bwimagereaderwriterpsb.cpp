@@ -17,7 +17,7 @@ namespace {
 
 // Decoded RGBA bytes per byte of channel data: raw data is at least a
 // quarter of the picture, PackBits expands at most 64 times.
-const quint64 maxExpansion = 256;
+const quint64 psbMaxExpansion = 256;
 const int maxChannels = 56;
 const int iccResourceId = 1039;
 const int exifResourceId = 1058;
@@ -230,7 +230,7 @@ bool BwImageReaderWriterPsb::readSections(BwProgress *progress)
 
     const BwImageFormat format = depth == 16 ? BwImageFormat16 : depth == 32 ? BwImageFormatFloat : BwImageFormat8;
     if (channels > maxChannels
-        || !bwImageSizePlausible(width, height, format, device->size(), maxExpansion)) {
+        || !bwImageSizePlausible(width, height, format, device->size(), psbMaxExpansion)) {
         fail(progress, tr("Damaged Photoshop document"));
         return false;
     }

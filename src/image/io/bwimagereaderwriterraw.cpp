@@ -13,7 +13,7 @@
 namespace {
 
 // The file holds at least one byte per pixel for any layout it can have.
-const quint64 maxExpansion = 16;
+const quint64 rawMaxExpansion = 16;
 
 } // namespace
 
@@ -72,7 +72,7 @@ bool BwImageReaderWriterRaw::openFileRead(QIODevice *device, BwProgress *)
     default:
         break;
     }
-    if (!bwImageSizePlausible(quint64(width), quint64(height), format, size, maxExpansion))
+    if (!bwImageSizePlausible(quint64(width), quint64(height), format, size, rawMaxExpansion))
         return false;
     if (image->init(int(width), int(height), format, BwColor(0, 0, 0, 0)))
         return false;

@@ -20,7 +20,7 @@
 namespace {
 
 // Decoded RGBA bytes per byte of TIFF data (LZW and Deflate stay far below).
-const quint64 maxExpansion = quint64(1) << 16;
+const quint64 tiffMaxExpansion = quint64(1) << 16;
 // No single libtiff allocation (strip arrays, strip buffers) beyond this.
 const tmsize_t maxSingleAlloc = tmsize_t(1) << 30;
 const quint64 maxTileBuffer = quint64(256) << 20;
@@ -239,7 +239,7 @@ bool BwImageReaderWriterTiff::openFileRead(QIODevice *device, BwProgress *progre
                                  : bitsPerSample == 32 ? BwImageFormatFloat
                                                        : BwImageFormat8;
     const qint64 inputBytes = device->isSequential() ? 0 : device->size();
-    if (!bwImageSizePlausible(width, height, format, inputBytes, maxExpansion)) {
+    if (!bwImageSizePlausible(width, height, format, inputBytes, tiffMaxExpansion)) {
         errorText = QStringLiteral("implausible picture size %1 x %2").arg(width).arg(height);
         closeFile();
         return false;

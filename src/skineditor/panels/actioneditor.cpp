@@ -15,8 +15,8 @@
 
 namespace {
 
-const int sourceOrder[] = {0, 3, 4, 5, 10, 6, 7, 8, 9, 1, 2, 11, 12, 15, 16, 13, 14};
-const int typeOrder[] = {0,  1,  2,  3,  4,  5,  6,  51, 52, 53, 13, 14, 12, 23, 24, 25, 9,  10,
+const int actionSourceOrder[] = {0, 3, 4, 5, 10, 6, 7, 8, 9, 1, 2, 11, 12, 15, 16, 13, 14};
+const int actionTypeOrder[] = {0,  1,  2,  3,  4,  5,  6,  51, 52, 53, 13, 14, 12, 23, 24, 25, 9,  10,
                          11, 7,  8,  15, 16, 17, 18, 19, 20, 21, 22, 33, 32, 41, 29, 30, 31, 26,
                          27, 28, 42, 43, 44, 46, 45, 47, 48, 49, 50, 34, 35, 36, 37, 38};
 
@@ -70,11 +70,11 @@ ActionEditor::ActionEditor(int row, EditTable *table)
 
     m_sourceLabel = new QLabel(tr("Source:"), group);
     m_source = new QComboBox(group);
-    for (int value : sourceOrder)
+    for (int value : actionSourceOrder)
         m_source->addItem(SkinProperties::getActionSourceString(SkinElementActionSource(value)), value);
     m_actionLabel = new QLabel(tr("Action:"), group);
     m_action = new QComboBox(group);
-    for (int value : typeOrder)
+    for (int value : actionTypeOrder)
         m_action->addItem(SkinProperties::getActionTypeString(SkinElementActionType(value)), value);
     m_valueLabel = new QLabel(group);
     m_value = new QLineEdit(group);

@@ -15,8 +15,8 @@
 
 namespace {
 
-const int typeOrder[] = {0, 5, 6, 2, 3, 4, 1};
-const int sourceOrder[] = {0, 1, 2, 4, 6, 3, 5, 7, 8, 9, 10, 11};
+const int modifierTypeOrder[] = {0, 5, 6, 2, 3, 4, 1};
+const int modifierSourceOrder[] = {0, 1, 2, 4, 6, 3, 5, 7, 8, 9, 10, 11};
 
 void selectData(QComboBox *combo, int value)
 {
@@ -39,10 +39,10 @@ ModifierEditor::ModifierEditor(int row, EditTable *table)
     auto *grid = new QGridLayout(group);
 
     m_type = new QComboBox(group);
-    for (int value : typeOrder)
+    for (int value : modifierTypeOrder)
         m_type->addItem(SkinProperties::getModifierTypeString(SkinElementModifierType(value)), value);
     m_source = new QComboBox(group);
-    for (int value : sourceOrder)
+    for (int value : modifierSourceOrder)
         m_source->addItem(SkinProperties::getModifierSourceString(SkinElementModifierSource(value)), value);
     m_factor = new QDoubleSpinBox(group);
     m_factor->setRange(-999, 999);

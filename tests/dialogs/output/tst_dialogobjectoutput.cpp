@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 class TestDialogObjectOutput : public QObject
 {

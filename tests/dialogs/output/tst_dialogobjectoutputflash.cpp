@@ -4,7 +4,7 @@
 
 #include <QTabWidget>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 class TestDialogObjectOutputFlash : public QObject
 {

@@ -5,7 +5,7 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
-#include <QtTest>
+#include <QTest>
 
 class TestDialogObjectOutputQtvr : public QObject
 {

@@ -8,7 +8,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 // Every kind of output: the dialog shows the stored values, Cancel after
 // edits leaves the project file as it was, OK writes the edits and keeps

@@ -2,7 +2,8 @@
 
 #include "dialogtestsupport.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "project/sfgconfigobjectuserdata.h"
 
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 class TestDialogObjectUserdata : public QObject
 {

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

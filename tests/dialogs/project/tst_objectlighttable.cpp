@@ -9,7 +9,8 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUndoStack>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "foundation/widgets/bwanchorwidget.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // QTest would take a press at (0, 0) for the widget's centre.

@@ -2,7 +2,7 @@
 
 #include <QColorDialog>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestBwColorButton : public QObject
 {

@@ -21,7 +21,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 // A node with one property per kind of row.
 class FormNode : public BwConfigNode

@@ -1,7 +1,7 @@
 #include "foundation/widgets/bwflowlayout.h"
 
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 class TestBwFlowLayout : public QObject
 {

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 class TestBwLayoutHelpers : public QObject
 {

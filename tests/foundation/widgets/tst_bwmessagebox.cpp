@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 class TestBwMessageBox : public QObject
 {

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 class TestBwProgressDialog : public QObject
 {

@@ -6,7 +6,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestBwTagsWidget : public QObject
 {

@@ -6,7 +6,7 @@
 #include <QBuffer>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace imagetest;
 

@@ -7,7 +7,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 using namespace imagetest;
 

@@ -7,7 +7,7 @@
 #include <QBuffer>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <tiffio.h>
 

@@ -1,7 +1,7 @@
 #include "image/bwimage.h"
 #include "image/io/bwpicturehelpers.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestBwPictureHelpers : public QObject
 {

@@ -12,7 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 #include <zlib.h>
 

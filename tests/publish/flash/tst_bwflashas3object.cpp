@@ -7,7 +7,7 @@
 #include "publish/flash/flashbytes.h"
 #include "publish/flash/flashfile.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "publish/flash/bwsoundfile.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

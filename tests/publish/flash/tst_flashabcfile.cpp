@@ -3,7 +3,7 @@
 #include "publish/flash/flashfile.h"
 #include "testpaths.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

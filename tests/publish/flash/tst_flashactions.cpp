@@ -1,6 +1,6 @@
 #include "publish/flash/flashactions.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestFlashActions : public QObject
 {

@@ -6,7 +6,7 @@
 #include "testpaths.h"
 
 #include <QImageReader>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

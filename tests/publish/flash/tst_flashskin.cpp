@@ -12,7 +12,7 @@
 #include "skin/skintextparser.h"
 
 #include <QDomDocument>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

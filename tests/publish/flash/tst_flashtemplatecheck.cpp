@@ -4,7 +4,7 @@
 #include "publish/flash/flashtemplatecheck.h"
 #include "testpaths.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

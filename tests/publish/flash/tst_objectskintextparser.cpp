@@ -3,7 +3,7 @@
 #include "publish/flash/objectskintextparser.h"
 #include "publish/html5/templatescript.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestObjectSkinTextParser : public QObject
 {

@@ -8,7 +8,7 @@
 
 #include <QDomDocument>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace PublishFixture;
 

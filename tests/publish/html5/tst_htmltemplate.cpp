@@ -9,7 +9,7 @@
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace PublishFixture;
 

@@ -4,7 +4,7 @@
 #include "publish/html5/htmltemplatedocument.h"
 
 #include <QJSEngine>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "publish/html5/htmltemplateform.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestHtmlTemplateForm : public QObject
 {

@@ -3,7 +3,7 @@
 #include "publishfixture.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace PublishFixture;
 

@@ -1,6 +1,6 @@
 #include "publish/html5/tilepattern.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestTilePattern : public QObject
 {

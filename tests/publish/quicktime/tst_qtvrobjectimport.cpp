@@ -12,7 +12,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 // A project written as a movie and decoded again comes back the same.
 class TestQtvrObjectImport : public QObject

@@ -1,6 +1,6 @@
 #include "skin/js/gzipdata.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <zlib.h>
 

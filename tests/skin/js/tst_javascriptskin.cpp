@@ -12,7 +12,7 @@
 #include "skin/skintextparser.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace SkinJsFixtures;
 

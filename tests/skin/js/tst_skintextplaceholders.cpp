@@ -1,6 +1,6 @@
 #include "skin/js/skintextplaceholders.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestSkinTextPlaceholders : public QObject
 {

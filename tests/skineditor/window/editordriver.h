@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QUndoStack>
-#include <QtTest>
+#include <QTest>
 
 // Drives a skin editor window the way a user does: actions by their text,
 // mouse gestures on the canvas and the tree in skin pixels.
