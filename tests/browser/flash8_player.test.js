@@ -8,7 +8,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const path = require('node:path');
 const os = require('node:os');
-const { writeOutput, serve, withMoviePage, drag, decodePng, distance, slotColour } = require('./flash_harness');
+const { writeOutput, serve, withMoviePage, drag, movieShot, distance, slotColour } = require('./flash_harness');
 
 const COLUMNS = 36;
 const TOLERANCE = 24;
@@ -21,10 +21,7 @@ const slot = (column, row) => row * COLUMNS + column;
 // test accepts one.
 async function withMovie(settings, startSlot, run, { serveWith } = {}) {
   await withMoviePage(writeOutput(8, settings), 'movie.html', async ({ page, box }) => {
-    const shot = async () => {
-      const png = decodePng(await page.screenshot());
-      return { pixel: (x, y) => png.pixel(Math.round(box.x + x), Math.round(box.y + y)) };
-    };
+    const shot = () => movieShot(page, box);
     const waitFor = async (accept, what, tries = 150) => {
       let seen = null;
       for (let i = 0; i < tries; i++) {

@@ -6,7 +6,7 @@
 // 240 pictures, default skin); screenshots are compared with slot colours.
 const test = require('node:test');
 const assert = require('node:assert');
-const { writeOutput, openMovie, drag, distance, slotColour, decodePng } = require('./flash_harness');
+const { writeOutput, openMovie, drag, distance, slotColour, movieShot } = require('./flash_harness');
 
 const COLUMNS = 36;
 const TOLERANCE = 24;
@@ -102,7 +102,9 @@ test('Flash 9 inertia: a flick keeps turning, then slows to a stop', async () =>
       const column = columnShown(c);
       if (column >= 0 && column === columns[columns.length - 1]) still++;
       else if (column >= 0) { columns.push(column); still = 0; }
-      return (columns.length >= 2 && columns[columns.length - 1] !== 11 && still >= 10)
+      // The drag alone ends on column 11 (0 if it did nothing); a busy
+      // machine may show the glide's end before a screenshot catches either.
+      return (columns.length > 0 && ![0, 11].includes(columns[columns.length - 1]) && still >= 10)
         || `columns ${columns}, the last one seen ${still} times more`;
     }, 'the flick turns on after the release and stops', 300);
   });
@@ -112,8 +114,8 @@ test('Flash 9 inertia: a flick keeps turning, then slows to a stop', async () =>
 // 20's white bar (x 120 at zoom 2) follows a drag of 60 px while the view
 // stays at column 20. "automovemode" off takes Shift for this.
 async function barLeft(page, box) {
-  const png = decodePng(await page.screenshot());
-  for (let x = 0; x < 320; x++) if (distance(png.pixel(Math.round(box.x + x), Math.round(box.y + 60)), [255, 255, 255]) <= 40) return x;
+  const png = await movieShot(page, box);
+  for (let x = 0; x < 320; x++) if (distance(png.pixel(x, 60), [255, 255, 255]) <= 40) return x;
   return -1;
 }
 const ZOOMED = '<allowzoom>1</allowzoom><zoommax>2</zoommax><zoomdefault>2</zoomdefault><control><startcolumn>20</startcolumn></control>';

@@ -9,7 +9,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const { writeOutput, runFixture, openMovie, countingServe, slotColour, distance, decodePng } = require('./flash_harness');
+const { writeOutput, runFixture, openMovie, countingServe, slotColour, distance, movieShot } = require('./flash_harness');
 
 const TOLERANCE = 24;
 const near = (colour, slot) => distance(colour, slotColour(slot)) <= TOLERANCE;
@@ -113,11 +113,11 @@ test('Flash 9 without smoothing shows a zoomed picture in blocks', async () => {
     + '<control><startcolumn>22</startcolumn></control>');
   await openMovie(out, 'movie.html', 22, async ({ page, box, shot }) => {
     await shot('flash9-no-smoothing');
-    const png = decodePng(await page.screenshot());
+    const png = await movieShot(page, box);
     const runs = [];
     let run = 1;
     for (let x = 101; x < 220; x++) {
-      const same = distance(png.pixel(Math.round(box.x + x), Math.round(box.y + 120)), png.pixel(Math.round(box.x + x - 1), Math.round(box.y + 120))) <= 2;
+      const same = distance(png.pixel(x, 120), png.pixel(x - 1, 120)) <= 2;
       if (same) run++;
       else { runs.push(run); run = 1; }
     }
@@ -196,8 +196,8 @@ test('Flash 9 fallback fetches finer level tiles when zoomed in', async () => {
     + '<allowzoom>1</allowzoom><zoommax>4</zoommax><leveltile><width>320</width></leveltile><leveltile><width>80</width></leveltile>');
   await openMovie(out, 'movie.html', 0, async ({ page, box, waitForColour, shot }) => {
     const white = async () => {
-      const png = decodePng(await page.screenshot());
-      return range(0, 40).filter((x) => distance(png.pixel(Math.round(box.x + x), Math.round(box.y + 120)), [255, 255, 255]) <= 40).length;
+      const png = await movieShot(page, box);
+      return range(0, 40).filter((x) => distance(png.pixel(x, 120), [255, 255, 255]) <= 40).length;
     };
     await page.mouse.click(box.x + 250, box.y + 60);
     await page.keyboard.press('ArrowLeft');
@@ -229,8 +229,8 @@ test('Flash 9 fallback drops the least recently drawn finer tiles beyond its mem
   await openMovie(out, 'movie.html', 0, async ({ page, box, waitForColour, shot }) => {
     // The white pixels along the middle row of the view's left part.
     const white = async () => {
-      const png = decodePng(await page.screenshot());
-      return range(0, 80).filter((x) => distance(png.pixel(Math.round(box.x + x), Math.round(box.y + 120)), [255, 255, 255]) <= 40);
+      const png = await movieShot(page, box);
+      return range(0, 80).filter((x) => distance(png.pixel(x, 120), [255, 255, 255]) <= 40);
     };
     // Turns to column c and waits for its picture with the bar sharp.
     const visit = async (key, c) => {

@@ -8,7 +8,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { withMoviePage, decodePng, distance } = require('./flash_harness');
+const { withMoviePage, pagePixel, distance } = require('./flash_harness');
 const { frames } = require('./player_harness');
 
 test('generic Flash player loads a configuration by URL', async () => {
@@ -30,7 +30,7 @@ test('generic Flash player loads a configuration by URL', async () => {
 
   await withMoviePage(out, 'generic.html', async ({ page }) => {
     const probe = [250, 60];
-    const colourAt = async () => decodePng(await page.screenshot()).pixel(probe[0], probe[1]);
+    const colourAt = () => pagePixel(page, probe[0], probe[1]);
     // The background of an empty stage is white; a picture is not.
     let first = [255, 255, 255];
     for (let i = 0; i < 100 && distance(first, [255, 255, 255]) < 40; i++) {

@@ -96,6 +96,7 @@ function distance(a, b) {
 module.exports = { writeOutput, serve, decodePng, distance };
 
 const assert = require('node:assert');
+const { after } = require('node:test');
 
 // Runs a C++ fixture of the build with a home of its own in a new folder;
 // returns the folder.
@@ -122,15 +123,37 @@ function slotShown(colour, count = 36) {
   return [...Array(count).keys()].findIndex((i) => distance(colour, slotColour(i)) <= 24);
 }
 
+// A decoded screenshot of the page down to the movie's far corner (a fraction
+// of the whole page, so cheaper to take and decode); pixel(x, y) takes movie
+// coordinates.
+async function movieShot(page, box) {
+  const clip = { x: 0, y: 0, width: Math.ceil(box.x + box.width) + 1, height: Math.ceil(box.y + box.height) + 1 };
+  const png = decodePng(await page.screenshot({ clip }));
+  return { pixel: (x, y) => png.pixel(Math.round(box.x + x), Math.round(box.y + y)) };
+}
+
+// The colour of one point of the page, from a screenshot of that pixel alone.
+async function pagePixel(page, x, y) {
+  return decodePng(await page.screenshot({ clip: { x: Math.round(x), y: Math.round(y), width: 1, height: 1 } })).pixel(0, 0);
+}
+
+// One browser for all the movies a test file opens, each page in a context
+// of its own: starting the browser is a good part of opening a movie.
+let browser = null;
+function sharedBrowser() {
+  if (!browser) browser = require('./launch').launchBrowser();
+  return browser;
+}
+after(async () => { if (browser) await (await browser).close(); });
+
 // Serves out (through serveWith, default serve), opens out/<pageName> in
 // Chromium with the emulator and waits until the movie is embedded; run gets
 // { page, box }. Fails on any script error.
 async function withMoviePage(out, pageName, run, serveWith = serve) {
-  const { launchBrowser } = require('./launch');
   const server = await serveWith(out);
-  const browser = await launchBrowser();
+  const context = await (await sharedBrowser()).newContext({ viewport: { width: 800, height: 600 } });
   try {
-    const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
+    const page = await context.newPage();
     const problems = [];
     page.on('console', (msg) => { if (msg.type() === 'error') problems.push(msg.text()); });
     page.on('pageerror', (err) => problems.push(err.message));
@@ -140,7 +163,7 @@ async function withMoviePage(out, pageName, run, serveWith = serve) {
     await run({ page, box: await player.boundingBox() });
     assert.deepStrictEqual(problems, []);
   } finally {
-    await browser.close();
+    await context.close();
     server.close();
   }
 }
@@ -154,7 +177,7 @@ async function withMoviePage(out, pageName, run, serveWith = serve) {
 async function openMovie(out, pageName, first, run, serveWith = serve) {
   await withMoviePage(out, pageName, async ({ page, box }) => {
     assert.ok(box && box.width >= 300, 'the movie is embedded at its size');
-    const colourAt = async (x = 250, y = 60) => decodePng(await page.screenshot()).pixel(Math.round(box.x + x), Math.round(box.y + y));
+    const colourAt = (x = 250, y = 60) => pagePixel(page, box.x + x, box.y + y);
     const waitForColour = async (done, x, y) => {
       let seen = null;
       for (let i = 0; i < 100 && !(seen && done(seen)); i++) {
@@ -195,6 +218,8 @@ function countingServe(counts) {
 }
 
 module.exports.runFixture = runFixture;
+module.exports.movieShot = movieShot;
+module.exports.pagePixel = pagePixel;
 module.exports.countingServe = countingServe;
 module.exports.slotColour = slotColour;
 module.exports.slotShown = slotShown;

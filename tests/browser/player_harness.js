@@ -206,8 +206,12 @@ function pagePoint(page, fx, fy) {
 }
 
 // Colours of pixels of one screenshot of the page, read back through a canvas.
+// The screenshot covers only the points' bounding box, so it is cheap.
 async function pixelsAt(page, points) {
-  const png = await page.screenshot();
+  const left = Math.floor(Math.min(...points.map(([x]) => x))), top = Math.floor(Math.min(...points.map(([, y]) => y)));
+  const right = Math.floor(Math.max(...points.map(([x]) => x))), bottom = Math.floor(Math.max(...points.map(([, y]) => y)));
+  const png = await page.screenshot({ clip: { x: left, y: top, width: right - left + 1, height: bottom - top + 1 } });
+  points = points.map(([x, y]) => [x - left, y - top]);
   return page.evaluate(async ({ b64, points }) => {
     const blob = await (await fetch(`data:image/png;base64,${b64}`)).blob();
     const bmp = await createImageBitmap(blob);
@@ -229,8 +233,9 @@ function close(a, b, tol = 6) {
 // Waits until the player's canvas shows |rgb| at page position (x, y), then
 // (unless |screenshot| is false, for a view that moves) checks the same pixel
 // on a screenshot of the page. A canvas that cannot be read (pictures from
-// files) is watched through screenshots alone.
-async function waitColour(page, x, y, rgb, { timeout = 5000, screenshot = true, canvas = true } = {}) {
+// files) is watched through screenshots alone. The time limit only ends a
+// wait that would never succeed: a busy machine may take seconds to draw.
+async function waitColour(page, x, y, rgb, { timeout = 20000, screenshot = true, canvas = true } = {}) {
   try {
     if (canvas) {
       await page.waitForFunction(({ x, y, rgb }) => {
@@ -249,7 +254,8 @@ async function waitColour(page, x, y, rgb, { timeout = 5000, screenshot = true, 
       }
     }
   } catch (e) {
-    throw new Error(`pixel ${x},${y} is ${await pixelAt(page, x, y)}, expected ${rgb}`);
+    throw new Error(`pixel ${x},${y} is ${await pixelAt(page, x, y)}, expected ${rgb}`
+      + ` (the ${canvas ? 'canvas' : 'screenshot'} did not show it within ${timeout} ms)`);
   }
   if (!screenshot) return rgb;
   const seen = await pixelAt(page, x, y);
