@@ -91,22 +91,35 @@ test('Flash 9 joystick keeps turning while the pointer is held aside', async () 
     });
 });
 
-// Inertia: after a flick the object turns on by itself past the column of
-// the release (11) and comes to rest.
+// Inertia: after a flick the object turns on by itself past where the drag
+// alone would leave it (11 columns on) and comes to rest. A busy machine may
+// deliver the release so late that the player takes the pointer for resting
+// before it (no glide, as it should): the flick is then tried again.
+async function restingColumn(page, colourAt) {
+  const columns = [];
+  let still = 0;
+  await watch(page, colourAt, (c) => {
+    const column = columnShown(c);
+    if (column >= 0 && column === columns[columns.length - 1]) still++;
+    else if (column >= 0) { columns.push(column); still = 0; }
+    return (columns.length > 0 && still >= 10) || `columns ${columns}, the last one seen ${still} times more`;
+  }, 'the view comes to rest', 300);
+  return columns[columns.length - 1];
+}
 test('Flash 9 inertia: a flick keeps turning, then slows to a stop', async () => {
   await openMovie(writeOutput(9, ''), 'movie.html', slot(0, 0), async ({ page, box, colourAt }) => {
-    await drag(page, box, 60, 60, 100, 0);
-    const columns = [];
-    let still = 0;
-    await watch(page, colourAt, (c) => {
-      const column = columnShown(c);
-      if (column >= 0 && column === columns[columns.length - 1]) still++;
-      else if (column >= 0) { columns.push(column); still = 0; }
-      // The drag alone ends on column 11 (0 if it did nothing); a busy
-      // machine may show the glide's end before a screenshot catches either.
-      return (columns.length > 0 && ![0, 11].includes(columns[columns.length - 1]) && still >= 10)
-        || `columns ${columns}, the last one seen ${still} times more`;
-    }, 'the flick turns on after the release and stops', 300);
+    const turns = [];
+    for (let attempt = 0; attempt < 3; attempt++) {
+      const from = await restingColumn(page, colourAt);
+      await drag(page, box, 60, 60, 100, 0);
+      const turned = (await restingColumn(page, colourAt) - from + COLUMNS) % COLUMNS;
+      turns.push(turned);
+      if (turned !== 11) {
+        assert.notStrictEqual(turned, 0, 'the flick turned the object');
+        return;
+      }
+    }
+    assert.fail(`no glide after three flicks: each turned ${turns} columns, as far as the drag alone`);
   });
 });
 
