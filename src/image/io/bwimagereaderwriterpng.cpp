@@ -22,7 +22,6 @@ namespace {
 // pixels of a few bits would widen up to 32 times more; such files (a
 // 437 KB one may claim 60000 x 60000 pixels) are refused rather than trusted.
 const quint64 pngMaxExpansion = 4096;
-const png_uint_32 pngMaxSide = 1 << 19;
 const png_alloc_size_t maxChunk = png_alloc_size_t(64) << 20;
 
 struct IoState
@@ -181,7 +180,7 @@ bool BwImageReaderWriterPng::load(QIODevice *device, BwProgress *progress)
                                           "sCAL\0sPLT\0sRGB\0tEXt\0tIME\0zTXt";
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, unusedChunks, int(sizeof(unusedChunks) / 5));
-    png_set_user_limits(png, pngMaxSide, pngMaxSide);
+    png_set_user_limits(png, png_uint_32(bwImageMaxSide), png_uint_32(bwImageMaxSide));
     png_set_chunk_malloc_max(png, maxChunk);
     png_set_read_fn(png, &state, iod_read_fn);
     png_read_info(png, info);

@@ -1,14 +1,13 @@
 #include "image/io/bwimagesizecheck.h"
 
 namespace {
-const quint64 maxSide = quint64(1) << 19;
 const quint64 smallFileAllowance = quint64(64) << 20;
 }
 
 bool bwImageSizePlausible(quint64 width, quint64 height, int bytesPerChannel,
                           qint64 inputBytes, quint64 maxExpansion)
 {
-    if (width < 1 || height < 1 || width > maxSide || height > maxSide)
+    if (width < 1 || height < 1 || width > bwImageMaxSide || height > bwImageMaxSide)
         return false;
     if (inputBytes <= 0)
         return true;

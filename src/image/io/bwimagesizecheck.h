@@ -2,6 +2,9 @@
 
 #include <QtGlobal>
 
+// The longest side of a picture the readers accept.
+constexpr quint64 bwImageMaxSide = quint64(1) << 19;
+
 // Guards the readers against headers that promise far more pixels than a
 // file can hold: a side longer than any real picture, or an RGBA raster of
 // `bytesPerChannel` that is more than `maxExpansion` times the input (plus a
