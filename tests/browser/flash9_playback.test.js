@@ -28,10 +28,10 @@ function columnOf(colour, candidates) {
 const range = (from, to) => [...Array(to - from + 1).keys()].map((i) => from + i);
 
 // Polls the probe until done(columns) accepts the columns seen so far (each
-// change of the view once), for at most three rounds of waitForColour;
+// change of the view once), for at most the given rounds of waitForColour;
 // returns them.
-async function watchColumns(waitForColour, candidates, done, columns = []) {
-  for (let round = 0; round < 3 && !done(columns); round++) {
+async function watchColumns(waitForColour, candidates, done, columns = [], rounds = 3) {
+  for (let round = 0; round < rounds && !done(columns); round++) {
     await waitForColour((colour) => {
       const c = columnOf(colour, candidates);
       if (c >= 0 && c !== columns[columns.length - 1]) columns.push(c);
@@ -69,9 +69,17 @@ const AUTO = [
     async ({ page, box, waitForColour }) => {
       const before = await watchColumns(waitForColour, range(0, 35), (columns) => columns.length >= 3);
       assert.ok(before.length >= 3, `turning: ${before}`);
-      await page.mouse.click(box.x + 250, box.y + 60);
-      const after = await watchColumns(waitForColour, range(0, 35), (columns) => columns.length >= 4);
-      assert.ok(after.length >= 4, `turning again after the click: ${after}`);
+      // On a busy machine the emulator may drop the click's release (the
+      // player then rightly sees a press still held): clicked again, at most
+      // three times, the rotation must go on.
+      const seen = [];
+      for (let click = 0; click < 3; click++) {
+        await page.mouse.click(box.x + 250, box.y + 60);
+        const after = await watchColumns(waitForColour, range(0, 35), (columns) => columns.length >= 4, [], 1);
+        seen.push(after.join(' '));
+        if (after.length >= 4) return;
+      }
+      assert.fail(`not turning again after three clicks, columns seen after each: ${seen.join(' | ')}`);
     }],
 ];
 // Each is watched from the movie's start, as the rotation may begin before

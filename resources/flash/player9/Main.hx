@@ -1127,10 +1127,8 @@ class Main {
 	}
 
 	function mouseUp(e:MouseEvent) {
-		held = null;
-		if (dragging && !moved)
-			openLink(hotspotAt(e));
-		else if (dragging && controller == 1 && mass && !movingPicture && samples.length > 1) {
+		var click = dragging && !moved;
+		if (dragging && moved && controller == 1 && mass && !movingPicture && samples.length > 1) {
 			// A flick keeps turning; a pointer that rested before the release does not.
 			var a = samples[0], b = samples[samples.length - 1];
 			if (flash.Lib.getTimer() - b.t < 200) {
@@ -1139,7 +1137,11 @@ class Main {
 				velocityY = (b.y - a.y) / dt;
 			}
 		}
+		held = null;
 		dragging = false;
+		// Last: a sandbox may refuse the link with an error.
+		if (click)
+			openLink(hotspotAt(e));
 	}
 
 	// The area hotspot under the mouse: the index image's grey level.
