@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QSlider>
@@ -432,6 +433,18 @@ void BwDialog::saveSettings()
     if (m_settingsName.isEmpty())
         return;
     QSettings().setValue(m_settingsName + QStringLiteral("/geometry"), saveGeometry());
+}
+
+void BwDialog::done(int result)
+{
+    const bool deleteOnClose = testAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    const QPointer<BwDialog> alive(this);
+    QDialog::done(result);
+    if (!alive || !deleteOnClose)
+        return;
+    setAttribute(Qt::WA_DeleteOnClose);
+    deleteLater();
 }
 
 void BwDialog::closeEvent(QCloseEvent *event)
