@@ -213,6 +213,19 @@ void clickTab(QWidget *window, const char *title)
     }
 }
 
+// Clicks into the window's view of the given class, which takes the keys then.
+void clickView(QWidget *window, const char *className)
+{
+    for (QWidget *view : window->findChildren<QWidget *>()) {
+        if (view->inherits(className) && view->isVisible()) {
+            QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+            view->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+    }
+    QTest::qFail("no view to click", __FILE__, __LINE__);
+}
+
 void clickListEntry(QWidget *window, const char *text)
 {
     for (QListWidget *list : window->findChildren<QListWidget *>()) {
@@ -243,10 +256,27 @@ const QList<Scenario> &scenarios()
          [](ObjectMainWindow &w) { click(w.viewingParameterButton); }, {}, "Column:", "2", "2",
          [](ObjectMainWindow &w) { return number(w.project->config->control->startColumn()); }, Closing::OkCancel,
          false},
+        {"viewing parameters preview", "DialogObjectViewingParameter",
+         [](ObjectMainWindow &w) { click(w.viewingParameterButton); },
+         [](QWidget *d) { clickView(d, "BwObjectPreview"); }, nullptr, nullptr, nullptr,
+         [](ObjectMainWindow &) { return QString(); }, Closing::OkCancel, false},
         {"hotspot editor", "DialogObjectHotspot", [](ObjectMainWindow &w) { click(w.hotspotButton); },
          [](QWidget *d) { clickListEntry(d, "<1> Lid"); }, "Title:",
          "Spout", "Spout", [](ObjectMainWindow &w) { return w.project->config->hotspots->items.value(0)->title(); },
          Closing::OkCancel, false},
+        {"hotspot editor view", "DialogObjectHotspot", [](ObjectMainWindow &w) { click(w.hotspotButton); },
+         [](QWidget *d) { clickView(d, "HotspotImageWidget"); }, nullptr, nullptr, nullptr,
+         [](ObjectMainWindow &) { return QString(); }, Closing::OkCancel, false},
+        {"hotspot editor area painter", "DialogObjectHotspot", [](ObjectMainWindow &w) { click(w.hotspotButton); },
+         [](QWidget *d) {
+             clickTab(d, "Area Hotspots");
+             click(buttonNamed(d, QStringLiteral("Enable")));
+             clickView(d, "HotspotPainter");
+         },
+         nullptr, nullptr, nullptr, [](ObjectMainWindow &) { return QString(); }, Closing::OkCancel, false},
+        {"image processing view", "DialogImageProcessing", [](ObjectMainWindow &w) { click(w.processImagesButton); },
+         [](QWidget *d) { clickView(d, "ImageWidget"); }, nullptr, nullptr, nullptr,
+         [](ObjectMainWindow &) { return QString(); }, Closing::CloseOnly, false},
         {"image processing", "DialogImageProcessing", [](ObjectMainWindow &w) { click(w.processImagesButton); },
          [](QWidget *d) {
              click(fieldBeside(d, QStringLiteral("Sharpen"), -1));
@@ -277,6 +307,9 @@ const QList<Scenario> &scenarios()
          nullptr, nullptr, [](ObjectMainWindow &) { return QString(); }, Closing::CloseOnly, false},
         {"capture window", "DlgObjectControl", [](ObjectMainWindow &w) { click(w.captureInputButton); }, {}, nullptr,
          nullptr, nullptr, [](ObjectMainWindow &) { return QString(); }, Closing::CloseOnly, false},
+        {"capture window preview", "DlgObjectControl", [](ObjectMainWindow &w) { click(w.captureInputButton); },
+         [](QWidget *d) { clickView(d, "BwCameraPreview"); }, nullptr, nullptr, nullptr,
+         [](ObjectMainWindow &) { return QString(); }, Closing::CloseOnly, false},
     };
     return list;
 }
