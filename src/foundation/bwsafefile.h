@@ -35,6 +35,9 @@ public:
     // small files of one output may skip it; writes are checked either way.
     void setSyncOnCommit(bool on) { m_sync = on; }
 
+    // True once a write, seek or the opening failed; errorString() says why.
+    bool failed() const { return m_failed; }
+
     bool open(OpenMode mode) override;
     // Replaces the target with what was written; false (and the target
     // untouched) when anything failed since open().

@@ -655,8 +655,8 @@ int BwObjectProject::saveConfigAs(const QString &target, BwProgress *progress)
         return -1;
     }
     BwSafeFile file(target);
-    if (target.isEmpty() || !file.open(QIODevice::WriteOnly)) {
-        reportProjectError(progress, QStringLiteral("Error opening file '%1'!").arg(target));
+    if (!file.open(QIODevice::WriteOnly)) {
+        reportProjectError(progress, tr("Error opening file '%1': %2").arg(target, file.errorString()));
         return -1;
     }
     updateToConfig();

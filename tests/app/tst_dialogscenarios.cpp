@@ -1,5 +1,6 @@
 #include "appfixture.h"
 
+#include "app/dialogobjectconvert.h"
 #include "app/objectmainwindow.h"
 #include "app/objectoutputgroupbox.h"
 #include "project/bwobjectproject.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -240,12 +242,28 @@ QString number(double value)
     return QString::number(value);
 }
 
+// Where the converter is to write: beside the project.
+QString convertedFolder(QWidget *converter)
+{
+    const BwObjectProject *project = qobject_cast<DialogObjectConvert *>(converter)->project;
+    return QFileInfo(project->fileName).path() + QStringLiteral("/converted");
+}
+
 const QList<Scenario> &scenarios()
 {
     static const QList<Scenario> list = {
         {"input", "DialogObjectInput", [](ObjectMainWindow &w) { click(w.selectInputButton); }, {}, "Type:", "Image",
          "sequence",
          [](ObjectMainWindow &w) { return w.project->config->input->readValueString("type", QString()); },
+         Closing::OkCancel, false},
+        {"convert", "DialogObjectConvert", [](ObjectMainWindow &w) { click(w.convertButton); },
+         [](QWidget *d) { typeInto(fieldBeside(d, QStringLiteral("Image Directory:")), convertedFolder(d)); },
+         "Pattern:", "'frame_' + column + '.png'", "frame_0.png",
+         [](ObjectMainWindow &w) {
+             return QFileInfo::exists(QFileInfo(w.project->fileName).path() + QStringLiteral("/converted/frame_0.png"))
+                 ? QStringLiteral("frame_0.png")
+                 : QString();
+         },
          Closing::OkCancel, false},
         {"light table", "DialogObjectLightTable", [](ObjectMainWindow &w) { click(w.lightTableButton); }, {}, "Columns:",
          "5", "5", [](ObjectMainWindow &w) { return number(w.project->config->input->columns()); },

@@ -659,7 +659,7 @@ void TestBwObjectProject::untitledSave()
     QCOMPARE(project.load(QStringLiteral(":/resources/new_project.sfgr"), nullptr), 0);
     RecordingProgress progress;
     QCOMPARE(project.save(QString(), &progress), -1);
-    QCOMPARE(progress.errors, QStringList{QStringLiteral("Error opening file ''!")});
+    QCOMPARE(progress.errors, QStringList{QStringLiteral("Error opening file '': No file name given.")});
 }
 
 void TestBwObjectProject::basePathAndName_data()

@@ -50,16 +50,24 @@ bool BwImageReaderWriter::save(const QString &fileName, BwProgress *progress)
 {
     // Written beside the target and renamed over it only when complete, so a
     // failed save never leaves a half-written file in place of the old one.
+    m_errorString.clear();
     BwSafeFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly)) {
+        m_errorString = out.errorString();
         return false;
+    }
     if (progress)
         progress->setLabel(tr("Saving %1 '%2'").arg(formatName(), QFileInfo(fileName).fileName()));
     if (!save(&out, progress)) {
+        m_errorString = out.failed() ? out.errorString() : tr("The %1 writer failed").arg(formatName());
         out.cancelWriting();
         return false;
     }
-    return out.commit();
+    if (!out.commit()) {
+        m_errorString = out.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool BwImageReaderWriter::readAllRows(BwProgress *progress)
