@@ -1,5 +1,6 @@
 #include "foundation/widgets/bwdialog.h"
 
+#include "foundation/widgets/appprompts.h"
 #include "foundation/widgets/bwanchorwidget.h"
 #include "foundation/widgets/bwcolorbutton.h"
 #include "foundation/widgets/bwfilelineedit.h"
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -397,7 +397,7 @@ void BwDialog::updateUIToData()
 
 void BwDialog::linkActivated(const QString &link)
 {
-    QDesktopServices::openUrl(QUrl(link));
+    appPrompts().openUrl(QUrl(link));
 }
 
 void BwDialog::loadSettings(const QString &dialogNameSettings)
