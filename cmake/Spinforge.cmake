@@ -132,6 +132,13 @@ function(sf_add_test name)
     # Qt itself is not instrumented; the file names only Qt's own frames.
     list(APPEND environment "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
   endif()
+  if(SPINFORGE_ASAN)
+    # Leaks are not looked for: Qt, fontconfig and the graphics drivers keep
+    # what they allocate until the process ends. The program run by a test
+    # inherits the options.
+    list(APPEND environment "ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1:check_initialization_order=1"
+      "UBSAN_OPTIONS=print_stacktrace=1")
+  endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
 endfunction()
 
