@@ -39,6 +39,21 @@ function runFixture(fixture, args) {
   return folder;
 }
 
+// The HTML5 page's Flash fallback (the generic player) of a 36 x 1 project
+// with the given output settings and, when given, a skin.xml of its own;
+// returns its "out" folder.
+function fallback(settings, skin, size = '320x240') {
+  const out = path.join(runFixture(path.join('tests', 'app', 'flash_fallback_fixture'), [settings || '', size]), 'out');
+  if (skin) fs.writeFileSync(path.join(out, 'skin.xml'), `<skin marginleft="0" marginright="0" margintop="0" marginbottom="0">${skin}</skin>`);
+  return out;
+}
+
+// The start tag of a skin element: a square of 20 x 20 pixels at (x, y), or
+// of the given size.
+const square = (id, x, y, colour, visible = 1, [width, height] = [20, 20]) => `<element x="${x}" y="${y}" anchor="0"`
+  + ` width="${width}" height="${height}" id="${id}" visible="${visible}"`
+  + ` type="rectangle" backgroundvisible="1" backgroundcolor="${colour}" backgroundalpha="1" borderwidth="0" center="4">`;
+
 // Writes the Flash output of the given version; returns its "out" folder.
 function writeOutput(version, variant) {
   const fixture = path.join('tests', 'publish', 'flash', 'flash_output_fixture');
@@ -112,7 +127,7 @@ function distance(a, b) {
   return Math.max(Math.abs(a[0] - b[0]), Math.abs(a[1] - b[1]), Math.abs(a[2] - b[2]));
 }
 
-module.exports = { writeOutput, serve, decodePng, distance };
+module.exports = { writeOutput, fallback, square, serve, decodePng, distance };
 
 const assert = require('node:assert');
 
