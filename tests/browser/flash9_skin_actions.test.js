@@ -160,6 +160,46 @@ test('Flash 9 skin actions move the view, change its state and read another conf
   });
 });
 
+// The rotation started and stopped by the skin, the polygon mode and the
+// controller changed by it. The configuration has a polygon hotspot over
+// the picture's top right (drawn in mode 1, translucent blue).
+test('Flash 9 skin actions start and stop the rotation and change the polygon mode and the controller', async () => {
+  const skin = button('mode', 10, 'changepolygonmode', '1', '')
+    + button('toggle', 40, 'changepolygonmode', '1/0', '')
+    + button('start', 70, 'startautorotate', '3', '')
+    + button('stop', 100, 'stopautorotate', '', '')
+    + button('absolute', 130, 'changeviewermode', '3', '');
+  const out = fallback('', skin);
+  const config = path.join(out, 'object.xml');
+  fs.writeFileSync(config, fs.readFileSync(config, 'utf8').replace('</hotspots>', '<polyhotspot id="8" title="" url="" target="">'
+    + '<polygon column="0" row="0" state="0" vertices="0.7,0.1;0.95,0.1;0.95,0.4;0.7,0.4"/></polyhotspot></hotspots>'));
+  await withSkin(out, async ({ page, box, press, expect, colourAt, waitForColour }) => {
+    const tinted = (c) => c[2] > slotColour(0)[2] + 30;
+    assert.ok(!tinted(await colourAt(250, 60)), 'the polygon is hidden at first');
+    await press(10);
+    await expect('mode 1 draws the polygon', 250, 60, tinted);
+    await press(40);
+    await expect('toggled back to mode 0', 250, 60, (c) => !tinted(c));
+
+    await press(70);
+    const seen = new Set();
+    await waitForColour((c) => { if (slotShown(c) >= 0) seen.add(slotShown(c)); return seen.size >= 4; }, 100, 60);
+    assert.ok(seen.size >= 4, `the rotation turns the object: ${[...seen]}`);
+    await press(100);
+    // Stopped: the view shows one column for two seconds on end.
+    let last = -1, since = Date.now();
+    for (const end = Date.now() + budget(20000); Date.now() - since < 2000 && Date.now() < end;) {
+      const column = slotShown(await colourAt(100, 60));
+      if (column !== last) { last = column; since = Date.now(); }
+    }
+    assert.ok(Date.now() - since >= 2000, 'the rotation stopped');
+
+    await press(130);
+    await page.mouse.click(box.x + 240, box.y + 100);
+    await expect('the absolute controller shows the column under the pointer', 100, 60, picture(27));
+  });
+});
+
 // Held down, "panleft" with the speed 0.5 turns 0.5 degrees per 10 ms of
 // the skin timer: 50 degrees, 5 of the 36 columns, a second. Timed from the
 // press until one of columns 6 to 12 shows (unique colours near 0).

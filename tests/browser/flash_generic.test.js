@@ -31,7 +31,7 @@ test('generic Flash player loads a configuration by URL', async () => {
       await page.waitForTimeout(200);
       first = await colourAt();
     }
-    await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-flash-generic.png') });
+    await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-generic-player.png') });
     assert.ok(distance(first, [255, 255, 255]) >= 40, `a picture is shown: ${first}`);
 
     // The configuration's window is 640 wide: a column per 160 pixels.
