@@ -132,8 +132,15 @@ class SkinElement {
 		m.scale(scaleX.at(now), scaleY.at(now));
 		m.rotate(angle.at(now) * Math.PI / 180);
 		m.translate(offsetX.at(now) + cx + placeX, offsetY.at(now) + cy + placeY);
-		sprite.transform.matrix = m;
-		sprite.alpha = opacity.at(now);
+		// Unchanged (to what Flash stores), the sprite is left alone and not
+		// drawn again.
+		var old = sprite.transform.matrix;
+		if (Math.abs(old.a - m.a) + Math.abs(old.b - m.b) + Math.abs(old.c - m.c) + Math.abs(old.d - m.d) > 1e-4
+			|| Math.abs(old.tx - m.tx) + Math.abs(old.ty - m.ty) > 0.05)
+			sprite.transform.matrix = m;
+		var alpha = opacity.at(now);
+		if (Math.abs(sprite.alpha - alpha) > 1 / 512)
+			sprite.alpha = alpha;
 		// Faded out, it is hidden once the fade has ended.
 		sprite.visible = meantVisible && (opacity.target > 0 || opacity.running(now));
 	}
