@@ -8,7 +8,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const path = require('node:path');
 const os = require('node:os');
-const { writeOutput, serve, withMoviePage, withPage, drag, movieShot, distance, slotColour } = require('./flash_harness');
+const { writeOutput, serve, withMoviePage, withPage, budget, drag, movieShot, distance, slotColour } = require('./flash_harness');
 const { serveMovie, makeFrames, frames } = require('./player_harness');
 
 const COLUMNS = 36;
@@ -18,14 +18,14 @@ const slot = (column, row) => row * COLUMNS + column;
 // Opens the Flash 8 movie written with the settings (elements of the output
 // item, and a "control" element for the project) and waits for its start
 // view; run gets the page, the movie's box, shot() (a decoded screenshot
-// in movie coordinates) and waitFor(test, what) polling screenshots until
-// test accepts one.
+// in movie coordinates) and waitFor(test, what, ms) polling screenshots
+// until test accepts one, for about ms (longer on a busy machine).
 async function withMovie(settings, startSlot, run, { serveWith } = {}) {
   await withMoviePage(writeOutput(8, settings), 'movie.html', async ({ page, box }) => {
     const shot = () => movieShot(page, box);
-    const waitFor = async (accept, what, tries = 150) => {
+    const waitFor = async (accept, what, ms = 15000) => {
       let seen = null;
-      for (let i = 0; i < tries; i++) {
+      for (const end = Date.now() + budget(ms); !seen || Date.now() < end;) {
         seen = await shot();
         const verdict = accept(seen);
         if (verdict === true) return seen;
@@ -170,7 +170,7 @@ for (const [mode, settings, done] of [
         const c = columnShown(s, 0);
         if (c >= 0 && c !== columns[columns.length - 1]) columns.push(c);
         return done(columns);
-      }, `auto play ${mode}`, 300);
+      }, `auto play ${mode}`, 30000);
     });
   });
 }

@@ -6,7 +6,7 @@
 // 240 pictures, default skin); screenshots are compared with slot colours.
 const test = require('node:test');
 const assert = require('node:assert');
-const { writeOutput, openMovie, drag, distance, slotColour, movieShot } = require('./flash_harness');
+const { writeOutput, openMovie, budget, drag, distance, slotColour, movieShot } = require('./flash_harness');
 
 const COLUMNS = 36;
 const TOLERANCE = 24;
@@ -25,10 +25,11 @@ function columnShown(colour) {
 }
 
 // Polls read (the probe's colour, say), handing each value to look until it
-// returns true; fails with what look returned last.
-async function watch(page, read, look, what, tries = 150) {
+// returns true, for about ms (longer on a busy machine); fails with what look
+// returned last.
+async function watch(page, read, look, what, ms = 15000) {
   let verdict;
-  for (let i = 0; i < tries; i++) {
+  for (const end = Date.now() + budget(ms); verdict === undefined || Date.now() < end;) {
     verdict = look(await read());
     if (verdict === true) return;
     await page.waitForTimeout(100);
@@ -118,7 +119,7 @@ async function rest(page, colourAt, from) {
       still = 0;
     }
     return (column !== undefined && still >= 10) || `column ${column}, seen ${still} times more`;
-  }, 'the view comes to rest', 300);
+  }, 'the view comes to rest', 30000);
   return { column, turned };
 }
 test('Flash 9 inertia: a flick keeps turning, then slows to a stop', async () => {

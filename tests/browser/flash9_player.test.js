@@ -6,7 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const { runFixture, openMovie, drag, slotColour, slotShown, distance, decodePng } = require('./flash_harness');
+const { runFixture, openMovie, budget, drag, slotColour, slotShown, distance, decodePng } = require('./flash_harness');
 
 // The HTML5 page preferring its Flash fallback, with the default skin; 36
 // columns. Written once for the tests that only read it.
@@ -57,7 +57,7 @@ async function barWidth(page, box, x0, y = 120) {
 // Polls the bar's width until done accepts it; returns the last width.
 async function waitForBar(page, box, done, x0 = 160) {
   let width = await barWidth(page, box, x0);
-  for (let i = 0; i < 100 && !done(width); i++) {
+  for (const end = Date.now() + budget(20000); !done(width) && Date.now() < end;) {
     await page.waitForTimeout(200);
     width = await barWidth(page, box, x0);
   }
