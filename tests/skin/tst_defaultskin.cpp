@@ -81,9 +81,12 @@ void buildDefaultSkin(Skin &skin)
     label->text = QStringLiteral("Loading...");
     label->width = 200;
     label->height = 16;
+    // White on a dark band: readable over any picture or page colour.
     label->textcolor = QColor(255, 255, 255);
     label->borderwidth = 0;
-    label->backgroundenabled = false;
+    label->borderradius = 4;
+    label->backgroundcolor = QColor(0, 0, 0, 170);
+    label->backgroundenabled = true;
     auto *frame = add<SkinElementRectangle>(loading, QStringLiteral("loadingframe"), 0, 0, 20);
     frame->width = 200;
     frame->height = 12;
