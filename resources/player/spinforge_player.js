@@ -846,7 +846,9 @@
   };
 
   P.frameArrived = function (index) {
-    this.requestDraw();
+    // Another frame than the one in view changes nothing on screen once
+    // the view's own frame is drawn.
+    if (index === this.currentIndex() || this.shown !== this.currentIndex()) this.requestDraw();
     if (index === this.startIndex() && this.frames[index].status === STATUS_FAILED) {
       this.startFailed = true;
       this.dropPoster();
@@ -1619,19 +1621,22 @@
     s.addEventListener('contextmenu', function (e) {
       if (self.skinPress && self.skinPress.handed) e.preventDefault();
     });
-    s.addEventListener('keydown', function (e) {
-      if ((e.key !== 'Enter' && e.key !== ' ') || !e.target.closest('[role=button]')) return;
-      e.preventDefault();
-      e.stopPropagation();
-      var p = self.skinPress;
-      if (!e.repeat && !(p && !p.ending)) self.beginSkinPress(e.target, true, { key: e.key });
-    });
-    s.addEventListener('keyup', function (e) {
-      var p = self.skinPress;
-      if (p && p.key === e.key) self.endSkinPress(false);
-    });
-    s.addEventListener('focusout', function () {
-      if (self.skinPress && self.skinPress.key) self.endSkinPress(true);
+    // Keys also press the skin's hotspot markers.
+    [s, this.divHotspots].forEach(function (layer) {
+      layer.addEventListener('keydown', function (e) {
+        if ((e.key !== 'Enter' && e.key !== ' ') || !e.target.closest('[role=button]')) return;
+        e.preventDefault();
+        e.stopPropagation();
+        var p = self.skinPress;
+        if (!e.repeat && !(p && !p.ending)) self.beginSkinPress(e.target, true, { key: e.key });
+      });
+      layer.addEventListener('keyup', function (e) {
+        var p = self.skinPress;
+        if (p && p.key === e.key) self.endSkinPress(false);
+      });
+      layer.addEventListener('focusout', function () {
+        if (self.skinPress && self.skinPress.key) self.endSkinPress(true);
+      });
     });
   };
 
