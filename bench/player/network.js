@@ -10,7 +10,9 @@
 // Figures, from the start of navigation: "first" is the first picture shown
 // (the page's poster of the start view loaded or the player's first frame
 // drawn; the first <img> loaded), "all" is every view there (every frame of
-// the player decoded; every <img> loaded).
+// the player decoded; every <img> loaded). The machine's load average is
+// printed with each movie: on a busy machine the player's decoding waits,
+// and the plain page decodes nothing.
 //
 //   node bench/player/network.js [--build build] [--runs N] [--mbit 20] [--latency 40] [movie ...]
 'use strict';
@@ -111,7 +113,7 @@ async function measure(browser, address, prepare) {
   await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: LATENCY, downloadThroughput: bytes, uploadThroughput: bytes });
   await page.goto(address, { waitUntil: 'commit' });
   await page.waitForFunction(() => window.all, null, { timeout: 600000, polling: 50 });
-  const r = await page.evaluate(() => ({ first: window.first, all: window.all }));
+  const r = await page.evaluate(() => ({ first: window.first, all: window.all, drawn: window.drawn }));
   await context.close();
   return r;
 }
@@ -127,7 +129,10 @@ const measurePlayer = (browser, url) => measure(browser, url + '/index.html', as
     document.addEventListener('load', (e) => { if (e.target.classList && e.target.classList.contains('sf-poster')) shown(); }, true);
     const draw = CanvasRenderingContext2D.prototype.drawImage;
     CanvasRenderingContext2D.prototype.drawImage = function (...args) {
-      if (this.canvas.parentNode && this.canvas.parentNode.classList.contains('sf-viewer')) shown();
+      if (this.canvas.parentNode && this.canvas.parentNode.classList.contains('sf-viewer')) {
+        shown();
+        if (!window.drawn) window.drawn = performance.now();
+      }
       return draw.apply(this, args);
     };
     const watch = () => {
@@ -161,8 +166,9 @@ async function main() {
       return { label, first, all };
     };
     const p = row('<img> page', plain), q = row('player page', player);
-    console.log(`${name}: ${views} views, ${(bytes / 1048576).toFixed(1)} MB of pictures`);
+    console.log(`${name}: ${views} views, ${(bytes / 1048576).toFixed(1)} MB of pictures; load average ${os.loadavg()[0].toFixed(1)}`);
     for (const r of [p, q]) console.log(`  ${r.label.padEnd(12)} first ${String(Math.round(r.first)).padStart(6)} ms   all ${String(Math.round(r.all)).padStart(6)} ms`);
+    console.log(`  (the player's first frame drawn on its canvas: ${Math.round(median(player.map((r) => r.drawn)))} ms)`);
     console.log(`  player / <img>: first ${(q.first / p.first).toFixed(2)}x, all ${(q.all / p.all).toFixed(2)}x` +
       `   (runs: first ${player.map((r) => Math.round(r.first)).join(' ')} vs ${plain.map((r) => Math.round(r.first)).join(' ')};` +
       ` all ${player.map((r) => Math.round(r.all)).join(' ')} vs ${plain.map((r) => Math.round(r.all)).join(' ')})`);
