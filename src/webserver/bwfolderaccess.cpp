@@ -53,15 +53,14 @@ void BwFolderAccess::keepOnly(const QStringList &folders)
     }
 }
 
-BwFolderAccess::Result BwFolderAccess::open(const QString &folder, const QString &relative, int *descriptor,
+BwFolderAccess::Result BwFolderAccess::open(const QString &folder, const QByteArray &relative, int *descriptor,
                                             struct stat *status)
 {
     if (beneathWorks.load(std::memory_order_relaxed)) {
         const int folderFd = folderDescriptor(folder);
         if (folderFd < 0)
             return Result::Missing;
-        const QByteArray name = relative.isEmpty() ? QByteArray(".") : QFile::encodeName(relative);
-        const Result result = openBeneath(folderFd, name, descriptor, status);
+        const Result result = openBeneath(folderFd, relative.isEmpty() ? QByteArray(".") : relative, descriptor, status);
         // Outside: a link leads out, or merely names its target by an
         // absolute path; the real path tells which.
         if (result != Result::Outside)
@@ -132,12 +131,13 @@ BwFolderAccess::Result BwFolderAccess::openBeneath(int folder, const QByteArray 
 
 // The name resolved to its real path, which must lie in the folder's real
 // path; the file is then opened by that path, which holds no links.
-BwFolderAccess::Result BwFolderAccess::openChecked(const QString &folder, const QString &relative, int *descriptor,
+BwFolderAccess::Result BwFolderAccess::openChecked(const QString &folder, const QByteArray &relative, int *descriptor,
                                                    struct stat *status)
 {
-    const QString file = relative.isEmpty() ? folder
-                         : folder.endsWith(QLatin1Char('/')) ? folder + relative
-                                                             : folder + QLatin1Char('/') + relative;
+    const QString name = QFile::decodeName(relative);
+    const QString file = name.isEmpty() ? folder
+                         : folder.endsWith(QLatin1Char('/')) ? folder + name
+                                                             : folder + QLatin1Char('/') + name;
     const QFileInfo info(file);
     if (!info.exists())
         return Result::Missing;

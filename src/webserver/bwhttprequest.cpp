@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QUrl>
 
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -19,7 +20,7 @@ bool readNumber(const QByteArray &text, qint64 *value)
     return true;
 }
 
-bool isToken(const QByteArray &word)
+bool isToken(QByteArrayView word)
 {
     if (word.isEmpty())
         return false;
@@ -87,7 +88,7 @@ BwHttpRequestReader::Result BwHttpRequestReader::readLine(const char *text, qsiz
         return Result::Malformed;
     // Lines may end in a bare LF, as some clients send them.
     length -= length > 1 && text[length - 2] == '\r' ? 2 : 1;
-    const QByteArray line = QByteArray::fromRawData(text, length);
+    const QByteArrayView line(text, length);
     if (m_requestLine) {
         // Blank lines before the request line are skipped.
         if (line.isEmpty())
@@ -102,23 +103,24 @@ BwHttpRequestReader::Result BwHttpRequestReader::readLine(const char *text, qsiz
     const qsizetype colon = line.indexOf(':');
     if (colon <= 0)
         return Result::Incomplete;
-    const QByteArray name = line.left(colon).trimmed().toLower();
-    const QByteArray value = line.mid(colon + 1).trimmed();
+    const QByteArrayView name = line.first(colon).trimmed();
+    const QByteArrayView value = line.sliced(colon + 1).trimmed();
+    const auto is = [&name](const char *known) { return name.compare(known, Qt::CaseInsensitive) == 0; };
     // One host and one length only: two could be read differently by this
     // server and by a proxy in front of it.
-    if (name == "host") {
+    if (is("host")) {
         if (m_request.hasHost)
             return Result::Malformed;
         m_request.hasHost = true;
-        m_request.host = value;
-    } else if (name == "content-length") {
-        if (m_request.contentLength >= 0 || !readNumber(value, &m_request.contentLength))
+        m_request.host = value.toByteArray();
+    } else if (is("content-length")) {
+        if (m_request.contentLength >= 0 || !readNumber(value.toByteArray(), &m_request.contentLength))
             return Result::Malformed;
-    } else if (name == "connection") {
-        m_request.connection = value;
-    } else if (name == "range") {
-        m_request.range = value;
-    } else if (name == "transfer-encoding") {
+    } else if (is("connection")) {
+        m_request.connection = value.toByteArray();
+    } else if (is("range")) {
+        m_request.range = value.toByteArray();
+    } else if (is("transfer-encoding")) {
         m_request.chunked = true;
     }
     if (m_request.contentLength >= 0 && m_request.chunked)
@@ -126,34 +128,52 @@ BwHttpRequestReader::Result BwHttpRequestReader::readLine(const char *text, qsiz
     return Result::Incomplete;
 }
 
-bool BwHttpRequestReader::parseRequestLine(const QByteArray &line)
+bool BwHttpRequestReader::parseRequestLine(QByteArrayView line)
 {
-    const QList<QByteArray> words = line.simplified().split(' ');
-    if (words.size() < 2 || words.size() > 3 || !isToken(words.first()))
+    // Words between runs of white space.
+    QByteArrayView words[3];
+    int count = 0;
+    for (qsizetype i = 0; i < line.size();) {
+        if (std::isspace(uchar(line[i]))) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < line.size() && !std::isspace(uchar(line[end])))
+            ++end;
+        if (count == 3)
+            return false;
+        words[count++] = line.sliced(i, end - i);
+        i = end;
+    }
+    if (count < 2 || !isToken(words[0]))
         return false;
-    if (words.size() == 3 && !words.at(2).startsWith("HTTP/"))
+    if (count == 3 && !words[2].startsWith("HTTP/"))
         return false;
-    m_request.method = words.first();
-    if (words.size() == 3) {
-        const QByteArray version = words.at(2).mid(5);
+    m_request.method = words[0].toByteArray();
+    if (count == 3) {
+        const QByteArrayView version = words[2].sliced(5);
         m_request.version = version == "1.0" ? 10 : (version.startsWith("0.") ? 9 : 11);
     }
-    QByteArray target = words.at(1);
+    QByteArrayView target = words[1];
+    QByteArray absolute;
     if (target.startsWith("http://") || target.startsWith("https://")) {
         const QUrl url(QString::fromLatin1(target), QUrl::TolerantMode);
-        target = url.path(QUrl::FullyEncoded).toLatin1();
+        absolute = url.path(QUrl::FullyEncoded).toLatin1();
         if (url.hasQuery())
-            target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+            absolute += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+        target = absolute;
     }
     const qsizetype hash = target.indexOf('#');
     if (hash >= 0)
         target.truncate(hash);
     const qsizetype question = target.indexOf('?');
     if (question >= 0) {
-        m_request.query = QString::fromLatin1(target.mid(question + 1));
+        m_request.query = QString::fromLatin1(target.sliced(question + 1));
         target.truncate(question);
     }
-    m_request.path = QUrl::fromPercentEncoding(target);
+    m_request.path = target.contains('%') ? QUrl::fromPercentEncoding(target.toByteArray())
+                                          : QString::fromUtf8(target);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // One request head of the preview web server, as far as the server reads it.
@@ -48,7 +49,7 @@ public:
 
 private:
     Result readLine(const char *line, qsizetype length);
-    bool parseRequestLine(const QByteArray &line);
+    bool parseRequestLine(QByteArrayView line);
 
     BwHttpRequest m_request;
     qsizetype m_offset = 0;  // first byte not yet read as a line

@@ -26,6 +26,8 @@ constexpr int MaxEvents = 256;
 constexpr qint64 ListenPauseMs = 100;
 constexpr qint64 Never = std::numeric_limits<qint64>::max();
 constexpr quint64 NoIdle = std::numeric_limits<quint64>::max();
+// URL paths whose names are kept per thread (all are forgotten beyond it).
+constexpr qsizetype MaxFolderNames = 4096;
 // Answer buffers larger than this are not kept for the next answer.
 constexpr qsizetype MaxSpareBuffer = 256 * 1024;
 
@@ -124,11 +126,26 @@ const QMap<QString, QSharedPointer<const ZipFile>> &BwWebCientThread::packages()
     return m_packages;
 }
 
+const BwFolderName *BwWebCientThread::folderName(const QString &path)
+{
+    refreshRegistry();
+    const auto it = m_folderNames.constFind(path);
+    return it == m_folderNames.cend() ? nullptr : &*it;
+}
+
+const BwFolderName &BwWebCientThread::rememberFolderName(const QString &path, BwFolderName name)
+{
+    if (m_folderNames.size() >= MaxFolderNames)
+        m_folderNames.clear();
+    return *m_folderNames.insert(path, std::move(name));
+}
+
 void BwWebCientThread::refreshRegistry()
 {
     if (m_server->registryVersion() == m_registryVersion)
         return;
     m_server->copyRegistry(&m_prefixes, &m_packages, &m_registryVersion);
+    m_folderNames.clear();
     QStringList folders;
     for (const QString &path : std::as_const(m_prefixes))
         folders.append(QDir::cleanPath(path));

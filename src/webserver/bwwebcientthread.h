@@ -4,6 +4,7 @@
 #include "webserver/bwwebconnection.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QMap>
 #include <QSharedPointer>
 #include <QThread>
@@ -54,6 +55,10 @@ public:
     // The registries as last copied from the server.
     const QMap<QString, QString> &prefixes();
     const QMap<QString, QSharedPointer<const ZipFile>> &packages();
+    // What a URL path in a registered folder names, as worked out before;
+    // null while the path has not been seen since the registries changed.
+    const BwFolderName *folderName(const QString &path);
+    const BwFolderName &rememberFolderName(const QString &path, BwFolderName name);
     // A buffer to read into, of at least ReadSize bytes.
     char *readBuffer() { return m_read.data(); }
     // An empty buffer for an answer, given back once it is sent.
@@ -111,6 +116,7 @@ private:
     BwFolderAccess m_folders;
     QMap<QString, QString> m_prefixes;
     QMap<QString, QSharedPointer<const ZipFile>> m_packages;
+    QHash<QString, BwFolderName> m_folderNames;
     quint64 m_registryVersion = 0;
     QByteArray m_read;
     QByteArray m_spare;

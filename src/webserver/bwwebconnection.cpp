@@ -6,6 +6,7 @@
 #include "webserver/bwwebcientthread.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QIODevice>
@@ -352,6 +353,10 @@ bool BwWebConnection::callHooks(BwWebCientThread &thread, bool post, const QStri
 
 void BwWebConnection::sendFile(BwWebCientThread &thread, const QString &path, const QByteArray &range)
 {
+    if (const BwFolderName *known = thread.folderName(path)) {
+        sendFolderFile(thread, path, *known, range);
+        return;
+    }
     BwHttpServer &server = thread.server();
     const bool logging = server.isLogging();
     const qsizetype slash = path.indexOf(QLatin1Char('/'), 1);
@@ -381,76 +386,70 @@ void BwWebConnection::sendFile(BwWebCientThread &thread, const QString &path, co
             return;
         }
         m_package = package;
-        sendContent(thread, std::move(member), rest, range);
+        m_device = std::move(member);
+        sendBody(thread, m_device->size(), server.mimeType(rest), false, range);
         return;
     }
 
     const QString base = thread.prefixes().value(prefix);
-    const auto forbidden = [&] {
-        if (logging)
-            log(thread, peer() + QLatin1String(" - GET ") + rest + QLatin1String(" not found"));
-    };
-    const auto notFound = [&] {
-        if (logging)
-            log(thread, peer() + QLatin1String(" - GET ") + path + QLatin1String(" not found"));
-        sendNotFound(thread, rest);
-    };
     if (base.isEmpty()) {
-        forbidden();
+        logForbidden(thread, path);
         sendForbidden(thread, prefix);
         return;
     }
     if (rest.contains(QChar(0))) {
-        notFound();
+        logNotFound(thread, path);
+        sendNotFound(thread, rest);
         return;
     }
-    const QString cleanBase = QDir::cleanPath(base);
+    const QString folder = QDir::cleanPath(base);
     const QString file = QDir::cleanPath(rest.startsWith(QLatin1Char('/')) ? rest
-                                                                           : cleanBase + QLatin1Char('/') + rest);
-    qCDebug(lcWebServer) << "file" << file << "base" << cleanBase;
-    if (!BwFolderAccess::isBelow(file, cleanBase)) {
-        forbidden();
+                                                                           : folder + QLatin1Char('/') + rest);
+    qCDebug(lcWebServer) << "file" << file << "base" << folder;
+    if (!BwFolderAccess::isBelow(file, folder)) {
+        logForbidden(thread, path);
         sendForbidden(thread, QString());
         return;
     }
-    const QString relative = file.size() == cleanBase.size()
+    const QString relative = file.size() == folder.size()
                                  ? QString()
-                                 : file.mid(cleanBase == QLatin1String("/") ? 1 : cleanBase.size() + 1);
+                                 : file.mid(folder == QLatin1String("/") ? 1 : folder.size() + 1);
+    const BwFolderName &name = thread.rememberFolderName(
+        path, {folder, file, QFile::encodeName(relative), server.mimeType(file)});
+    sendFolderFile(thread, path, name, range);
+}
+
+void BwWebConnection::sendFolderFile(BwWebCientThread &thread, const QString &path,
+                                     const BwFolderName &name, const QByteArray &range)
+{
     int descriptor = -1;
     struct stat status;
-    switch (thread.folders().open(cleanBase, relative, &descriptor, &status)) {
+    switch (thread.folders().open(name.folder, name.relative, &descriptor, &status)) {
     case BwFolderAccess::Result::Outside:
         // Symbolic links must not lead out of the folder either.
-        forbidden();
+        logForbidden(thread, path);
         sendForbidden(thread, QString());
         return;
     case BwFolderAccess::Result::Folder:
-        sendPage(thread, BwIndexPage::createIndexPage(path, file, QMap<QString, QString>()));
+        sendPage(thread, BwIndexPage::createIndexPage(path, name.file, QMap<QString, QString>()));
         return;
     case BwFolderAccess::Result::Missing:
-        notFound();
+        logNotFound(thread, path);
+        sendNotFound(thread, path.mid(path.indexOf(QLatin1Char('/'), 1) + 1));
         return;
     case BwFolderAccess::Result::File:
         break;
     }
-    if (logging)
-        log(thread, peer() + QLatin1String(" - GET ") + path + QLatin1String(" --> ") + file);
+    if (thread.server().isLogging())
+        log(thread, peer() + QLatin1String(" - GET ") + path + QLatin1String(" --> ") + name.file);
     m_file = descriptor;
-    sendBody(thread, status.st_size, file, true, range);
-}
-
-void BwWebConnection::sendContent(BwWebCientThread &thread, std::unique_ptr<QIODevice> source, const QString &name,
-                                  const QByteArray &rangeHeader)
-{
-    m_device = std::move(source);
-    sendBody(thread, m_device->size(), name, false, rangeHeader);
+    sendBody(thread, status.st_size, name.type, true, range);
 }
 
 // The answer of the open file or package member, whole or the range asked.
-void BwWebConnection::sendBody(BwWebCientThread &thread, qint64 size, const QString &name, bool htmlCharset,
+void BwWebConnection::sendBody(BwWebCientThread &thread, qint64 size, const QByteArray &type, bool htmlCharset,
                                const QByteArray &rangeHeader)
 {
-    const QByteArray type = thread.server().mimeType(name);
     const BwByteRange range = rangeHeader.isEmpty() ? BwByteRange() : BwByteRange::parse(rangeHeader, size);
     if (range.kind == BwByteRange::Unsatisfiable) {
         beginAnswer(thread, "416 Range Not Satisfiable");
@@ -464,10 +463,13 @@ void BwWebConnection::sendBody(BwWebCientThread &thread, qint64 size, const QStr
     const bool partial = range.kind == BwByteRange::Partial;
     beginAnswer(thread, partial ? "206 Partial Content" : "200 Ok");
     appendDefaultHeader(type.startsWith("image"));
-    if (htmlCharset && type == "text/html")
+    if (htmlCharset && type == "text/html") {
         m_out += HtmlType;
-    else
-        m_out += "Content-Type: " + (type.isEmpty() ? QByteArray("application/octet-stream") : type) + "\r\n";
+    } else {
+        m_out += "Content-Type: ";
+        m_out += type.isEmpty() ? QByteArrayView("application/octet-stream") : QByteArrayView(type);
+        m_out += "\r\n";
+    }
     qint64 length = size;
     if (partial) {
         length = range.end - range.start + 1;
@@ -685,6 +687,20 @@ void BwWebConnection::endAnswer(BwWebCientThread &thread)
 void BwWebConnection::log(BwWebCientThread &thread, const QString &text)
 {
     thread.server().log(text);
+}
+
+// A path that leads out of the registered folders (or to none).
+void BwWebConnection::logForbidden(BwWebCientThread &thread, const QString &path)
+{
+    if (thread.server().isLogging())
+        log(thread, peer() + QLatin1String(" - GET ") + path.mid(path.indexOf(QLatin1Char('/'), 1) + 1)
+                        + QLatin1String(" not found"));
+}
+
+void BwWebConnection::logNotFound(BwWebCientThread &thread, const QString &path)
+{
+    if (thread.server().isLogging())
+        log(thread, peer() + QLatin1String(" - GET ") + path + QLatin1String(" not found"));
 }
 
 QString BwWebConnection::peer() const

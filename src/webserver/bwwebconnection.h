@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 
 class BwWebCientThread;
+struct BwFolderName;
 class QIODevice;
 class ZipFile;
 
@@ -68,9 +69,9 @@ private:
     Outcome answerRequest(BwWebCientThread &thread, const char *data, qsizetype available, qsizetype *used);
     bool callHooks(BwWebCientThread &thread, bool post, const QString &path, const QMap<QString, QString> &params);
     void sendFile(BwWebCientThread &thread, const QString &path, const QByteArray &range);
-    void sendContent(BwWebCientThread &thread, std::unique_ptr<QIODevice> source, const QString &name,
-                     const QByteArray &rangeHeader);
-    void sendBody(BwWebCientThread &thread, qint64 size, const QString &name, bool htmlCharset,
+    void sendFolderFile(BwWebCientThread &thread, const QString &path, const BwFolderName &name,
+                        const QByteArray &range);
+    void sendBody(BwWebCientThread &thread, qint64 size, const QByteArray &type, bool htmlCharset,
                   const QByteArray &rangeHeader);
     void beginAnswer(BwWebCientThread &thread, const char *status);
     void appendDefaultHeader(bool cacheable);
@@ -90,6 +91,8 @@ private:
     void dropBody();
     void endAnswer(BwWebCientThread &thread);
     void log(BwWebCientThread &thread, const QString &text);
+    void logForbidden(BwWebCientThread &thread, const QString &path);
+    void logNotFound(BwWebCientThread &thread, const QString &path);
     QString peer() const;
 
     int m_descriptor;
