@@ -7,8 +7,11 @@
 #  1. wrk for DURATION on a small file (about 900 bytes) and a 1 MB file,
 #     connections kept alive and closed after every answer, 64 and 512 of
 #     them; the sides take turns (the order changes every round) for ROUNDS
-#     rounds. Medians of requests/s and of wrk's 99th latency percentile,
-#     with the ratios server / nginx, and failed requests.
+#     rounds. Medians of requests/s, of wrk's 99th latency percentile and
+#     of the processor time each side spent per request (user + system, of
+#     all its threads or worker processes: it depends far less on the load
+#     of the machine than the rates do), with the ratios server / nginx, and
+#     failed requests.
 #  2. System calls per request of each side (strace -c -f over a short wrk
 #     run of 64 connections on the small file), threads after the load, and
 #     the server's memory before and after the load rounds.
@@ -111,6 +114,10 @@ taskset -c "$SERVER_CPUS" nginx -p "$WORK/nginx" -c "$WORK/nginx/nginx.conf" &
 NGINX_PID=$!
 for _ in $(seq 50); do curl -sf -o /dev/null "http://127.0.0.1:$NGINX_KEEP_PORT/small.html" && break; sleep 0.1; done
 nginx_pids() { echo "$NGINX_PID $(pgrep -P "$NGINX_PID" | tr '\n' ' ')"; }
+side_pids() { if [ "$1" = ours ]; then echo "$SERVER_PID"; else nginx_pids; fi; }
+# Processor time of the processes, in clock ticks.
+cpu_ticks() { local sum=0 p; for p in "$@"; do sum=$((sum + $(sed 's/.*) //' "/proc/$p/stat" | awk '{ print $12 + $13 }'))); done; echo $sum; }
+TICK_US=$(( 1000000 / $(getconf CLK_TCK) ))
 
 url() { # side mode file
     if [ "$1" = ours ]; then echo "http://127.0.0.1:$PORT/$PREFIX/$3";
@@ -153,8 +160,10 @@ for round in $(seq "$ROUNDS"); do
             for file in small.html big.bin; do
                 if [ $((round % 2)) = 1 ]; then order="ours nginx"; else order="nginx ours"; fi
                 for side in $order; do
-                    read -r rate p99 failed _ < <(load "$(url $side $mode $file)" "$mode" "$connections" "$DURATION")
-                    echo "$side $connections $mode $file $rate $p99 $failed" >> "$WORK/results"
+                    before=$(cpu_ticks $(side_pids $side))
+                    read -r rate p99 failed requests < <(load "$(url $side $mode $file)" "$mode" "$connections" "$DURATION")
+                    cpu=$(( ($(cpu_ticks $(side_pids $side)) - before) * TICK_US ))
+                    echo "$side $connections $mode $file $rate $p99 $failed $(awk -v c=$cpu -v r="$requests" 'BEGIN { printf "%.1f", (r > 0 ? c / r : 0) }')" >> "$WORK/results"
                 done
             done
         done
@@ -252,7 +261,8 @@ read -r NGINX_ASKED_S NGINX_ASKED_KB NGINX_ASKED_ANSWER < <(idle_round "$NGINX_K
 
 echo "servers on cpus $SERVER_CPUS (nginx $(nginx -v 2>&1 | cut -d/ -f2), $SERVER_CORES workers), wrk on cpus $LOAD_CPUS ($THREADS threads)"
 echo "medians of $ROUNDS rounds of $DURATION, the sides taking turns; load average $LOAD_START at the start, $LOAD_END at the end"
-printf '%-5s %-10s %-10s %10s %10s %6s %9s %9s %6s\n' conns file keep-alive "ours req/s" "nginx req/s" ratio "ours p99" "nginx p99" ratio
+printf '%-5s %-10s %-10s %10s %10s %6s %9s %9s %6s %8s %8s %6s\n' conns file keep-alive "ours req/s" "nginx req/s" ratio \
+    "ours p99" "nginx p99" ratio "ours cpu" "nginx cpu" ratio
 BELOW=()
 for connections in $CONNECTIONS; do
     for mode in keep close; do
@@ -261,17 +271,20 @@ for connections in $CONNECTIONS; do
             theirs=$(field nginx "$connections" "$mode" "$file" 5 | median)
             ours_p99=$(field ours "$connections" "$mode" "$file" 6 | median)
             theirs_p99=$(field nginx "$connections" "$mode" "$file" 6 | median)
+            ours_cpu=$(field ours "$connections" "$mode" "$file" 8 | median)
+            theirs_cpu=$(field nginx "$connections" "$mode" "$file" 8 | median)
             rate_ratio=$(ratio "$ours" "$theirs")
             p99_ratio=$(ratio "$ours_p99" "$theirs_p99")
-            printf '%-5s %-10s %-10s %10.0f %10.0f %6s %7.2fms %7.2fms %6s\n' "$connections" "$file" \
+            printf '%-5s %-10s %-10s %10.0f %10.0f %6s %7.2fms %7.2fms %6s %6.1fus %6.1fus %6s\n' "$connections" "$file" \
                 "$([ "$mode" = keep ] && echo on || echo off)" "$ours" "$theirs" "$rate_ratio" \
-                "$ours_p99" "$theirs_p99" "$p99_ratio"
+                "$ours_p99" "$theirs_p99" "$p99_ratio" "$ours_cpu" "$theirs_cpu" "$(ratio "$ours_cpu" "$theirs_cpu")"
             awk -v r="$rate_ratio" 'BEGIN { exit !(r < 0.8) }' && BELOW+=("$connections $file keep-alive $mode: rate $rate_ratio x nginx")
             awk -v r="$p99_ratio" 'BEGIN { exit !(r > 3) }' && BELOW+=("$connections $file keep-alive $mode: p99 $p99_ratio x nginx")
         done
     done
 done
-echo "ratio = server / nginx (rates: higher is better; p99: lower is better); each run's req/s:"
+echo "ratio = server / nginx (rates: higher is better; p99 and processor time per request: lower is better);"
+echo "each run's req/s:"
 for connections in $CONNECTIONS; do
     for mode in keep close; do
         for file in small.html big.bin; do
