@@ -219,6 +219,7 @@ private slots:
     void folderChanges();
     void threadsBoundedByCores();
     void manyPipelinedRequests();
+    void logLines();
 
 private:
     QString registerPackage(const QString &name, const QStringList &members);
@@ -973,6 +974,27 @@ void TestBwHttpServer::manyPipelinedRequests()
         return got;
     }));
     QCOMPARE(bodies, expected);
+}
+
+// Each served file, missing file, path out of the folders and unanswered
+// POST is logged (the same for a path served before).
+void TestBwHttpServer::logLines()
+{
+    QStringList lines;
+    const QMetaObject::Connection logging =
+        connect(m_server, &BwHttpServer::logMsg, this, [&lines](const QString &line) { lines.append(line); });
+    const QByteArray file = "GET /" + m_folderPrefix.toLatin1() + "/";
+    const QByteArrayList requests = {file + "pic.JPG", file + "pic.JPG", file + "nope.txt",
+                                     file + "../outside/secret.txt", file + "leak.txt", "GET /zzzzzzzz/x",
+                                     "POST /no/x", file + "list/"};
+    for (const QByteArray &request : requests)
+        QVERIFY(parseReply(exchange(m_port, request + " HTTP/1.0\r\nContent-Length: 0\r\n\r\n")).status > 0);
+    const QString served = "127.0.0.1 - GET /" + m_folderPrefix + "/pic.JPG --> " + QDir::cleanPath(m_site) + "/pic.JPG";
+    QTRY_COMPARE(lines, (QStringList{served, served, "127.0.0.1 - GET /" + m_folderPrefix + "/nope.txt not found",
+                                     "127.0.0.1 - GET ../outside/secret.txt not found",
+                                     "127.0.0.1 - GET leak.txt not found", "127.0.0.1 - GET x not found",
+                                     "127.0.0.1 - POST /no/x not found"}));
+    disconnect(logging);
 }
 
 QTEST_GUILESS_MAIN(TestBwHttpServer)
