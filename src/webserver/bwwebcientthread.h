@@ -66,6 +66,7 @@ public:
     void giveBuffer(QByteArray &&buffer);
     static constexpr qsizetype ReadSize = 64 * 1024;
 
+    // Milliseconds on a monotonic clock, as steps and deadlines take them.
     static qint64 now();
 
 protected:
