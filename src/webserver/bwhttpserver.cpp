@@ -265,10 +265,26 @@ bool BwHttpServer::isLogging() const
 void BwHttpServer::setMaxConnections(int count)
 {
     m_maxConnections.store(qMax(1, count));
-    // Raised: connections in line go on now.
+    // Raised: connections in line try again.
     std::lock_guard lock(m_waitMutex);
-    while (!m_waiting.isEmpty() && takeFreeSlot())
-        nextThread()->adopt(dequeueLocked(), true);
+    while (!m_waiting.isEmpty())
+        nextThread()->adopt(dequeueLocked());
+}
+
+int BwHttpServer::activeConnections() const
+{
+    int count = 0;
+    for (const BwWebCientThread *thread : m_threads)
+        count += thread->activeCount();
+    return count;
+}
+
+int BwHttpServer::idleConnections() const
+{
+    int count = 0;
+    for (const BwWebCientThread *thread : m_threads)
+        count += thread->idleCount();
+    return count;
 }
 
 void BwHttpServer::setMaxIdleConnections(int count)
@@ -293,14 +309,15 @@ void BwHttpServer::setRequestTimeout(int ms)
 int BwHttpServer::idleLimitMs() const
 {
     const int timeout = m_idleTimeout.load(std::memory_order_relaxed);
-    return m_idle.load(std::memory_order_relaxed) * 2 >= m_maxIdle.load(std::memory_order_relaxed)
-               ? qMin(timeout, ShortIdleMs)
-               : timeout;
+    return idleConnections() * 2 >= m_maxIdle.load(std::memory_order_relaxed) ? qMin(timeout, ShortIdleMs) : timeout;
 }
 
+// Counts of other threads are looked at only by a thread that holds more
+// than its share: while none does, all together hold no more than allowed.
 void BwHttpServer::idleAdded(BwWebCientThread *caller)
 {
-    if (m_idle.fetch_add(1, std::memory_order_relaxed) + 1 > m_maxIdle.load(std::memory_order_relaxed))
+    const int maxIdle = m_maxIdle.load(std::memory_order_relaxed);
+    if (caller->idleCount() > maxIdle / int(m_threads.size()) && idleConnections() > maxIdle)
         makeIdleRoom(caller);
 }
 
@@ -308,7 +325,7 @@ void BwHttpServer::idleAdded(BwWebCientThread *caller)
 // caller's own, or the thread that holds it is asked (and looks again).
 void BwHttpServer::makeIdleRoom(BwWebCientThread *caller)
 {
-    while (m_idle.load(std::memory_order_relaxed) > m_maxIdle.load(std::memory_order_relaxed)) {
+    while (idleConnections() > m_maxIdle.load(std::memory_order_relaxed)) {
         BwWebCientThread *oldest = caller;
         for (BwWebCientThread *thread : m_threads) {
             if (thread->oldestIdle() < oldest->oldestIdle())
@@ -323,22 +340,25 @@ void BwHttpServer::makeIdleRoom(BwWebCientThread *caller)
     }
 }
 
-bool BwHttpServer::acquireSlot()
+bool BwHttpServer::acquireSlot(BwWebCientThread *thread)
 {
     // Connections in line come first.
     if (m_waitingCount.load() > 0)
         return false;
-    return takeFreeSlot();
+    // Within its share a thread need not look at the others.
+    if (thread->activeCount() < m_maxConnections.load() / int(m_threads.size())) {
+        thread->addSlot();
+        return true;
+    }
+    return takeFreeSlot(thread);
 }
 
-bool BwHttpServer::takeFreeSlot()
+bool BwHttpServer::takeFreeSlot(BwWebCientThread *thread)
 {
-    int active = m_active.load();
-    while (active < m_maxConnections.load()) {
-        if (m_active.compare_exchange_weak(active, active + 1))
-            return true;
-    }
-    return false;
+    if (activeConnections() >= m_maxConnections.load())
+        return false;
+    thread->addSlot();
+    return true;
 }
 
 BwWebConnection *BwHttpServer::dequeueLocked()
@@ -348,24 +368,26 @@ BwWebConnection *BwHttpServer::dequeueLocked()
     return connection;
 }
 
-BwWebConnection *BwHttpServer::releaseSlot()
+// The thread's count and the length of the line are both written before the
+// other is read (sequentially consistent), so a slot given back while a
+// connection is put in line is taken by one of the two.
+BwWebConnection *BwHttpServer::releaseSlot(BwWebCientThread *thread)
 {
     if (m_waitingCount.load() > 0) {
         std::lock_guard lock(m_waitMutex);
         if (!m_waiting.isEmpty())
             return dequeueLocked(); // the slot passes on
     }
-    m_active.fetch_sub(1);
-    // One put in line just now, while no slot was free, goes on.
+    thread->removeSlot();
     if (m_waitingCount.load() > 0) {
         std::lock_guard lock(m_waitMutex);
-        if (!m_waiting.isEmpty() && takeFreeSlot())
+        if (!m_waiting.isEmpty() && takeFreeSlot(thread))
             return dequeueLocked();
     }
     return nullptr;
 }
 
-BwWebConnection *BwHttpServer::enqueue(BwWebConnection *connection)
+BwWebConnection *BwHttpServer::enqueue(BwWebCientThread *thread, BwWebConnection *connection)
 {
     std::lock_guard lock(m_waitMutex);
     if (m_stopping.load()) {
@@ -374,8 +396,7 @@ BwWebConnection *BwHttpServer::enqueue(BwWebConnection *connection)
     }
     m_waiting.enqueue(connection);
     m_waitingCount.store(int(m_waiting.size()));
-    // A slot freed while this one was put in line is taken now.
-    return takeFreeSlot() ? dequeueLocked() : nullptr;
+    return takeFreeSlot(thread) ? dequeueLocked() : nullptr;
 }
 
 void BwHttpServer::incomingConnection(qintptr socketDescriptor)
@@ -383,7 +404,7 @@ void BwHttpServer::incomingConnection(qintptr socketDescriptor)
     sockaddr_storage peer = {};
     socklen_t length = sizeof peer;
     ::getpeername(int(socketDescriptor), reinterpret_cast<sockaddr *>(&peer), &length);
-    nextThread()->adopt(new BwWebConnection(int(socketDescriptor), peer), false);
+    nextThread()->adopt(new BwWebConnection(int(socketDescriptor), peer));
 }
 
 void BwHttpServer::addMimeTypes()

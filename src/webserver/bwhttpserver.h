@@ -71,15 +71,16 @@ public:
     int servingThreads() const { return int(m_threads.size()); }
 
     // Connections with a request in progress (from its first byte until its
-    // answer has left); further ones with a request wait in turn.
+    // answer has left); further ones with a request wait in turn. (Threads
+    // taking the last slots at the same moment may each get one.)
     int maxConnections() const { return m_maxConnections.load(); }
     void setMaxConnections(int count);
-    int activeConnections() const { return m_active.load(); }
+    int activeConnections() const;
 
     // Connections waiting for a request: at most maxIdleConnections (the
     // oldest is closed to make room), each for at most idleTimeout ms (less
     // once half of the room is taken).
-    int idleConnections() const { return m_idle.load(); }
+    int idleConnections() const;
     int maxIdleConnections() const { return m_maxIdle.load(); }
     void setMaxIdleConnections(int count);
     int idleTimeout() const { return m_idleTimeout.load(); }
@@ -116,21 +117,23 @@ private:
     void copyRegistry(QMap<QString, QString> *prefixes, QMap<QString, QSharedPointer<const ZipFile>> *packages,
                       quint64 *version) const;
 
-    // Request slots: true when the connection may go on with its request.
-    bool acquireSlot();
-    // Gives a slot back; returns a waiting connection that takes it over.
-    BwWebConnection *releaseSlot();
+    // Request slots, counted by the thread whose connections hold them:
+    // true when a connection of thread may go on with its request.
+    bool acquireSlot(BwWebCientThread *thread);
+    // A connection of thread gives its slot back; returns a waiting
+    // connection that takes it over on that thread.
+    BwWebConnection *releaseSlot(BwWebCientThread *thread);
     // A connection with a request but no slot waits in line; returns one
-    // from the line that may go on after all (a slot came free meanwhile).
-    BwWebConnection *enqueue(BwWebConnection *connection);
-    bool takeFreeSlot();
+    // from the line that may go on after all on thread (a slot came free
+    // meanwhile).
+    BwWebConnection *enqueue(BwWebCientThread *thread, BwWebConnection *connection);
+    bool takeFreeSlot(BwWebCientThread *thread);
     BwWebConnection *dequeueLocked();
 
-    // Idle accounting of the threads; makeIdleRoom closes the oldest idle
-    // connections of all threads while there are too many.
+    // A thread holds one more idle connection; makeIdleRoom closes the
+    // oldest idle connections of all threads while there are too many.
     void idleAdded(BwWebCientThread *caller);
     void makeIdleRoom(BwWebCientThread *caller);
-    void idleRemoved() { m_idle.fetch_sub(1, std::memory_order_relaxed); }
     int idleLimitMs() const;
 
     // accept() on the listening socket, or -1.
@@ -163,9 +166,6 @@ private:
     std::atomic<int> m_idleTimeout{30000};
     std::atomic<int> m_maxIdle{1024};
     std::atomic<int> m_maxConnections{256};
-    std::atomic<int> m_active{0};
-    std::atomic<int> m_idle{0};
-    std::atomic<quint64> m_idleSequence{0}; // orders idle connections by age
 
     // std locks, which ThreadSanitizer sees (it does not see Qt's).
     std::mutex m_waitMutex; // guards m_waiting

@@ -66,17 +66,21 @@ BwWebCientThread::~BwWebCientThread()
     wait();
     // What run() did happened before (a hand-over ThreadSanitizer sees).
     [[maybe_unused]] const bool ended = m_ended.load(std::memory_order_acquire);
-    for (const auto &[connection, hasSlot] : m_inbox)
-        delete connection;
+    qDeleteAll(m_inbox);
     ::close(m_wakeFd);
     ::close(m_epoll);
 }
 
 qint64 BwWebCientThread::now()
 {
+    return qint64(nowNs() / 1000000);
+}
+
+quint64 BwWebCientThread::nowNs()
+{
     timespec time;
     ::clock_gettime(CLOCK_MONOTONIC, &time);
-    return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+    return quint64(time.tv_sec) * 1000000000 + quint64(time.tv_nsec);
 }
 
 void BwWebCientThread::watchListener(int descriptor)
@@ -93,11 +97,11 @@ void BwWebCientThread::unwatchListener(int descriptor)
     ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, descriptor, nullptr);
 }
 
-void BwWebCientThread::adopt(BwWebConnection *connection, bool hasSlot)
+void BwWebCientThread::adopt(BwWebConnection *connection)
 {
     {
         std::lock_guard lock(m_inboxMutex);
-        m_inbox.emplace_back(connection, hasSlot);
+        m_inbox.push_back(connection);
     }
     wake();
 }
@@ -248,7 +252,7 @@ void BwWebCientThread::accept(qint64 time)
         auto *connection = new BwWebConnection(descriptor, peer);
         BwWebCientThread *least = m_server->leastBusyThread(this);
         if (least != this)
-            least->adopt(connection, false);
+            least->adopt(connection);
         else
             take(connection, time);
         return;
@@ -273,7 +277,7 @@ void BwWebCientThread::accept(qint64 time)
 void BwWebCientThread::take(BwWebConnection *connection, qint64 time)
 {
     m_connections.fetch_add(1, std::memory_order_relaxed);
-    if (!connection->m_hasSlot && !m_server->acquireSlot()) {
+    if (!m_server->acquireSlot(this)) {
         place(connection, BwWebConnection::Wait::Request, time);
         return;
     }
@@ -296,13 +300,13 @@ void BwWebCientThread::handle(BwWebConnection *connection, quint32 events, qint6
 {
     if (connection->m_isIdle) {
         leaveIdle(connection);
-        if (!m_server->acquireSlot()) {
+        if (!m_server->acquireSlot(this)) {
             // Waits in line, unwatched; its request stays with the system.
             ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, connection->descriptor(), nullptr);
             connection->m_registered = false;
             connection->m_interest = 0;
             m_connections.fetch_sub(1, std::memory_order_relaxed);
-            if (BwWebConnection *next = m_server->enqueue(connection))
+            if (BwWebConnection *next = m_server->enqueue(this, connection))
                 m_starting.push_back(next);
             return;
         }
@@ -337,8 +341,9 @@ void BwWebCientThread::place(BwWebConnection *connection, BwWebConnection::Wait 
             unlink(m_busy, connection);
         connection->m_isIdle = true;
         connection->m_idleSince = time;
-        connection->m_idleOrder = m_server->m_idleSequence.fetch_add(1, std::memory_order_relaxed);
+        connection->m_idleOrder = nowNs();
         link(m_idle, connection);
+        m_idleCount.store(m_idleCount.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
         publishOldestIdle();
         m_server->idleAdded(this);
         return;
@@ -355,7 +360,7 @@ void BwWebCientThread::release(BwWebConnection *connection)
     if (!connection->m_hasSlot)
         return;
     connection->m_hasSlot = false;
-    if (BwWebConnection *next = m_server->releaseSlot())
+    if (BwWebConnection *next = m_server->releaseSlot(this))
         m_starting.push_back(next);
 }
 
@@ -417,7 +422,7 @@ void BwWebCientThread::leaveIdle(BwWebConnection *connection)
 {
     unlink(m_idle, connection);
     connection->m_isIdle = false;
-    m_server->idleRemoved();
+    m_idleCount.store(m_idleCount.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
     publishOldestIdle();
 }
 
@@ -436,15 +441,13 @@ bool BwWebCientThread::closeOldestIdle()
 
 void BwWebCientThread::takeInbox(qint64 time)
 {
-    std::vector<std::pair<BwWebConnection *, bool>> inbox;
+    std::vector<BwWebConnection *> inbox;
     {
         std::lock_guard lock(m_inboxMutex);
         inbox.swap(m_inbox);
     }
-    for (const auto &[connection, hasSlot] : inbox) {
-        connection->m_hasSlot = hasSlot;
+    for (BwWebConnection *connection : inbox)
         take(connection, time);
-    }
 }
 
 void BwWebCientThread::checkDeadlines(qint64 time)

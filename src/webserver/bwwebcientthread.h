@@ -34,20 +34,26 @@ public:
     // From any thread.
     void watchListener(int descriptor);
     void unwatchListener(int descriptor);
-    // Hands over a connection: a new one, or one that waited for a slot
-    // (hasSlot: the slot came with it).
-    void adopt(BwWebConnection *connection, bool hasSlot);
+    // Hands over a connection without a slot: a new one, or one that waited
+    // for a slot and tries again.
+    void adopt(BwWebConnection *connection);
     // Asks the thread to see that the server holds no more idle connections
     // than it may.
     void requestIdleRoom();
     // On this thread: closes its oldest idle connection; false when none waits.
     bool closeOldestIdle();
     void wake();
-    // The place in the server's order of idle connections of the one this
-    // thread holds longest (max when none waits).
+    // When the idle connection this thread holds longest began to wait, in
+    // ns on the monotonic clock (max when none waits).
     quint64 oldestIdle() const { return m_oldestIdle.load(std::memory_order_relaxed); }
-    // Connections this thread holds.
+    // Connections this thread holds: all of them, those with a request slot,
+    // and those waiting for a request. Written by this thread only.
     int connectionCount() const { return m_connections.load(std::memory_order_relaxed); }
+    int activeCount() const { return m_active.load(); }
+    int idleCount() const { return m_idleCount.load(std::memory_order_relaxed); }
+    // On this thread: a slot taken or given back by one of its connections.
+    void addSlot() { m_active.store(m_active.load(std::memory_order_relaxed) + 1); }
+    void removeSlot() { m_active.store(m_active.load(std::memory_order_relaxed) - 1); }
 
     // For the connections, on this thread.
     BwHttpServer &server() { return *m_server; }
@@ -68,6 +74,7 @@ public:
 
     // Milliseconds on a monotonic clock, as steps and deadlines take them.
     static qint64 now();
+    static quint64 nowNs();
 
 protected:
     void run() override;
@@ -108,9 +115,11 @@ private:
     std::vector<BwWebConnection *> m_starting; // took over a slot, to be stepped next
     std::atomic<quint64> m_oldestIdle;
     std::atomic<int> m_connections{0};
+    std::atomic<int> m_active{0};
+    std::atomic<int> m_idleCount{0};
 
     std::mutex m_inboxMutex;
-    std::vector<std::pair<BwWebConnection *, bool>> m_inbox;
+    std::vector<BwWebConnection *> m_inbox;
     std::atomic<bool> m_idleRoomAsked{false};
     std::atomic<bool> m_ended{false};
 

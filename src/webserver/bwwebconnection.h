@@ -130,7 +130,7 @@ private:
     BwWebConnection *m_prev = nullptr;
     BwWebConnection *m_next = nullptr;
     qint64 m_idleSince = 0;
-    quint64 m_idleOrder = 0; // among all idle connections of the server
+    quint64 m_idleOrder = 0; // ns when it began to wait, to find the oldest of all threads
     quint32 m_interest = 0;
     bool m_registered = false;
     bool m_hasSlot = false;
