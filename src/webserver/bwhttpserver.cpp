@@ -273,18 +273,20 @@ void BwHttpServer::setMaxConnections(int count)
 
 int BwHttpServer::activeConnections() const
 {
-    int count = 0;
-    for (const BwWebCientThread *thread : m_threads)
-        count += thread->activeCount();
-    return count;
+    return sumOverThreads(&BwWebCientThread::activeCount);
 }
 
 int BwHttpServer::idleConnections() const
 {
-    int count = 0;
+    return sumOverThreads(&BwWebCientThread::idleCount);
+}
+
+int BwHttpServer::sumOverThreads(int (BwWebCientThread::*count)() const) const
+{
+    int sum = 0;
     for (const BwWebCientThread *thread : m_threads)
-        count += thread->idleCount();
-    return count;
+        sum += (thread->*count)();
+    return sum;
 }
 
 void BwHttpServer::setMaxIdleConnections(int count)

@@ -135,6 +135,7 @@ private:
     void idleAdded(BwWebCientThread *caller);
     void makeIdleRoom(BwWebCientThread *caller);
     int idleLimitMs() const;
+    int sumOverThreads(int (BwWebCientThread::*count)() const) const;
 
     // accept() on the listening socket, or -1.
     int acceptConnection(sockaddr *address, unsigned *length, int *error);
