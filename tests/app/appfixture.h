@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/translations.h"
 #include "foundation/widgets/appprompts.h"
 #include "project/objectconfigmaps.h"
 
@@ -39,6 +40,17 @@ inline void init()
         qWarning("unexpected warning: %s / %s", qPrintable(title), qPrintable(text));
     };
     appPrompts().openUrl = [](const QUrl &url) { qWarning("unexpected open: %s", qPrintable(url.toString())); };
+}
+
+// Chooses the interface language code and installs its catalogues as the
+// program does at start-up; false when code has none (English has none).
+inline bool startIn(const QString &code)
+{
+    QSettings().setValue(QStringLiteral("general/language"), code);
+    const bool installed = installTranslations(configuredLanguage(), getLangPath());
+    // The project tables' display texts are translated when they are filled.
+    initObjectConfigMaps();
+    return installed;
 }
 
 // Writes columns pictures "pic_N.png" of width x height into folder and a

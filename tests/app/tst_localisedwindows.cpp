@@ -174,11 +174,8 @@ private:
 
 void TestLocalisedWindows::startIn(const QString &code)
 {
-    QSettings().setValue(QStringLiteral("general/language"), code);
-    QVERIFY(installTranslations(configuredLanguage(), getLangPath()));
+    QVERIFY(AppFixture::startIn(code));
     QCOMPARE(currentLanguage, code);
-    // The project tables' display texts are translated when they are filled.
-    initObjectConfigMaps();
 }
 
 void TestLocalisedWindows::mainWindowTranslated_data()

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QSize>
 
+class QCoreApplication;
 class QWidget;
 
 // A first-start size for window: preferred, grown to the size its layout
@@ -13,3 +14,10 @@ QSize initialWindowSize(const QWidget *window, const QSize &preferred);
 // title bar above all) lies on the available area of the screen nearest to
 // it; the size is first shrunk to that area.
 QPoint keptOnScreen(const QPoint &position, const QSize &size);
+
+// Shrinks window (down to its minimum size) and moves it so that its frame
+// lies on the available area of the screen it opens on.
+void fitOnScreen(QWidget *window);
+
+// Has every window the application shows fitted on its screen as it is shown.
+void fitWindowsOnScreen(QCoreApplication *application);
