@@ -93,8 +93,13 @@ QStringList shortcutProblems(QWidget *window)
     QHash<QKeySequence, QString> taken;
     for (QAction *action : window->findChildren<QAction *>()) {
         const QString what = action->text().isEmpty() ? action->toolTip() : action->text();
+        QList<QKeySequence> own;
         for (const QKeySequence &sequence : action->shortcuts()) {
             check(sequence, what);
+            // Qt finds the key twice and, as with two actions, runs neither.
+            if (own.contains(sequence))
+                problems << QStringLiteral("%1 twice on \"%2\"").arg(sequence.toString(), what);
+            own << sequence;
             if (taken.contains(sequence) && taken.value(sequence) != what)
                 problems << QStringLiteral("%1 on \"%2\" and \"%3\"").arg(sequence.toString(), taken.value(sequence), what);
             taken.insert(sequence, what);
@@ -110,7 +115,7 @@ QStringList shortcutProblems(QWidget *window)
 } // namespace
 
 // Standard keys keep their standard meaning in every window, and no key
-// stands for two things in one window.
+// stands for two things (or twice for one) in one window.
 class TestShortcuts : public QObject
 {
     Q_OBJECT
