@@ -102,6 +102,12 @@ void DialogSkin2::createMenus()
     fileMenu->addActions({m_newAct, m_openAct, m_saveAct, m_saveAsAct});
     fileMenu->addSeparator();
     m_recentMenu = fileMenu->addMenu(tr("Recent Files"));
+    fileMenu->addSeparator();
+    // Closing asks to save unsaved changes first, as the Close button does.
+    m_closeAct = makeAction(this, tr("&Close"), nullptr, {}, tr("Close the Skin Editor."));
+    m_closeAct->setShortcuts(QKeySequence::Close);
+    connect(m_closeAct, &QAction::triggered, this, &DialogSkin2::accept);
+    fileMenu->addAction(m_closeAct);
 
     m_undoStack = new QUndoStack(this);
     m_undoAct = m_undoStack->createUndoAction(this, QString());
