@@ -398,7 +398,7 @@ void TestObjectMainWindow::templates()
         return defaultButton;
     };
     window.saveAsTemplateAct->trigger();
-    QCOMPARE(asked, QStringLiteral("'studio' already exists. Do you want to replace it?"));
+    QCOMPARE(asked, QStringLiteral("'\u2066studio\u2069' already exists. Do you want to replace it?"));
 
     // A name that leaves the template folder is refused.
     QStringList warnings;
