@@ -420,7 +420,10 @@ void ObjectMainWindow::saveAsDroplet()
 void ObjectMainWindow::openImageProcessing()
 {
     if (auto *dialog = newProjectDialog<DialogImageProcessing>(imageProcessingDialog)) {
-        connect(dialog, &QObject::destroyed, this, &ObjectMainWindow::openImageProcessingClosed);
+        // Queued: the rebuild's progress window runs events, which must not
+        // reach the editor while it is being destroyed.
+        connect(dialog, &QObject::destroyed, this, &ObjectMainWindow::openImageProcessingClosed,
+                Qt::QueuedConnection);
         dialog->show();
     }
 }
