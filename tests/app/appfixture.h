@@ -82,6 +82,16 @@ inline QString writeProject(const QString &folder, const QString &name, int colu
     return path;
 }
 
+// A project "cup" of three small pictures in folder with one output of each
+// kind: HTML5, Flash and QuickTime VR, in this order. Returns its path.
+inline QString writeProjectWithOutputs(const QString &folder)
+{
+    return writeProject(folder, QStringLiteral("cup"), 3, 16, 12,
+                        QStringLiteral("<output><htmlcss><filename>output/cup_out</filename></htmlcss>"
+                                       "<flash><filename>output/cup.swf</filename></flash>"
+                                       "<qtvr><filename>output/cup.mov</filename></qtvr></output>"));
+}
+
 inline QByteArray readFile(const QString &path)
 {
     QFile file(path);

@@ -6,6 +6,7 @@
 #include "app/objectoutputgroupbox.h"
 #include "app/translations.h"
 #include "dialogs/output/dialogobjectoutput.h"
+#include "dialogs/output/htmltemplateformwidget.h"
 #include "dialogs/output/outputdialogs.h"
 #include "dialogs/project/dialogobjectinput.h"
 #include "dialogs/project/dialogobjectlighttable.h"
@@ -15,6 +16,9 @@
 #include "hotspots/dialogobjecthotspot.h"
 #include "imageprocessing/dialogimageprocessing.h"
 #include "project/bwobjectproject.h"
+#include "publish/html5/htmltemplate.h"
+#include "publish/html5/htmltemplateform.h"
+#include "project/sfgconfigobject.h"
 #include "skin/skinconfigmaps.h"
 #include "skineditor/window/dialogskin2.h"
 
@@ -165,6 +169,8 @@ private slots:
     void layoutsHold_data();
     void layoutsHold();
     void layoutFaultsSeen();
+    void templateOptionsTranslated_data();
+    void templateOptionsTranslated();
 
 private:
     // Installs the catalogues of code as the program does at start-up.
@@ -250,11 +256,7 @@ void TestLocalisedWindows::layoutsHold()
     QFETCH(QString, code);
     QFETCH(WindowMaker, make);
     startIn(code);
-    const QString path = AppFixture::writeProject(
-        m_dir.filePath(code), QStringLiteral("cup"), 3, 16, 12,
-        QStringLiteral("<output><htmlcss><filename>output/cup_out</filename></htmlcss>"
-                       "<flash><filename>output/cup.swf</filename></flash>"
-                       "<qtvr><filename>output/cup.mov</filename></qtvr></output>"));
+    const QString path = AppFixture::writeProjectWithOutputs(m_dir.filePath(code));
     ObjectMainWindow main;
     QCOMPARE(main.openProjectFile(path, false), 0);
     QWidget *window = make(main);
@@ -299,6 +301,57 @@ void TestLocalisedWindows::layoutFaultsSeen()
     QVERIFY2(faults.at(1).startsWith(QStringLiteral("QCheckBox \"Draußen\" at 280,10")), qPrintable(faults.at(1)));
     QVERIFY2(faults.at(2).startsWith(QStringLiteral("page \"Dateien\": QLabel \"Verzeichnisse\" is 10x10")),
              qPrintable(faults.at(2)));
+}
+
+void TestLocalisedWindows::templateOptionsTranslated_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("German") << "de";
+    QTest::newRow("Arabic") << "ar";
+}
+
+// The options of every built-in page template are translated like the rest;
+// the output settings dialogs show them so.
+void TestLocalisedWindows::templateOptionsTranslated()
+{
+    QFETCH(QString, code);
+    startIn(code);
+    const Ts::Catalogue catalogue =
+        Ts::readCatalogue(TestPaths::source(QStringLiteral("resources/translations/spinforge_%1.ts").arg(code)));
+    const QString path = AppFixture::writeProjectWithOutputs(m_dir.filePath(code));
+    ObjectMainWindow main;
+    QCOMPARE(main.openProjectFile(path, false), 0);
+
+    QStringList untranslated;
+    QMap<QString, QStringList> shownByKind;
+    for (const QString &file : HtmlTemplate::builtinFiles()) {
+        if (!file.endsWith(QLatin1String(".bwt")))
+            continue;
+        HtmlTemplate htmlTemplate;
+        QCOMPARE(htmlTemplate.load(HtmlTemplate::builtinDirectory(QString()) + QLatin1Char('/') + file), 0);
+        std::unique_ptr<HtmlTemplateForm> form(htmlTemplate.createForm(main.project, main.project->config, nullptr));
+        for (const HtmlTemplateForm::Row &row : std::as_const(form->rows)) {
+            for (const QString &text : {row.label, row.caption}) {
+                const QString shown = Ts::shownText(catalogue, QStringLiteral("HtmlTemplateForm"), text);
+                if (!text.isEmpty() && shown == text)
+                    untranslated << file + QStringLiteral(": ") + text;
+                else if (!text.isEmpty() && file.endsWith(QLatin1String("/normal.bwt")) && text == row.label)
+                    shownByKind[file.section(QLatin1Char('/'), 0, 0)] << shown;
+            }
+        }
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+
+    // Each kind's settings dialog shows its normal page's options translated.
+    const QStringList kinds{QStringLiteral("html5"), QStringLiteral("flash"), QStringLiteral("qtvr")};
+    for (int box = 0; box < kinds.size(); ++box) {
+        std::unique_ptr<QWidget> dialog(outputDialog(box)(main));
+        QStringList texts;
+        for (QWidget *widget : dialog->findChildren<HtmlTemplateFormWidget *>().value(0)->findChildren<QWidget *>())
+            texts << shownText(widget);
+        for (const QString &option : shownByKind.value(kinds.at(box)))
+            QVERIFY2(texts.contains(option), qPrintable(kinds.at(box) + QStringLiteral(": ") + option));
+    }
 }
 
 QTEST_MAIN(TestLocalisedWindows)

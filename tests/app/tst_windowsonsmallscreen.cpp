@@ -129,11 +129,7 @@ void TestWindowsOnSmallScreen::windowFits()
     QFETCH(QString, code);
     QFETCH(WindowOpener, open);
     QCOMPARE(AppFixture::startIn(code), code != QLatin1String("en"));
-    const QString path = AppFixture::writeProject(
-        m_dir.filePath(code), QStringLiteral("cup"), 3, 160, 120,
-        QStringLiteral("<output><htmlcss><filename>output/cup_out</filename></htmlcss>"
-                       "<flash><filename>output/cup.swf</filename></flash>"
-                       "<qtvr><filename>output/cup.mov</filename></qtvr></output>"));
+    const QString path = AppFixture::writeProjectWithOutputs(m_dir.filePath(code));
     auto *main = new ObjectMainWindow;
     QCOMPARE(main->openProjectFile(path, false), 0);
     main->show();
