@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "layoutfaults.h"
 #include "testpaths.h"
 #include "tscatalogue.h"
 
@@ -42,94 +43,6 @@ namespace {
 
 // Builds one window to look at, given the main window of its project.
 using WindowMaker = std::function<QWidget *(ObjectMainWindow &)>;
-
-QString widgetName(const QWidget *widget, const QString &text)
-{
-    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(widget->metaObject()->className()), text);
-}
-
-// The text a button, label or group box shows; empty for the others.
-QString shownText(const QWidget *widget)
-{
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget)) {
-        auto *tool = qobject_cast<const QToolButton *>(button);
-        return tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly ? QString() : button->text();
-    }
-    if (auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (auto *group = qobject_cast<const QGroupBox *>(widget))
-        return group->title();
-    return QString();
-}
-
-bool insideScrollArea(const QWidget *widget, const QWidget *window)
-{
-    for (const QWidget *parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget()) {
-        if (qobject_cast<const QAbstractScrollArea *>(parent))
-            return true;
-    }
-    return false;
-}
-
-// Texts that do not fit their widget, and widgets that lie outside their
-// window, on the page the window shows now.
-QStringList layoutFaults(QWidget *window)
-{
-    QStringList faults;
-    const QRect area = window->rect();
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
-        const QString text = shownText(widget);
-        if (text.isEmpty() || !widget->isVisibleTo(window) || widget->window() != window)
-            continue;
-        const QSize needed = widget->minimumSizeHint();
-        auto *label = qobject_cast<QLabel *>(widget);
-        const int neededHeight = label && label->wordWrap() ? label->heightForWidth(label->width()) : needed.height();
-        if (widget->width() < needed.width() || widget->height() < neededHeight)
-            faults << QStringLiteral("%1 is %2x%3, needs %4x%5")
-                          .arg(widgetName(widget, text))
-                          .arg(widget->width())
-                          .arg(widget->height())
-                          .arg(needed.width())
-                          .arg(neededHeight);
-        const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
-        if (!insideScrollArea(widget, window) && !area.contains(place))
-            faults << QStringLiteral("%1 at %2,%3 %4x%5 is outside the window's %6x%7")
-                          .arg(widgetName(widget, text))
-                          .arg(place.x())
-                          .arg(place.y())
-                          .arg(place.width())
-                          .arg(place.height())
-                          .arg(area.width())
-                          .arg(area.height());
-    }
-    return faults;
-}
-
-// The faults of every page of every tab widget of the window.
-QStringList allLayoutFaults(QWidget *window)
-{
-    QStringList faults = layoutFaults(window);
-    QStringList seen = faults;
-    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
-        if (!tabs->isVisibleTo(window))
-            continue;
-        const int shown = tabs->currentIndex();
-        for (int page = 0; page < tabs->count(); ++page) {
-            if (page == shown)
-                continue;
-            tabs->setCurrentIndex(page);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            for (const QString &fault : layoutFaults(window)) {
-                if (seen.contains(fault))
-                    continue;
-                seen << fault;
-                faults << QStringLiteral("page \"%1\": %2").arg(tabs->tabText(page), fault);
-            }
-        }
-        tabs->setCurrentIndex(shown);
-    }
-    return faults;
-}
 
 template <class Dialog>
 WindowMaker projectDialog()
@@ -265,7 +178,7 @@ void TestLocalisedWindows::layoutsHold()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCOMPARE(window->layoutDirection(), code == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-    const QStringList faults = allLayoutFaults(window);
+    const QStringList faults = LayoutFaults::allLayoutFaults(window);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
@@ -294,7 +207,7 @@ void TestLocalisedWindows::layoutFaultsSeen()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    const QStringList faults = allLayoutFaults(&window);
+    const QStringList faults = LayoutFaults::allLayoutFaults(&window);
     QVERIFY2(faults.size() == 3, qPrintable(faults.join(QLatin1Char('\n'))));
     QVERIFY2(faults.at(0).startsWith(QStringLiteral("QPushButton \"Einstellungen übernehmen\" is 40x")),
              qPrintable(faults.at(0)));
@@ -348,7 +261,7 @@ void TestLocalisedWindows::templateOptionsTranslated()
         std::unique_ptr<QWidget> dialog(outputDialog(box)(main));
         QStringList texts;
         for (QWidget *widget : dialog->findChildren<HtmlTemplateFormWidget *>().value(0)->findChildren<QWidget *>())
-            texts << shownText(widget);
+            texts << LayoutFaults::shownText(widget);
         for (const QString &option : shownByKind.value(kinds.at(box)))
             QVERIFY2(texts.contains(option), qPrintable(kinds.at(box) + QStringLiteral(": ") + option));
     }

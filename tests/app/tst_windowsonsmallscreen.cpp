@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "layoutfaults.h"
 #include "testpaths.h"
 
 #include "app/dlgcreateobjectdroplet.h"
@@ -45,7 +46,8 @@ WindowOpener showNew(Args... args)
 
 Q_DECLARE_METATYPE(WindowOpener)
 
-// On a screen of 1366 x 768 every window opens whole, in every language.
+// On a screen of 1366 x 768 every window opens whole and shows all its
+// texts, in every language.
 class TestWindowsOnSmallScreen : public QObject
 {
     Q_OBJECT
@@ -145,10 +147,13 @@ void TestWindowsOnSmallScreen::windowFits()
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         ++shown;
+        const QString name = QStringLiteral("%1 \"%2\"")
+                                 .arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle());
         if (!area.contains(window->frameGeometry()))
-            faults << QStringLiteral("%1 \"%2\": %3")
-                          .arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle(),
-                               rectText(window->frameGeometry()));
+            faults << name + QStringLiteral(": ") + rectText(window->frameGeometry());
+        // And at that size it shows all it holds.
+        for (const QString &fault : LayoutFaults::allLayoutFaults(window))
+            faults << name + QStringLiteral(": ") + fault;
     }
     QTEST(shown, "windows");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -55,8 +55,10 @@ void fitOnScreen(QWidget *window)
         const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
         frameSize = QSize(2 * border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) + 2 * border);
     }
-    const QSize size =
-        inner.size().boundedTo(area.size() - frameSize).expandedTo(window->minimumSize());
+    // A window nobody sized has the size Qt gives it (at most two thirds of
+    // the screen): it gets room for all it shows, as far as the screen allows.
+    const QSize wanted = window->testAttribute(Qt::WA_Resized) ? inner.size() : window->sizeHint();
+    const QSize size = wanted.boundedTo(area.size() - frameSize).expandedTo(window->minimumSize());
     if (size != inner.size())
         window->resize(size);
     // A window placed by nobody yet is placed by its dialog or the window

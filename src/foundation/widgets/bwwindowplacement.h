@@ -15,8 +15,10 @@ QSize initialWindowSize(const QWidget *window, const QSize &preferred);
 // it; the size is first shrunk to that area.
 QPoint keptOnScreen(const QPoint &position, const QSize &size);
 
-// Shrinks window (down to its minimum size) and moves it so that its frame
-// lies on the available area of the screen it opens on.
+// Sizes window so that its frame lies on the available area of the screen
+// it opens on: larger windows shrink (down to their minimum size), windows
+// nobody sized get the size they ask for where the screen has room; windows
+// placed by the program are moved onto the area.
 void fitOnScreen(QWidget *window);
 
 // Has every window the application shows fitted on its screen as it is shown.
