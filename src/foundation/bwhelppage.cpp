@@ -152,7 +152,7 @@ QString helpPageText()
         "runs on its own. To use one, enter its address as <code>url</code> in the <code>[versioncheck]</code> "
         "section of the program's settings file, %1:"))
         .arg(code("~/.config/DrVerhoek/Wheelcraft.conf")));
-    page += element("pre", QStringLiteral("[versioncheck]\nurl=&lt;%1&gt;")
+    page += element("pre", QStringLiteral("[versioncheck]\nurl=&lt;<bdi>%1</bdi>&gt;")
                                .arg(text(QT_TRANSLATE_NOOP("HelpPage", "the feed's HTTPS address")).toHtmlEscaped()));
     page += QStringLiteral("</body>\n</html>\n");
     return page;
