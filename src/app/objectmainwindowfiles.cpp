@@ -2,7 +2,7 @@
 #include "app/objectmainwindow.h"
 
 #include "app/batchexport.h"
-
+#include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 #include "foundation/bwappversion.h"
 #include "app/errorlistprogress.h"
@@ -332,7 +332,7 @@ void ObjectMainWindow::saveAsTemplate()
     const QString target = BwObjectProject::defaultTemplateDirectory().filePath(name + QStringLiteral(".sfgr"));
     if (QFileInfo::exists(target)) {
         const QMessageBox::StandardButton answer = appPrompts().question(
-            this, tr("Save as Template"), tr("'%1' already exists. Do you want to replace it?").arg(name),
+            this, tr("Save as Template"), tr("'%1' already exists. Do you want to replace it?").arg(leftToRightRun(name)),
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Yes)
             return;

@@ -4,6 +4,7 @@
 #include "app/objectmainwindow.h"
 #include "dialogs/project/dialogobjectsettings.h"
 #include "foundation/bwappversion.h"
+#include "foundation/widgets/bwapplicationstyle.h"
 #include "foundation/widgets/bwwindowplacement.h"
 #include "project/bwobjectproject.h"
 #include "webserver/widgets/bwwebserverdialog.h"
@@ -23,6 +24,8 @@ SpinforgeApplication::SpinforgeApplication(int &argc, char **argv)
 {
     globalApp = this;
     installEditorHooks();
+    setStyle(new BwApplicationStyle);
+    fitWindowsOnScreen(this);
 }
 
 SpinforgeApplication::~SpinforgeApplication()

@@ -41,7 +41,8 @@ void TestBwHelpPage::sections()
     QVERIFY(url.isLocalFile());
     QCOMPARE(url.fragment(), section);
     const QByteArray page = readAll(url.toLocalFile());
-    QCOMPARE(page, readAll(QStringLiteral(":/resources/help/index.html")));
+    QCOMPARE(page, helpPageText().toUtf8());
+    QVERIFY(page.startsWith("<!DOCTYPE html>\n<html lang=\"en\">"));
     if (!section.isEmpty())
         QVERIFY(page.contains("id=\"" + section.toLatin1() + "\""));
     // Nothing on the page leads to a placeholder address.
@@ -57,7 +58,7 @@ void TestBwHelpPage::outdatedCopyReplaced()
         file.write("<html>an older page</html>");
     }
     QCOMPARE(helpPageUrl().toLocalFile(), path);
-    QCOMPARE(readAll(path), readAll(QStringLiteral(":/resources/help/index.html")));
+    QCOMPARE(readAll(path), helpPageText().toUtf8());
 }
 
 QTEST_MAIN(TestBwHelpPage)

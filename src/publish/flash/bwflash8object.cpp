@@ -257,7 +257,7 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
 
     // The movie is written as its pictures come: the template's tags up to
     // the pictures, a frame per picture, the hotspot pictures, the rest.
-    swf.frameRate = flash->framerate() * 256;
+    swf.setFrameRate(flash->framerate());
     swf.frameCount += rows * columns;
     const QString path = project->expandFilename(flash->filename(), true);
     qDebug() << "Save file: " << path;

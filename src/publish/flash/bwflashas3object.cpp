@@ -98,8 +98,7 @@ int BwFlashAS3Object::createOutput(BwProgress *progress)
     swf.height = windowHeight + (skin ? skin->margintop + skin->marginbottom : 0);
     qDebug() << "Write Flash file: " << flashConfig->filename();
     step(tr("Flash: Writing files"));
-    if (flashConfig->framerate() > 0)
-        swf.frameRate = flashConfig->framerate() * 256;
+    swf.setFrameRate(flashConfig->framerate());
 
     assets.binImages(50);
     QString error;

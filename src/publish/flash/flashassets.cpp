@@ -428,13 +428,13 @@ bool FlashAssets::generateCode(FlashFile *movie, QString *error)
     return true;
 }
 
-bool FlashAssets::writeExternalImages(const QDir &folder) const
+bool FlashAssets::writeExternalImages(const QDir &folder, QStringList *written) const
 {
     bool ok = true;
     for (const FlashAsset *asset : assets) {
         if (!asset->external)
             continue;
-        const QString path = folder.filePath(asset->name);
+        const QString path = QDir::cleanPath(folder.filePath(asset->name));
         QDir().mkpath(QFileInfo(path).absolutePath());
         QByteArray bytes;
         switch (asset->kind) {
@@ -451,7 +451,10 @@ bool FlashAssets::writeExternalImages(const QDir &folder) const
         default:
             break;
         }
-        ok = BwSafeFile::writeFile(path, bytes) && ok;
+        if (!BwSafeFile::writeFile(path, bytes))
+            ok = false;
+        else if (written)
+            written->append(path);
     }
     return ok;
 }

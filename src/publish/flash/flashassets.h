@@ -70,8 +70,9 @@ public:
     // define tags make their bodies from the pool's assets when the movie is
     // written: write it while the pool lives.
     bool generateCode(FlashFile *movie, QString *error = nullptr);
-    // False when an image could not be written.
-    bool writeExternalImages(const QDir &folder) const;
+    // False when an image could not be written; written (when given) gets
+    // the path of every file that was.
+    bool writeExternalImages(const QDir &folder, QStringList *written = nullptr) const;
 
     static bool imagePoolFrameSort(const FlashAsset *a, const FlashAsset *b);
     // The define body of a picture of the kind, without its character id:

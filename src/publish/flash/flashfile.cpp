@@ -199,6 +199,12 @@ void FlashFile::setUseNetwork(bool on)
     setFileAttributes(on ? (value | 0x01u) : (value & ~0x01u));
 }
 
+void FlashFile::setFrameRate(int framesPerSecond)
+{
+    if (framesPerSecond > 0)
+        frameRate = framesPerSecond * 256;
+}
+
 void FlashFile::setMetaData(const QString &text)
 {
     setFileAttributes(fileAttributes() | 0x10u);

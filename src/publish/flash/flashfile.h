@@ -69,6 +69,8 @@ public:
     unsigned int fileAttributes() const;
     void setFileAttributes(unsigned int value);
     void setUseNetwork(bool on);
+    // Frames per second; a rate of 0 or less keeps the movie's own.
+    void setFrameRate(int framesPerSecond);
     void setMetaData(const QString &text);
     void addFrame(int index);
     int findAbcFile() const;

@@ -284,7 +284,7 @@ QString FlashSkin::getMarkerClones(SkinElement *element)
     return xml;
 }
 
-QString exportFlashSkin(Skin *skin, const QString &folder, const QString &imagePath)
+QString exportFlashSkin(Skin *skin, const QString &folder, const QString &imagePath, QStringList *written)
 {
     FlashAssets assets;
     assets.external = true;
@@ -292,6 +292,6 @@ QString exportFlashSkin(Skin *skin, const QString &folder, const QString &imageP
     FlashSkin writer(&assets);
     writer.imagePath = imagePath;
     const QString xml = writer.getXml(skin);
-    assets.writeExternalImages(QDir(folder));
+    assets.writeExternalImages(QDir(folder), written);
     return xml;
 }

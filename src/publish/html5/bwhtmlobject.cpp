@@ -213,7 +213,13 @@ void BwHtmlObject::addSkin(BwProgress *)
     if (!flashImagePath.isEmpty() && !flashImagePath.endsWith(QLatin1Char('/')))
         flashImagePath += QLatin1Char('/');
     if (flashSkinExport) {
-        const QString flashXml = flashSkinExport(skin, folder, flashImagePath);
+        // Mostly the same files as the script's: each is listed once.
+        QStringList flashPictures;
+        const QString flashXml = flashSkinExport(skin, folder, flashImagePath, &flashPictures);
+        for (const QString &picture : std::as_const(flashPictures)) {
+            if (!writtenFiles.contains(picture))
+                writtenFiles.append(picture);
+        }
         if (values)
             values->insert(QStringLiteral("_bw_skin"), flashXml.toUtf8());
     }

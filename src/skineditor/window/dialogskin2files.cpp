@@ -1,6 +1,7 @@
 // Skin files: new, open, load, save, recent files and the periodic backup.
 #include "skineditor/window/dialogskin2.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 #include "skineditor/skinmodel2.h"
 
@@ -98,7 +99,7 @@ bool DialogSkin2::saveFile()
         saved = saveAsFile() == 0;
     } else if (m_model->save(m_fileName) != 0) {
         QMessageBox::critical(nullptr, tr("Error"),
-                              tr("Error writing file '%1'. Is the file write protected?").arg(m_fileName),
+                              tr("Error writing file '%1'. Is the file write protected?").arg(leftToRightRun(m_fileName)),
                               QMessageBox::Ok);
         saved = saveAsFile() == 0;
     } else {
@@ -120,7 +121,7 @@ int DialogSkin2::saveAsFile()
     const int result = m_model->save(name);
     if (result != 0) {
         QMessageBox::critical(nullptr, tr("Error"),
-                              tr("Error writing file '%1'. Is the file write protected?").arg(name),
+                              tr("Error writing file '%1'. Is the file write protected?").arg(leftToRightRun(name)),
                               QMessageBox::Ok);
     } else {
         m_undoStack->setClean();

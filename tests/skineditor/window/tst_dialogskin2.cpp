@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -82,6 +83,7 @@ private slots:
     void zoomAndPlayerSize();
     void floatingTreeDocksBack();
     void closeEmitsAccepted();
+    void closeFromFileMenu();
     void altTabTogglesProperties();
     void singleMoveActsOnSelectedElement();
     void convertKeepsButtonLooks();
@@ -618,6 +620,23 @@ void TestDialogSkin2::closeEmitsAccepted()
     QSignalSpy accepted(d.window, &QDialog::accepted);
     QPointer<SkinModel2> model = nullptr;
     d.window->accept();
+    QCOMPARE(accepted.count(), 1);
+    QTRY_VERIFY(d.window.isNull());
+}
+
+// File › Close, also by its standard key, closes the editor as its button does.
+void TestDialogSkin2::closeFromFileMenu()
+{
+    EditorDriver d;
+    QMenu *file = d.window->findChildren<QMenuBar *>().value(0)->actions().value(0)->menu();
+    QVERIFY(file);
+    QAction *close = d.action(QStringLiteral("&Close"));
+    QVERIFY(file->actions().contains(close));
+    QCOMPARE(close->shortcuts(), QKeySequence::keyBindings(QKeySequence::Close));
+    QSignalSpy accepted(d.window, &QDialog::accepted);
+    d.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d.window));
+    QTest::keySequence(d.window, close->shortcut());
     QCOMPARE(accepted.count(), 1);
     QTRY_VERIFY(d.window.isNull());
 }
