@@ -231,7 +231,7 @@ void clickView(QWidget *window, const char *className)
 void clickListEntry(QWidget *window, const char *text)
 {
     for (QListWidget *list : window->findChildren<QListWidget *>()) {
-        const QList<QListWidgetItem *> items = list->findItems(QLatin1String(text), Qt::MatchExactly);
+        const QList<QListWidgetItem *> items = list->findItems(QLatin1String(text), Qt::MatchContains);
         if (!items.isEmpty())
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
     }
@@ -279,7 +279,7 @@ const QList<Scenario> &scenarios()
          [](QWidget *d) { clickView(d, "BwObjectPreview"); }, nullptr, nullptr, nullptr,
          [](ObjectMainWindow &) { return QString(); }, Closing::OkCancel, false},
         {"hotspot editor", "DialogObjectHotspot", [](ObjectMainWindow &w) { click(w.hotspotButton); },
-         [](QWidget *d) { clickListEntry(d, "<1> Lid"); }, "Title:",
+         [](QWidget *d) { clickListEntry(d, "Lid"); }, "Title:",
          "Spout", "Spout", [](ObjectMainWindow &w) { return w.project->config->hotspots->items.value(0)->title(); },
          Closing::OkCancel, false},
         {"hotspot editor view", "DialogObjectHotspot", [](ObjectMainWindow &w) { click(w.hotspotButton); },
