@@ -639,6 +639,24 @@ QString BwObjectProject::saveConfigToString()
     return document.toString(2);
 }
 
+QStringList BwObjectProject::sourceFiles()
+{
+    QStringList files{fileName, importedFrom};
+    if (config)
+        files << expandFilename(config->filename(), true);
+    for (const BwObjectProject *grid : {static_cast<const BwObjectProject *>(this),
+                                        static_cast<const BwObjectProject *>(spareProject)}) {
+        if (!grid)
+            continue;
+        for (const QSharedPointer<BwObjectImage> &picture : grid->images) {
+            if (!picture->isEmpty())
+                files << picture->expandFilename() << picture->expandHotspotFilename();
+        }
+    }
+    files.removeAll(QString());
+    return files;
+}
+
 bool BwObjectProject::isProtectedTarget(const QString &target)
 {
     if (sameFile(target, importedFrom))

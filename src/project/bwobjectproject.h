@@ -95,6 +95,11 @@ public:
     // only after a complete write; 0 or -1. Errors go to progress and the log.
     int saveConfigAs(const QString &fileName, BwProgress *progress = nullptr);
 
+    // Every file the project reads: its own file, the file it was imported
+    // from, the input movie or strip, each slot's picture and hotspot mask,
+    // the spare pictures. Absolute; missing files included.
+    QStringList sourceFiles();
+
     // Expands the variables inside the user-data texts and stores the results.
     void expandUserdata();
 
@@ -202,6 +207,9 @@ public:
     SfgConfigObject *config = nullptr;
     // File an import read this project from; saving never writes over it.
     QString importedFrom;
+    // Folders outside the project's own that the user let its outputs write
+    // into this session ("/" for anywhere); not stored.
+    QStringList outputFoldersAllowed;
 
 signals:
     void columnsRowsChanged();
