@@ -674,11 +674,12 @@ int BwObjectProject::saveConfigAs(const QString &target, BwProgress *progress)
     }
     BwSafeFile file(target);
     if (target.isEmpty() || !file.open(QIODevice::WriteOnly)) {
-        reportProjectError(progress, QStringLiteral("Error opening file '%1'!").arg(target));
+        reportProjectError(progress, QStringLiteral("Error opening file '%1'!").arg(target)
+                                         + (target.isEmpty() ? QString() : QLatin1Char(' ') + file.errorString()));
         return -1;
     }
     updateToConfig();
-    const QByteArray bytes = document.toString(2).toUtf8();
+    const QByteArray bytes = xmlText(document, 2).toUtf8();
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         reportProjectError(progress, tr("Error writing file '%1': %2").arg(target, file.errorString()));
         return -1;
