@@ -49,6 +49,24 @@ bool followLinks(const QString &path, QString *target)
     return false;
 }
 
+// Why a file cannot be made in folder, which does not exist: the reason the
+// nearest folder that does exist cannot take a new one, or that it is missing.
+QString missingFolderReason(const QString &folder)
+{
+    QString existing = folder;
+    while (!QFileInfo::exists(existing) && existing != QLatin1String("/") && !existing.isEmpty())
+        existing = QFileInfo(existing).absolutePath();
+    int error = 0;
+    if (!QFileInfo(existing).isDir())
+        error = ENOTDIR;
+    else if (::access(QFile::encodeName(existing).constData(), W_OK | X_OK) != 0)
+        error = errno;
+    if (error == 0)
+        return BwSafeFile::tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
+    return BwSafeFile::tr("The folder %1 does not exist, and %2 cannot take it: %3")
+        .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(existing), qt_error_string(error));
+}
+
 // Locks the copy just made as fd; false when another run holds it or has
 // removed it meanwhile. File systems without locks leave it unlocked.
 bool lockedAsCreated(int fd, const QByteArray &name)
@@ -219,7 +237,10 @@ bool BwSafeFile::open(OpenMode mode)
     }
     if (m_fd < 0) {
         m_temporary.clear();
-        failWithErrno();
+        if (errno == ENOENT && !QFileInfo(folder).isDir())
+            fail(missingFolderReason(folder));
+        else
+            failWithErrno();
         return false;
     }
     if (replacing)

@@ -360,8 +360,10 @@ void TestBwSafeFile::refuses_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing folder") << "no/such/file" << int(QIODevice::WriteOnly)
-                                    << qt_error_string(ENOENT);
+    QTest::newRow("missing folder") << "no/such/file" << int(QIODevice::WriteOnly) << "no/such does not exist.";
+    QTest::newRow("missing folder in a read-only one") << "readonly/sub/file" << int(QIODevice::WriteOnly)
+                                                       << "cannot take it: " + qt_error_string(EACCES);
+    QTest::newRow("folder under a file") << "plain/sub/file" << int(QIODevice::WriteOnly) << qt_error_string(ENOTDIR);
     QTest::newRow("a folder") << "folder" << int(QIODevice::WriteOnly) << "folder";
     QTest::newRow("read mode") << "file" << int(QIODevice::ReadWrite) << "writing only";
     QTest::newRow("append mode") << "file" << int(QIODevice::WriteOnly | QIODevice::Append)
@@ -373,13 +375,18 @@ void TestBwSafeFile::refuses()
     QFETCH(QString, name);
     QFETCH(int, mode);
     QFETCH(QString, reason);
+    if (name.startsWith(QLatin1String("readonly")) && ::geteuid() == 0)
+        QSKIP("the superuser writes into read-only folders");
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("readonly")));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("readonly")), QFile::ReadOwner | QFile::ExeOwner));
+    writePlain(dir.filePath(QStringLiteral("plain")), "x");
     BwSafeFile file(dir.filePath(name));
     QVERIFY(!file.open(QIODevice::OpenMode(mode)));
     QVERIFY2(file.errorString().contains(reason), qPrintable(file.errorString()));
     QVERIFY(!file.commit());
-    QCOMPARE(entries(dir), QStringList{"folder"});
+    QCOMPARE(entries(dir), (QStringList{"folder", "plain", "readonly"}));
 }
 
 QTEST_GUILESS_MAIN(TestBwSafeFile)

@@ -611,7 +611,7 @@ void TestBwObjectProject::failedSaveReported()
     QCOMPARE(project.save(QStringLiteral("/nonexistent-folder/x/movie.sfgr"), &progress), -1);
     QCOMPARE(progress.errors.size(), 1);
     QVERIFY(progress.errors[0].contains(QLatin1String("/nonexistent-folder/x/movie.sfgr")));
-    QVERIFY2(progress.errors[0].contains(qt_error_string(ENOENT)), qPrintable(progress.errors[0]));
+    QVERIFY2(progress.errors[0].contains(QLatin1String("does not exist")), qPrintable(progress.errors[0]));
 
     // A full disk, even for a project far smaller than any write buffer: the
     // old file stays whole, no temporary file is left, the reason is told.

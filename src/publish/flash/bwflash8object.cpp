@@ -265,7 +265,8 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
     BwSafeFile file(path);
     const auto cannotWrite = [&] {
         return fail(progress,
-                    QCoreApplication::translate("Export", "Can not write file '%1'.").arg(QDir::toNativeSeparators(path)));
+                    QCoreApplication::translate("Export", "Can not write file '%1': %2")
+                        .arg(QDir::toNativeSeparators(path), file.errorString()));
     };
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite();

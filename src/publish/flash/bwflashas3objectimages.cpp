@@ -122,8 +122,7 @@ void BwFlashAS3Object::addNormalImages(BwProgress *progress)
                                    previewSize, previews ? previewType : PreviewNone, order, sink, progress, encode))
         return;
     if (!written) {
-        const QString where = assets.spoolName().isEmpty() ? folder : assets.spoolName();
-        addErrorMsg(QCoreApplication::translate("Export", "Can not write file '%1'.").arg(QDir::toNativeSeparators(where)));
+        addErrorMsg(QCoreApplication::translate("Export", "Can not write the movie's pictures: %1").arg(assets.spoolError()));
     } else {
         wasCancelled = true;
     }

@@ -199,7 +199,7 @@ void BwHtmlObject::addSkin(BwProgress *)
             writtenFiles.append(image);
     }
     if (!imagesSaved)
-        addErrorMsg(QCoreApplication::translate("Export", "Can not write the skin images into '%1'").arg(QDir::toNativeSeparators(folder)));
+        addErrorMsg(generator.errorString());
 
     // skin.js is not listed: the templates add it themselves.
     const int listed = writtenFiles.size();
