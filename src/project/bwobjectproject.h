@@ -150,7 +150,8 @@ public:
     QImage getPreviewImage(int width, int height) override;
 
     // Output caches: every slot's processed picture encoded at `size`, with
-    // an optional preview; false when cancelled.
+    // an optional preview; false when cancelled. A slot whose picture cannot
+    // be read keeps empty caches (the reason goes to progress).
     bool updateRawCache(int quality, int previewQuality, bool jpeg, QSize size, QSize previewSize,
                         PreviewType preview, BwProgress *progress);
     void clearRawCache();
@@ -174,8 +175,9 @@ public:
     // (empty without one) in that order and then dropped; pictures already
     // cached at these settings are not encoded again. `encode`, when given,
     // makes each picture's bytes instead of JPEG or PNG, on worker threads
-    // (cached pictures are then not used). False when cancelled or when the
-    // sink returns false.
+    // (cached pictures are then not used). A picture that cannot be read
+    // reaches the sink empty. False when cancelled or when the sink returns
+    // false.
     using RawSink = std::function<bool(const QByteArray &picture, const QByteArray &preview)>;
     using RawEncoder = std::function<QByteArray(BwImage *picture)>;
     bool streamRawCache(int quality, int previewQuality, bool jpeg, QSize size, QSize previewSize,

@@ -305,6 +305,50 @@ private slots:
             QVERIFY(QFileInfo::exists(elsewhere.filePath(written)));
     }
 
+    // A picture that cannot be read leaves what the last good export wrote
+    // in its place, instead of a blank frame over it.
+    void damagedPictureKeepsPreviousOutput_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("HTML5 pictures") << "htmlcss" << "" << "out/images/img_0_0_1.jpg";
+        QTest::newRow("HTML5 tiles") << "htmlcss"
+                                     << "<leveltileenabled>1</leveltileenabled><leveltilesize>32</leveltilesize>"
+                                        "<leveltile><width>64</width></leveltile>"
+                                     << "out/tiles/c1_l0_0_0.jpg";
+        QTest::newRow("Flash 9 movie") << "flash" << "" << "out/movie";
+        QTest::newRow("Flash 8 movie") << "flash" << "<version>8</version>" << "out/movie";
+        QTest::newRow("QuickTime VR movie") << "qtvr" << "" << "out/movie";
+    }
+
+    void damagedPictureKeepsPreviousOutput()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, extra);
+        QFETCH(QString, kept);
+        const QString folder = path("damaged");
+        project = projectFromConfig(QStringLiteral("<spinforgeconfig><object><input><columns>2</columns><rows>1</rows>"
+                                                   "</input><output><%1><filename>out/movie</filename>%2"
+                                                   "<windowwidth>64</windowwidth><windowheight>48</windowheight>"
+                                                   "<html><enabled>0</enabled></html></%1></output></object>"
+                                                   "</spinforgeconfig>")
+                                        .arg(kind, extra),
+                                    folder, 2, 1, 64, 48);
+        QVERIFY(project);
+        SfgConfigObjectOutputItem *item = project->config->output->items.value(0);
+        QCOMPARE(BwObjectExport::exportFile(project.get(), item, nullptr), 0);
+        const QByteArray good = readAll(folder + QLatin1Char('/') + kept);
+        QVERIFY(!good.isEmpty());
+
+        writeText(folder + QStringLiteral("/pictures/p1.jpg"), QByteArray(3000, 'x'));
+        project->clearRawCache();
+        TestProgress progress;
+        BwObjectExport::exportFile(project.get(), item, &progress);
+        QVERIFY2(progress.errors.join('\n').contains(QStringLiteral("p1.jpg")), qPrintable(progress.errors.join('\n')));
+        QCOMPARE(readAll(folder + QLatin1Char('/') + kept), good);
+    }
+
     // A template from the user's template folder replaces the built-in one.
     void userTemplateFolder()
     {

@@ -94,7 +94,11 @@ void BwHtmlObject::addNormalImages(BwProgress *progress)
             return;
         const QString name = slotFileName(QStringLiteral("%4/img_%1_%2_%3"), state, row, column,
                                           jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
-        writeFile(name, jpeg ? slot->jpegCache : slot->pngCache);
+        // A picture that could not be read leaves what an earlier export
+        // wrote in its place; the reason is reported already.
+        const QByteArray &picture = jpeg ? slot->jpegCache : slot->pngCache;
+        if (!picture.isEmpty())
+            writeFile(name, picture);
     });
     if (sub)
         sub->stop();
