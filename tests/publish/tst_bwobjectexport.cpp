@@ -1,6 +1,8 @@
 #include "publish/bwobjectexport.h"
 #include "publishfixture.h"
+#include "publish/html5/templatescript.h"
 #include "skin/skin.h"
+#include "skin/skinelementtext.h"
 #include "testprogress.h"
 
 #include <QSettings>
@@ -347,6 +349,28 @@ private slots:
         BwObjectExport::exportFile(project.get(), item, &progress);
         QVERIFY2(progress.errors.join('\n').contains(QStringLiteral("p1.jpg")), qPrintable(progress.errors.join('\n')));
         QCOMPARE(readAll(folder + QLatin1Char('/') + kept), good);
+    }
+
+    // A skin text stopped by the time limit is published with the limit's
+    // message, and the export fails with it.
+    void stoppedSkinTextFails()
+    {
+        TemplateScript::setTimeLimit(300);
+        Skin skin;
+        auto *text = new SkinElementText(&skin);
+        text->id = QStringLiteral("caption");
+        text->text = QStringLiteral("for (;;) {}");
+        text->textexecute = true;
+        skin.root->addElement(text);
+        QVERIFY(QDir().mkpath(path("out")));
+        QCOMPARE(skin.save(path("out/looping.bwsk")), 0);
+        item->setSkinFile(path("out/looping.bwsk"));
+        TestProgress progress;
+        const int result = BwObjectExport::exportFile(project.get(), item, &progress);
+        TemplateScript::setTimeLimit(0);
+        QVERIFY(result != 0);
+        QVERIFY2(progress.errors.join('\n').contains(QStringLiteral("was stopped")), qPrintable(progress.errors.join('\n')));
+        QVERIFY(readAll(path("out/skin.js")).contains("longer than"));
     }
 
     // A template from the user's template folder replaces the built-in one.

@@ -227,6 +227,8 @@ void BwHtmlObject::addSkin(BwProgress *)
         if (values)
             values->insert(QStringLiteral("_bw_skin"), flashXml.toUtf8());
     }
+    for (const QString &failure : std::as_const(skin->parser->failures))
+        addErrorMsg(failure);
 }
 
 void BwHtmlObject::addPlayer()
