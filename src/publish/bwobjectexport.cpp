@@ -180,14 +180,20 @@ QStringList foldersOutside(BwObjectProject *project, SfgConfigObjectOutputItem *
     QStringList allowed{BwWriteGuard::resolvedPath(outputRoot(project))};
     for (const QString &folder : std::as_const(project->outputFoldersAllowed))
         allowed << BwWriteGuard::resolvedPath(folder);
+    // Folders inside another one outside are not named again.
     QStringList outside;
+    const auto within = [](const QString &path, const QStringList &roots) {
+        return std::any_of(roots.cbegin(), roots.cend(),
+                           [&](const QString &root) { return BwWriteGuard::isInside(path, root); });
+    };
     for (const QString &folder : std::as_const(folders)) {
         const QString real = BwWriteGuard::resolvedPath(folder);
-        const bool inside = std::any_of(allowed.cbegin(), allowed.cend(), [&](const QString &root) {
-            return BwWriteGuard::isInside(real, root);
-        });
-        if (!inside && !outside.contains(real))
-            outside << real;
+        if (within(real, allowed) || within(real, outside))
+            continue;
+        outside.erase(std::remove_if(outside.begin(), outside.end(),
+                                     [&](const QString &known) { return BwWriteGuard::isInside(known, real); }),
+                      outside.end());
+        outside << real;
     }
     return outside;
 }

@@ -418,6 +418,8 @@ void TestObjectOutputGroupBox::outsideFolderAsked()
     box->createButton->click();
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked.first().contains(m_folder + QStringLiteral("/elsewhere")), qPrintable(asked.first()));
+    // Its pictures' folder within it is not named again.
+    QVERIFY2(!asked.first().contains(QStringLiteral("elsewhere/images")), qPrintable(asked.first()));
     QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/elsewhere")));
 
     answer = QMessageBox::Yes;
