@@ -26,10 +26,16 @@ function movie(speed) {
   return movies.get(speed);
 }
 
-// Runs in the page: the times of presses and releases, and the stretches in
+// Runs in the page: the times of presses and releases, the stretches in
 // which the page's timers (setTimeout) and frames (requestAnimationFrame)
-// came later than catchUp.
+// came later than catchUp, and sfBusy(on), which keeps the page busy 20 ms
+// of every 30 while on, so that timers and frames come late.
 function watchPage(catchUp) {
+  let busy = 0;
+  window.sfBusy = (on) => {
+    clearInterval(busy);
+    if (on) busy = setInterval(() => { for (const end = performance.now() + 20; performance.now() < end;); }, 30);
+  };
   window.sfPresses = [];
   addEventListener('pointerdown', () => window.sfPresses.push({ down: performance.now() }), true);
   addEventListener('pointerup', () => {
@@ -52,10 +58,11 @@ function watchPage(catchUp) {
 }
 const WATCH = `<script>(${watchPage})(${CATCH_UP_MS});</script>`;
 
-// Each player opens the movie at its start view and runs run({ page, press,
-// column, stall }): press(name) is the point of the skin button of that name,
-// column() the view as a (fractional) column, stall which stalls of the page
-// hold the player up ('timer' or 'frame').
+// Each player opens the movie at its start view and runs run({ page, button,
+// column, stall }): button(name) is the middle of the skin button of that
+// name, column() the view as a (fractional) column or NaN when none is seen,
+// stall the kind of the page's stalls that hold the player up ('timer' or
+// 'frame').
 
 // The HTML5 page (no Flash in the browser): the view is the player's pan.
 async function html5(folder, run) {
@@ -121,21 +128,25 @@ async function resting(page, column) {
   throw new Error(`the view does not come to rest: ${last}`);
 }
 
-// Holds the button for the page's time ms; returns the columns turned, the
-// time held in ms and the time of it the page stood still beyond the catch-up.
-async function hold({ page, button, column, stall }, name, sign, ms) {
+// Holds the button for the page's time ms, the page kept busy meanwhile
+// when busy; returns the columns turned, the time held in ms and the time of
+// it the page stood still beyond the catch-up.
+async function hold({ page, button, column, stall }, name, sign, ms, busy) {
   const at = await button(name);
   const from = await resting(page, column);
   await page.mouse.move(at.x, at.y);
+  await page.evaluate((on) => window.sfBusy(on), busy);
   await page.mouse.down();
   let turned = 0, last = from;
   const held = () => page.evaluate(() => performance.now() - window.sfPresses[window.sfPresses.length - 1].down);
   while (await held() < ms) {
     const now = await column();
+    if (Number.isNaN(now)) continue;
     turned += forward(last, now, sign);
     last = now;
   }
   await page.mouse.up();
+  await page.evaluate(() => window.sfBusy(false));
   turned += forward(last, await resting(page, column), sign);
   const { press, stalls } = await page.evaluate(() => ({ press: window.sfPresses[window.sfPresses.length - 1], stalls: window.sfStalls }));
   let still = 0;
@@ -144,26 +155,26 @@ async function hold({ page, button, column, stall }, name, sign, ms) {
 }
 
 // Held long enough for 30 columns: a Flash movie shows whole columns only,
-// and its frames come every 33 ms, so the count is within about 3 %. The
-// HTML5 skin code that counted its timer's calls instead of the time turned
-// 9 to 40 % slower than the Flash players.
+// and its frames come every 33 ms, so the count is within about 3 %. Skin
+// code that counts its timer's calls instead of the time turns slower the
+// later the calls come: on a busy page by half.
 const TOLERANCE = 0.06;
-for (const [speed, name, sign] of [[1, 'Rotate left', 1], [0.5, 'Rotate right', -1]]) {
-  test(`${name} held at speed ${speed} turns as fast in every player`, async () => {
+for (const [speed, name, sign, busy] of [[1, 'Rotate left', 1, false], [0.5, 'Rotate right', -1, true]]) {
+  test(`${name} held at speed ${speed} turns as fast in every player${busy ? ', on a busy page too' : ''}`, async () => {
     const expected = 10 * speed;
     const seen = [];
     for (const [player, open] of PLAYERS) {
       await open(movie(speed), async (m) => {
-        const { turned, held, still } = await hold(m, name, sign, 30000 / expected);
+        const { turned, held, still } = await hold(m, name, sign, 30000 / expected, busy);
         const rate = turned / ((held - still) / 1000);
-        seen.push(`${player}: ${turned.toFixed(1)} columns in ${held.toFixed(0)} ms, ${still.toFixed(0)} ms of it still, ${rate.toFixed(2)} a second`);
+        seen.push({ rate, text: `${player}: ${turned.toFixed(1)} columns in ${held.toFixed(0)} ms (${still.toFixed(0)} ms still), ${rate.toFixed(2)} a second` });
         await m.page.screenshot({ path: path.join(os.tmpdir(), `spinforge-players-held-${player.replace(' ', '')}.png`) });
       });
     }
-    console.log(seen.join('\n'));
-    for (const line of seen) {
-      const rate = Number(line.match(/([\d.]+) a second/)[1]);
-      assert.ok(Math.abs(rate - expected) <= TOLERANCE * expected, `${expected} columns a second in every player:\n${seen.join('\n')}`);
+    const figures = seen.map((s) => s.text).join('\n');
+    console.log(figures);
+    for (const { rate } of seen) {
+      assert.ok(Math.abs(rate - expected) <= TOLERANCE * expected, `${expected} columns a second in every player:\n${figures}`);
     }
   });
 }
