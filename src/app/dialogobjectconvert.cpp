@@ -362,12 +362,13 @@ void DialogObjectConvert::accept()
 
 QString DialogObjectConvert::saveConverted(BwImage &image, const QString &path, int quality)
 {
-    // The writers' own reports come with the reason below, not in boxes of their own.
+    // The writers report what failed with the system's reason; here, not in
+    // boxes of their own.
     ErrorListProgress reports;
     if (image.save(path, &reports, quality, true))
         return QString();
-    const QString reason = image.errorString().isEmpty() ? reports.errors.join(QLatin1Char(' ')) : image.errorString();
-    return tr("Cannot write '%1': %2").arg(QDir::toNativeSeparators(path), reason);
+    return reports.errors.isEmpty() ? tr("Cannot write '%1'").arg(QDir::toNativeSeparators(path))
+                                    : reports.errors.join(QLatin1Char('\n'));
 }
 
 QString DialogObjectConvert::writeProject()

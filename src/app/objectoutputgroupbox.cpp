@@ -237,7 +237,7 @@ int ObjectOutputGroupBox::exportFile()
                                      .arg(leftToRightRun(QFileInfo(output).fileName())),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
             == QMessageBox::Yes;
-    if (confirmed) {
+    if (confirmed && window->allowOutputFolders({item})) {
         BwProgressDialog progressDialog(window);
         result = exportOutput(project, item, progressDialog.getProgress());
         if (result == 0 && window->openAfterCreation())

@@ -4,6 +4,7 @@
 #include "app/objectmainwindow.h"
 #include "dialogs/project/dialogobjectsettings.h"
 #include "foundation/bwappversion.h"
+#include "foundation/bwwriteguard.h"
 #include "foundation/widgets/bwapplicationstyle.h"
 #include "foundation/widgets/bwwindowplacement.h"
 #include "project/bwobjectproject.h"
@@ -125,6 +126,12 @@ void SpinforgeApplication::openFile()
                                                       tr("%1 project file (*.sfgr)").arg(appDisplayName()));
     if (!file.isEmpty())
         newObjectWindow(file, true, false);
+}
+
+bool SpinforgeApplication::notify(QObject *receiver, QEvent *event)
+{
+    const BwWriteGuard::Adopt none(nullptr);
+    return QApplication::notify(receiver, event);
 }
 
 bool SpinforgeApplication::event(QEvent *event)

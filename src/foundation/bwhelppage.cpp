@@ -83,6 +83,35 @@ QString sequencePatternSection(const QString &title)
     return section;
 }
 
+QString batchSection(const QString &title)
+{
+    QString section = heading("batch", title);
+    section += element("p", text(QT_TRANSLATE_NOOP("HelpPage",
+        "Without a window the program creates the outputs of a project file, or of a folder of pictures poured "
+        "into a template project:")));
+    section += element("pre", QStringLiteral("spinforge -x project.sfgr\nspinforge -x [%1] %2 -t template.sfgr")
+                                  .arg(text(QT_TRANSLATE_NOOP("HelpPage", "options")).toHtmlEscaped(),
+                                       text(QT_TRANSLATE_NOOP("HelpPage", "picture-folder")).toHtmlEscaped()));
+    QString options = row({text(QT_TRANSLATE_NOOP("HelpPage", "Option")), text(QT_TRANSLATE_NOOP("HelpPage", "Effect"))},
+                          "th");
+    options += row({code("--askprocess") + QStringLiteral(", ") + code("--askvp") + QStringLiteral(", ")
+                        + code("--askud"),
+                    text(QT_TRANSLATE_NOOP("HelpPage",
+                                           "show the image-processing, viewing-parameters or user-data dialog first"))});
+    options += row({code("--createprojectfile"),
+                    text(QT_TRANSLATE_NOOP("HelpPage", "write the project file into the picture folder"))});
+    options += row({code("--nooutput"), text(QT_TRANSLATE_NOOP("HelpPage", "create no outputs"))});
+    options += row({code("--allowoutside"),
+                    text(QT_TRANSLATE_NOOP("HelpPage", "let outputs be written outside the project's folder; "
+                                                       "without it such an output is refused"))});
+    options += row({code("--debug"), text(QT_TRANSLATE_NOOP("HelpPage", "log to spinforge.log in the current folder"))});
+    section += element("table", QLatin1Char('\n') + options);
+    section += element("p", text(QT_TRANSLATE_NOOP("HelpPage",
+        "An export never replaces a file the project reads (its pictures, the project file, hotspot masks, the "
+        "skin or the page template).")));
+    return section;
+}
+
 } // namespace
 
 QString helpPageText()
@@ -117,6 +146,7 @@ QString helpPageText()
         {"sequence-pattern", text(QT_TRANSLATE_NOOP("HelpPage", "Sequence patterns"))},
         {"positions", text(QT_TRANSLATE_NOOP("HelpPage", "Counting positions"))},
         {"drawing", text(QT_TRANSLATE_NOOP("HelpPage", "Drawing masks and hotspots"))},
+        {"batch", text(QT_TRANSLATE_NOOP("HelpPage", "Batch export"))},
         {"updates", text(QT_TRANSLATE_NOOP("HelpPage", "Update checks"))}};
     QString contents;
     for (const auto &[id, name] : sections)
@@ -146,7 +176,9 @@ QString helpPageText()
         "<b>double-click</b> on the picture. A polygon's further corners follow with single clicks; a right-click "
         "ends it.")));
 
-    page += heading("updates", sections.at(4).second);
+    page += batchSection(sections.at(4).second);
+
+    page += heading("updates", sections.at(5).second);
     page += element("p", text(QT_TRANSLATE_NOOP("HelpPage",
         "Help › Check for Updates reads an update feed (an HTTPS address). No feed is set by default, so no check "
         "runs on its own. To use one, enter its address as <code>url</code> in the <code>[versioncheck]</code> "

@@ -59,8 +59,6 @@ public:
 
     virtual bool load(const QString &fileName, BwProgress *progress);
     virtual bool save(const QString &fileName, BwProgress *progress, int quality = 90, bool subsampling = true);
-    // Why the last save() failed: the system's reason where there is one.
-    QString errorString() const { return m_errorString; }
 
     virtual int applyLevels(BwImage *dst, int blackPoint, float gamma, int whitePoint, BwColor neutral);
     virtual void applySharpening(BwImage *dst, float amount);
@@ -219,6 +217,4 @@ protected:
 private:
     // Band-wise row copy shared by copyFrom, copyNewFrom and insertImage.
     void copyRow(BwImage *src, int sx, int sy, int dx, int dy, int count, bool reversed);
-
-    QString m_errorString;
 };

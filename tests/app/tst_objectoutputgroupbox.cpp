@@ -50,6 +50,7 @@ private slots:
     void openPackageReveals();
     void createAll();
     void createHtml5Page();
+    void outsideFolderAsked();
 
 private:
     // A saved project with one picture and the outputs of objectXml.
@@ -390,6 +391,43 @@ void TestObjectOutputGroupBox::createHtml5Page()
     QCOMPARE(reply->error(), QNetworkReply::NoError);
     QVERIFY(reply->readAll().contains("<html"));
     delete reply;
+}
+
+// An output that leaves the project's folder is made only when the user
+// allows that folder, once per session.
+void TestObjectOutputGroupBox::outsideFolderAsked()
+{
+    const QString path = AppFixture::writeProject(
+        m_folder + QStringLiteral("/project"), QStringLiteral("cup"), 2, 64, 48,
+        QStringLiteral("<output><htmlcss><filename>../elsewhere/cup.xml</filename><html><enabled>0</enabled></html>"
+                       "</htmlcss></output>"));
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    window.openAfterCreationCheck->setChecked(false);
+    QStringList asked;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    appPrompts().question = [&](QWidget *, const QString &, const QString &text, QMessageBox::StandardButtons,
+                                QMessageBox::StandardButton) {
+        if (!text.contains(QStringLiteral("outside")))
+            return QMessageBox::Yes;
+        asked << text;
+        return answer;
+    };
+    ObjectOutputGroupBox *box = window.outputBoxList().first();
+    const QString written = m_folder + QStringLiteral("/elsewhere/cup.xml");
+    box->createButton->click();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(m_folder + QStringLiteral("/elsewhere")), qPrintable(asked.first()));
+    // Its pictures' folder within it is not named again.
+    QVERIFY2(!asked.first().contains(QStringLiteral("elsewhere/images")), qPrintable(asked.first()));
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/elsewhere")));
+
+    answer = QMessageBox::Yes;
+    box->createButton->click();
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(QFileInfo::exists(written));
+    box->createButton->click();
+    QCOMPARE(asked.size(), 2);
 }
 
 QTEST_MAIN(TestObjectOutputGroupBox)

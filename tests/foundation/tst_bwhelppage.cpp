@@ -30,7 +30,7 @@ void TestBwHelpPage::sections_data()
 {
     QTest::addColumn<QString>("section");
     QTest::newRow("top") << QString();
-    for (const char *section : {"input", "sequence-pattern", "positions", "drawing", "updates"})
+    for (const char *section : {"input", "sequence-pattern", "positions", "drawing", "batch", "updates"})
         QTest::newRow(section) << QString::fromLatin1(section);
 }
 
@@ -47,6 +47,7 @@ void TestBwHelpPage::sections()
         QVERIFY(page.contains("id=\"" + section.toLatin1() + "\""));
     // Nothing on the page leads to a placeholder address.
     QVERIFY(!page.contains(".example"));
+    QVERIFY(page.contains("<code>--allowoutside</code>"));
 }
 
 void TestBwHelpPage::outdatedCopyReplaced()

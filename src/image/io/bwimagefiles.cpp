@@ -129,10 +129,8 @@ bool BwImage::save(const QString &fileName, BwProgress *progress, int quality, b
         progress->start();
 
     bool result = false;
-    m_errorString.clear();
     if (BwImageReaderWriter *writer = createWriter(this, ext, quality, subsampling)) {
         result = writer->save(info.absoluteFilePath(), progress);
-        m_errorString = writer->errorString();
         delete writer;
     } else {
         // Written aside and renamed, so a failed write keeps the old file.
@@ -142,14 +140,12 @@ bool BwImage::save(const QString &fileName, BwProgress *progress, int quality, b
         out.setQuality(quality);
         if (!subsampling)
             out.setCompression(1);
-        if (!file.open(QIODevice::WriteOnly))
-            m_errorString = file.errorString();
-        else if (image.isNull() || !out.write(image))
-            m_errorString = out.errorString();
-        else if (!file.commit())
-            m_errorString = file.errorString();
-        else
-            result = true;
+        result = !image.isNull() && file.open(QIODevice::WriteOnly) && out.write(image) && file.commit();
+        if (!result && progress) {
+            const QString reason = !file.errorString().isEmpty() ? file.errorString() : out.errorString();
+            progress->reportError(QCoreApplication::translate("BwImageReader", "Cannot write '%1': %2")
+                                      .arg(QDir::toNativeSeparators(fileName), reason));
+        }
     }
 
     if (progress)

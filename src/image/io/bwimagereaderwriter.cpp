@@ -5,6 +5,7 @@
 #include "image/bwimage.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 BwImageReaderWriter::BwImageReaderWriter(BwImage *image)
@@ -50,24 +51,21 @@ bool BwImageReaderWriter::save(const QString &fileName, BwProgress *progress)
 {
     // Written beside the target and renamed over it only when complete, so a
     // failed save never leaves a half-written file in place of the old one.
-    m_errorString.clear();
     BwSafeFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly)) {
-        m_errorString = out.errorString();
+    const auto fail = [&] {
+        if (progress)
+            progress->reportError(tr("Cannot write '%1': %2").arg(QDir::toNativeSeparators(fileName), out.errorString()));
         return false;
-    }
+    };
+    if (!out.open(QIODevice::WriteOnly))
+        return fail();
     if (progress)
         progress->setLabel(tr("Saving %1 '%2'").arg(formatName(), QFileInfo(fileName).fileName()));
     if (!save(&out, progress)) {
-        m_errorString = out.failed() ? out.errorString() : tr("The %1 writer failed").arg(formatName());
         out.cancelWriting();
         return false;
     }
-    if (!out.commit()) {
-        m_errorString = out.errorString();
-        return false;
-    }
-    return true;
+    return out.commit() || fail();
 }
 
 bool BwImageReaderWriter::readAllRows(BwProgress *progress)

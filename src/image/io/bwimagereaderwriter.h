@@ -35,9 +35,6 @@ public:
     virtual bool openFileRead(QIODevice *device, BwProgress *progress);
     virtual void closeFile();
     virtual bool keep();
-    // Why the last save by name failed: the system's reason where the file
-    // failed, else what the format writer could not do.
-    QString errorString() const { return m_errorString; }
 
 protected:
     // Reads every band from the top through readTileRow, each one pinned
@@ -47,7 +44,4 @@ protected:
 
     BwImage *image = nullptr;
     QFile *file = nullptr;
-
-private:
-    QString m_errorString;
 };

@@ -115,10 +115,11 @@ int BwFlashAS3Object::createOutput(BwProgress *progress)
     qDebug() << "Save file: " << path;
     step(tr("Writing File"));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!swf.saveFile(path, true)) {
+    QString reason;
+    if (!swf.saveFile(path, true, &reason)) {
         if (progress)
-            progress->reportError(QCoreApplication::translate("Export", "Can not write file '%1'.")
-                                      .arg(QDir::toNativeSeparators(path)));
+            progress->reportError(QCoreApplication::translate("Export", "Can not write file '%1': %2")
+                                      .arg(QDir::toNativeSeparators(path), reason));
         return finish(Failed);
     }
     writtenFiles.append(path);

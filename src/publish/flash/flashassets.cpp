@@ -146,11 +146,12 @@ bool FlashAssets::openSpool(const QString &folder)
 {
     if (spoolFile)
         return true;
-    if (!QDir().mkpath(folder))
-        return false;
+    QDir().mkpath(folder);
     auto file = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".spool-XXXXXX.tmp")));
-    if (!file->open())
+    if (!file->open()) {
+        m_spoolError = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), file->errorString());
         return false;
+    }
     spoolFile = std::move(file);
     return true;
 }
@@ -160,8 +161,10 @@ bool FlashAssets::spool(FlashAsset *asset, const QByteArray &body)
     if (!spoolFile || !spoolFile->seek(spoolFile->size()))
         return false;
     const qint64 at = spoolFile->pos();
-    if (spoolFile->write(body) != body.size())
+    if (spoolFile->write(body) != body.size()) {
+        m_spoolError = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(spoolFile->fileName()), spoolFile->errorString());
         return false;
+    }
     asset->spoolAt = at;
     asset->spoolSize = body.size();
     return true;

@@ -88,6 +88,9 @@ public:
     // cannot be read back fails the write.
     bool spool(FlashAsset *asset, const QByteArray &body);
     QString spoolName() const;
+    // The file and the system's reason when the spool could not be made or
+    // written.
+    QString spoolError() const { return m_spoolError; }
 
     bool external = false;
     QVector<FlashAsset *> assets;
@@ -99,4 +102,5 @@ private:
     QByteArray defineBody(const FlashAsset *asset) const;
 
     std::unique_ptr<QTemporaryFile> spoolFile;
+    QString m_spoolError;
 };

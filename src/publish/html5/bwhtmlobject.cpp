@@ -94,7 +94,11 @@ void BwHtmlObject::addNormalImages(BwProgress *progress)
             return;
         const QString name = slotFileName(QStringLiteral("%4/img_%1_%2_%3"), state, row, column,
                                           jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
-        writeFile(name, jpeg ? slot->jpegCache : slot->pngCache);
+        // A picture that could not be read leaves what an earlier export
+        // wrote in its place; the reason is reported already.
+        const QByteArray &picture = jpeg ? slot->jpegCache : slot->pngCache;
+        if (!picture.isEmpty())
+            writeFile(name, picture);
     });
     if (sub)
         sub->stop();
@@ -199,7 +203,7 @@ void BwHtmlObject::addSkin(BwProgress *)
             writtenFiles.append(image);
     }
     if (!imagesSaved)
-        addErrorMsg(QCoreApplication::translate("Export", "Can not write the skin images into '%1'").arg(QDir::toNativeSeparators(folder)));
+        addErrorMsg(generator.errorString());
 
     // skin.js is not listed: the templates add it themselves.
     const int listed = writtenFiles.size();
@@ -223,6 +227,8 @@ void BwHtmlObject::addSkin(BwProgress *)
         if (values)
             values->insert(QStringLiteral("_bw_skin"), flashXml.toUtf8());
     }
+    for (const QString &failure : std::as_const(skin->parser->failures))
+        addErrorMsg(failure);
 }
 
 void BwHtmlObject::addPlayer()

@@ -98,9 +98,9 @@ bool DialogSkin2::saveFile()
     if (m_fileName.isEmpty()) {
         saved = saveAsFile() == 0;
     } else if (m_model->save(m_fileName) != 0) {
-        QMessageBox::critical(nullptr, tr("Error"),
-                              tr("Error writing file '%1'. Is the file write protected?").arg(leftToRightRun(m_fileName)),
-                              QMessageBox::Ok);
+        appPrompts().message(nullptr, QMessageBox::Critical, tr("Error"),
+                             tr("Error writing file '%1': %2").arg(leftToRightRun(m_fileName), m_model->errorString()),
+                             QMessageBox::Ok, QMessageBox::Ok);
         saved = saveAsFile() == 0;
     } else {
         m_undoStack->setClean();
@@ -120,9 +120,9 @@ int DialogSkin2::saveAsFile()
         name += QStringLiteral(".bwsk");
     const int result = m_model->save(name);
     if (result != 0) {
-        QMessageBox::critical(nullptr, tr("Error"),
-                              tr("Error writing file '%1'. Is the file write protected?").arg(leftToRightRun(name)),
-                              QMessageBox::Ok);
+        appPrompts().message(nullptr, QMessageBox::Critical, tr("Error"),
+                             tr("Error writing file '%1': %2").arg(leftToRightRun(name), m_model->errorString()),
+                             QMessageBox::Ok, QMessageBox::Ok);
     } else {
         m_undoStack->setClean();
         addRecentFile(name);

@@ -1,4 +1,7 @@
 #include "editordriver.h"
+#include "filesizelimit.h"
+
+#include "foundation/widgets/appprompts.h"
 
 #include "skineditor/window/floatingdialog.h"
 #include "skin/skinelementbutton.h"
@@ -16,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <cerrno>
 
 namespace {
 
@@ -78,7 +83,7 @@ private slots:
     void treeDragRearranges();
     void treeToggles();
     void defaultLoadingBarIsOneStep();
-    void failedLoadKeepsSkinAndHistory();
+    void failedLoadOrSaveKeepsSkinAndHistory();
     void saveMarksCleanAndTitle();
     void zoomAndPlayerSize();
     void floatingTreeDocksBack();
@@ -533,7 +538,7 @@ void TestDialogSkin2::defaultLoadingBarIsOneStep()
     QVERIFY(d.model()->root->children.isEmpty());
 }
 
-void TestDialogSkin2::failedLoadKeepsSkinAndHistory()
+void TestDialogSkin2::failedLoadOrSaveKeepsSkinAndHistory()
 {
     EditorDriver d;
     QTemporaryDir dir;
@@ -554,6 +559,37 @@ void TestDialogSkin2::failedLoadKeepsSkinAndHistory()
     QCOMPARE(d.window->fileName(), good);
     QCOMPARE(d.model()->root->children.size(), 2);
     QCOMPARE(d.stack()->count(), 1);
+
+    // A save that fails on a full disk says the system's reason, keeps the
+    // file as it was and offers another name.
+    QFile saved(good);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+    QStringList messages;
+    int offered = 0;
+    appPrompts().message = [&](QWidget *, QMessageBox::Icon, const QString &, const QString &text,
+                               QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+        messages << text;
+        return QMessageBox::Ok;
+    };
+    appPrompts().saveFileName = [&](QWidget *, const QString &, const QString &, const QString &) {
+        ++offered;
+        return QString();
+    };
+    bool ok;
+    {
+        const FileSizeLimit diskFull(64);
+        ok = d.window->saveFile();
+    }
+    appPrompts() = AppPrompts();
+    QVERIFY(!ok);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(good) && messages.first().contains(qt_error_string(EFBIG)),
+             qPrintable(messages.first()));
+    QCOMPARE(offered, 1);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), before);
 }
 
 void TestDialogSkin2::saveMarksCleanAndTitle()
