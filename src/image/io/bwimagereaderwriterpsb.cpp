@@ -297,18 +297,22 @@ bool BwImageReaderWriterPsb::openFileRead(QIODevice *source, BwProgress *progres
     return true;
 }
 
-// One row of one channel into the row buffer; what the file lacks reads as 0.
+// One row of one channel into the row buffer; what the file lacks reads as 0
+// (and rows past its end are not looked for).
 void BwImageReaderWriterPsb::readChannelRow(int channel, int y)
 {
     memset(rowBuffer, 0, size_t(rowBytes));
     const int index = channel * image->height + y;
     if (compression == 0) {
-        device->seek(qint64(imageDataStart) + qint64(index) * rowBytes);
-        device->read(reinterpret_cast<char *>(rowBuffer), rowBytes);
+        const qint64 offset = qint64(imageDataStart) + qint64(index) * rowBytes;
+        if (offset < device->size() && device->seek(offset))
+            device->read(reinterpret_cast<char *>(rowBuffer), rowBytes);
         return;
     }
     const int length = qMin(rowByteCounts.at(index), 2 * rowBytes);
-    device->seek(qint64(rowOffsets.at(index)));
+    const qint64 offset = qint64(rowOffsets.at(index));
+    if (offset >= device->size() || !device->seek(offset))
+        return;
     const qint64 n = device->read(reinterpret_cast<char *>(decompressionBuffer), length);
     if (n > 0)
         unpack(decompressionBuffer, rowBuffer, int(n), rowBytes);
