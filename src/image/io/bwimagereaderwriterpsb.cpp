@@ -371,18 +371,19 @@ void BwImageReaderWriterPsb::fillChannel(int c, int y)
     for (int x = 0; x < width; x += 256) {
         uchar *d = image->data(unsigned(x), unsigned(y), true);
         const int run = qMin(256, width - x);
-        for (int i = 0; i < run; ++i) {
-            switch (image->format) {
-            case BwImageFormat8:
+        switch (image->format) {
+        case BwImageFormat8:
+            for (int i = 0; i < run; ++i)
                 d[4 * i + c] = 255;
-                break;
-            case BwImageFormat16:
+            break;
+        case BwImageFormat16:
+            for (int i = 0; i < run; ++i)
                 reinterpret_cast<quint16 *>(d)[4 * i + c] = 65535;
-                break;
-            case BwImageFormatFloat:
+            break;
+        case BwImageFormatFloat:
+            for (int i = 0; i < run; ++i)
                 reinterpret_cast<float *>(d)[4 * i + c] = 1.0f;
-                break;
-            }
+            break;
         }
     }
 }
