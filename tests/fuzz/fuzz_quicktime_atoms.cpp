@@ -3,6 +3,7 @@
 // read back to the same bytes.
 #include "quicktime/qtatom.h"
 #include "quicktime/quicktimevrobjectfile.h"
+#include "fuzzquiet.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -13,6 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    fuzzQuiet();
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
     QTAtom root(str2qType("moov"));

@@ -1,11 +1,13 @@
 // Reads fuzzer input as a ZIP archive, then writes what it kept and reads
 // that back: the members must survive unchanged.
 #include "foundation/zipfile.h"
+#include "fuzzquiet.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    fuzzQuiet();
     ZipFile zip;
     zip.loadFromData(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     for (const ZipFileEntry *entry : zip.members) {
