@@ -298,24 +298,25 @@ bool BwImageReaderWriterPsb::openFileRead(QIODevice *source, BwProgress *progres
 }
 
 // One row of one channel into the row buffer; what the file lacks reads as 0
-// (and rows past its end are not looked for).
-void BwImageReaderWriterPsb::readChannelRow(int channel, int y)
+// (and rows past its end are not looked for). False when the file holds
+// nothing of the row.
+bool BwImageReaderWriterPsb::readChannelRow(int channel, int y)
 {
     memset(rowBuffer, 0, size_t(rowBytes));
     const int index = channel * image->height + y;
     if (compression == 0) {
         const qint64 offset = qint64(imageDataStart) + qint64(index) * rowBytes;
-        if (offset < device->size() && device->seek(offset))
-            device->read(reinterpret_cast<char *>(rowBuffer), rowBytes);
-        return;
+        return offset < device->size() && device->seek(offset)
+               && device->read(reinterpret_cast<char *>(rowBuffer), rowBytes) > 0;
     }
     const int length = qMin(rowByteCounts.at(index), 2 * rowBytes);
     const qint64 offset = qint64(rowOffsets.at(index));
     if (offset >= device->size() || !device->seek(offset))
-        return;
+        return false;
     const qint64 n = device->read(reinterpret_cast<char *>(decompressionBuffer), length);
     if (n > 0)
         unpack(decompressionBuffer, rowBuffer, int(n), rowBytes);
+    return n > 0;
 }
 
 void BwImageReaderWriterPsb::storeChannel(int c, int y)
@@ -396,8 +397,10 @@ bool BwImageReaderWriterPsb::readTileRow(unsigned int firstRow)
     for (int c = 0; c < 4; ++c) {
         for (int y = int(firstRow); y <= last; ++y) {
             if (c < channels) {
-                readChannelRow(c, y);
-                storeChannel(c, y);
+                // The picture starts out all 0, which a row the file lacks
+                // would only store again.
+                if (readChannelRow(c, y))
+                    storeChannel(c, y);
             } else {
                 fillChannel(c, y);
             }
