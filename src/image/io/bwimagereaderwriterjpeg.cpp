@@ -46,6 +46,8 @@ struct QtDestinationManager
     jpeg_destination_mgr pub;
     QIODevice *device;
     JOCTET buffer[ioBufferSize];
+    // The device's own reason when writing to it failed.
+    QString deviceError;
 };
 
 struct ErrorManager
@@ -103,8 +105,10 @@ void qt_init_destination(j_compress_ptr) {}
 boolean qt_empty_output_buffer(j_compress_ptr cinfo)
 {
     auto *dest = reinterpret_cast<QtDestinationManager *>(cinfo->dest);
-    if (dest->device->write(reinterpret_cast<const char *>(dest->buffer), ioBufferSize) != ioBufferSize)
+    if (dest->device->write(reinterpret_cast<const char *>(dest->buffer), ioBufferSize) != ioBufferSize) {
+        dest->deviceError = dest->device->errorString();
         ERREXIT(cinfo, JERR_FILE_WRITE);
+    }
     dest->pub.next_output_byte = dest->buffer;
     dest->pub.free_in_buffer = ioBufferSize;
     return TRUE;
@@ -114,8 +118,10 @@ void qt_term_destination(j_compress_ptr cinfo)
 {
     auto *dest = reinterpret_cast<QtDestinationManager *>(cinfo->dest);
     const qint64 n = ioBufferSize - qint64(dest->pub.free_in_buffer);
-    if (dest->device->write(reinterpret_cast<const char *>(dest->buffer), n) != n)
+    if (dest->device->write(reinterpret_cast<const char *>(dest->buffer), n) != n) {
+        dest->deviceError = dest->device->errorString();
         ERREXIT(cinfo, JERR_FILE_WRITE);
+    }
 }
 
 void my_error_exit(j_common_ptr cinfo)
@@ -458,6 +464,9 @@ bool BwImageReaderWriterJpeg::save(QIODevice *device, BwProgress *progress)
     if (setjmp(err.jump)) {
         bwReleaseBand(picture, lockedBand);
         jpeg_destroy_compress(&cinfo);
+        // A failed write says the device's reason, not the library's guess.
+        if (!dest.deviceError.isEmpty())
+            qstrncpy(err.message, dest.deviceError.toLocal8Bit().constData(), sizeof(err.message));
         reportJpegFailure(progress, err.message);
         return false;
     }

@@ -11,11 +11,11 @@ bool bwImageSizePlausible(quint64 width, quint64 height, int bytesPerChannel,
         return false;
     if (inputBytes <= 0)
         return true;
-    // Counted in whole 256 x 256 blocks: a tiled picture stores them, and a
-    // row costs a reader about as much as 256 pixels, so long thin pictures
-    // cost far more than their pixels.
-    const auto blocks = [](quint64 side) { return (side + 255) & ~quint64(255); };
-    const quint64 rasterBytes = blocks(width) * blocks(height) * 4 * quint64(bytesPerChannel);
+    // Counted as the tile cache holds it, in whole tiles of 256 x 256: a
+    // picture one pixel high still fills 256 rows of tiles, and a row costs
+    // a reader about as much as 256 pixels.
+    const auto wholeTiles = [](quint64 side) { return (side + 255) / 256 * 256; };
+    const quint64 rasterBytes = wholeTiles(width) * wholeTiles(height) * 4 * quint64(bytesPerChannel);
     // Both factors stay far below 2^64: inputBytes < 2^63 is not a concern in
     // practice, maxExpansion is a small constant.
     const quint64 limit = quint64(inputBytes) > (quint64(1) << 40) / qMax<quint64>(maxExpansion, 1)

@@ -65,6 +65,7 @@ void BwTileTask::front()
         measured = picture->bytesPerLine() * picture->height;
         if (!loaded)
             useBlank();
+        unreadable = !loaded && !settings.sourceFile.isEmpty();
         return;
     }
     BwImage *source = settings.sourceFile.isEmpty() ? nullptr : settings.loadSource(pixelProgress(), nullptr);
@@ -86,6 +87,7 @@ void BwTileTask::front()
     delete source;
     if (!picture || picture->isNull())
         useBlank();
+    unreadable = !loaded && !settings.sourceFile.isEmpty();
 }
 
 void BwTileTask::useBlank()
@@ -116,6 +118,8 @@ void BwTileTask::back()
     // as nothing needs it any more, so a task holds at most two levels and
     // one post-processed copy, of a band of tile rows when only sharpening
     // needs it.
+    if (unreadable)
+        return;
     BwImage *current = picture;
     picture = nullptr;
     const bool post = loaded && (settings.sharpenEnabled || settings.masksEnabled);

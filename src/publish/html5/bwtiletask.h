@@ -27,7 +27,9 @@ struct TileLevelSpec
 // Tiles one grid slot at every level: loads and pre-processes the picture,
 // then scales each level from the previous one, post-processes it at that
 // scale and writes its tiles. The pixel work and the tile files run on a
-// worker; the masks are fetched from the project in between.
+// worker; the masks are fetched from the project in between. An empty slot
+// is tiled blank; a slot whose picture cannot be read is not tiled, so that
+// the tiles written before stay.
 class BwTileTask : public BwPipelineTask
 {
 public:
@@ -43,6 +45,9 @@ public:
     // Results, read by the caller after done().
     LevelTiler tiler;
     bool loaded = false;
+    // The slot names a picture that cannot be read: nothing was tiled.
+    bool unreadable = false;
+    QString sourceFile() const { return settings.sourceFile; }
 
 private:
     // Replaces the picture with a blank one of the tiled size.

@@ -1,5 +1,6 @@
 #include "publish/html5/leveltiler.h"
 
+#include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
 #include "image/bwimage.h"
 #include "image/io/bwpicturehelpers.h"
@@ -17,23 +18,34 @@ QString LevelTiler::tileFileName(const QMap<QChar, int> &variables) const
     return QDir::cleanPath(QDir::isAbsolutePath(name) ? name : folder + QLatin1Char('/') + name);
 }
 
-bool LevelTiler::save(BwImage *tile, const QString &name) const
+bool LevelTiler::save(BwImage *tile, const QString &name, QString *error) const
 {
     // JPEG and PNG are encoded in memory and written checked, but without
     // syncing each small file to disk; other formats go through the
     // picture's own save.
     const QString suffix = QFileInfo(name).suffix().toLower();
     QByteArray data;
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) {
         data = getImageJpeg(tile, quality);
-    else if (suffix == QLatin1String("png"))
+    } else if (suffix == QLatin1String("png")) {
         data = getImagePNG(tile);
-    else
-        return tile->save(name, nullptr, quality, true);
+    } else {
+        BwErrorCollector collector;
+        const bool saved = tile->save(name, &collector, quality, true);
+        *error = collector.errors.join(QLatin1Char(' '));
+        return saved;
+    }
+    if (data.isEmpty()) {
+        *error = QCoreApplication::translate("Tiling", "The tile cannot be encoded.");
+        return false;
+    }
     QDir().mkpath(QFileInfo(name).absolutePath());
     BwSafeFile file(name);
     file.setSyncOnCommit(false);
-    return !data.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    if (!saved)
+        *error = file.errorString();
+    return saved;
 }
 
 void LevelTiler::tileLevel(BwImage *picture, QMap<QChar, int> variables, bool embed, const QString &embedPrefix,
@@ -148,10 +160,12 @@ void LevelTiler::tileRows(BwImage *picture, int top, int height, int firstRow, i
             variables[QLatin1Char('x')] = tx;
             variables[QLatin1Char('y')] = ty;
             const QString name = tileFileName(variables);
-            if (save(&buffer, name))
+            QString reason;
+            if (save(&buffer, name, &reason))
                 written.append(name);
             else
-                errors.append(QCoreApplication::translate("Tiling", "Can not write tile '%1'").arg(QDir::toNativeSeparators(name)));
+                errors.append(QCoreApplication::translate("Tiling", "Can not write tile '%1': %2")
+                                  .arg(QDir::toNativeSeparators(name), reason));
         }
         ++made;
     }

@@ -49,8 +49,9 @@ public:
     // The absolute file name of one tile.
     QString tileFileName(const QMap<QChar, int> &variables) const;
 
-    // Writes one tile; the format follows the name's extension.
-    bool save(BwImage *tile, const QString &name) const;
+    // Writes one tile; the format follows the name's extension. False, with
+    // the reason in *error, when it cannot be written.
+    bool save(BwImage *tile, const QString &name, QString *error) const;
 
     QStringList written;
     QStringList errors;

@@ -434,6 +434,7 @@ bool JavaScriptSkin::saveFiles(const QString &folder, QStringList *written)
     m_error.clear();
     const QDir dir(folder);
     QStringList failed;
+    QString reason;
     for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
         const QString relative = QDir::cleanPath(it.key());
         if (!isInsideFolder(relative) || relative == QLatin1String(".")) {
@@ -441,14 +442,19 @@ bool JavaScriptSkin::saveFiles(const QString &folder, QStringList *written)
             continue;
         }
         const QString path = dir.absoluteFilePath(relative);
-        if (QDir().mkpath(QFileInfo(path).absolutePath()) && BwSafeFile::writeFile(path, it.value())) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QString why;
+        if (BwSafeFile::writeFile(path, it.value(), &why)) {
             if (written)
                 written->append(path);
         } else {
             failed << path;
+            if (reason.isEmpty())
+                reason = why;
         }
     }
     if (!failed.isEmpty())
-        m_error = tr("These skin files could not be written: %1").arg(failed.join(QStringLiteral(", ")));
+        m_error = tr("These skin files could not be written: %1").arg(failed.join(QStringLiteral(", ")))
+            + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason));
     return failed.isEmpty();
 }

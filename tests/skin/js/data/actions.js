@@ -1,7 +1,7 @@
 // Brambleworks Software - Skin
 // KARVEL Wheelcraft 1.3.0/10618
 // Filename: actions.bwsk
-// Generated Sun Dec 13 00:49:57 2026
+// Generated Sun Dec 13 17:17:49 2026
 
 function spinforgeSkin(player,base) {
 	var me=this;
@@ -113,6 +113,7 @@ function spinforgeSkin(player,base) {
 		hs+='border: 1px solid #000000;';
 		this._other.setAttribute('style',hs);
 		this._other.setAttribute('role','button');
+		this._other.setAttribute('tabindex','0');
 		this._other.setAttribute('aria-label','Other');
 		this._other.setAttribute('title','Other');
 		this._other.onclick=function () {
@@ -171,6 +172,7 @@ function spinforgeSkin(player,base) {
 		hs+='border: 1px solid #000000;';
 		this._actor.setAttribute('style',hs);
 		this._actor.setAttribute('role','button');
+		this._actor.setAttribute('tabindex','0');
 		this._actor.setAttribute('aria-label','Actor');
 		this._actor.setAttribute('title','Actor');
 		this._actor.onclick=function () {
@@ -405,6 +407,10 @@ function spinforgeSkin(player,base) {
 	}
 	this.skinTimerEvent=function() {
 		setTimeout(function() { me.skinTimerEvent(); }, 10);
+		if (me._actor.bwPressed!==me.player.isAutorotating()) {
+			me._actor.bwPressed=me.player.isAutorotating();
+			me._actor.setAttribute('aria-pressed',me._actor.bwPressed?'true':'false');
+		}
 	};
 	this.addSkin();
 };

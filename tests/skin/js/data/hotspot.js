@@ -1,7 +1,7 @@
 // Brambleworks Software - Skin
 // KARVEL Wheelcraft 1.3.0/10618
 // Filename: hotspot.bwsk
-// Generated Sun Dec 13 00:49:57 2026
+// Generated Sun Dec 13 17:17:49 2026
 
 function spinforgeSkin(player,base) {
 	var me=this;
@@ -309,6 +309,7 @@ function spinforgeSkin(player,base) {
 			hs+='visibility: inherit;';
 			this.__div.setAttribute('style',hs);
 			this.__div.setAttribute('role','button');
+			this.__div.setAttribute('tabindex','0');
 			this.__div.onclick=function () {
 				me._title.style[domTransition]='none';
 				me._title.style.visibility='hidden';

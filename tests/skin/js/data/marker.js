@@ -1,7 +1,7 @@
 // Brambleworks Software - Skin
 // KARVEL Wheelcraft 1.3.0/10618
 // Filename: marker.bwsk
-// Generated Sun Dec 13 00:49:57 2026
+// Generated Sun Dec 13 17:17:49 2026
 
 function spinforgeSkin(player,base) {
 	var me=this;
@@ -146,6 +146,7 @@ function spinforgeSkin(player,base) {
 		this._mark.bwMarkerNodeId='node2';
 		nodeMarker.push(this._mark);
 		this._mark.setAttribute('role','button');
+		this._mark.setAttribute('tabindex','0');
 		this._mark.setAttribute('aria-label','Mark');
 		this._mark.setAttribute('title','Mark');
 		this._mark.onclick=function () {

@@ -1,7 +1,7 @@
 // Brambleworks Software - Skin
 // KARVEL Wheelcraft 1.3.0/10618
 // Filename: rect.bwsk
-// Generated Sun Dec 13 00:49:57 2026
+// Generated Sun Dec 13 17:17:49 2026
 
 function spinforgeSkin(player,base) {
 	var me=this;
@@ -118,6 +118,7 @@ function spinforgeSkin(player,base) {
 		hs+=cssPrefix + 'border-radius: 5px;';
 		this._box.setAttribute('style',hs);
 		this._box.setAttribute('role','button');
+		this._box.setAttribute('tabindex','0');
 		this._box.setAttribute('aria-label','Box');
 		this._box.setAttribute('title','Box');
 		this._box.onclick=function () {

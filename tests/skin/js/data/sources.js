@@ -1,7 +1,7 @@
 // Brambleworks Software - Skin
 // KARVEL Wheelcraft 1.3.0/10618
 // Filename: sources.bwsk
-// Generated Sun Dec 13 00:49:57 2026
+// Generated Sun Dec 13 17:17:49 2026
 
 function spinforgeSkin(player,base) {
 	var me=this;
@@ -110,6 +110,7 @@ function spinforgeSkin(player,base) {
 		hs+='visibility: inherit;';
 		this._trigger.setAttribute('style',hs);
 		this._trigger.setAttribute('role','button');
+		this._trigger.setAttribute('tabindex','0');
 		this._trigger.setAttribute('aria-label','Trigger');
 		this._trigger.setAttribute('title','Trigger');
 		this._trigger.onclick=function () {
