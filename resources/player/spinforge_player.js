@@ -16,8 +16,8 @@
   var FRAME_FETCHES = 8;
   var INERTIA_MS = 350;
   var CLICK_SLOP = 5;
-  // Shortest press of a skin button by touch, pen or key: long enough for
-  // the skin's timer to see the button held.
+  // Shortest press of a skin button: long enough for the skin's timer to
+  // see the button held.
   var MIN_PRESS_MS = 3 * TICK_MS;
   var AREA_MASK_CACHE = 12;
 
@@ -1588,11 +1588,12 @@
   // onmouseover, onmouseout, onclick). A touch or pen press, and Enter or
   // Space on a focused button, are handed to them as the mouse events of a
   // press: over and down when it begins, up and out when it ends (and a
-  // click for a key). Such a press lasts at least MIN_PRESS_MS, so that the
+  // click for a key). Every press lasts at least MIN_PRESS_MS, so that the
   // skin's timer sees the button held; the touch's own events that would end
-  // it sooner, or follow it as mouse events, are kept from the skin. A press
-  // of any kind that turned or tilted the object by less than one view moves
-  // it on to the next view in that direction.
+  // it sooner, or follow it as mouse events, are kept from the skin, and so
+  // is the mouseup of a quicker mouse click until then. A press of any kind
+  // that turned or tilted the object by less than one view moves it on to
+  // the next view in that direction.
   P.bindSkinPresses = function () {
     var self = this, s = this.divSkin;
     s.addEventListener('pointerdown', function (e) {
@@ -1610,7 +1611,10 @@
     global.addEventListener('pointercancel', release, true);
     var keep = function (e) {
       var p = self.skinPress;
-      if ((p && p.handed && p.pointerId !== undefined && /^touch/.test(e.type)) ||
+      if (p && p.keepUp && !p.keptUp && e.type === 'mouseup' && e.isTrusted) {
+        p.keptUp = e.target;
+        e.stopPropagation();
+      } else if ((p && p.handed && p.pointerId !== undefined && /^touch/.test(e.type)) ||
           (e.isTrusted && e.sourceCapabilities && e.sourceCapabilities.firesTouchEvents && /^mouse/.test(e.type))) {
         e.stopPropagation();
       }
@@ -1657,6 +1661,7 @@
     p.ending = true;
     var finish = function () {
       if (self.skinPress === p) self.skinPress = null;
+      if (p.keptUp) fireMouse(p.keptUp, 'mouseup');
       if (p.handed) {
         fireMouse(p.target, 'mouseup');
         if (p.key && !cancelled) fireMouse(p.target, 'click');
@@ -1664,9 +1669,11 @@
       }
       self.atLeastOneView(p);
     };
-    var wait = p.handed ? MIN_PRESS_MS - (performance.now() - p.at) : 0;
-    // A mouse press ends with the skin's own mouseup, which follows.
-    setTimeout(finish, Math.max(0, wait));
+    var wait = MIN_PRESS_MS - (performance.now() - p.at);
+    // A mouse press ends with the skin's own mouseup, which follows: held
+    // back when it comes too soon.
+    p.keepUp = !p.handed && wait > 0;
+    setTimeout(finish, p.handed || p.keepUp ? Math.max(0, wait) : 0);
   };
 
   // |p.pan|, |p.tilt|: the direction the press turned or tilted in.

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
+class BwObjectProject;
 class BwProgress;
 struct CommandLine;
 
@@ -18,6 +20,14 @@ enum BatchResult {
     BatchRejectedUserData = -2,
     BatchCanceled = -10
 };
+
+// Pictures of a folder in name order; preview renderings are not pictures.
+QStringList folderPictures(const QString &folder);
+
+// Puts the folder's pictures into the project's grid and names the project
+// after the folder (/shots/vase gives /shots/vase/vase.sfgr); false
+// (reported) when their number differs from the grid's.
+bool pourFolder(BwObjectProject *project, const QString &folder, BwProgress *progress);
 
 // Loads projectFile, pours the pictures of the folder imagePath into its grid
 // (or replaces it by the project imagePath names), writes the project file

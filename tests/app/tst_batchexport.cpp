@@ -90,6 +90,7 @@ private slots:
     void run_data();
     void run();
     void folderBecomesProject();
+    void multiRowSequenceExports();
     void emptyHomeGetsOutput();
     void cancelStopsBetweenOutputs();
     void confirmationDialogAnswerDecides_data();
@@ -275,6 +276,39 @@ void TestBatchExport::folderBecomesProject()
         QVERIFY2(full.errors.contains(qt_error_string(EFBIG)), qPrintable(full.errors));
     }
     QCOMPARE(projectPictures(written), expected);
+}
+
+// A sequence project of 24 columns and 12 rows, its pictures named by a
+// pattern of both: every picture is found and exported.
+void TestBatchExport::multiRowSequenceExports()
+{
+    const int columns = 24;
+    const int rows = 12;
+    const QString folder = m_root + QStringLiteral("/sequence");
+    QVERIFY(QDir().mkpath(folder));
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            QImage image(8, 6, QImage::Format_RGB32);
+            image.fill(QColor::fromHsv(column * 15, 40 + row * 15, 200));
+            QVERIFY(image.save(QStringLiteral("%1/sample-%2-%3.jpg")
+                                   .arg(folder)
+                                   .arg(row, 2, 10, QLatin1Char('0'))
+                                   .arg(column, 2, 10, QLatin1Char('0'))));
+        }
+    const QString project = folder + QStringLiteral("/sequence.sfgr");
+    QVERIFY(writeFile(project, QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<spinforgeconfig><object><input><type>sequence</type>"
+        "<sequencepattern>'sample-' + lfill(row,2,'0') + '-' + lfill(column,2,'0') + '.jpg'</sequencepattern>"
+        "<columns>%1</columns><rows>%2</rows><states>1</states><animations>1</animations></input>"
+        "<output><htmlcss><filename>out/$n.xml</filename><html><filename>out/index.html</filename>"
+        "<template>normal.bwt</template></html></htmlcss></output><basepath>.</basepath></object>"
+        "</spinforgeconfig>\n").arg(columns).arg(rows).toUtf8()));
+
+    const Result result = runProgram({"-x", project});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    QVERIFY2(!result.errors.contains(QStringLiteral("not found")), qPrintable(result.errors));
+    const QStringList written = QDir(folder + QStringLiteral("/out/images")).entryList({QStringLiteral("*.jpg")});
+    QCOMPARE(written.size(), columns * rows);
 }
 
 // The built-in templates are installed on the way: a first run in an empty

@@ -24,16 +24,15 @@ test('HTML5 page falls back to the generic Flash player, which a drag turns', as
   });
 });
 
-// The skin comes from the page's skin.xml: the rotate-right button (60 px
-// left of the movie's centre, 34 px above its bottom) turns the view while held.
-test('HTML5 page Flash fallback plays its skin: rotate right held turns the view', async () => {
+// The skin comes from the page's skin.xml: a click on the rotate-right
+// button (60 px left of the movie's centre, 34 px above its bottom) turns
+// the view one column back, to the last.
+test('HTML5 page Flash fallback plays its skin: rotate right clicked turns one view', async () => {
   await openMovie(fallbackPage(), 'movie.html', 0, async ({ page, box, waitForColour, shot }) => {
-    await page.mouse.move(box.x + box.width / 2 - 60, box.y + box.height - 34);
-    await page.mouse.down();
+    await page.mouse.click(box.x + box.width / 2 - 60, box.y + box.height - 34);
     const turned = await waitForColour((c) => distance(c, slotColour(0)) > 24 && slotShown(c) >= 0);
-    await page.mouse.up();
     await shot('flash-fallback-skin');
-    assert.ok(slotShown(turned) > 0, `the skin's button turned the object: ${turned}`);
+    assert.ok(distance(turned, slotColour(35)) <= 24, `the skin's button turned the object one view: ${turned}`);
   });
 });
 

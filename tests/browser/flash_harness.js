@@ -12,7 +12,10 @@ const zlib = require('node:zlib');
 const { after } = require('node:test');
 
 const RUFFLE = path.join(__dirname, 'node_modules', '@ruffle-rs', 'ruffle');
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.swf': 'application/x-shockwave-flash' };
+const TYPES = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.swf': 'application/x-shockwave-flash',
+  '.xml': 'text/xml', '.svg': 'image/svg+xml', '.png': 'image/png', '.jpg': 'image/jpeg',
+};
 const INJECT = '<script>window.RufflePlayer = { config: { autoplay: "on", unmuteOverlay: "hidden", splashScreen: false, logLevel: "warn", preferredRenderer: "canvas" } };</script>'
   + '<script src="/ruffle/ruffle.js"></script>';
 
@@ -60,8 +63,9 @@ function writeOutput(version, variant) {
   return path.join(runFixture(fixture, [String(version)].concat(variant ? [variant] : [])), 'out');
 }
 
-// Serves root, the emulator under /ruffle/, and pages with the emulator added.
-function serve(root) {
+// Serves root, the emulator under /ruffle/, and pages with the emulator
+// (unless emulator is false) and head (HTML) added to their heads.
+function serve(root, { emulator = true, head = '' } = {}) {
   const server = http.createServer((req, res) => {
     if (req.url === '/favicon.ico') { res.writeHead(204); res.end(); return; }
     const name = path.normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
@@ -69,7 +73,7 @@ function serve(root) {
     fs.readFile(file, (err, data) => {
       if (err) { res.writeHead(404); res.end(); return; }
       const type = TYPES[path.extname(file)] || 'application/octet-stream';
-      if (type === 'text/html') data = Buffer.from(data.toString('utf8').replace('<head>', '<head>' + INJECT));
+      if (type === 'text/html') data = Buffer.from(data.toString('utf8').replace('<head>', '<head>' + (emulator ? INJECT : '') + head));
       res.writeHead(200, { 'Content-Type': type });
       res.end(data);
     });

@@ -195,6 +195,10 @@ class Main {
 	var velocityX = 0.0;
 	var velocityY = 0.0;
 	var samples:Array<{t:Int, x:Float, y:Float}> = [];
+	// A press on the skin: the view it began on, the way the skin's actions
+	// turned and tilted since (1 or -1 columns and rows), and whether the
+	// mouse button was released.
+	var press:{column:Int, row:Int, pan:Int, tilt:Int, released:Bool} = null;
 	var lastTick = 0;
 	// Automatic rotation: the configured speed (1: 30 degrees a second,
 	// negative the other way), whether it starts by itself, turns back at the
@@ -331,6 +335,9 @@ class Main {
 		setContextMenu(display);
 
 		view.addEventListener(MouseEvent.MOUSE_DOWN, mouseDown);
+		skinLayer.addEventListener(MouseEvent.MOUSE_DOWN, function(_) {
+			press = {column: column, row: row, pan: 0, tilt: 0, released: false};
+		}, true);
 		root.stage.addEventListener(MouseEvent.MOUSE_MOVE, mouseMove);
 		root.stage.addEventListener(MouseEvent.MOUSE_UP, mouseUp);
 		root.stage.addEventListener(MouseEvent.MOUSE_WHEEL, wheel);
@@ -1112,12 +1119,32 @@ class Main {
 	// of -d, on the viewer's behalf ("revx" and "revy" reverse the turns).
 	public function changePan(d:Float) {
 		userActed();
-		slide(posX + (revX ? -d : d) * columns / 360, posY);
+		var dx = (revX ? -d : d) * columns / 360;
+		if (press != null && dx != 0)
+			press.pan = dx > 0 ? 1 : -1;
+		slide(posX + dx, posY);
 	}
 
 	public function changeTilt(d:Float) {
 		userActed();
-		slide(posX, posY + (revY ? -d : d) / 10);
+		var dy = (revY ? -d : d) / 10;
+		if (press != null && dy != 0)
+			press.tilt = dy > 0 ? 1 : -1;
+		slide(posX, posY + dy);
+	}
+
+	// A press on the skin that turned or tilted by less than one view moves
+	// on to the next view in that direction.
+	function endPress() {
+		var p = press;
+		press = null;
+		var x = posX, y = posY;
+		if (p.pan != 0 && column == p.column)
+			x = Math.round(posX) + p.pan;
+		if (p.tilt != 0 && row == p.row)
+			y = Math.round(posY) + p.tilt;
+		if (x != posX || y != posY)
+			slide(x, y);
 	}
 
 	public function changeFov(d:Float) {
@@ -1433,6 +1460,8 @@ class Main {
 		}
 		if (skin != null)
 			skin.release();
+		if (press != null)
+			press.released = true;
 		dragging = false;
 		// Last: a sandbox may refuse the link with an error.
 		if (click)
@@ -1530,6 +1559,8 @@ class Main {
 			stepMove(dt);
 		if (skin != null)
 			skin.frame(now);
+		if (press != null && press.released && (skin == null || !skin.holding()))
+			endPress();
 		var elapsed = Math.min(1000, now - lastTurnTick);
 		lastTurnTick = now;
 		// As in the HTML5 player, a drag still going on when the rotation is

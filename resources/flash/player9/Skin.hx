@@ -18,6 +18,9 @@ class Skin {
 	// catches up at most.
 	static inline var TICK_MS = 10;
 	static inline var CATCH_UP = 10;
+	// The shortest press: a button let go sooner stays held until then, so
+	// that a quick click runs its "pressed" actions too.
+	static inline var MIN_PRESS_MS = 30;
 	// Two clicks at most this far apart make a double click.
 	static inline var DOUBLE_CLICK_MS = 500;
 
@@ -25,7 +28,9 @@ class Skin {
 	var top:Array<SkinElement> = [];
 	// Every element with actions of its own, in tree order.
 	var all:Array<SkinElement> = [];
-	var held:Array<SkinElement> = [];
+	// Elements held down, since when, and whether they were let go (they
+	// stay until MIN_PRESS_MS after the press).
+	var held:Array<{element:SkinElement, since:Float, out:Bool}> = [];
 	var under:Array<SkinElement> = [];
 	var lastClick = new Map<SkinElement, Float>();
 	var ticked = -1.0;
@@ -60,7 +65,7 @@ class Skin {
 			if (event == "enter" && actions(e, "over").length > 0 && under.indexOf(e) < 0)
 				under.push(e);
 			if (event == "leave") {
-				held.remove(e);
+				letGo(e);
 				under.remove(e);
 			}
 		}
@@ -68,7 +73,33 @@ class Skin {
 
 	// The mouse button was released: no element is held down any longer.
 	public function release() {
-		held = [];
+		letGo(null);
+	}
+
+	// Whether an element is still held down.
+	public function holding():Bool {
+		return held.length > 0;
+	}
+
+	function hold(element:SkinElement) {
+		for (h in held)
+			if (h.element == element) {
+				h.out = false;
+				return;
+			}
+		held.push({element: element, since: flash.Lib.getTimer(), out: false});
+	}
+
+	// Lets go of the element (of every one when null).
+	function letGo(element:SkinElement) {
+		for (h in held)
+			if (element == null || h.element == element)
+				h.out = true;
+		dropLetGo(flash.Lib.getTimer());
+	}
+
+	function dropLetGo(now:Float) {
+		held = [for (h in held) if (!h.out || now - h.since < MIN_PRESS_MS) h];
 	}
 
 	// Once a frame: the skin timer's periods since the last frame, the
@@ -83,11 +114,12 @@ class Skin {
 		}
 		for (_ in 0...due) {
 			ticked += TICK_MS;
-			for (e in held.copy())
-				runSource(e, "pressed");
+			for (h in held.copy())
+				runSource(h.element, "pressed");
 			for (e in under.copy())
 				runSource(e, "over");
 		}
+		dropLetGo(now);
 		for (e in all) {
 			if (e.live)
 				e.setText(expand(e.text));
@@ -230,12 +262,12 @@ class Skin {
 		});
 		sprite.addEventListener(MouseEvent.MOUSE_DOWN, function(_) {
 			runSource(element, "mousedown");
-			if (has("pressed") && held.indexOf(element) < 0)
-				held.push(element);
+			if (has("pressed"))
+				hold(element);
 		});
 		sprite.addEventListener(MouseEvent.MOUSE_UP, function(_) {
 			runSource(element, "maouseup");
-			held.remove(element);
+			letGo(element);
 		});
 		sprite.addEventListener(MouseEvent.ROLL_OVER, function(_) {
 			runSource(element, "enter");
@@ -244,7 +276,7 @@ class Skin {
 		});
 		sprite.addEventListener(MouseEvent.ROLL_OUT, function(_) {
 			runSource(element, "leave");
-			held.remove(element);
+			letGo(element);
 			under.remove(element);
 		});
 	}
