@@ -19,7 +19,9 @@ struct State
 QString verifyAbcMethodBody(const FlashAbcFile &abc, const FlashMethodBody &body)
 {
     const QByteArray &code = body.code;
-    const int maxScope = int(body.maxScopeDepth) - int(body.initScopeDepth);
+    // The depths and counts are unsigned 30-bit values of the block: read
+    // as they stand, also the largest a damaged block holds.
+    const qint64 maxScope = qint64(body.maxScopeDepth) - qint64(body.initScopeDepth);
     if (maxScope < 0)
         return QStringLiteral("max scope depth below init scope depth");
     QMap<int, QPair<int, int>> seen;
@@ -56,7 +58,7 @@ QString verifyAbcMethodBody(const FlashAbcFile &abc, const FlashMethodBody &body
             QString bad;
             switch (op) {
             case 0xD0: case 0xD1: case 0xD2: case 0xD3:
-                if (op - 0xD0 >= int(body.localCount))
+                if (op - 0xD0 >= qint64(body.localCount))
                     bad = QStringLiteral("local %1 beyond the local count").arg(op - 0xD0);
                 push = 1;
                 break;
@@ -115,7 +117,7 @@ QString verifyAbcMethodBody(const FlashAbcFile &abc, const FlashMethodBody &body
             if (s.stack < pop)
                 return QStringLiteral("stack underflow at %1").arg(at);
             s.stack += push - pop;
-            if (s.stack > int(body.maxStack))
+            if (s.stack > qint64(body.maxStack))
                 return QStringLiteral("stack above max stack %1 at %2").arg(body.maxStack).arg(at);
             if (s.scope < 0 || s.scope > maxScope)
                 return QStringLiteral("scope depth out of range at %1").arg(at);

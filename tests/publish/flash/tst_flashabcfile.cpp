@@ -224,6 +224,35 @@ private slots:
         QVERIFY(again.ok());
     }
 
+    // Depths and counts up to the largest 32-bit value are taken as they
+    // stand: a body within them passes, one beyond them fails.
+    void verifierTakesLargeDepthsAndCounts_data()
+    {
+        QTest::addColumn<QList<quint32>>("limits"); // max stack, locals, init scope, max scope
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("small") << QList<quint32>{1, 1, 0, 1} << true;
+        QTest::newRow("largest max scope") << QList<quint32>{1, 1, 0, 0xFFFFFFFFu} << true;
+        QTest::newRow("largest max stack") << QList<quint32>{0xFFFFFFFFu, 1, 0, 1} << true;
+        QTest::newRow("largest local count") << QList<quint32>{1, 0xFFFFFFFFu, 0, 1} << true;
+        QTest::newRow("init scope above max scope") << QList<quint32>{1, 1, 0xFFFFFFFFu, 0x7FFFFFFFu} << false;
+        QTest::newRow("no locals") << QList<quint32>{1, 0, 0, 1} << false;
+    }
+
+    void verifierTakesLargeDepthsAndCounts()
+    {
+        QFETCH(QList<quint32>, limits);
+        QFETCH(bool, valid);
+        FlashAbcFile abc;
+        FlashMethodBody body;
+        body.maxStack = limits[0];
+        body.localCount = limits[1];
+        body.initScopeDepth = limits[2];
+        body.maxScopeDepth = limits[3];
+        body.code = QByteArray::fromHex("d03047"); // getlocal0, pushscope, returnvoid
+        const QString problem = verifyAbcMethodBody(abc, body);
+        QVERIFY2(problem.isEmpty() == valid, qPrintable(problem));
+    }
+
     // A block without the base classes refuses the class and stays unchanged.
     void missingNamesAreRefused()
     {
