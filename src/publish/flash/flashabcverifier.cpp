@@ -53,7 +53,8 @@ QString verifyAbcMethodBody(const FlashAbcFile &abc, const FlashMethodBody &body
             };
             const auto u8 = [&]() { return pos < code.size() ? quint8(code[pos++]) : quint8(0); };
             const auto multiName = [&](quint32 index) { return index > 0 && index < quint32(abc.multiNamePool.size()); };
-            int pop = 0, push = 0;
+            // Argument counts are as large as the block says.
+            qint64 pop = 0, push = 0;
             bool end = false;
             QString bad;
             switch (op) {
@@ -88,11 +89,11 @@ QString verifyAbcMethodBody(const FlashAbcFile &abc, const FlashMethodBody &body
                     bad = QStringLiteral("invalid multiname");
                 pop = 2;
                 break;
-            case 0x49: pop = int(u30()) + 1; break;
+            case 0x49: pop = qint64(u30()) + 1; break;
             case 0x4A: {
                 if (!multiName(u30()))
                     bad = QStringLiteral("invalid multiname");
-                pop = int(u30()) + 1;
+                pop = qint64(u30()) + 1;
                 push = 1;
                 break;
             }
@@ -116,7 +117,7 @@ QString verifyAbcMethodBody(const FlashAbcFile &abc, const FlashMethodBody &body
                 return bad + QStringLiteral(" at %1").arg(at);
             if (s.stack < pop)
                 return QStringLiteral("stack underflow at %1").arg(at);
-            s.stack += push - pop;
+            s.stack += int(push - pop);
             if (s.stack > qint64(body.maxStack))
                 return QStringLiteral("stack above max stack %1 at %2").arg(body.maxStack).arg(at);
             if (s.scope < 0 || s.scope > maxScope)
