@@ -55,6 +55,12 @@ struct ErrorManager
     jpeg_error_mgr pub;
     jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    // A strict read fails on damaged data instead of leaving the rest of
+    // the picture grey.
+    bool strict = false;
+    // Every row has been decoded: a missing end marker alone harms nothing.
+    bool rowsRead = false;
+    void (*emitMessage)(j_common_ptr, int) = nullptr;
 };
 
 void qt_init_source(j_decompress_ptr) {}
@@ -133,6 +139,36 @@ void my_output_message(j_common_ptr cinfo)
     qDebug("%s", buffer);
 }
 
+// Warnings of data that does not decode to the picture it describes.
+bool damagesPicture(int code, bool rowsRead)
+{
+    switch (code) {
+    case JWRN_JPEG_EOF:
+        return !rowsRead;
+    case JWRN_HIT_MARKER:
+    case JWRN_EXTRANEOUS_DATA:
+    case JWRN_MUST_RESYNC:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_BOGUS_PROGRESSION:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void strictEmitMessage(j_common_ptr cinfo, int level)
+{
+    auto *err = reinterpret_cast<ErrorManager *>(cinfo->err);
+    if (level < 0 && err->strict && damagesPicture(err->pub.msg_code, err->rowsRead)) {
+        (*cinfo->err->format_message)(cinfo, err->message);
+        qWarning("%s", err->message);
+        longjmp(err->jump, 1);
+    }
+    err->emitMessage(cinfo, level);
+}
+
 void limitScans(j_common_ptr cinfo)
 {
     if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > maxScans) {
@@ -148,6 +184,8 @@ void setupErrors(ErrorManager &err)
     jpeg_std_error(&err.pub);
     err.pub.error_exit = my_error_exit;
     err.pub.output_message = my_output_message;
+    err.emitMessage = err.pub.emit_message;
+    err.pub.emit_message = strictEmitMessage;
     err.message[0] = 0;
 }
 
@@ -259,6 +297,7 @@ bool BwImageReaderWriterJpeg::load(QIODevice *device, BwProgress *progress)
     };
 
     setupErrors(err);
+    err.strict = picture->options.value("strict", false).toBool();
     cinfo.err = &err.pub;
     if (setjmp(err.jump)) {
         bwReleaseBand(picture, lockedBand);
@@ -396,6 +435,7 @@ bool BwImageReaderWriterJpeg::load(QIODevice *device, BwProgress *progress)
 
     // A part read on purpose ends here; a whole or cancelled read is finished
     // (a cancelled one fails there for its missing rows).
+    err.rowsRead = !cancelled;
     if (complete || cancelled)
         jpeg_finish_decompress(&cinfo);
     else
