@@ -262,7 +262,7 @@
     '.sf-hotspots{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:none}',
     '.sf-point{position:absolute;box-sizing:border-box;width:16px;height:16px;margin:-8px 0 0 -8px;border-radius:50%;background:rgba(255,255,255,.85);border:2px solid rgba(0,0,0,.7);pointer-events:auto;cursor:pointer}',
     '.sf-hotspots .bwskin{pointer-events:auto}',
-    '.sf-skin{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:none}',
+    '.sf-skin{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:none;transform-origin:0 0}',
     '.sf-skin .bwskin{pointer-events:auto}',
     // Buttons keep a held finger (no scrolling, no callout) and show the
     // keyboard focus and a switched-on state on any background.
@@ -1171,10 +1171,53 @@
     var sized = c.clientWidth + 'x' + c.clientHeight;
     if (force || sized !== this.lastSize) {
       this.lastSize = sized;
-      this.callHook('bwUpdateSize', c.clientWidth, c.clientHeight);
+      this.fitSkin(c.clientWidth, c.clientHeight);
     }
     if (this.cfg) this.limitView();
     this.requestDraw();
+  };
+
+  // Lays the skin out over the player area. Where its controls would reach
+  // beyond the area (a small phone held sideways), the skin is laid out in a
+  // larger box and drawn smaller, so that every control stays whole.
+  P.fitSkin = function (w, h) {
+    var style = this.divSkin.style;
+    style.width = style.height = style.transform = '';
+    this.callHook('bwUpdateSize', w, h);
+    var need = this.skinControlsBox(w, h);
+    var scale = Math.min(w / need[0], h / need[1]);
+    if (!(scale < 1)) return;
+    style.width = w / scale + 'px';
+    style.height = h / scale + 'px';
+    style.transform = 'scale(' + scale + ')';
+    this.callHook('bwUpdateSize', w / scale, h / scale);
+  };
+
+  // The size the skin's visible controls and what they sit on (not the
+  // invisible containers) need to stay inside a w x h area laid out as now.
+  // A control wholly outside the area is off screen on purpose (a panel
+  // that slides in) and needs no room.
+  P.skinControlsBox = function (w, h) {
+    var origin = this.divSkin.getBoundingClientRect(), seen = [];
+    var left = 0, top = 0, right = w, bottom = h;
+    this.divSkin.querySelectorAll('[role=button]').forEach(function (button) {
+      var b = button.getBoundingClientRect();
+      var x = b.left - origin.left, y = b.top - origin.top;
+      if (getComputedStyle(button).visibility !== 'visible' || !b.width || !b.height ||
+          x >= w || y >= h || x + b.width <= 0 || y + b.height <= 0) return;
+      for (var e = button; e && e.classList.contains('bwskin'); e = e.parentElement) {
+        if (seen.indexOf(e) >= 0 || (e !== button && e.classList.contains('bwskin_container'))) continue;
+        seen.push(e);
+        var r = e.getBoundingClientRect();
+        left = Math.min(left, r.left - origin.left);
+        top = Math.min(top, r.top - origin.top);
+        right = Math.max(right, r.right - origin.left);
+        bottom = Math.max(bottom, r.bottom - origin.top);
+      }
+    });
+    // Half a pixel is rounding, not overflow.
+    var grow = function (v) { return v > 0.5 ? v : 0; };
+    return [w + grow(-left) + grow(right - w), h + grow(-top) + grow(bottom - h)];
   };
 
   P.setViewerSize = function (width, height) {
