@@ -266,7 +266,7 @@
     '.sf-skin .bwskin{pointer-events:auto}',
     // Buttons keep a held finger (no scrolling, no callout) and show the
     // keyboard focus and a switched-on state on any background.
-    '.sf-skin [role=button]{touch-action:none;-webkit-touch-callout:none}',
+    '.sf-skin [role=button],.sf-hotspots [role=button]{touch-action:none;-webkit-touch-callout:none}',
     '.sf-skin [role=button]:focus{outline:none}',
     '.sf-skin [role=button]:focus-visible{outline:3px solid #ffbf47;outline-offset:1px;box-shadow:0 0 0 6px #000}',
     '.sf-skin [aria-pressed=true]{filter:drop-shadow(0 0 2px #39f) drop-shadow(0 0 2px #39f) drop-shadow(0 0 1px #fff)}',
@@ -1639,13 +1639,6 @@
   // the next view in that direction.
   P.bindSkinPresses = function () {
     var self = this, s = this.divSkin;
-    s.addEventListener('pointerdown', function (e) {
-      if (e.button > 0) return;
-      self.endSkinPress(false);
-      var handed = e.pointerType !== 'mouse';
-      if (handed) e.preventDefault();
-      self.beginSkinPress(e.target, handed, { pointerId: e.pointerId });
-    }, true);
     var release = function (e) {
       var p = self.skinPress;
       if (p && p.pointerId === e.pointerId) self.endSkinPress(e.type === 'pointercancel');
@@ -1662,14 +1655,21 @@
         e.stopPropagation();
       }
     };
-    ['touchend', 'touchcancel', 'mouseover', 'mouseout', 'mousedown', 'mouseup', 'mousemove'].forEach(function (type) {
-      s.addEventListener(type, keep, true);
-    });
-    s.addEventListener('contextmenu', function (e) {
-      if (self.skinPress && self.skinPress.handed) e.preventDefault();
-    });
-    // Keys also press the skin's hotspot markers.
+    // The hotspot markers that the skin draws are pressed as its buttons are.
     [s, this.divHotspots].forEach(function (layer) {
+      layer.addEventListener('pointerdown', function (e) {
+        if (e.button > 0 || !self.skinElementAt(e.target)) return;
+        self.endSkinPress(false);
+        var handed = e.pointerType !== 'mouse';
+        if (handed) e.preventDefault();
+        self.beginSkinPress(e.target, handed, { pointerId: e.pointerId });
+      }, true);
+      ['touchend', 'touchcancel', 'mouseover', 'mouseout', 'mousedown', 'mouseup', 'mousemove'].forEach(function (type) {
+        layer.addEventListener(type, keep, true);
+      });
+      layer.addEventListener('contextmenu', function (e) {
+        if (self.skinPress && self.skinPress.handed) e.preventDefault();
+      });
       layer.addEventListener('keydown', function (e) {
         if ((e.key !== 'Enter' && e.key !== ' ') || !e.target.closest('[role=button]')) return;
         e.preventDefault();
@@ -1685,6 +1685,13 @@
         if (self.skinPress && self.skinPress.key) self.endSkinPress(true);
       });
     });
+  };
+
+  // The skin element (a skin button or part of a hotspot marker the skin
+  // draws) that |target| belongs to, else null.
+  P.skinElementAt = function (target) {
+    var e = target && target.closest ? target.closest('.bwskin') : null;
+    return e && (this.divSkin.contains(e) || this.divHotspots.contains(e)) ? e : null;
   };
 
   // |handed|: the player sends the mouse events (touch, pen, keys); a
@@ -1737,7 +1744,8 @@
 
   P.onPointerDown = function (e) {
     this.hideMenu();
-    if (!this.cfg || e.button > 0) return;
+    // A press on a hotspot marker is the marker's, as a skin button's is.
+    if (!this.cfg || e.button > 0 || this.skinElementAt(e.target)) return;
     this.container.focus({ preventScroll: true, focusVisible: false });
     this.pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
     try { this.divViewer.setPointerCapture(e.pointerId); } catch (err) { /* not capturable */ }
