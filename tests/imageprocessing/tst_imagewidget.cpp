@@ -56,7 +56,7 @@ private slots:
     void controlPressPansInsteadOfEditing();
     void arrowKeys_data();
     void arrowKeys();
-    void returnFinishesCropAndTravelsOn();
+    void returnFinishesCropOrTravelsOn();
     void drawsPolygonAndClosesOnFirstVertex();
     void rightClickRemovesVertexOrPolygon_data();
     void rightClickRemovesVertexOrPolygon();
@@ -326,7 +326,7 @@ void TestImageWidget::arrowKeys()
     }
 }
 
-void TestImageWidget::returnFinishesCropAndTravelsOn()
+void TestImageWidget::returnFinishesCropOrTravelsOn()
 {
     Fixture f{QString()};
     QSignalSpy finished(&f.widget, &ImageWidget::signalCropFinished);
@@ -335,9 +335,10 @@ void TestImageWidget::returnFinishesCropAndTravelsOn()
     QVERIFY(!plain.isAccepted());
     QCOMPARE(finished.count(), 0);
     f.widget.setCropMode(true);
+    // Ending the crop takes the key: the window's Close button is not pressed too.
     QKeyEvent inCrop(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(&f.widget, &inCrop);
-    QVERIFY(!inCrop.isAccepted());
+    QVERIFY(inCrop.isAccepted());
     QCOMPARE(finished.count(), 1);
 }
 
