@@ -136,11 +136,9 @@ DialogImageProcessing::DialogImageProcessing(BwObjectProject *project, QWidget *
     }
     connect(m_cropWarning, &QLabel::linkActivated, this, &DialogImageProcessing::slotAutoCrop);
     connect(m_dewobbleWarning, &QLabel::linkActivated, this, &DialogImageProcessing::slotFocusDewobbleAnchorImage);
-    // Enter closes the window as the button does, once the field in focus
-    // (and the view ending a crop) leaves the key to it.
     auto *close = new QPushButton(tr("Close"), this);
     close->setAutoDefault(false);
-    close->setDefault(true);
+    close->setDefault(false);
     connect(close, &QPushButton::pressed, this, &DialogImageProcessing::accept);
     bottom->addWidget(m_warningIcon);
     bottom->addWidget(m_cropWarning);

@@ -475,11 +475,9 @@ void ImageWidget::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Ending a crop takes the key; otherwise it goes on to the window.
         if (m_cropMode)
             emit signalCropFinished();
-        else
-            event->ignore();
+        event->ignore();
         return;
     case Qt::Key_Left: dx = -step; break;
     case Qt::Key_Right: dx = step; break;

@@ -34,7 +34,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolBar>
 
 #include <functional>
 
@@ -161,10 +160,7 @@ QWidget *focused(QWidget *window)
     return window->focusWidget() ? window->focusWidget() : window;
 }
 
-// OkCancel: OK and Cancel. CloseDefault: a Close button that Enter presses
-// (unless the field in focus keeps the key). CloseOnly: a Close button that
-// Enter does not press.
-enum class Closing { OkCancel, CloseDefault, CloseOnly };
+enum class Closing { OkCancel, CloseOnly };
 
 // One dialog as a user meets it: how it is opened, the field typed into and
 // where the project (or the settings) keeps that value.
@@ -298,7 +294,7 @@ const QList<Scenario> &scenarios()
          nullptr, nullptr, nullptr, [](ObjectMainWindow &) { return QString(); }, Closing::OkCancel, false},
         {"image processing view", "DialogImageProcessing", [](ObjectMainWindow &w) { click(w.processImagesButton); },
          [](QWidget *d) { clickView(d, "ImageWidget"); }, nullptr, nullptr, nullptr,
-         [](ObjectMainWindow &) { return QString(); }, Closing::CloseDefault, false},
+         [](ObjectMainWindow &) { return QString(); }, Closing::CloseOnly, false},
         {"image processing", "DialogImageProcessing", [](ObjectMainWindow &w) { click(w.processImagesButton); },
          [](QWidget *d) {
              click(fieldBeside(d, QStringLiteral("Sharpen"), -1));
@@ -306,7 +302,7 @@ const QList<Scenario> &scenarios()
          },
          "Amount:", "80", "80",
          [](ObjectMainWindow &w) { return number(w.project->config->imageProcessing->sharpen->amount()); },
-         Closing::CloseDefault, true},
+         Closing::CloseOnly, true},
         {"HTML5 output", "DialogObjectOutputHtml",
          [](ObjectMainWindow &w) { click(outputBox(w, "SfgConfigObjectOutputHtmlCss")->parameterButton); }, {},
          "Output File:", "page.xml", "page.xml",
@@ -367,7 +363,6 @@ private slots:
     void init();
     void openTypeClose_data();
     void openTypeClose();
-    void returnEndsCropEditingFirst();
     void closeWindowWithEditorsOpen();
 
 private:
@@ -506,37 +501,6 @@ void TestDialogScenarios::openTypeClose()
     const QString expected = entry->typed && (accepting || entry->live) ? QString::fromLatin1(entry->kept) : before;
     QTRY_COMPARE(entry->stored(*window), expected);
 
-    delete window;
-}
-
-// In the image-processing window Return first ends crop editing in the view
-// (the window stays), then presses Close.
-void TestDialogScenarios::returnEndsCropEditingFirst()
-{
-    QPointer<ObjectMainWindow> window = openProjectWindow(QStringLiteral("crop"));
-    QVERIFY(window);
-    click(window->processImagesButton);
-    QPointer<QWidget> editor;
-    QTRY_VERIFY((editor = visibleWindowOf("DialogImageProcessing")));
-    editor->activateWindow();
-    QTRY_VERIFY(editor->isActiveWindow());
-    QAction *crop = nullptr;
-    for (QAction *action : editor->findChildren<QAction *>()) {
-        if (action->text() == QLatin1String("C&rop"))
-            crop = action;
-    }
-    QVERIFY(crop);
-    auto *tools = editor->findChild<QToolBar *>();
-    QVERIFY(tools);
-    click(tools->widgetForAction(crop));
-    QVERIFY(crop->isChecked());
-    clickView(editor, "ImageWidget");
-
-    QTest::keyClick(focused(editor), Qt::Key_Return);
-    QTRY_VERIFY(!crop->isChecked());
-    QVERIFY(editor->isVisible());
-    QTest::keyClick(focused(editor), Qt::Key_Return);
-    QTRY_VERIFY(!editor);
     delete window;
 }
 

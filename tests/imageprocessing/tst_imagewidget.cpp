@@ -56,7 +56,7 @@ private slots:
     void controlPressPansInsteadOfEditing();
     void arrowKeys_data();
     void arrowKeys();
-    void returnFinishesCropOrTravelsOn();
+    void returnFinishesCropAndTravelsOn();
     void drawsPolygonAndClosesOnFirstVertex();
     void rightClickRemovesVertexOrPolygon_data();
     void rightClickRemovesVertexOrPolygon();
@@ -326,7 +326,7 @@ void TestImageWidget::arrowKeys()
     }
 }
 
-void TestImageWidget::returnFinishesCropOrTravelsOn()
+void TestImageWidget::returnFinishesCropAndTravelsOn()
 {
     Fixture f{QString()};
     QSignalSpy finished(&f.widget, &ImageWidget::signalCropFinished);
@@ -335,10 +335,9 @@ void TestImageWidget::returnFinishesCropOrTravelsOn()
     QVERIFY(!plain.isAccepted());
     QCOMPARE(finished.count(), 0);
     f.widget.setCropMode(true);
-    // Ending the crop takes the key: the window's Close button is not pressed too.
     QKeyEvent inCrop(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(&f.widget, &inCrop);
-    QVERIFY(inCrop.isAccepted());
+    QVERIFY(!inCrop.isAccepted());
     QCOMPARE(finished.count(), 1);
 }
 
