@@ -262,11 +262,11 @@
     '.sf-hotspots{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:none}',
     '.sf-point{position:absolute;box-sizing:border-box;width:16px;height:16px;margin:-8px 0 0 -8px;border-radius:50%;background:rgba(255,255,255,.85);border:2px solid rgba(0,0,0,.7);pointer-events:auto;cursor:pointer}',
     '.sf-hotspots .bwskin{pointer-events:auto}',
-    '.sf-skin{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:none}',
+    '.sf-skin{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:none;transform-origin:0 0}',
     '.sf-skin .bwskin{pointer-events:auto}',
     // Buttons keep a held finger (no scrolling, no callout) and show the
     // keyboard focus and a switched-on state on any background.
-    '.sf-skin [role=button]{touch-action:none;-webkit-touch-callout:none}',
+    '.sf-skin [role=button],.sf-hotspots [role=button]{touch-action:none;-webkit-touch-callout:none}',
     '.sf-skin [role=button]:focus{outline:none}',
     '.sf-skin [role=button]:focus-visible{outline:3px solid #ffbf47;outline-offset:1px;box-shadow:0 0 0 6px #000}',
     '.sf-skin [aria-pressed=true]{filter:drop-shadow(0 0 2px #39f) drop-shadow(0 0 2px #39f) drop-shadow(0 0 1px #fff)}',
@@ -1171,10 +1171,53 @@
     var sized = c.clientWidth + 'x' + c.clientHeight;
     if (force || sized !== this.lastSize) {
       this.lastSize = sized;
-      this.callHook('bwUpdateSize', c.clientWidth, c.clientHeight);
+      this.fitSkin(c.clientWidth, c.clientHeight);
     }
     if (this.cfg) this.limitView();
     this.requestDraw();
+  };
+
+  // Lays the skin out over the player area. Where its controls would reach
+  // beyond the area (a small phone held sideways), the skin is laid out in a
+  // larger box and drawn smaller, so that every control stays whole.
+  P.fitSkin = function (w, h) {
+    var style = this.divSkin.style;
+    style.width = style.height = style.transform = '';
+    this.callHook('bwUpdateSize', w, h);
+    var need = this.skinControlsBox(w, h);
+    var scale = Math.min(w / need[0], h / need[1]);
+    if (!(scale < 1)) return;
+    style.width = w / scale + 'px';
+    style.height = h / scale + 'px';
+    style.transform = 'scale(' + scale + ')';
+    this.callHook('bwUpdateSize', w / scale, h / scale);
+  };
+
+  // The size the skin's visible controls and what they sit on (not the
+  // invisible containers) need to stay inside a w x h area laid out as now.
+  // A control wholly outside the area is off screen on purpose (a panel
+  // that slides in) and needs no room.
+  P.skinControlsBox = function (w, h) {
+    var origin = this.divSkin.getBoundingClientRect(), seen = [];
+    var left = 0, top = 0, right = w, bottom = h;
+    this.divSkin.querySelectorAll('[role=button]').forEach(function (button) {
+      var b = button.getBoundingClientRect();
+      var x = b.left - origin.left, y = b.top - origin.top;
+      if (getComputedStyle(button).visibility !== 'visible' || !b.width || !b.height ||
+          x >= w || y >= h || x + b.width <= 0 || y + b.height <= 0) return;
+      for (var e = button; e && e.classList.contains('bwskin'); e = e.parentElement) {
+        if (seen.indexOf(e) >= 0 || (e !== button && e.classList.contains('bwskin_container'))) continue;
+        seen.push(e);
+        var r = e.getBoundingClientRect();
+        left = Math.min(left, r.left - origin.left);
+        top = Math.min(top, r.top - origin.top);
+        right = Math.max(right, r.right - origin.left);
+        bottom = Math.max(bottom, r.bottom - origin.top);
+      }
+    });
+    // Half a pixel is rounding, not overflow.
+    var grow = function (v) { return v > 0.5 ? v : 0; };
+    return [w + grow(-left) + grow(right - w), h + grow(-top) + grow(bottom - h)];
   };
 
   P.setViewerSize = function (width, height) {
@@ -1596,13 +1639,6 @@
   // the next view in that direction.
   P.bindSkinPresses = function () {
     var self = this, s = this.divSkin;
-    s.addEventListener('pointerdown', function (e) {
-      if (e.button > 0) return;
-      self.endSkinPress(false);
-      var handed = e.pointerType !== 'mouse';
-      if (handed) e.preventDefault();
-      self.beginSkinPress(e.target, handed, { pointerId: e.pointerId });
-    }, true);
     var release = function (e) {
       var p = self.skinPress;
       if (p && p.pointerId === e.pointerId) self.endSkinPress(e.type === 'pointercancel');
@@ -1619,14 +1655,21 @@
         e.stopPropagation();
       }
     };
-    ['touchend', 'touchcancel', 'mouseover', 'mouseout', 'mousedown', 'mouseup', 'mousemove'].forEach(function (type) {
-      s.addEventListener(type, keep, true);
-    });
-    s.addEventListener('contextmenu', function (e) {
-      if (self.skinPress && self.skinPress.handed) e.preventDefault();
-    });
-    // Keys also press the skin's hotspot markers.
+    // The hotspot markers that the skin draws are pressed as its buttons are.
     [s, this.divHotspots].forEach(function (layer) {
+      layer.addEventListener('pointerdown', function (e) {
+        if (e.button > 0 || !self.skinElementAt(e.target)) return;
+        self.endSkinPress(false);
+        var handed = e.pointerType !== 'mouse';
+        if (handed) e.preventDefault();
+        self.beginSkinPress(e.target, handed, { pointerId: e.pointerId });
+      }, true);
+      ['touchend', 'touchcancel', 'mouseover', 'mouseout', 'mousedown', 'mouseup', 'mousemove'].forEach(function (type) {
+        layer.addEventListener(type, keep, true);
+      });
+      layer.addEventListener('contextmenu', function (e) {
+        if (self.skinPress && self.skinPress.handed) e.preventDefault();
+      });
       layer.addEventListener('keydown', function (e) {
         if ((e.key !== 'Enter' && e.key !== ' ') || !e.target.closest('[role=button]')) return;
         e.preventDefault();
@@ -1642,6 +1685,13 @@
         if (self.skinPress && self.skinPress.key) self.endSkinPress(true);
       });
     });
+  };
+
+  // The skin element (a skin button or part of a hotspot marker the skin
+  // draws) that |target| belongs to, else null.
+  P.skinElementAt = function (target) {
+    var e = target && target.closest ? target.closest('.bwskin') : null;
+    return e && (this.divSkin.contains(e) || this.divHotspots.contains(e)) ? e : null;
   };
 
   // |handed|: the player sends the mouse events (touch, pen, keys); a
@@ -1694,7 +1744,8 @@
 
   P.onPointerDown = function (e) {
     this.hideMenu();
-    if (!this.cfg || e.button > 0) return;
+    // A press on a hotspot marker is the marker's, as a skin button's is.
+    if (!this.cfg || e.button > 0 || this.skinElementAt(e.target)) return;
     this.container.focus({ preventScroll: true, focusVisible: false });
     this.pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
     try { this.divViewer.setPointerCapture(e.pointerId); } catch (err) { /* not capturable */ }

@@ -47,6 +47,21 @@ function servePage(folder, options) {
   return startServer(folderFiles(path.join(folder, 'out')), options);
 }
 
+// The files the skin code generator writes for the test skin |name| (one of
+// the skin fixtures: skin.js and its images), keyed by their address path.
+function generatedSkin(name) {
+  const build = process.env.SPINFORGE_BUILD_DIR;
+  assert.ok(build, 'SPINFORGE_BUILD_DIR is set by CTest');
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'spinforge-skins-'));
+  try {
+    execFileSync(path.join(build, 'tests', 'skin', 'js', 'skinjs_writer'), [folder],
+      { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+    return folderFiles(path.join(folder, name));
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
 // Centre and box of the skin button named |name|, in page coordinates.
 async function skinButton(page, name) {
   const box = await page.evaluate((name) => {
@@ -57,4 +72,4 @@ async function skinButton(page, name) {
   return { x: box.x + box.width / 2, y: box.y + box.height / 2, box };
 }
 
-module.exports = { publishFixture, publishedForTests, folderFiles, servePage, skinButton };
+module.exports = { publishFixture, publishedForTests, folderFiles, generatedSkin, servePage, skinButton };

@@ -2,13 +2,13 @@
 // The published page on a touch screen: every skin button works by touch as
 // by mouse (taps, held buttons repeating), a short press turns at least one
 // view, play/stop shows its state, and vertical swipes scroll the page over
-// a movie that has nothing to tilt.
+// a movie that has nothing to tilt. Hotspot markers answer a tap as a click.
 const test = require('node:test');
 const assert = require('node:assert');
 const os = require('node:os');
 const path = require('node:path');
 const h = require('./player_harness');
-const { publishedForTests, servePage, skinButton } = require('./page_harness');
+const { generatedSkin, publishedForTests, servePage, skinButton } = require('./page_harness');
 
 // 4 columns x 2 rows, zoom allowed up to 2.
 const { folder, browser } = publishedForTests(test, '', '1600x1200');
@@ -152,6 +152,67 @@ test('vertical swipes scroll the page over a movie of one row, and tilt one of m
       await swipe([60, 130], [300, 130]);
       const s = await h.until(page, state, (v) => v.pan !== 0, 'a sideways swipe turns');
       assert.strictEqual(s.scroll, 0, 'a sideways swipe does not scroll');
+      await page.context().close();
+      await server.close();
+    });
+  }
+});
+
+// A point hotspot on column 0; without a skin id it takes the hotspot skin's
+// fallback template, "plain", whose click hides its title.
+const POINT = `    <hotspot id="p1" skinid="" reuse="0" title="Spout" url="target.html" target="">
+      <location column="0" row="0" state="0" x="0.25" y="0.5"/>
+    </hotspot>`;
+
+test('a tap on a hotspot marker does what a click does', async (t) => {
+  const skin = generatedSkin('hotspot');
+  const ways = [['skin marker', 'tap'], ['skin marker', 'click'], ['plain marker', 'tap']];
+  for (const [marker, way] of ways) {
+    await t.test(`${marker}, ${way}`, async () => {
+      const touch = way === 'tap';
+      const page = await browser.page({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: touch, isMobile: touch });
+      const extra = new Map([['/target.html', '<!DOCTYPE html><title>target</title><p>target</p>']]);
+      const skinned = marker === 'skin marker';
+      if (skinned) for (const [name, body] of skin) extra.set(name, body);
+      const server = await h.serveMovie(page, { columns: 4, extra, config: { hotspots: POINT }, html: h.pageHtml({ skin: skinned }) });
+      await page.goto(`${server.url}/index.html`);
+      await page.waitForFunction(() => player.getPercentLoaded() === 1 && player.shown >= 0);
+      const at = await (await page.waitForFunction(() => {
+        const m = document.querySelector('.sf-hotspots .bwskin_hotspot .bwskin, .sf-point');
+        const r = m && getComputedStyle(m).visibility === 'visible' && m.getBoundingClientRect();
+        return r && r.width > 0 ? { x: r.left + r.width / 2, y: r.top + r.height / 2 } : null;
+      })).jsonValue();
+      await page.evaluate(() => {
+        window.proxied = [];
+        if (!skin) return;
+        const proxy = skin.hotspotProxyClick;
+        skin.hotspotProxyClick = function (id) { window.proxied.push(id); return proxy.call(this, id); };
+      });
+      const pan = await page.evaluate(() => player.getPan());
+      const hotspot = () => page.evaluate(() => player.hotspot.id);
+      if (touch) {
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+        // A finger on the marker is over it, as the mouse is before a click.
+        if (skinned) await h.until(page, hotspot, (id) => id === 'p1', 'the held marker is the current hotspot');
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      } else {
+        await page.mouse.click(at.x, at.y);
+      }
+      if (!skinned) {
+        await page.waitForURL(/target\.html$/);
+      } else {
+        const seen = () => page.evaluate(() => ({
+          proxied: window.proxied,
+          title: [...document.querySelectorAll('.sf-hotspots .bwskin')].find((e) => e.bwId === 'title').style.visibility,
+          pan: player.getPan(),
+        }));
+        await h.until(page, seen, (s) => s.proxied.length > 0, 'the skin hears of the click');
+        await h.frames(page, 2);
+        assert.deepStrictEqual(await seen(), { proxied: ['p1'], title: 'hidden', pan });
+        if (touch) await h.until(page, hotspot, (id) => id === '', 'a lifted finger leaves the marker');
+      }
+      assert.deepStrictEqual(page.sfErrors, []);
       await page.context().close();
       await server.close();
     });

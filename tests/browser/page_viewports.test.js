@@ -16,7 +16,8 @@ const { folder, browser } = publishedForTests(test, '', '1600x1200');
 const touch = { hasTouch: true, isMobile: true };
 const VIEWPORTS = [
   [390, 844, 3, touch], [844, 390, 3, touch], [768, 1024, 2, touch], [1024, 768, 2, touch],
-  [320, 480, 2, touch], [480, 320, 2, touch], [1280, 800, 1, {}], [2560, 1440, 1, {}],
+  [320, 480, 2, touch], [480, 320, 2, touch], [360, 640, 3, touch], [640, 360, 3, touch],
+  [1280, 800, 1, {}], [800, 1280, 1, {}], [2560, 1440, 1, {}], [1440, 2560, 1, {}],
 ];
 
 test('the page fits every window, keeps the aspect and shows the controls', async (t) => {
@@ -38,12 +39,21 @@ test('the page fits every window, keeps the aspect and shows the controls', asyn
           const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
           return { name: b.getAttribute('aria-label'), shown: inside(r, screen) && inside(r, box) && b.contains(hit) };
         });
+        // What the buttons sit on (the control bar) is whole too.
+        const under = new Set();
+        document.querySelectorAll('.sf-skin [role=button]').forEach((b) => {
+          for (let e = b.parentElement; e && e.classList.contains('bwskin'); e = e.parentElement) under.add(e);
+        });
+        const backs = [...under].filter((e) => !e.classList.contains('bwskin_container')).map((e) => {
+          const r = e.getBoundingClientRect();
+          return { name: e.bwId, shown: inside(r, screen) && inside(r, box) };
+        });
         return {
           scrollbars: [doc.scrollWidth > doc.clientWidth, doc.scrollHeight > doc.clientHeight],
           boxOnScreen: inside(box, screen), box: [box.width, box.height],
           pageBottom: document.body.getBoundingClientRect().bottom + parseFloat(style.marginBottom),
           room: document.body.clientWidth, view: [player.viewWidth, player.viewHeight],
-          picture: [player.cfg.width, player.cfg.height], buttons,
+          picture: [player.cfg.width, player.cfg.height], buttons, backs,
           userdataRows: document.querySelectorAll('table.userdata tr').length,
         };
       });
@@ -54,6 +64,8 @@ test('the page fits every window, keeps the aspect and shows the controls', asyn
       assert.ok(Math.abs(aspect - pictures) < 0.02, `picture area ${seen.view}, pictures ${seen.picture}: no bands`);
       assert.strictEqual(seen.buttons.length, 6);
       assert.deepStrictEqual(seen.buttons.filter((b) => !b.shown).map((b) => b.name), [], 'controls shown');
+      assert.ok(seen.backs.length > 0, 'the buttons sit on a bar');
+      assert.deepStrictEqual(seen.backs.filter((b) => !b.shown).map((b) => b.name), [], 'the control bar is whole');
       // As large as fits: the pictures' width, the page's width or the
       // window's height holds it.
       const full = seen.view[0] >= seen.picture[0] - 1 || seen.box[0] >= seen.room - 1 || seen.pageBottom >= height - 2;

@@ -1,7 +1,8 @@
 #include "skineditor/preview/bwwebpage.h"
 
+#include "foundation/widgets/appprompts.h"
+
 #include <QDebug>
-#include <QDesktopServices>
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
         if (type == NavigationTypeTyped)
             type = NavigationTypeLinkClicked;
         if (BwWebPage::opensOnDesktop(url, type))
-            QDesktopServices::openUrl(url);
+            appPrompts().openUrl(url);
         deleteLater();
         return false;
     }
@@ -51,7 +52,7 @@ bool BwWebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bo
     if (isMainFrame && url == m_ownPage && type != NavigationTypeLinkClicked)
         return true;
     if (opensOnDesktop(url, type))
-        QDesktopServices::openUrl(url);
+        appPrompts().openUrl(url);
     return false;
 }
 

@@ -4,8 +4,9 @@
 #include <QWebEnginePage>
 
 // The preview's page: it shows only the page it was told to load. Links
-// the user follows to http, https or mailto addresses open on the desktop;
-// every other navigation is refused. Script console messages go to the log.
+// the user follows to http, https or mailto addresses open in the desktop's
+// browser (the user is told when none starts); every other navigation is
+// refused. Script console messages go to the log.
 class BwWebPage : public QWebEnginePage
 {
     Q_OBJECT

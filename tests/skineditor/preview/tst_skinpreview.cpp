@@ -2,17 +2,22 @@
 #include "skineditor/preview/previewpage.h"
 #include "skineditor/preview/skinpreview.h"
 
+#include "foundation/widgets/appprompts.h"
 #include "skin/skin.h"
 #include "skin/skinelement.h"
+#include "skin/skinelementaction.h"
 #include "skin/skinelementtext.h"
 #include "skineditor/panels/skinproperties.h"
 #include "skineditor/skinmodel2.h"
 #include "skineditor/window/dialogskin2.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QUndoStack>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +61,8 @@ private slots:
     void pageRunsPlayerAndSkinAtWindowSize();
     void desktopNavigation_data();
     void desktopNavigation();
+    void linkWithoutBrowserIsTold_data();
+    void linkWithoutBrowserIsTold();
     void showsSkinAndFollowsEdits();
     void editsWithinOneTickMakeOneGeneration();
     void folderIsPrivateAndRemoved();
@@ -102,6 +109,74 @@ void TestSkinPreview::desktopNavigation()
     QFETCH(int, type);
     QFETCH(bool, desktop);
     QCOMPARE(BwWebPage::opensOnDesktop(QUrl(url), QWebEnginePage::NavigationType(type)), desktop);
+}
+
+void TestSkinPreview::linkWithoutBrowserIsTold_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("in the page's own window") << QString();
+    QTest::newRow("in a new window") << QStringLiteral("_blank");
+}
+
+// A click on a skin element whose action opens an address, on a desktop
+// whose handler finds no browser: the user is told.
+void TestSkinPreview::linkWithoutBrowserIsTold()
+{
+    QFETCH(QString, window);
+    QTemporaryDir bin;
+    QFile handler(bin.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(handler.open(QIODevice::WriteOnly));
+    handler.write("#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+    handler.close();
+    QVERIFY(handler.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    QStringList warnings;
+    appPrompts().warning = [&](QWidget *, const QString &title, const QString &text) {
+        warnings << title + QLatin1Char('/') + text;
+    };
+    auto restore = qScopeGuard([&] {
+        qputenv("PATH", path);
+        appPrompts() = AppPrompts();
+    });
+
+    Skin skin;
+    skin.setWindowSize(320, 200);
+    auto *link = new SkinElementText(&skin);
+    link->id = QStringLiteral("link");
+    link->text = QStringLiteral("Visit the shop");
+    link->width = 120;
+    link->height = 30;
+    auto *action = new SkinElementAction(link);
+    action->source = ActionSourceClick;
+    action->type = ActionGotoUrl;
+    action->actionValue = QStringLiteral("https://shop.example.org/teapot");
+    action->actionValue2 = window;
+    link->actions << action;
+    skin.root->addElement(link);
+
+    SkinPreview preview(QStringLiteral("shop.bwsk"), &skin, nullptr);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QSignalSpy loaded(&preview, &SkinPreview::pageLoaded);
+    QVERIFY2(loaded.wait(30000), qPrintable(preview.problem()));
+    QVERIFY(showsText(preview.webView(), QStringLiteral("Visit the shop")));
+    const QVariantList box = evaluate(preview.webView(),
+                                      QStringLiteral("(() => { const r = [...document.querySelectorAll('.bwskin')]"
+                                                     ".find((e) => e.bwId === 'link').getBoundingClientRect();"
+                                                     " return [r.left + r.width / 2, r.top + r.height / 2]; })()"))
+                                 .toList();
+    QCOMPARE(box.size(), 2);
+    QWidget *surface = preview.webView()->focusProxy();
+    QVERIFY(surface);
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(box.at(0).toInt(), box.at(1).toInt()));
+
+    QTRY_COMPARE_WITH_TIMEOUT(warnings.size(), 1, 20000);
+    QVERIFY2(warnings.first().startsWith(QStringLiteral("Web Browser/")), qPrintable(warnings.first()));
+    QVERIFY2(warnings.first().contains(QStringLiteral("https://shop.example.org/teapot")), qPrintable(warnings.first()));
+    QVERIFY2(warnings.first().contains(QStringLiteral("no method available")), qPrintable(warnings.first()));
+    // The preview still shows the skin.
+    QVERIFY(showsText(preview.webView(), QStringLiteral("Visit the shop")));
 }
 
 void TestSkinPreview::showsSkinAndFollowsEdits()
