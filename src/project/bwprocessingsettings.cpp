@@ -3,6 +3,7 @@
 #include "foundation/bwprogress.h"
 #include "image/bwimage.h"
 #include "image/bwimagemask.h"
+#include "image/bwleveltables.h"
 #include "image/bwtiledimage.h"
 #include "image/io/bwimagereaderwriterjpeg.h"
 
@@ -13,6 +14,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <cstring>
 
 QRect BwProcessingSettings::imageRect(QSize source) const
 {
@@ -41,9 +43,8 @@ BwImage *BwProcessingSettings::loadSource(BwProgress *progress, QDateTime *date)
         return nullptr;
     }
     BwImage *picture = tiled ? new BwTiledImage : new BwImage;
-    if (!picture->load(sourceFile, progress) && progress)
-        progress->reportError(
-            QCoreApplication::translate("BwObjectImage", "Picture file '%1' can't be read.").arg(sourceFile));
+    if (!picture->load(sourceFile, progress))
+        reportUnreadable(progress);
     if (date)
         *date = info.lastModified();
     return turn(picture);
@@ -131,6 +132,13 @@ BwImage *BwProcessingSettings::loadRegion(QRect rect, QSize target, BwColor fill
     return picture;
 }
 
+void BwProcessingSettings::reportUnreadable(BwProgress *progress) const
+{
+    if (progress)
+        progress->reportError(
+            QCoreApplication::translate("BwObjectImage", "Picture file '%1' can't be read.").arg(sourceFile));
+}
+
 BwImage *BwProcessingSettings::turn(BwImage *source) const
 {
     if (!source || !cropEnabled || quarterTurns == 0)
@@ -187,14 +195,73 @@ BwImage *BwProcessingSettings::post(BwImage *picture, const QImage &mask, float 
     return result;
 }
 
+bool BwProcessingSettings::sharpens() const
+{
+    return configured && sharpenEnabled && amount != 0.0f && radius != 0.0f;
+}
+
 void BwProcessingSettings::postRows(BwImage *picture, int top, BwImage *rows) const
 {
     if (picture->isNull() || rows->isNull())
         return;
-    if (configured && sharpenEnabled && amount != 0.0f && radius != 0.0f)
+    if (sharpens())
         picture->applyUnsharpMaskRows(rows, top, amount / 100.0f, radius, threshold / 256.0f);
     else
         rows->copyFrom(picture, 0, top, picture->width, rows->height, 0, 0);
+}
+
+BwPreRows::BwPreRows(const BwProcessingSettings &settings) : settings(settings)
+{
+    if (!settings.decodesRegion())
+        return;
+    file = std::make_unique<QFile>(settings.sourceFile);
+    if (!file->open(QIODevice::ReadOnly))
+        return;
+    const QSize size = QImageReader(settings.sourceFile).size();
+    if (!size.isValid())
+        return;
+    area = settings.imageRect(size);
+    decoder = std::make_unique<BwJpegDecoder>(file.get());
+    const BwImage fill(1, 1, BwImageFormat8, settings.background);
+    decoder->setRegion(area, fill.imageData->pixels);
+    // A damaged header is left to the whole load, which reports it.
+    if (!decoder->start() || decoder->width() != area.width() || decoder->height() != area.height())
+        return;
+    icc = decoder->iccProfile();
+    if (icc.isEmpty()) {
+        // As a loaded picture gets it: a profile named by the EXIF block.
+        BwImage described;
+        described.decodeExif(decoder->exif());
+        described.testForAdobeRGB();
+        icc = described.icc;
+    }
+    if (settings.levelsEnabled)
+        levels = std::make_unique<BwLevelTables>(BwImageFormat8, settings.blackPoint, settings.gamma,
+                                                 settings.whitePoint, settings.neutral);
+    open = true;
+}
+
+BwPreRows::~BwPreRows() = default;
+
+void BwPreRows::readRow(uchar *row)
+{
+    if (!failed && !decoder->readRow(row))
+        failed = true;
+    if (failed)
+        memset(row, 0, size_t(area.width()) * 4);
+    if (levels)
+        levels->apply(row, row, area.width());
+}
+
+bool BwPreRows::finish(BwProgress *progress)
+{
+    if (!failed && !decoder->finish())
+        failed = true;
+    if (failed) {
+        BwImageReaderWriterJpeg::reportFailure(progress, decoder->errorMessage());
+        settings.reportUnreadable(progress);
+    }
+    return !failed;
 }
 
 QPoint bwDewobbleOffset(int majorX, int majorY, int minorX, int minorY, int anchor, int column, int columns)

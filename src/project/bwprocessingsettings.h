@@ -8,8 +8,13 @@
 #include <QRect>
 #include <QSize>
 
+#include <memory>
+
 class BwImage;
+class BwJpegDecoder;
+class BwLevelTables;
 class BwProgress;
+class QFile;
 
 // The processing settings of one grid slot, read from the project at one
 // moment, and the pixel steps that use them. The steps touch no project
@@ -55,6 +60,8 @@ public:
     // The rows top .. top + rows->height - 1 of post() without a mask, into
     // `rows`, a picture of `picture`'s width and format.
     void postRows(BwImage *picture, int top, BwImage *rows) const;
+    // Whether post() changes pixels beyond painting the mask.
+    bool sharpens() const;
 
     // A new plain picture of `rect` (inclusive corners) filled with `fill`,
     // holding the part of `source` it overlaps. Copies band by band, so tiled
@@ -65,6 +72,8 @@ public:
     bool decodesRegion() const;
     // Levels, when on, applied to `picture` in place.
     void applyLevels(BwImage *picture) const;
+    // Reports a source file that could not be read (whole or in part).
+    void reportUnreadable(BwProgress *progress) const;
 
     // Expanded source file name; empty for an empty slot.
     QString sourceFile;
@@ -97,6 +106,39 @@ public:
     bool masksEnabled = false;
     BwColor maskColour = BwColor(1, 1, 1, 1);
     int feather = 0;
+};
+
+// loadPre() at full size, a row at a time, for a source that decodesRegion():
+// the output rectangle decoded row by row, levels applied, never held whole.
+class BwPreRows
+{
+public:
+    explicit BwPreRows(const BwProcessingSettings &settings);
+    ~BwPreRows();
+
+    // False when the source cannot be read so (then loadSource() reads it and
+    // reports why).
+    bool isOpen() const { return open; }
+    // The output rectangle in source pixels; its size is the rows'.
+    QRect rect() const { return area; }
+    // The colour profile, as loading the source gives it.
+    QByteArray iccProfile() const { return icc; }
+    // The next row into `row`: rect().width() pixels of 8-bit RGBA. Rows
+    // after damaged data are transparent black, as a failed load leaves them.
+    void readRow(uchar *row);
+    // Ends the read; false, with the reasons reported as loadSource() reports
+    // them, when the data was damaged.
+    bool finish(BwProgress *progress);
+
+private:
+    const BwProcessingSettings &settings;
+    std::unique_ptr<QFile> file;
+    std::unique_ptr<BwJpegDecoder> decoder;
+    std::unique_ptr<BwLevelTables> levels;
+    QRect area;
+    QByteArray icc;
+    bool open = false;
+    bool failed = false;
 };
 
 // Offset of a column on the ellipse that a wobbling object's centre follows:

@@ -51,8 +51,14 @@ public:
 
     // Writes one tile; the format follows the name's extension.
     bool save(BwImage *tile, const QString &name) const;
+    // Writes a file's bytes, making its folder first.
+    bool write(const QByteArray &data, const QString &name) const;
 
     QStringList written;
     QStringList errors;
     QVector<EmbeddedTile> embedded;
+
+private:
+    // The folder the last file went to, made already.
+    mutable QString madeFolder;
 };
