@@ -496,10 +496,18 @@ bool BwJpegEncoder::finish()
 
 const uchar *BwJpegEncoder::opaqueRow(const uchar *rgba, int count, uchar *scratch)
 {
-    unsigned all = 255;
-    for (int i = 0; i < count; ++i)
-        all &= rgba[4 * i + 3];
-    if (all == 255)
+    // The alpha bytes of two pixels at a time.
+    const quint64 alphas = Q_UINT64_C(0xFF000000FF000000);
+    quint64 all = alphas;
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        quint64 pair;
+        memcpy(&pair, rgba + 4 * i, sizeof pair);
+        all &= pair;
+    }
+    if (i < count)
+        all &= quint64(rgba[4 * i + 3]) << 24 | Q_UINT64_C(0xFF00000000000000);
+    if ((all & alphas) == alphas)
         return rgba;
     for (int i = 0; i < count; ++i) {
         const unsigned a = rgba[4 * i + 3];
