@@ -12,6 +12,11 @@
 // version word "pictures" only makes the pictures. The
 // last word picks the Flash 9 picture format (the movie is then named
 // movie9-<word>.swf).
+//
+// bench_flash frames <movie.swf> <folder> [name part]
+//   writes every picture of a Flash movie (or those whose class name holds
+//   the name part) as <class name>.png, decoded, for comparing the pictures
+//   of two movies (bench_publish same <folder> <folder>).
 
 #include "foundation/bwprogress.h"
 #include "project/bwobjectimage.h"
@@ -22,6 +27,8 @@
 #include "project/sfgconfigobjectoutputflash.h"
 #include "publish/flash/bwflash8object.h"
 #include "publish/flash/bwflashas3object.h"
+#include "publish/flash/flashbytes.h"
+#include "publish/flash/flashfile.h"
 #include "skin/skinconfigmaps.h"
 
 #include <QDir>
@@ -87,12 +94,64 @@ void run(const char *label, const QString &folder, int columns, int rows, int w,
                 rows, w, h, seconds, movie.size() / 1048576.0, peakMegabytes(), result == 0 ? "" : " (failed)");
 }
 
+// The movie's pictures, each as a PNG file named by its class.
+int writeFrames(const QString &movie, const QString &folder, const QString &part)
+{
+    FlashFile swf;
+    if (!swf.openFile(movie) || !swf.error().isEmpty()) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(movie));
+        return 1;
+    }
+    QMap<int, QString> names;
+    for (auto it = swf.symbolClasses.cbegin(); it != swf.symbolClasses.cend(); ++it)
+        names.insert(it.value(), QString::fromLatin1(it.key()));
+    QDir().mkpath(folder);
+    int written = 0;
+    for (const FTag &tag : std::as_const(swf.tags)) {
+        const QByteArray data = tag.body();
+        if (data.size() < 2)
+            continue;
+        const int id = int(ba2UInt16(data));
+        const QString name = names.value(id, QString::number(id));
+        if (!name.contains(part))
+            continue;
+        QImage picture;
+        if (tag.code == FlashFile::DefineBitsJPEG2) {
+            picture = QImage::fromData(data.mid(2), "JPG");
+        } else if (tag.code == FlashFile::DefineBitsJPEG3) {
+            picture = QImage::fromData(data.mid(6, int(ba2UInt32(data.mid(2, 4)))), "JPG");
+        } else if (tag.code == FlashFile::DefineBitsLossless2 && data.size() > 7 && data.at(2) == 5) {
+            const int w = int(ba2UInt16(data.mid(3, 2)));
+            const int h = int(ba2UInt16(data.mid(5, 2)));
+            bool ok = false;
+            const QByteArray argb = zlibInflate(data.mid(7), qint64(w) * h * 4, &ok);
+            if (!ok || argb.size() != qint64(w) * h * 4)
+                continue;
+            picture = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < h; ++y) {
+                const uchar *p = reinterpret_cast<const uchar *>(argb.constData()) + qint64(y) * w * 4;
+                for (int x = 0; x < w; ++x, p += 4)
+                    picture.setPixel(x, y, qRgba(p[1], p[2], p[3], p[0]));
+            }
+        } else {
+            continue;
+        }
+        if (!picture.isNull() && picture.save(QDir(folder).filePath(name + ".png")))
+            ++written;
+    }
+    std::printf("%d pictures\n", written);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    if (argc > 3 && qstrcmp(argv[1], "frames") == 0)
+        return writeFrames(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                           argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString());
     initConfigMaps();
     initObjectConfigMaps();
     const int columns = argc > 1 ? atoi(argv[1]) : 36;
