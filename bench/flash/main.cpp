@@ -4,8 +4,9 @@
 // each whole export (pictures processed, movie built and written), the
 // movie's size and the peak resident memory.
 //
-// bench_flash [columns] [rows] [width] [height] [folder] [8|9] [jpeg|png|alpha]
-//   (default 36 3 1024 768, a temporary folder, both versions, JPEG pictures)
+// bench_flash [columns] [rows] [width] [height] [folder] [8|9] [jpeg|png|alpha] [quality]
+//   (default 36 3 1024 768, a temporary folder, both versions, JPEG pictures,
+//   the output's quality 90)
 // A folder given keeps the pictures (p0.jpg ...) and the movies for other
 // programs; pictures already there are reused. A version given runs only
 // that export, so that the process's peak memory is that export's; the
@@ -55,7 +56,7 @@ long peakMegabytes()
 }
 
 std::unique_ptr<BwObjectProject> makeProject(const QString &folder, int columns, int rows, int w, int h, int version,
-                                             const QString &format)
+                                             const QString &format, int quality)
 {
     // Picture formats as the output stores them.
     const int formatValue = format == QLatin1String("png") ? 0 : format == QLatin1String("alpha") ? 2 : 1;
@@ -66,8 +67,8 @@ std::unique_ptr<BwObjectProject> makeProject(const QString &folder, int columns,
         "<hotspots><enabled>1</enabled></hotspots>"
         "<output><flash><filename>out/movie%3%6.swf</filename><version>%3</version>"
         "<windowwidth>%4</windowwidth><windowheight>%5</windowheight><imageformat>%7</imageformat>"
-        "<html><enabled>0</enabled></html></flash></output></object></spinforgeconfig>")
-        .arg(columns).arg(rows).arg(version).arg(w / 2).arg(h / 2).arg(suffix).arg(formatValue);
+        "<quality>%8</quality><html><enabled>0</enabled></html></flash></output></object></spinforgeconfig>")
+        .arg(columns).arg(rows).arg(version).arg(w / 2).arg(h / 2).arg(suffix).arg(formatValue).arg(quality);
     if (project->initFromConfigString(config) != 0)
         return nullptr;
     project->fileName = folder + QStringLiteral("/movie.sfgr");
@@ -79,9 +80,9 @@ std::unique_ptr<BwObjectProject> makeProject(const QString &folder, int columns,
 }
 
 void run(const char *label, const QString &folder, int columns, int rows, int w, int h, int version,
-         const QString &format)
+         const QString &format, int quality)
 {
-    auto project = makeProject(folder, columns, rows, w, h, version, format);
+    auto project = makeProject(folder, columns, rows, w, h, version, format, quality);
     auto *flash = qobject_cast<SfgConfigObjectOutputFlash *>(project->config->output->items.value(0));
     BwProgress progress;
     QElapsedTimer timer;
@@ -162,6 +163,7 @@ int main(int argc, char **argv)
     const QDir dir(argc > 5 ? QString::fromLocal8Bit(argv[5]) : temporary.path());
     const int version = argc > 6 ? atoi(argv[6]) : 0;
     const QString format = argc > 7 ? QString::fromLocal8Bit(argv[7]) : QString();
+    const int quality = argc > 8 ? atoi(argv[8]) : 90;
     QDir().mkpath(dir.filePath(QStringLiteral("pictures")));
     for (int i = 0; i < columns * rows; ++i) {
         if (QFileInfo::exists(dir.filePath(QStringLiteral("pictures/p%1.jpg").arg(i))))
@@ -178,8 +180,8 @@ int main(int argc, char **argv)
     if (argc > 6 && qstrcmp(argv[6], "pictures") == 0)
         return 0;
     if (version != 8)
-        run("Flash 9", dir.path(), columns, rows, w, h, 9, format);
+        run("Flash 9", dir.path(), columns, rows, w, h, 9, format, quality);
     if (version != 9)
-        run("Flash 8", dir.path(), columns, rows, w, h, 8, format);
+        run("Flash 8", dir.path(), columns, rows, w, h, 8, format, quality);
     return 0;
 }

@@ -15,7 +15,8 @@
 //   prints the PSNR of the full-size level's tiles against the reference.
 // bench_publish same <tiles folder> <other tiles folder>
 //   prints the PSNR between the tiles of two runs (an older build's, say):
-//   every tile of the first folder against the one of the same name.
+//   every tile (or picture) of the first folder against the one of the same
+//   name in the other, which may be a JPEG for a PNG or the other way round.
 // bench_publish srgb <file>
 //   writes an sRGB ICC profile as cameras embed one, for the camera-like pictures.
 
@@ -326,7 +327,12 @@ int same(const QStringList &args)
         const QString path = it.next();
         const QString name = first.relativeFilePath(path);
         const QImage a = QImage(path).convertToFormat(QImage::Format_RGB32);
-        const QImage b = QImage(second.filePath(name)).convertToFormat(QImage::Format_RGB32);
+        QString other = second.filePath(name);
+        if (!QFileInfo::exists(other)) {
+            const QString base = other.left(other.size() - QFileInfo(other).suffix().size());
+            other = base + (name.endsWith(QLatin1String(".png")) ? QStringLiteral("jpg") : QStringLiteral("png"));
+        }
+        const QImage b = QImage(other).convertToFormat(QImage::Format_RGB32);
         ++tiles;
         if (a.isNull() || b.isNull() || a.size() != b.size()) {
             if (++failed <= 5)
