@@ -1,6 +1,6 @@
 #include "foundation/widgets/appprompts.h"
 #include "app/batchexport.h"
-#include "app/commandline.h"
+#include "app/batch/commandline.h"
 #include "foundation/bwprogress.h"
 #include "project/objectconfigmaps.h"
 #include "skin/skinconfigmaps.h"
@@ -95,6 +95,8 @@ private slots:
     void errorsSummedUpWithWindow_data();
     void errorsSummedUpWithWindow();
     void exportBuildsNoThumbnails();
+    void windowsLoadedOnlyForRunsThatShowThem_data();
+    void windowsLoadedOnlyForRunsThatShowThem();
 
 private:
     struct Result
@@ -102,7 +104,7 @@ private:
         int exitCode = -1;
         QString errors;
     };
-    Result runProgram(const QStringList &arguments);
+    Result runProgram(const QStringList &arguments, const QStringList &environment = {});
 
     QTemporaryDir m_dir;
     QString m_root;
@@ -137,12 +139,15 @@ void TestBatchExport::initTestCase()
     QVERIFY(writeFile(m_root + QStringLiteral("/damaged/p03.jpg"), QByteArray()));
 }
 
-TestBatchExport::Result TestBatchExport::runProgram(const QStringList &arguments)
+TestBatchExport::Result TestBatchExport::runProgram(const QStringList &arguments, const QStringList &environment)
 {
     const QString home = m_dir.filePath(QStringLiteral("home-%1").arg(QDateTime::currentMSecsSinceEpoch()));
     QDir().mkpath(home);
     QProcess process;
-    process.setProcessEnvironment(TestPaths::programEnvironment(home));
+    QProcessEnvironment variables = TestPaths::programEnvironment(home);
+    for (const QString &variable : environment)
+        variables.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    process.setProcessEnvironment(variables);
     process.setWorkingDirectory(m_root);
     process.start(TestPaths::program(), arguments);
     Result result;
@@ -368,6 +373,34 @@ void TestBatchExport::exportBuildsNoThumbnails()
     QCOMPARE(projectPictures(output).size(), 12);
 }
 
+// A batch run that shows nothing loads neither the windows nor the toolkit's
+// widgets; one that may show a progress window or a dialog loads them (here
+// the display it wants is missing, so it stops right after).
+void TestBatchExport::windowsLoadedOnlyForRunsThatShowThem_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<bool>("windows");
+    const QStringList batch{"-x", "--nooutput", m_root + "/vase", "-t", m_root + "/turn.sfgr"};
+    QTest::newRow("no display") << batch << QStringList{} << false;
+    QTest::newRow("offscreen platform") << batch << QStringList{"QT_QPA_PLATFORM=offscreen"} << false;
+    QTest::newRow("a display's platform") << batch << QStringList{"QT_QPA_PLATFORM=xcb"} << true;
+    QTest::newRow("a display") << batch << QStringList{"DISPLAY=:98765"} << true;
+    QTest::newRow("a dialog asked for") << QStringList{"-x", "--askud"} + batch.mid(1)
+                                        << QStringList{"QT_QPA_PLATFORM=xcb"} << true;
+}
+
+void TestBatchExport::windowsLoadedOnlyForRunsThatShowThem()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(bool, windows);
+    const Result result = runProgram(arguments, environment + QStringList{"LD_DEBUG=files"});
+    for (const char *library : {"libsf_app_gui.so", "libQt6Widgets.so"})
+        QVERIFY2(result.errors.contains(QLatin1String(library)) == windows, library);
+    if (!windows)
+        QCOMPARE(result.exitCode, 0);
+}
 
 int main(int argc, char *argv[])
 {
