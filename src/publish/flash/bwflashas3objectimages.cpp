@@ -167,8 +167,8 @@ void BwFlashAS3Object::addQtHotspots(BwProgress *progress)
         forEachSlot(columns, rows, states, progress, [&](int column, int row, int state) {
             const QSharedPointer<BwObjectImage> slot = project->image(column, row, state, 0);
             BwImage *mask = slot ? slot->getProcessedHotspotImage(sub) : nullptr;
-            indexes.push_back(std::make_unique<Index>(
-                Index{slotName("__hsimg_", state, row, column), distanceFrame(2000, column, row, state), QByteArray()}));
+            indexes.push_back(std::make_unique<Index>(Index{slotName("__hsimg_", state, row, column),
+                                                            distanceFrame(2000, column, row, state), QByteArray()}));
             if (!mask || mask->isNull()) {
                 delete mask;
                 return;

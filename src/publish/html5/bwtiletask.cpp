@@ -13,8 +13,6 @@
 #include <QDebug>
 #include <QImageReader>
 
-#include <cmath>
-
 namespace {
 
 // Size of each level, each scaled from the previous one as the tiling does.
@@ -61,7 +59,8 @@ BwTileTask::BwTileTask(const QSharedPointer<BwObjectImage> &slot, int gridIndex,
             ++end;
         if (!area.isEmpty() && !sizes.isEmpty() && sizes.first() == area.size() && postInBands(sizes, 0, end)) {
             streamedLevels = end;
-            const qint64 last = end < sizes.size() ? 4 * qint64(sizes.at(end - 1).width()) * sizes.at(end - 1).height() : 0;
+            const QSize lastSize = end < sizes.size() ? sizes.at(end - 1) : QSize(0, 0);
+            const qint64 last = 4 * qint64(lastSize.width()) * lastSize.height();
             estimate = runBytes(sizes.mid(0, end)) + last;
             backEstimate = 2 * last + runBytes(sizes.mid(end, 1));
             return;
@@ -111,7 +110,10 @@ bool BwTileTask::postInBands(const QVector<QSize> &sizes, int first, int end) co
 
 qint64 BwTileTask::runBytes(const QVector<QSize> &sizes) const
 {
-    const int margin = sizes.isEmpty() ? 0 : BwImage::unsharpMaskKernel(settings.radius, sizes.first().width(), sizes.first().height()) / 2;
+    if (sizes.isEmpty())
+        return 0;
+    const QSize first = sizes.first();
+    const int margin = BwImage::unsharpMaskKernel(settings.radius, first.width(), first.height()) / 2;
     return LevelPyramid::bytes(sizes, 4, tiler.tileSize, tiler.overlap, margin, settings.sharpens());
 }
 

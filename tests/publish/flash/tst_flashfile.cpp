@@ -290,7 +290,8 @@ private slots:
         const QByteArray bytes = file.readAll();
         QCOMPARE(bytes.left(3), QByteArray(compress ? "CWS" : "FWS"));
         if (compress)
-            QVERIFY2(bytes.size() < pictures * (noise.size() + text.size() / 10), qPrintable(QString::number(bytes.size())));
+            QVERIFY2(bytes.size() < pictures * (noise.size() + text.size() / 10),
+                     qPrintable(QString::number(bytes.size())));
 
         FlashFile again;
         again.openData(bytes);
