@@ -167,4 +167,6 @@ async function main() {
   await browser.close();
 }
 
-main().catch((e) => { console.error(e); process.exit(1); });
+module.exports = { movieFiles };
+
+if (require.main === module) main().catch((e) => { console.error(e); process.exit(1); });

@@ -13,9 +13,12 @@
   var AUTOROTATE_DEG_PER_SEC = 30;
   var TICK_MS = 10;
   var MAX_SIDE = 4096;
-  var FRAME_FETCHES = 6;
+  var FRAME_FETCHES = 8;
   var INERTIA_MS = 350;
   var CLICK_SLOP = 5;
+  // Shortest press of a skin button: long enough for the skin's timer to
+  // see the button held.
+  var MIN_PRESS_MS = 3 * TICK_MS;
   var AREA_MASK_CACHE = 12;
 
   var STATUS_NONE = 0, STATUS_LOADING = 1, STATUS_READY = 2, STATUS_FAILED = 3;
@@ -25,7 +28,9 @@
     badConfig: 'The movie configuration could not be read.',
     noPictures: 'The movie configuration names no pictures.',
     noStartPicture: 'The pictures of this movie could not be loaded.',
-    help: 'Drag or use the arrow keys to turn the object. Plus and minus zoom, Home returns to the start view.',
+    help: 'Drag or use the left and right arrow keys to turn the object, up and down to tilt it. ' +
+      'Plus and minus zoom, Home returns to the start view, Space starts or stops the rotation, ' +
+      'F switches full screen and Escape leaves it. Tab reaches the buttons; Enter or Space presses them.',
     fullscreen: 'Full screen',
     about: 'Spinforge Object Player',
     movie: 'Object movie'
@@ -141,6 +146,19 @@
 
   function releaseBitmap(b) { if (b && b.close) b.close(); }
 
+  // Resolves with |img| once it has loaded; rejects when it cannot.
+  function loadedImage(img) {
+    if (img.complete) return img.naturalWidth ? Promise.resolve(img) : Promise.reject(new Error('cannot load ' + img.src));
+    return new Promise(function (resolve, reject) {
+      img.addEventListener('load', function () { resolve(img); });
+      img.addEventListener('error', function () { reject(new Error('cannot load ' + img.src)); });
+    });
+  }
+
+  function fireMouse(target, type) {
+    target.dispatchEvent(new MouseEvent(type, { bubbles: true, cancelable: true, view: global }));
+  }
+
   function loadImage(url) {
     return new Promise(function (resolve, reject) {
       var img = new Image();
@@ -239,12 +257,19 @@
     '.sf-player>*{box-sizing:border-box}',
     '.sf-viewer{position:absolute;overflow:hidden;touch-action:none;cursor:grab}',
     '.sf-viewer.sf-dragging{cursor:grabbing}',
-    '.sf-viewer canvas{position:absolute;left:0;top:0;width:100%;height:100%}',
+    '.sf-viewer canvas,.sf-viewer .sf-poster{position:absolute;left:0;top:0;width:100%;height:100%}',
+    '.sf-viewer .sf-poster{object-fit:contain;margin:0;border:0}',
     '.sf-hotspots{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:none}',
     '.sf-point{position:absolute;box-sizing:border-box;width:16px;height:16px;margin:-8px 0 0 -8px;border-radius:50%;background:rgba(255,255,255,.85);border:2px solid rgba(0,0,0,.7);pointer-events:auto;cursor:pointer}',
     '.sf-hotspots .bwskin{pointer-events:auto}',
     '.sf-skin{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:none}',
     '.sf-skin .bwskin{pointer-events:auto}',
+    // Buttons keep a held finger (no scrolling, no callout) and show the
+    // keyboard focus and a switched-on state on any background.
+    '.sf-skin [role=button]{touch-action:none;-webkit-touch-callout:none}',
+    '.sf-skin [role=button]:focus{outline:none}',
+    '.sf-skin [role=button]:focus-visible{outline:3px solid #ffbf47;outline-offset:1px;box-shadow:0 0 0 6px #000}',
+    '.sf-skin [aria-pressed=true]{filter:drop-shadow(0 0 2px #39f) drop-shadow(0 0 2px #39f) drop-shadow(0 0 1px #fff)}',
     '.sf-label{position:absolute;pointer-events:none;padding:1px 4px;font:13px/1.3 sans-serif;overflow:hidden;z-index:3}',
     '.sf-message{position:absolute;left:50%;top:50%;transform:translate(-50%,-50%);max-width:80%;padding:8px 12px;background:rgba(0,0,0,.75);color:#fff;font:14px/1.4 sans-serif;border-radius:4px;text-align:center;z-index:4}',
     '.sf-message:empty{display:none}',
@@ -490,6 +515,7 @@
     this.move = null;
     this.drag = null;
     this.pointers = new Map();
+    this.skinPress = null;
     this.fullscreen = false;
     this.fakeFullscreen = false;
     this.idleTimer = 0;
@@ -520,6 +546,9 @@
 
   P.buildDom = function () {
     var c = this.container;
+    // The page's picture of the start view (an <img> of class "sf-poster")
+    // stays behind the canvas until the first frame is drawn.
+    var poster = c.querySelector('img.sf-poster');
     while (c.firstChild) c.removeChild(c.firstChild);
     c.classList.add('sf-player');
     if (!c.hasAttribute('tabindex')) c.tabIndex = 0;
@@ -538,6 +567,11 @@
     c.setAttribute('aria-describedby', this.helpText.id);
 
     this.divViewer = makeDiv('sf-viewer', c);
+    this.poster = poster;
+    if (poster) {
+      poster.setAttribute('aria-hidden', 'true');
+      this.divViewer.appendChild(poster);
+    }
     this.canvas = document.createElement('canvas');
     this.canvas.setAttribute('aria-hidden', 'true');
     this.divViewer.appendChild(this.canvas);
@@ -615,6 +649,7 @@
     this.polygonMode = cfg.polyStyle.mode;
     this.divViewer.style.background = cfg.background ? cfg.backgroundColor : 'transparent';
     if (cfg.empty) {
+      this.dropPoster();
       this.cfg = null;
       this.updateSize(true);
       this.callHook('bwViewerInit');
@@ -630,7 +665,10 @@
     this.firstPass = this.loadOrder();
     this.firstPassSet = new Set(this.firstPass);
     this.queue = this.firstPass.slice();
+    if (this.poster && (this.baseLevel || this.poster.src !== this.pictureUrl(this.startIndex()))) this.dropPoster();
     this.pump();
+    // The workers for the other frames start while the start view loads.
+    if (!this.baseLevel && this.pictureWorker === undefined) this.pictureWorker = PictureWorker.create();
     this.callHook('bwViewerInit');
     if (view) this.applyViewText(view);
     this.requestDraw();
@@ -660,6 +698,7 @@
     this.move = null;
     this.velocity.pan = this.velocity.tilt = 0;
     this.firstShown = false;
+    this.startFetched = false;
     this.startFailed = false;
     this.loadedFired = false;
   };
@@ -696,6 +735,11 @@
     return c + cfg.columns * (r + cfg.rows * s);
   };
 
+  P.startIndex = function () {
+    var st = this.cfg.start;
+    return this.gridIndex(st.column, st.row, st.state);
+  };
+
   // Start view first, then every n-th column of its row (the preview pass),
   // then the rest nearest first.
   P.loadOrder = function () {
@@ -728,9 +772,9 @@
   // ---------------------------------------------------------------- loading
 
   // The start view is fetched alone, so that it arrives first; the rest
-  // follows once it is shown.
+  // follows once its picture is in.
   P.pump = function () {
-    var limit = this.firstShown || this.shown >= 0 || this.startFailed ? FRAME_FETCHES : 1;
+    var limit = this.startFetched || this.firstShown || this.shown >= 0 || this.startFailed ? FRAME_FETCHES : 1;
     while (this.inflight < limit && this.queue.length) {
       var index = this.queue.shift();
       var f = this.frames[index];
@@ -769,16 +813,22 @@
     });
   };
 
+  // The start view is fetched on the page's thread (or taken from the
+  // page's poster): starting the workers takes longer than that picture.
   P.loadPictureFrame = function (index, f) {
-    var self = this, size = this.baseSize();
-    if (this.pictureWorker === undefined) this.pictureWorker = PictureWorker.create();
-    if (this.pictureWorker && size[0]) {
-      return this.pictureWorker.load(this.pictureUrl(index), size[0], size[1]).then(function (r) {
+    var self = this, size = this.baseSize(), url = this.pictureUrl(index);
+    var start = index === this.startIndex();
+    if (!start && this.pictureWorker && size[0]) {
+      return this.pictureWorker.load(url, size[0], size[1]).then(function (r) {
         f.source = r.blob;
         return r.bitmap;
       });
     }
-    return fetchPicture(this.pictureUrl(index), this.signal()).then(function (source) {
+    var picture = start && this.poster ? loadedImage(this.poster).catch(function () {
+      return fetchPicture(url, self.signal());
+    }) : fetchPicture(url, this.signal());
+    return picture.then(function (source) {
+      if (start) { self.startFetched = true; self.pump(); }
       f.source = source;
       return decodePicture(source, size[0], size[1]);
     });
@@ -796,11 +846,12 @@
   };
 
   P.frameArrived = function (index) {
-    var cfg = this.cfg;
-    this.requestDraw();
-    var start = this.gridIndex(cfg.start.column, cfg.start.row, cfg.start.state);
-    if (index === start && this.frames[index].status === STATUS_FAILED) {
+    // Another frame than the one in view changes nothing on screen once
+    // the view's own frame is drawn.
+    if (index === this.currentIndex() || this.shown !== this.currentIndex()) this.requestDraw();
+    if (index === this.startIndex() && this.frames[index].status === STATUS_FAILED) {
       this.startFailed = true;
+      this.dropPoster();
       if (!this.anyReady()) this.showMessage(TEXT.noStartPicture);
     }
     this.updateProgress();
@@ -1058,6 +1109,20 @@
     var hx = this.deviceWidth / (2 * w), hy = this.deviceHeight / (2 * h);
     this.centreX = hx >= 0.5 ? 0.5 : clamp(this.centreX, hx, 1 - hx);
     this.centreY = hy >= 0.5 ? 0.5 : clamp(this.centreY, hy, 1 - hy);
+    this.updateTouchAction();
+  };
+
+  // A drag along an axis that moves nothing (the vertical one of a movie of
+  // one row) is left to the browser, so that the page scrolls under it.
+  P.updateTouchAction = function () {
+    var cfg = this.cfg, along = [true, true];
+    if (!(this.zoom > 1.0001 && cfg.autoMove)) {
+      var turns = [cfg.columns > 1, cfg.rows > 1];
+      if (cfg.swapXY) turns.reverse();
+      along = cfg.lockedMouse ? [false, false] : turns;
+    }
+    var action = along[0] ? (along[1] ? 'none' : 'pan-y') : (along[1] ? 'pan-x' : 'pan-x pan-y');
+    if (this.divViewer.style.touchAction !== action) this.divViewer.style.touchAction = action;
   };
 
   // CSS pixels of viewer per picture pixel at zoom 1.
@@ -1203,10 +1268,16 @@
     this.placePoints(index);
     if (!this.firstShown) {
       this.firstShown = true;
+      this.dropPoster();
       this.showMessage('');
       this.startConfiguredAutorotate();
       this.pump();
     }
+  };
+
+  P.dropPoster = function () {
+    if (this.poster && this.poster.parentNode) this.poster.parentNode.removeChild(this.poster);
+    this.poster = null;
   };
 
   P.wantNeighbours = function () {
@@ -1508,6 +1579,111 @@
       global.addEventListener('resize', function () { self.updateSize(); });
     }
     document.addEventListener('fullscreenchange', function () { self.onFullscreenChange(); });
+    this.bindSkinPresses();
+  };
+
+  // ------------------------------------------------------------ skin presses
+
+  // The skin's buttons run on mouse handlers (onmousedown, onmouseup,
+  // onmouseover, onmouseout, onclick). A touch or pen press, and Enter or
+  // Space on a focused button, are handed to them as the mouse events of a
+  // press: over and down when it begins, up and out when it ends (and a
+  // click for a key). Every press lasts at least MIN_PRESS_MS, so that the
+  // skin's timer sees the button held; the touch's own events that would end
+  // it sooner, or follow it as mouse events, are kept from the skin, and so
+  // is the mouseup of a quicker mouse click until then. A press of any kind
+  // that turned or tilted the object by less than one view moves it on to
+  // the next view in that direction.
+  P.bindSkinPresses = function () {
+    var self = this, s = this.divSkin;
+    s.addEventListener('pointerdown', function (e) {
+      if (e.button > 0) return;
+      self.endSkinPress(false);
+      var handed = e.pointerType !== 'mouse';
+      if (handed) e.preventDefault();
+      self.beginSkinPress(e.target, handed, { pointerId: e.pointerId });
+    }, true);
+    var release = function (e) {
+      var p = self.skinPress;
+      if (p && p.pointerId === e.pointerId) self.endSkinPress(e.type === 'pointercancel');
+    };
+    global.addEventListener('pointerup', release, true);
+    global.addEventListener('pointercancel', release, true);
+    var keep = function (e) {
+      var p = self.skinPress;
+      if (p && p.keepUp && !p.keptUp && e.type === 'mouseup' && e.isTrusted) {
+        p.keptUp = e.target;
+        e.stopPropagation();
+      } else if ((p && p.handed && p.pointerId !== undefined && /^touch/.test(e.type)) ||
+          (e.isTrusted && e.sourceCapabilities && e.sourceCapabilities.firesTouchEvents && /^mouse/.test(e.type))) {
+        e.stopPropagation();
+      }
+    };
+    ['touchend', 'touchcancel', 'mouseover', 'mouseout', 'mousedown', 'mouseup', 'mousemove'].forEach(function (type) {
+      s.addEventListener(type, keep, true);
+    });
+    s.addEventListener('contextmenu', function (e) {
+      if (self.skinPress && self.skinPress.handed) e.preventDefault();
+    });
+    // Keys also press the skin's hotspot markers.
+    [s, this.divHotspots].forEach(function (layer) {
+      layer.addEventListener('keydown', function (e) {
+        if ((e.key !== 'Enter' && e.key !== ' ') || !e.target.closest('[role=button]')) return;
+        e.preventDefault();
+        e.stopPropagation();
+        var p = self.skinPress;
+        if (!e.repeat && !(p && !p.ending)) self.beginSkinPress(e.target, true, { key: e.key });
+      });
+      layer.addEventListener('keyup', function (e) {
+        var p = self.skinPress;
+        if (p && p.key === e.key) self.endSkinPress(false);
+      });
+      layer.addEventListener('focusout', function () {
+        if (self.skinPress && self.skinPress.key) self.endSkinPress(true);
+      });
+    });
+  };
+
+  // |handed|: the player sends the mouse events (touch, pen, keys); a
+  // cancelled press (a key whose button lost the focus) clicks nothing.
+  P.beginSkinPress = function (target, handed, how) {
+    var p = { target: target, handed: handed, pointerId: how.pointerId, key: how.key, at: performance.now(),
+      column: this.currentColumn(), row: this.currentRow(), pan: 0, tilt: 0, ending: false };
+    this.skinPress = p;
+    if (!handed) return;
+    fireMouse(target, 'mouseover');
+    fireMouse(target, 'mousedown');
+  };
+
+  P.endSkinPress = function (cancelled) {
+    var p = this.skinPress, self = this;
+    if (!p || p.ending) return;
+    p.ending = true;
+    var finish = function () {
+      if (self.skinPress === p) self.skinPress = null;
+      if (p.keptUp) fireMouse(p.keptUp, 'mouseup');
+      if (p.handed) {
+        fireMouse(p.target, 'mouseup');
+        if (p.key && !cancelled) fireMouse(p.target, 'click');
+        fireMouse(p.target, 'mouseout');
+      }
+      self.atLeastOneView(p);
+    };
+    var wait = MIN_PRESS_MS - (performance.now() - p.at);
+    // A mouse press ends with the skin's own mouseup, which follows: held
+    // back when it comes too soon.
+    p.keepUp = !p.handed && wait > 0;
+    setTimeout(finish, p.handed || p.keepUp ? Math.max(0, wait) : 0);
+  };
+
+  // |p.pan|, |p.tilt|: the direction the press turned or tilted in.
+  P.atLeastOneView = function (p) {
+    if (!this.cfg) return;
+    var step = this.columnStep();
+    if (p.pan && this.currentColumn() === p.column) this.pan = this.snap(this.pan, step) + p.pan * step;
+    if (p.tilt && this.currentRow() === p.row) this.tilt = this.snap(this.tilt, TILT_PER_ROW) + p.tilt * TILT_PER_ROW;
+    this.limitView();
+    this.requestDraw();
   };
 
   P.userActed = function () {
@@ -1702,7 +1878,7 @@
 
   P.onKey = function (e) {
     var cfg = this.cfg;
-    if (e.key === 'Escape') { this.hideMenu(); if (this.fakeFullscreen) this.exitFullscreen(); }
+    if (e.key === 'Escape') { this.hideMenu(); if (this.fullscreen) this.exitFullscreen(); }
     if (!cfg || cfg.lockedKeyboard || e.altKey || e.ctrlKey || e.metaKey) return;
     // The arrows do what the skin's "panleft", "panright", "tiltup" and
     // "tiltdown" do.
@@ -1897,7 +2073,9 @@
   P.nudge = function (axis, d) {
     if (!this.cfg) return;
     this.userActed();
-    this[axis] += toNumber(d, 0);
+    d = toNumber(d, 0);
+    if (this.skinPress && d) this.skinPress[axis] = d > 0 ? 1 : -1;
+    this[axis] += d;
     this.limitView();
     this.requestDraw();
   };

@@ -756,14 +756,16 @@ Line %2, Column %3</source>
         <translation>كيلوبايت/ث</translation>
     </message>
     <message>
-        <source>Address: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</source>
-        <translation>العنوان: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</translation>
-    </message>
-    <message>
         <source>Web Server Error: %1</source>
         <translation>خطأ في خادم الويب: %1</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>العنوان: %1</translation>
+    </message>
+    <message>
+        <source>Web server log</source>
+        <translation>سجل خادم الويب</translation>
     </message>
 </context>
 <context>
@@ -842,7 +844,7 @@ Line %2, Column %3</source>
     <message>
         <source>Translation by Your Name.</source>
         <extracomment>Put your name (and a link to your page) here. This will appear in the &apos;About&apos; dialog</extracomment>
-        <translation>ترجمة: اسمك.</translation>
+        <translation>ترجمة: Your Name.</translation>
     </message>
 </context>
 <context>
@@ -913,7 +915,7 @@ Line %2, Column %3</source>
     </message>
     <message>
         <source>C&amp;rop</source>
-        <translation>ا&amp;قتصاص</translation>
+        <translation>اقت&amp;صاص</translation>
     </message>
     <message>
         <source>Crop the image.</source>
@@ -3067,7 +3069,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>&amp;Hotspot</source>
-        <translation>&amp;نقطة ساخنة</translation>
+        <translation>نقطة &amp;ساخنة</translation>
     </message>
     <message>
         <source>Add hotspot template.</source>
@@ -3119,7 +3121,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>E&amp;lements</source>
-        <translation>ال&amp;عناصر</translation>
+        <translation>&amp;العناصر</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -3328,6 +3330,14 @@ Some features may not work.</source>
     <message>
         <source>Properties View</source>
         <translation>عرض الخصائص</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>إ&amp;غلاق</translation>
+    </message>
+    <message>
+        <source>Close the Skin Editor.</source>
+        <translation>إغلاق محرر المظاهر.</translation>
     </message>
 </context>
 <context>
@@ -3752,15 +3762,15 @@ Some features may not work.</source>
     </message>
     <message>
         <source>Table Setup</source>
-        <translation>إعداد الطاولة</translation>
+        <translation>إعداد الطاولة الدوارة</translation>
     </message>
     <message>
         <source>Detach table control to floating window.</source>
-        <translation>فصل التحكم في الطاولة إلى نافذة عائمة.</translation>
+        <translation>فصل التحكم في الطاولة الدوارة إلى نافذة عائمة.</translation>
     </message>
     <message>
         <source>Table Control</source>
-        <translation>التحكم في الطاولة</translation>
+        <translation>التحكم في الطاولة الدوارة</translation>
     </message>
     <message>
         <source>Start Capture</source>
@@ -3796,7 +3806,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>Attach table control to main window.</source>
-        <translation>إرفاق التحكم في الطاولة بالنافذة الرئيسية.</translation>
+        <translation>إرفاق التحكم في الطاولة الدوارة بالنافذة الرئيسية.</translation>
     </message>
     <message>
         <source>&lt;default&gt;</source>
@@ -4029,6 +4039,118 @@ Some features may not work.</source>
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>A sequence pattern is a script expression evaluated once for every slot of the grid; its value is the file name of that slot&apos;s picture, relative to the input folder. These names are set for each evaluation:</source>
+        <translation>نمط التسلسل تعبير برمجي يُحسب مرة واحدة لكل خانة في الشبكة؛ وقيمته اسم ملف صورة تلك الخانة، نسبةً إلى مجلد الإدخال. وتُضبط هذه الأسماء في كل حساب:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>القيمة</translation>
+    </message>
+    <message>
+        <source>the slot&apos;s position, each counted from 0</source>
+        <translation>موضع الخانة، ويُعدّ كلٌّ منها بدءًا من 0</translation>
+    </message>
+    <message>
+        <source>the size of the grid</source>
+        <translation>حجم الشبكة</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;text&lt;/code&gt; padded on the left with &lt;code&gt;fill&lt;/code&gt; (a blank when left out) to &lt;code&gt;width&lt;/code&gt; characters; &lt;code&gt;fill&lt;/code&gt; is the same function</source>
+        <translation>&lt;code&gt;text&lt;/code&gt; مُكمَّلًا من اليسار بـ &lt;code&gt;fill&lt;/code&gt; (مسافة عند حذفه) حتى &lt;code&gt;width&lt;/code&gt; حرفًا؛ و&lt;code&gt;fill&lt;/code&gt; هي الدالة نفسها</translation>
+    </message>
+    <message>
+        <source>the same, padded on the right</source>
+        <translation>الشيء نفسه، مُكمَّلًا من اليمين</translation>
+    </message>
+    <message>
+        <source>the project&apos;s metadata, where it is known</source>
+        <translation>البيانات الوصفية للمشروع، حيث تكون معروفة</translation>
+    </message>
+    <message>
+        <source>Examples for a grid of 36 columns and 2 rows:</source>
+        <translation>أمثلة لشبكة من 36 عمودًا وصفّين:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2</source>
+        <translation>العمود %1، الصف %2</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>النمط</translation>
+    </message>
+    <message>
+        <source>The Input window shows the names the pattern gives for the first and the last slots while you type. A pattern that runs too long or gives no text shows an error text instead of a name.</source>
+        <translation>تعرض نافذة الإدخال أثناء الكتابة الأسماء التي يعطيها النمط لأول خانة وآخر خانة. والنمط الذي يستغرق وقتًا طويلًا أو لا يعطي نصًا يعرض نص خطأ بدلًا من الاسم.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of this catalogue, for the help page&apos;s lang attribute.</extracomment>
+        <translation>ar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>A project arranges the photographs of an object in a grid: columns are the positions around the object, rows the elevations, states variants of the object. Everything else about the movie (processing, viewing parameters, metadata, hotspots and outputs) is stored in the project file (&lt;code&gt;.sfgr&lt;/code&gt;).</source>
+        <translation>يرتّب المشروع صور الجسم في شبكة: الأعمدة هي المواضع حول الجسم، والصفوف هي الارتفاعات، والحالات هي صيغ مختلفة من الجسم. وكل ما عدا ذلك عن الفيلم (المعالجة ومعايير العرض والبيانات الوصفية والنقاط الساخنة والمخرجات) يُحفظ في ملف المشروع (&lt;code&gt;.sfgr&lt;/code&gt;).</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>الإدخال</translation>
+    </message>
+    <message>
+        <source>Sequence patterns</source>
+        <translation>أنماط التسلسل</translation>
+    </message>
+    <message>
+        <source>Counting positions</source>
+        <translation>عدّ المواضع</translation>
+    </message>
+    <message>
+        <source>Drawing masks and hotspots</source>
+        <translation>رسم الأقنعة والنقاط الساخنة</translation>
+    </message>
+    <message>
+        <source>Update checks</source>
+        <translation>البحث عن التحديثات</translation>
+    </message>
+    <message>
+        <source>The Input window chooses where the pictures come from:</source>
+        <translation>في نافذة الإدخال تختار من أين تأتي الصور:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Individual Images&lt;/b&gt;: pictures are added and arranged in the Light Table window (Input › Open Light Table or the main window&apos;s Light Table button).</source>
+        <translation>&lt;b&gt;صور فردية&lt;/b&gt;: تُضاف الصور وتُرتَّب في نافذة طاولة الضوء (الإدخال › فتح طاولة الضوء، أو زر طاولة الضوء في النافذة الرئيسية).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Image Sequence&lt;/b&gt;: the pictures of a folder whose file names follow a pattern; every slot of the grid gets the name the pattern gives for it.</source>
+        <translation>&lt;b&gt;تسلسل صور&lt;/b&gt;: صور مجلد تتبع أسماء ملفاتها نمطًا؛ وتأخذ كل خانة في الشبكة الاسم الذي يعطيه النمط لها.</translation>
+    </message>
+    <message>
+        <source>Columns, rows and states are counted from 0 wherever a position is shown: in the Input window&apos;s pattern preview, in the Light Table&apos;s tool tips and in its state list.</source>
+        <translation>تُعدّ الأعمدة والصفوف والحالات بدءًا من 0 حيثما يُعرض موضع: في معاينة النمط في نافذة الإدخال، وفي تلميحات طاولة الضوء، وفي قائمة حالاتها.</translation>
+    </message>
+    <message>
+        <source>Mask polygons (Image Processing, Masks) and hotspot polygons and points (Hotspot Editor) start with a &lt;b&gt;double-click&lt;/b&gt; on the picture. A polygon&apos;s further corners follow with single clicks; a right-click ends it.</source>
+        <translation>تبدأ مضلعات الأقنعة (معالجة الصور، الأقنعة) ومضلعات النقاط الساخنة ونقاطها (محرر النقاط الساخنة) بـ &lt;b&gt;نقرة مزدوجة&lt;/b&gt; على الصورة. وتتبع بقية زوايا المضلع بنقرات مفردة؛ والنقر بالزر الأيمن ينهيه.</translation>
+    </message>
+    <message>
+        <source>Help › Check for Updates reads an update feed (an HTTPS address). No feed is set by default, so no check runs on its own. To use one, enter its address as &lt;code&gt;url&lt;/code&gt; in the &lt;code&gt;[versioncheck]&lt;/code&gt; section of the program&apos;s settings file, %1:</source>
+        <translation>مساعدة › البحث عن تحديثات يقرأ موجز تحديثات (عنوان HTTPS). لا يوجد موجز مضبوط افتراضيًا، لذا لا يجري أي بحث من تلقاء نفسه. لاستخدام موجز، أدخل عنوانه بوصفه &lt;code&gt;url&lt;/code&gt; في القسم &lt;code&gt;[versioncheck]&lt;/code&gt; من ملف إعدادات البرنامج، %1:</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s HTTPS address</source>
+        <translation>عنوان HTTPS للموجز</translation>
+    </message>
+</context>
+<context>
     <name>HotspotItemType</name>
     <message>
         <source>Area</source>
@@ -4105,6 +4227,106 @@ Some features may not work.</source>
     <message>
         <source>Any File (*.*)</source>
         <translation>أي ملف (*.*)</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>لون النص</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>لون الخلفية</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <source>Borderless Fullscreen</source>
+        <translation>ملء الشاشة بلا حدود</translation>
+    </message>
+    <message>
+        <source>Flash fallback player</source>
+        <translation>مشغّل Flash احتياطي</translation>
+    </message>
+    <message>
+        <source>Flash Object Movie</source>
+        <translation>فيلم كائن Flash</translation>
+    </message>
+    <message>
+        <source>Flash Object</source>
+        <translation>كائن Flash</translation>
+    </message>
+    <message>
+        <source>Prefer Flash if available</source>
+        <translation>تفضيل Flash إن كان متاحًا</translation>
+    </message>
+    <message>
+        <source>Show User Data Table</source>
+        <translation>عرض جدول بيانات المستخدم</translation>
+    </message>
+    <message>
+        <source>Include User Data Table</source>
+        <translation>تضمين جدول بيانات المستخدم</translation>
+    </message>
+    <message>
+        <source>Table Border Color</source>
+        <translation>لون حدود الجدول</translation>
+    </message>
+    <message>
+        <source>Table Text Color</source>
+        <translation>لون نص الجدول</translation>
+    </message>
+    <message>
+        <source>Table Background Color</source>
+        <translation>لون خلفية الجدول</translation>
+    </message>
+    <message>
+        <source>Embedded XML</source>
+        <translation>XML مضمَّن</translation>
+    </message>
+    <message>
+        <source>Create HTML5 Cache Manifest</source>
+        <translation>إنشاء بيان ذاكرة التخزين المؤقت HTML5</translation>
+    </message>
+    <message>
+        <source>Advanced Options:</source>
+        <translation>خيارات متقدمة:</translation>
+    </message>
+    <message>
+        <source>Enable JavaScript Interface</source>
+        <translation>تمكين واجهة JavaScript</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brambleworks Package&lt;/b&gt;</source>
+        <translation>&lt;b&gt;حزمة Brambleworks&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>All files of the output in one package file, for the integrated web server and for sharing.</source>
+        <translation>كل ملفات المخرجات في ملف حزمة واحد، لخادم الويب المدمج وللمشاركة.</translation>
+    </message>
+    <message>
+        <source>Show QuickTime Controller</source>
+        <translation>عرض متحكم QuickTime</translation>
+    </message>
+    <message>
+        <source>Use DevalVR</source>
+        <translation>استخدام DevalVR</translation>
+    </message>
+    <message>
+        <source>The sound plays in the page&apos;s own audio player.</source>
+        <translation>يُشغَّل الصوت في مشغّل الصوت الخاص بالصفحة.</translation>
+    </message>
+    <message>
+        <source>Embed Sound File</source>
+        <translation>تضمين ملف صوتي</translation>
+    </message>
+    <message>
+        <source>Sound File</source>
+        <translation>ملف صوتي</translation>
+    </message>
+    <message>
+        <source>Sound Title</source>
+        <translation>عنوان الصوت</translation>
     </message>
 </context>
 <context>
@@ -4492,10 +4714,6 @@ Size: %2 x %3</source>
 <context>
     <name>ObjectMainWindow</name>
     <message>
-        <source>Not available yet.</source>
-        <translation>غير متاح بعد.</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;جديد</translation>
     </message>
@@ -4553,7 +4771,7 @@ Size: %2 x %3</source>
     </message>
     <message>
         <source>&amp;Reset Default</source>
-        <translation>إعادة تعيين الا&amp;فتراضي</translation>
+        <translation>إ&amp;عادة تعيين الافتراضي</translation>
     </message>
     <message>
         <source>Reset current default settings to the systems default settings.</source>
@@ -4904,6 +5122,14 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>المساعدة على الإنترنت</translation>
+    </message>
+    <message>
+        <source>The help page could not be written to the program&apos;s data folder.</source>
+        <translation>تعذّرت كتابة صفحة المساعدة في مجلد بيانات البرنامج.</translation>
     </message>
 </context>
 <context>

@@ -756,14 +756,16 @@ Zeile %2, Spalte %3</translation>
         <translation>kByte/s</translation>
     </message>
     <message>
-        <source>Address: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</source>
-        <translation>Adresse: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</translation>
-    </message>
-    <message>
         <source>Web Server Error: %1</source>
         <translation>Webserver-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adresse: %1</translation>
+    </message>
+    <message>
+        <source>Web server log</source>
+        <translation>Webserver-Protokoll</translation>
     </message>
 </context>
 <context>
@@ -921,7 +923,7 @@ Zeile %2, Spalte %3</translation>
     </message>
     <message>
         <source>&amp;Levels</source>
-        <translation>&amp;Tonwerte</translation>
+        <translation>Ton&amp;werte</translation>
     </message>
     <message>
         <source>Adjust levels.</source>
@@ -3329,6 +3331,14 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
         <source>Properties View</source>
         <translation>Eigenschaftenansicht</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Close the Skin Editor.</source>
+        <translation>Den Skin-Editor schließen.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4029,6 +4039,118 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>A sequence pattern is a script expression evaluated once for every slot of the grid; its value is the file name of that slot&apos;s picture, relative to the input folder. These names are set for each evaluation:</source>
+        <translation>Ein Sequenzmuster ist ein Skriptausdruck, der für jeden Platz des Rasters einmal ausgewertet wird; sein Wert ist der Dateiname des Bildes dieses Platzes, relativ zum Eingabeordner. Bei jeder Auswertung sind diese Namen gesetzt:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>the slot&apos;s position, each counted from 0</source>
+        <translation>die Position des Platzes, jeweils ab 0 gezählt</translation>
+    </message>
+    <message>
+        <source>the size of the grid</source>
+        <translation>die Größe des Rasters</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;text&lt;/code&gt; padded on the left with &lt;code&gt;fill&lt;/code&gt; (a blank when left out) to &lt;code&gt;width&lt;/code&gt; characters; &lt;code&gt;fill&lt;/code&gt; is the same function</source>
+        <translation>&lt;code&gt;text&lt;/code&gt;, links mit &lt;code&gt;fill&lt;/code&gt; (ohne Angabe ein Leerzeichen) auf &lt;code&gt;width&lt;/code&gt; Zeichen aufgefüllt; &lt;code&gt;fill&lt;/code&gt; ist dieselbe Funktion</translation>
+    </message>
+    <message>
+        <source>the same, padded on the right</source>
+        <translation>dasselbe, rechts aufgefüllt</translation>
+    </message>
+    <message>
+        <source>the project&apos;s metadata, where it is known</source>
+        <translation>die Metadaten des Projekts, soweit bekannt</translation>
+    </message>
+    <message>
+        <source>Examples for a grid of 36 columns and 2 rows:</source>
+        <translation>Beispiele für ein Raster aus 36 Spalten und 2 Zeilen:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2</source>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>The Input window shows the names the pattern gives for the first and the last slots while you type. A pattern that runs too long or gives no text shows an error text instead of a name.</source>
+        <translation>Das Eingabefenster zeigt während der Eingabe die Namen, die das Muster für den ersten und den letzten Platz ergibt. Ein Muster, das zu lange läuft oder keinen Text ergibt, zeigt statt eines Namens einen Fehlertext.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of this catalogue, for the help page&apos;s lang attribute.</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>A project arranges the photographs of an object in a grid: columns are the positions around the object, rows the elevations, states variants of the object. Everything else about the movie (processing, viewing parameters, metadata, hotspots and outputs) is stored in the project file (&lt;code&gt;.sfgr&lt;/code&gt;).</source>
+        <translation>Ein Projekt ordnet die Fotos eines Objekts in einem Raster an: Spalten sind die Positionen rund um das Objekt, Zeilen die Höhenstufen, Zustände Varianten des Objekts. Alles Weitere zum Film (Bearbeitung, Betrachtungsparameter, Metadaten, Hotspots und Ausgaben) steht in der Projektdatei (&lt;code&gt;.sfgr&lt;/code&gt;).</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Sequence patterns</source>
+        <translation>Sequenzmuster</translation>
+    </message>
+    <message>
+        <source>Counting positions</source>
+        <translation>Positionen zählen</translation>
+    </message>
+    <message>
+        <source>Drawing masks and hotspots</source>
+        <translation>Masken und Hotspots zeichnen</translation>
+    </message>
+    <message>
+        <source>Update checks</source>
+        <translation>Suche nach Updates</translation>
+    </message>
+    <message>
+        <source>The Input window chooses where the pictures come from:</source>
+        <translation>Im Eingabefenster wählen Sie, woher die Bilder kommen:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Individual Images&lt;/b&gt;: pictures are added and arranged in the Light Table window (Input › Open Light Table or the main window&apos;s Light Table button).</source>
+        <translation>&lt;b&gt;Einzelbilder&lt;/b&gt;: Bilder werden im Fenster Leuchtpult hinzugefügt und angeordnet (Eingabe › Leuchtpult öffnen oder die Schaltfläche Leuchtpult des Hauptfensters).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Image Sequence&lt;/b&gt;: the pictures of a folder whose file names follow a pattern; every slot of the grid gets the name the pattern gives for it.</source>
+        <translation>&lt;b&gt;Bildsequenz&lt;/b&gt;: die Bilder eines Ordners, deren Dateinamen einem Muster folgen; jeder Platz des Rasters erhält den Namen, den das Muster für ihn ergibt.</translation>
+    </message>
+    <message>
+        <source>Columns, rows and states are counted from 0 wherever a position is shown: in the Input window&apos;s pattern preview, in the Light Table&apos;s tool tips and in its state list.</source>
+        <translation>Spalten, Zeilen und Zustände werden überall, wo eine Position angezeigt wird, ab 0 gezählt: in der Mustervorschau des Eingabefensters, in den Tooltips des Leuchtpults und in seiner Zustandsliste.</translation>
+    </message>
+    <message>
+        <source>Mask polygons (Image Processing, Masks) and hotspot polygons and points (Hotspot Editor) start with a &lt;b&gt;double-click&lt;/b&gt; on the picture. A polygon&apos;s further corners follow with single clicks; a right-click ends it.</source>
+        <translation>Maskenpolygone (Bildbearbeitung, Masken) sowie Hotspot-Polygone und -Punkte (Hotspot-Editor) beginnen mit einem &lt;b&gt;Doppelklick&lt;/b&gt; auf das Bild. Die weiteren Ecken eines Polygons folgen mit einfachen Klicks; ein Rechtsklick beendet es.</translation>
+    </message>
+    <message>
+        <source>Help › Check for Updates reads an update feed (an HTTPS address). No feed is set by default, so no check runs on its own. To use one, enter its address as &lt;code&gt;url&lt;/code&gt; in the &lt;code&gt;[versioncheck]&lt;/code&gt; section of the program&apos;s settings file, %1:</source>
+        <translation>Hilfe › Nach Updates suchen liest einen Update-Feed (eine HTTPS-Adresse). Standardmäßig ist kein Feed eingestellt, daher läuft keine Suche von selbst. Um einen zu verwenden, tragen Sie seine Adresse als &lt;code&gt;url&lt;/code&gt; im Abschnitt &lt;code&gt;[versioncheck]&lt;/code&gt; der Einstellungsdatei des Programms ein, %1:</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s HTTPS address</source>
+        <translation>HTTPS-Adresse des Feeds</translation>
+    </message>
+</context>
+<context>
     <name>HotspotItemType</name>
     <message>
         <source>Area</source>
@@ -4105,6 +4227,106 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
     <message>
         <source>Any File (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Borderless Fullscreen</source>
+        <translation>Randloses Vollbild</translation>
+    </message>
+    <message>
+        <source>Flash fallback player</source>
+        <translation>Flash-Ersatzplayer</translation>
+    </message>
+    <message>
+        <source>Flash Object Movie</source>
+        <translation>Flash-Objektfilm</translation>
+    </message>
+    <message>
+        <source>Flash Object</source>
+        <translation>Flash-Objekt</translation>
+    </message>
+    <message>
+        <source>Prefer Flash if available</source>
+        <translation>Flash bevorzugen, wenn verfügbar</translation>
+    </message>
+    <message>
+        <source>Show User Data Table</source>
+        <translation>Benutzerdatentabelle anzeigen</translation>
+    </message>
+    <message>
+        <source>Include User Data Table</source>
+        <translation>Benutzerdatentabelle einfügen</translation>
+    </message>
+    <message>
+        <source>Table Border Color</source>
+        <translation>Rahmenfarbe der Tabelle</translation>
+    </message>
+    <message>
+        <source>Table Text Color</source>
+        <translation>Textfarbe der Tabelle</translation>
+    </message>
+    <message>
+        <source>Table Background Color</source>
+        <translation>Hintergrundfarbe der Tabelle</translation>
+    </message>
+    <message>
+        <source>Embedded XML</source>
+        <translation>Eingebettetes XML</translation>
+    </message>
+    <message>
+        <source>Create HTML5 Cache Manifest</source>
+        <translation>HTML5-Cache-Manifest erstellen</translation>
+    </message>
+    <message>
+        <source>Advanced Options:</source>
+        <translation>Erweiterte Optionen:</translation>
+    </message>
+    <message>
+        <source>Enable JavaScript Interface</source>
+        <translation>JavaScript-Schnittstelle aktivieren</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brambleworks Package&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Brambleworks-Paket&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>All files of the output in one package file, for the integrated web server and for sharing.</source>
+        <translation>Alle Dateien der Ausgabe in einer Paketdatei, für den integrierten Webserver und zum Weitergeben.</translation>
+    </message>
+    <message>
+        <source>Show QuickTime Controller</source>
+        <translation>QuickTime-Steuerleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>Use DevalVR</source>
+        <translation>DevalVR verwenden</translation>
+    </message>
+    <message>
+        <source>The sound plays in the page&apos;s own audio player.</source>
+        <translation>Der Ton wird im eigenen Audioplayer der Seite abgespielt.</translation>
+    </message>
+    <message>
+        <source>Embed Sound File</source>
+        <translation>Tondatei einbetten</translation>
+    </message>
+    <message>
+        <source>Sound File</source>
+        <translation>Tondatei</translation>
+    </message>
+    <message>
+        <source>Sound Title</source>
+        <translation>Tontitel</translation>
     </message>
 </context>
 <context>
@@ -4475,10 +4697,6 @@ Größe: %2 x %3</translation>
 </context>
 <context>
     <name>ObjectMainWindow</name>
-    <message>
-        <source>Not available yet.</source>
-        <translation>Noch nicht verfügbar.</translation>
-    </message>
     <message>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
@@ -4871,7 +5089,7 @@ Das Projektverzeichnis dient als Basis für alle exportierten Dateien.</translat
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Close this project&apos;s window.</source>
@@ -4888,6 +5106,14 @@ Das Projektverzeichnis dient als Basis für alle exportierten Dateien.</translat
     <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>The help page could not be written to the program&apos;s data folder.</source>
+        <translation>Die Hilfeseite konnte nicht in den Datenordner des Programms geschrieben werden.</translation>
     </message>
 </context>
 <context>

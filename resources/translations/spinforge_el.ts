@@ -756,14 +756,16 @@ Line %2, Column %3</source>
         <translation>kByte/s</translation>
     </message>
     <message>
-        <source>Address: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</source>
-        <translation>Διεύθυνση: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</translation>
-    </message>
-    <message>
         <source>Web Server Error: %1</source>
         <translation>Σφάλμα διακομιστή ιστού: %1</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Διεύθυνση: %1</translation>
+    </message>
+    <message>
+        <source>Web server log</source>
+        <translation>Αρχείο καταγραφής διακομιστή web</translation>
     </message>
 </context>
 <context>
@@ -842,7 +844,7 @@ Line %2, Column %3</source>
     <message>
         <source>Translation by Your Name.</source>
         <extracomment>Put your name (and a link to your page) here. This will appear in the &apos;About&apos; dialog</extracomment>
-        <translation>Μετάφραση: Το όνομά σας.</translation>
+        <translation>Μετάφραση: Your Name.</translation>
     </message>
 </context>
 <context>
@@ -3027,7 +3029,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>&amp;Image</source>
-        <translation>Ει&amp;κόνα</translation>
+        <translation>Εικόν&amp;α</translation>
     </message>
     <message>
         <source>Add image.</source>
@@ -3035,7 +3037,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>&amp;Button</source>
-        <translation>&amp;Κουμπί</translation>
+        <translation>Κο&amp;υμπί</translation>
     </message>
     <message>
         <source>Add button.</source>
@@ -3139,7 +3141,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation>Ά&amp;νοιγμα...</translation>
+        <translation>Άν&amp;οιγμα...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
@@ -3328,6 +3330,14 @@ Some features may not work.</source>
     <message>
         <source>Properties View</source>
         <translation>Προβολή ιδιοτήτων</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Close the Skin Editor.</source>
+        <translation>Κλείσιμο του επεξεργαστή κελύφους.</translation>
     </message>
 </context>
 <context>
@@ -3752,7 +3762,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>Table Setup</source>
-        <translation>Ρύθμιση βάσης</translation>
+        <translation>Ρύθμιση περιστρεφόμενης βάσης</translation>
     </message>
     <message>
         <source>Detach table control to floating window.</source>
@@ -4029,6 +4039,118 @@ Some features may not work.</source>
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>A sequence pattern is a script expression evaluated once for every slot of the grid; its value is the file name of that slot&apos;s picture, relative to the input folder. These names are set for each evaluation:</source>
+        <translation>Ένα μοτίβο ακολουθίας είναι μια έκφραση σεναρίου που υπολογίζεται μία φορά για κάθε θέση του πλέγματος· η τιμή του είναι το όνομα αρχείου της εικόνας αυτής της θέσης, σχετικά με τον φάκελο εισόδου. Σε κάθε υπολογισμό ορίζονται αυτά τα ονόματα:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Τιμή</translation>
+    </message>
+    <message>
+        <source>the slot&apos;s position, each counted from 0</source>
+        <translation>η θέση στο πλέγμα, καθεμία μετρημένη από το 0</translation>
+    </message>
+    <message>
+        <source>the size of the grid</source>
+        <translation>το μέγεθος του πλέγματος</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;text&lt;/code&gt; padded on the left with &lt;code&gt;fill&lt;/code&gt; (a blank when left out) to &lt;code&gt;width&lt;/code&gt; characters; &lt;code&gt;fill&lt;/code&gt; is the same function</source>
+        <translation>το &lt;code&gt;text&lt;/code&gt; συμπληρωμένο αριστερά με &lt;code&gt;fill&lt;/code&gt; (κενό αν παραλειφθεί) έως &lt;code&gt;width&lt;/code&gt; χαρακτήρες· το &lt;code&gt;fill&lt;/code&gt; είναι η ίδια συνάρτηση</translation>
+    </message>
+    <message>
+        <source>the same, padded on the right</source>
+        <translation>το ίδιο, με συμπλήρωση δεξιά</translation>
+    </message>
+    <message>
+        <source>the project&apos;s metadata, where it is known</source>
+        <translation>τα μεταδεδομένα του έργου, όπου είναι γνωστά</translation>
+    </message>
+    <message>
+        <source>Examples for a grid of 36 columns and 2 rows:</source>
+        <translation>Παραδείγματα για πλέγμα 36 στηλών και 2 σειρών:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2</source>
+        <translation>Στήλη %1, σειρά %2</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Μοτίβο</translation>
+    </message>
+    <message>
+        <source>The Input window shows the names the pattern gives for the first and the last slots while you type. A pattern that runs too long or gives no text shows an error text instead of a name.</source>
+        <translation>Το παράθυρο Είσοδος δείχνει, καθώς πληκτρολογείτε, τα ονόματα που δίνει το μοτίβο για την πρώτη και την τελευταία θέση. Ένα μοτίβο που διαρκεί πολύ ή δεν δίνει κείμενο δείχνει ένα μήνυμα σφάλματος αντί για όνομα.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of this catalogue, for the help page&apos;s lang attribute.</extracomment>
+        <translation>el</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>A project arranges the photographs of an object in a grid: columns are the positions around the object, rows the elevations, states variants of the object. Everything else about the movie (processing, viewing parameters, metadata, hotspots and outputs) is stored in the project file (&lt;code&gt;.sfgr&lt;/code&gt;).</source>
+        <translation>Ένα έργο τοποθετεί τις φωτογραφίες ενός αντικειμένου σε πλέγμα: οι στήλες είναι οι θέσεις γύρω από το αντικείμενο, οι σειρές τα υψόμετρα λήψης, οι καταστάσεις παραλλαγές του αντικειμένου. Όλα τα υπόλοιπα της ταινίας (επεξεργασία, παράμετροι προβολής, μεταδεδομένα, hotspot και έξοδοι) αποθηκεύονται στο αρχείο έργου (&lt;code&gt;.sfgr&lt;/code&gt;).</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Είσοδος</translation>
+    </message>
+    <message>
+        <source>Sequence patterns</source>
+        <translation>Μοτίβα ακολουθίας</translation>
+    </message>
+    <message>
+        <source>Counting positions</source>
+        <translation>Αρίθμηση θέσεων</translation>
+    </message>
+    <message>
+        <source>Drawing masks and hotspots</source>
+        <translation>Σχεδίαση μασκών και hotspot</translation>
+    </message>
+    <message>
+        <source>Update checks</source>
+        <translation>Έλεγχοι για ενημερώσεις</translation>
+    </message>
+    <message>
+        <source>The Input window chooses where the pictures come from:</source>
+        <translation>Στο παράθυρο Είσοδος επιλέγετε από πού προέρχονται οι εικόνες:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Individual Images&lt;/b&gt;: pictures are added and arranged in the Light Table window (Input › Open Light Table or the main window&apos;s Light Table button).</source>
+        <translation>&lt;b&gt;Μεμονωμένες εικόνες&lt;/b&gt;: οι εικόνες προστίθενται και τακτοποιούνται στο παράθυρο Φωτεινή τράπεζα (Είσοδος › Άνοιγμα φωτεινής τράπεζας ή το κουμπί Φωτεινή τράπεζα του κύριου παραθύρου).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Image Sequence&lt;/b&gt;: the pictures of a folder whose file names follow a pattern; every slot of the grid gets the name the pattern gives for it.</source>
+        <translation>&lt;b&gt;Ακολουθία εικόνων&lt;/b&gt;: οι εικόνες ενός φακέλου των οποίων τα ονόματα αρχείων ακολουθούν ένα μοτίβο· κάθε θέση του πλέγματος παίρνει το όνομα που της δίνει το μοτίβο.</translation>
+    </message>
+    <message>
+        <source>Columns, rows and states are counted from 0 wherever a position is shown: in the Input window&apos;s pattern preview, in the Light Table&apos;s tool tips and in its state list.</source>
+        <translation>Οι στήλες, οι σειρές και οι καταστάσεις μετρώνται από το 0 όπου εμφανίζεται μια θέση: στην προεπισκόπηση του μοτίβου στο παράθυρο Είσοδος, στις συμβουλές οθόνης της φωτεινής τράπεζας και στη λίστα καταστάσεών της.</translation>
+    </message>
+    <message>
+        <source>Mask polygons (Image Processing, Masks) and hotspot polygons and points (Hotspot Editor) start with a &lt;b&gt;double-click&lt;/b&gt; on the picture. A polygon&apos;s further corners follow with single clicks; a right-click ends it.</source>
+        <translation>Τα πολύγωνα μασκών (Επεξεργασία εικόνας, Μάσκες) και τα πολύγωνα και σημεία hotspot (Επεξεργαστής hotspot) ξεκινούν με &lt;b&gt;διπλό κλικ&lt;/b&gt; στην εικόνα. Οι υπόλοιπες κορυφές ενός πολυγώνου ακολουθούν με απλά κλικ· ένα δεξί κλικ το ολοκληρώνει.</translation>
+    </message>
+    <message>
+        <source>Help › Check for Updates reads an update feed (an HTTPS address). No feed is set by default, so no check runs on its own. To use one, enter its address as &lt;code&gt;url&lt;/code&gt; in the &lt;code&gt;[versioncheck]&lt;/code&gt; section of the program&apos;s settings file, %1:</source>
+        <translation>Βοήθεια › Έλεγχος για ενημερώσεις διαβάζει μια ροή ενημερώσεων (μια διεύθυνση HTTPS). Από προεπιλογή δεν έχει οριστεί ροή, οπότε κανένας έλεγχος δεν γίνεται από μόνος του. Για να χρησιμοποιήσετε μία, γράψτε τη διεύθυνσή της ως &lt;code&gt;url&lt;/code&gt; στην ενότητα &lt;code&gt;[versioncheck]&lt;/code&gt; του αρχείου ρυθμίσεων του προγράμματος, %1:</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s HTTPS address</source>
+        <translation>η διεύθυνση HTTPS της ροής</translation>
+    </message>
+</context>
+<context>
     <name>HotspotItemType</name>
     <message>
         <source>Area</source>
@@ -4105,6 +4227,106 @@ Some features may not work.</source>
     <message>
         <source>Any File (*.*)</source>
         <translation>Οποιοδήποτε αρχείο (*.*)</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Χρώμα κειμένου</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Χρώμα φόντου</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Πλήρης οθόνη</translation>
+    </message>
+    <message>
+        <source>Borderless Fullscreen</source>
+        <translation>Πλήρης οθόνη χωρίς περίγραμμα</translation>
+    </message>
+    <message>
+        <source>Flash fallback player</source>
+        <translation>Εφεδρικό πρόγραμμα αναπαραγωγής Flash</translation>
+    </message>
+    <message>
+        <source>Flash Object Movie</source>
+        <translation>Ταινία αντικειμένου Flash</translation>
+    </message>
+    <message>
+        <source>Flash Object</source>
+        <translation>Αντικείμενο Flash</translation>
+    </message>
+    <message>
+        <source>Prefer Flash if available</source>
+        <translation>Προτίμηση Flash όταν είναι διαθέσιμο</translation>
+    </message>
+    <message>
+        <source>Show User Data Table</source>
+        <translation>Εμφάνιση πίνακα δεδομένων χρήστη</translation>
+    </message>
+    <message>
+        <source>Include User Data Table</source>
+        <translation>Συμπερίληψη πίνακα δεδομένων χρήστη</translation>
+    </message>
+    <message>
+        <source>Table Border Color</source>
+        <translation>Χρώμα περιγράμματος πίνακα</translation>
+    </message>
+    <message>
+        <source>Table Text Color</source>
+        <translation>Χρώμα κειμένου πίνακα</translation>
+    </message>
+    <message>
+        <source>Table Background Color</source>
+        <translation>Χρώμα φόντου πίνακα</translation>
+    </message>
+    <message>
+        <source>Embedded XML</source>
+        <translation>Ενσωματωμένο XML</translation>
+    </message>
+    <message>
+        <source>Create HTML5 Cache Manifest</source>
+        <translation>Δημιουργία δηλωτικού κρυφής μνήμης HTML5</translation>
+    </message>
+    <message>
+        <source>Advanced Options:</source>
+        <translation>Προηγμένες επιλογές:</translation>
+    </message>
+    <message>
+        <source>Enable JavaScript Interface</source>
+        <translation>Ενεργοποίηση διεπαφής JavaScript</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brambleworks Package&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Πακέτο Brambleworks&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>All files of the output in one package file, for the integrated web server and for sharing.</source>
+        <translation>Όλα τα αρχεία της εξόδου σε ένα αρχείο πακέτου, για τον ενσωματωμένο διακομιστή web και για διαμοιρασμό.</translation>
+    </message>
+    <message>
+        <source>Show QuickTime Controller</source>
+        <translation>Εμφάνιση χειριστηρίου QuickTime</translation>
+    </message>
+    <message>
+        <source>Use DevalVR</source>
+        <translation>Χρήση DevalVR</translation>
+    </message>
+    <message>
+        <source>The sound plays in the page&apos;s own audio player.</source>
+        <translation>Ο ήχος παίζει στο δικό της πρόγραμμα αναπαραγωγής ήχου της σελίδας.</translation>
+    </message>
+    <message>
+        <source>Embed Sound File</source>
+        <translation>Ενσωμάτωση αρχείου ήχου</translation>
+    </message>
+    <message>
+        <source>Sound File</source>
+        <translation>Αρχείο ήχου</translation>
+    </message>
+    <message>
+        <source>Sound Title</source>
+        <translation>Τίτλος ήχου</translation>
     </message>
 </context>
 <context>
@@ -4476,10 +4698,6 @@ Size: %2 x %3</source>
 <context>
     <name>ObjectMainWindow</name>
     <message>
-        <source>Not available yet.</source>
-        <translation>Δεν είναι ακόμη διαθέσιμο.</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Νέο</translation>
     </message>
@@ -4493,7 +4711,7 @@ Size: %2 x %3</source>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation>Ά&amp;νοιγμα...</translation>
+        <translation>Άν&amp;οιγμα...</translation>
     </message>
     <message>
         <source>Open project.</source>
@@ -4888,6 +5106,14 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Βοήθεια online</translation>
+    </message>
+    <message>
+        <source>The help page could not be written to the program&apos;s data folder.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή της σελίδας βοήθειας στον φάκελο δεδομένων του προγράμματος.</translation>
     </message>
 </context>
 <context>

@@ -756,14 +756,16 @@ Línea %2, columna %3</translation>
         <translation>kB/s</translation>
     </message>
     <message>
-        <source>Address: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</source>
-        <translation>Dirección: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</translation>
-    </message>
-    <message>
         <source>Web Server Error: %1</source>
         <translation>Error del servidor web: %1</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Dirección: %1</translation>
+    </message>
+    <message>
+        <source>Web server log</source>
+        <translation>Registro del servidor web</translation>
     </message>
 </context>
 <context>
@@ -3329,6 +3331,14 @@ Es posible que algunas funciones no funcionen.</translation>
         <source>Properties View</source>
         <translation>Vista de propiedades</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the Skin Editor.</source>
+        <translation>Cerrar el editor de skins.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4029,6 +4039,118 @@ Es posible que algunas funciones no funcionen.</translation>
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>A sequence pattern is a script expression evaluated once for every slot of the grid; its value is the file name of that slot&apos;s picture, relative to the input folder. These names are set for each evaluation:</source>
+        <translation>Un patrón de secuencia es una expresión de script que se evalúa una vez para cada casilla de la cuadrícula; su valor es el nombre de archivo de la imagen de esa casilla, relativo a la carpeta de entrada. En cada evaluación se definen estos nombres:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>the slot&apos;s position, each counted from 0</source>
+        <translation>la posición de la casilla, cada una contada desde 0</translation>
+    </message>
+    <message>
+        <source>the size of the grid</source>
+        <translation>el tamaño de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;text&lt;/code&gt; padded on the left with &lt;code&gt;fill&lt;/code&gt; (a blank when left out) to &lt;code&gt;width&lt;/code&gt; characters; &lt;code&gt;fill&lt;/code&gt; is the same function</source>
+        <translation>&lt;code&gt;text&lt;/code&gt; rellenado por la izquierda con &lt;code&gt;fill&lt;/code&gt; (un espacio si se omite) hasta &lt;code&gt;width&lt;/code&gt; caracteres; &lt;code&gt;fill&lt;/code&gt; es la misma función</translation>
+    </message>
+    <message>
+        <source>the same, padded on the right</source>
+        <translation>lo mismo, rellenado por la derecha</translation>
+    </message>
+    <message>
+        <source>the project&apos;s metadata, where it is known</source>
+        <translation>los metadatos del proyecto, cuando se conocen</translation>
+    </message>
+    <message>
+        <source>Examples for a grid of 36 columns and 2 rows:</source>
+        <translation>Ejemplos para una cuadrícula de 36 columnas y 2 filas:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2</source>
+        <translation>Columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Patrón</translation>
+    </message>
+    <message>
+        <source>The Input window shows the names the pattern gives for the first and the last slots while you type. A pattern that runs too long or gives no text shows an error text instead of a name.</source>
+        <translation>La ventana Entrada muestra, mientras escribe, los nombres que el patrón da para la primera y la última casilla. Un patrón que tarda demasiado o no da ningún texto muestra un texto de error en lugar de un nombre.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of this catalogue, for the help page&apos;s lang attribute.</extracomment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>A project arranges the photographs of an object in a grid: columns are the positions around the object, rows the elevations, states variants of the object. Everything else about the movie (processing, viewing parameters, metadata, hotspots and outputs) is stored in the project file (&lt;code&gt;.sfgr&lt;/code&gt;).</source>
+        <translation>Un proyecto ordena las fotografías de un objeto en una cuadrícula: las columnas son las posiciones alrededor del objeto, las filas las elevaciones y los estados variantes del objeto. Todo lo demás de la película (procesamiento, parámetros de visualización, metadatos, hotspots y salidas) se guarda en el archivo de proyecto (&lt;code&gt;.sfgr&lt;/code&gt;).</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Sequence patterns</source>
+        <translation>Patrones de secuencia</translation>
+    </message>
+    <message>
+        <source>Counting positions</source>
+        <translation>Cómo se cuentan las posiciones</translation>
+    </message>
+    <message>
+        <source>Drawing masks and hotspots</source>
+        <translation>Dibujar máscaras y hotspots</translation>
+    </message>
+    <message>
+        <source>Update checks</source>
+        <translation>Búsqueda de actualizaciones</translation>
+    </message>
+    <message>
+        <source>The Input window chooses where the pictures come from:</source>
+        <translation>La ventana Entrada elige de dónde vienen las imágenes:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Individual Images&lt;/b&gt;: pictures are added and arranged in the Light Table window (Input › Open Light Table or the main window&apos;s Light Table button).</source>
+        <translation>&lt;b&gt;Imágenes individuales&lt;/b&gt;: las imágenes se añaden y se ordenan en la ventana Mesa de luz (Entrada › Abrir mesa de luz o el botón Mesa de luz de la ventana principal).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Image Sequence&lt;/b&gt;: the pictures of a folder whose file names follow a pattern; every slot of the grid gets the name the pattern gives for it.</source>
+        <translation>&lt;b&gt;Secuencia de imágenes&lt;/b&gt;: las imágenes de una carpeta cuyos nombres de archivo siguen un patrón; cada casilla de la cuadrícula recibe el nombre que el patrón le da.</translation>
+    </message>
+    <message>
+        <source>Columns, rows and states are counted from 0 wherever a position is shown: in the Input window&apos;s pattern preview, in the Light Table&apos;s tool tips and in its state list.</source>
+        <translation>Las columnas, filas y estados se cuentan desde 0 allí donde se muestra una posición: en la vista previa del patrón de la ventana Entrada, en las descripciones emergentes de la mesa de luz y en su lista de estados.</translation>
+    </message>
+    <message>
+        <source>Mask polygons (Image Processing, Masks) and hotspot polygons and points (Hotspot Editor) start with a &lt;b&gt;double-click&lt;/b&gt; on the picture. A polygon&apos;s further corners follow with single clicks; a right-click ends it.</source>
+        <translation>Los polígonos de máscara (Procesamiento de imagen, Máscaras) y los polígonos y puntos de hotspot (Editor de hotspots) empiezan con un &lt;b&gt;doble clic&lt;/b&gt; en la imagen. Los demás vértices de un polígono siguen con clics simples; un clic derecho lo termina.</translation>
+    </message>
+    <message>
+        <source>Help › Check for Updates reads an update feed (an HTTPS address). No feed is set by default, so no check runs on its own. To use one, enter its address as &lt;code&gt;url&lt;/code&gt; in the &lt;code&gt;[versioncheck]&lt;/code&gt; section of the program&apos;s settings file, %1:</source>
+        <translation>Ayuda › Buscar actualizaciones lee un canal de actualizaciones (una dirección HTTPS). No hay ningún canal definido de forma predeterminada, así que no se busca nada por sí solo. Para usar uno, escriba su dirección como &lt;code&gt;url&lt;/code&gt; en la sección &lt;code&gt;[versioncheck]&lt;/code&gt; del archivo de configuración del programa, %1:</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s HTTPS address</source>
+        <translation>la dirección HTTPS del canal</translation>
+    </message>
+</context>
+<context>
     <name>HotspotItemType</name>
     <message>
         <source>Area</source>
@@ -4105,6 +4227,106 @@ Es posible que algunas funciones no funcionen.</translation>
     <message>
         <source>Any File (*.*)</source>
         <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Borderless Fullscreen</source>
+        <translation>Pantalla completa sin bordes</translation>
+    </message>
+    <message>
+        <source>Flash fallback player</source>
+        <translation>Reproductor Flash de reserva</translation>
+    </message>
+    <message>
+        <source>Flash Object Movie</source>
+        <translation>Película de objeto Flash</translation>
+    </message>
+    <message>
+        <source>Flash Object</source>
+        <translation>Objeto Flash</translation>
+    </message>
+    <message>
+        <source>Prefer Flash if available</source>
+        <translation>Preferir Flash si está disponible</translation>
+    </message>
+    <message>
+        <source>Show User Data Table</source>
+        <translation>Mostrar tabla de datos de usuario</translation>
+    </message>
+    <message>
+        <source>Include User Data Table</source>
+        <translation>Incluir tabla de datos de usuario</translation>
+    </message>
+    <message>
+        <source>Table Border Color</source>
+        <translation>Color del borde de la tabla</translation>
+    </message>
+    <message>
+        <source>Table Text Color</source>
+        <translation>Color del texto de la tabla</translation>
+    </message>
+    <message>
+        <source>Table Background Color</source>
+        <translation>Color de fondo de la tabla</translation>
+    </message>
+    <message>
+        <source>Embedded XML</source>
+        <translation>XML incrustado</translation>
+    </message>
+    <message>
+        <source>Create HTML5 Cache Manifest</source>
+        <translation>Crear manifiesto de caché HTML5</translation>
+    </message>
+    <message>
+        <source>Advanced Options:</source>
+        <translation>Opciones avanzadas:</translation>
+    </message>
+    <message>
+        <source>Enable JavaScript Interface</source>
+        <translation>Activar interfaz JavaScript</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brambleworks Package&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Paquete Brambleworks&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>All files of the output in one package file, for the integrated web server and for sharing.</source>
+        <translation>Todos los archivos de la salida en un solo archivo de paquete, para el servidor web integrado y para compartir.</translation>
+    </message>
+    <message>
+        <source>Show QuickTime Controller</source>
+        <translation>Mostrar controlador de QuickTime</translation>
+    </message>
+    <message>
+        <source>Use DevalVR</source>
+        <translation>Usar DevalVR</translation>
+    </message>
+    <message>
+        <source>The sound plays in the page&apos;s own audio player.</source>
+        <translation>El sonido se reproduce en el reproductor de audio propio de la página.</translation>
+    </message>
+    <message>
+        <source>Embed Sound File</source>
+        <translation>Incrustar archivo de sonido</translation>
+    </message>
+    <message>
+        <source>Sound File</source>
+        <translation>Archivo de sonido</translation>
+    </message>
+    <message>
+        <source>Sound Title</source>
+        <translation>Título del sonido</translation>
     </message>
 </context>
 <context>
@@ -4475,10 +4697,6 @@ Tamaño: %2 x %3</translation>
 </context>
 <context>
     <name>ObjectMainWindow</name>
-    <message>
-        <source>Not available yet.</source>
-        <translation>Aún no disponible.</translation>
-    </message>
     <message>
         <source>&amp;New</source>
         <translation>&amp;Nuevo</translation>
@@ -4888,6 +5106,14 @@ El directorio del proyecto se usa como base para todos los archivos exportados.<
     <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Ayuda en línea</translation>
+    </message>
+    <message>
+        <source>The help page could not be written to the program&apos;s data folder.</source>
+        <translation>No se pudo escribir la página de ayuda en la carpeta de datos del programa.</translation>
     </message>
 </context>
 <context>

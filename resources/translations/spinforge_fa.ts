@@ -756,14 +756,16 @@ Line %2, Column %3</source>
         <translation>کیلوبایت/ثانیه</translation>
     </message>
     <message>
-        <source>Address: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</source>
-        <translation>نشانی: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</translation>
-    </message>
-    <message>
         <source>Web Server Error: %1</source>
         <translation>خطای کارساز وب: %1</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>نشانی: %1</translation>
+    </message>
+    <message>
+        <source>Web server log</source>
+        <translation>گزارش کارساز وب</translation>
     </message>
 </context>
 <context>
@@ -842,7 +844,7 @@ Line %2, Column %3</source>
     <message>
         <source>Translation by Your Name.</source>
         <extracomment>Put your name (and a link to your page) here. This will appear in the &apos;About&apos; dialog</extracomment>
-        <translation>ترجمه: نام شما.</translation>
+        <translation>ترجمه: Your Name.</translation>
     </message>
 </context>
 <context>
@@ -945,7 +947,7 @@ Line %2, Column %3</source>
     </message>
     <message>
         <source>&amp;Transform</source>
-        <translation>ت&amp;بدیل</translation>
+        <translation>تبدی&amp;ل</translation>
     </message>
     <message>
         <source>Transform images.</source>
@@ -3027,7 +3029,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>&amp;Image</source>
-        <translation>&amp;تصویر</translation>
+        <translation>تص&amp;ویر</translation>
     </message>
     <message>
         <source>Add image.</source>
@@ -3139,7 +3141,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation>&amp;باز کردن...</translation>
+        <translation>با&amp;ز کردن...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
@@ -3328,6 +3330,14 @@ Some features may not work.</source>
     <message>
         <source>Properties View</source>
         <translation>نمای ویژگی‌ها</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;بستن</translation>
+    </message>
+    <message>
+        <source>Close the Skin Editor.</source>
+        <translation>بستن ویرایشگر پوسته.</translation>
     </message>
 </context>
 <context>
@@ -3752,15 +3762,15 @@ Some features may not work.</source>
     </message>
     <message>
         <source>Table Setup</source>
-        <translation>تنظیم میز</translation>
+        <translation>تنظیم میز گردان</translation>
     </message>
     <message>
         <source>Detach table control to floating window.</source>
-        <translation>جدا کردن کنترل میز به پنجرهٔ شناور.</translation>
+        <translation>جدا کردن کنترل میز گردان به پنجرهٔ شناور.</translation>
     </message>
     <message>
         <source>Table Control</source>
-        <translation>کنترل میز</translation>
+        <translation>کنترل میز گردان</translation>
     </message>
     <message>
         <source>Start Capture</source>
@@ -3796,7 +3806,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>Attach table control to main window.</source>
-        <translation>پیوستن کنترل میز به پنجرهٔ اصلی.</translation>
+        <translation>پیوستن کنترل میز گردان به پنجرهٔ اصلی.</translation>
     </message>
     <message>
         <source>&lt;default&gt;</source>
@@ -4029,6 +4039,118 @@ Some features may not work.</source>
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>A sequence pattern is a script expression evaluated once for every slot of the grid; its value is the file name of that slot&apos;s picture, relative to the input folder. These names are set for each evaluation:</source>
+        <translation>الگوی دنباله عبارتی اسکریپتی است که برای هر خانهٔ شبکه یک بار ارزیابی می‌شود؛ مقدار آن نام پروندهٔ تصویر آن خانه، نسبت به پوشهٔ ورودی، است. در هر ارزیابی این نام‌ها تنظیم می‌شوند:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>نام</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>مقدار</translation>
+    </message>
+    <message>
+        <source>the slot&apos;s position, each counted from 0</source>
+        <translation>موقعیت خانه، هر کدام از 0 شمرده می‌شود</translation>
+    </message>
+    <message>
+        <source>the size of the grid</source>
+        <translation>اندازهٔ شبکه</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;text&lt;/code&gt; padded on the left with &lt;code&gt;fill&lt;/code&gt; (a blank when left out) to &lt;code&gt;width&lt;/code&gt; characters; &lt;code&gt;fill&lt;/code&gt; is the same function</source>
+        <translation>&lt;code&gt;text&lt;/code&gt; که از چپ با &lt;code&gt;fill&lt;/code&gt; (در صورت حذف، یک فاصله) تا &lt;code&gt;width&lt;/code&gt; نویسه پر می‌شود؛ &lt;code&gt;fill&lt;/code&gt; همان تابع است</translation>
+    </message>
+    <message>
+        <source>the same, padded on the right</source>
+        <translation>همان، با پر کردن از راست</translation>
+    </message>
+    <message>
+        <source>the project&apos;s metadata, where it is known</source>
+        <translation>فراداده‌های پروژه، در جایی که معلوم است</translation>
+    </message>
+    <message>
+        <source>Examples for a grid of 36 columns and 2 rows:</source>
+        <translation>نمونه‌هایی برای شبکه‌ای با 36 ستون و 2 ردیف:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2</source>
+        <translation>ستون %1، ردیف %2</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>الگو</translation>
+    </message>
+    <message>
+        <source>The Input window shows the names the pattern gives for the first and the last slots while you type. A pattern that runs too long or gives no text shows an error text instead of a name.</source>
+        <translation>پنجرهٔ ورودی هنگام تایپ نام‌هایی را که الگو برای نخستین و آخرین خانه می‌دهد نشان می‌دهد. الگویی که بیش از حد طول بکشد یا متنی ندهد، به جای نام یک متن خطا نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of this catalogue, for the help page&apos;s lang attribute.</extracomment>
+        <translation>fa</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>راهنما</translation>
+    </message>
+    <message>
+        <source>A project arranges the photographs of an object in a grid: columns are the positions around the object, rows the elevations, states variants of the object. Everything else about the movie (processing, viewing parameters, metadata, hotspots and outputs) is stored in the project file (&lt;code&gt;.sfgr&lt;/code&gt;).</source>
+        <translation>پروژه عکس‌های یک شیء را در یک شبکه می‌چیند: ستون‌ها موقعیت‌های دور شیء، ردیف‌ها ارتفاع‌ها و حالت‌ها گونه‌های شیء هستند. هر چیز دیگری دربارهٔ فیلم (پردازش، پارامترهای نمایش، فراداده، نقاط فعال و خروجی‌ها) در پروندهٔ پروژه (&lt;code&gt;.sfgr&lt;/code&gt;) ذخیره می‌شود.</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>ورودی</translation>
+    </message>
+    <message>
+        <source>Sequence patterns</source>
+        <translation>الگوهای دنباله</translation>
+    </message>
+    <message>
+        <source>Counting positions</source>
+        <translation>شمارش موقعیت‌ها</translation>
+    </message>
+    <message>
+        <source>Drawing masks and hotspots</source>
+        <translation>کشیدن ماسک‌ها و نقاط فعال</translation>
+    </message>
+    <message>
+        <source>Update checks</source>
+        <translation>بررسی به‌روزرسانی</translation>
+    </message>
+    <message>
+        <source>The Input window chooses where the pictures come from:</source>
+        <translation>در پنجرهٔ ورودی انتخاب می‌کنید که تصاویر از کجا بیایند:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Individual Images&lt;/b&gt;: pictures are added and arranged in the Light Table window (Input › Open Light Table or the main window&apos;s Light Table button).</source>
+        <translation>&lt;b&gt;تصاویر انفرادی&lt;/b&gt;: تصاویر در پنجرهٔ میز نور افزوده و مرتب می‌شوند (ورودی › باز کردن میز نور یا دکمهٔ میز نور در پنجرهٔ اصلی).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Image Sequence&lt;/b&gt;: the pictures of a folder whose file names follow a pattern; every slot of the grid gets the name the pattern gives for it.</source>
+        <translation>&lt;b&gt;دنبالهٔ تصاویر&lt;/b&gt;: تصاویر پوشه‌ای که نام پرونده‌هایشان از یک الگو پیروی می‌کند؛ هر خانهٔ شبکه نامی را می‌گیرد که الگو برایش می‌دهد.</translation>
+    </message>
+    <message>
+        <source>Columns, rows and states are counted from 0 wherever a position is shown: in the Input window&apos;s pattern preview, in the Light Table&apos;s tool tips and in its state list.</source>
+        <translation>ستون‌ها، ردیف‌ها و حالت‌ها هر جا که موقعیتی نشان داده شود از 0 شمرده می‌شوند: در پیش‌نمایش الگو در پنجرهٔ ورودی، در راهنمای ابزار میز نور و در فهرست حالت‌های آن.</translation>
+    </message>
+    <message>
+        <source>Mask polygons (Image Processing, Masks) and hotspot polygons and points (Hotspot Editor) start with a &lt;b&gt;double-click&lt;/b&gt; on the picture. A polygon&apos;s further corners follow with single clicks; a right-click ends it.</source>
+        <translation>چندضلعی‌های ماسک (پردازش تصویر، ماسک‌ها) و چندضلعی‌ها و نقطه‌های نقاط فعال (ویرایشگر نقاط فعال) با یک &lt;b&gt;دوبار کلیک&lt;/b&gt; روی تصویر آغاز می‌شوند. گوشه‌های بعدی چندضلعی با تک‌کلیک افزوده می‌شوند؛ کلیک راست آن را به پایان می‌رساند.</translation>
+    </message>
+    <message>
+        <source>Help › Check for Updates reads an update feed (an HTTPS address). No feed is set by default, so no check runs on its own. To use one, enter its address as &lt;code&gt;url&lt;/code&gt; in the &lt;code&gt;[versioncheck]&lt;/code&gt; section of the program&apos;s settings file, %1:</source>
+        <translation>راهنما › بررسی به‌روزرسانی‌ها یک خوراک به‌روزرسانی (یک نشانی HTTPS) را می‌خواند. به‌طور پیش‌فرض هیچ خوراکی تنظیم نشده است، پس هیچ بررسی‌ای خودبه‌خود انجام نمی‌شود. برای استفاده از یک خوراک، نشانی آن را به‌عنوان &lt;code&gt;url&lt;/code&gt; در بخش &lt;code&gt;[versioncheck]&lt;/code&gt; پروندهٔ تنظیمات برنامه، %1، وارد کنید:</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s HTTPS address</source>
+        <translation>نشانی HTTPS خوراک</translation>
+    </message>
+</context>
+<context>
     <name>HotspotItemType</name>
     <message>
         <source>Area</source>
@@ -4105,6 +4227,106 @@ Some features may not work.</source>
     <message>
         <source>Any File (*.*)</source>
         <translation>هر پرونده (*.*)</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>رنگ متن</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>رنگ پس‌زمینه</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>تمام‌صفحه</translation>
+    </message>
+    <message>
+        <source>Borderless Fullscreen</source>
+        <translation>تمام‌صفحه بدون حاشیه</translation>
+    </message>
+    <message>
+        <source>Flash fallback player</source>
+        <translation>پخش‌کنندهٔ جایگزین Flash</translation>
+    </message>
+    <message>
+        <source>Flash Object Movie</source>
+        <translation>فیلم شیء Flash</translation>
+    </message>
+    <message>
+        <source>Flash Object</source>
+        <translation>شیء Flash</translation>
+    </message>
+    <message>
+        <source>Prefer Flash if available</source>
+        <translation>ترجیح Flash در صورت وجود</translation>
+    </message>
+    <message>
+        <source>Show User Data Table</source>
+        <translation>نمایش جدول دادهٔ کاربر</translation>
+    </message>
+    <message>
+        <source>Include User Data Table</source>
+        <translation>گنجاندن جدول دادهٔ کاربر</translation>
+    </message>
+    <message>
+        <source>Table Border Color</source>
+        <translation>رنگ حاشیهٔ جدول</translation>
+    </message>
+    <message>
+        <source>Table Text Color</source>
+        <translation>رنگ متن جدول</translation>
+    </message>
+    <message>
+        <source>Table Background Color</source>
+        <translation>رنگ پس‌زمینهٔ جدول</translation>
+    </message>
+    <message>
+        <source>Embedded XML</source>
+        <translation>XML جاسازی‌شده</translation>
+    </message>
+    <message>
+        <source>Create HTML5 Cache Manifest</source>
+        <translation>ساخت مانیفست حافظهٔ نهان HTML5</translation>
+    </message>
+    <message>
+        <source>Advanced Options:</source>
+        <translation>گزینه‌های پیشرفته:</translation>
+    </message>
+    <message>
+        <source>Enable JavaScript Interface</source>
+        <translation>فعال کردن رابط JavaScript</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brambleworks Package&lt;/b&gt;</source>
+        <translation>&lt;b&gt;بستهٔ Brambleworks&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>All files of the output in one package file, for the integrated web server and for sharing.</source>
+        <translation>همهٔ پرونده‌های خروجی در یک پروندهٔ بسته، برای کارساز وب یکپارچه و برای اشتراک‌گذاری.</translation>
+    </message>
+    <message>
+        <source>Show QuickTime Controller</source>
+        <translation>نمایش کنترل‌گر QuickTime</translation>
+    </message>
+    <message>
+        <source>Use DevalVR</source>
+        <translation>استفاده از DevalVR</translation>
+    </message>
+    <message>
+        <source>The sound plays in the page&apos;s own audio player.</source>
+        <translation>صدا در پخش‌کنندهٔ صوتی خود صفحه پخش می‌شود.</translation>
+    </message>
+    <message>
+        <source>Embed Sound File</source>
+        <translation>جاسازی پروندهٔ صوتی</translation>
+    </message>
+    <message>
+        <source>Sound File</source>
+        <translation>پروندهٔ صوتی</translation>
+    </message>
+    <message>
+        <source>Sound Title</source>
+        <translation>عنوان صدا</translation>
     </message>
 </context>
 <context>
@@ -4472,10 +4694,6 @@ Size: %2 x %3</source>
 <context>
     <name>ObjectMainWindow</name>
     <message>
-        <source>Not available yet.</source>
-        <translation>هنوز در دسترس نیست.</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;جدید</translation>
     </message>
@@ -4489,7 +4707,7 @@ Size: %2 x %3</source>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation>&amp;باز کردن...</translation>
+        <translation>با&amp;ز کردن...</translation>
     </message>
     <message>
         <source>Open project.</source>
@@ -4533,7 +4751,7 @@ Size: %2 x %3</source>
     </message>
     <message>
         <source>&amp;Reset Default</source>
-        <translation>&amp;بازنشانی پیش‌فرض</translation>
+        <translation>باز&amp;نشانی پیش‌فرض</translation>
     </message>
     <message>
         <source>Reset current default settings to the systems default settings.</source>
@@ -4884,6 +5102,14 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>راهنمای برخط</translation>
+    </message>
+    <message>
+        <source>The help page could not be written to the program&apos;s data folder.</source>
+        <translation>صفحهٔ راهنما در پوشهٔ دادهٔ برنامه نوشته نشد.</translation>
     </message>
 </context>
 <context>

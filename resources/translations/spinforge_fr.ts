@@ -756,14 +756,16 @@ Ligne %2, colonne %3</translation>
         <translation>ko/s</translation>
     </message>
     <message>
-        <source>Address: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</source>
-        <translation>Adresse : &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</translation>
-    </message>
-    <message>
         <source>Web Server Error: %1</source>
         <translation>Erreur du serveur web : %1</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adresse : %1</translation>
+    </message>
+    <message>
+        <source>Web server log</source>
+        <translation>Journal du serveur web</translation>
     </message>
 </context>
 <context>
@@ -929,7 +931,7 @@ Ligne %2, colonne %3</translation>
     </message>
     <message>
         <source>&amp;Sharpen</source>
-        <translation>&amp;Netteté</translation>
+        <translation>Nett&amp;eté</translation>
     </message>
     <message>
         <source>Sharpen image.</source>
@@ -3329,6 +3331,14 @@ Certaines fonctions peuvent ne pas marcher.</translation>
         <source>Properties View</source>
         <translation>Vue des propriétés</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Close the Skin Editor.</source>
+        <translation>Fermer l&apos;éditeur de skin.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4029,6 +4039,118 @@ Certaines fonctions peuvent ne pas marcher.</translation>
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>A sequence pattern is a script expression evaluated once for every slot of the grid; its value is the file name of that slot&apos;s picture, relative to the input folder. These names are set for each evaluation:</source>
+        <translation>Un motif de séquence est une expression de script évaluée une fois pour chaque case de la grille ; sa valeur est le nom de fichier de l&apos;image de cette case, relatif au dossier d&apos;entrée. Ces noms sont définis à chaque évaluation :</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>the slot&apos;s position, each counted from 0</source>
+        <translation>la position de la case, chacune comptée à partir de 0</translation>
+    </message>
+    <message>
+        <source>the size of the grid</source>
+        <translation>la taille de la grille</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;text&lt;/code&gt; padded on the left with &lt;code&gt;fill&lt;/code&gt; (a blank when left out) to &lt;code&gt;width&lt;/code&gt; characters; &lt;code&gt;fill&lt;/code&gt; is the same function</source>
+        <translation>&lt;code&gt;text&lt;/code&gt; complété à gauche par &lt;code&gt;fill&lt;/code&gt; (une espace s&apos;il est omis) jusqu&apos;à &lt;code&gt;width&lt;/code&gt; caractères ; &lt;code&gt;fill&lt;/code&gt; est la même fonction</translation>
+    </message>
+    <message>
+        <source>the same, padded on the right</source>
+        <translation>la même chose, complété à droite</translation>
+    </message>
+    <message>
+        <source>the project&apos;s metadata, where it is known</source>
+        <translation>les métadonnées du projet, lorsqu&apos;elles sont connues</translation>
+    </message>
+    <message>
+        <source>Examples for a grid of 36 columns and 2 rows:</source>
+        <translation>Exemples pour une grille de 36 colonnes et 2 rangées :</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2</source>
+        <translation>Colonne %1, rangée %2</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>The Input window shows the names the pattern gives for the first and the last slots while you type. A pattern that runs too long or gives no text shows an error text instead of a name.</source>
+        <translation>La fenêtre Entrée affiche, pendant la saisie, les noms que le motif donne pour la première et la dernière case. Un motif qui s&apos;exécute trop longtemps ou ne donne aucun texte affiche un message d&apos;erreur au lieu d&apos;un nom.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of this catalogue, for the help page&apos;s lang attribute.</extracomment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>A project arranges the photographs of an object in a grid: columns are the positions around the object, rows the elevations, states variants of the object. Everything else about the movie (processing, viewing parameters, metadata, hotspots and outputs) is stored in the project file (&lt;code&gt;.sfgr&lt;/code&gt;).</source>
+        <translation>Un projet range les photos d&apos;un objet dans une grille : les colonnes sont les positions autour de l&apos;objet, les rangées les élévations, les états des variantes de l&apos;objet. Tout le reste du film (traitement, paramètres d&apos;affichage, métadonnées, hotspots et sorties) est enregistré dans le fichier de projet (&lt;code&gt;.sfgr&lt;/code&gt;).</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Sequence patterns</source>
+        <translation>Motifs de séquence</translation>
+    </message>
+    <message>
+        <source>Counting positions</source>
+        <translation>Comptage des positions</translation>
+    </message>
+    <message>
+        <source>Drawing masks and hotspots</source>
+        <translation>Dessiner des masques et des hotspots</translation>
+    </message>
+    <message>
+        <source>Update checks</source>
+        <translation>Recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>The Input window chooses where the pictures come from:</source>
+        <translation>La fenêtre Entrée choisit d&apos;où viennent les images :</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Individual Images&lt;/b&gt;: pictures are added and arranged in the Light Table window (Input › Open Light Table or the main window&apos;s Light Table button).</source>
+        <translation>&lt;b&gt;Images individuelles&lt;/b&gt; : les images sont ajoutées et disposées dans la fenêtre Table lumineuse (Entrée › Ouvrir la table lumineuse ou le bouton Table lumineuse de la fenêtre principale).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Image Sequence&lt;/b&gt;: the pictures of a folder whose file names follow a pattern; every slot of the grid gets the name the pattern gives for it.</source>
+        <translation>&lt;b&gt;Séquence d&apos;images&lt;/b&gt; : les images d&apos;un dossier dont les noms de fichier suivent un motif ; chaque case de la grille reçoit le nom que le motif lui donne.</translation>
+    </message>
+    <message>
+        <source>Columns, rows and states are counted from 0 wherever a position is shown: in the Input window&apos;s pattern preview, in the Light Table&apos;s tool tips and in its state list.</source>
+        <translation>Les colonnes, rangées et états sont comptés à partir de 0 partout où une position est affichée : dans l&apos;aperçu du motif de la fenêtre Entrée, dans les infobulles de la table lumineuse et dans sa liste d&apos;états.</translation>
+    </message>
+    <message>
+        <source>Mask polygons (Image Processing, Masks) and hotspot polygons and points (Hotspot Editor) start with a &lt;b&gt;double-click&lt;/b&gt; on the picture. A polygon&apos;s further corners follow with single clicks; a right-click ends it.</source>
+        <translation>Les polygones de masque (Traitement d&apos;image, Masques) ainsi que les polygones et points de hotspot (Éditeur de hotspots) commencent par un &lt;b&gt;double-clic&lt;/b&gt; sur l&apos;image. Les autres sommets d&apos;un polygone suivent par de simples clics ; un clic droit le termine.</translation>
+    </message>
+    <message>
+        <source>Help › Check for Updates reads an update feed (an HTTPS address). No feed is set by default, so no check runs on its own. To use one, enter its address as &lt;code&gt;url&lt;/code&gt; in the &lt;code&gt;[versioncheck]&lt;/code&gt; section of the program&apos;s settings file, %1:</source>
+        <translation>Aide › Rechercher des mises à jour lit un flux de mises à jour (une adresse HTTPS). Aucun flux n&apos;est défini par défaut, aucune recherche n&apos;a donc lieu d&apos;elle-même. Pour en utiliser un, saisissez son adresse comme &lt;code&gt;url&lt;/code&gt; dans la section &lt;code&gt;[versioncheck]&lt;/code&gt; du fichier de paramètres du programme, %1 :</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s HTTPS address</source>
+        <translation>adresse HTTPS du flux</translation>
+    </message>
+</context>
+<context>
     <name>HotspotItemType</name>
     <message>
         <source>Area</source>
@@ -4105,6 +4227,106 @@ Certaines fonctions peuvent ne pas marcher.</translation>
     <message>
         <source>Any File (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Couleur d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Borderless Fullscreen</source>
+        <translation>Plein écran sans bordure</translation>
+    </message>
+    <message>
+        <source>Flash fallback player</source>
+        <translation>Lecteur Flash de secours</translation>
+    </message>
+    <message>
+        <source>Flash Object Movie</source>
+        <translation>Film d&apos;objet Flash</translation>
+    </message>
+    <message>
+        <source>Flash Object</source>
+        <translation>Objet Flash</translation>
+    </message>
+    <message>
+        <source>Prefer Flash if available</source>
+        <translation>Préférer Flash s&apos;il est disponible</translation>
+    </message>
+    <message>
+        <source>Show User Data Table</source>
+        <translation>Afficher le tableau des données utilisateur</translation>
+    </message>
+    <message>
+        <source>Include User Data Table</source>
+        <translation>Inclure le tableau des données utilisateur</translation>
+    </message>
+    <message>
+        <source>Table Border Color</source>
+        <translation>Couleur de bordure du tableau</translation>
+    </message>
+    <message>
+        <source>Table Text Color</source>
+        <translation>Couleur du texte du tableau</translation>
+    </message>
+    <message>
+        <source>Table Background Color</source>
+        <translation>Couleur d&apos;arrière-plan du tableau</translation>
+    </message>
+    <message>
+        <source>Embedded XML</source>
+        <translation>XML intégré</translation>
+    </message>
+    <message>
+        <source>Create HTML5 Cache Manifest</source>
+        <translation>Créer un manifeste de cache HTML5</translation>
+    </message>
+    <message>
+        <source>Advanced Options:</source>
+        <translation>Options avancées :</translation>
+    </message>
+    <message>
+        <source>Enable JavaScript Interface</source>
+        <translation>Activer l&apos;interface JavaScript</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brambleworks Package&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Paquet Brambleworks&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>All files of the output in one package file, for the integrated web server and for sharing.</source>
+        <translation>Tous les fichiers de la sortie dans un seul fichier paquet, pour le serveur web intégré et pour le partage.</translation>
+    </message>
+    <message>
+        <source>Show QuickTime Controller</source>
+        <translation>Afficher le contrôleur QuickTime</translation>
+    </message>
+    <message>
+        <source>Use DevalVR</source>
+        <translation>Utiliser DevalVR</translation>
+    </message>
+    <message>
+        <source>The sound plays in the page&apos;s own audio player.</source>
+        <translation>Le son est lu dans le lecteur audio de la page.</translation>
+    </message>
+    <message>
+        <source>Embed Sound File</source>
+        <translation>Intégrer un fichier son</translation>
+    </message>
+    <message>
+        <source>Sound File</source>
+        <translation>Fichier son</translation>
+    </message>
+    <message>
+        <source>Sound Title</source>
+        <translation>Titre du son</translation>
     </message>
 </context>
 <context>
@@ -4475,10 +4697,6 @@ Taille : %2 x %3</translation>
 </context>
 <context>
     <name>ObjectMainWindow</name>
-    <message>
-        <source>Not available yet.</source>
-        <translation>Pas encore disponible.</translation>
-    </message>
     <message>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
@@ -4888,6 +5106,14 @@ Le répertoire du projet sert de base à tous les fichiers exportés.</translati
     <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Aide en ligne</translation>
+    </message>
+    <message>
+        <source>The help page could not be written to the program&apos;s data folder.</source>
+        <translation>La page d&apos;aide n&apos;a pas pu être écrite dans le dossier de données du programme.</translation>
     </message>
 </context>
 <context>

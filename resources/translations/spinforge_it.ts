@@ -756,14 +756,16 @@ Riga %2, colonna %3</translation>
         <translation>kB/s</translation>
     </message>
     <message>
-        <source>Address: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</source>
-        <translation>Indirizzo: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</translation>
-    </message>
-    <message>
         <source>Web Server Error: %1</source>
         <translation>Errore del server web: %1</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Indirizzo: %1</translation>
+    </message>
+    <message>
+        <source>Web server log</source>
+        <translation>Registro del server web</translation>
     </message>
 </context>
 <context>
@@ -3329,6 +3331,14 @@ Alcune funzioni potrebbero non funzionare.</translation>
         <source>Properties View</source>
         <translation>Vista proprietà</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Close the Skin Editor.</source>
+        <translation>Chiudi l&apos;editor skin.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -3752,15 +3762,15 @@ Alcune funzioni potrebbero non funzionare.</translation>
     </message>
     <message>
         <source>Table Setup</source>
-        <translation>Impostazione piatto</translation>
+        <translation>Impostazione piatto rotante</translation>
     </message>
     <message>
         <source>Detach table control to floating window.</source>
-        <translation>Sgancia il controllo del piatto in una finestra mobile.</translation>
+        <translation>Sgancia il controllo del piatto rotante in una finestra mobile.</translation>
     </message>
     <message>
         <source>Table Control</source>
-        <translation>Controllo piatto</translation>
+        <translation>Controllo piatto rotante</translation>
     </message>
     <message>
         <source>Start Capture</source>
@@ -3796,7 +3806,7 @@ Alcune funzioni potrebbero non funzionare.</translation>
     </message>
     <message>
         <source>Attach table control to main window.</source>
-        <translation>Aggancia il controllo del piatto alla finestra principale.</translation>
+        <translation>Aggancia il controllo del piatto rotante alla finestra principale.</translation>
     </message>
     <message>
         <source>&lt;default&gt;</source>
@@ -4029,6 +4039,118 @@ Alcune funzioni potrebbero non funzionare.</translation>
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>A sequence pattern is a script expression evaluated once for every slot of the grid; its value is the file name of that slot&apos;s picture, relative to the input folder. These names are set for each evaluation:</source>
+        <translation>Uno schema di sequenza è un&apos;espressione di script valutata una volta per ogni casella della griglia; il suo valore è il nome del file dell&apos;immagine di quella casella, relativo alla cartella di input. A ogni valutazione sono definiti questi nomi:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>the slot&apos;s position, each counted from 0</source>
+        <translation>la posizione della casella, ciascuna contata da 0</translation>
+    </message>
+    <message>
+        <source>the size of the grid</source>
+        <translation>la dimensione della griglia</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;text&lt;/code&gt; padded on the left with &lt;code&gt;fill&lt;/code&gt; (a blank when left out) to &lt;code&gt;width&lt;/code&gt; characters; &lt;code&gt;fill&lt;/code&gt; is the same function</source>
+        <translation>&lt;code&gt;text&lt;/code&gt; riempito a sinistra con &lt;code&gt;fill&lt;/code&gt; (uno spazio se omesso) fino a &lt;code&gt;width&lt;/code&gt; caratteri; &lt;code&gt;fill&lt;/code&gt; è la stessa funzione</translation>
+    </message>
+    <message>
+        <source>the same, padded on the right</source>
+        <translation>lo stesso, riempito a destra</translation>
+    </message>
+    <message>
+        <source>the project&apos;s metadata, where it is known</source>
+        <translation>i metadati del progetto, quando sono noti</translation>
+    </message>
+    <message>
+        <source>Examples for a grid of 36 columns and 2 rows:</source>
+        <translation>Esempi per una griglia di 36 colonne e 2 righe:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2</source>
+        <translation>Colonna %1, riga %2</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>The Input window shows the names the pattern gives for the first and the last slots while you type. A pattern that runs too long or gives no text shows an error text instead of a name.</source>
+        <translation>La finestra Input mostra, mentre si digita, i nomi che lo schema dà per la prima e l&apos;ultima casella. Uno schema che dura troppo o non dà alcun testo mostra un testo di errore al posto di un nome.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of this catalogue, for the help page&apos;s lang attribute.</extracomment>
+        <translation>it</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>A project arranges the photographs of an object in a grid: columns are the positions around the object, rows the elevations, states variants of the object. Everything else about the movie (processing, viewing parameters, metadata, hotspots and outputs) is stored in the project file (&lt;code&gt;.sfgr&lt;/code&gt;).</source>
+        <translation>Un progetto dispone le fotografie di un oggetto in una griglia: le colonne sono le posizioni intorno all&apos;oggetto, le righe le elevazioni, gli stati varianti dell&apos;oggetto. Tutto il resto del filmato (elaborazione, parametri di visualizzazione, metadati, hotspot e output) è salvato nel file di progetto (&lt;code&gt;.sfgr&lt;/code&gt;).</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Sequence patterns</source>
+        <translation>Schemi di sequenza</translation>
+    </message>
+    <message>
+        <source>Counting positions</source>
+        <translation>Conteggio delle posizioni</translation>
+    </message>
+    <message>
+        <source>Drawing masks and hotspots</source>
+        <translation>Disegnare maschere e hotspot</translation>
+    </message>
+    <message>
+        <source>Update checks</source>
+        <translation>Controllo degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>The Input window chooses where the pictures come from:</source>
+        <translation>La finestra Input sceglie da dove provengono le immagini:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Individual Images&lt;/b&gt;: pictures are added and arranged in the Light Table window (Input › Open Light Table or the main window&apos;s Light Table button).</source>
+        <translation>&lt;b&gt;Immagini singole&lt;/b&gt;: le immagini si aggiungono e si dispongono nella finestra Tavolo luminoso (Input › Apri tavolo luminoso oppure il pulsante Tavolo luminoso della finestra principale).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Image Sequence&lt;/b&gt;: the pictures of a folder whose file names follow a pattern; every slot of the grid gets the name the pattern gives for it.</source>
+        <translation>&lt;b&gt;Sequenza di immagini&lt;/b&gt;: le immagini di una cartella i cui nomi di file seguono uno schema; ogni casella della griglia riceve il nome che lo schema le dà.</translation>
+    </message>
+    <message>
+        <source>Columns, rows and states are counted from 0 wherever a position is shown: in the Input window&apos;s pattern preview, in the Light Table&apos;s tool tips and in its state list.</source>
+        <translation>Colonne, righe e stati si contano da 0 ovunque sia mostrata una posizione: nell&apos;anteprima dello schema della finestra Input, nei suggerimenti del tavolo luminoso e nel suo elenco degli stati.</translation>
+    </message>
+    <message>
+        <source>Mask polygons (Image Processing, Masks) and hotspot polygons and points (Hotspot Editor) start with a &lt;b&gt;double-click&lt;/b&gt; on the picture. A polygon&apos;s further corners follow with single clicks; a right-click ends it.</source>
+        <translation>I poligoni delle maschere (Elaborazione immagini, Maschere) e i poligoni e i punti degli hotspot (Editor hotspot) iniziano con un &lt;b&gt;doppio clic&lt;/b&gt; sull&apos;immagine. Gli altri vertici di un poligono seguono con clic singoli; un clic destro lo termina.</translation>
+    </message>
+    <message>
+        <source>Help › Check for Updates reads an update feed (an HTTPS address). No feed is set by default, so no check runs on its own. To use one, enter its address as &lt;code&gt;url&lt;/code&gt; in the &lt;code&gt;[versioncheck]&lt;/code&gt; section of the program&apos;s settings file, %1:</source>
+        <translation>Guida › Controlla aggiornamenti legge un feed di aggiornamenti (un indirizzo HTTPS). Per impostazione predefinita non è impostato alcun feed, quindi nessun controllo parte da solo. Per usarne uno, inserire il suo indirizzo come &lt;code&gt;url&lt;/code&gt; nella sezione &lt;code&gt;[versioncheck]&lt;/code&gt; del file delle impostazioni del programma, %1:</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s HTTPS address</source>
+        <translation>l&apos;indirizzo HTTPS del feed</translation>
+    </message>
+</context>
+<context>
     <name>HotspotItemType</name>
     <message>
         <source>Area</source>
@@ -4105,6 +4227,106 @@ Alcune funzioni potrebbero non funzionare.</translation>
     <message>
         <source>Any File (*.*)</source>
         <translation>Tutti i file (*.*)</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Colore del testo</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Colore di sfondo</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Borderless Fullscreen</source>
+        <translation>Schermo intero senza bordi</translation>
+    </message>
+    <message>
+        <source>Flash fallback player</source>
+        <translation>Player Flash di riserva</translation>
+    </message>
+    <message>
+        <source>Flash Object Movie</source>
+        <translation>Filmato oggetto Flash</translation>
+    </message>
+    <message>
+        <source>Flash Object</source>
+        <translation>Oggetto Flash</translation>
+    </message>
+    <message>
+        <source>Prefer Flash if available</source>
+        <translation>Preferisci Flash se disponibile</translation>
+    </message>
+    <message>
+        <source>Show User Data Table</source>
+        <translation>Mostra tabella dei dati utente</translation>
+    </message>
+    <message>
+        <source>Include User Data Table</source>
+        <translation>Includi tabella dei dati utente</translation>
+    </message>
+    <message>
+        <source>Table Border Color</source>
+        <translation>Colore del bordo della tabella</translation>
+    </message>
+    <message>
+        <source>Table Text Color</source>
+        <translation>Colore del testo della tabella</translation>
+    </message>
+    <message>
+        <source>Table Background Color</source>
+        <translation>Colore di sfondo della tabella</translation>
+    </message>
+    <message>
+        <source>Embedded XML</source>
+        <translation>XML incorporato</translation>
+    </message>
+    <message>
+        <source>Create HTML5 Cache Manifest</source>
+        <translation>Crea manifest della cache HTML5</translation>
+    </message>
+    <message>
+        <source>Advanced Options:</source>
+        <translation>Opzioni avanzate:</translation>
+    </message>
+    <message>
+        <source>Enable JavaScript Interface</source>
+        <translation>Attiva interfaccia JavaScript</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brambleworks Package&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pacchetto Brambleworks&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>All files of the output in one package file, for the integrated web server and for sharing.</source>
+        <translation>Tutti i file dell&apos;output in un unico file pacchetto, per il server web integrato e per la condivisione.</translation>
+    </message>
+    <message>
+        <source>Show QuickTime Controller</source>
+        <translation>Mostra controller QuickTime</translation>
+    </message>
+    <message>
+        <source>Use DevalVR</source>
+        <translation>Usa DevalVR</translation>
+    </message>
+    <message>
+        <source>The sound plays in the page&apos;s own audio player.</source>
+        <translation>Il suono viene riprodotto nel lettore audio della pagina.</translation>
+    </message>
+    <message>
+        <source>Embed Sound File</source>
+        <translation>Incorpora file audio</translation>
+    </message>
+    <message>
+        <source>Sound File</source>
+        <translation>File audio</translation>
+    </message>
+    <message>
+        <source>Sound Title</source>
+        <translation>Titolo del suono</translation>
     </message>
 </context>
 <context>
@@ -4475,10 +4697,6 @@ Dimensioni: %2 x %3</translation>
 </context>
 <context>
     <name>ObjectMainWindow</name>
-    <message>
-        <source>Not available yet.</source>
-        <translation>Non ancora disponibile.</translation>
-    </message>
     <message>
         <source>&amp;New</source>
         <translation>&amp;Nuovo</translation>
@@ -4888,6 +5106,14 @@ La cartella del progetto viene usata come base per tutti i file esportati.</tran
     <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Guida in linea</translation>
+    </message>
+    <message>
+        <source>The help page could not be written to the program&apos;s data folder.</source>
+        <translation>Impossibile scrivere la pagina della guida nella cartella dei dati del programma.</translation>
     </message>
 </context>
 <context>

@@ -756,14 +756,16 @@ Regel %2, kolom %3</translation>
         <translation>kByte/s</translation>
     </message>
     <message>
-        <source>Address: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</source>
-        <translation>Adres: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</translation>
-    </message>
-    <message>
         <source>Web Server Error: %1</source>
         <translation>Webserverfout: %1</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adres: %1</translation>
+    </message>
+    <message>
+        <source>Web server log</source>
+        <translation>Webserverlogboek</translation>
     </message>
 </context>
 <context>
@@ -842,7 +844,7 @@ Regel %2, kolom %3</translation>
     <message>
         <source>Translation by Your Name.</source>
         <extracomment>Put your name (and a link to your page) here. This will appear in the &apos;About&apos; dialog</extracomment>
-        <translation>Vertaling door uw naam.</translation>
+        <translation>Vertaling door Your Name.</translation>
     </message>
 </context>
 <context>
@@ -3329,6 +3331,14 @@ Sommige functies werken mogelijk niet.</translation>
         <source>Properties View</source>
         <translation>Eigenschappenweergave</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;luiten</translation>
+    </message>
+    <message>
+        <source>Close the Skin Editor.</source>
+        <translation>De skin-editor sluiten.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -3752,15 +3762,15 @@ Sommige functies werken mogelijk niet.</translation>
     </message>
     <message>
         <source>Table Setup</source>
-        <translation>Tafelinstellingen</translation>
+        <translation>Draaitafelinstellingen</translation>
     </message>
     <message>
         <source>Detach table control to floating window.</source>
-        <translation>Tafelbesturing loskoppelen naar zwevend venster.</translation>
+        <translation>Draaitafelbesturing loskoppelen naar zwevend venster.</translation>
     </message>
     <message>
         <source>Table Control</source>
-        <translation>Tafelbesturing</translation>
+        <translation>Draaitafelbesturing</translation>
     </message>
     <message>
         <source>Start Capture</source>
@@ -3796,7 +3806,7 @@ Sommige functies werken mogelijk niet.</translation>
     </message>
     <message>
         <source>Attach table control to main window.</source>
-        <translation>Tafelbesturing aan hoofdvenster koppelen.</translation>
+        <translation>Draaitafelbesturing aan hoofdvenster koppelen.</translation>
     </message>
     <message>
         <source>&lt;default&gt;</source>
@@ -4029,6 +4039,118 @@ Sommige functies werken mogelijk niet.</translation>
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>A sequence pattern is a script expression evaluated once for every slot of the grid; its value is the file name of that slot&apos;s picture, relative to the input folder. These names are set for each evaluation:</source>
+        <translation>Een reekspatroon is een scriptexpressie die voor elk vak van het raster één keer wordt geëvalueerd; de waarde is de bestandsnaam van de afbeelding van dat vak, relatief aan de invoermap. Bij elke evaluatie zijn deze namen ingesteld:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>the slot&apos;s position, each counted from 0</source>
+        <translation>de positie van het vak, elk vanaf 0 geteld</translation>
+    </message>
+    <message>
+        <source>the size of the grid</source>
+        <translation>de grootte van het raster</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;text&lt;/code&gt; padded on the left with &lt;code&gt;fill&lt;/code&gt; (a blank when left out) to &lt;code&gt;width&lt;/code&gt; characters; &lt;code&gt;fill&lt;/code&gt; is the same function</source>
+        <translation>&lt;code&gt;text&lt;/code&gt; links aangevuld met &lt;code&gt;fill&lt;/code&gt; (een spatie als die ontbreekt) tot &lt;code&gt;width&lt;/code&gt; tekens; &lt;code&gt;fill&lt;/code&gt; is dezelfde functie</translation>
+    </message>
+    <message>
+        <source>the same, padded on the right</source>
+        <translation>hetzelfde, rechts aangevuld</translation>
+    </message>
+    <message>
+        <source>the project&apos;s metadata, where it is known</source>
+        <translation>de metagegevens van het project, voor zover bekend</translation>
+    </message>
+    <message>
+        <source>Examples for a grid of 36 columns and 2 rows:</source>
+        <translation>Voorbeelden voor een raster van 36 kolommen en 2 rijen:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2</source>
+        <translation>Kolom %1, rij %2</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Patroon</translation>
+    </message>
+    <message>
+        <source>The Input window shows the names the pattern gives for the first and the last slots while you type. A pattern that runs too long or gives no text shows an error text instead of a name.</source>
+        <translation>Het invoervenster toont tijdens het typen de namen die het patroon geeft voor het eerste en het laatste vak. Een patroon dat te lang loopt of geen tekst geeft, toont een foutmelding in plaats van een naam.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of this catalogue, for the help page&apos;s lang attribute.</extracomment>
+        <translation>nl</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>A project arranges the photographs of an object in a grid: columns are the positions around the object, rows the elevations, states variants of the object. Everything else about the movie (processing, viewing parameters, metadata, hotspots and outputs) is stored in the project file (&lt;code&gt;.sfgr&lt;/code&gt;).</source>
+        <translation>Een project rangschikt de foto&apos;s van een object in een raster: kolommen zijn de posities rond het object, rijen de hoogtes, toestanden varianten van het object. Al het andere over de film (bewerking, weergaveparameters, metagegevens, hotspots en uitvoer) staat in het projectbestand (&lt;code&gt;.sfgr&lt;/code&gt;).</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Invoer</translation>
+    </message>
+    <message>
+        <source>Sequence patterns</source>
+        <translation>Reekspatronen</translation>
+    </message>
+    <message>
+        <source>Counting positions</source>
+        <translation>Posities tellen</translation>
+    </message>
+    <message>
+        <source>Drawing masks and hotspots</source>
+        <translation>Maskers en hotspots tekenen</translation>
+    </message>
+    <message>
+        <source>Update checks</source>
+        <translation>Controle op updates</translation>
+    </message>
+    <message>
+        <source>The Input window chooses where the pictures come from:</source>
+        <translation>In het invoervenster kiest u waar de afbeeldingen vandaan komen:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Individual Images&lt;/b&gt;: pictures are added and arranged in the Light Table window (Input › Open Light Table or the main window&apos;s Light Table button).</source>
+        <translation>&lt;b&gt;Afzonderlijke afbeeldingen&lt;/b&gt;: afbeeldingen worden toegevoegd en gerangschikt in het venster Lichtbak (Invoer › Lichtbak openen of de knop Lichtbak van het hoofdvenster).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Image Sequence&lt;/b&gt;: the pictures of a folder whose file names follow a pattern; every slot of the grid gets the name the pattern gives for it.</source>
+        <translation>&lt;b&gt;Afbeeldingsreeks&lt;/b&gt;: de afbeeldingen van een map waarvan de bestandsnamen een patroon volgen; elk vak van het raster krijgt de naam die het patroon ervoor geeft.</translation>
+    </message>
+    <message>
+        <source>Columns, rows and states are counted from 0 wherever a position is shown: in the Input window&apos;s pattern preview, in the Light Table&apos;s tool tips and in its state list.</source>
+        <translation>Kolommen, rijen en toestanden worden overal waar een positie wordt getoond vanaf 0 geteld: in het patroonvoorbeeld van het invoervenster, in de tooltips van de lichtbak en in de toestandenlijst.</translation>
+    </message>
+    <message>
+        <source>Mask polygons (Image Processing, Masks) and hotspot polygons and points (Hotspot Editor) start with a &lt;b&gt;double-click&lt;/b&gt; on the picture. A polygon&apos;s further corners follow with single clicks; a right-click ends it.</source>
+        <translation>Maskerpolygonen (Beeldbewerking, Maskers) en hotspotpolygonen en -punten (Hotspot-editor) beginnen met een &lt;b&gt;dubbelklik&lt;/b&gt; op de afbeelding. De volgende hoeken volgen met enkele klikken; een rechterklik voltooit de polygoon.</translation>
+    </message>
+    <message>
+        <source>Help › Check for Updates reads an update feed (an HTTPS address). No feed is set by default, so no check runs on its own. To use one, enter its address as &lt;code&gt;url&lt;/code&gt; in the &lt;code&gt;[versioncheck]&lt;/code&gt; section of the program&apos;s settings file, %1:</source>
+        <translation>Help › Controleren op updates leest een updatefeed (een HTTPS-adres). Standaard is er geen feed ingesteld, dus er wordt nooit vanzelf gecontroleerd. Om er een te gebruiken, voert u het adres in als &lt;code&gt;url&lt;/code&gt; in de sectie &lt;code&gt;[versioncheck]&lt;/code&gt; van het instellingenbestand van het programma, %1:</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s HTTPS address</source>
+        <translation>het HTTPS-adres van de feed</translation>
+    </message>
+</context>
+<context>
     <name>HotspotItemType</name>
     <message>
         <source>Area</source>
@@ -4105,6 +4227,106 @@ Sommige functies werken mogelijk niet.</translation>
     <message>
         <source>Any File (*.*)</source>
         <translation>Elk bestand (*.*)</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Tekstkleur</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Achtergrondkleur</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Borderless Fullscreen</source>
+        <translation>Volledig scherm zonder rand</translation>
+    </message>
+    <message>
+        <source>Flash fallback player</source>
+        <translation>Flash-reservespeler</translation>
+    </message>
+    <message>
+        <source>Flash Object Movie</source>
+        <translation>Flash-objectfilm</translation>
+    </message>
+    <message>
+        <source>Flash Object</source>
+        <translation>Flash-object</translation>
+    </message>
+    <message>
+        <source>Prefer Flash if available</source>
+        <translation>Flash gebruiken indien beschikbaar</translation>
+    </message>
+    <message>
+        <source>Show User Data Table</source>
+        <translation>Tabel met gebruikersgegevens tonen</translation>
+    </message>
+    <message>
+        <source>Include User Data Table</source>
+        <translation>Tabel met gebruikersgegevens opnemen</translation>
+    </message>
+    <message>
+        <source>Table Border Color</source>
+        <translation>Randkleur van de tabel</translation>
+    </message>
+    <message>
+        <source>Table Text Color</source>
+        <translation>Tekstkleur van de tabel</translation>
+    </message>
+    <message>
+        <source>Table Background Color</source>
+        <translation>Achtergrondkleur van de tabel</translation>
+    </message>
+    <message>
+        <source>Embedded XML</source>
+        <translation>Ingesloten XML</translation>
+    </message>
+    <message>
+        <source>Create HTML5 Cache Manifest</source>
+        <translation>HTML5-cachemanifest maken</translation>
+    </message>
+    <message>
+        <source>Advanced Options:</source>
+        <translation>Geavanceerde opties:</translation>
+    </message>
+    <message>
+        <source>Enable JavaScript Interface</source>
+        <translation>JavaScript-interface inschakelen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brambleworks Package&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Brambleworks-pakket&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>All files of the output in one package file, for the integrated web server and for sharing.</source>
+        <translation>Alle bestanden van de uitvoer in één pakketbestand, voor de ingebouwde webserver en om te delen.</translation>
+    </message>
+    <message>
+        <source>Show QuickTime Controller</source>
+        <translation>QuickTime-bedieningsbalk tonen</translation>
+    </message>
+    <message>
+        <source>Use DevalVR</source>
+        <translation>DevalVR gebruiken</translation>
+    </message>
+    <message>
+        <source>The sound plays in the page&apos;s own audio player.</source>
+        <translation>Het geluid speelt in de eigen audiospeler van de pagina.</translation>
+    </message>
+    <message>
+        <source>Embed Sound File</source>
+        <translation>Geluidsbestand insluiten</translation>
+    </message>
+    <message>
+        <source>Sound File</source>
+        <translation>Geluidsbestand</translation>
+    </message>
+    <message>
+        <source>Sound Title</source>
+        <translation>Titel van het geluid</translation>
     </message>
 </context>
 <context>
@@ -4475,10 +4697,6 @@ Grootte: %2 x %3</translation>
 </context>
 <context>
     <name>ObjectMainWindow</name>
-    <message>
-        <source>Not available yet.</source>
-        <translation>Nog niet beschikbaar.</translation>
-    </message>
     <message>
         <source>&amp;New</source>
         <translation>&amp;Nieuw</translation>
@@ -4871,7 +5089,7 @@ De projectmap dient als basis voor alle geëxporteerde bestanden.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Sluiten</translation>
+        <translation>S&amp;luiten</translation>
     </message>
     <message>
         <source>Close this project&apos;s window.</source>
@@ -4888,6 +5106,14 @@ De projectmap dient als basis voor alle geëxporteerde bestanden.</translation>
     <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Online help</translation>
+    </message>
+    <message>
+        <source>The help page could not be written to the program&apos;s data folder.</source>
+        <translation>De helppagina kon niet naar de gegevensmap van het programma worden geschreven.</translation>
     </message>
 </context>
 <context>

@@ -756,14 +756,16 @@ Wiersz %2, kolumna %3</translation>
         <translation>kB/s</translation>
     </message>
     <message>
-        <source>Address: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</source>
-        <translation>Adres: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</translation>
-    </message>
-    <message>
         <source>Web Server Error: %1</source>
         <translation>Błąd serwera WWW: %1</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adres: %1</translation>
+    </message>
+    <message>
+        <source>Web server log</source>
+        <translation>Dziennik serwera WWW</translation>
     </message>
 </context>
 <context>
@@ -3329,6 +3331,14 @@ Niektóre funkcje mogą nie działać.</translation>
         <source>Properties View</source>
         <translation>Widok właściwości</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>Close the Skin Editor.</source>
+        <translation>Zamknij edytor skórek.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -3752,15 +3762,15 @@ Niektóre funkcje mogą nie działać.</translation>
     </message>
     <message>
         <source>Table Setup</source>
-        <translation>Ustawienia stołu</translation>
+        <translation>Ustawienia stołu obrotowego</translation>
     </message>
     <message>
         <source>Detach table control to floating window.</source>
-        <translation>Odłącz sterowanie stołem do osobnego okna.</translation>
+        <translation>Odłącz sterowanie stołem obrotowym do osobnego okna.</translation>
     </message>
     <message>
         <source>Table Control</source>
-        <translation>Sterowanie stołem</translation>
+        <translation>Sterowanie stołem obrotowym</translation>
     </message>
     <message>
         <source>Start Capture</source>
@@ -3796,7 +3806,7 @@ Niektóre funkcje mogą nie działać.</translation>
     </message>
     <message>
         <source>Attach table control to main window.</source>
-        <translation>Dołącz sterowanie stołem do okna głównego.</translation>
+        <translation>Dołącz sterowanie stołem obrotowym do okna głównego.</translation>
     </message>
     <message>
         <source>&lt;default&gt;</source>
@@ -4029,6 +4039,118 @@ Niektóre funkcje mogą nie działać.</translation>
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>A sequence pattern is a script expression evaluated once for every slot of the grid; its value is the file name of that slot&apos;s picture, relative to the input folder. These names are set for each evaluation:</source>
+        <translation>Wzorzec sekwencji to wyrażenie skryptu obliczane raz dla każdego pola siatki; jego wartością jest nazwa pliku obrazu tego pola, względna wobec folderu wejściowego. Przy każdym obliczeniu ustawione są te nazwy:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>the slot&apos;s position, each counted from 0</source>
+        <translation>pozycja pola, każda liczona od 0</translation>
+    </message>
+    <message>
+        <source>the size of the grid</source>
+        <translation>rozmiar siatki</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;text&lt;/code&gt; padded on the left with &lt;code&gt;fill&lt;/code&gt; (a blank when left out) to &lt;code&gt;width&lt;/code&gt; characters; &lt;code&gt;fill&lt;/code&gt; is the same function</source>
+        <translation>&lt;code&gt;text&lt;/code&gt; dopełniony z lewej znakiem &lt;code&gt;fill&lt;/code&gt; (spacją, gdy go pominięto) do &lt;code&gt;width&lt;/code&gt; znaków; &lt;code&gt;fill&lt;/code&gt; to ta sama funkcja</translation>
+    </message>
+    <message>
+        <source>the same, padded on the right</source>
+        <translation>to samo, dopełnione z prawej</translation>
+    </message>
+    <message>
+        <source>the project&apos;s metadata, where it is known</source>
+        <translation>metadane projektu, o ile są znane</translation>
+    </message>
+    <message>
+        <source>Examples for a grid of 36 columns and 2 rows:</source>
+        <translation>Przykłady dla siatki o 36 kolumnach i 2 wierszach:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2</source>
+        <translation>Kolumna %1, wiersz %2</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Wzorzec</translation>
+    </message>
+    <message>
+        <source>The Input window shows the names the pattern gives for the first and the last slots while you type. A pattern that runs too long or gives no text shows an error text instead of a name.</source>
+        <translation>Okno Wejście pokazuje podczas pisania nazwy, jakie wzorzec daje dla pierwszego i ostatniego pola. Wzorzec, który działa zbyt długo lub nie daje tekstu, pokazuje zamiast nazwy komunikat o błędzie.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of this catalogue, for the help page&apos;s lang attribute.</extracomment>
+        <translation>pl</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>A project arranges the photographs of an object in a grid: columns are the positions around the object, rows the elevations, states variants of the object. Everything else about the movie (processing, viewing parameters, metadata, hotspots and outputs) is stored in the project file (&lt;code&gt;.sfgr&lt;/code&gt;).</source>
+        <translation>Projekt układa zdjęcia obiektu w siatce: kolumny to pozycje wokół obiektu, wiersze to wysokości, stany to warianty obiektu. Wszystko inne dotyczące filmu (przetwarzanie, parametry wyświetlania, metadane, hotspoty i wyjścia) jest zapisane w pliku projektu (&lt;code&gt;.sfgr&lt;/code&gt;).</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Wejście</translation>
+    </message>
+    <message>
+        <source>Sequence patterns</source>
+        <translation>Wzorce sekwencji</translation>
+    </message>
+    <message>
+        <source>Counting positions</source>
+        <translation>Liczenie pozycji</translation>
+    </message>
+    <message>
+        <source>Drawing masks and hotspots</source>
+        <translation>Rysowanie masek i hotspotów</translation>
+    </message>
+    <message>
+        <source>Update checks</source>
+        <translation>Sprawdzanie aktualizacji</translation>
+    </message>
+    <message>
+        <source>The Input window chooses where the pictures come from:</source>
+        <translation>W oknie Wejście wybiera się, skąd pochodzą obrazy:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Individual Images&lt;/b&gt;: pictures are added and arranged in the Light Table window (Input › Open Light Table or the main window&apos;s Light Table button).</source>
+        <translation>&lt;b&gt;Pojedyncze obrazy&lt;/b&gt;: obrazy dodaje się i układa w oknie Stół podświetlany (Wejście › Otwórz stół podświetlany lub przycisk Stół podświetlany w oknie głównym).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Image Sequence&lt;/b&gt;: the pictures of a folder whose file names follow a pattern; every slot of the grid gets the name the pattern gives for it.</source>
+        <translation>&lt;b&gt;Sekwencja obrazów&lt;/b&gt;: obrazy z folderu, których nazwy plików są zgodne ze wzorcem; każde pole siatki otrzymuje nazwę, jaką daje dla niego wzorzec.</translation>
+    </message>
+    <message>
+        <source>Columns, rows and states are counted from 0 wherever a position is shown: in the Input window&apos;s pattern preview, in the Light Table&apos;s tool tips and in its state list.</source>
+        <translation>Kolumny, wiersze i stany są liczone od 0 wszędzie tam, gdzie wyświetlana jest pozycja: w podglądzie wzorca w oknie Wejście, w podpowiedziach stołu podświetlanego i na jego liście stanów.</translation>
+    </message>
+    <message>
+        <source>Mask polygons (Image Processing, Masks) and hotspot polygons and points (Hotspot Editor) start with a &lt;b&gt;double-click&lt;/b&gt; on the picture. A polygon&apos;s further corners follow with single clicks; a right-click ends it.</source>
+        <translation>Wielokąty masek (Przetwarzanie obrazu, Maski) oraz wielokąty i punkty hotspotów (Edytor hotspotów) zaczyna się &lt;b&gt;dwukrotnym kliknięciem&lt;/b&gt; na obrazie. Kolejne wierzchołki wielokąta dodaje się pojedynczymi kliknięciami; kliknięcie prawym przyciskiem go kończy.</translation>
+    </message>
+    <message>
+        <source>Help › Check for Updates reads an update feed (an HTTPS address). No feed is set by default, so no check runs on its own. To use one, enter its address as &lt;code&gt;url&lt;/code&gt; in the &lt;code&gt;[versioncheck]&lt;/code&gt; section of the program&apos;s settings file, %1:</source>
+        <translation>Pomoc › Sprawdź aktualizacje odczytuje kanał aktualizacji (adres HTTPS). Domyślnie żaden kanał nie jest ustawiony, więc żadne sprawdzanie nie uruchamia się samo. Aby użyć kanału, wpisz jego adres jako &lt;code&gt;url&lt;/code&gt; w sekcji &lt;code&gt;[versioncheck]&lt;/code&gt; pliku ustawień programu, %1:</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s HTTPS address</source>
+        <translation>adres HTTPS kanału</translation>
+    </message>
+</context>
+<context>
     <name>HotspotItemType</name>
     <message>
         <source>Area</source>
@@ -4105,6 +4227,106 @@ Niektóre funkcje mogą nie działać.</translation>
     <message>
         <source>Any File (*.*)</source>
         <translation>Dowolny plik (*.*)</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Kolor tekstu</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Kolor tła</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Borderless Fullscreen</source>
+        <translation>Pełny ekran bez ramki</translation>
+    </message>
+    <message>
+        <source>Flash fallback player</source>
+        <translation>Zastępczy odtwarzacz Flash</translation>
+    </message>
+    <message>
+        <source>Flash Object Movie</source>
+        <translation>Film obiektu Flash</translation>
+    </message>
+    <message>
+        <source>Flash Object</source>
+        <translation>Obiekt Flash</translation>
+    </message>
+    <message>
+        <source>Prefer Flash if available</source>
+        <translation>Preferuj Flash, jeśli jest dostępny</translation>
+    </message>
+    <message>
+        <source>Show User Data Table</source>
+        <translation>Pokaż tabelę danych użytkownika</translation>
+    </message>
+    <message>
+        <source>Include User Data Table</source>
+        <translation>Dołącz tabelę danych użytkownika</translation>
+    </message>
+    <message>
+        <source>Table Border Color</source>
+        <translation>Kolor obramowania tabeli</translation>
+    </message>
+    <message>
+        <source>Table Text Color</source>
+        <translation>Kolor tekstu tabeli</translation>
+    </message>
+    <message>
+        <source>Table Background Color</source>
+        <translation>Kolor tła tabeli</translation>
+    </message>
+    <message>
+        <source>Embedded XML</source>
+        <translation>Osadzony XML</translation>
+    </message>
+    <message>
+        <source>Create HTML5 Cache Manifest</source>
+        <translation>Utwórz manifest pamięci podręcznej HTML5</translation>
+    </message>
+    <message>
+        <source>Advanced Options:</source>
+        <translation>Opcje zaawansowane:</translation>
+    </message>
+    <message>
+        <source>Enable JavaScript Interface</source>
+        <translation>Włącz interfejs JavaScript</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brambleworks Package&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pakiet Brambleworks&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>All files of the output in one package file, for the integrated web server and for sharing.</source>
+        <translation>Wszystkie pliki wyjścia w jednym pliku pakietu, dla wbudowanego serwera WWW i do udostępniania.</translation>
+    </message>
+    <message>
+        <source>Show QuickTime Controller</source>
+        <translation>Pokaż kontroler QuickTime</translation>
+    </message>
+    <message>
+        <source>Use DevalVR</source>
+        <translation>Użyj DevalVR</translation>
+    </message>
+    <message>
+        <source>The sound plays in the page&apos;s own audio player.</source>
+        <translation>Dźwięk odtwarza się we własnym odtwarzaczu audio strony.</translation>
+    </message>
+    <message>
+        <source>Embed Sound File</source>
+        <translation>Osadź plik dźwiękowy</translation>
+    </message>
+    <message>
+        <source>Sound File</source>
+        <translation>Plik dźwiękowy</translation>
+    </message>
+    <message>
+        <source>Sound Title</source>
+        <translation>Tytuł dźwięku</translation>
     </message>
 </context>
 <context>
@@ -4479,10 +4701,6 @@ Rozmiar: %2 x %3</translation>
 </context>
 <context>
     <name>ObjectMainWindow</name>
-    <message>
-        <source>Not available yet.</source>
-        <translation>Jeszcze niedostępne.</translation>
-    </message>
     <message>
         <source>&amp;New</source>
         <translation>&amp;Nowy</translation>
@@ -4892,6 +5110,14 @@ Katalog projektu jest bazą dla wszystkich eksportowanych plików.</translation>
     <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Pomoc online</translation>
+    </message>
+    <message>
+        <source>The help page could not be written to the program&apos;s data folder.</source>
+        <translation>Nie udało się zapisać strony pomocy w folderze danych programu.</translation>
     </message>
 </context>
 <context>

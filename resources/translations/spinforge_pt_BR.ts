@@ -756,14 +756,16 @@ Linha %2, coluna %3</translation>
         <translation>kB/s</translation>
     </message>
     <message>
-        <source>Address: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</source>
-        <translation>Endereço: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</translation>
-    </message>
-    <message>
         <source>Web Server Error: %1</source>
         <translation>Erro do servidor web: %1</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Endereço: %1</translation>
+    </message>
+    <message>
+        <source>Web server log</source>
+        <translation>Log do servidor web</translation>
     </message>
 </context>
 <context>
@@ -3329,6 +3331,14 @@ Alguns recursos podem não funcionar.</translation>
         <source>Properties View</source>
         <translation>Visualização de propriedades</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Close the Skin Editor.</source>
+        <translation>Fechar o editor de temas.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -3752,15 +3762,15 @@ Alguns recursos podem não funcionar.</translation>
     </message>
     <message>
         <source>Table Setup</source>
-        <translation>Configuração da mesa</translation>
+        <translation>Configuração da mesa giratória</translation>
     </message>
     <message>
         <source>Detach table control to floating window.</source>
-        <translation>Desacoplar o controle da mesa para uma janela flutuante.</translation>
+        <translation>Desacoplar o controle da mesa giratória para uma janela flutuante.</translation>
     </message>
     <message>
         <source>Table Control</source>
-        <translation>Controle da mesa</translation>
+        <translation>Controle da mesa giratória</translation>
     </message>
     <message>
         <source>Start Capture</source>
@@ -3796,7 +3806,7 @@ Alguns recursos podem não funcionar.</translation>
     </message>
     <message>
         <source>Attach table control to main window.</source>
-        <translation>Acoplar o controle da mesa à janela principal.</translation>
+        <translation>Acoplar o controle da mesa giratória à janela principal.</translation>
     </message>
     <message>
         <source>&lt;default&gt;</source>
@@ -4029,6 +4039,118 @@ Alguns recursos podem não funcionar.</translation>
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>A sequence pattern is a script expression evaluated once for every slot of the grid; its value is the file name of that slot&apos;s picture, relative to the input folder. These names are set for each evaluation:</source>
+        <translation>Um padrão de sequência é uma expressão de script avaliada uma vez para cada posição da grade; seu valor é o nome do arquivo da imagem dessa posição, relativo à pasta de entrada. Em cada avaliação estes nomes estão definidos:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>the slot&apos;s position, each counted from 0</source>
+        <translation>a posição na grade, cada uma contada a partir de 0</translation>
+    </message>
+    <message>
+        <source>the size of the grid</source>
+        <translation>o tamanho da grade</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;text&lt;/code&gt; padded on the left with &lt;code&gt;fill&lt;/code&gt; (a blank when left out) to &lt;code&gt;width&lt;/code&gt; characters; &lt;code&gt;fill&lt;/code&gt; is the same function</source>
+        <translation>&lt;code&gt;text&lt;/code&gt; preenchido à esquerda com &lt;code&gt;fill&lt;/code&gt; (um espaço se omitido) até &lt;code&gt;width&lt;/code&gt; caracteres; &lt;code&gt;fill&lt;/code&gt; é a mesma função</translation>
+    </message>
+    <message>
+        <source>the same, padded on the right</source>
+        <translation>o mesmo, preenchido à direita</translation>
+    </message>
+    <message>
+        <source>the project&apos;s metadata, where it is known</source>
+        <translation>os metadados do projeto, quando conhecidos</translation>
+    </message>
+    <message>
+        <source>Examples for a grid of 36 columns and 2 rows:</source>
+        <translation>Exemplos para uma grade de 36 colunas e 2 linhas:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2</source>
+        <translation>Coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>The Input window shows the names the pattern gives for the first and the last slots while you type. A pattern that runs too long or gives no text shows an error text instead of a name.</source>
+        <translation>A janela Entrada mostra, enquanto você digita, os nomes que o padrão dá para a primeira e a última posição. Um padrão que demora demais ou não dá nenhum texto mostra um texto de erro no lugar de um nome.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of this catalogue, for the help page&apos;s lang attribute.</extracomment>
+        <translation>pt-BR</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>A project arranges the photographs of an object in a grid: columns are the positions around the object, rows the elevations, states variants of the object. Everything else about the movie (processing, viewing parameters, metadata, hotspots and outputs) is stored in the project file (&lt;code&gt;.sfgr&lt;/code&gt;).</source>
+        <translation>Um projeto organiza as fotografias de um objeto em uma grade: as colunas são as posições ao redor do objeto, as linhas as elevações, os estados variantes do objeto. Todo o resto do filme (processamento, parâmetros de visualização, metadados, hotspots e saídas) fica salvo no arquivo de projeto (&lt;code&gt;.sfgr&lt;/code&gt;).</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Sequence patterns</source>
+        <translation>Padrões de sequência</translation>
+    </message>
+    <message>
+        <source>Counting positions</source>
+        <translation>Contagem das posições</translation>
+    </message>
+    <message>
+        <source>Drawing masks and hotspots</source>
+        <translation>Desenhar máscaras e hotspots</translation>
+    </message>
+    <message>
+        <source>Update checks</source>
+        <translation>Verificação de atualizações</translation>
+    </message>
+    <message>
+        <source>The Input window chooses where the pictures come from:</source>
+        <translation>A janela Entrada escolhe de onde vêm as imagens:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Individual Images&lt;/b&gt;: pictures are added and arranged in the Light Table window (Input › Open Light Table or the main window&apos;s Light Table button).</source>
+        <translation>&lt;b&gt;Imagens individuais&lt;/b&gt;: as imagens são adicionadas e organizadas na janela Mesa de luz (Entrada › Abrir mesa de luz ou o botão Mesa de luz da janela principal).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Image Sequence&lt;/b&gt;: the pictures of a folder whose file names follow a pattern; every slot of the grid gets the name the pattern gives for it.</source>
+        <translation>&lt;b&gt;Sequência de imagens&lt;/b&gt;: as imagens de uma pasta cujos nomes de arquivo seguem um padrão; cada posição da grade recebe o nome que o padrão dá a ela.</translation>
+    </message>
+    <message>
+        <source>Columns, rows and states are counted from 0 wherever a position is shown: in the Input window&apos;s pattern preview, in the Light Table&apos;s tool tips and in its state list.</source>
+        <translation>Colunas, linhas e estados são contados a partir de 0 onde quer que uma posição seja mostrada: na visualização do padrão da janela Entrada, nas dicas da mesa de luz e na sua lista de estados.</translation>
+    </message>
+    <message>
+        <source>Mask polygons (Image Processing, Masks) and hotspot polygons and points (Hotspot Editor) start with a &lt;b&gt;double-click&lt;/b&gt; on the picture. A polygon&apos;s further corners follow with single clicks; a right-click ends it.</source>
+        <translation>Os polígonos de máscara (Processamento de imagem, Máscaras) e os polígonos e pontos de hotspot (Editor de hotspots) começam com um &lt;b&gt;clique duplo&lt;/b&gt; na imagem. Os demais vértices de um polígono seguem com cliques simples; um clique direito o termina.</translation>
+    </message>
+    <message>
+        <source>Help › Check for Updates reads an update feed (an HTTPS address). No feed is set by default, so no check runs on its own. To use one, enter its address as &lt;code&gt;url&lt;/code&gt; in the &lt;code&gt;[versioncheck]&lt;/code&gt; section of the program&apos;s settings file, %1:</source>
+        <translation>Ajuda › Verificar atualizações lê um feed de atualizações (um endereço HTTPS). Nenhum feed é definido por padrão, então nenhuma verificação roda sozinha. Para usar um, digite o endereço dele como &lt;code&gt;url&lt;/code&gt; na seção &lt;code&gt;[versioncheck]&lt;/code&gt; do arquivo de configurações do programa, %1:</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s HTTPS address</source>
+        <translation>o endereço HTTPS do feed</translation>
+    </message>
+</context>
+<context>
     <name>HotspotItemType</name>
     <message>
         <source>Area</source>
@@ -4105,6 +4227,106 @@ Alguns recursos podem não funcionar.</translation>
     <message>
         <source>Any File (*.*)</source>
         <translation>Qualquer arquivo (*.*)</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Cor do texto</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Borderless Fullscreen</source>
+        <translation>Tela cheia sem bordas</translation>
+    </message>
+    <message>
+        <source>Flash fallback player</source>
+        <translation>Player Flash alternativo</translation>
+    </message>
+    <message>
+        <source>Flash Object Movie</source>
+        <translation>Filme de objeto Flash</translation>
+    </message>
+    <message>
+        <source>Flash Object</source>
+        <translation>Objeto Flash</translation>
+    </message>
+    <message>
+        <source>Prefer Flash if available</source>
+        <translation>Preferir Flash se disponível</translation>
+    </message>
+    <message>
+        <source>Show User Data Table</source>
+        <translation>Mostrar tabela de dados do usuário</translation>
+    </message>
+    <message>
+        <source>Include User Data Table</source>
+        <translation>Incluir tabela de dados do usuário</translation>
+    </message>
+    <message>
+        <source>Table Border Color</source>
+        <translation>Cor da borda da tabela</translation>
+    </message>
+    <message>
+        <source>Table Text Color</source>
+        <translation>Cor do texto da tabela</translation>
+    </message>
+    <message>
+        <source>Table Background Color</source>
+        <translation>Cor de fundo da tabela</translation>
+    </message>
+    <message>
+        <source>Embedded XML</source>
+        <translation>XML incorporado</translation>
+    </message>
+    <message>
+        <source>Create HTML5 Cache Manifest</source>
+        <translation>Criar manifesto de cache HTML5</translation>
+    </message>
+    <message>
+        <source>Advanced Options:</source>
+        <translation>Opções avançadas:</translation>
+    </message>
+    <message>
+        <source>Enable JavaScript Interface</source>
+        <translation>Ativar interface JavaScript</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brambleworks Package&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pacote Brambleworks&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>All files of the output in one package file, for the integrated web server and for sharing.</source>
+        <translation>Todos os arquivos da saída em um único arquivo de pacote, para o servidor web integrado e para compartilhar.</translation>
+    </message>
+    <message>
+        <source>Show QuickTime Controller</source>
+        <translation>Mostrar controlador do QuickTime</translation>
+    </message>
+    <message>
+        <source>Use DevalVR</source>
+        <translation>Usar DevalVR</translation>
+    </message>
+    <message>
+        <source>The sound plays in the page&apos;s own audio player.</source>
+        <translation>O som é reproduzido no player de áudio da própria página.</translation>
+    </message>
+    <message>
+        <source>Embed Sound File</source>
+        <translation>Incorporar arquivo de som</translation>
+    </message>
+    <message>
+        <source>Sound File</source>
+        <translation>Arquivo de som</translation>
+    </message>
+    <message>
+        <source>Sound Title</source>
+        <translation>Título do som</translation>
     </message>
 </context>
 <context>
@@ -4475,10 +4697,6 @@ Tamanho: %2 x %3</translation>
 </context>
 <context>
     <name>ObjectMainWindow</name>
-    <message>
-        <source>Not available yet.</source>
-        <translation>Ainda não disponível.</translation>
-    </message>
     <message>
         <source>&amp;New</source>
         <translation>&amp;Novo</translation>
@@ -4879,7 +5097,7 @@ O diretório do projeto é usado como base para todos os arquivos exportados.</t
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>Sai&amp;r</translation>
+        <translation>Sa&amp;ir</translation>
     </message>
     <message>
         <source>Close every window and quit.</source>
@@ -4888,6 +5106,14 @@ O diretório do projeto é usado como base para todos os arquivos exportados.</t
     <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Ajuda online</translation>
+    </message>
+    <message>
+        <source>The help page could not be written to the program&apos;s data folder.</source>
+        <translation>Não foi possível gravar a página de ajuda na pasta de dados do programa.</translation>
     </message>
 </context>
 <context>

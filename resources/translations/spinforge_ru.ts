@@ -756,14 +756,16 @@ Line %2, Column %3</source>
         <translation>КБ/с</translation>
     </message>
     <message>
-        <source>Address: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</source>
-        <translation>Адрес: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</translation>
-    </message>
-    <message>
         <source>Web Server Error: %1</source>
         <translation>Ошибка веб-сервера: %1</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Адрес: %1</translation>
+    </message>
+    <message>
+        <source>Web server log</source>
+        <translation>Журнал веб-сервера</translation>
     </message>
 </context>
 <context>
@@ -3151,7 +3153,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Сохранить</translation>
+        <translation>Со&amp;хранить</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -3328,6 +3330,14 @@ Some features may not work.</source>
     <message>
         <source>Properties View</source>
         <translation>Панель свойств</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Close the Skin Editor.</source>
+        <translation>Закрыть редактор скинов.</translation>
     </message>
 </context>
 <context>
@@ -3752,15 +3762,15 @@ Some features may not work.</source>
     </message>
     <message>
         <source>Table Setup</source>
-        <translation>Настройка стола</translation>
+        <translation>Настройка поворотного стола</translation>
     </message>
     <message>
         <source>Detach table control to floating window.</source>
-        <translation>Открепить управление столом в отдельное окно.</translation>
+        <translation>Открепить управление поворотным столом в отдельное окно.</translation>
     </message>
     <message>
         <source>Table Control</source>
-        <translation>Управление столом</translation>
+        <translation>Управление поворотным столом</translation>
     </message>
     <message>
         <source>Start Capture</source>
@@ -3796,7 +3806,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>Attach table control to main window.</source>
-        <translation>Прикрепить управление столом к главному окну.</translation>
+        <translation>Прикрепить управление поворотным столом к главному окну.</translation>
     </message>
     <message>
         <source>&lt;default&gt;</source>
@@ -4029,6 +4039,118 @@ Some features may not work.</source>
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>A sequence pattern is a script expression evaluated once for every slot of the grid; its value is the file name of that slot&apos;s picture, relative to the input folder. These names are set for each evaluation:</source>
+        <translation>Шаблон последовательности — это выражение скрипта, которое вычисляется один раз для каждой ячейки сетки; его значение — имя файла изображения этой ячейки относительно папки ввода. При каждом вычислении заданы такие имена:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>the slot&apos;s position, each counted from 0</source>
+        <translation>позиция ячейки, каждая отсчитывается от 0</translation>
+    </message>
+    <message>
+        <source>the size of the grid</source>
+        <translation>размер сетки</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;text&lt;/code&gt; padded on the left with &lt;code&gt;fill&lt;/code&gt; (a blank when left out) to &lt;code&gt;width&lt;/code&gt; characters; &lt;code&gt;fill&lt;/code&gt; is the same function</source>
+        <translation>&lt;code&gt;text&lt;/code&gt;, дополненный слева символом &lt;code&gt;fill&lt;/code&gt; (пробелом, если он не указан) до &lt;code&gt;width&lt;/code&gt; знаков; &lt;code&gt;fill&lt;/code&gt; — та же функция</translation>
+    </message>
+    <message>
+        <source>the same, padded on the right</source>
+        <translation>то же, с дополнением справа</translation>
+    </message>
+    <message>
+        <source>the project&apos;s metadata, where it is known</source>
+        <translation>метаданные проекта, если они известны</translation>
+    </message>
+    <message>
+        <source>Examples for a grid of 36 columns and 2 rows:</source>
+        <translation>Примеры для сетки из 36 столбцов и 2 рядов:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2</source>
+        <translation>Столбец %1, ряд %2</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>The Input window shows the names the pattern gives for the first and the last slots while you type. A pattern that runs too long or gives no text shows an error text instead of a name.</source>
+        <translation>Окно «Ввод» во время набора показывает имена, которые шаблон даёт для первой и последней ячейки. Шаблон, который выполняется слишком долго или не даёт текста, показывает вместо имени текст ошибки.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of this catalogue, for the help page&apos;s lang attribute.</extracomment>
+        <translation>ru</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>A project arranges the photographs of an object in a grid: columns are the positions around the object, rows the elevations, states variants of the object. Everything else about the movie (processing, viewing parameters, metadata, hotspots and outputs) is stored in the project file (&lt;code&gt;.sfgr&lt;/code&gt;).</source>
+        <translation>Проект располагает фотографии объекта в сетке: столбцы — это положения вокруг объекта, ряды — высоты съёмки, состояния — варианты объекта. Всё остальное о фильме (обработка, параметры просмотра, метаданные, хотспоты и выходы) хранится в файле проекта (&lt;code&gt;.sfgr&lt;/code&gt;).</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ввод</translation>
+    </message>
+    <message>
+        <source>Sequence patterns</source>
+        <translation>Шаблоны последовательности</translation>
+    </message>
+    <message>
+        <source>Counting positions</source>
+        <translation>Отсчёт позиций</translation>
+    </message>
+    <message>
+        <source>Drawing masks and hotspots</source>
+        <translation>Рисование масок и хотспотов</translation>
+    </message>
+    <message>
+        <source>Update checks</source>
+        <translation>Проверка обновлений</translation>
+    </message>
+    <message>
+        <source>The Input window chooses where the pictures come from:</source>
+        <translation>В окне «Ввод» выбирается, откуда берутся изображения:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Individual Images&lt;/b&gt;: pictures are added and arranged in the Light Table window (Input › Open Light Table or the main window&apos;s Light Table button).</source>
+        <translation>&lt;b&gt;Отдельные изображения&lt;/b&gt;: изображения добавляются и упорядочиваются в окне «Световой стол» (Ввод › Открыть световой стол или кнопка «Световой стол» главного окна).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Image Sequence&lt;/b&gt;: the pictures of a folder whose file names follow a pattern; every slot of the grid gets the name the pattern gives for it.</source>
+        <translation>&lt;b&gt;Последовательность изображений&lt;/b&gt;: изображения папки, имена файлов которых следуют шаблону; каждая ячейка сетки получает имя, которое даёт для неё шаблон.</translation>
+    </message>
+    <message>
+        <source>Columns, rows and states are counted from 0 wherever a position is shown: in the Input window&apos;s pattern preview, in the Light Table&apos;s tool tips and in its state list.</source>
+        <translation>Столбцы, ряды и состояния отсчитываются от 0 везде, где показывается позиция: в предпросмотре шаблона в окне «Ввод», во всплывающих подсказках светового стола и в его списке состояний.</translation>
+    </message>
+    <message>
+        <source>Mask polygons (Image Processing, Masks) and hotspot polygons and points (Hotspot Editor) start with a &lt;b&gt;double-click&lt;/b&gt; on the picture. A polygon&apos;s further corners follow with single clicks; a right-click ends it.</source>
+        <translation>Многоугольники масок (Обработка изображений, Маски), а также многоугольники и точки хотспотов (Редактор хотспотов) начинаются с &lt;b&gt;двойного щелчка&lt;/b&gt; по изображению. Остальные вершины многоугольника добавляются одиночными щелчками; щелчок правой кнопкой завершает его.</translation>
+    </message>
+    <message>
+        <source>Help › Check for Updates reads an update feed (an HTTPS address). No feed is set by default, so no check runs on its own. To use one, enter its address as &lt;code&gt;url&lt;/code&gt; in the &lt;code&gt;[versioncheck]&lt;/code&gt; section of the program&apos;s settings file, %1:</source>
+        <translation>Справка › Проверить обновления читает ленту обновлений (адрес HTTPS). По умолчанию лента не задана, поэтому проверка сама не запускается. Чтобы использовать ленту, укажите её адрес как &lt;code&gt;url&lt;/code&gt; в разделе &lt;code&gt;[versioncheck]&lt;/code&gt; файла настроек программы, %1:</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s HTTPS address</source>
+        <translation>HTTPS-адрес ленты</translation>
+    </message>
+</context>
+<context>
     <name>HotspotItemType</name>
     <message>
         <source>Area</source>
@@ -4105,6 +4227,106 @@ Some features may not work.</source>
     <message>
         <source>Any File (*.*)</source>
         <translation>Любой файл (*.*)</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>Borderless Fullscreen</source>
+        <translation>Полноэкранный режим без рамки</translation>
+    </message>
+    <message>
+        <source>Flash fallback player</source>
+        <translation>Резервный Flash-проигрыватель</translation>
+    </message>
+    <message>
+        <source>Flash Object Movie</source>
+        <translation>Flash-фильм объекта</translation>
+    </message>
+    <message>
+        <source>Flash Object</source>
+        <translation>Flash-объект</translation>
+    </message>
+    <message>
+        <source>Prefer Flash if available</source>
+        <translation>Предпочитать Flash, если он доступен</translation>
+    </message>
+    <message>
+        <source>Show User Data Table</source>
+        <translation>Показывать таблицу пользовательских данных</translation>
+    </message>
+    <message>
+        <source>Include User Data Table</source>
+        <translation>Включить таблицу пользовательских данных</translation>
+    </message>
+    <message>
+        <source>Table Border Color</source>
+        <translation>Цвет рамки таблицы</translation>
+    </message>
+    <message>
+        <source>Table Text Color</source>
+        <translation>Цвет текста таблицы</translation>
+    </message>
+    <message>
+        <source>Table Background Color</source>
+        <translation>Цвет фона таблицы</translation>
+    </message>
+    <message>
+        <source>Embedded XML</source>
+        <translation>Встроенный XML</translation>
+    </message>
+    <message>
+        <source>Create HTML5 Cache Manifest</source>
+        <translation>Создать манифест кэша HTML5</translation>
+    </message>
+    <message>
+        <source>Advanced Options:</source>
+        <translation>Дополнительные параметры:</translation>
+    </message>
+    <message>
+        <source>Enable JavaScript Interface</source>
+        <translation>Включить интерфейс JavaScript</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brambleworks Package&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Пакет Brambleworks&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>All files of the output in one package file, for the integrated web server and for sharing.</source>
+        <translation>Все файлы выхода в одном файле пакета — для встроенного веб-сервера и для передачи другим.</translation>
+    </message>
+    <message>
+        <source>Show QuickTime Controller</source>
+        <translation>Показывать панель управления QuickTime</translation>
+    </message>
+    <message>
+        <source>Use DevalVR</source>
+        <translation>Использовать DevalVR</translation>
+    </message>
+    <message>
+        <source>The sound plays in the page&apos;s own audio player.</source>
+        <translation>Звук воспроизводится встроенным аудиопроигрывателем страницы.</translation>
+    </message>
+    <message>
+        <source>Embed Sound File</source>
+        <translation>Встроить звуковой файл</translation>
+    </message>
+    <message>
+        <source>Sound File</source>
+        <translation>Звуковой файл</translation>
+    </message>
+    <message>
+        <source>Sound Title</source>
+        <translation>Название звука</translation>
     </message>
 </context>
 <context>
@@ -4480,10 +4702,6 @@ Size: %2 x %3</source>
 <context>
     <name>ObjectMainWindow</name>
     <message>
-        <source>Not available yet.</source>
-        <translation>Пока недоступно.</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Создать</translation>
     </message>
@@ -4509,7 +4727,7 @@ Size: %2 x %3</source>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Сохранить</translation>
+        <translation>Со&amp;хранить</translation>
     </message>
     <message>
         <source>Save project.</source>
@@ -4541,7 +4759,7 @@ Size: %2 x %3</source>
     </message>
     <message>
         <source>&amp;Reset Default</source>
-        <translation>&amp;Сбросить умолчания</translation>
+        <translation>Сб&amp;росить умолчания</translation>
     </message>
     <message>
         <source>Reset current default settings to the systems default settings.</source>
@@ -4892,6 +5110,14 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Справка в сети</translation>
+    </message>
+    <message>
+        <source>The help page could not be written to the program&apos;s data folder.</source>
+        <translation>Не удалось записать страницу справки в папку данных программы.</translation>
     </message>
 </context>
 <context>

@@ -756,14 +756,16 @@ Rad %2, kolumn %3</translation>
         <translation>kB/s</translation>
     </message>
     <message>
-        <source>Address: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</source>
-        <translation>Adress: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</translation>
-    </message>
-    <message>
         <source>Web Server Error: %1</source>
         <translation>Webbserverfel: %1</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Adress: %1</translation>
+    </message>
+    <message>
+        <source>Web server log</source>
+        <translation>Webbserverns logg</translation>
     </message>
 </context>
 <context>
@@ -3329,6 +3331,14 @@ Vissa funktioner kanske inte fungerar.</translation>
         <source>Properties View</source>
         <translation>Egenskapsvy</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;täng</translation>
+    </message>
+    <message>
+        <source>Close the Skin Editor.</source>
+        <translation>Stäng skalredigeraren.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -3752,15 +3762,15 @@ Vissa funktioner kanske inte fungerar.</translation>
     </message>
     <message>
         <source>Table Setup</source>
-        <translation>Bordsinställning</translation>
+        <translation>Vridbordsinställning</translation>
     </message>
     <message>
         <source>Detach table control to floating window.</source>
-        <translation>Lösgör bordsstyrningen till ett flytande fönster.</translation>
+        <translation>Lösgör vridbordsstyrningen till ett flytande fönster.</translation>
     </message>
     <message>
         <source>Table Control</source>
-        <translation>Bordsstyrning</translation>
+        <translation>Vridbordsstyrning</translation>
     </message>
     <message>
         <source>Start Capture</source>
@@ -3796,7 +3806,7 @@ Vissa funktioner kanske inte fungerar.</translation>
     </message>
     <message>
         <source>Attach table control to main window.</source>
-        <translation>Fäst bordsstyrningen i huvudfönstret.</translation>
+        <translation>Fäst vridbordsstyrningen i huvudfönstret.</translation>
     </message>
     <message>
         <source>&lt;default&gt;</source>
@@ -4029,6 +4039,118 @@ Vissa funktioner kanske inte fungerar.</translation>
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>A sequence pattern is a script expression evaluated once for every slot of the grid; its value is the file name of that slot&apos;s picture, relative to the input folder. These names are set for each evaluation:</source>
+        <translation>Ett sekvensmönster är ett skriptuttryck som beräknas en gång för varje plats i rutnätet; dess värde är filnamnet på platsens bild, relativt till indatamappen. Vid varje beräkning är dessa namn satta:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Värde</translation>
+    </message>
+    <message>
+        <source>the slot&apos;s position, each counted from 0</source>
+        <translation>platsens position, var och en räknad från 0</translation>
+    </message>
+    <message>
+        <source>the size of the grid</source>
+        <translation>rutnätets storlek</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;text&lt;/code&gt; padded on the left with &lt;code&gt;fill&lt;/code&gt; (a blank when left out) to &lt;code&gt;width&lt;/code&gt; characters; &lt;code&gt;fill&lt;/code&gt; is the same function</source>
+        <translation>&lt;code&gt;text&lt;/code&gt; fylld till vänster med &lt;code&gt;fill&lt;/code&gt; (ett blanksteg om det utelämnas) till &lt;code&gt;width&lt;/code&gt; tecken; &lt;code&gt;fill&lt;/code&gt; är samma funktion</translation>
+    </message>
+    <message>
+        <source>the same, padded on the right</source>
+        <translation>samma sak, fylld till höger</translation>
+    </message>
+    <message>
+        <source>the project&apos;s metadata, where it is known</source>
+        <translation>projektets metadata, där den är känd</translation>
+    </message>
+    <message>
+        <source>Examples for a grid of 36 columns and 2 rows:</source>
+        <translation>Exempel för ett rutnät med 36 kolumner och 2 rader:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2</source>
+        <translation>Kolumn %1, rad %2</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Mönster</translation>
+    </message>
+    <message>
+        <source>The Input window shows the names the pattern gives for the first and the last slots while you type. A pattern that runs too long or gives no text shows an error text instead of a name.</source>
+        <translation>Indatafönstret visar medan du skriver de namn som mönstret ger för den första och den sista platsen. Ett mönster som kör för länge eller inte ger någon text visar en feltext i stället för ett namn.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of this catalogue, for the help page&apos;s lang attribute.</extracomment>
+        <translation>sv</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>A project arranges the photographs of an object in a grid: columns are the positions around the object, rows the elevations, states variants of the object. Everything else about the movie (processing, viewing parameters, metadata, hotspots and outputs) is stored in the project file (&lt;code&gt;.sfgr&lt;/code&gt;).</source>
+        <translation>Ett projekt ordnar fotografierna av ett objekt i ett rutnät: kolumner är positionerna runt objektet, rader höjdlägena, tillstånd varianter av objektet. Allt annat om filmen (bearbetning, visningsparametrar, metadata, hotspots och utdata) sparas i projektfilen (&lt;code&gt;.sfgr&lt;/code&gt;).</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Indata</translation>
+    </message>
+    <message>
+        <source>Sequence patterns</source>
+        <translation>Sekvensmönster</translation>
+    </message>
+    <message>
+        <source>Counting positions</source>
+        <translation>Hur positioner räknas</translation>
+    </message>
+    <message>
+        <source>Drawing masks and hotspots</source>
+        <translation>Rita masker och hotspots</translation>
+    </message>
+    <message>
+        <source>Update checks</source>
+        <translation>Sökning efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>The Input window chooses where the pictures come from:</source>
+        <translation>I indatafönstret väljer du var bilderna kommer ifrån:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Individual Images&lt;/b&gt;: pictures are added and arranged in the Light Table window (Input › Open Light Table or the main window&apos;s Light Table button).</source>
+        <translation>&lt;b&gt;Enskilda bilder&lt;/b&gt;: bilderna läggs till och ordnas i fönstret Ljusbord (Indata › Öppna ljusbord eller huvudfönstrets knapp Ljusbord).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Image Sequence&lt;/b&gt;: the pictures of a folder whose file names follow a pattern; every slot of the grid gets the name the pattern gives for it.</source>
+        <translation>&lt;b&gt;Bildsekvens&lt;/b&gt;: bilderna i en mapp vars filnamn följer ett mönster; varje plats i rutnätet får det namn som mönstret ger den.</translation>
+    </message>
+    <message>
+        <source>Columns, rows and states are counted from 0 wherever a position is shown: in the Input window&apos;s pattern preview, in the Light Table&apos;s tool tips and in its state list.</source>
+        <translation>Kolumner, rader och tillstånd räknas från 0 överallt där en position visas: i indatafönstrets mönsterförhandsvisning, i ljusbordets verktygstips och i dess tillståndslista.</translation>
+    </message>
+    <message>
+        <source>Mask polygons (Image Processing, Masks) and hotspot polygons and points (Hotspot Editor) start with a &lt;b&gt;double-click&lt;/b&gt; on the picture. A polygon&apos;s further corners follow with single clicks; a right-click ends it.</source>
+        <translation>Maskpolygoner (Bildbehandling, Masker) och hotspotpolygoner och -punkter (Hotspotredigerare) börjar med ett &lt;b&gt;dubbelklick&lt;/b&gt; på bilden. Polygonens övriga hörn följer med enkelklick; ett högerklick avslutar den.</translation>
+    </message>
+    <message>
+        <source>Help › Check for Updates reads an update feed (an HTTPS address). No feed is set by default, so no check runs on its own. To use one, enter its address as &lt;code&gt;url&lt;/code&gt; in the &lt;code&gt;[versioncheck]&lt;/code&gt; section of the program&apos;s settings file, %1:</source>
+        <translation>Hjälp › Sök efter uppdateringar läser ett uppdateringsflöde (en HTTPS-adress). Inget flöde är inställt som standard, så ingen sökning körs av sig själv. För att använda ett anger du dess adress som &lt;code&gt;url&lt;/code&gt; i avsnittet &lt;code&gt;[versioncheck]&lt;/code&gt; i programmets inställningsfil, %1:</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s HTTPS address</source>
+        <translation>flödets HTTPS-adress</translation>
+    </message>
+</context>
+<context>
     <name>HotspotItemType</name>
     <message>
         <source>Area</source>
@@ -4105,6 +4227,106 @@ Vissa funktioner kanske inte fungerar.</translation>
     <message>
         <source>Any File (*.*)</source>
         <translation>Alla filer (*.*)</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfärg</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Bakgrundsfärg</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Helskärm</translation>
+    </message>
+    <message>
+        <source>Borderless Fullscreen</source>
+        <translation>Helskärm utan ram</translation>
+    </message>
+    <message>
+        <source>Flash fallback player</source>
+        <translation>Flash-reservspelare</translation>
+    </message>
+    <message>
+        <source>Flash Object Movie</source>
+        <translation>Flash-objektfilm</translation>
+    </message>
+    <message>
+        <source>Flash Object</source>
+        <translation>Flash-objekt</translation>
+    </message>
+    <message>
+        <source>Prefer Flash if available</source>
+        <translation>Föredra Flash om det finns</translation>
+    </message>
+    <message>
+        <source>Show User Data Table</source>
+        <translation>Visa tabell med användardata</translation>
+    </message>
+    <message>
+        <source>Include User Data Table</source>
+        <translation>Ta med tabell med användardata</translation>
+    </message>
+    <message>
+        <source>Table Border Color</source>
+        <translation>Tabellens kantfärg</translation>
+    </message>
+    <message>
+        <source>Table Text Color</source>
+        <translation>Tabellens textfärg</translation>
+    </message>
+    <message>
+        <source>Table Background Color</source>
+        <translation>Tabellens bakgrundsfärg</translation>
+    </message>
+    <message>
+        <source>Embedded XML</source>
+        <translation>Inbäddad XML</translation>
+    </message>
+    <message>
+        <source>Create HTML5 Cache Manifest</source>
+        <translation>Skapa HTML5-cachemanifest</translation>
+    </message>
+    <message>
+        <source>Advanced Options:</source>
+        <translation>Avancerade alternativ:</translation>
+    </message>
+    <message>
+        <source>Enable JavaScript Interface</source>
+        <translation>Aktivera JavaScript-gränssnitt</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brambleworks Package&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Brambleworks-paket&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>All files of the output in one package file, for the integrated web server and for sharing.</source>
+        <translation>Alla utdatafiler i en enda paketfil, för den inbyggda webbservern och för att dela.</translation>
+    </message>
+    <message>
+        <source>Show QuickTime Controller</source>
+        <translation>Visa QuickTime-kontroller</translation>
+    </message>
+    <message>
+        <source>Use DevalVR</source>
+        <translation>Använd DevalVR</translation>
+    </message>
+    <message>
+        <source>The sound plays in the page&apos;s own audio player.</source>
+        <translation>Ljudet spelas i sidans egen ljudspelare.</translation>
+    </message>
+    <message>
+        <source>Embed Sound File</source>
+        <translation>Bädda in ljudfil</translation>
+    </message>
+    <message>
+        <source>Sound File</source>
+        <translation>Ljudfil</translation>
+    </message>
+    <message>
+        <source>Sound Title</source>
+        <translation>Ljudets titel</translation>
     </message>
 </context>
 <context>
@@ -4475,10 +4697,6 @@ Storlek: %2 x %3</translation>
 </context>
 <context>
     <name>ObjectMainWindow</name>
-    <message>
-        <source>Not available yet.</source>
-        <translation>Inte tillgängligt ännu.</translation>
-    </message>
     <message>
         <source>&amp;New</source>
         <translation>&amp;Ny</translation>
@@ -4871,7 +5089,7 @@ Projektmappen används som bas för alla exporterade filer.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Stäng</translation>
+        <translation>S&amp;täng</translation>
     </message>
     <message>
         <source>Close this project&apos;s window.</source>
@@ -4888,6 +5106,14 @@ Projektmappen används som bas för alla exporterade filer.</translation>
     <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Hjälp på nätet</translation>
+    </message>
+    <message>
+        <source>The help page could not be written to the program&apos;s data folder.</source>
+        <translation>Hjälpsidan kunde inte skrivas till programmets datamapp.</translation>
     </message>
 </context>
 <context>

@@ -756,14 +756,16 @@ Line %2, Column %3</source>
         <translation>КБ/с</translation>
     </message>
     <message>
-        <source>Address: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</source>
-        <translation>Адреса: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</translation>
-    </message>
-    <message>
         <source>Web Server Error: %1</source>
         <translation>Помилка вебсервера: %1</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>Адреса: %1</translation>
+    </message>
+    <message>
+        <source>Web server log</source>
+        <translation>Журнал вебсервера</translation>
     </message>
 </context>
 <context>
@@ -3151,7 +3153,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Зберегти</translation>
+        <translation>З&amp;берегти</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
@@ -3328,6 +3330,14 @@ Some features may not work.</source>
     <message>
         <source>Properties View</source>
         <translation>Панель властивостей</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрити</translation>
+    </message>
+    <message>
+        <source>Close the Skin Editor.</source>
+        <translation>Закрити редактор скінів.</translation>
     </message>
 </context>
 <context>
@@ -3752,15 +3762,15 @@ Some features may not work.</source>
     </message>
     <message>
         <source>Table Setup</source>
-        <translation>Налаштування стола</translation>
+        <translation>Налаштування поворотного столу</translation>
     </message>
     <message>
         <source>Detach table control to floating window.</source>
-        <translation>Відкріпити керування столом в окреме вікно.</translation>
+        <translation>Відкріпити керування поворотним столом в окреме вікно.</translation>
     </message>
     <message>
         <source>Table Control</source>
-        <translation>Керування столом</translation>
+        <translation>Керування поворотним столом</translation>
     </message>
     <message>
         <source>Start Capture</source>
@@ -3796,7 +3806,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>Attach table control to main window.</source>
-        <translation>Прикріпити керування столом до головного вікна.</translation>
+        <translation>Прикріпити керування поворотним столом до головного вікна.</translation>
     </message>
     <message>
         <source>&lt;default&gt;</source>
@@ -4029,6 +4039,118 @@ Some features may not work.</source>
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>A sequence pattern is a script expression evaluated once for every slot of the grid; its value is the file name of that slot&apos;s picture, relative to the input folder. These names are set for each evaluation:</source>
+        <translation>Шаблон послідовності — це вираз скрипту, який обчислюється один раз для кожної клітинки сітки; його значення — ім&apos;я файлу зображення цієї клітинки відносно теки введення. Під час кожного обчислення задано такі імена:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ім&apos;я</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значення</translation>
+    </message>
+    <message>
+        <source>the slot&apos;s position, each counted from 0</source>
+        <translation>позиція клітинки, кожна відлічується від 0</translation>
+    </message>
+    <message>
+        <source>the size of the grid</source>
+        <translation>розмір сітки</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;text&lt;/code&gt; padded on the left with &lt;code&gt;fill&lt;/code&gt; (a blank when left out) to &lt;code&gt;width&lt;/code&gt; characters; &lt;code&gt;fill&lt;/code&gt; is the same function</source>
+        <translation>&lt;code&gt;text&lt;/code&gt;, доповнений зліва символом &lt;code&gt;fill&lt;/code&gt; (пробілом, якщо його не вказано) до &lt;code&gt;width&lt;/code&gt; знаків; &lt;code&gt;fill&lt;/code&gt; — та сама функція</translation>
+    </message>
+    <message>
+        <source>the same, padded on the right</source>
+        <translation>те саме, з доповненням справа</translation>
+    </message>
+    <message>
+        <source>the project&apos;s metadata, where it is known</source>
+        <translation>метадані проєкту, якщо вони відомі</translation>
+    </message>
+    <message>
+        <source>Examples for a grid of 36 columns and 2 rows:</source>
+        <translation>Приклади для сітки з 36 стовпців і 2 рядів:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2</source>
+        <translation>Стовпець %1, ряд %2</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>The Input window shows the names the pattern gives for the first and the last slots while you type. A pattern that runs too long or gives no text shows an error text instead of a name.</source>
+        <translation>Вікно «Вхід» під час введення показує імена, які шаблон дає для першої та останньої клітинки. Шаблон, який виконується надто довго або не дає тексту, показує замість імені текст помилки.</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of this catalogue, for the help page&apos;s lang attribute.</extracomment>
+        <translation>uk</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>A project arranges the photographs of an object in a grid: columns are the positions around the object, rows the elevations, states variants of the object. Everything else about the movie (processing, viewing parameters, metadata, hotspots and outputs) is stored in the project file (&lt;code&gt;.sfgr&lt;/code&gt;).</source>
+        <translation>Проєкт розташовує фотографії об&apos;єкта в сітці: стовпці — це положення навколо об&apos;єкта, ряди — висоти зйомки, стани — варіанти об&apos;єкта. Усе інше про фільм (обробка, параметри перегляду, метадані, хотспоти й виходи) зберігається у файлі проєкту (&lt;code&gt;.sfgr&lt;/code&gt;).</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Вхід</translation>
+    </message>
+    <message>
+        <source>Sequence patterns</source>
+        <translation>Шаблони послідовності</translation>
+    </message>
+    <message>
+        <source>Counting positions</source>
+        <translation>Відлік позицій</translation>
+    </message>
+    <message>
+        <source>Drawing masks and hotspots</source>
+        <translation>Малювання масок і хотспотів</translation>
+    </message>
+    <message>
+        <source>Update checks</source>
+        <translation>Перевірка оновлень</translation>
+    </message>
+    <message>
+        <source>The Input window chooses where the pictures come from:</source>
+        <translation>У вікні «Вхід» вибирається, звідки беруться зображення:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Individual Images&lt;/b&gt;: pictures are added and arranged in the Light Table window (Input › Open Light Table or the main window&apos;s Light Table button).</source>
+        <translation>&lt;b&gt;Окремі зображення&lt;/b&gt;: зображення додаються й упорядковуються у вікні «Світловий стіл» (Вхід › Відкрити світловий стіл або кнопка «Світловий стіл» головного вікна).</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Image Sequence&lt;/b&gt;: the pictures of a folder whose file names follow a pattern; every slot of the grid gets the name the pattern gives for it.</source>
+        <translation>&lt;b&gt;Послідовність зображень&lt;/b&gt;: зображення теки, імена файлів яких відповідають шаблону; кожна клітинка сітки отримує ім&apos;я, яке дає для неї шаблон.</translation>
+    </message>
+    <message>
+        <source>Columns, rows and states are counted from 0 wherever a position is shown: in the Input window&apos;s pattern preview, in the Light Table&apos;s tool tips and in its state list.</source>
+        <translation>Стовпці, ряди та стани відлічуються від 0 скрізь, де показано позицію: у попередньому перегляді шаблону у вікні «Вхід», у підказках світлового столу та в його списку станів.</translation>
+    </message>
+    <message>
+        <source>Mask polygons (Image Processing, Masks) and hotspot polygons and points (Hotspot Editor) start with a &lt;b&gt;double-click&lt;/b&gt; on the picture. A polygon&apos;s further corners follow with single clicks; a right-click ends it.</source>
+        <translation>Багатокутники масок (Обробка зображень, Маски), а також багатокутники й точки хотспотів (Редактор хотспотів) починаються з &lt;b&gt;подвійного клацання&lt;/b&gt; на зображенні. Інші вершини багатокутника додаються одинарними клацаннями; клацання правою кнопкою завершує його.</translation>
+    </message>
+    <message>
+        <source>Help › Check for Updates reads an update feed (an HTTPS address). No feed is set by default, so no check runs on its own. To use one, enter its address as &lt;code&gt;url&lt;/code&gt; in the &lt;code&gt;[versioncheck]&lt;/code&gt; section of the program&apos;s settings file, %1:</source>
+        <translation>Довідка › Перевірити оновлення читає стрічку оновлень (адресу HTTPS). Типово стрічку не задано, тож перевірка сама не запускається. Щоб використати стрічку, вкажіть її адресу як &lt;code&gt;url&lt;/code&gt; у розділі &lt;code&gt;[versioncheck]&lt;/code&gt; файлу налаштувань програми, %1:</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s HTTPS address</source>
+        <translation>HTTPS-адреса стрічки</translation>
+    </message>
+</context>
+<context>
     <name>HotspotItemType</name>
     <message>
         <source>Area</source>
@@ -4105,6 +4227,106 @@ Some features may not work.</source>
     <message>
         <source>Any File (*.*)</source>
         <translation>Будь-який файл (*.*)</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Колір тексту</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Колір тла</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Повноекранний режим</translation>
+    </message>
+    <message>
+        <source>Borderless Fullscreen</source>
+        <translation>Повноекранний режим без рамки</translation>
+    </message>
+    <message>
+        <source>Flash fallback player</source>
+        <translation>Резервний Flash-програвач</translation>
+    </message>
+    <message>
+        <source>Flash Object Movie</source>
+        <translation>Flash-фільм об&apos;єкта</translation>
+    </message>
+    <message>
+        <source>Flash Object</source>
+        <translation>Flash-об&apos;єкт</translation>
+    </message>
+    <message>
+        <source>Prefer Flash if available</source>
+        <translation>Надавати перевагу Flash, якщо доступний</translation>
+    </message>
+    <message>
+        <source>Show User Data Table</source>
+        <translation>Показувати таблицю даних користувача</translation>
+    </message>
+    <message>
+        <source>Include User Data Table</source>
+        <translation>Додати таблицю даних користувача</translation>
+    </message>
+    <message>
+        <source>Table Border Color</source>
+        <translation>Колір рамки таблиці</translation>
+    </message>
+    <message>
+        <source>Table Text Color</source>
+        <translation>Колір тексту таблиці</translation>
+    </message>
+    <message>
+        <source>Table Background Color</source>
+        <translation>Колір тла таблиці</translation>
+    </message>
+    <message>
+        <source>Embedded XML</source>
+        <translation>Вбудований XML</translation>
+    </message>
+    <message>
+        <source>Create HTML5 Cache Manifest</source>
+        <translation>Створити маніфест кешу HTML5</translation>
+    </message>
+    <message>
+        <source>Advanced Options:</source>
+        <translation>Додаткові параметри:</translation>
+    </message>
+    <message>
+        <source>Enable JavaScript Interface</source>
+        <translation>Увімкнути інтерфейс JavaScript</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brambleworks Package&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Пакунок Brambleworks&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>All files of the output in one package file, for the integrated web server and for sharing.</source>
+        <translation>Усі файли виходу в одному файлі пакунка — для вбудованого вебсервера й для передавання іншим.</translation>
+    </message>
+    <message>
+        <source>Show QuickTime Controller</source>
+        <translation>Показувати панель керування QuickTime</translation>
+    </message>
+    <message>
+        <source>Use DevalVR</source>
+        <translation>Використовувати DevalVR</translation>
+    </message>
+    <message>
+        <source>The sound plays in the page&apos;s own audio player.</source>
+        <translation>Звук відтворюється власним аудіопрогравачем сторінки.</translation>
+    </message>
+    <message>
+        <source>Embed Sound File</source>
+        <translation>Вбудувати звуковий файл</translation>
+    </message>
+    <message>
+        <source>Sound File</source>
+        <translation>Звуковий файл</translation>
+    </message>
+    <message>
+        <source>Sound Title</source>
+        <translation>Назва звуку</translation>
     </message>
 </context>
 <context>
@@ -4480,10 +4702,6 @@ Size: %2 x %3</source>
 <context>
     <name>ObjectMainWindow</name>
     <message>
-        <source>Not available yet.</source>
-        <translation>Поки що недоступно.</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Створити</translation>
     </message>
@@ -4509,7 +4727,7 @@ Size: %2 x %3</source>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Зберегти</translation>
+        <translation>З&amp;берегти</translation>
     </message>
     <message>
         <source>Save project.</source>
@@ -4541,7 +4759,7 @@ Size: %2 x %3</source>
     </message>
     <message>
         <source>&amp;Reset Default</source>
-        <translation>&amp;Скинути типові</translation>
+        <translation>Ск&amp;инути типові</translation>
     </message>
     <message>
         <source>Reset current default settings to the systems default settings.</source>
@@ -4892,6 +5110,14 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Довідка в мережі</translation>
+    </message>
+    <message>
+        <source>The help page could not be written to the program&apos;s data folder.</source>
+        <translation>Не вдалося записати сторінку довідки в теку даних програми.</translation>
     </message>
 </context>
 <context>

@@ -756,14 +756,16 @@ Line %2, Column %3</source>
         <translation>KB/s</translation>
     </message>
     <message>
-        <source>Address: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</source>
-        <translation>地址：&lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</translation>
-    </message>
-    <message>
         <source>Web Server Error: %1</source>
         <translation>Web 服务器错误：%1</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>地址：%1</translation>
+    </message>
+    <message>
+        <source>Web server log</source>
+        <translation>Web 服务器日志</translation>
     </message>
 </context>
 <context>
@@ -1120,7 +1122,7 @@ Line %2, Column %3</source>
     </message>
     <message>
         <source>converted</source>
-        <translation>converted</translation>
+        <translation>已转换</translation>
     </message>
     <message>
         <source>Open new project after export:</source>
@@ -3329,6 +3331,14 @@ Some features may not work.</source>
         <source>Properties View</source>
         <translation>属性视图</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close the Skin Editor.</source>
+        <translation>关闭皮肤编辑器。</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4029,6 +4039,118 @@ Some features may not work.</source>
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>A sequence pattern is a script expression evaluated once for every slot of the grid; its value is the file name of that slot&apos;s picture, relative to the input folder. These names are set for each evaluation:</source>
+        <translation>序列模式是一个脚本表达式，网格中的每个位置都会计算一次；其值是该位置图像的文件名，相对于输入文件夹。每次计算时都会设置以下名称：</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>the slot&apos;s position, each counted from 0</source>
+        <translation>该位置的序号，均从 0 开始计数</translation>
+    </message>
+    <message>
+        <source>the size of the grid</source>
+        <translation>网格的大小</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;text&lt;/code&gt; padded on the left with &lt;code&gt;fill&lt;/code&gt; (a blank when left out) to &lt;code&gt;width&lt;/code&gt; characters; &lt;code&gt;fill&lt;/code&gt; is the same function</source>
+        <translation>在 &lt;code&gt;text&lt;/code&gt; 左侧用 &lt;code&gt;fill&lt;/code&gt;（省略时为空格）填充到 &lt;code&gt;width&lt;/code&gt; 个字符；&lt;code&gt;fill&lt;/code&gt; 是同一个函数</translation>
+    </message>
+    <message>
+        <source>the same, padded on the right</source>
+        <translation>同上，在右侧填充</translation>
+    </message>
+    <message>
+        <source>the project&apos;s metadata, where it is known</source>
+        <translation>项目的元数据（已知时）</translation>
+    </message>
+    <message>
+        <source>Examples for a grid of 36 columns and 2 rows:</source>
+        <translation>36 列、2 行网格的示例：</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2</source>
+        <translation>第 %1 列，第 %2 行</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>The Input window shows the names the pattern gives for the first and the last slots while you type. A pattern that runs too long or gives no text shows an error text instead of a name.</source>
+        <translation>输入时，“输入”窗口会显示模式为第一个和最后一个位置给出的名称。运行时间过长或未给出文本的模式会显示错误文本，而不是名称。</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of this catalogue, for the help page&apos;s lang attribute.</extracomment>
+        <translation>zh-CN</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>A project arranges the photographs of an object in a grid: columns are the positions around the object, rows the elevations, states variants of the object. Everything else about the movie (processing, viewing parameters, metadata, hotspots and outputs) is stored in the project file (&lt;code&gt;.sfgr&lt;/code&gt;).</source>
+        <translation>项目将物体的照片排列在网格中：列是物体周围的位置，行是拍摄高度，状态是物体的不同变体。影片的其他一切（处理、查看参数、元数据、热点和输出）都保存在项目文件（&lt;code&gt;.sfgr&lt;/code&gt;）中。</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Sequence patterns</source>
+        <translation>序列模式</translation>
+    </message>
+    <message>
+        <source>Counting positions</source>
+        <translation>位置的计数</translation>
+    </message>
+    <message>
+        <source>Drawing masks and hotspots</source>
+        <translation>绘制蒙版和热点</translation>
+    </message>
+    <message>
+        <source>Update checks</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>The Input window chooses where the pictures come from:</source>
+        <translation>在“输入”窗口中选择图像的来源：</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Individual Images&lt;/b&gt;: pictures are added and arranged in the Light Table window (Input › Open Light Table or the main window&apos;s Light Table button).</source>
+        <translation>&lt;b&gt;单张图像&lt;/b&gt;：在“看片台”窗口中添加并排列图像（输入 › 打开看片台，或主窗口的“看片台”按钮）。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Image Sequence&lt;/b&gt;: the pictures of a folder whose file names follow a pattern; every slot of the grid gets the name the pattern gives for it.</source>
+        <translation>&lt;b&gt;图像序列&lt;/b&gt;：文件夹中文件名遵循某个模式的图像；网格的每个位置都会得到模式为其给出的名称。</translation>
+    </message>
+    <message>
+        <source>Columns, rows and states are counted from 0 wherever a position is shown: in the Input window&apos;s pattern preview, in the Light Table&apos;s tool tips and in its state list.</source>
+        <translation>凡是显示位置的地方，列、行和状态都从 0 开始计数：“输入”窗口的模式预览、看片台的工具提示及其状态列表中都是如此。</translation>
+    </message>
+    <message>
+        <source>Mask polygons (Image Processing, Masks) and hotspot polygons and points (Hotspot Editor) start with a &lt;b&gt;double-click&lt;/b&gt; on the picture. A polygon&apos;s further corners follow with single clicks; a right-click ends it.</source>
+        <translation>蒙版多边形（图像处理，蒙版）以及热点多边形和热点（热点编辑器）都以在图像上&lt;b&gt;双击&lt;/b&gt;开始。多边形的其余角点通过单击添加；右键单击结束。</translation>
+    </message>
+    <message>
+        <source>Help › Check for Updates reads an update feed (an HTTPS address). No feed is set by default, so no check runs on its own. To use one, enter its address as &lt;code&gt;url&lt;/code&gt; in the &lt;code&gt;[versioncheck]&lt;/code&gt; section of the program&apos;s settings file, %1:</source>
+        <translation>帮助 › 检查更新会读取一个更新源（一个 HTTPS 地址）。默认未设置更新源，因此不会自动检查。要使用更新源，请在程序设置文件 %1 的 &lt;code&gt;[versioncheck]&lt;/code&gt; 部分中，将其地址填写为 &lt;code&gt;url&lt;/code&gt;：</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s HTTPS address</source>
+        <translation>更新源的 HTTPS 地址</translation>
+    </message>
+</context>
+<context>
     <name>HotspotItemType</name>
     <message>
         <source>Area</source>
@@ -4105,6 +4227,106 @@ Some features may not work.</source>
     <message>
         <source>Any File (*.*)</source>
         <translation>所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字颜色</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Borderless Fullscreen</source>
+        <translation>无边框全屏</translation>
+    </message>
+    <message>
+        <source>Flash fallback player</source>
+        <translation>Flash 备用播放器</translation>
+    </message>
+    <message>
+        <source>Flash Object Movie</source>
+        <translation>Flash 物体影片</translation>
+    </message>
+    <message>
+        <source>Flash Object</source>
+        <translation>Flash 物体</translation>
+    </message>
+    <message>
+        <source>Prefer Flash if available</source>
+        <translation>如有 Flash 则优先使用</translation>
+    </message>
+    <message>
+        <source>Show User Data Table</source>
+        <translation>显示用户数据表</translation>
+    </message>
+    <message>
+        <source>Include User Data Table</source>
+        <translation>包含用户数据表</translation>
+    </message>
+    <message>
+        <source>Table Border Color</source>
+        <translation>表格边框颜色</translation>
+    </message>
+    <message>
+        <source>Table Text Color</source>
+        <translation>表格文字颜色</translation>
+    </message>
+    <message>
+        <source>Table Background Color</source>
+        <translation>表格背景颜色</translation>
+    </message>
+    <message>
+        <source>Embedded XML</source>
+        <translation>嵌入的 XML</translation>
+    </message>
+    <message>
+        <source>Create HTML5 Cache Manifest</source>
+        <translation>创建 HTML5 缓存清单</translation>
+    </message>
+    <message>
+        <source>Advanced Options:</source>
+        <translation>高级选项：</translation>
+    </message>
+    <message>
+        <source>Enable JavaScript Interface</source>
+        <translation>启用 JavaScript 接口</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brambleworks Package&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Brambleworks 包&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>All files of the output in one package file, for the integrated web server and for sharing.</source>
+        <translation>将输出的所有文件放入一个包文件，供内置 Web 服务器使用和分享。</translation>
+    </message>
+    <message>
+        <source>Show QuickTime Controller</source>
+        <translation>显示 QuickTime 控制器</translation>
+    </message>
+    <message>
+        <source>Use DevalVR</source>
+        <translation>使用 DevalVR</translation>
+    </message>
+    <message>
+        <source>The sound plays in the page&apos;s own audio player.</source>
+        <translation>声音在页面自带的音频播放器中播放。</translation>
+    </message>
+    <message>
+        <source>Embed Sound File</source>
+        <translation>嵌入声音文件</translation>
+    </message>
+    <message>
+        <source>Sound File</source>
+        <translation>声音文件</translation>
+    </message>
+    <message>
+        <source>Sound Title</source>
+        <translation>声音标题</translation>
     </message>
 </context>
 <context>
@@ -4471,10 +4693,6 @@ Size: %2 x %3</source>
 </context>
 <context>
     <name>ObjectMainWindow</name>
-    <message>
-        <source>Not available yet.</source>
-        <translation>尚不可用。</translation>
-    </message>
     <message>
         <source>&amp;New</source>
         <translation>新建(&amp;N)</translation>
@@ -4884,6 +5102,14 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>在线帮助</translation>
+    </message>
+    <message>
+        <source>The help page could not be written to the program&apos;s data folder.</source>
+        <translation>无法将帮助页面写入程序的数据文件夹。</translation>
     </message>
 </context>
 <context>

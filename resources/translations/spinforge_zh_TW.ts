@@ -756,14 +756,16 @@ Line %2, Column %3</source>
         <translation>KB/s</translation>
     </message>
     <message>
-        <source>Address: &lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</source>
-        <translation>位址：&lt;a href=&quot;http://%1:%2/&quot;&gt;http://%1:%2/&lt;/a&gt;&lt;br&gt;
-</translation>
-    </message>
-    <message>
         <source>Web Server Error: %1</source>
         <translation>網頁伺服器錯誤：%1</translation>
+    </message>
+    <message>
+        <source>Address: %1</source>
+        <translation>位址：%1</translation>
+    </message>
+    <message>
+        <source>Web server log</source>
+        <translation>Web 伺服器記錄</translation>
     </message>
 </context>
 <context>
@@ -1120,7 +1122,7 @@ Line %2, Column %3</source>
     </message>
     <message>
         <source>converted</source>
-        <translation>converted</translation>
+        <translation>已轉換</translation>
     </message>
     <message>
         <source>Open new project after export:</source>
@@ -3329,6 +3331,14 @@ Some features may not work.</source>
         <source>Properties View</source>
         <translation>屬性檢視</translation>
     </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>關閉(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close the Skin Editor.</source>
+        <translation>關閉外觀編輯器。</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4029,6 +4039,118 @@ Some features may not work.</source>
     </message>
 </context>
 <context>
+    <name>HelpPage</name>
+    <message>
+        <source>A sequence pattern is a script expression evaluated once for every slot of the grid; its value is the file name of that slot&apos;s picture, relative to the input folder. These names are set for each evaluation:</source>
+        <translation>序列樣式是一個指令碼運算式，網格中的每個位置都會計算一次；其值是該位置影像的檔案名稱，相對於輸入資料夾。每次計算時都會設定以下名稱：</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>the slot&apos;s position, each counted from 0</source>
+        <translation>該位置的序號，皆從 0 開始計數</translation>
+    </message>
+    <message>
+        <source>the size of the grid</source>
+        <translation>網格的大小</translation>
+    </message>
+    <message>
+        <source>&lt;code&gt;text&lt;/code&gt; padded on the left with &lt;code&gt;fill&lt;/code&gt; (a blank when left out) to &lt;code&gt;width&lt;/code&gt; characters; &lt;code&gt;fill&lt;/code&gt; is the same function</source>
+        <translation>在 &lt;code&gt;text&lt;/code&gt; 左側以 &lt;code&gt;fill&lt;/code&gt;（省略時為空白）填補至 &lt;code&gt;width&lt;/code&gt; 個字元；&lt;code&gt;fill&lt;/code&gt; 是同一個函式</translation>
+    </message>
+    <message>
+        <source>the same, padded on the right</source>
+        <translation>同上，在右側填補</translation>
+    </message>
+    <message>
+        <source>the project&apos;s metadata, where it is known</source>
+        <translation>專案的中繼資料（已知時）</translation>
+    </message>
+    <message>
+        <source>Examples for a grid of 36 columns and 2 rows:</source>
+        <translation>36 欄、2 列網格的範例：</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2</source>
+        <translation>第 %1 欄，第 %2 列</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>樣式</translation>
+    </message>
+    <message>
+        <source>The Input window shows the names the pattern gives for the first and the last slots while you type. A pattern that runs too long or gives no text shows an error text instead of a name.</source>
+        <translation>輸入時，「輸入」視窗會顯示樣式為第一個與最後一個位置所給出的名稱。執行過久或未給出文字的樣式會顯示錯誤文字，而非名稱。</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of this catalogue, for the help page&apos;s lang attribute.</extracomment>
+        <translation>zh-TW</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>A project arranges the photographs of an object in a grid: columns are the positions around the object, rows the elevations, states variants of the object. Everything else about the movie (processing, viewing parameters, metadata, hotspots and outputs) is stored in the project file (&lt;code&gt;.sfgr&lt;/code&gt;).</source>
+        <translation>專案將物體的照片排列在網格中：欄是物體周圍的位置，列是拍攝高度，狀態是物體的不同變體。影片的其他一切（處理、檢視參數、中繼資料、熱點與輸出）都儲存在專案檔（&lt;code&gt;.sfgr&lt;/code&gt;）中。</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>輸入</translation>
+    </message>
+    <message>
+        <source>Sequence patterns</source>
+        <translation>序列樣式</translation>
+    </message>
+    <message>
+        <source>Counting positions</source>
+        <translation>位置的計數</translation>
+    </message>
+    <message>
+        <source>Drawing masks and hotspots</source>
+        <translation>繪製遮罩與熱點</translation>
+    </message>
+    <message>
+        <source>Update checks</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>The Input window chooses where the pictures come from:</source>
+        <translation>在「輸入」視窗中選擇影像的來源：</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Individual Images&lt;/b&gt;: pictures are added and arranged in the Light Table window (Input › Open Light Table or the main window&apos;s Light Table button).</source>
+        <translation>&lt;b&gt;個別影像&lt;/b&gt;：在「燈箱」視窗中加入並排列影像（輸入 › 開啟燈箱，或主視窗的「燈箱」按鈕）。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Image Sequence&lt;/b&gt;: the pictures of a folder whose file names follow a pattern; every slot of the grid gets the name the pattern gives for it.</source>
+        <translation>&lt;b&gt;影像序列&lt;/b&gt;：資料夾中檔案名稱遵循某個樣式的影像；網格的每個位置都會得到樣式為其給出的名稱。</translation>
+    </message>
+    <message>
+        <source>Columns, rows and states are counted from 0 wherever a position is shown: in the Input window&apos;s pattern preview, in the Light Table&apos;s tool tips and in its state list.</source>
+        <translation>凡是顯示位置之處，欄、列與狀態都從 0 開始計數：「輸入」視窗的樣式預覽、燈箱的工具提示及其狀態清單中皆是如此。</translation>
+    </message>
+    <message>
+        <source>Mask polygons (Image Processing, Masks) and hotspot polygons and points (Hotspot Editor) start with a &lt;b&gt;double-click&lt;/b&gt; on the picture. A polygon&apos;s further corners follow with single clicks; a right-click ends it.</source>
+        <translation>遮罩多邊形（影像處理，遮罩）以及熱點多邊形與熱點（熱點編輯器）都以在影像上&lt;b&gt;按兩下&lt;/b&gt;開始。多邊形的其餘角點以單擊加入；按右鍵結束。</translation>
+    </message>
+    <message>
+        <source>Help › Check for Updates reads an update feed (an HTTPS address). No feed is set by default, so no check runs on its own. To use one, enter its address as &lt;code&gt;url&lt;/code&gt; in the &lt;code&gt;[versioncheck]&lt;/code&gt; section of the program&apos;s settings file, %1:</source>
+        <translation>說明 › 檢查更新會讀取一個更新來源（一個 HTTPS 位址）。預設未設定更新來源，因此不會自動檢查。若要使用更新來源，請在程式設定檔 %1 的 &lt;code&gt;[versioncheck]&lt;/code&gt; 區段中，將其位址填寫為 &lt;code&gt;url&lt;/code&gt;：</translation>
+    </message>
+    <message>
+        <source>the feed&apos;s HTTPS address</source>
+        <translation>更新來源的 HTTPS 位址</translation>
+    </message>
+</context>
+<context>
     <name>HotspotItemType</name>
     <message>
         <source>Area</source>
@@ -4105,6 +4227,106 @@ Some features may not work.</source>
     <message>
         <source>Any File (*.*)</source>
         <translation>所有檔案 (*.*)</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字色彩</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景色彩</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Borderless Fullscreen</source>
+        <translation>無邊框全螢幕</translation>
+    </message>
+    <message>
+        <source>Flash fallback player</source>
+        <translation>Flash 備用播放器</translation>
+    </message>
+    <message>
+        <source>Flash Object Movie</source>
+        <translation>Flash 物體影片</translation>
+    </message>
+    <message>
+        <source>Flash Object</source>
+        <translation>Flash 物體</translation>
+    </message>
+    <message>
+        <source>Prefer Flash if available</source>
+        <translation>若有 Flash 則優先使用</translation>
+    </message>
+    <message>
+        <source>Show User Data Table</source>
+        <translation>顯示使用者資料表</translation>
+    </message>
+    <message>
+        <source>Include User Data Table</source>
+        <translation>包含使用者資料表</translation>
+    </message>
+    <message>
+        <source>Table Border Color</source>
+        <translation>表格框線色彩</translation>
+    </message>
+    <message>
+        <source>Table Text Color</source>
+        <translation>表格文字色彩</translation>
+    </message>
+    <message>
+        <source>Table Background Color</source>
+        <translation>表格背景色彩</translation>
+    </message>
+    <message>
+        <source>Embedded XML</source>
+        <translation>內嵌的 XML</translation>
+    </message>
+    <message>
+        <source>Create HTML5 Cache Manifest</source>
+        <translation>建立 HTML5 快取資訊清單</translation>
+    </message>
+    <message>
+        <source>Advanced Options:</source>
+        <translation>進階選項：</translation>
+    </message>
+    <message>
+        <source>Enable JavaScript Interface</source>
+        <translation>啟用 JavaScript 介面</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brambleworks Package&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Brambleworks 套件&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>All files of the output in one package file, for the integrated web server and for sharing.</source>
+        <translation>將輸出的所有檔案放入一個套件檔，供內建 Web 伺服器使用與分享。</translation>
+    </message>
+    <message>
+        <source>Show QuickTime Controller</source>
+        <translation>顯示 QuickTime 控制器</translation>
+    </message>
+    <message>
+        <source>Use DevalVR</source>
+        <translation>使用 DevalVR</translation>
+    </message>
+    <message>
+        <source>The sound plays in the page&apos;s own audio player.</source>
+        <translation>聲音在頁面自帶的音訊播放器中播放。</translation>
+    </message>
+    <message>
+        <source>Embed Sound File</source>
+        <translation>內嵌聲音檔</translation>
+    </message>
+    <message>
+        <source>Sound File</source>
+        <translation>聲音檔</translation>
+    </message>
+    <message>
+        <source>Sound Title</source>
+        <translation>聲音標題</translation>
     </message>
 </context>
 <context>
@@ -4471,10 +4693,6 @@ Size: %2 x %3</source>
 </context>
 <context>
     <name>ObjectMainWindow</name>
-    <message>
-        <source>Not available yet.</source>
-        <translation>尚未提供。</translation>
-    </message>
     <message>
         <source>&amp;New</source>
         <translation>新增(&amp;N)</translation>
@@ -4884,6 +5102,14 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Ctrl+Q</source>
         <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>線上說明</translation>
+    </message>
+    <message>
+        <source>The help page could not be written to the program&apos;s data folder.</source>
+        <translation>無法將說明頁面寫入程式的資料資料夾。</translation>
     </message>
 </context>
 <context>

@@ -4,11 +4,11 @@
 #include "foundation/widgets/appprompts.h"
 #include "app/capturewindowopener.h"
 #include "foundation/bwappversion.h"
+#include "foundation/bwhelppage.h"
 #include "app/dialogobjectconvert.h"
 #include "app/dlgcreateobjectdroplet.h"
 #include "app/dlgobjectabout.h"
 #include "app/firststart.h"
-#include "app/notavailable.h"
 #include "app/spinforgeapplication.h"
 #include "dialogs/project/dialogobjectinput.h"
 #include "dialogs/project/dialogobjectlighttable.h"
@@ -203,7 +203,6 @@ void ObjectMainWindow::createActions()
     onlineHelpAct = makeAction(tr("Online &Help"), ":/images/help.png", QString(), false);
     onlineHelpAct->setShortcut(QKeySequence::HelpContents);
     connect(onlineHelpAct, &QAction::triggered, this, &ObjectMainWindow::openOnlineHelp);
-    markNotAvailable(onlineHelpAct);
 
     checkForUpdatesAct = makeAction(tr("Check for Updates"), nullptr, QString(), false);
     connect(checkForUpdatesAct, &QAction::triggered, this, &ObjectMainWindow::versionCheck);
@@ -277,9 +276,16 @@ void ObjectMainWindow::versionCheck()
     startUpdateCheck(false);
 }
 
-// The online help waits for its address; its action is disabled.
+// The help page that ships with the program, in the browser.
 void ObjectMainWindow::openOnlineHelp()
 {
+    const QUrl help = helpPageUrl();
+    if (help.isEmpty()) {
+        appPrompts().warning(this, tr("Online Help"),
+                             tr("The help page could not be written to the program's data folder."));
+        return;
+    }
+    appPrompts().openUrl(help);
 }
 
 void ObjectMainWindow::closeEvent(QCloseEvent *event)
@@ -414,7 +420,10 @@ void ObjectMainWindow::saveAsDroplet()
 void ObjectMainWindow::openImageProcessing()
 {
     if (auto *dialog = newProjectDialog<DialogImageProcessing>(imageProcessingDialog)) {
-        connect(dialog, &QObject::destroyed, this, &ObjectMainWindow::openImageProcessingClosed);
+        // Queued: the rebuild's progress window runs events, which must not
+        // reach the editor while it is being destroyed.
+        connect(dialog, &QObject::destroyed, this, &ObjectMainWindow::openImageProcessingClosed,
+                Qt::QueuedConnection);
         dialog->show();
     }
 }

@@ -53,6 +53,10 @@ public:
     static constexpr const char *builtInProject = ":/resources/new_project.sfgr";
 
     ObjectOutputGroupBox *addOutputBox(SfgConfigObjectOutputItem *item);
+    // True when the items write only inside the project's folder, or the
+    // user allows the folders outside it they write into (asked once per
+    // folder and session).
+    bool allowOutputFolders(const QVector<SfgConfigObjectOutputItem *> &items);
     void updateOutputBoxes();
     const QVector<ObjectOutputGroupBox *> &outputBoxList() const { return outputBoxes; }
 

@@ -1,6 +1,7 @@
 // Main window: new, open and save, recent files, templates and the default project.
 #include "app/objectmainwindow.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 #include "foundation/bwappversion.h"
 #include "app/errorlistprogress.h"
@@ -312,7 +313,7 @@ void ObjectMainWindow::saveAsTemplate()
     const QString target = BwObjectProject::defaultTemplateDirectory().filePath(name + QStringLiteral(".sfgr"));
     if (QFileInfo::exists(target)) {
         const QMessageBox::StandardButton answer = appPrompts().question(
-            this, tr("Save as Template"), tr("'%1' already exists. Do you want to replace it?").arg(name),
+            this, tr("Save as Template"), tr("'%1' already exists. Do you want to replace it?").arg(leftToRightRun(name)),
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Yes)
             return;

@@ -12,6 +12,7 @@
 #include "project/sfgconfigobjectoutputflash.h"
 #include "project/sfgconfigobjectoutputhtmlcss.h"
 #include "project/sfgconfigobjectoutputqtvr.h"
+#include "publish/bwobjectexport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -161,10 +162,34 @@ void ObjectMainWindow::exportAll()
         appPrompts().question(this, tr("Create All"),
                               tr("This will recreate and overwrite all output files! Do you want to continue?"),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes)
+    if (answer != QMessageBox::Yes || !allowOutputFolders(project->config->output->items))
         return;
     exportAllProcess();
     updateOutputBoxes();
+}
+
+bool ObjectMainWindow::allowOutputFolders(const QVector<SfgConfigObjectOutputItem *> &items)
+{
+    QStringList outside;
+    for (SfgConfigObjectOutputItem *item : items) {
+        for (const QString &folder : BwObjectExport::foldersOutside(project, item)) {
+            if (!outside.contains(folder))
+                outside << QDir::toNativeSeparators(folder);
+        }
+    }
+    if (outside.isEmpty())
+        return true;
+    const QMessageBox::StandardButton answer = appPrompts().question(
+        this, tr("Create Output"),
+        tr("The output is written outside the project's folder '%1', into:\n%2\n\n"
+           "Files there with the output's names are replaced. Write there?")
+            .arg(QDir::toNativeSeparators(BwObjectExport::outputRoot(project)), outside.join(QLatin1Char('\n'))),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return false;
+    for (const QString &folder : std::as_const(outside))
+        project->outputFoldersAllowed << QDir::fromNativeSeparators(folder);
+    return true;
 }
 
 bool ObjectMainWindow::exportAllProcess()

@@ -2,6 +2,7 @@
 
 #include "foundation/widgets/appprompts.h"
 #include "foundation/bwappversion.h"
+#include "foundation/bwtexthelpers.h"
 #include "app/objectmainwindow.h"
 #include "app/outputexporter.h"
 #include "dialogs/output/dialogobjectoutput.h"
@@ -105,7 +106,8 @@ void ObjectOutputGroupBox::updateBox()
     const QString output = outputPath();
     const QString target = item->html->enabled() ? pagePath() : output;
     openButton->setEnabled(QFileInfo::exists(target));
-    outputFileLabel->setText(tr("File: %1 (%2)").arg(filename(), sizeText(getFileSize())));
+    outputFileLabel->setText(
+        tr("File: %1 (%2)").arg(leftToRightRun(filename()), leftToRightRun(sizeText(getFileSize()))));
     outputFileLabel->setFile(output);
     outputFileLabel->setToolTip(QDir::toNativeSeparators(output));
 }
@@ -114,9 +116,18 @@ qint64 ObjectOutputGroupBox::getFileSize()
 {
     if (!item)
         return -1;
-    // The size of the file the label names, on disk: the same right after an
-    // export and after the project is opened again (the list of files an
-    // export wrote is not kept in the project).
+    // Right after an export, everything it wrote (pictures, tiles, scripts);
+    // the list lives in memory only, so a project opened again shows the
+    // size of its output file alone.
+    if (!item->createdFiles.isEmpty()) {
+        qint64 total = 0;
+        for (const QString &file : std::as_const(item->createdFiles)) {
+            const QFileInfo info(file);
+            if (info.exists())
+                total += info.size();
+        }
+        return total;
+    }
     const QFileInfo info(outputPath());
     return info.exists() ? info.size() : -1;
 }
@@ -188,7 +199,7 @@ void ObjectOutputGroupBox::parameterDialogAccepted()
     if (!project->isEmpty() && !item->filename().isEmpty() && project->imageSize(true).width() > 1
         && setting("output/immediatecreate")) {
         const QMessageBox::StandardButton answer = appPrompts().question(
-            this, appDisplayName(), tr("Create the output file '%1' now?").arg(QFileInfo(outputPath()).fileName()),
+            this, appDisplayName(), tr("Create the output file '%1' now?").arg(leftToRightRun(QFileInfo(outputPath()).fileName())),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (answer == QMessageBox::Yes)
             QTimer::singleShot(10, this, &ObjectOutputGroupBox::exportFile);
@@ -223,10 +234,10 @@ int ObjectOutputGroupBox::exportFile()
     const bool confirmed = !QFileInfo::exists(output) || !setting("output/confirmoverwrite")
         || appPrompts().question(this, tr("Create Output"),
                                  tr("This will recreate and overwrite the file '%1'! Do you want to continue?")
-                                     .arg(QFileInfo(output).fileName()),
+                                     .arg(leftToRightRun(QFileInfo(output).fileName())),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
             == QMessageBox::Yes;
-    if (confirmed) {
+    if (confirmed && window->allowOutputFolders({item})) {
         BwProgressDialog progressDialog(window);
         result = exportOutput(project, item, progressDialog.getProgress());
         if (result == 0 && window->openAfterCreation())

@@ -4,6 +4,8 @@
 #include "app/objectmainwindow.h"
 #include "dialogs/project/dialogobjectsettings.h"
 #include "foundation/bwappversion.h"
+#include "foundation/bwwriteguard.h"
+#include "foundation/widgets/bwapplicationstyle.h"
 #include "foundation/widgets/bwwindowplacement.h"
 #include "project/bwobjectproject.h"
 #include "webserver/widgets/bwwebserverdialog.h"
@@ -23,6 +25,8 @@ SpinforgeApplication::SpinforgeApplication(int &argc, char **argv)
 {
     globalApp = this;
     installEditorHooks();
+    setStyle(new BwApplicationStyle);
+    fitWindowsOnScreen(this);
 }
 
 SpinforgeApplication::~SpinforgeApplication()
@@ -122,6 +126,12 @@ void SpinforgeApplication::openFile()
                                                       tr("%1 project file (*.sfgr)").arg(appDisplayName()));
     if (!file.isEmpty())
         newObjectWindow(file, true, false);
+}
+
+bool SpinforgeApplication::notify(QObject *receiver, QEvent *event)
+{
+    const BwWriteGuard::Adopt none(nullptr);
+    return QApplication::notify(receiver, event);
 }
 
 bool SpinforgeApplication::event(QEvent *event)

@@ -18,6 +18,10 @@ public:
     ~SpinforgeApplication() override;
 
     bool event(QEvent *event) override;
+    // Handles every event without the write guard of an export that
+    // processes events while it runs: a save in another window is not the
+    // export's write.
+    bool notify(QObject *receiver, QEvent *event) override;
 
     // The menu bar without window; built once by buildMenuBar().
     void buildMenuBar();

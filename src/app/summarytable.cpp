@@ -1,5 +1,7 @@
 #include "app/summarytable.h"
 
+#include "foundation/bwtexthelpers.h"
+
 void SummaryTable::addFileRow(const QString &caption, const QString &value)
 {
     const QString row = m_rightToLeft
@@ -8,7 +10,7 @@ void SummaryTable::addFileRow(const QString &caption, const QString &value)
         : QStringLiteral("<tr><td style='white-space:pre'>%1:&nbsp;&nbsp;</td>"
                          "<td  align='left' style='white-space:pre'>%2</td></tr>");
     // Both at once, so a "%" in the file name stays as it is.
-    m_rows += row.arg(caption, value.toHtmlEscaped());
+    m_rows += row.arg(caption, leftToRightRun(value).toHtmlEscaped());
 }
 
 void SummaryTable::addNumberRow(const QString &caption, qlonglong value)

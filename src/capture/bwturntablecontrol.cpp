@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QJSEngine>
 #include <QLocale>
+#include <QDataStream>
 #include <QSettings>
 
 namespace {
@@ -80,9 +81,30 @@ void BwTurntableControl::installShippedScripts(const QDir &folder)
     }
 }
 
-void BwTurntableControl::saveSetting(const QString &key, const QVariant &value)
+void BwTurntableControl::saveSetting(const QString &key, const QVariant &given)
 {
-    QSettings().setValue(settingKey(key), value);
+    // Arrays and objects arrive as script values: stored as lists and maps.
+    const QVariant value = given.metaType() == QMetaType::fromType<QJSValue>() ? given.value<QJSValue>().toVariant()
+                                                                              : given;
+    QByteArray stored;
+    QDataStream stream(&stored, QIODevice::WriteOnly);
+    stream << value;
+    QSettings settings;
+    settings.beginGroup(settingKey(QString()));
+    const bool known = settings.contains(key);
+    const bool room = known || settings.allKeys().size() < MaxSettings;
+    settings.endGroup();
+    QString refusal;
+    if (key.isEmpty() || key.size() > MaxSettingKeyLength)
+        refusal = tr("A setting's name must have 1 to %1 characters.").arg(MaxSettingKeyLength);
+    else if (stored.size() > MaxSettingBytes)
+        refusal = tr("The setting '%1' is larger than %2 bytes; it is not stored.").arg(key).arg(MaxSettingBytes);
+    else if (!room)
+        refusal = tr("A turntable script may keep at most %1 settings; '%2' is not stored.").arg(MaxSettings).arg(key);
+    if (refusal.isEmpty())
+        settings.setValue(settingKey(key), value);
+    else if (m_engine)
+        m_engine->throwError(QJSValue::RangeError, refusal);
 }
 
 QVariant BwTurntableControl::loadSetting(const QString &key, const QVariant &def)

@@ -66,6 +66,13 @@ public:
     // of the same name that are there already.
     static void installShippedScripts(const QDir &folder);
 
+    // Settings a script keeps in the program's settings file: names of up to
+    // MaxSettingKeyLength characters, values of up to MaxSettingBytes,
+    // MaxSettings of them; a setting past a limit is refused with a script
+    // error.
+    static constexpr int MaxSettingKeyLength = 100;
+    static constexpr int MaxSettingBytes = 16 * 1024;
+    static constexpr int MaxSettings = 256;
     Q_INVOKABLE void saveSetting(const QString &key, const QVariant &value);
     Q_INVOKABLE QVariant loadSetting(const QString &key, const QVariant &def);
     Q_INVOKABLE QVariant loadSetting(const QString &key);

@@ -3,8 +3,11 @@
 #include <QString>
 #include <QUrl>
 
-// The help page shipped with the program. A browser cannot read the
-// program's resources, so the page is copied into the user's data folder
-// first; the address points there, at section (an anchor; empty for the
-// top). Empty when the copy cannot be written.
+// The help page of the program, as HTML in the interface language.
+QString helpPageText();
+
+// The help page where a browser can read it: written into the user's data
+// folder (replacing the page of another version or language); the address
+// points there, at section (an anchor; empty for the top). Empty when the
+// page cannot be written.
 QUrl helpPageUrl(const QString &section = QString());

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // Progress, cancel and error reporting of long operations. The base only
 // stores what it is told and logs labels and errors; windows derive from it.
@@ -42,4 +43,13 @@ private:
     bool m_canceled = false;
     QString m_label;
     QString m_header;
+};
+
+// Only keeps the errors reported to it: for work whose messages the caller
+// hands on itself.
+class BwErrorCollector : public BwProgress
+{
+public:
+    void reportError(const QString &message) override { errors.append(message); }
+    QStringList errors;
 };

@@ -1,16 +1,134 @@
 #include "foundation/bwsafefile.h"
 
+#include "foundation/bwwriteguard.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <cerrno>
+#include <climits>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The temporary copy is named "." + target name + "." + 8 hex digits + ".part".
+constexpr int TemporaryExtraBytes = 15;
+// As the system's own limit on links followed in one path.
+constexpr int MaxLinks = 40;
+
+// The file a chain of symbolic links starting at path ends at: path itself
+// when it is no link. False, with errno set, for a loop or an unreadable link.
+bool followLinks(const QString &path, QString *target)
+{
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hops = 0; hops <= MaxLinks; ++hops) {
+        const QByteArray encoded = QFile::encodeName(current);
+        struct stat info = {};
+        if (::lstat(encoded.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            *target = current;
+            return true;
+        }
+        QByteArray link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(encoded.constData(), link.data(), size_t(link.size()));
+        if (n < 0)
+            return false;
+        link.truncate(n);
+        const QString next = QFile::decodeName(link);
+        current = QDir::isAbsolutePath(next) ? next : QFileInfo(current).absolutePath() + QLatin1Char('/') + next;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// Why a file cannot be made in folder, which does not exist: the reason the
+// nearest folder that does exist cannot take a new one, or that it is missing.
+QString missingFolderReason(const QString &folder)
+{
+    QString existing = folder;
+    while (!QFileInfo::exists(existing) && existing != QLatin1String("/") && !existing.isEmpty())
+        existing = QFileInfo(existing).absolutePath();
+    int error = 0;
+    if (!QFileInfo(existing).isDir())
+        error = ENOTDIR;
+    else if (::access(QFile::encodeName(existing).constData(), W_OK | X_OK) != 0)
+        error = errno;
+    if (error == 0)
+        return BwSafeFile::tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
+    return BwSafeFile::tr("The folder %1 does not exist, and %2 cannot take it: %3")
+        .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(existing), qt_error_string(error));
+}
+
+// Locks the copy just made as fd; false when another run holds it or has
+// removed it meanwhile. File systems without locks leave it unlocked.
+bool lockedAsCreated(int fd, const QByteArray &name)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return false;
+    struct stat opened = {};
+    struct stat named = {};
+    return ::fstat(fd, &opened) == 0 && ::stat(name.constData(), &named) == 0 && opened.st_dev == named.st_dev
+           && opened.st_ino == named.st_ino;
+}
+
+// The name's first bytes, at most maxBytes of its UTF-8 form, cut between
+// characters.
+QString truncatedName(const QString &name, int maxBytes)
+{
+    QString result = name;
+    while (!result.isEmpty() && QFile::encodeName(result).size() > maxBytes)
+        result.chop(result.size() >= 2 && result.at(result.size() - 1).isLowSurrogate() ? 2 : 1);
+    return result;
+}
+
+// The longest file name the folder's file system takes.
+int nameLimit(const QString &folder)
+{
+    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return limit > TemporaryExtraBytes ? int(qMin<long>(limit, 4096)) : 255;
+}
+
+// Removes the temporary copies that writers of this program left in folder
+// when they were killed: hidden ".part" files of the user's that no living
+// writer holds locked. Each folder is looked at once per run.
+void removeStaleCopies(const QString &folder)
+{
+    static QMutex lock;
+    static QSet<QString> seen;
+    // Held throughout, so that no copy of this run is made in the folder
+    // before the look is over.
+    QMutexLocker locker(&lock);
+    if (seen.contains(folder))
+        return;
+    seen.insert(folder);
+    static const QRegularExpression ours(QStringLiteral("^\\..*\\.[0-9a-f]{8}\\.part$"));
+    const QByteArray encoded = QFile::encodeName(folder);
+    DIR *dir = ::opendir(encoded.constData());
+    if (!dir)
+        return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        if (entry->d_name[0] != '.' || !ours.match(QFile::decodeName(entry->d_name)).hasMatch())
+            continue;
+        const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat info = {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dirFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
 
 // Syncs the folder, so that a rename survives a crash; best effort.
 void syncFolder(const QString &folder)
@@ -77,9 +195,18 @@ bool BwSafeFile::open(OpenMode mode)
         fail(tr("No file name given."));
         return false;
     }
-    const QFileInfo info(m_fileName);
-    m_target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    if (!followLinks(m_fileName, &m_target)) {
+        failWithErrno();
+        return false;
+    }
     const QFileInfo target(m_target);
+    if (const BwWriteGuard *guard = BwWriteGuard::current()) {
+        const QString refusal = guard->refusal(m_target);
+        if (!refusal.isEmpty()) {
+            fail(refusal);
+            return false;
+        }
+    }
 
     struct stat old = {};
     const bool replacing = ::stat(QFile::encodeName(m_target).constData(), &old) == 0;
@@ -87,19 +214,33 @@ bool BwSafeFile::open(OpenMode mode)
         fail(tr("%1 is not a regular file.").arg(QDir::toNativeSeparators(m_target)));
         return false;
     }
-    // A hidden name in the same folder, so the rename stays on one file system.
+    // A hidden name in the same folder, so the rename stays on one file
+    // system, and within its limit on name length. The copy stays locked
+    // while it is written, which tells a stale one from one in use.
+    const QString folder = target.absolutePath();
+    removeStaleCopies(folder);
+    const QString stem = truncatedName(target.fileName(), nameLimit(folder) - TemporaryExtraBytes);
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        m_temporary = target.absolutePath() + QStringLiteral("/.%1.%2.part")
-                          .arg(target.fileName())
+        m_temporary = folder + QStringLiteral("/.%1.%2.part")
+                          .arg(stem)
                           .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        m_fd = ::open(QFile::encodeName(m_temporary).constData(),
-                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const QByteArray encoded = QFile::encodeName(m_temporary);
+        m_fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_fd < 0 && errno != EEXIST)
             break;
+        // Another run may have taken the copy for a stale one before the lock.
+        if (m_fd >= 0 && !lockedAsCreated(m_fd, encoded)) {
+            ::close(m_fd);
+            m_fd = -1;
+            errno = EEXIST;
+        }
     }
     if (m_fd < 0) {
         m_temporary.clear();
-        failWithErrno();
+        if (errno == ENOENT && !QFileInfo(folder).isDir())
+            fail(missingFolderReason(folder));
+        else
+            failWithErrno();
         return false;
     }
     if (replacing)

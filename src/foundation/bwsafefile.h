@@ -9,6 +9,10 @@
 // checked, the file is synced and its size compared with what was written.
 // On any failure the old file stays as it was, the partial copy is removed
 // and errorString() gives the system's reason ("No space left on device").
+// A target reached through symbolic links is replaced where the chain ends;
+// copies left behind by a killed run are removed when the folder is next
+// written to. The write guard of the thread (BwWriteGuard) may refuse the
+// target.
 //
 // Use it instead of QSaveFile, whose commit() can report success after its
 // buffered flush failed. Open it WriteOnly, write (seeking is allowed, as
@@ -57,7 +61,7 @@ private:
     void discard();
 
     QString m_fileName;
-    QString m_target;     // m_fileName, or the file a symbolic link points to
+    QString m_target;     // m_fileName, or the file its chain of links ends at
     QString m_temporary;  // the copy being written
     int m_fd = -1;
     qint64 m_end = 0;     // highest offset written

@@ -113,3 +113,9 @@ void shortenStringToFitWidth(QString &text, int width, QPainter *painter)
     }
     text = candidate;
 }
+
+QString leftToRightRun(const QString &text)
+{
+    // LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE
+    return QChar(0x2066) + text + QChar(0x2069);
+}

@@ -6,6 +6,12 @@
 
 class QPainter;
 
+// Text that reads left to right in any paragraph (a file name, a size, an
+// address): isolated from the text around it, so that in a right-to-left
+// interface its characters and the brackets or quotes around it keep their
+// order.
+QString leftToRightRun(const QString &text);
+
 // ASCII text for the inside of a double-quoted script string literal.
 QByteArray escapeJson(const QString &text);
 

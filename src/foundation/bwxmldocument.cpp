@@ -39,3 +39,23 @@ bool parseXmlDocument(const QString &text, int maxDepth, QDomDocument *document,
 {
     return parse(text, maxDepth, document, message, line, column);
 }
+
+QString xmlText(const QDomDocument &document, int indent)
+{
+    const QString text = document.toString(indent);
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const ushort u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            result += c;
+            result += text.at(++i);
+            continue;
+        }
+        if ((u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || c.isSurrogate() || u == 0xFFFE || u == 0xFFFF)
+            continue;
+        result += c;
+    }
+    return result;
+}

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QFile>
 
@@ -25,9 +26,6 @@ constexpr quint16 DataDescriptorFlag = 0x0008;
 constexpr quint16 Utf8NameFlag = 0x0800;
 constexpr quint32 ClassicLimit = 0xFFFFFFFFu;
 constexpr int ClassicMemberLimit = 0xFFFF;
-// Members added here are dated 1980-01-01 (MS-DOS date), so that the same
-// contents always give the same archive bytes.
-constexpr quint16 FixedDate = (1 << 5) | 1;
 constexpr quint32 DeflatePolynomial = 0x04C11DB7;
 // Deflate cannot expand data by more than this factor.
 constexpr quint64 MaxDeflateRatio = 1032;
@@ -48,6 +46,45 @@ bool isLatin1(const QString &name)
             return false;
     }
     return true;
+}
+
+// Whether name reads back as written: a safe name without control
+// characters or broken UTF-16.
+bool isWritableName(const QString &name)
+{
+    for (QChar c : name) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+            return false;
+    }
+    return ZipFile::isSafeName(name) && QString::fromUtf8(name.toUtf8()) == name;
+}
+
+// The name for a message, control characters shown as "?".
+QString visibleName(QString name)
+{
+    for (QChar &c : name) {
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
+            c = QLatin1Char('?');
+    }
+    return name;
+}
+
+// The MS-DOS date and time of the local clock now, kept within the years
+// the format holds (1980 to 2107).
+void dosDateTime(quint16 *date, quint16 *time)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    if (d.year() < 1980) {
+        *date = (1 << 5) | 1;
+        *time = 0;
+        return;
+    }
+    const int year = qMin(d.year(), 2107) - 1980;
+    *date = quint16((year << 9) | (d.month() << 5) | d.day());
+    *time = quint16((t.hour() << 11) | (t.minute() << 5) | (t.second() >> 1));
 }
 
 // The name with "?" for each character outside Latin-1, as older versions
@@ -306,6 +343,14 @@ QByteArray ZipFile::toByteArray()
         return QByteArray();
     }
     const QString tooLarge = tr("The archive is larger than 4 GiB, more than a ZIP archive can hold.");
+    for (const ZipFileEntry *entry : std::as_const(members)) {
+        if (!isWritableName(entry->name)) {
+            setError(tr("The name \"%1\" cannot be stored in a ZIP archive: it holds control characters, starts "
+                        "with \"/\" or a drive, or climbs with \"..\".")
+                         .arg(visibleName(entry->name)));
+            return QByteArray();
+        }
+    }
     QByteArray archive;
     QByteArray directory;
     for (int i = 0; i < members.size(); ++i) {
@@ -324,10 +369,7 @@ QByteArray ZipFile::toByteArray()
         entry->crc = getCrc(data);
         entry->compressedSize = quint32(payload.size());
         entry->uncompressedSize = quint32(data.size());
-        if (entry->date == 0) {
-            entry->date = FixedDate;
-            entry->time = 0;
-        }
+        dosDateTime(&entry->date, &entry->time);
         entry->offset = quint32(archive.size());
         entry->data = data;
         entry->packedOffset = -1;
@@ -375,7 +417,7 @@ int ZipFile::save(const QString &fileName)
         return 1;
     QString reason;
     if (!BwSafeFile::writeFile(fileName, archive, &reason)) {
-        setError(tr("Cannot write %1: %2").arg(fileName, reason));
+        setError(reason);
         return 1;
     }
     return 0;

@@ -21,7 +21,7 @@ struct ZipFileEntry
     quint32 uncompressedSize = 0;
     quint32 compressedSize = 0;
     quint16 method = 0;        // 0 stored, 8 deflated
-    quint16 date = 0;          // MS-DOS date; 0 is written as 1980-01-01
+    quint16 date = 0;          // MS-DOS date, of the local clock when last written
     quint16 time = 0;          // MS-DOS time
     // Start of the still packed data in the archive opened by open(); -1
     // once data holds the contents.
@@ -85,12 +85,15 @@ public:
     // As load(), but members stay packed until asked for.
     int open(const QString &fileName);
     // 0 when the whole archive was written and replaced the file, 1 when
-    // not (the old file is then kept); errorString() tells why.
+    // not (the old file is then kept); errorString() tells why, as a reason
+    // to follow the file's name.
     int save(const QString &fileName);
 
-    // The archive as save() writes it; empty, with errorString() set, when
-    // it exceeds the classic ZIP limits (4 GiB, 65535 members) or a member
-    // still packed from open() is damaged.
+    // The archive as save() writes it, every member dated by the local clock
+    // as it is written; empty, with errorString() set, when it exceeds the
+    // classic ZIP limits (4 GiB, 65535 members), a member still packed from
+    // open() is damaged, or a member's name would not read back as written
+    // (control characters, "/" or a drive first, "..").
     QByteArray toByteArray();
     // Reads members from an archive held in memory, as load() does.
     void loadFromData(const QByteArray &data);

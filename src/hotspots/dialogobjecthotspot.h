@@ -129,7 +129,7 @@ private:
     void chooseFirstAreaZoom();
 
     void addPointOrPoly(bool point, const QString &id, bool makeCurrent);
-    QListWidgetItem *addListEntry(int kind, const QString &id);
+    QListWidgetItem *addListEntry(int kind, const QString &id, const QString &title = QString());
     void renewListEntries(int kind, const QString &oldId, const QString &id, const QString &title);
     void removeListEntries(int kind, const QString &id);
     void setImageWithProgress();

@@ -64,9 +64,9 @@ void DialogObjectHotspot::updateDataToUI()
     }
     m_hsList->clear();
     for (const BwPointHotspot *point : std::as_const(m_records.points))
-        addListEntry(1, point->id)->setText(QStringLiteral("<%1> %2").arg(point->id, point->title));
+        addListEntry(1, point->id, point->title);
     for (const BwPolyHotspot *poly : std::as_const(m_records.polys))
-        addListEntry(2, poly->id)->setText(QStringLiteral("<%1> %2").arg(poly->id, poly->title));
+        addListEntry(2, poly->id, poly->title);
     setActiveHotspot(1);
     updateHotspotCombobox();
     chooseFirstAreaZoom();

@@ -2,6 +2,7 @@
 // hotspot, the list beside the view and deleting.
 #include "hotspots/dialogobjecthotspot.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "hotspots/hotspotimagewidget.h"
 #include "hotspots/hotspotmodel.h"
 #include "project/bwobjectproject.h"
@@ -23,9 +24,11 @@ constexpr int kindRole = Qt::UserRole + 1;
 constexpr int pointKind = 1;
 constexpr int polyKind = 2;
 
+// "<id> title", the id read left to right in every language.
 QString entryText(const QString &id, const QString &title)
 {
-    return QStringLiteral("<%1> %2").arg(id, title);
+    const QString marked = leftToRightRun(QLatin1Char('<') + id + QLatin1Char('>'));
+    return title.isEmpty() ? marked : marked + QLatin1Char(' ') + title;
 }
 
 } // namespace
@@ -40,11 +43,11 @@ BwPolyHotspot *DialogObjectHotspot::currentPolyHotspot() const
     return m_view->currentPolyHotspot();
 }
 
-QListWidgetItem *DialogObjectHotspot::addListEntry(int kind, const QString &id)
+QListWidgetItem *DialogObjectHotspot::addListEntry(int kind, const QString &id, const QString &title)
 {
     auto *entry = new QListWidgetItem(
         QIcon(kind == pointKind ? QStringLiteral(":/images/draw_pointHS.png") : QStringLiteral(":/images/draw_polyHS.png")),
-        QStringLiteral("<%1>").arg(id));
+        entryText(id, title));
     entry->setData(idRole, id);
     entry->setData(kindRole, kind);
     m_hsList->addItem(entry);

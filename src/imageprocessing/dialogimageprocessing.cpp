@@ -2,6 +2,7 @@
 
 #include "foundation/widgets/bwprogressdialog.h"
 #include "foundation/widgets/bwwindowplacement.h"
+#include "foundation/widgets/bwzoomshortcuts.h"
 #include "image/bwimage.h"
 #include "imageprocessing/allparams.h"
 #include "imageprocessing/bwobjectimageviewer.h"
@@ -212,11 +213,8 @@ void DialogImageProcessing::buildMenusAndToolBar(QLayout *layout, bool showRuler
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    QAction *zoomIn = addView(tr("Zoom In"), QStringLiteral("Ctrl++"), &DialogImageProcessing::slotZoomIn);
-    // Ctrl+= is Ctrl++ without Shift on most keyboards.
-    zoomIn->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+=")),
-                          QKeySequence(QKeySequence::ZoomIn)});
-    addView(tr("Zoom Out"), QStringLiteral("Ctrl+-"), &DialogImageProcessing::slotZoomOut);
+    addView(tr("Zoom In"), QString(), &DialogImageProcessing::slotZoomIn)->setShortcuts(zoomInShortcuts());
+    addView(tr("Zoom Out"), QString(), &DialogImageProcessing::slotZoomOut)->setShortcuts(zoomOutShortcuts());
     addView(tr("Zoom Fit"), QStringLiteral("Ctrl+0"), &DialogImageProcessing::slotZoomFit);
     addView(tr("Zoom 100%"), QStringLiteral("Ctrl+1"), &DialogImageProcessing::slotZoom100);
     viewMenu->addSeparator();

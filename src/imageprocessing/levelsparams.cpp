@@ -54,16 +54,20 @@ LevelsParams::LevelsParams(BwObjectProject *project, QWidget *parent)
     m_enable = new QCheckBox(tr("Enable"), this);
     m_enable->setChecked(levels->enable());
     m_reset = panelIconButton(QStringLiteral(":/images/reset.png"), tr("Reset Levels."), this);
-    m_histogram = new HistogramWidget(project, this);
+    // The histogram runs from black on the left to white on the right in
+    // every language; the fields stand under their handles.
+    auto *graph = new QWidget(this);
+    graph->setLayoutDirection(Qt::LeftToRight);
+    m_histogram = new HistogramWidget(project, graph);
     m_histogram->setFixedHeight(140);
     m_histogram->setMinimumWidth(100);
     m_histogram->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *levelRange = new QIntValidator(0, 255, this);
-    m_black = levelField(levelRange, this);
+    m_black = levelField(levelRange, graph);
     auto *gammaRange = new QDoubleValidator(0.0, 10.0, 2, this);
     gammaRange->setNotation(QDoubleValidator::StandardNotation);
-    m_gamma = levelField(gammaRange, this);
-    m_white = levelField(levelRange, this);
+    m_gamma = levelField(gammaRange, graph);
+    m_white = levelField(levelRange, graph);
 
     auto *balance = new QGroupBox(tr("White Balance"), this);
     auto *rows = new QGridLayout;
@@ -79,6 +83,8 @@ LevelsParams::LevelsParams(BwObjectProject *project, QWidget *parent)
         sliders[i]->setMinimumWidth(100);
         sliders[i]->setTracking(false);
         sliders[i]->setStyleSheet(QString::fromLatin1(grooves[i]));
+        // The colour of the groove runs left to right in every language.
+        sliders[i]->setLayoutDirection(Qt::LeftToRight);
         spins[i] = new QSpinBox(balance);
         spins[i]->setRange(-100, 100);
         spins[i]->setFixedWidth(30);
@@ -99,16 +105,19 @@ LevelsParams::LevelsParams(BwObjectProject *project, QWidget *parent)
     balanceRow->addSpacing(2);
     balanceRow->addWidget(m_eyedropper);
 
+    auto *graphColumn = new QVBoxLayout(graph);
+    graphColumn->setContentsMargins(0, 0, 0, 0);
+    graphColumn->addWidget(m_histogram);
     auto *fields = new QHBoxLayout;
     fields->addWidget(m_black);
     fields->addStretch();
     fields->addWidget(m_gamma);
     fields->addStretch();
     fields->addWidget(m_white);
+    graphColumn->addLayout(fields);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(panelEnableRow(m_enable, m_reset));
-    layout->addWidget(m_histogram);
-    layout->addLayout(fields);
+    layout->addWidget(graph);
     layout->addSpacing(10);
     layout->addWidget(balance);
     setMaximumWidth(320);

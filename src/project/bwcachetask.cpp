@@ -16,6 +16,7 @@ BwCacheTask::BwCacheTask(const QSharedPointer<BwObjectImage> &slot, const BwCach
     , state(slot->getState())
     , request(request)
     , settings(slot->processingSettings())
+    , hasSource(!slot->isEmpty())
 {
     estimate = settings.estimateBytes(request.size);
 }
@@ -75,6 +76,10 @@ void BwCacheTask::middle()
 
 void BwCacheTask::back()
 {
+    if (!picture && hasSource) {
+        setPreview = true;
+        return;
+    }
     const QSize size = request.size;
     BwImage *output = picture ? settings.post(picture, mask, scale)
                               : new BwImage(qMax(size.width(), 0), qMax(size.height(), 0), BwImageFormat8,

@@ -36,7 +36,9 @@ struct BwCacheRequest
 
 // Fills one slot's output caches: the processed picture at the requested
 // size as JPEG or PNG, and the preview. A slot without a picture gets an
-// all-zero picture.
+// all-zero picture; a slot whose picture cannot be read (the reason goes to
+// the progress) gets nothing, so that no writer puts a blank frame over
+// what it wrote before.
 class BwCacheTask : public BwPipelineTask
 {
 public:
@@ -56,6 +58,7 @@ private:
     int state;
     BwCacheRequest request;
     BwProcessingSettings settings;
+    bool hasSource;
 
     QElapsedTimer timer;
     QDateTime date;

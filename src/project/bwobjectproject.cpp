@@ -639,6 +639,24 @@ QString BwObjectProject::saveConfigToString()
     return document.toString(2);
 }
 
+QStringList BwObjectProject::sourceFiles()
+{
+    QStringList files{fileName, importedFrom};
+    if (config)
+        files << expandFilename(config->filename(), true);
+    for (const BwObjectProject *grid : {static_cast<const BwObjectProject *>(this),
+                                        static_cast<const BwObjectProject *>(spareProject)}) {
+        if (!grid)
+            continue;
+        for (const QSharedPointer<BwObjectImage> &picture : grid->images) {
+            if (!picture->isEmpty())
+                files << picture->expandFilename() << picture->expandHotspotFilename();
+        }
+    }
+    files.removeAll(QString());
+    return files;
+}
+
 bool BwObjectProject::isProtectedTarget(const QString &target)
 {
     if (sameFile(target, importedFrom))
@@ -656,11 +674,12 @@ int BwObjectProject::saveConfigAs(const QString &target, BwProgress *progress)
     }
     BwSafeFile file(target);
     if (target.isEmpty() || !file.open(QIODevice::WriteOnly)) {
-        reportProjectError(progress, QStringLiteral("Error opening file '%1'!").arg(target));
+        reportProjectError(progress, QStringLiteral("Error opening file '%1'!").arg(target)
+                                         + (target.isEmpty() ? QString() : QLatin1Char(' ') + file.errorString()));
         return -1;
     }
     updateToConfig();
-    const QByteArray bytes = document.toString(2).toUtf8();
+    const QByteArray bytes = xmlText(document, 2).toUtf8();
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         reportProjectError(progress, tr("Error writing file '%1': %2").arg(target, file.errorString()));
         return -1;

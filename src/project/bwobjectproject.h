@@ -95,6 +95,11 @@ public:
     // only after a complete write; 0 or -1. Errors go to progress and the log.
     int saveConfigAs(const QString &fileName, BwProgress *progress = nullptr);
 
+    // Every file the project reads: its own file, the file it was imported
+    // from, the input movie or strip, each slot's picture and hotspot mask,
+    // the spare pictures. Absolute; missing files included.
+    QStringList sourceFiles();
+
     // Expands the variables inside the user-data texts and stores the results.
     void expandUserdata();
 
@@ -145,7 +150,8 @@ public:
     QImage getPreviewImage(int width, int height) override;
 
     // Output caches: every slot's processed picture encoded at `size`, with
-    // an optional preview; false when cancelled.
+    // an optional preview; false when cancelled. A slot whose picture cannot
+    // be read keeps empty caches (the reason goes to progress).
     bool updateRawCache(int quality, int previewQuality, bool jpeg, QSize size, QSize previewSize,
                         PreviewType preview, BwProgress *progress);
     void clearRawCache();
@@ -169,8 +175,9 @@ public:
     // (empty without one) in that order and then dropped; pictures already
     // cached at these settings are not encoded again. `encode`, when given,
     // makes each picture's bytes instead of JPEG or PNG, on worker threads
-    // (cached pictures are then not used). False when cancelled or when the
-    // sink returns false.
+    // (cached pictures are then not used). A picture that cannot be read
+    // reaches the sink empty. False when cancelled or when the sink returns
+    // false.
     using RawSink = std::function<bool(const QByteArray &picture, const QByteArray &preview)>;
     using RawEncoder = std::function<QByteArray(BwImage *picture)>;
     bool streamRawCache(int quality, int previewQuality, bool jpeg, QSize size, QSize previewSize,
@@ -202,6 +209,9 @@ public:
     SfgConfigObject *config = nullptr;
     // File an import read this project from; saving never writes over it.
     QString importedFrom;
+    // Folders outside the project's own that the user let its outputs write
+    // into this session ("/" for anywhere); not stored.
+    QStringList outputFoldersAllowed;
 
 signals:
     void columnsRowsChanged();

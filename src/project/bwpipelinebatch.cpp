@@ -1,6 +1,7 @@
 #include "project/bwpipelinebatch.h"
 
 #include "foundation/bwsystemhelpers.h"
+#include "foundation/bwwriteguard.h"
 #include "image/bwimagethread.h"
 #include "image/bwtiledimagemanager.h"
 #include "project/bwpipelinetask.h"
@@ -8,7 +9,8 @@
 #include <algorithm>
 
 BwPipelineBatch::BwPipelineBatch(qint64 memoryBudget, int workers)
-    : budget(memoryBudget > 0 ? memoryBudget : defaultBudget())
+    : writeGuard(BwWriteGuard::current())
+    , budget(memoryBudget > 0 ? memoryBudget : defaultBudget())
     , workerCount(workers > 0 ? workers : getCpuCount())
 {
     pool.setMaxThreadCount(workerCount);
@@ -59,6 +61,7 @@ void BwPipelineBatch::start(BwPipelineTask *task, Stage stage)
     pool.start(QRunnable::create([this, task, stage] {
                    // Image operations started here run on this thread.
                    bwImageJobsInline = true;
+                   const BwWriteGuard::Adopt guard(writeGuard);
                    if (stage == Stage::Front)
                        task->front();
                    else

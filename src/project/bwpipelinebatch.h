@@ -8,6 +8,7 @@
 #include <mutex>
 
 class BwPipelineTask;
+class BwWriteGuard;
 
 // Processes grid slots several at once, one slot per worker thread, so that
 // the decoding of one picture overlaps the work on others. Only the pixel
@@ -15,7 +16,8 @@ class BwPipelineTask;
 // inside submit() and finish(). The slots in flight together hold at most the
 // memory budget (at least one always runs): a slot counts its front estimate
 // until its front step ends and its back estimate from then until it is done,
-// so peak memory follows the budget, not the number of slots.
+// so peak memory follows the budget, not the number of slots. The workers
+// write under the write guard of the thread that made the batch.
 class BwPipelineBatch
 {
 public:
@@ -49,6 +51,7 @@ private:
     qint64 reservation(const BwPipelineTask *task) const;
 
     QThreadPool pool;
+    const BwWriteGuard *writeGuard;
     std::mutex mutex;
     std::condition_variable finished;
     QQueue<Event> events;

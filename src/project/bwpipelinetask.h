@@ -52,11 +52,5 @@ protected:
     BwProgress *progress;
 
 private:
-    class Collector : public BwProgress
-    {
-    public:
-        void reportError(const QString &message) override { errors.append(message); }
-        QStringList errors;
-    };
-    Collector collector;
+    BwErrorCollector collector;
 };

@@ -3,10 +3,14 @@
 #include "foundation/bwexception.h"
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
+#include "foundation/bwwriteguard.h"
 #include "foundation/zipfile.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectoutputflash.h"
+#include "project/sfgconfigobjectoutputflashcursor.h"
+#include "project/sfgconfigobjectoutputflashloading.h"
+#include "project/sfgconfigobjectoutputflashloadimage.h"
 #include "project/sfgconfigobjectoutputhtmlcss.h"
 #include "project/sfgconfigobjectoutputqtvr.h"
 #include "publish/flash/bwflash8object.h"
@@ -17,12 +21,14 @@
 #include "publish/html5/htmltemplatedocument.h"
 #include "publish/html5/htmltemplateform.h"
 #include "publish/quicktime/qtvrobjectwriter.h"
+#include "skin/skin.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 
 namespace BwObjectExport {
@@ -86,12 +92,128 @@ struct SourcePolicy
 constexpr qint64 zipMaxMembers = 65534;
 constexpr qint64 zipMaxBytes = 0xFFFFFFFFLL;
 
+// The page template of kind the item names: from the template folder, else
+// the built-in one; *folder gets the folder its relative sources are taken from.
+QString templatePath(SfgConfigObjectOutputItem *item, const QString &kind, QString *folder)
+{
+    const QString name = item->html->htmlTemplate();
+    *folder = HtmlTemplate::defaultDirectory(kind).absolutePath();
+    const QString path = QDir::isAbsolutePath(name) ? name : QDir(*folder).absoluteFilePath(name);
+    if (!QFileInfo::exists(path) && QDir::isRelativePath(name)) {
+        const QString builtin = QDir(HtmlTemplate::builtinDirectory(kind)).filePath(name);
+        if (QFileInfo::exists(builtin)) {
+            *folder = HtmlTemplate::builtinDirectory(kind);
+            return builtin;
+        }
+    }
+    return path;
+}
+
+QString templateKind(SfgConfigObjectOutputItem *item)
+{
+    if (qobject_cast<SfgConfigObjectOutputQtvr *>(item))
+        return QStringLiteral("qtvr");
+    if (qobject_cast<SfgConfigObjectOutputFlash *>(item))
+        return QStringLiteral("flash");
+    return QStringLiteral("html5");
+}
+
+QString skinPath(BwObjectProject *project, const QString &value)
+{
+    if (value.isEmpty())
+        return QString();
+    QString path = QDir::fromNativeSeparators(project->expandVariables(value));
+    if (QDir::isRelativePath(path))
+        path = Skin::defaultSkinDirectory().absolutePath() + QLatin1Char('/') + path;
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".bwsk") : path;
+}
+
+// The files the export of item reads besides the project's own.
+QStringList itemSources(BwObjectProject *project, SfgConfigObjectOutputItem *item)
+{
+    QString folder;
+    QStringList files{templatePath(item, templateKind(item), &folder)};
+    if (auto *html = qobject_cast<SfgConfigObjectOutputHtmlCss *>(item))
+        files << skinPath(project, html->skinFile());
+    if (auto *flash = qobject_cast<SfgConfigObjectOutputFlash *>(item)) {
+        files << skinPath(project, flash->skinFile());
+        for (const QString &file : {flash->loading->image->filename(), flash->cursor->imageFile()}) {
+            if (!file.isEmpty())
+                files << project->expandFilename(file, true);
+        }
+    }
+    return files;
+}
+
+// Name resolved against folder unless it is absolute.
+QString inFolder(const QString &folder, const QString &name)
+{
+    return QDir::isAbsolutePath(name) ? name : folder + QLatin1Char('/') + name;
+}
+
 } // namespace
+
+QString outputRoot(BwObjectProject *project)
+{
+    if (!project->fileName.isEmpty())
+        return QFileInfo(project->fileName).absolutePath();
+    const QString base = project->basePath(true);
+    return QDir::isAbsolutePath(base) ? base : QDir::currentPath();
+}
+
+QStringList foldersOutside(BwObjectProject *project, SfgConfigObjectOutputItem *item)
+{
+    if (!project || !item || item->filename().isEmpty())
+        return QStringList();
+    const QString outputFolder = QFileInfo(project->expandFilename(item->filename(), true)).absolutePath();
+    QStringList folders{outputFolder};
+    if (item->html->enabled())
+        folders << QFileInfo(project->expandFilename(item->html->filename(), true)).absolutePath();
+    if (auto *player = qobject_cast<SfgConfigObjectOutputPlayer *>(item))
+        folders << inFolder(outputFolder, project->expandVariables(player->imagePath()));
+    if (item->levelTileEnabled()) {
+        // The tiles' folder as far as the pattern fixes it.
+        const QString pattern = project->expandVariables(item->levelTileFilename());
+        const QString fixed = pattern.left(pattern.indexOf(QLatin1Char('%')));
+        folders << QFileInfo(inFolder(outputFolder, fixed + QLatin1Char('x'))).absolutePath();
+    }
+    QStringList allowed{BwWriteGuard::resolvedPath(outputRoot(project))};
+    for (const QString &folder : std::as_const(project->outputFoldersAllowed))
+        allowed << BwWriteGuard::resolvedPath(folder);
+    // Folders inside another one outside are not named again.
+    QStringList outside;
+    const auto within = [](const QString &path, const QStringList &roots) {
+        return std::any_of(roots.cbegin(), roots.cend(),
+                           [&](const QString &root) { return BwWriteGuard::isInside(path, root); });
+    };
+    for (const QString &folder : std::as_const(folders)) {
+        const QString real = BwWriteGuard::resolvedPath(folder);
+        if (within(real, allowed) || within(real, outside))
+            continue;
+        outside.erase(std::remove_if(outside.begin(), outside.end(),
+                                     [&](const QString &known) { return BwWriteGuard::isInside(known, real); }),
+                      outside.end());
+        outside << real;
+    }
+    return outside;
+}
 
 int exportFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, BwProgress *progress)
 {
     if (!item || !project)
         return NoItem;
+    const QStringList outside = foldersOutside(project, item);
+    if (!outside.isEmpty())
+        return fail(progress,
+                    tr("The output is not written: it would write outside the project's folder '%1', into '%2'.")
+                        .arg(QDir::toNativeSeparators(outputRoot(project)), QDir::toNativeSeparators(outside.join(QStringLiteral("', '")))),
+                    OutsideFolder);
+    BwWriteGuard guard;
+    guard.allowFolder(outputRoot(project));
+    for (const QString &folder : std::as_const(project->outputFoldersAllowed))
+        guard.allowFolder(folder);
+    for (const QString &file : project->sourceFiles() + itemSources(project, item))
+        guard.protect(file);
     if (auto *qtvr = qobject_cast<SfgConfigObjectOutputQtvr *>(item))
         return exportQtvrFile(project, qtvr, progress);
     if (auto *flash = qobject_cast<SfgConfigObjectOutputFlash *>(item))
@@ -150,17 +272,8 @@ int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, co
     if (!item->html->enabled())
         return 0;
 
-    // The template: from the template folder, else the built-in one.
-    const QString name = item->html->htmlTemplate();
-    QString sourceFolder = HtmlTemplate::defaultDirectory(kind).absolutePath();
-    QString path = QDir::isAbsolutePath(name) ? name : QDir(sourceFolder).absoluteFilePath(name);
-    if (!QFileInfo::exists(path) && QDir::isRelativePath(name)) {
-        const QString builtin = QDir(HtmlTemplate::builtinDirectory(kind)).filePath(name);
-        if (QFileInfo::exists(builtin)) {
-            sourceFolder = HtmlTemplate::builtinDirectory(kind);
-            path = builtin;
-        }
-    }
+    QString sourceFolder;
+    const QString path = templatePath(item, kind, &sourceFolder);
     HtmlTemplate htmlTemplate;
     if (htmlTemplate.load(path) != 0)
         return fail(progress, tr("Template Error: the template '%1' cannot be read.").arg(QDir::toNativeSeparators(path)),

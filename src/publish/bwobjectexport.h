@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class BwObjectProject;
@@ -14,6 +15,10 @@ class SfgConfigObjectOutputQtvr;
 // The one entry through which an output item of a project is created: picks
 // the writer by the item's type, then makes the item's page or package.
 // Returns 0 on success; failures are also reported to progress (may be null).
+//
+// Every file an export writes passes one write guard: it never replaces a
+// file the project reads, and writes only inside the project's folder and
+// the folders the user allowed (the project's outputFoldersAllowed).
 namespace BwObjectExport {
 
 // Codes besides 0 and the writers' own.
@@ -23,8 +28,17 @@ enum Result {
     PackageNotWritable = 1,
     TemplateFailed = 23,
     Cancelled = 24,
-    NotAvailable = 25
+    NotAvailable = 25,
+    OutsideFolder = 26
 };
+
+// The folder a project's outputs stay in unless the user allows others: the
+// folder of the project file.
+QString outputRoot(BwObjectProject *project);
+// The folders the item writes into (its file, page, pictures and tiles)
+// that lie outside outputRoot() and the allowed folders, links resolved;
+// empty when it stays inside.
+QStringList foldersOutside(BwObjectProject *project, SfgConfigObjectOutputItem *item);
 
 int exportFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, BwProgress *progress);
 int exportHtmlCssFile(BwObjectProject *project, SfgConfigObjectOutputHtmlCss *item, BwProgress *progress);

@@ -124,7 +124,7 @@ QByteArray Skin::xmlString(ZipFile *zip)
         sound->save(config.addNewSound(), zip, &counter);
         ++counter;
     }
-    return QByteArrayLiteral("<?xml version='1.0' encoding='utf-8'?>\n") + document.toByteArray(2);
+    return QByteArrayLiteral("<?xml version='1.0' encoding='utf-8'?>\n") + xmlText(document, 2).toUtf8();
 }
 
 int Skin::load(const QString &name)

@@ -5,12 +5,24 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-namespace {
+#include <cmath>
 
-// Larger renderings are refused rather than allocated.
-constexpr qint64 MaxRenderPixels = qint64(16384) * 16384;
-
-} // namespace
+QSize skinPictureSize(QSize size)
+{
+    if (size.width() < 1 || size.height() < 1)
+        return QSize();
+    const double scale = std::min({1.0, std::sqrt(double(MaxSkinPicturePixels) / (double(size.width()) * size.height())),
+                                   double(MaxSkinPictureSide) / size.width(),
+                                   double(MaxSkinPictureSide) / size.height()});
+    if (scale >= 1.0)
+        return size;
+    // Rounded down, but not below what the limits hold exactly.
+    int width = std::max(1, int(std::floor(size.width() * scale + 1e-6)));
+    int height = std::max(1, int(std::floor(size.height() * scale + 1e-6)));
+    while (qint64(width) * height > MaxSkinPicturePixels)
+        width >= height ? --width : --height;
+    return QSize(width, height);
+}
 
 QImage svgToImage(const QByteArray &data, QSize size)
 {
@@ -19,8 +31,8 @@ QImage svgToImage(const QByteArray &data, QSize size)
     QSvgRenderer renderer(data);
     if (size.width() < 1 || size.height() < 1)
         size = renderer.defaultSize();
-    if (size.width() < 1 || size.height() < 1
-        || qint64(size.width()) * size.height() > MaxRenderPixels)
+    size = skinPictureSize(size);
+    if (size.isEmpty())
         return QImage();
     QImage image(size, QImage::Format_ARGB32);
     if (image.isNull())

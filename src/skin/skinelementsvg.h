@@ -29,7 +29,17 @@ public:
     QImage previewactive;
 };
 
+// Every picture drawn from a skin's contents (the pictures of SVG elements
+// for the players, previews and the skin editor) holds at most this many
+// pixels and this many on a side; larger ones are drawn scaled down to fit,
+// their shape kept. The players show them at the element's size.
+constexpr qint64 MaxSkinPicturePixels = qint64(4096) * 4096;
+constexpr int MaxSkinPictureSide = 16384;
+// The size a skin picture wanted at size is drawn at: size itself, or
+// scaled down to the limits above; empty for an empty size.
+QSize skinPictureSize(QSize size);
+
 // Renders SVG data into a transparent ARGB32 picture of size, or of the
-// document's own size when size is not at least 1 x 1. Null for null data
-// and for sizes too large to allocate sensibly.
+// document's own size when size is not at least 1 x 1, within
+// skinPictureSize(). Null for null data and an SVG without any size.
 QImage svgToImage(const QByteArray &data, QSize size);

@@ -3,22 +3,25 @@
 #include "foundation/zipfile.h"
 #include "webserver/bwhttpserverhandler.h"
 #include "webserver/bwwebcientthread.h"
+#include "webserver/bwwebconnection.h"
 
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
-#include <QFileInfo>
-#include <QTimer>
+#include <QMetaMethod>
 
-#include <poll.h>
+#include <cerrno>
+#include <limits>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr uint ConnectionStackSize = 512 * 1024;
 constexpr int MaxIdle = 4096;
-// Descriptors kept free for files, pipes and the threads' connections.
+// Descriptors kept free for files, pipes and the connections being served.
 constexpr int ReservedDescriptors = 64;
+// Connections the system holds for accepting: many clients may connect at
+// once (the system caps it at net.core.somaxconn).
+constexpr int ListenBacklog = 4096;
 
 // Room for idle connections within the process's descriptor limit, raised
 // towards its hard limit where that is low.
@@ -38,24 +41,15 @@ int idleRoom(int maxConnections)
     return qMax(16, int(limit.rlim_cur) - 2 * maxConnections - ReservedDescriptors);
 }
 
-bool readable(qintptr socketDescriptor)
-{
-    pollfd entry = {int(socketDescriptor), POLLIN, 0};
-    return ::poll(&entry, 1, 0) > 0;
-}
-
 } // namespace
 
 BwHttpServer::BwHttpServer(QObject *parent)
     : QTcpServer(parent)
-    , m_idle([this](qintptr socketDescriptor) { dispatch(socketDescriptor); })
 {
     m_clock.start();
     addMimeTypes();
-    m_idle.setCapacity(idleRoom(m_maxConnections));
-    m_idle.setIdleTimeout(m_requestTimeout.load());
-    m_idle.start();
-    connect(this, &QTcpServer::acceptError, this, &BwHttpServer::acceptFailed);
+    m_maxIdle.store(idleRoom(m_maxConnections.load()));
+    setListenBacklogSize(ListenBacklog);
 }
 
 BwHttpServer::~BwHttpServer()
@@ -65,15 +59,100 @@ BwHttpServer::~BwHttpServer()
     {
         QWriteLocker lock(&m_handlerLock);
         m_handlers.clear();
+        m_handlerCount.store(0);
     }
-    m_idle.stop();
-    QMutexLocker lock(&m_activeMutex);
-    while (!m_ready.isEmpty())
-        ::close(int(m_ready.dequeue()));
-    for (BwWebCientThread *thread : std::as_const(m_idleThreads))
-        thread->m_wake.wakeOne();
-    while (m_threads > 0)
-        m_threadsDone.wait(&m_activeMutex);
+    // Threads look at one another until they all have ended.
+    wakeThreads();
+    for (BwWebCientThread *thread : m_threads)
+        thread->wait();
+    qDeleteAll(m_threads);
+    m_threads.clear();
+    std::lock_guard lock(m_waitMutex);
+    qDeleteAll(m_waiting);
+    m_waiting.clear();
+}
+
+bool BwHttpServer::listen(const QHostAddress &address, quint16 port)
+{
+    if (!QTcpServer::listen(address, port))
+        return false;
+    m_loopbackOnly.store(serverAddress().isLoopback());
+    startThreads();
+    // The serving threads accept from now on.
+    pauseAccepting();
+    std::unique_lock lock(m_listenLock);
+    m_listening = int(socketDescriptor());
+    for (BwWebCientThread *thread : m_threads)
+        thread->watchListener(m_listening);
+    return true;
+}
+
+void BwHttpServer::close()
+{
+    {
+        std::unique_lock lock(m_listenLock);
+        if (m_listening >= 0) {
+            for (BwWebCientThread *thread : m_threads)
+                thread->unwatchListener(m_listening);
+        }
+        m_listening = -1;
+    }
+    QTcpServer::close();
+}
+
+int BwHttpServer::acceptConnection(sockaddr *address, unsigned *length, int *error)
+{
+    std::shared_lock lock(m_listenLock);
+    if (m_listening < 0) {
+        *error = EBADF;
+        return -1;
+    }
+    socklen_t size = *length;
+    const int descriptor = ::accept4(m_listening, address, &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    *error = descriptor < 0 ? errno : 0;
+    *length = size;
+    return descriptor;
+}
+
+void BwHttpServer::startThreads()
+{
+    if (!m_threads.empty())
+        return;
+    // All made before any starts: the threads read the list.
+    const int count = qMax(1, QThread::idealThreadCount());
+    for (int i = 0; i < count; ++i) {
+        m_threads.push_back(new BwWebCientThread(this));
+        m_threads.back()->setObjectName(QStringLiteral("web server %1").arg(i));
+    }
+    for (BwWebCientThread *thread : m_threads)
+        thread->start(QThread::InheritPriority);
+}
+
+void BwHttpServer::wakeThreads()
+{
+    for (BwWebCientThread *thread : m_threads)
+        thread->wake();
+}
+
+BwWebCientThread *BwHttpServer::leastBusyThread(BwWebCientThread *caller) const
+{
+    BwWebCientThread *least = caller;
+    int total = 0;
+    for (BwWebCientThread *thread : m_threads) {
+        total += thread->connectionCount();
+        if (thread->connectionCount() < least->connectionCount())
+            least = thread;
+    }
+    // Clients that keep their connections are served by whichever thread
+    // took them: spread them while they come.
+    const int slack = qMax(2, total / (4 * int(m_threads.size())));
+    return caller->connectionCount() > least->connectionCount() + slack ? least : caller;
+}
+
+BwWebCientThread *BwHttpServer::nextThread()
+{
+    startThreads();
+    return m_threads.at(m_nextThread.fetch_add(1) % m_threads.size());
 }
 
 QString BwHttpServer::createPrefix(const QString &path)
@@ -98,6 +177,7 @@ void BwHttpServer::registerFolder(const QString &prefix, const QString &path)
     QWriteLocker lock(&m_registryLock);
     m_prefixMap.insert(prefix, path);
     m_packageMap.remove(prefix);
+    m_registryVersion.fetch_add(1, std::memory_order_release);
 }
 
 void BwHttpServer::registerPackage(const QString &prefix, const QString &path,
@@ -106,6 +186,7 @@ void BwHttpServer::registerPackage(const QString &prefix, const QString &path,
     QWriteLocker lock(&m_registryLock);
     m_prefixMap.insert(prefix, path);
     m_packageMap.insert(prefix, archive);
+    m_registryVersion.fetch_add(1, std::memory_order_release);
 }
 
 QMap<QString, QString> BwHttpServer::prefixMap() const
@@ -126,10 +207,19 @@ QSharedPointer<const ZipFile> BwHttpServer::package(const QString &prefix) const
     return m_packageMap.value(prefix);
 }
 
+void BwHttpServer::copyRegistry(QMap<QString, QString> *prefixes,
+                                QMap<QString, QSharedPointer<const ZipFile>> *packages, quint64 *version) const
+{
+    QReadLocker lock(&m_registryLock);
+    *prefixes = m_prefixMap;
+    *packages = m_packageMap;
+    *version = m_registryVersion.load(std::memory_order_relaxed);
+}
+
 QByteArray BwHttpServer::mimeType(const QString &fileName) const
 {
-    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-    const int slash = fileName.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
     if (dot < 0 || dot < slash)
         return QByteArray();
     return m_mimeTypes.value(fileName.mid(dot + 1).toLower());
@@ -140,12 +230,14 @@ void BwHttpServer::addHandler(BwHttpServerHandler *handler)
     QWriteLocker lock(&m_handlerLock);
     if (handler && !m_handlers.contains(handler))
         m_handlers.append(handler);
+    m_handlerCount.store(int(m_handlers.size()));
 }
 
 void BwHttpServer::removeHandler(BwHttpServerHandler *handler)
 {
     QWriteLocker lock(&m_handlerLock);
     m_handlers.removeAll(handler);
+    m_handlerCount.store(int(m_handlers.size()));
 }
 
 bool BwHttpServer::callHandlers(bool post, QTcpSocket *socket, const QString &path,
@@ -164,110 +256,157 @@ quint64 BwHttpServer::requestOutputSize(quint64 requested)
     return m_limiter.grant(requested, m_speedLimit.load(), m_clock.elapsed());
 }
 
+bool BwHttpServer::isLogging() const
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&BwHttpServer::logMsg);
+    return isSignalConnected(signal);
+}
+
 void BwHttpServer::setMaxConnections(int count)
 {
-    QMutexLocker lock(&m_activeMutex);
-    m_maxConnections = qMax(1, count);
-    // Raised: connections in line get threads now.
-    while (!m_ready.isEmpty() && m_active < m_maxConnections) {
-        const qintptr next = m_ready.dequeue();
-        m_waiting.store(int(m_ready.size()));
-        lock.unlock();
-        dispatch(next);
-        lock.relock();
-    }
+    m_maxConnections.store(qMax(1, count));
+    // Raised: connections in line try again.
+    std::lock_guard lock(m_waitMutex);
+    while (!m_waiting.isEmpty())
+        nextThread()->adopt(dequeueLocked());
 }
 
 int BwHttpServer::activeConnections() const
 {
-    QMutexLocker lock(&m_activeMutex);
-    return m_active;
+    return sumOverThreads(&BwWebCientThread::activeCount);
+}
+
+int BwHttpServer::idleConnections() const
+{
+    return sumOverThreads(&BwWebCientThread::idleCount);
+}
+
+int BwHttpServer::sumOverThreads(int (BwWebCientThread::*count)() const) const
+{
+    int sum = 0;
+    for (const BwWebCientThread *thread : m_threads)
+        sum += (thread->*count)();
+    return sum;
+}
+
+void BwHttpServer::setMaxIdleConnections(int count)
+{
+    m_maxIdle.store(qMax(1, count));
+    for (BwWebCientThread *thread : m_threads)
+        thread->requestIdleRoom();
+}
+
+void BwHttpServer::setIdleTimeout(int ms)
+{
+    m_idleTimeout.store(qMax(1, ms));
+    wakeThreads();
+}
+
+void BwHttpServer::setRequestTimeout(int ms)
+{
+    m_requestTimeout.store(qMax(1, ms));
+    wakeThreads();
+}
+
+int BwHttpServer::idleLimitMs() const
+{
+    const int timeout = m_idleTimeout.load(std::memory_order_relaxed);
+    return idleConnections() * 2 >= m_maxIdle.load(std::memory_order_relaxed) ? qMin(timeout, ShortIdleMs) : timeout;
+}
+
+// Counts of other threads are looked at only by a thread that holds more
+// than its share: while none does, all together hold no more than allowed.
+void BwHttpServer::idleAdded(BwWebCientThread *caller)
+{
+    const int maxIdle = m_maxIdle.load(std::memory_order_relaxed);
+    if (caller->idleCount() > maxIdle / int(m_threads.size()) && idleConnections() > maxIdle)
+        makeIdleRoom(caller);
+}
+
+// The connection that has waited longest, on whichever thread, goes: the
+// caller's own, or the thread that holds it is asked (and looks again).
+void BwHttpServer::makeIdleRoom(BwWebCientThread *caller)
+{
+    while (idleConnections() > m_maxIdle.load(std::memory_order_relaxed)) {
+        BwWebCientThread *oldest = caller;
+        for (BwWebCientThread *thread : m_threads) {
+            if (thread->oldestIdle() < oldest->oldestIdle())
+                oldest = thread;
+        }
+        if (oldest != caller) {
+            oldest->requestIdleRoom();
+            return;
+        }
+        if (!caller->closeOldestIdle())
+            return;
+    }
+}
+
+bool BwHttpServer::acquireSlot(BwWebCientThread *thread)
+{
+    // Connections in line come first.
+    if (m_waitingCount.load() > 0)
+        return false;
+    // Within its share a thread need not look at the others.
+    if (thread->activeCount() < m_maxConnections.load() / int(m_threads.size())) {
+        thread->addSlot();
+        return true;
+    }
+    return takeFreeSlot(thread);
+}
+
+bool BwHttpServer::takeFreeSlot(BwWebCientThread *thread)
+{
+    if (activeConnections() >= m_maxConnections.load())
+        return false;
+    thread->addSlot();
+    return true;
+}
+
+BwWebConnection *BwHttpServer::dequeueLocked()
+{
+    BwWebConnection *connection = m_waiting.dequeue();
+    m_waitingCount.store(int(m_waiting.size()));
+    return connection;
+}
+
+// The thread's count and the length of the line are both written before the
+// other is read (sequentially consistent), so a slot given back while a
+// connection is put in line is taken by one of the two.
+BwWebConnection *BwHttpServer::releaseSlot(BwWebCientThread *thread)
+{
+    if (m_waitingCount.load() > 0) {
+        std::lock_guard lock(m_waitMutex);
+        if (!m_waiting.isEmpty())
+            return dequeueLocked(); // the slot passes on
+    }
+    thread->removeSlot();
+    if (m_waitingCount.load() > 0) {
+        std::lock_guard lock(m_waitMutex);
+        if (!m_waiting.isEmpty() && takeFreeSlot(thread))
+            return dequeueLocked();
+    }
+    return nullptr;
+}
+
+BwWebConnection *BwHttpServer::enqueue(BwWebCientThread *thread, BwWebConnection *connection)
+{
+    std::lock_guard lock(m_waitMutex);
+    if (m_stopping.load()) {
+        delete connection;
+        return nullptr;
+    }
+    m_waiting.enqueue(connection);
+    m_waitingCount.store(int(m_waiting.size()));
+    return takeFreeSlot(thread) ? dequeueLocked() : nullptr;
 }
 
 void BwHttpServer::incomingConnection(qintptr socketDescriptor)
 {
-    // Most clients send their request with the connection; the others wait
-    // for it without a thread.
-    if (readable(socketDescriptor))
-        dispatch(socketDescriptor);
-    else
-        m_idle.add(socketDescriptor);
-}
-
-void BwHttpServer::dispatch(qintptr socketDescriptor)
-{
-    QMutexLocker lock(&m_activeMutex);
-    if (m_stopping) {
-        ::close(int(socketDescriptor));
-        return;
-    }
-    if (m_active >= m_maxConnections) {
-        m_ready.enqueue(socketDescriptor);
-        m_waiting.store(int(m_ready.size()));
-        return;
-    }
-    ++m_active;
-    if (!m_idleThreads.isEmpty()) {
-        BwWebCientThread *thread = m_idleThreads.takeLast();
-        thread->m_socketDescriptor = socketDescriptor;
-        thread->m_wake.wakeOne();
-        return;
-    }
-    ++m_threads;
-    auto *thread = new BwWebCientThread(this, socketDescriptor);
-    // Created on the watching thread too; deleted through the server's.
-    if (thread->thread() != this->thread())
-        thread->moveToThread(this->thread());
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    // Small stacks are cheap to create.
-    thread->setStackSize(ConnectionStackSize);
-    thread->start(QThread::InheritPriority);
-}
-
-bool BwHttpServer::nextConnection(BwWebCientThread *thread)
-{
-    QMutexLocker lock(&m_activeMutex);
-    thread->m_socketDescriptor = -1;
-    if (!m_ready.isEmpty() && !m_stopping) {
-        thread->m_socketDescriptor = m_ready.dequeue();
-        m_waiting.store(int(m_ready.size()));
-        return true;
-    }
-    --m_active;
-    if (!m_stopping) {
-        m_idleThreads.append(thread);
-        QDeadlineTimer deadline(IdleThreadMs);
-        while (thread->m_socketDescriptor < 0 && !m_stopping && !deadline.hasExpired())
-            thread->m_wake.wait(&m_activeMutex, deadline);
-        if (thread->m_socketDescriptor >= 0)
-            return true;
-        m_idleThreads.removeOne(thread);
-    }
-    --m_threads;
-    m_threadsDone.wakeAll();
-    return false;
-}
-
-// Out of descriptors: an idle connection makes room, or accepting pauses a
-// moment (the listening socket would otherwise report the same at once).
-void BwHttpServer::acceptFailed(QAbstractSocket::SocketError error)
-{
-    if (error != QAbstractSocket::SocketResourceError)
-        return;
-    pauseAccepting();
-    m_paused = true;
-    if (m_idle.closeOldest())
-        resumeIfPaused();
-    else
-        QTimer::singleShot(100, this, &BwHttpServer::resumeIfPaused);
-}
-
-void BwHttpServer::resumeIfPaused()
-{
-    if (m_paused && !m_stopping) {
-        m_paused = false;
-        resumeAccepting();
-    }
+    sockaddr_storage peer = {};
+    socklen_t length = sizeof peer;
+    ::getpeername(int(socketDescriptor), reinterpret_cast<sockaddr *>(&peer), &length);
+    nextThread()->adopt(new BwWebConnection(int(socketDescriptor), peer));
 }
 
 void BwHttpServer::addMimeTypes()

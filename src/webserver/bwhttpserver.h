@@ -1,33 +1,32 @@
 #pragma once
 
 #include "webserver/bwbandwidthlimiter.h"
-#include "webserver/bwidleconnections.h"
 
 #include <QElapsedTimer>
 #include <QMap>
-#include <QMutex>
 #include <QQueue>
 #include <QReadWriteLock>
 #include <QSharedPointer>
 #include <QTcpServer>
-#include <QWaitCondition>
 #include <atomic>
+#include <mutex>
+#include <shared_mutex>
+#include <vector>
 
 class BwHttpServerHandler;
 class BwWebCientThread;
+class BwWebConnection;
 class ZipFile;
 class QTcpSocket;
 
 // The preview web server: serves registered folders and packages under
-// short URL prefixes. A connection with a request to read gets a thread
-// (BwWebCientThread); connections waiting for their next request (or their
-// first) are watched together without one (BwIdleConnections), so idle
-// clients never hold the threads that others need. A thread whose
-// connection has ended or gone idle takes the next ready one, or waits a
-// while for one instead of exiting, since creating threads is costly.
-// Lives on the GUI thread; registrations may change while connection threads
-// read them. Deleting the server stops its connections and waits for their
-// threads, so no thread outlives it.
+// short URL prefixes. A few serving threads (BwWebCientThread, one per
+// processor) accept the connections themselves and serve all of them, each
+// thread many at once: a connection waiting for its next request, or for
+// room in the peer's window, costs a descriptor and a little memory, never
+// a thread. Lives on the GUI thread; registrations may change while the
+// serving threads read them. Deleting the server stops its threads, so no
+// thread outlives it.
 class BwHttpServer : public QTcpServer
 {
     Q_OBJECT
@@ -35,6 +34,10 @@ class BwHttpServer : public QTcpServer
 public:
     explicit BwHttpServer(QObject *parent = nullptr);
     ~BwHttpServer() override;
+
+    // As QTcpServer's, with the serving threads accepting the connections.
+    bool listen(const QHostAddress &address = QHostAddress::Any, quint16 port = 0);
+    void close();
 
     // The 8-character URL prefix of a path: Base64 of its MD5 digest in the
     // URL-safe alphabet, first 8 characters.
@@ -59,33 +62,39 @@ public:
     // Asks the hooks on the calling thread; true when one answered.
     bool callHandlers(bool post, QTcpSocket *socket, const QString &path,
                       const QMap<QString, QString> &params);
+    bool hasHandlers() const { return m_handlerCount.load(std::memory_order_relaxed) > 0; }
 
     // How many of the requested bytes a connection may send now.
     quint64 requestOutputSize(quint64 requested);
 
-    // Connections served at once (threads); further ones with a request
-    // wait in turn. Threads left idle longer than IdleThreadMs end.
-    int maxConnections() const { return m_maxConnections; }
+    // Serving threads: one per processor the process may run on.
+    int servingThreads() const { return int(m_threads.size()); }
+
+    // Connections with a request in progress (from its first byte until its
+    // answer has left); further ones with a request wait in turn. (Threads
+    // taking the last slots at the same moment may each get one.)
+    int maxConnections() const { return m_maxConnections.load(); }
     void setMaxConnections(int count);
     int activeConnections() const;
-    static constexpr int IdleThreadMs = 10000;
 
-    // Connections waiting for a request without a thread: at most
-    // maxIdleConnections (the oldest is closed to make room), each for at
-    // most idleTimeout ms (less once half of the room is taken).
-    int idleConnections() const { return m_idle.count(); }
-    int maxIdleConnections() const { return m_idle.capacity(); }
-    void setMaxIdleConnections(int count) { m_idle.setCapacity(count); }
-    int idleTimeout() const { return m_idle.idleTimeout(); }
-    void setIdleTimeout(int ms) { m_idle.setIdleTimeout(ms); }
+    // Connections waiting for a request: at most maxIdleConnections (the
+    // oldest is closed to make room), each for at most idleTimeout ms (less
+    // once half of the room is taken).
+    int idleConnections() const;
+    int maxIdleConnections() const { return m_maxIdle.load(); }
+    void setMaxIdleConnections(int count);
+    int idleTimeout() const { return m_idleTimeout.load(); }
+    void setIdleTimeout(int ms);
+    // Waiting time once half of the room is taken.
+    static constexpr int ShortIdleMs = 2000;
 
     // Time a connection has to send its request head (and a POST body), and
     // within which it must take each further part of an answer.
     int requestTimeout() const { return m_requestTimeout.load(); }
-    void setRequestTimeout(int ms) { m_requestTimeout.store(ms); }
+    void setRequestTimeout(int ms);
 
     // True once the server is being deleted: connections end early.
-    bool isStopping() const { return m_stopping.load(); }
+    bool isStopping() const { return m_stopping.load(std::memory_order_relaxed); }
 
 public slots:
     int speedLimit() const { return m_speedLimit.load(); }
@@ -95,30 +104,59 @@ signals:
     void logMsg(const QString &message);
 
 protected:
+    // Connections QTcpServer accepted itself go to a serving thread.
     void incomingConnection(qintptr socketDescriptor) override;
 
 private:
     friend class BwWebCientThread;
-    // Called by a thread whose connection has ended or gone idle: waits for
-    // another connection for it. False when the thread is to end; it must
-    // then not use the server any more.
-    bool nextConnection(BwWebCientThread *thread);
-    // A connection with a request: to a thread, or in line for one.
-    void dispatch(qintptr socketDescriptor);
-    // A connection between requests, handed back by its thread.
-    void park(qintptr socketDescriptor) { m_idle.add(socketDescriptor); }
-    // True while connections with a request wait for a thread.
-    bool othersWaiting() const { return m_waiting.load() > 0; }
-    void acceptFailed(QAbstractSocket::SocketError error);
-    void resumeIfPaused();
+    friend class BwWebConnection;
+
+    // What the serving threads read of the registries: a copy, taken again
+    // whenever the version changes.
+    quint64 registryVersion() const { return m_registryVersion.load(std::memory_order_acquire); }
+    void copyRegistry(QMap<QString, QString> *prefixes, QMap<QString, QSharedPointer<const ZipFile>> *packages,
+                      quint64 *version) const;
+
+    // Request slots, counted by the thread whose connections hold them:
+    // true when a connection of thread may go on with its request.
+    bool acquireSlot(BwWebCientThread *thread);
+    // A connection of thread gives its slot back; returns a waiting
+    // connection that takes it over on that thread.
+    BwWebConnection *releaseSlot(BwWebCientThread *thread);
+    // A connection with a request but no slot waits in line; returns one
+    // from the line that may go on after all on thread (a slot came free
+    // meanwhile).
+    BwWebConnection *enqueue(BwWebCientThread *thread, BwWebConnection *connection);
+    bool takeFreeSlot(BwWebCientThread *thread);
+    BwWebConnection *dequeueLocked();
+
+    // A thread holds one more idle connection; makeIdleRoom closes the
+    // oldest idle connections of all threads while there are too many.
+    void idleAdded(BwWebCientThread *caller);
+    void makeIdleRoom(BwWebCientThread *caller);
+    int idleLimitMs() const;
+    int sumOverThreads(int (BwWebCientThread::*count)() const) const;
+
+    // accept() on the listening socket, or -1.
+    int acceptConnection(sockaddr *address, unsigned *length, int *error);
+    // The thread a connection that caller accepted goes to: caller, unless
+    // it holds clearly more connections than another.
+    BwWebCientThread *leastBusyThread(BwWebCientThread *caller) const;
+    bool isLogging() const;
+    void log(const QString &message) { emit logMsg(message); }
+    void startThreads();
+    void wakeThreads();
+    BwWebCientThread *nextThread();
     void addMimeTypes();
 
     QList<BwHttpServerHandler *> m_handlers;
     mutable QReadWriteLock m_handlerLock;
+    std::atomic<int> m_handlerCount{0};
 
     QMap<QString, QString> m_prefixMap;
     QMap<QString, QSharedPointer<const ZipFile>> m_packageMap;
     mutable QReadWriteLock m_registryLock;
+    std::atomic<quint64> m_registryVersion{1};
 
     QMap<QString, QByteArray> m_mimeTypes;
 
@@ -126,18 +164,20 @@ private:
     QElapsedTimer m_clock;
     std::atomic<int> m_speedLimit{0};
     std::atomic<int> m_requestTimeout{30000};
+    std::atomic<int> m_idleTimeout{30000};
+    std::atomic<int> m_maxIdle{1024};
+    std::atomic<int> m_maxConnections{256};
 
-    // Guards the counts, the idle threads, the ready connections and the
-    // threads' waiting descriptors.
-    mutable QMutex m_activeMutex;
-    QWaitCondition m_threadsDone;
-    QList<BwWebCientThread *> m_idleThreads;
-    QQueue<qintptr> m_ready; // connections with a request, waiting for a thread
-    std::atomic<int> m_waiting{0}; // m_ready's length
-    int m_active = 0;  // connections being served
-    int m_threads = 0; // connection threads alive
-    int m_maxConnections = 256;
-    BwIdleConnections m_idle;
-    std::atomic<bool> m_paused{false};
+    // std locks, which ThreadSanitizer sees (it does not see Qt's).
+    std::mutex m_waitMutex; // guards m_waiting
+    QQueue<BwWebConnection *> m_waiting;
+    std::atomic<int> m_waitingCount{0};
+
+    std::vector<BwWebCientThread *> m_threads;
+    std::atomic<unsigned> m_nextThread{0};
+    // The listening descriptor while the threads accept from it.
+    std::shared_mutex m_listenLock;
+    int m_listening = -1;
+    std::atomic<bool> m_loopbackOnly{false};
     std::atomic<bool> m_stopping{false};
 };

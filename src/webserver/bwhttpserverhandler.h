@@ -5,7 +5,8 @@
 
 class QTcpSocket;
 
-// Request hook of the preview web server. Hooks run on connection threads.
+// Request hook of the preview web server. Hooks run on the server's serving
+// threads, several at once.
 // A hook that answers writes its whole response (status line, headers,
 // blank line, body) to the socket and returns true; one that returns false
 // must not have written anything.

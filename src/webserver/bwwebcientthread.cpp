@@ -1,668 +1,464 @@
 #include "webserver/bwwebcientthread.h"
 
-#include "foundation/zipfile.h"
 #include "webserver/bwhttpserver.h"
-#include "webserver/bwindexpage.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QHostAddress>
-#include <QLoggingCategory>
-#include <QRandomGenerator>
-#include <QTcpSocket>
-#include <QUrl>
-#include <QUrlQuery>
 
-#include <sys/socket.h>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <ctime>
+#include <pthread.h>
+#include <limits>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
-
-Q_LOGGING_CATEGORY(lcWebServer, "spinforge.webserver", QtInfoMsg)
 
 namespace {
 
-constexpr qint64 ChunkSize = 64 * 1024;
-constexpr qint64 MaxBuffered = 128 * 1024;
-constexpr int WaitSliceMs = 100;
-constexpr qint64 MinProgress = 16 * 1024;
+// epoll data of the wake-up descriptor and of the listening socket;
+// connections are known by their address.
+char wakeTag;
+char listenTag;
 
-const QByteArray HtmlType = "Content-Type: text/html; charset=\"utf-8\"\r\n";
-const QByteArray PlainType = "Content-Type: text/plain; charset=\"utf-8\"\r\n";
+constexpr int MaxEvents = 256;
+// Out of descriptors with no idle connection to close: accepting pauses.
+constexpr qint64 ListenPauseMs = 100;
+constexpr qint64 Never = std::numeric_limits<qint64>::max();
+constexpr quint64 NoIdle = std::numeric_limits<quint64>::max();
+// URL paths whose names are kept per thread (all are forgotten beyond it).
+constexpr qsizetype MaxFolderNames = 4096;
+// Answer buffers larger than this are not kept for the next answer.
+constexpr qsizetype MaxSpareBuffer = 256 * 1024;
 
-struct ByteRange
+quint32 interestOf(BwWebConnection::Wait wait)
 {
-    enum Kind { Whole, Partial, Unsatisfiable } kind = Whole;
-    qint64 start = 0;
-    qint64 end = 0;
-};
-
-bool readNumber(const QByteArray &text, qint64 *value)
-{
-    if (text.isEmpty() || text.size() > 18)
-        return false;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
+    switch (wait) {
+    case BwWebConnection::Wait::Request:
+    case BwWebConnection::Wait::Read:
+        return EPOLLIN | EPOLLRDHUP;
+    case BwWebConnection::Wait::Write:
+        return EPOLLOUT;
+    case BwWebConnection::Wait::Timer:
+    case BwWebConnection::Wait::Close:
+        break;
     }
-    *value = text.toLongLong();
-    return true;
-}
-
-// A single byte range of a "Range" header value. Invalid or multiple ranges
-// are ignored: the whole content is sent.
-ByteRange parseRange(const QByteArray &header, qint64 size)
-{
-    ByteRange range;
-    const QByteArray value = header.trimmed();
-    if (!value.startsWith("bytes="))
-        return range;
-    const QByteArray ranges = value.mid(6).trimmed();
-    const int dash = ranges.indexOf('-');
-    if (dash < 0 || ranges.contains(','))
-        return range;
-    const QByteArray first = ranges.left(dash).trimmed();
-    const QByteArray last = ranges.mid(dash + 1).trimmed();
-    qint64 a = 0;
-    qint64 b = 0;
-    if (first.isEmpty()) {
-        if (!readNumber(last, &b))
-            return range;
-        if (b == 0 || size == 0) {
-            range.kind = ByteRange::Unsatisfiable;
-            return range;
-        }
-        range.kind = ByteRange::Partial;
-        range.start = qMax<qint64>(0, size - b);
-        range.end = size - 1;
-        return range;
-    }
-    if (!readNumber(first, &a))
-        return range;
-    if (last.isEmpty())
-        b = size - 1;
-    else if (!readNumber(last, &b) || b < a)
-        return range;
-    if (a >= size) {
-        range.kind = ByteRange::Unsatisfiable;
-        return range;
-    }
-    range.kind = ByteRange::Partial;
-    range.start = a;
-    range.end = qMin(b, size - 1);
-    return range;
-}
-
-// True for a Host header naming this machine's loopback interface (or no
-// host at all): a browser tricked into sending requests here by a rebound
-// DNS name still names that foreign host.
-bool isLoopbackHost(const QByteArray &header)
-{
-    QByteArray host = header.trimmed().toLower();
-    if (host.isEmpty())
-        return true;
-    QByteArray port;
-    if (host.startsWith('[')) {
-        const int close = host.indexOf(']');
-        if (close < 0)
-            return false;
-        port = host.mid(close + 1);
-        if (!port.isEmpty() && !port.startsWith(':'))
-            return false;
-        host = host.mid(1, close - 1);
-    } else if (host.count(':') == 1) {
-        port = host.mid(host.indexOf(':'));
-        host = host.left(host.indexOf(':'));
-    }
-    qint64 number = 0;
-    if (!port.isEmpty() && !readNumber(port.mid(1), &number))
-        return false;
-    if (host.endsWith('.'))
-        host.chop(1);
-    if (host == "localhost")
-        return true;
-    QHostAddress address;
-    return address.setAddress(QString::fromLatin1(host)) && address.isLoopback();
-}
-
-// Methods of HTTP this server knows but does not serve (405); any other
-// word is not implemented (501).
-bool isOtherHttpMethod(const QByteArray &method)
-{
-    static const QByteArrayList known = {"PUT", "DELETE", "OPTIONS", "PATCH", "TRACE", "CONNECT"};
-    return known.contains(method);
-}
-
-bool isToken(const QByteArray &word)
-{
-    if (word.isEmpty())
-        return false;
-    for (char c : word) {
-        if (!(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9')
-            && !QByteArray("!#$%&'*+-.^_`|~").contains(c))
-            return false;
-    }
-    return true;
-}
-
-bool isInside(const QString &file, const QString &base)
-{
-    if (base == QLatin1String("/"))
-        return file.startsWith(QLatin1Char('/'));
-    return file == base || file.startsWith(base + QLatin1Char('/'));
-}
-
-QMap<QString, QString> parseForm(QByteArray body)
-{
-    QMap<QString, QString> params;
-    body.replace('+', "%20");
-    const QList<QByteArray> pieces = body.split('&');
-    for (const QByteArray &piece : pieces) {
-        const int eq = piece.indexOf('=');
-        if (eq < 0)
-            params.insert(QString(), QUrl::fromPercentEncoding(piece));
-        else
-            params.insert(QUrl::fromPercentEncoding(piece.left(eq)), QUrl::fromPercentEncoding(piece.mid(eq + 1)));
-    }
-    return params;
-}
-
-// True when a comma-separated header value holds the token, in any case.
-bool hasToken(const QByteArray &value, const QByteArray &token)
-{
-    const QList<QByteArray> items = value.split(',');
-    for (const QByteArray &item : items) {
-        if (item.trimmed().compare(token, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return 0;
 }
 
 } // namespace
 
-struct BwWebCientThread::Request
-{
-    QByteArray method;
-    QString path;
-    QString query;
-    int version = 9; // 9: no version, 10: HTTP/1.0, 11: HTTP/1.1 or later
-    QMap<QByteArray, QByteArray> headers; // lower-case names
-    qint64 contentLength = -1;           // -1: none
-
-    // HTTP/1.1 keeps the connection unless told to close it, HTTP/1.0
-    // closes it unless told to keep it; a body this server does not read
-    // ends it too.
-    bool keepAlive() const
-    {
-        const QByteArray connection = headers.value("connection");
-        if (hasToken(connection, "close") || headers.contains("transfer-encoding") || contentLength > 0)
-            return false;
-        return version >= 11 || (version == 10 && hasToken(connection, "keep-alive"));
-    }
-};
-
-BwWebCientThread::BwWebCientThread(BwHttpServer *server, qintptr socketDescriptor)
+BwWebCientThread::BwWebCientThread(BwHttpServer *server)
     : m_server(server)
-    , m_socketDescriptor(socketDescriptor)
-    , m_loopbackOnly(server->serverAddress().isLoopback())
+    , m_epoll(::epoll_create1(EPOLL_CLOEXEC))
+    , m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+    , m_oldestIdle(NoIdle)
 {
+    epoll_event event = {};
+    event.events = EPOLLIN;
+    event.data.ptr = &wakeTag;
+    ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, m_wakeFd, &event);
+    m_read.resize(ReadSize);
 }
 
-QByteArray BwWebCientThread::defaultHttpHeader(bool cacheable) const
+BwWebCientThread::~BwWebCientThread()
 {
-    QByteArray header = "Server: Brambleworks Software - local test server\r\n";
-    if (cacheable)
-        header += "Cache-Control: max-age=120, must-revalidate\r\n";
-    else
-        header += "Cache-Control: no-cache, must-revalidate\r\nExpires: Fri, 01 Jan 2010 00:00:00 GMT\r\n";
-    header += m_keepAlive ? "Accept-Ranges: bytes\r\nConnection: keep-alive\r\n"
-                          : "Accept-Ranges: bytes\r\nConnection: close\r\n";
-    return header;
+    wait();
+    // What run() did happened before (a hand-over ThreadSanitizer sees).
+    [[maybe_unused]] const bool ended = m_ended.load(std::memory_order_acquire);
+    qDeleteAll(m_inbox);
+    ::close(m_wakeFd);
+    ::close(m_epoll);
+}
+
+qint64 BwWebCientThread::now()
+{
+    return qint64(nowNs() / 1000000);
+}
+
+quint64 BwWebCientThread::nowNs()
+{
+    timespec time;
+    ::clock_gettime(CLOCK_MONOTONIC, &time);
+    return quint64(time.tv_sec) * 1000000000 + quint64(time.tv_nsec);
+}
+
+void BwWebCientThread::watchListener(int descriptor)
+{
+    epoll_event event = {};
+    // Each new connection wakes one waiting thread, not all of them.
+    event.events = EPOLLIN | EPOLLEXCLUSIVE;
+    event.data.ptr = &listenTag;
+    ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, descriptor, &event);
+}
+
+void BwWebCientThread::unwatchListener(int descriptor)
+{
+    ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, descriptor, nullptr);
+}
+
+void BwWebCientThread::adopt(BwWebConnection *connection)
+{
+    {
+        std::lock_guard lock(m_inboxMutex);
+        m_inbox.push_back(connection);
+    }
+    wake();
+}
+
+void BwWebCientThread::requestIdleRoom()
+{
+    m_idleRoomAsked.store(true);
+    wake();
+}
+
+void BwWebCientThread::wake()
+{
+    const quint64 one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(m_wakeFd, &one, sizeof one);
+}
+
+const QMap<QString, QString> &BwWebCientThread::prefixes()
+{
+    refreshRegistry();
+    return m_prefixes;
+}
+
+const QMap<QString, QSharedPointer<const ZipFile>> &BwWebCientThread::packages()
+{
+    refreshRegistry();
+    return m_packages;
+}
+
+const BwFolderName *BwWebCientThread::folderName(const QString &path)
+{
+    refreshRegistry();
+    const auto it = m_folderNames.constFind(path);
+    return it == m_folderNames.cend() ? nullptr : &*it;
+}
+
+const BwFolderName &BwWebCientThread::rememberFolderName(const QString &path, BwFolderName name)
+{
+    if (m_folderNames.size() >= MaxFolderNames)
+        m_folderNames.clear();
+    return *m_folderNames.insert(path, std::move(name));
+}
+
+void BwWebCientThread::refreshRegistry()
+{
+    if (m_server->registryVersion() == m_registryVersion)
+        return;
+    m_server->copyRegistry(&m_prefixes, &m_packages, &m_registryVersion);
+    m_folderNames.clear();
+    QStringList folders;
+    for (const QString &path : std::as_const(m_prefixes))
+        folders.append(QDir::cleanPath(path));
+    m_folders.keepOnly(folders);
+}
+
+QByteArray BwWebCientThread::takeBuffer()
+{
+    QByteArray buffer;
+    buffer.swap(m_spare);
+    return buffer;
+}
+
+void BwWebCientThread::giveBuffer(QByteArray &&buffer)
+{
+    if (buffer.capacity() > MaxSpareBuffer || buffer.capacity() <= m_spare.capacity())
+        return;
+    buffer.resize(0);
+    m_spare.swap(buffer);
 }
 
 void BwWebCientThread::run()
 {
-    do {
-        serve();
-    } while (m_server->nextConnection(this));
-}
-
-void BwWebCientThread::serve()
-{
-    QTcpSocket socket;
-    if (!socket.setSocketDescriptor(m_socketDescriptor)) {
-        ::close(int(m_socketDescriptor));
-        return;
-    }
-    m_socket = &socket;
-    socket.setReadBufferSize(MaxHeaderSize);
-    // The end of an answer must not wait for the peer's delayed
-    // acknowledgement of its start: the next request waits for it.
-    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    m_peer = socket.peerAddress().toString();
-    for (;;) {
-        const Next next = awaitRequest();
-        if (next == Next::Request && handleRequest())
-            continue;
-        if (next == Next::Idle) {
-            // The server watches the connection from now on: a copy of the
-            // descriptor outlives the socket object.
-            const int descriptor = ::dup(int(socket.socketDescriptor()));
-            socket.abort();
-            if (descriptor >= 0)
-                m_server->park(descriptor);
-        } else {
-            closeConnection();
-        }
-        break;
-    }
-    m_socket = nullptr;
-}
-
-// Waits a moment for the next request. Idle: none came, or others need the
-// thread; everything answered has left the socket.
-BwWebCientThread::Next BwWebCientThread::awaitRequest()
-{
-    QDeadlineTimer hold(HoldMs);
-    bool looked = false; // at what the system has already received
-    for (;;) {
-        if (m_socket->bytesAvailable() > 0)
-            return Next::Request;
-        if (m_socket->state() != QAbstractSocket::ConnectedState || m_server->isStopping())
-            return Next::Closed;
-        if (!looked) {
-            looked = true;
-            m_socket->waitForReadyRead(0);
-            continue;
-        }
-        if (m_server->othersWaiting() || hold.hasExpired()) {
-            startPace();
-            return drain(0) ? Next::Idle : Next::Closed;
-        }
-        m_socket->waitForReadyRead(int(hold.remainingTime()));
-    }
-}
-
-bool BwWebCientThread::handleRequest()
-{
-    const QDeadlineTimer deadline(m_server->requestTimeout());
-    Request request;
-    m_keepAlive = false;
-    m_withBody = true;
-    m_answered = false;
-    switch (readHead(request, deadline)) {
-    case HeadResult::Closed:
-        return false;
-    case HeadResult::TooLarge:
-        sendError("431 Request Header Fields Too Large");
-        return false;
-    case HeadResult::Malformed:
-        sendError("400 Bad Request");
-        return false;
-    case HeadResult::Complete:
-        break;
-    }
-    if (m_loopbackOnly && !isLoopbackHost(request.headers.value("host"))) {
-        sendForbidden(QString());
-        return false;
-    }
-    if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") {
-        if (isOtherHttpMethod(request.method))
-            sendError("405 Method Not Allowed", "Allow: GET, HEAD, POST\r\n");
-        else
-            sendError("501 Not Implemented");
-        return false;
-    }
-
-    // Hooks write answers of their own, which end the connection; so do
-    // answers to POST.
-    if (request.method == "POST") {
-        QByteArray body;
-        const qint64 length = request.contentLength;
-        if (length > MaxPostBody) {
-            sendError("413 Payload Too Large");
-            return false;
-        }
-        if (length > 0) {
-            body = m_socket->read(length);
-            while (body.size() < length && waitForMore(deadline))
-                body += m_socket->read(length - body.size());
-        } else if (length < 0) {
-            body = m_socket->readAll();
-        }
-        if (m_server->callHandlers(true, m_socket, request.path, parseForm(body)))
-            return false;
-        log(m_peer + QLatin1String(" - POST ") + request.path + QLatin1String(" not found"));
-        sendNotFound(request.path);
-        return false;
-    }
-
-    QMap<QString, QString> params;
-    const auto items = QUrlQuery(request.query).queryItems(QUrl::FullyDecoded);
-    for (const auto &item : items)
-        params.insert(item.first, item.second);
-    if (m_server->callHandlers(false, m_socket, request.path, params))
-        return false;
-    m_keepAlive = request.keepAlive();
-    m_withBody = request.method == "GET";
-    sendFile(request.path, m_withBody, request.headers.value("range"));
-    // An answer cut short leaves the peer unable to tell where the next begins.
-    return m_keepAlive && m_answered && m_socket->state() == QAbstractSocket::ConnectedState;
-}
-
-bool BwWebCientThread::waitForMore(const QDeadlineTimer &deadline)
-{
-    if (m_socket->state() != QAbstractSocket::ConnectedState || deadline.hasExpired() || m_server->isStopping())
-        return false;
-    m_socket->waitForReadyRead(int(qMin<qint64>(WaitSliceMs, deadline.remainingTime())));
-    return true;
-}
-
-BwWebCientThread::HeadResult BwWebCientThread::readHead(Request &request, const QDeadlineTimer &deadline)
-{
-    int total = 0;
-    bool requestLine = true;
-    for (;;) {
-        if (!m_socket->canReadLine()) {
-            if (m_socket->bytesAvailable() > MaxLineLength)
-                return HeadResult::TooLarge;
-            if (!waitForMore(deadline))
-                return HeadResult::Closed;
-            continue;
-        }
-        QByteArray line = m_socket->readLine(MaxLineLength + 1);
-        total += line.size();
-        if (!line.endsWith('\n') || total > MaxHeaderSize)
-            return HeadResult::TooLarge;
-        if (line.contains('\0'))
-            return HeadResult::Malformed;
-        // Lines may end in a bare LF, as some clients send them.
-        line.chop(line.endsWith("\r\n") ? 2 : 1);
-        if (requestLine) {
-            // Blank lines before the request line are skipped.
-            if (!line.isEmpty()) {
-                if (!parseRequestLine(line, request))
-                    return HeadResult::Malformed;
-                requestLine = false;
+    // A file sent to a peer that has gone fails without a signal that would
+    // end the program.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    epoll_event events[MaxEvents];
+    while (!m_server->isStopping()) {
+        const int count = ::epoll_wait(m_epoll, events, MaxEvents, waitTime(now()));
+        const qint64 time = now();
+        for (int i = 0; i < count; ++i) {
+            void *tag = events[i].data.ptr;
+            if (tag == &wakeTag) {
+                quint64 value;
+                [[maybe_unused]] const ssize_t got = ::read(m_wakeFd, &value, sizeof value);
+                takeInbox(time);
+                if (m_idleRoomAsked.exchange(false))
+                    m_server->makeIdleRoom(this);
+            } else if (tag == &listenTag) {
+                accept(time);
+            } else {
+                auto *connection = static_cast<BwWebConnection *>(tag);
+                if (!connection->m_closed)
+                    handle(connection, events[i].events, time);
             }
-            continue;
+            startWaiting(time);
         }
-        if (line.isEmpty())
-            return HeadResult::Complete;
-        const int colon = line.indexOf(':');
-        if (colon <= 0)
-            continue;
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        // One host and one length only: two could be read differently by
-        // this server and by a proxy in front of it.
-        if ((name == "host" || name == "content-length") && request.headers.contains(name))
-            return HeadResult::Malformed;
-        if (name == "content-length" && !readNumber(value, &request.contentLength))
-            return HeadResult::Malformed;
-        request.headers.insert(name, value);
-        if (request.contentLength >= 0 && request.headers.contains("transfer-encoding"))
-            return HeadResult::Malformed;
+        const int idleLimit = m_server->idleLimitMs();
+        while (m_idle.first && time - m_idle.first->m_idleSince >= idleLimit)
+            close(m_idle.first);
+        if (time >= m_nextCheck)
+            checkDeadlines(time);
+        startWaiting(time);
+        if (m_listenPaused && time >= m_listenPause) {
+            std::shared_lock lock(m_server->m_listenLock);
+            m_listenPaused = false;
+            if (m_server->m_listening >= 0)
+                watchListener(m_server->m_listening);
+        }
+        for (BwWebConnection *connection : m_closed)
+            delete connection;
+        m_closed.clear();
     }
+    while (m_idle.first)
+        close(m_idle.first);
+    while (m_busy.first)
+        close(m_busy.first);
+    for (BwWebConnection *connection : m_starting)
+        close(connection);
+    for (BwWebConnection *connection : m_closed)
+        delete connection;
+    m_closed.clear();
+    m_ended.store(true, std::memory_order_release);
 }
 
-bool BwWebCientThread::parseRequestLine(const QByteArray &line, Request &request)
+int BwWebCientThread::waitTime(qint64 time) const
 {
-    const QList<QByteArray> words = line.simplified().split(' ');
-    if (words.size() < 2 || words.size() > 3 || !isToken(words.first()))
-        return false;
-    if (words.size() == 3 && !words.at(2).startsWith("HTTP/"))
-        return false;
-    request.method = words.first();
-    if (words.size() == 3) {
-        const QByteArray version = words.at(2).mid(5);
-        request.version = version == "1.0" ? 10 : (version.startsWith("0.") ? 9 : 11);
-    }
-    QByteArray target = words.at(1);
-    if (target.startsWith("http://") || target.startsWith("https://")) {
-        const QUrl url(QString::fromLatin1(target), QUrl::TolerantMode);
-        target = url.path(QUrl::FullyEncoded).toLatin1();
-        if (url.hasQuery())
-            target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
-    }
-    const int hash = target.indexOf('#');
-    if (hash >= 0)
-        target.truncate(hash);
-    const int question = target.indexOf('?');
-    if (question >= 0) {
-        request.query = QString::fromLatin1(target.mid(question + 1));
-        target.truncate(question);
-    }
-    request.path = QUrl::fromPercentEncoding(target);
-    return true;
+    if (!m_starting.empty())
+        return 0;
+    qint64 deadline = m_nextCheck;
+    if (m_idle.first)
+        deadline = qMin(deadline, m_idle.first->m_idleSince + m_server->idleLimitMs());
+    if (m_listenPaused)
+        deadline = qMin(deadline, m_listenPause);
+    if (deadline == Never)
+        return -1;
+    return int(qBound<qint64>(0, deadline - time, qint64(INT_MAX)));
 }
 
-void BwWebCientThread::sendFile(const QString &path, bool withBody, const QByteArray &range)
+void BwWebCientThread::accept(qint64 time)
 {
-    const int slash = path.indexOf(QLatin1Char('/'), 1);
-    if (slash < 0) {
-        sendPage(BwIndexPage::createIndexPage(QString(), QString(), m_server->prefixMap()), withBody);
+    sockaddr_storage peer;
+    unsigned length = sizeof peer;
+    int error = 0;
+    const int descriptor = m_server->acceptConnection(reinterpret_cast<sockaddr *>(&peer), &length, &error);
+    if (descriptor >= 0) {
+        auto *connection = new BwWebConnection(descriptor, peer);
+        BwWebCientThread *least = m_server->leastBusyThread(this);
+        if (least != this)
+            least->adopt(connection);
+        else
+            take(connection, time);
         return;
     }
-    const QString prefix = path.mid(1, slash - 1);
-    const QString rest = path.mid(slash + 1);
+    if (error != EMFILE && error != ENFILE && error != ENOBUFS && error != ENOMEM)
+        return;
+    // Out of descriptors: an idle connection makes room, or accepting
+    // pauses a moment (the listening socket would report the same at once).
+    if (m_idle.first) {
+        closeOldestIdle();
+        return;
+    }
+    std::shared_lock lock(m_server->m_listenLock);
+    if (m_server->m_listening >= 0)
+        unwatchListener(m_server->m_listening);
+    m_listenPaused = true;
+    m_listenPause = time + ListenPauseMs;
+}
 
-    if (const QSharedPointer<const ZipFile> package = m_server->package(prefix)) {
-        if (rest.isEmpty()) {
-            sendPage(BwIndexPage::getPackageIndex(*package), withBody);
+// A connection new to this thread. Most clients send their request with the
+// connection, so it is read at once when a slot is free.
+void BwWebCientThread::take(BwWebConnection *connection, qint64 time)
+{
+    m_connections.fetch_add(1, std::memory_order_relaxed);
+    if (!m_server->acquireSlot(this)) {
+        place(connection, BwWebConnection::Wait::Request, time);
+        return;
+    }
+    connection->m_hasSlot = true;
+    stepConnection(connection, BwWebConnection::Event::Readable, time);
+}
+
+void BwWebCientThread::startWaiting(qint64 time)
+{
+    while (!m_starting.empty()) {
+        BwWebConnection *connection = m_starting.back();
+        m_starting.pop_back();
+        m_connections.fetch_add(1, std::memory_order_relaxed);
+        connection->m_hasSlot = true;
+        stepConnection(connection, BwWebConnection::Event::Readable, time);
+    }
+}
+
+void BwWebCientThread::handle(BwWebConnection *connection, quint32 events, qint64 time)
+{
+    if (connection->m_isIdle) {
+        leaveIdle(connection);
+        if (!m_server->acquireSlot(this)) {
+            // Waits in line, unwatched; its request stays with the system.
+            ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, connection->descriptor(), nullptr);
+            connection->m_registered = false;
+            connection->m_interest = 0;
+            m_connections.fetch_sub(1, std::memory_order_relaxed);
+            if (BwWebConnection *next = m_server->enqueue(this, connection))
+                m_starting.push_back(next);
             return;
         }
-        const int index = package->findFile(rest);
-        if (index < 0 || rest.endsWith(QLatin1Char('/'))) {
-            sendNotFound(rest);
-            return;
-        }
-        // Streamed a chunk at a time, never held whole.
-        const std::unique_ptr<QIODevice> member = package->openMember(index);
-        if (!member) {
-            log(m_peer + QLatin1String(" - GET ") + path + QLatin1String(" is damaged"));
-            sendNotFound(rest);
-            return;
-        }
-        sendContent(member.get(), rest, false, range, withBody);
+        connection->m_hasSlot = true;
+        stepConnection(connection, BwWebConnection::Event::Readable, time);
         return;
     }
-
-    const QString base = m_server->basePath(prefix);
-    const QString notFound = m_peer + QLatin1String(" - GET ") + path + QLatin1String(" not found");
-    if (base.isEmpty()) {
-        log(m_peer + QLatin1String(" - GET ") + rest + QLatin1String(" not found"));
-        sendForbidden(prefix);
+    if (connection->m_interest == 0) {
+        // Paused for the speed limit, and the peer is gone.
+        if (events & (EPOLLERR | EPOLLHUP))
+            close(connection);
         return;
     }
-    if (rest.contains(QChar(0))) {
-        log(notFound);
-        sendNotFound(rest);
-        return;
-    }
-    const QString cleanBase = QDir::cleanPath(base);
-    const QString file = QDir::cleanPath(QDir(cleanBase).filePath(rest));
-    qCDebug(lcWebServer) << "file" << file << "base" << cleanBase;
-    const QFileInfo info(file);
-    bool inside = isInside(file, cleanBase);
-    if (inside && info.exists()) {
-        // Symbolic links must not lead out of the folder either.
-        const QString canonicalBase = QFileInfo(cleanBase).canonicalFilePath();
-        inside = !canonicalBase.isEmpty() && isInside(info.canonicalFilePath(), canonicalBase);
-    }
-    if (!inside) {
-        log(m_peer + QLatin1String(" - GET ") + rest + QLatin1String(" not found"));
-        sendForbidden(QString());
-        return;
-    }
-    if (info.isDir()) {
-        sendPage(BwIndexPage::createIndexPage(path, file, QMap<QString, QString>()), withBody);
-        return;
-    }
-    QFile source(file);
-    if (!info.isFile() || !source.open(QIODevice::ReadOnly)) {
-        log(notFound);
-        sendNotFound(rest);
-        return;
-    }
-    log(m_peer + QLatin1String(" - GET ") + path + QLatin1String(" --> ") + file);
-    sendContent(&source, file, true, range, withBody);
+    const bool writing = connection->m_interest & EPOLLOUT;
+    stepConnection(connection, writing ? BwWebConnection::Event::Writable : BwWebConnection::Event::Readable, time);
 }
 
-void BwWebCientThread::sendContent(QIODevice *source, const QString &name, bool htmlCharset,
-                                   const QByteArray &rangeHeader, bool withBody)
+void BwWebCientThread::stepConnection(BwWebConnection *connection, BwWebConnection::Event event, qint64 time)
 {
-    const QByteArray type = m_server->mimeType(name);
-    const qint64 size = source->size();
-    const ByteRange range = rangeHeader.isEmpty() ? ByteRange() : parseRange(rangeHeader, size);
-    if (range.kind == ByteRange::Unsatisfiable) {
-        sendAnswer("HTTP/1.1 416 Range Not Satisfiable\r\n" + defaultHttpHeader(false)
-                   + "Content-Range: bytes */" + QByteArray::number(size) + "\r\nContent-Length: 0\r\n\r\n");
+    place(connection, connection->step(*this, event, time), time);
+}
+
+void BwWebCientThread::place(BwWebConnection *connection, BwWebConnection::Wait wait, qint64 time)
+{
+    if (wait == BwWebConnection::Wait::Close || !setInterest(connection, interestOf(wait))) {
+        close(connection);
         return;
     }
-    const bool partial = range.kind == ByteRange::Partial;
-    QByteArray head = partial ? "HTTP/1.1 206 Partial Content\r\n" : "HTTP/1.1 200 Ok\r\n";
-    head += defaultHttpHeader(type.startsWith("image"));
-    if (htmlCharset && (type == "text/html"))
-        head += HtmlType;
-    else
-        head += "Content-Type: " + (type.isEmpty() ? QByteArray("application/octet-stream") : type) + "\r\n";
-    qint64 length = size;
-    if (partial) {
-        length = range.end - range.start + 1;
-        head += "Content-Range: bytes " + QByteArray::number(range.start) + '-' + QByteArray::number(range.end)
-                + '/' + QByteArray::number(size) + "\r\n";
-        if (!source->seek(range.start))
-            return;
+    if (wait == BwWebConnection::Wait::Request) {
+        release(connection);
+        if (connection->m_isBusy)
+            unlink(m_busy, connection);
+        connection->m_isIdle = true;
+        connection->m_idleSince = time;
+        connection->m_idleOrder = nowNs();
+        link(m_idle, connection);
+        m_idleCount.store(m_idleCount.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+        publishOldestIdle();
+        m_server->idleAdded(this);
+        return;
     }
-    head += "Content-Length: " + QByteArray::number(length) + "\r\n\r\n";
-    sendAnswer(head, withBody ? source : nullptr, length);
-}
-
-bool BwWebCientThread::sendAnswer(const QByteArray &head, QIODevice *body, qint64 length)
-{
-    qint64 left = body ? length : 0;
-    qCDebug(lcWebServer) << "answer of" << head.size() + left << "bytes";
-    startPace();
-    QByteArray buffer = head;
-    qint64 offset = 0; // first unsent byte of buffer
-    while (offset < buffer.size() || left > 0) {
-        if (m_server->isStopping() || m_socket->state() != QAbstractSocket::ConnectedState)
-            return false;
-        if (offset == buffer.size()) {
-            buffer.resize(qMin(left, ChunkSize));
-            if (body->read(buffer.data(), buffer.size()) != buffer.size())
-                return false;
-            left -= buffer.size();
-            offset = 0;
-        }
-        const qint64 unsent = buffer.size() - offset;
-        const bool limited = m_server->speedLimit() >= 1;
-        const qint64 count = limited ? qint64(m_server->requestOutputSize(quint64(unsent))) : unsent;
-        if (count > 0) {
-            m_queued += m_socket->write(buffer.constData() + offset, count);
-            offset += count;
-            m_socket->flush();
-        }
-        if (!drain(limited ? 0 : MaxBuffered))
-            return false;
-        if (limited && (offset < buffer.size() || left > 0))
-            QThread::msleep(5 + QRandomGenerator::global()->bounded(51));
+    if (!connection->m_isBusy) {
+        connection->m_isBusy = true;
+        link(m_busy, connection);
     }
-    m_answered = true;
-    return true;
+    m_nextCheck = qMin(m_nextCheck, connection->deadline());
 }
 
-// Waits until at most limit bytes wait in the socket's buffer; false when
-// the peer is gone, falls behind the pace or the server stops.
-bool BwWebCientThread::drain(qint64 limit)
+void BwWebCientThread::release(BwWebConnection *connection)
 {
-    while (m_socket->bytesToWrite() > limit) {
-        m_socket->waitForBytesWritten(WaitSliceMs);
-        if (m_socket->state() != QAbstractSocket::ConnectedState || m_server->isStopping() || !keepsPace())
-            return false;
+    if (!connection->m_hasSlot)
+        return;
+    connection->m_hasSlot = false;
+    if (BwWebConnection *next = m_server->releaseSlot(this))
+        m_starting.push_back(next);
+}
+
+void BwWebCientThread::close(BwWebConnection *connection)
+{
+    if (connection->m_isIdle)
+        leaveIdle(connection);
+    if (connection->m_isBusy) {
+        unlink(m_busy, connection);
+        connection->m_isBusy = false;
     }
-    return true;
+    release(connection);
+    m_connections.fetch_sub(1, std::memory_order_relaxed);
+    connection->m_closed = true;
+    m_closed.push_back(connection);
 }
 
-void BwWebCientThread::startPace()
+bool BwWebCientThread::setInterest(BwWebConnection *connection, quint32 interest)
 {
-    m_queued = m_socket->bytesToWrite();
-    m_paceMark = 0;
-    m_pace.start();
-}
-
-// A peer must take at least MinProgress bytes of what is queued for it
-// within each request-timeout window, so that one reading a trickle cannot
-// hold the connection for ever.
-bool BwWebCientThread::keepsPace()
-{
-    const qint64 sent = m_queued - m_socket->bytesToWrite();
-    if (sent - m_paceMark >= MinProgress) {
-        m_paceMark = sent;
-        m_pace.restart();
+    if (connection->m_registered && connection->m_interest == interest)
         return true;
+    epoll_event event = {};
+    event.events = interest;
+    event.data.ptr = connection;
+    const int operation = connection->m_registered ? EPOLL_CTL_MOD : EPOLL_CTL_ADD;
+    if (::epoll_ctl(m_epoll, operation, connection->descriptor(), &event) != 0)
+        return false;
+    connection->m_registered = true;
+    connection->m_interest = interest;
+    return true;
+}
+
+void BwWebCientThread::link(List &list, BwWebConnection *connection)
+{
+    connection->m_prev = list.last;
+    connection->m_next = nullptr;
+    if (list.last)
+        list.last->m_next = connection;
+    else
+        list.first = connection;
+    list.last = connection;
+}
+
+void BwWebCientThread::unlink(List &list, BwWebConnection *connection)
+{
+    if (connection->m_prev)
+        connection->m_prev->m_next = connection->m_next;
+    else
+        list.first = connection->m_next;
+    if (connection->m_next)
+        connection->m_next->m_prev = connection->m_prev;
+    else
+        list.last = connection->m_prev;
+    connection->m_prev = nullptr;
+    connection->m_next = nullptr;
+}
+
+void BwWebCientThread::leaveIdle(BwWebConnection *connection)
+{
+    unlink(m_idle, connection);
+    connection->m_isIdle = false;
+    m_idleCount.store(m_idleCount.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
+    publishOldestIdle();
+}
+
+void BwWebCientThread::publishOldestIdle()
+{
+    m_oldestIdle.store(m_idle.first ? m_idle.first->m_idleOrder : NoIdle, std::memory_order_relaxed);
+}
+
+bool BwWebCientThread::closeOldestIdle()
+{
+    if (!m_idle.first)
+        return false;
+    close(m_idle.first);
+    return true;
+}
+
+void BwWebCientThread::takeInbox(qint64 time)
+{
+    std::vector<BwWebConnection *> inbox;
+    {
+        std::lock_guard lock(m_inboxMutex);
+        inbox.swap(m_inbox);
     }
-    return !m_pace.hasExpired(m_server->requestTimeout());
+    for (BwWebConnection *connection : inbox)
+        take(connection, time);
 }
 
-// A generated HTML page (headers only for HEAD requests).
-void BwWebCientThread::sendPage(const QByteArray &page, bool withBody)
+void BwWebCientThread::checkDeadlines(qint64 time)
 {
-    sendAnswer("HTTP/1.1 200 Ok\r\n" + defaultHttpHeader(false) + HtmlType + "Content-Length: "
-               + QByteArray::number(page.size()) + "\r\n\r\n" + (withBody ? page : QByteArray()));
-}
-
-void BwWebCientThread::sendForbidden(const QString &unknownPrefix)
-{
-    QByteArray page = "<html><body><pre>\n403 Forbidden\n";
-    if (!unknownPrefix.isEmpty())
-        page += "unknown prefix '" + unknownPrefix.toHtmlEscaped().toUtf8() + "'\n</ br>\n";
-    page += "<a href='/'>go to index</a>\n</pre></body></html>\n";
-    sendErrorPage("403 Forbidden", HtmlType, page);
-}
-
-void BwWebCientThread::sendNotFound(const QString &what)
-{
-    sendErrorPage("404 Not Found", PlainType, "File not found: " + what.toHtmlEscaped().toUtf8() + '\n');
-}
-
-// An answer to a request that could not be read: the connection ends.
-void BwWebCientThread::sendError(const QByteArray &status, const QByteArray &extraHeaders)
-{
-    m_keepAlive = false;
-    sendErrorPage(status, PlainType + extraHeaders, status + '\n');
-}
-
-// Error answers name no cache rules and must never be taken for another
-// type than the one they state.
-void BwWebCientThread::sendErrorPage(const QByteArray &status, const QByteArray &headers,
-                                     const QByteArray &page)
-{
-    sendAnswer("HTTP/1.1 " + status + (m_keepAlive ? "\r\nConnection: keep-alive" : "\r\nConnection: close")
-               + "\r\nX-Content-Type-Options: nosniff\r\n" + headers + "Content-Length: "
-               + QByteArray::number(page.size()) + "\r\n\r\n" + (m_withBody ? page : QByteArray()));
-}
-
-void BwWebCientThread::closeConnection()
-{
-    startPace();
-    m_socket->disconnectFromHost();
-    while (m_socket->state() != QAbstractSocket::UnconnectedState && !m_server->isStopping()) {
-        if (!keepsPace()) {
-            // Reset rather than leave the rest of the answer queued in the
-            // system for a peer that does not take it.
-            const linger reset = {1, 0};
-            ::setsockopt(int(m_socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-            break;
-        }
-        m_socket->waitForDisconnected(WaitSliceMs);
+    m_nextCheck = Never;
+    for (BwWebConnection *connection = m_busy.first; connection;) {
+        BwWebConnection *next = connection->m_next;
+        if (connection->deadline() <= time)
+            stepConnection(connection, BwWebConnection::Event::Timer, time);
+        else
+            m_nextCheck = qMin(m_nextCheck, connection->deadline());
+        connection = next;
     }
-    m_socket->abort();
-}
-
-void BwWebCientThread::log(const QString &message)
-{
-    emit m_server->logMsg(message);
 }

@@ -1,83 +1,133 @@
 #pragma once
 
+#include "webserver/bwfolderaccess.h"
+#include "webserver/bwwebconnection.h"
+
 #include <QByteArray>
-#include <QElapsedTimer>
+#include <QHash>
 #include <QMap>
-#include <QString>
+#include <QSharedPointer>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
 
 class BwHttpServer;
-class QDeadlineTimer;
-class QIODevice;
-class QTcpSocket;
+class ZipFile;
 
-// Handles an accepted connection of a BwHttpServer on a thread of its own:
-// reads a request, lets the server's hooks answer it, otherwise answers it
-// from the registered folders and packages. A connection kept alive (the
-// default of HTTP/1.1) is served request after request while they follow
-// quickly; when none follows within HoldMs, or others wait for a thread, it
-// goes back to the server to wait without a thread. Afterwards the server
-// may hand the thread the next connection; once it gets none the thread
-// ends and deletes itself.
+// One of the preview server's serving threads. It waits on one epoll set
+// for the listening socket (shared with the other serving threads, each
+// connection woken into one of them) and for every connection it holds, and
+// steps each connection along as it becomes readable or writable or its
+// time runs out. Connections waiting for a request sit in an idle list,
+// oldest first, closed once they waited too long; the others in a busy list
+// whose deadlines are checked as they come due.
 class BwWebCientThread : public QThread
 {
     Q_OBJECT
 
 public:
-    BwWebCientThread(BwHttpServer *server, qintptr socketDescriptor);
+    explicit BwWebCientThread(BwHttpServer *server);
+    ~BwWebCientThread() override;
 
-    // Header lines that follow the status line of every served answer.
-    QByteArray defaultHttpHeader(bool cacheable) const;
+    // From any thread.
+    void watchListener(int descriptor);
+    void unwatchListener(int descriptor);
+    // Hands over a connection without a slot: a new one, or one that waited
+    // for a slot and tries again.
+    void adopt(BwWebConnection *connection);
+    // Asks the thread to see that the server holds no more idle connections
+    // than it may.
+    void requestIdleRoom();
+    // On this thread: closes its oldest idle connection; false when none waits.
+    bool closeOldestIdle();
+    void wake();
+    // When the idle connection this thread holds longest began to wait, in
+    // ns on the monotonic clock (max when none waits).
+    quint64 oldestIdle() const { return m_oldestIdle.load(std::memory_order_relaxed); }
+    // Connections this thread holds: all of them, those with a request slot,
+    // and those waiting for a request. Written by this thread only.
+    int connectionCount() const { return m_connections.load(std::memory_order_relaxed); }
+    int activeCount() const { return m_active.load(); }
+    int idleCount() const { return m_idleCount.load(std::memory_order_relaxed); }
+    // On this thread: a slot taken or given back by one of its connections.
+    void addSlot() { m_active.store(m_active.load(std::memory_order_relaxed) + 1); }
+    void removeSlot() { m_active.store(m_active.load(std::memory_order_relaxed) - 1); }
 
-    // Limits of the request head and body.
-    static constexpr int MaxLineLength = 8192;
-    static constexpr int MaxHeaderSize = 65536;
-    static constexpr qint64 MaxPostBody = 1 << 20;
-    // How long a thread waits for the next request on its connection.
-    static constexpr int HoldMs = 50;
+    // For the connections, on this thread.
+    BwHttpServer &server() { return *m_server; }
+    BwFolderAccess &folders() { return m_folders; }
+    // The registries as last copied from the server.
+    const QMap<QString, QString> &prefixes();
+    const QMap<QString, QSharedPointer<const ZipFile>> &packages();
+    // What a URL path in a registered folder names, as worked out before;
+    // null while the path has not been seen since the registries changed.
+    const BwFolderName *folderName(const QString &path);
+    const BwFolderName &rememberFolderName(const QString &path, BwFolderName name);
+    // A buffer to read into, of at least ReadSize bytes.
+    char *readBuffer() { return m_read.data(); }
+    // An empty buffer for an answer, given back once it is sent.
+    QByteArray takeBuffer();
+    void giveBuffer(QByteArray &&buffer);
+    static constexpr qsizetype ReadSize = 64 * 1024;
+
+    // Milliseconds on a monotonic clock, as steps and deadlines take them.
+    static qint64 now();
+    static quint64 nowNs();
 
 protected:
     void run() override;
 
 private:
-    struct Request;
-    enum class HeadResult { Complete, Closed, TooLarge, Malformed };
-    enum class Next { Request, Idle, Closed };
-
-    friend class BwHttpServer;
-    void serve();
-    Next awaitRequest();
-    // True when the connection stays open for another request.
-    bool handleRequest();
-    HeadResult readHead(Request &request, const QDeadlineTimer &deadline);
-    static bool parseRequestLine(const QByteArray &line, Request &request);
-    bool waitForMore(const QDeadlineTimer &deadline);
-    void sendFile(const QString &path, bool withBody, const QByteArray &range);
-    void sendContent(QIODevice *source, const QString &name, bool htmlCharset,
-                     const QByteArray &range, bool withBody);
-    bool sendAnswer(const QByteArray &head, QIODevice *body = nullptr, qint64 length = 0);
-    bool drain(qint64 limit);
-    void startPace();
-    bool keepsPace();
-    void sendPage(const QByteArray &page, bool withBody = true);
-    void sendForbidden(const QString &unknownPrefix);
-    void sendNotFound(const QString &what);
-    void sendError(const QByteArray &status, const QByteArray &extraHeaders = QByteArray());
-    void sendErrorPage(const QByteArray &status, const QByteArray &headers, const QByteArray &page);
-    void closeConnection();
-    void log(const QString &message);
+    struct List
+    {
+        BwWebConnection *first = nullptr;
+        BwWebConnection *last = nullptr;
+    };
+    void handle(BwWebConnection *connection, quint32 events, qint64 now);
+    void accept(qint64 now);
+    void take(BwWebConnection *connection, qint64 now);
+    void startWaiting(qint64 now);
+    void stepConnection(BwWebConnection *connection, BwWebConnection::Event event, qint64 now);
+    void place(BwWebConnection *connection, BwWebConnection::Wait wait, qint64 now);
+    void release(BwWebConnection *connection);
+    void close(BwWebConnection *connection);
+    bool setInterest(BwWebConnection *connection, quint32 interest);
+    void link(List &list, BwWebConnection *connection);
+    void unlink(List &list, BwWebConnection *connection);
+    void leaveIdle(BwWebConnection *connection);
+    void takeInbox(qint64 now);
+    void checkDeadlines(qint64 now);
+    int waitTime(qint64 now) const;
+    void publishOldestIdle();
+    void refreshRegistry();
 
     BwHttpServer *m_server;
-    qintptr m_socketDescriptor; // -1 while waiting for a connection
-    QWaitCondition m_wake;      // with the server's connection mutex
-    bool m_loopbackOnly;
-    bool m_keepAlive = false; // of the request being answered
-    bool m_withBody = true;   // false for HEAD
-    bool m_answered = false;  // the whole answer went out
-    QTcpSocket *m_socket = nullptr;
-    QString m_peer;
-    QElapsedTimer m_pace;     // since the pace last was kept
-    qint64 m_queued = 0;      // bytes queued on the socket since startPace()
-    qint64 m_paceMark = 0;    // bytes sent when the pace last was kept
+    int m_epoll = -1;
+    int m_wakeFd = -1;
+    bool m_listenPaused = false; // out of descriptors: not accepting
+    qint64 m_listenPause = 0;    // until then
+    List m_idle;
+    List m_busy;
+    qint64 m_nextCheck = 0; // deadlines of busy connections come due from then on
+    std::vector<BwWebConnection *> m_closed;   // deleted after each round of events
+    std::vector<BwWebConnection *> m_starting; // took over a slot, to be stepped next
+    std::atomic<quint64> m_oldestIdle;
+    std::atomic<int> m_connections{0};
+    std::atomic<int> m_active{0};
+    std::atomic<int> m_idleCount{0};
+
+    std::mutex m_inboxMutex;
+    std::vector<BwWebConnection *> m_inbox;
+    std::atomic<bool> m_idleRoomAsked{false};
+    std::atomic<bool> m_ended{false};
+
+    BwFolderAccess m_folders;
+    QMap<QString, QString> m_prefixes;
+    QMap<QString, QSharedPointer<const ZipFile>> m_packages;
+    QHash<QString, BwFolderName> m_folderNames;
+    quint64 m_registryVersion = 0;
+    QByteArray m_read;
+    QByteArray m_spare;
 };

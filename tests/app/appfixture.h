@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/batch/translations.h"
 #include "foundation/widgets/appprompts.h"
 #include "project/objectconfigmaps.h"
 
@@ -41,6 +42,17 @@ inline void init()
     appPrompts().openUrl = [](const QUrl &url) { qWarning("unexpected open: %s", qPrintable(url.toString())); };
 }
 
+// Chooses the interface language code and installs its catalogues as the
+// program does at start-up; false when code has none (English has none).
+inline bool startIn(const QString &code)
+{
+    QSettings().setValue(QStringLiteral("general/language"), code);
+    const bool installed = installTranslations(configuredLanguage(), getLangPath());
+    // The project tables' display texts are translated when they are filled.
+    initObjectConfigMaps();
+    return installed;
+}
+
 // Writes columns pictures "pic_N.png" of width x height into folder and a
 // project "name.sfgr" that shows them in one row; objectXml goes into the
 // project's "object" element. Returns the project's path.
@@ -68,6 +80,16 @@ inline QString writeProject(const QString &folder, const QString &name, int colu
     file.open(QIODevice::WriteOnly);
     file.write(xml.toUtf8());
     return path;
+}
+
+// A project "cup" of three small pictures in folder with one output of each
+// kind: HTML5, Flash and QuickTime VR, in this order. Returns its path.
+inline QString writeProjectWithOutputs(const QString &folder)
+{
+    return writeProject(folder, QStringLiteral("cup"), 3, 16, 12,
+                        QStringLiteral("<output><htmlcss><filename>output/cup_out</filename></htmlcss>"
+                                       "<flash><filename>output/cup.swf</filename></flash>"
+                                       "<qtvr><filename>output/cup.mov</filename></qtvr></output>"));
 }
 
 inline QByteArray readFile(const QString &path)

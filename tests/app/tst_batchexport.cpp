@@ -25,13 +25,14 @@ namespace {
 
 // A template project of columns x 1 slots; with an HTML5 output item when
 // output is set, made with the page template pageTemplate.
-QByteArray templateProject(int columns, const QString &output, const char *pageTemplate = "missing.bwt")
+QByteArray templateProject(int columns, const QString &output, const char *pageTemplate = "missing.bwt",
+                           const QString &imagePath = QStringLiteral("images"))
 {
     QString outputs;
     if (!output.isNull())
-        outputs = QStringLiteral("<htmlcss><filename>%1</filename><html><filename>out/index.html</filename>"
-                                 "<template>%2</template></html></htmlcss>")
-                      .arg(output, QLatin1String(pageTemplate));
+        outputs = QStringLiteral("<htmlcss><filename>%1</filename><imagepath>%3</imagepath>"
+                                 "<html><filename>out/index.html</filename><template>%2</template></html></htmlcss>")
+                      .arg(output, QLatin1String(pageTemplate), imagePath);
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<spinforgeconfig><object>"
                           "<input><type>images</type><images/><columns>%1</columns><rows>1</rows>"
                           "<states>1</states><animations>1</animations></input>"
@@ -97,6 +98,7 @@ private slots:
     void exportBuildsNoThumbnails();
     void windowsLoadedOnlyForRunsThatShowThem_data();
     void windowsLoadedOnlyForRunsThatShowThem();
+    void sourcePicturesKept();
 
 private:
     struct Result
@@ -126,6 +128,9 @@ void TestBatchExport::initTestCase()
     QVERIFY(writeFile(m_root + QStringLiteral("/alert.sfgr"),
                       templateProject(12, QStringLiteral("out/$n.xml"), alerting.toUtf8().constData())));
     QVERIFY(writeFile(m_root + QStringLiteral("/broken.sfgr"), "<spinforgeconfig><object>"));
+    QVERIFY(writeFile(m_root + QStringLiteral("/outside.sfgr"), templateProject(12, QStringLiteral("../../elsewhere/$n.xml"), "normal.bwt")));
+    QVERIFY(writeFile(m_root + QStringLiteral("/intofolder.sfgr"),
+                      templateProject(4, QStringLiteral("$n.xml"), "normal.bwt", QStringLiteral("."))));
     QVERIFY(writePictures(m_root + QStringLiteral("/vase"), 12));
     QVERIFY(writeFile(m_root + QStringLiteral("/vase/a.preview.jpg"), QByteArray("x")));
     QVERIFY(writePictures(m_root + QStringLiteral("/thirteen"), 13));
@@ -203,6 +208,12 @@ void TestBatchExport::run_data()
     QTest::newRow("movie with template goes through it")
         << QStringList{"-x", root + "/clip.mov", "-t", turn} << 1
         << QStringList{QStringLiteral("You need to provide a folder with images (%1/clip.mov)!").arg(root)};
+    QTest::newRow("writing outside the project's folder is refused")
+        << QStringList{"-x", vase, "-t", root + "/outside.sfgr"} << 1
+        << QStringList{"would write outside the project's folder", "--allowoutside"};
+    QTest::newRow("--allowoutside lets it")
+        << QStringList{"-x", "--allowoutside", vase, "-t", root + "/outside.sfgr"} << 0
+        << QStringList{"Exporting vase.xml"};
     QTest::newRow("--swf file is not a path")
         << QStringList{"--swf", root + "/clip.mov", "-x", "--nooutput", root + "/emptyoutput.sfgr"} << 0 << QStringList{};
 }
@@ -400,6 +411,33 @@ void TestBatchExport::windowsLoadedOnlyForRunsThatShowThem()
         QVERIFY2(result.errors.contains(QLatin1String(library)) == windows, library);
     if (!windows)
         QCOMPARE(result.exitCode, 0);
+}
+
+// Pictures named as the outputs are, in the folder the output writes its
+// pictures into, are not replaced: the run fails and says why.
+void TestBatchExport::sourcePicturesKept()
+{
+    const QString folder = m_root + QStringLiteral("/clash");
+    QVERIFY(QDir().mkpath(folder));
+    QList<QByteArray> originals;
+    for (int i = 0; i < 4; ++i) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 40, 200, 200));
+        const QString name = QStringLiteral("%1/img_0_0_%2.jpg").arg(folder).arg(i);
+        QVERIFY(image.save(name, "JPG", 100));
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        originals << file.readAll();
+    }
+    const Result result = runProgram({"-x", folder, "-t", m_root + "/intofolder.sfgr"});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.errors.contains(QStringLiteral("img_0_0_0.jpg")) && result.errors.contains(QStringLiteral("reads this file")),
+             qPrintable(result.errors));
+    for (int i = 0; i < 4; ++i) {
+        QFile file(QStringLiteral("%1/img_0_0_%2.jpg").arg(folder).arg(i));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), originals.at(i));
+    }
 }
 
 int main(int argc, char *argv[])

@@ -54,7 +54,7 @@ void TestCommandLine::parse_data()
     QTest::newRow("folder outside batch is expanded")
         << QStringList{folder} << false << 0 << QString() << expanded << false;
     QTest::newRow("every flag, names ignore case")
-        << QStringList{"--AskProcess", "--askVP", "--ASKUD", "--createprojectfile", "--nooutput"} << false << 0x2f
+        << QStringList{"--AskProcess", "--askVP", "--ASKUD", "--createprojectfile", "--nooutput", "--AllowOutside"} << false << 0x6f
         << QString() << QStringList{} << false;
     QTest::newRow("unknown options ignored")
         << QStringList{"--foreground", "-q", "-X", "-T", "p.sfgr"} << false << 0 << QString() << QStringList{"p.sfgr"} << false;

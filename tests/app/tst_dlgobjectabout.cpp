@@ -14,6 +14,9 @@ private slots:
     void aboutText_data();
     void aboutText();
     void legal();
+    void translatorCredit_data();
+    void translatorCredit();
+    void cleanupTestCase() { installTranslations(QStringLiteral("en"), QStringLiteral(":/translations")); }
 };
 
 void TestDlgObjectAbout::aboutText_data()
@@ -66,6 +69,30 @@ void TestDlgObjectAbout::legal()
         QVERIFY2(legal.contains(QLatin1String(library)), library);
     QVERIFY(legal.contains(QStringLiteral("Wheelcraft uses")));
     QVERIFY(!legal.contains(QStringLiteral("Spinforge")));
+}
+
+void TestDlgObjectAbout::translatorCredit_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"ar", "de", "el", "es", "fa", "fr", "it", "nl", "pl", "pt", "pt_BR", "ru", "sv", "uk",
+                             "zh_CN", "zh_TW"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// A catalogue's credit names the real translators (the Spinforge team) or is
+// left out; a translated placeholder ("Vertaling door uw naam.") never shows.
+void TestDlgObjectAbout::translatorCredit()
+{
+    QFETCH(QString, code);
+    QVERIFY(AppFixture::startIn(code));
+    DlgObjectAbout about;
+    const QString text = about.getAboutText();
+    const QString marker = QStringLiteral("<p style='white-space:pre'>");
+    const int credit = text.indexOf(marker);
+    if (credit >= 0) {
+        const QString line = text.mid(credit + marker.size(), text.indexOf(QStringLiteral("</p>"), credit) - credit - marker.size());
+        QVERIFY2(line.contains(QStringLiteral("Spinforge")), qPrintable(line));
+    }
 }
 
 QTEST_MAIN(TestDlgObjectAbout)

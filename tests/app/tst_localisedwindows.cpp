@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "layoutfaults.h"
 #include "testpaths.h"
 #include "tscatalogue.h"
 
@@ -6,6 +7,7 @@
 #include "app/objectoutputgroupbox.h"
 #include "app/batch/translations.h"
 #include "dialogs/output/dialogobjectoutput.h"
+#include "dialogs/output/htmltemplateformwidget.h"
 #include "dialogs/output/outputdialogs.h"
 #include "dialogs/project/dialogobjectinput.h"
 #include "dialogs/project/dialogobjectlighttable.h"
@@ -15,6 +17,9 @@
 #include "hotspots/dialogobjecthotspot.h"
 #include "imageprocessing/dialogimageprocessing.h"
 #include "project/bwobjectproject.h"
+#include "publish/html5/htmltemplate.h"
+#include "publish/html5/htmltemplateform.h"
+#include "project/sfgconfigobject.h"
 #include "skin/skinconfigmaps.h"
 #include "skineditor/window/dialogskin2.h"
 
@@ -38,94 +43,6 @@ namespace {
 
 // Builds one window to look at, given the main window of its project.
 using WindowMaker = std::function<QWidget *(ObjectMainWindow &)>;
-
-QString widgetName(const QWidget *widget, const QString &text)
-{
-    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(widget->metaObject()->className()), text);
-}
-
-// The text a button, label or group box shows; empty for the others.
-QString shownText(const QWidget *widget)
-{
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget)) {
-        auto *tool = qobject_cast<const QToolButton *>(button);
-        return tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly ? QString() : button->text();
-    }
-    if (auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (auto *group = qobject_cast<const QGroupBox *>(widget))
-        return group->title();
-    return QString();
-}
-
-bool insideScrollArea(const QWidget *widget, const QWidget *window)
-{
-    for (const QWidget *parent = widget->parentWidget(); parent && parent != window; parent = parent->parentWidget()) {
-        if (qobject_cast<const QAbstractScrollArea *>(parent))
-            return true;
-    }
-    return false;
-}
-
-// Texts that do not fit their widget, and widgets that lie outside their
-// window, on the page the window shows now.
-QStringList layoutFaults(QWidget *window)
-{
-    QStringList faults;
-    const QRect area = window->rect();
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
-        const QString text = shownText(widget);
-        if (text.isEmpty() || !widget->isVisibleTo(window) || widget->window() != window)
-            continue;
-        const QSize needed = widget->minimumSizeHint();
-        auto *label = qobject_cast<QLabel *>(widget);
-        const int neededHeight = label && label->wordWrap() ? label->heightForWidth(label->width()) : needed.height();
-        if (widget->width() < needed.width() || widget->height() < neededHeight)
-            faults << QStringLiteral("%1 is %2x%3, needs %4x%5")
-                          .arg(widgetName(widget, text))
-                          .arg(widget->width())
-                          .arg(widget->height())
-                          .arg(needed.width())
-                          .arg(neededHeight);
-        const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
-        if (!insideScrollArea(widget, window) && !area.contains(place))
-            faults << QStringLiteral("%1 at %2,%3 %4x%5 is outside the window's %6x%7")
-                          .arg(widgetName(widget, text))
-                          .arg(place.x())
-                          .arg(place.y())
-                          .arg(place.width())
-                          .arg(place.height())
-                          .arg(area.width())
-                          .arg(area.height());
-    }
-    return faults;
-}
-
-// The faults of every page of every tab widget of the window.
-QStringList allLayoutFaults(QWidget *window)
-{
-    QStringList faults = layoutFaults(window);
-    QStringList seen = faults;
-    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
-        if (!tabs->isVisibleTo(window))
-            continue;
-        const int shown = tabs->currentIndex();
-        for (int page = 0; page < tabs->count(); ++page) {
-            if (page == shown)
-                continue;
-            tabs->setCurrentIndex(page);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            for (const QString &fault : layoutFaults(window)) {
-                if (seen.contains(fault))
-                    continue;
-                seen << fault;
-                faults << QStringLiteral("page \"%1\": %2").arg(tabs->tabText(page), fault);
-            }
-        }
-        tabs->setCurrentIndex(shown);
-    }
-    return faults;
-}
 
 template <class Dialog>
 WindowMaker projectDialog()
@@ -165,6 +82,8 @@ private slots:
     void layoutsHold_data();
     void layoutsHold();
     void layoutFaultsSeen();
+    void templateOptionsTranslated_data();
+    void templateOptionsTranslated();
 
 private:
     // Installs the catalogues of code as the program does at start-up.
@@ -174,11 +93,8 @@ private:
 
 void TestLocalisedWindows::startIn(const QString &code)
 {
-    QSettings().setValue(QStringLiteral("general/language"), code);
-    QVERIFY(installTranslations(configuredLanguage(), getLangPath()));
+    QVERIFY(AppFixture::startIn(code));
     QCOMPARE(currentLanguage, code);
-    // The project tables' display texts are translated when they are filled.
-    initObjectConfigMaps();
 }
 
 void TestLocalisedWindows::mainWindowTranslated_data()
@@ -253,11 +169,7 @@ void TestLocalisedWindows::layoutsHold()
     QFETCH(QString, code);
     QFETCH(WindowMaker, make);
     startIn(code);
-    const QString path = AppFixture::writeProject(
-        m_dir.filePath(code), QStringLiteral("cup"), 3, 16, 12,
-        QStringLiteral("<output><htmlcss><filename>output/cup_out</filename></htmlcss>"
-                       "<flash><filename>output/cup.swf</filename></flash>"
-                       "<qtvr><filename>output/cup.mov</filename></qtvr></output>"));
+    const QString path = AppFixture::writeProjectWithOutputs(m_dir.filePath(code));
     ObjectMainWindow main;
     QCOMPARE(main.openProjectFile(path, false), 0);
     QWidget *window = make(main);
@@ -266,7 +178,7 @@ void TestLocalisedWindows::layoutsHold()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCOMPARE(window->layoutDirection(), code == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
-    const QStringList faults = allLayoutFaults(window);
+    const QStringList faults = LayoutFaults::allLayoutFaults(window);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
@@ -295,13 +207,64 @@ void TestLocalisedWindows::layoutFaultsSeen()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    const QStringList faults = allLayoutFaults(&window);
+    const QStringList faults = LayoutFaults::allLayoutFaults(&window);
     QVERIFY2(faults.size() == 3, qPrintable(faults.join(QLatin1Char('\n'))));
     QVERIFY2(faults.at(0).startsWith(QStringLiteral("QPushButton \"Einstellungen übernehmen\" is 40x")),
              qPrintable(faults.at(0)));
     QVERIFY2(faults.at(1).startsWith(QStringLiteral("QCheckBox \"Draußen\" at 280,10")), qPrintable(faults.at(1)));
     QVERIFY2(faults.at(2).startsWith(QStringLiteral("page \"Dateien\": QLabel \"Verzeichnisse\" is 10x10")),
              qPrintable(faults.at(2)));
+}
+
+void TestLocalisedWindows::templateOptionsTranslated_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("German") << "de";
+    QTest::newRow("Arabic") << "ar";
+}
+
+// The options of every built-in page template are translated like the rest;
+// the output settings dialogs show them so.
+void TestLocalisedWindows::templateOptionsTranslated()
+{
+    QFETCH(QString, code);
+    startIn(code);
+    const Ts::Catalogue catalogue =
+        Ts::readCatalogue(TestPaths::source(QStringLiteral("resources/translations/spinforge_%1.ts").arg(code)));
+    const QString path = AppFixture::writeProjectWithOutputs(m_dir.filePath(code));
+    ObjectMainWindow main;
+    QCOMPARE(main.openProjectFile(path, false), 0);
+
+    QStringList untranslated;
+    QMap<QString, QStringList> shownByKind;
+    for (const QString &file : HtmlTemplate::builtinFiles()) {
+        if (!file.endsWith(QLatin1String(".bwt")))
+            continue;
+        HtmlTemplate htmlTemplate;
+        QCOMPARE(htmlTemplate.load(HtmlTemplate::builtinDirectory(QString()) + QLatin1Char('/') + file), 0);
+        std::unique_ptr<HtmlTemplateForm> form(htmlTemplate.createForm(main.project, main.project->config, nullptr));
+        for (const HtmlTemplateForm::Row &row : std::as_const(form->rows)) {
+            for (const QString &text : {row.label, row.caption}) {
+                const QString shown = Ts::shownText(catalogue, QStringLiteral("HtmlTemplateForm"), text);
+                if (!text.isEmpty() && shown == text)
+                    untranslated << file + QStringLiteral(": ") + text;
+                else if (!text.isEmpty() && file.endsWith(QLatin1String("/normal.bwt")) && text == row.label)
+                    shownByKind[file.section(QLatin1Char('/'), 0, 0)] << shown;
+            }
+        }
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+
+    // Each kind's settings dialog shows its normal page's options translated.
+    const QStringList kinds{QStringLiteral("html5"), QStringLiteral("flash"), QStringLiteral("qtvr")};
+    for (int box = 0; box < kinds.size(); ++box) {
+        std::unique_ptr<QWidget> dialog(outputDialog(box)(main));
+        QStringList texts;
+        for (QWidget *widget : dialog->findChildren<HtmlTemplateFormWidget *>().value(0)->findChildren<QWidget *>())
+            texts << LayoutFaults::shownText(widget);
+        for (const QString &option : shownByKind.value(kinds.at(box)))
+            QVERIFY2(texts.contains(option), qPrintable(kinds.at(box) + QStringLiteral(": ") + option));
+    }
 }
 
 QTEST_MAIN(TestLocalisedWindows)

@@ -1,6 +1,7 @@
 #include "appfixture.h"
 
 #include "app/objectmainwindow.h"
+#include "foundation/bwhelppage.h"
 #include "foundation/widgets/bwfilelabel.h"
 #include "project/bwobjectproject.h"
 #include "project/bwobjectimage.h"
@@ -55,6 +56,8 @@ private slots:
     void updateCheckWithoutFeed();
     void closeAndQuit_data();
     void closeAndQuit();
+    void onlineHelp();
+    void onlineHelpUnwritable();
 
 private:
     QString m_folder;
@@ -109,9 +112,11 @@ void TestObjectMainWindow::menus()
     QCOMPARE(window.aboutAct->text(), QStringLiteral("&About KARVEL Wheelcraft"));
     QCOMPARE(window.saveAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(window.saveAsAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    // The online help is not part of the program; every other window is.
-    QVERIFY(!window.onlineHelpAct->isEnabled());
+    QMenu *help = window.menuBar()->actions().last()->menu();
+    QCOMPARE(help->actions(), (QList<QAction *>{window.aboutAct, window.onlineHelpAct, window.checkForUpdatesAct}));
+    QCOMPARE(window.onlineHelpAct->shortcuts(), QKeySequence::keyBindings(QKeySequence::HelpContents));
     for (QAction *action : {window.newAct, window.openAct, window.saveAct, window.webServerAct, window.aboutAct,
+                            window.onlineHelpAct,
                             window.settingsAct, window.saveAsDropletAct, window.checkForUpdatesAct,
                             window.skinEditorAct, window.controlWindowAct})
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
@@ -393,7 +398,7 @@ void TestObjectMainWindow::templates()
         return defaultButton;
     };
     window.saveAsTemplateAct->trigger();
-    QCOMPARE(asked, QStringLiteral("'studio' already exists. Do you want to replace it?"));
+    QCOMPARE(asked, QStringLiteral("'\u2066studio\u2069' already exists. Do you want to replace it?"));
 
     // A name that leaves the template folder is refused.
     QStringList warnings;
@@ -560,6 +565,38 @@ void TestObjectMainWindow::closeAndQuit()
     QTest::keySequence(window, keys);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.isNull());
+}
+
+// F1 opens the help page that ships with the program in the browser.
+void TestObjectMainWindow::onlineHelp()
+{
+    QList<QUrl> opened;
+    appPrompts().openUrl = [&](const QUrl &url) { opened << url; };
+    ObjectMainWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened.first().isLocalFile());
+    QCOMPARE(AppFixture::readFile(opened.first().toLocalFile()), helpPageText().toUtf8());
+}
+
+// Without a place for the page the user is told so, and no browser opens.
+void TestObjectMainWindow::onlineHelpUnwritable()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir(data + QStringLiteral("/help")).removeRecursively();
+    QDir().mkpath(data);
+    QFile blocker(data + QStringLiteral("/help"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QStringList warnings;
+    appPrompts().warning = [&](QWidget *, const QString &title, const QString &) { warnings << title; };
+    ObjectMainWindow window;
+    window.onlineHelpAct->trigger();
+    QFile::remove(blocker.fileName());
+    QCOMPARE(warnings, QStringList{QStringLiteral("Online Help")});
 }
 
 QTEST_MAIN(TestObjectMainWindow)

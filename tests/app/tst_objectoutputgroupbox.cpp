@@ -50,6 +50,7 @@ private slots:
     void openPackageReveals();
     void createAll();
     void createHtml5Page();
+    void outsideFolderAsked();
 
 private:
     // A saved project with one picture and the outputs of objectXml.
@@ -253,15 +254,16 @@ void TestObjectOutputGroupBox::createAndOpen()
     appPrompts().openUrl = [&](const QUrl &url) { opened << url; };
     QCOMPARE(box->exportFile(), 0);
     QCOMPARE(opened, QList<QUrl>({QUrl::fromLocalFile(m_folder + QStringLiteral("/out/obj"))}));
-    // The size of the file the box names, not of everything the export wrote.
-    QCOMPARE(box->getFileSize(), qint64(1500));
+    // Everything the export wrote that exists.
+    QCOMPARE(box->getFileSize(), qint64(2000));
     QVERIFY(box->openButton->isEnabled());
-    // The project opened again shows the same size.
     const QString shown = box->findChild<BwFileLabel *>()->text();
-    QVERIFY2(shown.contains(QStringLiteral("1.5 kB")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("2.0 kB")), qPrintable(shown));
+    // The project opened again knows its output file alone.
     ObjectMainWindow reopened;
     QCOMPARE(reopened.openProjectFile(path, false), 0);
-    QCOMPARE(reopened.outputBoxList().first()->findChild<BwFileLabel *>()->text(), shown);
+    const QString again = reopened.outputBoxList().first()->findChild<BwFileLabel *>()->text();
+    QVERIFY2(again.contains(QStringLiteral("1.5 kB")), qPrintable(again));
 }
 
 void TestObjectOutputGroupBox::overwriteDeclined()
@@ -281,7 +283,7 @@ void TestObjectOutputGroupBox::overwriteDeclined()
         return QMessageBox::No;
     };
     QCOMPARE(window.outputBoxList().first()->exportFile(), int(ObjectOutputGroupBox::Declined));
-    QCOMPARE(asked, QStringLiteral("This will recreate and overwrite the file 'obj.mov'! Do you want to continue?"));
+    QCOMPARE(asked, QStringLiteral("This will recreate and overwrite the file '\u2066obj.mov\u2069'! Do you want to continue?"));
     QCOMPARE(exports, 0);
 
     // Without the confirmation setting it is recreated at once.
@@ -389,6 +391,43 @@ void TestObjectOutputGroupBox::createHtml5Page()
     QCOMPARE(reply->error(), QNetworkReply::NoError);
     QVERIFY(reply->readAll().contains("<html"));
     delete reply;
+}
+
+// An output that leaves the project's folder is made only when the user
+// allows that folder, once per session.
+void TestObjectOutputGroupBox::outsideFolderAsked()
+{
+    const QString path = AppFixture::writeProject(
+        m_folder + QStringLiteral("/project"), QStringLiteral("cup"), 2, 64, 48,
+        QStringLiteral("<output><htmlcss><filename>../elsewhere/cup.xml</filename><html><enabled>0</enabled></html>"
+                       "</htmlcss></output>"));
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    window.openAfterCreationCheck->setChecked(false);
+    QStringList asked;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+    appPrompts().question = [&](QWidget *, const QString &, const QString &text, QMessageBox::StandardButtons,
+                                QMessageBox::StandardButton) {
+        if (!text.contains(QStringLiteral("outside")))
+            return QMessageBox::Yes;
+        asked << text;
+        return answer;
+    };
+    ObjectOutputGroupBox *box = window.outputBoxList().first();
+    const QString written = m_folder + QStringLiteral("/elsewhere/cup.xml");
+    box->createButton->click();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(m_folder + QStringLiteral("/elsewhere")), qPrintable(asked.first()));
+    // Its pictures' folder within it is not named again.
+    QVERIFY2(!asked.first().contains(QStringLiteral("elsewhere/images")), qPrintable(asked.first()));
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/elsewhere")));
+
+    answer = QMessageBox::Yes;
+    box->createButton->click();
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(QFileInfo::exists(written));
+    box->createButton->click();
+    QCOMPARE(asked.size(), 2);
 }
 
 QTEST_MAIN(TestObjectOutputGroupBox)

@@ -21,10 +21,10 @@ void TestSummaryTable::rows_data()
     QTest::newRow("file")
         << false << "file" << "cup 100%1.sfgr"
         << "<tr><td style='white-space:pre'>Project File:&nbsp;&nbsp;</td><td  align='left' "
-           "style='white-space:pre'>cup 100%1.sfgr</td></tr>";
+           "style='white-space:pre'>\u2066cup 100%1.sfgr\u2069</td></tr>";
     QTest::newRow("file, right to left")
         << true << "file" << "cup.sfgr"
-        << "<tr><td align='left' style='white-space:pre'>cup.sfgr</td><td style='white-space:pre'>"
+        << "<tr><td align='left' style='white-space:pre'>\u2066cup.sfgr\u2069</td><td style='white-space:pre'>"
            "Project File:&nbsp;&nbsp;</td></tr>";
     QTest::newRow("number") << false << "number" << "12345"
                             << "<tr><td>Project File:&nbsp;&nbsp;</td><td align='right'>12,345</td></tr>";

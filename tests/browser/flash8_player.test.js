@@ -8,7 +8,8 @@ const test = require('node:test');
 const assert = require('node:assert');
 const path = require('node:path');
 const os = require('node:os');
-const { writeOutput, serve, withMoviePage, drag, movieShot, distance, slotColour } = require('./flash_harness');
+const { writeOutput, serve, withMoviePage, withPage, budget, drag, movieShot, distance, slotColour } = require('./flash_harness');
+const { serveMovie, makeFrames, frames } = require('./player_harness');
 
 const COLUMNS = 36;
 const TOLERANCE = 24;
@@ -17,14 +18,14 @@ const slot = (column, row) => row * COLUMNS + column;
 // Opens the Flash 8 movie written with the settings (elements of the output
 // item, and a "control" element for the project) and waits for its start
 // view; run gets the page, the movie's box, shot() (a decoded screenshot
-// in movie coordinates) and waitFor(test, what) polling screenshots until
-// test accepts one.
+// in movie coordinates) and waitFor(test, what, ms) polling screenshots
+// until test accepts one, for about ms (longer on a busy machine).
 async function withMovie(settings, startSlot, run, { serveWith } = {}) {
   await withMoviePage(writeOutput(8, settings), 'movie.html', async ({ page, box }) => {
     const shot = () => movieShot(page, box);
-    const waitFor = async (accept, what, tries = 150) => {
+    const waitFor = async (accept, what, ms = 15000) => {
       let seen = null;
-      for (let i = 0; i < tries; i++) {
+      for (const end = Date.now() + budget(ms); !seen || Date.now() < end;) {
         seen = await shot();
         const verdict = accept(seen);
         if (verdict === true) return seen;
@@ -82,20 +83,47 @@ test('Flash 8 absolute control shows the view under the pointer', async () => {
   });
 });
 
-// The joystick: an offset held from the press point keeps turning without
-// further moves.
-test('Flash 8 joystick keeps turning while the pointer is held aside', async () => {
-  await withMovie('<control><type>joystick</type></control>', slot(0, 0), async ({ page, waitFor, move }) => {
-    await move(200, 60);
-    await page.mouse.down();
-    await move(210, 60);
-    await move(260, 60);
-    const views = new Set();
-    await waitFor((s) => {
-      if (columnShown(s, 0) > 0) views.add(columnShown(s, 0));
-      return views.size >= 3 || `columns ${[...views]}`;
-    }, 'joystick turning');
-    await page.mouse.up();
+// The joystick turns as fast as the HTML5 player's: the pointer held 40 px
+// right of the press point (outside the hotspot) turns a 320 px wide view of 36 columns by 9
+// columns a second in both. Each is timed from the move until it shows one
+// of columns 6 to 14 (colours unique near column 0); their speeds agree
+// within what the polling and a busy machine blur.
+async function joystickSpeed(page, press, column) {
+  await page.mouse.move(press.x, press.y);
+  await page.mouse.down();
+  // The emulator takes the press with the next frame.
+  await frames(page, 3);
+  await page.mouse.move(press.x + 40, press.y);
+  const start = Date.now();
+  let seen = await column();
+  // The limit only ends a wait that would never succeed.
+  while (!(seen >= 6 && seen <= 14) && Date.now() - start < 30000) seen = await column();
+  const seconds = (Date.now() - start) / 1000;
+  await page.mouse.up();
+  assert.ok(seen >= 6 && seen <= 14, `the joystick turned to column ${seen}`);
+  return seen / seconds;
+}
+test('Flash 8 joystick turns as fast as the HTML5 player\'s', async () => {
+  const html5 = await withPage(async (page) => {
+    const server = await serveMovie(page, {
+      columns: 36, pictures: await makeFrames(page, { columns: 36, width: 320, height: 240 }),
+      config: { input: { width: 320, height: 240 }, control: { controller: 2 } },
+    });
+    try {
+      await page.goto(`${server.url}/index.html`);
+      await page.waitForFunction(() => player.getPercentLoaded() === 1);
+      return await joystickSpeed(page, { x: 200, y: 60 }, async () => {
+        await frames(page, 1);
+        return page.evaluate(() => player.getCurrentColumn());
+      });
+    } finally {
+      await server.close();
+    }
+  });
+  await withMovie('<control><type>joystick</type></control>', slot(0, 0), async ({ page, box, shot }) => {
+    const flash = await joystickSpeed(page, { x: box.x + 200, y: box.y + 60 }, async () => columnShown(await shot(), 0));
+    assert.ok(flash >= html5 * 0.6 && flash <= html5 * 1.6,
+      `Flash 8 turns ${flash.toFixed(1)} columns a second, HTML5 ${html5.toFixed(1)}`);
   });
 });
 
@@ -142,7 +170,7 @@ for (const [mode, settings, done] of [
         const c = columnShown(s, 0);
         if (c >= 0 && c !== columns[columns.length - 1]) columns.push(c);
         return done(columns);
-      }, `auto play ${mode}`, 300);
+      }, `auto play ${mode}`, 30000);
     });
   });
 }

@@ -6,7 +6,7 @@
 // 240 pictures, default skin); screenshots are compared with slot colours.
 const test = require('node:test');
 const assert = require('node:assert');
-const { writeOutput, openMovie, drag, distance, slotColour, movieShot } = require('./flash_harness');
+const { writeOutput, openMovie, budget, drag, distance, slotColour, movieShot } = require('./flash_harness');
 
 const COLUMNS = 36;
 const TOLERANCE = 24;
@@ -25,10 +25,11 @@ function columnShown(colour) {
 }
 
 // Polls read (the probe's colour, say), handing each value to look until it
-// returns true; fails with what look returned last.
-async function watch(page, read, look, what, tries = 150) {
+// returns true, for about ms (longer on a busy machine); fails with what look
+// returned last.
+async function watch(page, read, look, what, ms = 15000) {
   let verdict;
-  for (let i = 0; i < tries; i++) {
+  for (const end = Date.now() + budget(ms); verdict === undefined || Date.now() < end;) {
     verdict = look(await read());
     if (verdict === true) return;
     await page.waitForTimeout(100);
@@ -95,24 +96,39 @@ test('Flash 9 joystick keeps turning while the pointer is held aside', async () 
 // alone would leave it (11 columns on) and comes to rest. A busy machine may
 // deliver the release so late that the player takes the pointer for resting
 // before it (no glide, as it should): the flick is then tried again.
-async function restingColumn(page, colourAt) {
-  const columns = [];
-  let still = 0;
+//
+// Columns i and i + 23 look alike; as the view only turns forward here, a
+// colour is read as the first such column at or after the one seen before.
+function columnAfter(colour, before) {
+  let best = -1;
+  for (let c = 0; c < COLUMNS; c++) {
+    if (shows(colour, c) && (best < 0 || (c - before + COLUMNS) % COLUMNS < (best - before + COLUMNS) % COLUMNS)) best = c;
+  }
+  return best;
+}
+// Watches the view until it rests; returns its column and the columns it
+// turned on the way there from the column from.
+async function rest(page, colourAt, from) {
+  let column = from, turned = 0, still = 0;
   await watch(page, colourAt, (c) => {
-    const column = columnShown(c);
-    if (column >= 0 && column === columns[columns.length - 1]) still++;
-    else if (column >= 0) { columns.push(column); still = 0; }
-    return (columns.length > 0 && still >= 10) || `columns ${columns}, the last one seen ${still} times more`;
-  }, 'the view comes to rest', 300);
-  return columns[columns.length - 1];
+    const seen = column === undefined ? columnShown(c) : columnAfter(c, column);
+    if (seen >= 0 && seen === column) still++;
+    else if (seen >= 0) {
+      if (column !== undefined) turned += (seen - column + COLUMNS) % COLUMNS;
+      column = seen;
+      still = 0;
+    }
+    return (column !== undefined && still >= 10) || `column ${column}, seen ${still} times more`;
+  }, 'the view comes to rest', 30000);
+  return { column, turned };
 }
 test('Flash 9 inertia: a flick keeps turning, then slows to a stop', async () => {
   await openMovie(writeOutput(9, ''), 'movie.html', slot(0, 0), async ({ page, box, colourAt }) => {
     const turns = [];
     for (let attempt = 0; attempt < 3; attempt++) {
-      const from = await restingColumn(page, colourAt);
+      const { column } = await rest(page, colourAt);
       await drag(page, box, 60, 60, 100, 0);
-      const turned = (await restingColumn(page, colourAt) - from + COLUMNS) % COLUMNS;
+      const { turned } = await rest(page, colourAt, column);
       turns.push(turned);
       if (turned !== 11) {
         assert.notStrictEqual(turned, 0, 'the flick turned the object');

@@ -9,7 +9,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const { writeOutput, runFixture, openMovie, countingServe, slotColour, distance, movieShot } = require('./flash_harness');
+const { writeOutput, fallback, square, openMovie, countingServe, slotColour, distance, movieShot } = require('./flash_harness');
 
 const TOLERANCE = 24;
 const near = (colour, slot) => distance(colour, slotColour(slot)) <= TOLERANCE;
@@ -152,17 +152,6 @@ test('Flash 9 context menu holds full screen and the custom link', async () => {
     assert.strictEqual((await popup).url().replace(/\?$/, ''), 'https://example.com/menu');
   });
 });
-
-// The HTML5 page's Flash fallback with the given output settings and, when
-// given, a skin.xml of its own; returns its "out" folder.
-function fallback(settings, skin, size = '320x240') {
-  const out = path.join(runFixture(path.join('tests', 'app', 'flash_fallback_fixture'), [settings || '', size]), 'out');
-  if (skin) fs.writeFileSync(path.join(out, 'skin.xml'), `<skin marginleft="0" marginright="0" margintop="0" marginbottom="0">${skin}</skin>`);
-  return out;
-}
-
-const square = (id, x, y, colour, visible = 1) => `<element x="${x}" y="${y}" anchor="0" width="20" height="20" id="${id}" visible="${visible}"`
-  + ` type="rectangle" backgroundvisible="1" backgroundcolor="${colour}" backgroundalpha="1" borderwidth="0" center="4">`;
 
 // A node marker shows a copy of its normal look at its place (the black
 // square, hidden where it is defined); its active look (red) stays hidden.

@@ -6,7 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const { runFixture, openMovie, drag, slotColour, slotShown, distance, decodePng } = require('./flash_harness');
+const { runFixture, openMovie, budget, drag, slotColour, slotShown, distance, decodePng } = require('./flash_harness');
 
 // The HTML5 page preferring its Flash fallback, with the default skin; 36
 // columns. Written once for the tests that only read it.
@@ -24,14 +24,15 @@ test('HTML5 page falls back to the generic Flash player, which a drag turns', as
   });
 });
 
-// The skin comes from the page's skin.xml: the rotate-right button (40 px
-// left of the movie's centre, 34 px above its bottom) turns the view.
+// The skin comes from the page's skin.xml: a click on the rotate-right
+// button (60 px left of the movie's centre, 34 px above its bottom) turns
+// the view one column back, to the last.
 test('HTML5 page Flash fallback plays its skin: rotate right clicked turns one view', async () => {
   await openMovie(fallbackPage(), 'movie.html', 0, async ({ page, box, waitForColour, shot }) => {
     await page.mouse.click(box.x + box.width / 2 - 60, box.y + box.height - 34);
     const turned = await waitForColour((c) => distance(c, slotColour(0)) > 24 && slotShown(c) >= 0);
     await shot('flash-fallback-skin');
-    assert.ok(slotShown(turned) > 0, `the skin's button turned the object: ${turned}`);
+    assert.ok(distance(turned, slotColour(35)) <= 24, `the skin's button turned the object one view: ${turned}`);
   });
 });
 
@@ -55,7 +56,7 @@ async function barWidth(page, box, x0, y = 120) {
 // Polls the bar's width until done accepts it; returns the last width.
 async function waitForBar(page, box, done, x0 = 160) {
   let width = await barWidth(page, box, x0);
-  for (let i = 0; i < 100 && !done(width); i++) {
+  for (const end = Date.now() + budget(20000); !done(width) && Date.now() < end;) {
     await page.waitForTimeout(200);
     width = await barWidth(page, box, x0);
   }

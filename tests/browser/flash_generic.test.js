@@ -4,20 +4,14 @@
 // files, shows the start view and turns when dragged.
 const test = require('node:test');
 const assert = require('node:assert');
-const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { withMoviePage, pagePixel, distance } = require('./flash_harness');
+const { runFixture, withMoviePage, pagePixel, distance } = require('./flash_harness');
 const { frames } = require('./player_harness');
 
 test('generic Flash player loads a configuration by URL', async () => {
-  const build = process.env.SPINFORGE_BUILD_DIR;
-  assert.ok(build, 'SPINFORGE_BUILD_DIR is set by CTest');
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'spinforge-generic-'));
-  const fixture = path.join(build, 'tests', 'publish', 'html5', 'publish_page_fixture');
-  execFileSync(fixture, [folder], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', HOME: folder, XDG_DATA_HOME: path.join(folder, 'data'), XDG_CONFIG_HOME: path.join(folder, 'config') } });
-  const out = path.join(folder, 'out');
+  const out = path.join(runFixture(path.join('tests', 'publish', 'html5', 'publish_page_fixture')), 'out');
   // Without inertia: a flick's glide over the four columns could end on the
   // start view again.
   const config = path.join(out, 'object.xml');
@@ -37,7 +31,7 @@ test('generic Flash player loads a configuration by URL', async () => {
       await page.waitForTimeout(200);
       first = await colourAt();
     }
-    await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-flash-generic.png') });
+    await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-generic-player.png') });
     assert.ok(distance(first, [255, 255, 255]) >= 40, `a picture is shown: ${first}`);
 
     // The configuration's window is 640 wide: a column per 160 pixels.

@@ -9,25 +9,63 @@ const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
 
+const { after } = require('node:test');
+
 const RUFFLE = path.join(__dirname, 'node_modules', '@ruffle-rs', 'ruffle');
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.swf': 'application/x-shockwave-flash' };
+const TYPES = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.swf': 'application/x-shockwave-flash',
+  '.xml': 'text/xml', '.svg': 'image/svg+xml', '.png': 'image/png', '.jpg': 'image/jpeg',
+};
 const INJECT = '<script>window.RufflePlayer = { config: { autoplay: "on", unmuteOverlay: "hidden", splashScreen: false, logLevel: "warn", preferredRenderer: "canvas" } };</script>'
   + '<script src="/ruffle/ruffle.js"></script>';
 
-// Writes the Flash output of the given version; returns its "out" folder.
-function writeOutput(version, variant) {
+// The folders the tests of this file made; removed when they are done,
+// whether they passed or not.
+const made = [];
+function temporaryFolder() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'spinforge-flash-'));
+  made.push(folder);
+  return folder;
+}
+after(() => { for (const folder of made) fs.rmSync(folder, { recursive: true, force: true }); });
+
+// Runs a C++ fixture of the build (its path below the build folder) with a
+// home of its own in a new folder and the arguments after that folder;
+// returns the folder.
+function runFixture(fixture, args) {
   const build = process.env.SPINFORGE_BUILD_DIR;
   if (!build) throw new Error('SPINFORGE_BUILD_DIR is set by CTest');
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'spinforge-flash-'));
-  const fixture = path.join(build, 'tests', 'publish', 'flash', 'flash_output_fixture');
-  execFileSync(fixture, [folder, String(version)].concat(variant ? [variant] : []), {
+  const folder = temporaryFolder();
+  execFileSync(path.join(build, fixture), [folder].concat(args || []), {
     env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', HOME: folder, XDG_DATA_HOME: path.join(folder, 'data'), XDG_CONFIG_HOME: path.join(folder, 'config') },
   });
-  return path.join(folder, 'out');
+  return folder;
 }
 
-// Serves root, the emulator under /ruffle/, and pages with the emulator added.
-function serve(root) {
+// The HTML5 page's Flash fallback (the generic player) of a 36 x 1 project
+// with the given output settings and, when given, a skin.xml of its own;
+// returns its "out" folder.
+function fallback(settings, skin, size = '320x240') {
+  const out = path.join(runFixture(path.join('tests', 'app', 'flash_fallback_fixture'), [settings || '', size]), 'out');
+  if (skin) fs.writeFileSync(path.join(out, 'skin.xml'), `<skin marginleft="0" marginright="0" margintop="0" marginbottom="0">${skin}</skin>`);
+  return out;
+}
+
+// The start tag of a skin element: a square of 20 x 20 pixels at (x, y), or
+// of the given size.
+const square = (id, x, y, colour, visible = 1, [width, height] = [20, 20]) => `<element x="${x}" y="${y}" anchor="0"`
+  + ` width="${width}" height="${height}" id="${id}" visible="${visible}"`
+  + ` type="rectangle" backgroundvisible="1" backgroundcolor="${colour}" backgroundalpha="1" borderwidth="0" center="4">`;
+
+// Writes the Flash output of the given version; returns its "out" folder.
+function writeOutput(version, variant) {
+  const fixture = path.join('tests', 'publish', 'flash', 'flash_output_fixture');
+  return path.join(runFixture(fixture, [String(version)].concat(variant ? [variant] : [])), 'out');
+}
+
+// Serves root, the emulator under /ruffle/, and pages with the emulator
+// (unless emulator is false) and head (HTML) added to their heads.
+function serve(root, { emulator = true, head = '' } = {}) {
   const server = http.createServer((req, res) => {
     if (req.url === '/favicon.ico') { res.writeHead(204); res.end(); return; }
     const name = path.normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
@@ -35,7 +73,7 @@ function serve(root) {
     fs.readFile(file, (err, data) => {
       if (err) { res.writeHead(404); res.end(); return; }
       const type = TYPES[path.extname(file)] || 'application/octet-stream';
-      if (type === 'text/html') data = Buffer.from(data.toString('utf8').replace('<head>', '<head>' + INJECT));
+      if (type === 'text/html') data = Buffer.from(data.toString('utf8').replace('<head>', '<head>' + (emulator ? INJECT : '') + head));
       res.writeHead(200, { 'Content-Type': type });
       res.end(data);
     });
@@ -93,22 +131,9 @@ function distance(a, b) {
   return Math.max(Math.abs(a[0] - b[0]), Math.abs(a[1] - b[1]), Math.abs(a[2] - b[2]));
 }
 
-module.exports = { writeOutput, serve, decodePng, distance };
+module.exports = { writeOutput, fallback, square, serve, decodePng, distance };
 
 const assert = require('node:assert');
-const { after } = require('node:test');
-
-// Runs a C++ fixture of the build with a home of its own in a new folder;
-// returns the folder.
-function runFixture(fixture, args) {
-  const build = process.env.SPINFORGE_BUILD_DIR;
-  if (!build) throw new Error('SPINFORGE_BUILD_DIR is set by CTest');
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'spinforge-flash-'));
-  execFileSync(path.join(build, fixture), [folder].concat(args || []), {
-    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', HOME: folder, XDG_DATA_HOME: path.join(folder, 'data'), XDG_CONFIG_HOME: path.join(folder, 'config') },
-  });
-  return folder;
-}
 
 // Colour of the test projects' picture of slot i (hue i * 47, saturation 200, value 180).
 function slotColour(i) {
@@ -137,6 +162,15 @@ async function pagePixel(page, x, y) {
   return decodePng(await page.screenshot({ clip: { x: Math.round(x), y: Math.round(y), width: 1, height: 1 } })).pixel(0, 0);
 }
 
+// A time limit of ms on a machine with a core to spare, longer in proportion
+// to the load when the machine is busier (builds and other tests running).
+// Waits end as soon as their condition holds: the limit only ends one that
+// never would.
+function budget(ms) {
+  const load = os.loadavg()[0] / Math.max(1, os.cpus().length);
+  return Math.round(ms * Math.max(1, 2 * load));
+}
+
 // One browser for all the movies a test file opens, each page in a context
 // of its own: starting the browser is a good part of opening a movie.
 let browser = null;
@@ -145,6 +179,17 @@ function sharedBrowser() {
   return browser;
 }
 after(async () => { if (browser) await (await browser).close(); });
+
+// Runs run(page) on a fresh page of the shared browser (an 800 x 600
+// viewport) and returns what it returns.
+async function withPage(run) {
+  const context = await (await sharedBrowser()).newContext({ viewport: { width: 800, height: 600 } });
+  try {
+    return await run(await context.newPage());
+  } finally {
+    await context.close();
+  }
+}
 
 // Serves out (through serveWith, default serve), opens out/<pageName> in
 // Chromium with the emulator and waits until the movie is embedded; run gets
@@ -159,7 +204,7 @@ async function withMoviePage(out, pageName, run, serveWith = serve) {
     page.on('pageerror', (err) => problems.push(err.message));
     await page.goto(`http://127.0.0.1:${server.address().port}/${pageName}`, { waitUntil: 'load' });
     const player = page.locator('ruffle-object, ruffle-embed, ruffle-player').first();
-    await player.waitFor({ timeout: 20000 });
+    await player.waitFor({ timeout: budget(20000) });
     await run({ page, box: await player.boundingBox() });
     assert.deepStrictEqual(problems, []);
   } finally {
@@ -180,7 +225,8 @@ async function openMovie(out, pageName, first, run, serveWith = serve) {
     const colourAt = (x = 250, y = 60) => pagePixel(page, box.x + x, box.y + y);
     const waitForColour = async (done, x, y) => {
       let seen = null;
-      for (let i = 0; i < 100 && !(seen && done(seen)); i++) {
+      const end = Date.now() + budget(20000);
+      while (!(seen && done(seen)) && Date.now() < end) {
         await page.waitForTimeout(200);
         seen = await colourAt(x, y);
       }
@@ -218,11 +264,13 @@ function countingServe(counts) {
 }
 
 module.exports.runFixture = runFixture;
+module.exports.budget = budget;
 module.exports.movieShot = movieShot;
 module.exports.pagePixel = pagePixel;
 module.exports.countingServe = countingServe;
 module.exports.slotColour = slotColour;
 module.exports.slotShown = slotShown;
 module.exports.withMoviePage = withMoviePage;
+module.exports.withPage = withPage;
 module.exports.openMovie = openMovie;
 module.exports.drag = drag;

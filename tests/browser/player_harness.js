@@ -30,7 +30,8 @@ function startServer(files, options = {}) {
       res.end(buf);
     };
     const wait = options.delay ? options.delay(url) : 0;
-    if (wait) setTimeout(send, wait); else send();
+    // A held response does not keep node running once the test is done.
+    if (wait) setTimeout(send, wait).unref(); else send();
   });
   // A test that fails before closing its server must not keep node running.
   server.unref();

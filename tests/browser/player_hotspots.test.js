@@ -124,6 +124,17 @@ test('point hotspots sit at their position per column and open their URL', async
     assert.deepStrictEqual(box, { x: where[0], y: where[1], text: 'Spout & lid' });
     await m.page.mouse.move(where[0], where[1] + 1);
     await m.page.waitForFunction(() => player.hotspot.id === 'p1');
+    // Tab reaches the marker after the player; Enter presses it.
+    await m.page.evaluate(() => {
+      window.clicked = [];
+      skin.hotspotProxyClick = (id) => window.clicked.push(id);
+    });
+    await m.page.focus('#container');
+    await m.page.keyboard.press('Tab');
+    assert.strictEqual(await m.page.evaluate(() => document.activeElement.classList.contains('bwskin_hotspot')), true);
+    await m.page.keyboard.press('Enter');
+    await m.page.waitForFunction(() => window.clicked.length === 1 && window.clicked[0] === 'p1');
+    assert.strictEqual(await m.page.evaluate(() => player.isAutorotating()), false);
     await m.done();
   });
 });

@@ -64,12 +64,28 @@ test('loading order: start view alone, then the preview columns, then the rest',
   const order = await page.evaluate(() => window.sfIssued);
   assert.strictEqual(order.length, 32);
   assert.strictEqual(order[0], 0);
-  // Six fetches at a time: the preview columns go out first, the seventh as soon
+  // Eight fetches at a time: the preview columns go out first, the ninth as soon
   // as a slot frees, then the rest. Fetches issued together may reach the
   // network in either order, so a later one may overtake by a place or two.
   const previews = [4, 8, 12, 16, 20, 24, 28];
   assert.ok(previews.every((c) => order.indexOf(c) >= 1 && order.indexOf(c) <= 9), order.join(','));
   await m.done();
+});
+
+test('the start view is fetched and drawn without waiting for the decoding workers', async () => {
+  // Workers that never answer: only the page's own loading shows anything.
+  const page = await browser.page();
+  await page.addInitScript(() => {
+    window.Worker = function () {};
+    window.Worker.prototype.postMessage = function () {};
+  });
+  const server = await h.serveMovie(page, {});
+  await page.goto(`${server.url}/index.html`);
+  await h.waitColour(page, ...MID, h.frameColour(0, 0, 8));
+  assert.deepStrictEqual(server.requested(/\/img_/), ['/images/img_0_0_0.png']);
+  assert.deepStrictEqual(page.sfErrors, []);
+  await page.context().close();
+  await server.close();
 });
 
 test('without preloading only the pictures near the view are fetched', async () => {

@@ -3,13 +3,13 @@
 // configuration in Chromium without errors.
 const test = require('node:test');
 const assert = require('node:assert');
-const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const { launchBrowser } = require('./launch');
 const { keepPlayerHandle } = require('./player_harness');
+const { publishFixture } = require('./page_harness');
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.xml': 'text/xml', '.jpg': 'image/jpeg', '.png': 'image/png', '.svg': 'image/svg+xml' };
 
@@ -29,15 +29,6 @@ function serve(root, requests) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-// Runs the page fixture (with |args| after the folder); returns the folder.
-function publishFixture(...args) {
-  const build = process.env.SPINFORGE_BUILD_DIR;
-  assert.ok(build, 'SPINFORGE_BUILD_DIR is set by CTest');
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'spinforge-publish-'));
-  const fixture = path.join(build, 'tests', 'publish', 'html5', 'publish_page_fixture');
-  execFileSync(fixture, [folder, ...args], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', HOME: folder, XDG_DATA_HOME: path.join(folder, 'data'), XDG_CONFIG_HOME: path.join(folder, 'config') } });
-  return folder;
-}
 
 test('published page loads player, skin and configuration', async () => {
   const folder = publishFixture();
@@ -78,37 +69,6 @@ test('published page loads player, skin and configuration', async () => {
     });
     assert.strictEqual(root, 'vrobject');
     await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-publish-page.png') });
-  } finally {
-    await browser.close();
-    server.close();
-    fs.rmSync(folder, { recursive: true, force: true });
-  }
-});
-
-test('the page fits its box to narrow windows, keeps the pictures\' aspect and leaves out empty user data', async (t) => {
-  const folder = publishFixture();
-  const requests = [];
-  const server = await serve(path.join(folder, 'out'), requests);
-  const browser = await launchBrowser();
-  try {
-    // The configured box is 640 x 480 plus the default skin's 56 pixel bottom margin.
-    for (const [width, height, box] of [[1280, 800, [640, 536]], [480, 360, [464, 404]], [375, 667, [359, 325]]]) {
-      await t.test(`${width} x ${height}`, async () => {
-        const page = await browser.newPage({ viewport: { width, height } });
-        await keepPlayerHandle(page);
-        await page.goto(`http://127.0.0.1:${server.address().port}/movie.html`);
-        await page.waitForFunction(() => window.player && player.getPercentLoaded() === 1);
-        const seen = await page.evaluate(() => {
-          const r = document.getElementById('container').getBoundingClientRect();
-          return { box: [Math.round(r.width), Math.round(r.height)], view: player.viewWidth / player.viewHeight,
-            picture: player.cfg.width / player.cfg.height, rows: document.querySelectorAll('table.userdata tr').length };
-        });
-        assert.deepStrictEqual(seen.box, box);
-        assert.ok(Math.abs(seen.view - seen.picture) < 0.02, `picture area ${seen.view}, pictures ${seen.picture}: no bands`);
-        assert.strictEqual(seen.rows, 1, 'only the description has text');
-        await page.close();
-      });
-    }
   } finally {
     await browser.close();
     server.close();

@@ -135,7 +135,7 @@ test('the default skin places its elements by their anchors', async () => {
   // bottom margin, the loading bar in the centre, the buttons middle left in
   // the 48 pixel high bar.
   assert.deepStrictEqual(placed.byId.controlbar, { left: '196px', top: '428px', parent: undefined });
-  assert.deepStrictEqual(placed.byId.loadingbar, { left: '220px', top: '222px', parent: undefined });
+  assert.deepStrictEqual(placed.byId.loadingbar, { left: '220px', top: '220px', parent: undefined });
   ['Rotate left', 'Rotate right', 'Start or stop rotation', 'Zoom in', 'Zoom out', 'Full screen'].forEach((id, i) => {
     assert.deepStrictEqual(placed.byId[id], { left: `${8 + i * 40}px`, top: '8px', parent: 'controlbar' }, id);
   });

@@ -168,6 +168,24 @@ void TestBwTurntableControl::settings()
     QVERIFY(host.moveTo(0, 0));
     QVERIFY(host.step());
     QCOMPARE(QSettings().value(QStringLiteral("turntable/settings/speed")).toDouble(), 0.5);
+
+    // Bounded: a huge value, a long name or one setting too many is refused
+    // with an error the script sees, and nothing of it reaches the file.
+    QVERIFY(host.loadScript(script(QStringLiteral(
+        "function refused(f) { try { f(); return false; } catch (e) { return e instanceof RangeError; } }\n"
+        "function exStep() {\n"
+        "  if (!refused(function () { host.saveSetting('big', 'x'.repeat(10 * 1024 * 1024)); })) return false;\n"
+        "  if (!refused(function () { host.saveSetting('n'.repeat(101), 1); })) return false;\n"
+        "  for (var i = 1; i < 256; ++i) host.saveSetting('k' + i, [i, 'v']);\n"
+        "  host.saveSetting('speed', { fast: true });\n"
+        "  return refused(function () { host.saveSetting('one too many', 1); });\n"
+        "}"))));
+    QVERIFY(host.step());
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("turntable/settings"));
+    QCOMPARE(settings.allKeys().size(), 256);
+    QVERIFY(!settings.contains(QStringLiteral("big")));
+    QVERIFY(!settings.contains(QStringLiteral("one too many")));
 }
 
 void TestBwTurntableControl::timers()

@@ -30,7 +30,7 @@ void TestBwHelpPage::sections_data()
 {
     QTest::addColumn<QString>("section");
     QTest::newRow("top") << QString();
-    for (const char *section : {"input", "sequence-pattern", "positions", "drawing", "updates"})
+    for (const char *section : {"input", "sequence-pattern", "positions", "drawing", "batch", "updates"})
         QTest::newRow(section) << QString::fromLatin1(section);
 }
 
@@ -41,11 +41,13 @@ void TestBwHelpPage::sections()
     QVERIFY(url.isLocalFile());
     QCOMPARE(url.fragment(), section);
     const QByteArray page = readAll(url.toLocalFile());
-    QCOMPARE(page, readAll(QStringLiteral(":/resources/help/index.html")));
+    QCOMPARE(page, helpPageText().toUtf8());
+    QVERIFY(page.startsWith("<!DOCTYPE html>\n<html lang=\"en\">"));
     if (!section.isEmpty())
         QVERIFY(page.contains("id=\"" + section.toLatin1() + "\""));
     // Nothing on the page leads to a placeholder address.
     QVERIFY(!page.contains(".example"));
+    QVERIFY(page.contains("<code>--allowoutside</code>"));
 }
 
 void TestBwHelpPage::outdatedCopyReplaced()
@@ -57,7 +59,7 @@ void TestBwHelpPage::outdatedCopyReplaced()
         file.write("<html>an older page</html>");
     }
     QCOMPARE(helpPageUrl().toLocalFile(), path);
-    QCOMPARE(readAll(path), readAll(QStringLiteral(":/resources/help/index.html")));
+    QCOMPARE(readAll(path), helpPageText().toUtf8());
 }
 
 QTEST_MAIN(TestBwHelpPage)

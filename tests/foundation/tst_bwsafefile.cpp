@@ -1,13 +1,18 @@
 #include "foundation/bwsafefile.h"
+#include "foundation/bwwriteguard.h"
 
 #include "filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +45,13 @@ private slots:
     void fullDiskKeepsOldFile();
     void replacesOnlyOnCommit();
     void keepsModeAndLinks();
+    void followsLinkChains_data();
+    void followsLinkChains();
+    void longNames_data();
+    void longNames();
+    void removesStaleCopies();
+    void guardRefuses_data();
+    void guardRefuses();
     void copies();
     void seekingWriter();
     void refuses_data();
@@ -140,6 +152,161 @@ void TestBwSafeFile::keepsModeAndLinks()
     QCOMPARE(QFile::permissions(real) & 0x7077, mode);
 }
 
+void TestBwSafeFile::followsLinkChains_data()
+{
+    // Links as "name>target", made in order; "write" is the name written.
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("two links") << QStringList{"b>c", "a>b"} << "c";
+    QTest::newRow("relative into a folder") << QStringList{"sub/b>../c", "a>sub/b"} << "c";
+    QTest::newRow("dangling chain creates its end") << QStringList{"b>new", "a>b"} << "new";
+    QTest::newRow("five links") << QStringList{"e>c", "d>e", "x>d", "b>x", "a>b"} << "c";
+}
+
+void TestBwSafeFile::followsLinkChains()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, end);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    writePlain(dir.filePath(QStringLiteral("c")), "old");
+    for (const QString &link : links) {
+        const QStringList parts = link.split(QLatin1Char('>'));
+        QVERIFY(::symlink(QFile::encodeName(parts.at(1)).constData(),
+                          QFile::encodeName(dir.filePath(parts.at(0))).constData()) == 0);
+    }
+    QString error;
+    QVERIFY2(BwSafeFile::writeFile(dir.filePath(QStringLiteral("a")), "new", &error), qPrintable(error));
+    QCOMPARE(readAll(dir.filePath(end)), QByteArray("new"));
+    // Every link stays a link.
+    for (const QString &link : links)
+        QVERIFY(QFileInfo(dir.filePath(link.section(QLatin1Char('>'), 0, 0))).isSymLink());
+    if (end != QLatin1String("c"))
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("c"))), QByteArray("old"));
+
+    // A loop is refused with the system's reason.
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("loop2")), dir.filePath(QStringLiteral("loop1"))));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("loop1")), dir.filePath(QStringLiteral("loop2"))));
+    QVERIFY(!BwSafeFile::writeFile(dir.filePath(QStringLiteral("loop1")), "x", &error));
+    QCOMPARE(error, qt_error_string(ELOOP));
+}
+
+void TestBwSafeFile::longNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("241 bytes") << QString(237, QLatin1Char('n')) + ".jpg";
+    QTest::newRow("255 bytes") << QString(251, QLatin1Char('n')) + ".jpg";
+    // 2-byte characters: the temporary name is cut between characters.
+    QTest::newRow("255 bytes of umlauts") << QString(125, QChar(0xFC)) + "a.jpg";
+    QTest::newRow("4-byte characters") << QString::fromUcs4(std::u32string(62, U'\U0001F600').c_str()) + "abc.p";
+}
+
+void TestBwSafeFile::longNames()
+{
+    QFETCH(QString, name);
+    QVERIFY(QFile::encodeName(name).size() <= 255);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QString error;
+    QVERIFY2(BwSafeFile::writeFile(path, "first", &error), qPrintable(error));
+    QVERIFY2(BwSafeFile::writeFile(path, "second", &error), qPrintable(error));
+    QCOMPARE(readAll(path), QByteArray("second"));
+    QCOMPARE(entries(dir), QStringList{name});
+}
+
+void TestBwSafeFile::removesStaleCopies()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("project.sfgr"));
+    writePlain(path, "old");
+    // Left by a killed run: a stale copy of ours; one that a living writer
+    // holds locked; files that only look alike.
+    const QString stale = dir.filePath(QStringLiteral(".project.sfgr.0badcafe.part"));
+    const QString other = dir.filePath(QStringLiteral(".skin.bwsk.12345678.part"));
+    const QString held = dir.filePath(QStringLiteral(".project.sfgr.deadbeef.part"));
+    const QString user = dir.filePath(QStringLiteral(".notes.part"));
+    const QString visible = dir.filePath(QStringLiteral("project.sfgr.0badcafe.part"));
+    for (const QString &file : {stale, other, held, user, visible})
+        writePlain(file, "partial");
+    const int fd = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+
+    QVERIFY(BwSafeFile::writeFile(path, "new"));
+    ::close(fd);
+    QCOMPARE(readAll(path), QByteArray("new"));
+    QCOMPARE(entries(dir), (QStringList{".notes.part", ".project.sfgr.deadbeef.part", "project.sfgr",
+                                        "project.sfgr.0badcafe.part"}));
+
+    // A writer killed while it held its copy locked leaves it behind; the
+    // next run's first save into the folder removes it.
+    if (!QFile::exists(QStringLiteral("/usr/bin/flock")))
+        QSKIP("no flock command to hold a lock in another process");
+    QTemporaryDir killedIn;
+    const QString leftover = killedIn.filePath(QStringLiteral(".movie.xml.00c0ffee.part"));
+    QProcess writer;
+    writer.start(QStringLiteral("/usr/bin/flock"), {QStringLiteral("--no-fork"), leftover, QStringLiteral("-c"), QStringLiteral("echo ready; exec sleep 60")});
+    QVERIFY(writer.waitForReadyRead(10000));
+    QVERIFY(QFile::exists(leftover));
+    writer.kill();
+    QVERIFY(writer.waitForFinished(10000));
+    QVERIFY(BwSafeFile::writeFile(killedIn.filePath(QStringLiteral("movie.xml")), "movie"));
+    QCOMPARE(entries(killedIn), QStringList{"movie.xml"});
+}
+
+void TestBwSafeFile::guardRefuses_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("inside") << "out/page.html" << "" << true;
+    QTest::newRow("a protected picture") << "in/a.jpg" << "reads this file" << false;
+    QTest::newRow("a hard link to it") << "out/hard.jpg" << "reads this file" << false;
+    QTest::newRow("a symbolic link to it") << "out/soft.jpg" << "reads this file" << false;
+    QTest::newRow("a missing protected file") << "in/missing.jpg" << "reads this file" << false;
+    QTest::newRow("outside") << "../elsewhere/x.txt" << "outside the folder" << false;
+    QTest::newRow("up and out") << "out/../../x.txt" << "outside the folder" << false;
+    QTest::newRow("through a linked folder") << "out/link/x.txt" << "outside the folder" << false;
+}
+
+void TestBwSafeFile::guardRefuses()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    for (const char *folder : {"project/in", "project/out", "elsewhere"})
+        QVERIFY(root.mkpath(QString::fromLatin1(folder)));
+    const QString picture = root.filePath(QStringLiteral("project/in/a.jpg"));
+    writePlain(picture, "original");
+    QVERIFY(::link(QFile::encodeName(picture).constData(),
+                   QFile::encodeName(root.filePath(QStringLiteral("project/out/hard.jpg"))).constData()) == 0);
+    QVERIFY(QFile::link(picture, root.filePath(QStringLiteral("project/out/soft.jpg"))));
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("elsewhere")), root.filePath(QStringLiteral("project/out/link"))));
+
+    const QString path = QDir::cleanPath(root.filePath(QStringLiteral("project/") + target));
+    QString error;
+    bool ok;
+    {
+        BwWriteGuard guard;
+        guard.allowFolder(root.filePath(QStringLiteral("project")));
+        guard.protect(picture);
+        guard.protect(root.filePath(QStringLiteral("project/in/missing.jpg")));
+        QCOMPARE(BwWriteGuard::current(), &guard);
+        ok = BwSafeFile::writeFile(path, "output", &error);
+        // Work done for someone else meanwhile runs without the guard.
+        const BwWriteGuard::Adopt none(nullptr);
+        QVERIFY(BwSafeFile::writeFile(root.filePath(QStringLiteral("elsewhere/free.txt")), "free"));
+    }
+    QCOMPARE(BwWriteGuard::current(), nullptr);
+    QCOMPARE(ok, written);
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QCOMPARE(readAll(picture), QByteArray("original"));
+    if (!written)
+        QVERIFY(!QFile::exists(root.filePath(QStringLiteral("elsewhere/x.txt"))));
+}
+
 void TestBwSafeFile::copies()
 {
     QTemporaryDir dir;
@@ -193,8 +360,10 @@ void TestBwSafeFile::refuses_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing folder") << "no/such/file" << int(QIODevice::WriteOnly)
-                                    << qt_error_string(ENOENT);
+    QTest::newRow("missing folder") << "no/such/file" << int(QIODevice::WriteOnly) << "no/such does not exist.";
+    QTest::newRow("missing folder in a read-only one") << "readonly/sub/file" << int(QIODevice::WriteOnly)
+                                                       << "cannot take it: " + qt_error_string(EACCES);
+    QTest::newRow("folder under a file") << "plain/sub/file" << int(QIODevice::WriteOnly) << qt_error_string(ENOTDIR);
     QTest::newRow("a folder") << "folder" << int(QIODevice::WriteOnly) << "folder";
     QTest::newRow("read mode") << "file" << int(QIODevice::ReadWrite) << "writing only";
     QTest::newRow("append mode") << "file" << int(QIODevice::WriteOnly | QIODevice::Append)
@@ -206,13 +375,18 @@ void TestBwSafeFile::refuses()
     QFETCH(QString, name);
     QFETCH(int, mode);
     QFETCH(QString, reason);
+    if (name.startsWith(QLatin1String("readonly")) && ::geteuid() == 0)
+        QSKIP("the superuser writes into read-only folders");
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("readonly")));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("readonly")), QFile::ReadOwner | QFile::ExeOwner));
+    writePlain(dir.filePath(QStringLiteral("plain")), "x");
     BwSafeFile file(dir.filePath(name));
     QVERIFY(!file.open(QIODevice::OpenMode(mode)));
     QVERIFY2(file.errorString().contains(reason), qPrintable(file.errorString()));
     QVERIFY(!file.commit());
-    QCOMPARE(entries(dir), QStringList{"folder"});
+    QCOMPARE(entries(dir), (QStringList{"folder", "plain", "readonly"}));
 }
 
 QTEST_GUILESS_MAIN(TestBwSafeFile)

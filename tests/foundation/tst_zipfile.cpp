@@ -5,7 +5,10 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QDateTime>
 #include <QTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -77,6 +80,7 @@ private slots:
     void readsOtherTools();
     void badInput_data();
     void badInput();
+    void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
     void refusesClassicLimits();
     void unpackLimit();
@@ -126,12 +130,18 @@ void TestZipFile::layout()
         names << entry->name;
     QCOMPARE(names, members);
 
+    const QDateTime before = QDateTime::currentDateTime();
     const QByteArray archive = zip.toByteArray();
+    const QDateTime after = QDateTime::currentDateTime();
     const ZipFileEntry *last = zip.members.last();
     QCOMPARE(int(last->method), method);
     QCOMPARE(archive.mid(last->offset + 4, 2), baUInt16(method == 8 ? 20 : 10));
-    // No time of writing: the same members always give the same bytes.
-    QCOMPARE(archive.mid(last->offset + 10, 4), baUInt16(0) + baUInt16((1 << 5) | 1));
+    // Dated by the local clock when written (MS-DOS time counts 2 seconds).
+    QCOMPARE(archive.mid(last->offset + 10, 4), baUInt16(last->time) + baUInt16(last->date));
+    const QDateTime written(QDate(1980 + (last->date >> 9), (last->date >> 5) & 15, last->date & 31),
+                            QTime(last->time >> 11, (last->time >> 5) & 63, (last->time & 31) * 2));
+    QVERIFY2(written >= before.addSecs(-2) && written <= after,
+             qPrintable(written.toString(Qt::ISODate) + QStringLiteral(" not ") + before.toString(Qt::ISODate)));
     for (const ZipFileEntry *folder : zip.members.mid(0, zip.members.size() - 1)) {
         QCOMPARE(int(folder->method), 0);
         QCOMPARE(folder->compressedSize, 0u);
@@ -359,8 +369,31 @@ void TestZipFile::badInput()
     QVERIFY(!missing.errorString().isEmpty());
 }
 
+// A full disk, or a name that would not read back as written, writes
+// nothing: the old archive stays, instead of one that loses its members.
+void TestZipFile::failedSaveKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << "large.bin" << true << qt_error_string(EFBIG);
+    const QString unstorable = QStringLiteral("cannot be stored");
+    QTest::newRow("line feed") << "a\nb.svg" << false << unstorable;
+    QTest::newRow("control character") << "bad\x01id.svg" << false << unstorable;
+    QTest::newRow("NUL") << QString::fromLatin1("nul\0x", 5) << false << unstorable;
+    QTest::newRow("DEL") << "a\x7f.png" << false << unstorable;
+    QTest::newRow("C1 control") << QString(QStringLiteral("c1")) + QChar(0x85) << false << unstorable;
+    QTest::newRow("absolute") << "/etc/x" << false << unstorable;
+    QTest::newRow("climbing") << "a/../../x" << false << unstorable;
+    QTest::newRow("drive") << "C:x" << false << unstorable;
+    QTest::newRow("broken UTF-16") << QString(QStringLiteral("s")) + QChar(0xD800) << false << unstorable;
+}
+
 void TestZipFile::failedSaveKeepsOldFile()
 {
+    QFETCH(QString, name);
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("skin.bwsk"));
     ZipFile small;
@@ -369,12 +402,13 @@ void TestZipFile::failedSaveKeepsOldFile()
 
     ZipFile large;
     large.setCompress(false);
-    large.addFile(sample(64 * 1024), QStringLiteral("large.bin"));
+    large.addFile("<skin/>", QStringLiteral("skin.xml"));
+    large.addFile(sample(64 * 1024), name);
     {
-        const FileSizeLimit diskFull(16 * 1024);
+        const FileSizeLimit diskFull(fullDisk ? 16 * 1024 : RLIM_INFINITY);
         QCOMPARE(large.save(path), 1);
     }
-    QVERIFY(!large.errorString().isEmpty());
+    QVERIFY2(large.errorString().contains(reason), qPrintable(large.errorString()));
     ZipFile reread;
     reread.load(path);
     QVERIFY(reread.errorString().isEmpty());

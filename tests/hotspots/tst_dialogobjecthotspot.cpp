@@ -410,7 +410,7 @@ void tst_DialogObjectHotspot::pointHotspotPlacedAndDragged()
     QVERIFY(point);
     QCOMPARE(point->id, QStringLiteral("Point01"));
     QCOMPARE(editor.dialog->findChild<QListWidget *>(QStringLiteral("hotspotList"))->currentItem()->text(),
-             QStringLiteral("<Point01>"));
+             QStringLiteral("\u2066<Point01>\u2069"));
 
     // The tab says how a point is placed.
     const QLabel *hint = editor.dialog->findChild<QLabel *>(QStringLiteral("drawingHint"));

@@ -4,6 +4,7 @@
 #include "image/io/bwimagereaderwriter.h"
 
 #include "filesizelimit.h"
+#include "testprogress.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -257,20 +260,32 @@ private slots:
         QCOMPARE(fromMemory.pixelRgb(599, 519), qRgba(255, 0, 0, 255));
     }
 
+    // The system's reason is told, not only that the writer failed.
+    void unwritableTargetFails_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("own writer") << "out.png";
+        QTest::newRow("Qt's writer") << "out.bmp";
+    }
+
     void unwritableTargetFails()
     {
+        QFETCH(QString, name);
         QScopedPointer<BwImage> image(testPicture());
         QFile blocker(path("blocker"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QVERIFY(!image->save(path("blocker/out.png"), nullptr));
-        QVERIFY(!image->save(path("blocker/out.bmp"), nullptr));
+        TestProgress progress;
+        QVERIFY(!image->save(path("blocker/") + name, &progress));
+        QVERIFY2(progress.errors.join('\n').contains(qt_error_string(ENOTDIR)), qPrintable(progress.errors.join('\n')));
     }
 
     void failedWriteKeepsOldFile_data()
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("own writer") << "full.png";
+        QTest::newRow("own JPEG writer") << "full.jpg";
+        QTest::newRow("own TIFF writer") << "full.tif";
         QTest::newRow("Qt's writer") << "full.bmp";
     }
 
@@ -285,10 +300,12 @@ private slots:
             for (int x = 0; x < 200; ++x)
                 large.setPixel(x, y, float(noise.generateDouble()), float(noise.generateDouble()), 0, 1);
         }
+        TestProgress progress;
         {
             const FileSizeLimit diskFull(2048);
-            QVERIFY(!large.save(path(name), nullptr));
+            QVERIFY(!large.save(path(name), &progress));
         }
+        QVERIFY2(progress.errors.join('\n').contains(qt_error_string(EFBIG)), qPrintable(progress.errors.join('\n')));
         BwImage kept;
         QVERIFY(kept.load(path(name), nullptr));
         QCOMPARE(kept.width, 5);

@@ -74,6 +74,8 @@ private slots:
     void editsBeforeFirstLoad();
     void zoomFitShowsTheCrop_data();
     void zoomFitShowsTheCrop();
+    void zoomKeys_data();
+    void zoomKeys();
 };
 
 void TestDialogImageProcessing::firstLoadSetsCropAndFitsZoom()
@@ -313,6 +315,30 @@ void TestDialogImageProcessing::zoomFitShowsTheCrop()
                                                             .arg(shown.height())
                                                             .arg(widget->width())
                                                             .arg(widget->height())));
+}
+
+void TestDialogImageProcessing::zoomKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("step");
+    QTest::newRow("Ctrl++") << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+    QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+    QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << Qt::KeyboardModifiers(Qt::ControlModifier) << -1;
+}
+
+void TestDialogImageProcessing::zoomKeys()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, step);
+    Fixture f(QString(), 2, {QSize(400, 300)});
+    f.dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.dialog));
+    f.dialog->zoomBox()->setCurrentIndex(3);
+    f.dialog->viewer()->setFocus();
+    QTest::keyClick(f.dialog->viewer(), Qt::Key(key), modifiers);
+    QCOMPARE(f.dialog->zoomBox()->currentIndex(), 3 + step);
 }
 
 QTEST_MAIN(TestDialogImageProcessing)

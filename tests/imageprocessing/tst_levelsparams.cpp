@@ -4,6 +4,8 @@
 #include "imageprocessingtestsupport.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QSlider>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -47,6 +49,8 @@ private slots:
     void histogramScaleIsSecondLargest();
     void gammaClickWithoutMoveChangesNothing();
     void gammaHandleRoundTrip();
+    void fieldsFollowTheHistogram_data();
+    void fieldsFollowTheHistogram();
 };
 
 void TestLevelsParams::fieldsKeepTenLevelsApart_data()
@@ -135,6 +139,36 @@ void TestLevelsParams::gammaHandleRoundTrip()
 {
     QCOMPARE(HistogramWidget::gammaAsValue(1.0f, 0, 255), 127);
     QVERIFY(qAbs(HistogramWidget::gammaFromValue(127, 0, 255) - 1.0056f) < 0.001f);
+}
+
+void TestLevelsParams::fieldsFollowTheHistogram_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// Black on the left, white on the right: in the histogram, in the fields
+// under it and along the white balance's colour scales, in both directions.
+void TestLevelsParams::fieldsFollowTheHistogram()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QGuiApplication::setLayoutDirection(direction);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    Fixture f(QStringLiteral("<blackpoint>20</blackpoint><whitepoint>230</whitepoint>"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(f.panel.layoutDirection(), direction);
+    const auto centre = [](QWidget *widget) { return widget->mapToGlobal(widget->rect().center()).x(); };
+    // The histogram draws black at its left edge in every direction.
+    HistogramWidget *histogram = f.panel.histogram();
+    const int middle = centre(histogram);
+    QCOMPARE(f.fields[0]->text(), QStringLiteral("20"));
+    QVERIFY2(centre(f.fields[0]) < middle && centre(f.fields[2]) > middle,
+             qPrintable(QStringLiteral("black field at %1, white field at %2, histogram middle at %3")
+                            .arg(centre(f.fields[0])).arg(centre(f.fields[2])).arg(middle)));
+    QVERIFY(centre(f.fields[0]) < centre(f.fields[1]) && centre(f.fields[1]) < centre(f.fields[2]));
+    for (QSlider *slider : f.panel.findChildren<QSlider *>())
+        QCOMPARE(slider->layoutDirection(), Qt::LeftToRight);
 }
 
 QTEST_MAIN(TestLevelsParams)

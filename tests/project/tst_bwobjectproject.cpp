@@ -162,6 +162,7 @@ private slots:
     void failedLoadKeepsProject();
     void failedSaveReported();
     void saveNeverOverwritesSource();
+    void controlCharactersInValues();
     void untitledSave();
 
     void basePathAndName_data();
@@ -610,6 +611,7 @@ void TestBwObjectProject::failedSaveReported()
     QCOMPARE(project.save(QStringLiteral("/nonexistent-folder/x/movie.sfgr"), &progress), -1);
     QCOMPARE(progress.errors.size(), 1);
     QVERIFY(progress.errors[0].contains(QLatin1String("/nonexistent-folder/x/movie.sfgr")));
+    QVERIFY2(progress.errors[0].contains(QLatin1String("does not exist")), qPrintable(progress.errors[0]));
 
     // A full disk, even for a project far smaller than any write buffer: the
     // old file stays whole, no temporary file is left, the reason is told.
@@ -626,6 +628,21 @@ void TestBwObjectProject::failedSaveReported()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("movie.sfgr")});
     QCOMPARE(progress.errors.size(), 2);
     QVERIFY2(progress.errors[1].contains(qt_error_string(EFBIG)), qPrintable(progress.errors[1]));
+}
+
+// A title pasted with characters XML cannot hold still gives a project file
+// that opens.
+void TestBwObjectProject::controlCharactersInValues()
+{
+    BwObjectProject project;
+    QCOMPARE(project.load(QStringLiteral(":/resources/new_project.sfgr"), nullptr), 0);
+    project.config->userdata->writeValueString("title", QStringLiteral("Vase\x01\x1b 2"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("movie.sfgr"));
+    QCOMPARE(project.save(file, nullptr), 0);
+    BwObjectProject reopened;
+    QCOMPARE(reopened.load(file, nullptr), 0);
+    QCOMPARE(reopened.config->userdata->readValueString("title", QString()), QStringLiteral("Vase 2"));
 }
 
 void TestBwObjectProject::saveNeverOverwritesSource()

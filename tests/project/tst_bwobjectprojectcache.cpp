@@ -152,8 +152,9 @@ private slots:
         QVERIFY(project->images[5]->jpegCache.isEmpty());
     }
 
-    // Missing and unreadable pictures report errors and get blank pictures;
-    // the other slots are filled; empty slots report nothing.
+    // Missing and unreadable pictures report errors and get no picture, so
+    // that no writer puts a blank frame over an earlier good one; empty
+    // slots report nothing and get blank pictures; the others are filled.
     void badInput()
     {
         project->images[1]->fileName = dir.filePath(QStringLiteral("missing.png"));
@@ -169,10 +170,13 @@ private slots:
         QVERIFY2(progress.errors.contains(QStringLiteral("Picture file '%1' can't be read.").arg(corrupt.fileName())),
                  qPrintable(progress.errors.join(QLatin1Char('\n'))));
         for (int i = 0; i < project->images.size(); ++i) {
+            if (i == 1 || i == 2) {
+                QVERIFY(project->images[i]->pngCache.isEmpty());
+                continue;
+            }
             const QImage image = QImage::fromData(project->images[i]->pngCache);
             QCOMPARE(image.size(), QSize(40, 30));
-            const bool blank = i == 1 || i == 2 || i == 4;
-            QCOMPARE(image.pixel(3, 3) == 0, blank);
+            QCOMPARE(image.pixel(3, 3) == 0, i == 4);
         }
         QCOMPARE(qRed(QImage::fromData(project->images[0]->pngCache).pixel(3, 3)), 200);
     }

@@ -1,5 +1,8 @@
 #include "publish/bwobjectexport.h"
 #include "publishfixture.h"
+#include "publish/html5/templatescript.h"
+#include "skin/skin.h"
+#include "skin/skinelementtext.h"
 #include "testprogress.h"
 
 #include <QSettings>
@@ -203,6 +206,171 @@ private slots:
         QCOMPARE(BwObjectExport::exportFile(project.get(), item, &progress), int(BwObjectExport::Cancelled));
         QVERIFY(!QFile::exists(path("out/movie.bwpkg")));
         QVERIFY(!progress.errors.isEmpty());
+    }
+
+    // No output replaces a file the project reads, however its names meet.
+    void neverOverwritesSources_data()
+    {
+        QTest::addColumn<QString>("imagePath");
+        QTest::addColumn<QString>("filename");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("pictures into the source folder") << "../pictures" << "out/object.xml" << "out/$n.html"
+                                                         << "pictures/img_0_0_1.jpg";
+        QTest::newRow("configuration over the project file") << "images" << "movie.sfgr" << "out/$n.html"
+                                                              << "movie.sfgr";
+        QTest::newRow("page over a picture") << "images" << "out/object.xml" << "pictures/img_0_0_0.jpg"
+                                             << "pictures/img_0_0_0.jpg";
+        QTest::newRow("page over a hotspot mask") << "images" << "out/object.xml" << "pictures/img_0_0_0_hs.png"
+                                                  << "pictures/img_0_0_0_hs.png";
+        QTest::newRow("page over the skin") << "images" << "out/object.xml" << "out/my.bwsk" << "out/my.bwsk";
+    }
+
+    void neverOverwritesSources()
+    {
+        QFETCH(QString, imagePath);
+        QFETCH(QString, filename);
+        QFETCH(QString, page);
+        QFETCH(QString, kept);
+        // Sources named as the outputs are: img_<state>_<row>_<column>.jpg.
+        for (int i = 0; i < 2; ++i) {
+            const QString name = path(QStringLiteral("pictures/img_0_0_%1.jpg").arg(i));
+            QVERIFY(QFile::rename(path(QStringLiteral("pictures/p%1.jpg").arg(i)), name));
+            project->images[i]->fileName = name;
+        }
+        writeText(path("pictures/img_0_0_0_hs.png"), "mask");
+        QVERIFY(QDir().mkpath(path("out")));
+        QCOMPARE(Skin().save(path("out/my.bwsk")), 0);
+        item->setSkinFile(path("out/my.bwsk"));
+        QCOMPARE(project->saveConfigAs(project->fileName), 0);
+        const QByteArray before = readAll(path(kept));
+        QVERIFY(!before.isEmpty());
+
+        item->setImagePath(imagePath);
+        item->setFilename(filename);
+        item->html->setFilename(page);
+        TestProgress progress;
+        QVERIFY(BwObjectExport::exportFile(project.get(), item, &progress) != 0);
+        QCOMPARE(readAll(path(kept)), before);
+        QVERIFY2(progress.errors.join('\n').contains(QStringLiteral("reads this file")), qPrintable(progress.errors.join('\n')));
+    }
+
+    // A project's outputs stay in its folder unless the user allows another.
+    void outsideTheFolder_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("absolute page") << "page" << "@elsewhere/index.html" << "index.html";
+        QTest::newRow("page up and out") << "page" << "../$n.html" << "";
+        QTest::newRow("configuration up and out") << "filename" << "../object.xml" << "";
+        QTest::newRow("pictures up and out") << "imagePath" << "../../images" << "";
+        QTest::newRow("tiles up and out") << "tiles" << "../../t/c%c_l%r_%y_%x.jpg" << "";
+        QTest::newRow("pictures through a linked folder") << "imagePath" << "link" << "img_0_0_1.jpg";
+    }
+
+    void outsideTheFolder()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, value);
+        QFETCH(QString, written);
+        QTemporaryDir elsewhere;
+        // The project lives one level down, so that "../" leaves it.
+        const QString nested = path("project");
+        QVERIFY(QDir().mkpath(nested + QStringLiteral("/out")));
+        QVERIFY(QFile::link(elsewhere.path(), nested + QStringLiteral("/out/link")));
+        project->fileName = nested + QStringLiteral("/movie.sfgr");
+        project->setBasePath(nested);
+        value.replace(QStringLiteral("@elsewhere"), elsewhere.path());
+        if (setting == QLatin1String("page"))
+            item->html->setFilename(value);
+        else if (setting == QLatin1String("filename"))
+            item->setFilename(value);
+        else if (setting == QLatin1String("imagePath"))
+            item->setImagePath(value);
+        else {
+            item->setLevelTileEnabled(1);
+            item->setLevelTileFilename(value);
+        }
+        const QStringList before = QDir(path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        TestProgress progress;
+        QCOMPARE(BwObjectExport::exportFile(project.get(), item, &progress), int(BwObjectExport::OutsideFolder));
+        QVERIFY2(progress.errors.join('\n').contains(QStringLiteral("outside the project's folder")), qPrintable(progress.errors.join('\n')));
+        QCOMPARE(QDir(path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+        // Allowed by the user: written there.
+        project->outputFoldersAllowed << QStringLiteral("/");
+        QVERIFY(BwObjectExport::foldersOutside(project.get(), item).isEmpty());
+        QCOMPARE(BwObjectExport::exportFile(project.get(), item, &progress), 0);
+        if (!written.isEmpty())
+            QVERIFY(QFileInfo::exists(elsewhere.filePath(written)));
+    }
+
+    // A picture that cannot be read leaves what the last good export wrote
+    // in its place, instead of a blank frame over it.
+    void damagedPictureKeepsPreviousOutput_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("HTML5 pictures") << "htmlcss" << "" << "out/images/img_0_0_1.jpg";
+        QTest::newRow("HTML5 tiles") << "htmlcss"
+                                     << "<leveltileenabled>1</leveltileenabled><leveltilesize>32</leveltilesize>"
+                                        "<leveltile><width>64</width></leveltile>"
+                                     << "out/tiles/c1_l0_0_0.jpg";
+        QTest::newRow("Flash 9 movie") << "flash" << "" << "out/movie";
+        QTest::newRow("Flash 8 movie") << "flash" << "<version>8</version>" << "out/movie";
+        QTest::newRow("QuickTime VR movie") << "qtvr" << "" << "out/movie";
+    }
+
+    void damagedPictureKeepsPreviousOutput()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, extra);
+        QFETCH(QString, kept);
+        const QString folder = path("damaged");
+        project = projectFromConfig(QStringLiteral("<spinforgeconfig><object><input><columns>2</columns><rows>1</rows>"
+                                                   "</input><output><%1><filename>out/movie</filename>%2"
+                                                   "<windowwidth>64</windowwidth><windowheight>48</windowheight>"
+                                                   "<html><enabled>0</enabled></html></%1></output></object>"
+                                                   "</spinforgeconfig>")
+                                        .arg(kind, extra),
+                                    folder, 2, 1, 64, 48);
+        QVERIFY(project);
+        SfgConfigObjectOutputItem *item = project->config->output->items.value(0);
+        QCOMPARE(BwObjectExport::exportFile(project.get(), item, nullptr), 0);
+        const QByteArray good = readAll(folder + QLatin1Char('/') + kept);
+        QVERIFY(!good.isEmpty());
+
+        writeText(folder + QStringLiteral("/pictures/p1.jpg"), QByteArray(3000, 'x'));
+        project->clearRawCache();
+        TestProgress progress;
+        BwObjectExport::exportFile(project.get(), item, &progress);
+        QVERIFY2(progress.errors.join('\n').contains(QStringLiteral("p1.jpg")), qPrintable(progress.errors.join('\n')));
+        QCOMPARE(readAll(folder + QLatin1Char('/') + kept), good);
+    }
+
+    // A skin text stopped by the time limit is published with the limit's
+    // message, and the export fails with it.
+    void stoppedSkinTextFails()
+    {
+        TemplateScript::setTimeLimit(300);
+        Skin skin;
+        auto *text = new SkinElementText(&skin);
+        text->id = QStringLiteral("caption");
+        text->text = QStringLiteral("for (;;) {}");
+        text->textexecute = true;
+        skin.root->addElement(text);
+        QVERIFY(QDir().mkpath(path("out")));
+        QCOMPARE(skin.save(path("out/looping.bwsk")), 0);
+        item->setSkinFile(path("out/looping.bwsk"));
+        TestProgress progress;
+        const int result = BwObjectExport::exportFile(project.get(), item, &progress);
+        TemplateScript::setTimeLimit(0);
+        QVERIFY(result != 0);
+        QVERIFY2(progress.errors.join('\n').contains(QStringLiteral("was stopped")), qPrintable(progress.errors.join('\n')));
+        QVERIFY(readAll(path("out/skin.js")).contains("longer than"));
     }
 
     // A template from the user's template folder replaces the built-in one.

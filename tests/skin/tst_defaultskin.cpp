@@ -73,24 +73,27 @@ void buildDefaultSkin(Skin &skin)
     skin.setWindowSize(640, 480);
 
     // Loading bar in the middle of the player, hidden once the movie is loaded.
-    auto *loading = add<SkinElementContainer>(skin.root, QStringLiteral("loadingbar"), 4, -100, -18);
+    auto *loading = add<SkinElementContainer>(skin.root, QStringLiteral("loadingbar"), 4, -100, -20);
     loading->width = 200;
-    loading->height = 36;
+    loading->height = 40;
     addAction(loading, ActionSourceLoaded, ActionHide, QStringLiteral("$self"));
     auto *label = add<SkinElementText>(loading, QStringLiteral("loadingtext"), 0, 0, 0);
     label->text = QStringLiteral("Loading...");
     label->width = 200;
-    label->height = 16;
+    label->height = 20;
+    // White on a dark band: readable over any picture or page colour.
     label->textcolor = QColor(255, 255, 255);
     label->borderwidth = 0;
-    label->backgroundenabled = false;
-    auto *frame = add<SkinElementRectangle>(loading, QStringLiteral("loadingframe"), 0, 0, 20);
+    label->borderradius = 4;
+    label->backgroundcolor = QColor(0, 0, 0, 170);
+    label->backgroundenabled = true;
+    auto *frame = add<SkinElementRectangle>(loading, QStringLiteral("loadingframe"), 0, 0, 24);
     frame->width = 200;
     frame->height = 12;
     frame->borderradius = 6;
     frame->bordercolor = QColor(255, 255, 255, 200);
     frame->backgroundcolor = QColor(0, 0, 0, 120);
-    auto *fill = add<SkinElementRectangle>(loading, QStringLiteral("loadingfill"), 0, 2, 22);
+    auto *fill = add<SkinElementRectangle>(loading, QStringLiteral("loadingfill"), 0, 2, 26);
     fill->width = 196;
     fill->height = 8;
     fill->borderwidth = 0;

@@ -183,6 +183,7 @@ private slots:
     void initTestCase();
     void emptySkin();
     void roundTrip();
+    void controlCharactersDoNotLoseTheSkin();
     void recordLayout();
     void inlineMedia();
     void actionAndModifierRecords();
@@ -278,6 +279,26 @@ void TestSkin::roundTrip()
     QCOMPARE(after.xml, before.xml);
     QCOMPARE(after.names, before.names);
     QCOMPARE(after.data, before.data);
+}
+
+// Characters XML cannot hold (pasted into an id or a text) are left out of
+// skin.xml instead of making the whole skin unreadable.
+void TestSkin::controlCharactersDoNotLoseTheSkin()
+{
+    QTemporaryDir dir;
+    Skin skin;
+    fillSample(skin);
+    auto *text = add<SkinElementText>(skin.root, QStringLiteral("bad\x01id"));
+    text->text = QStringLiteral("a\x02" "b\tc\x1b") + QChar(0xFFFE);
+    const QString path = dir.filePath(QStringLiteral("control.bwsk"));
+    QCOMPARE(skin.save(path), 0);
+    Skin loaded;
+    QCOMPARE(loaded.load(path), 0);
+    QCOMPARE(loaded.count(), skin.count());
+    QCOMPARE(loaded.sounds.size(), 2);
+    auto *read = dynamic_cast<SkinElementText *>(loaded.root->findElement(QStringLiteral("badid"), false));
+    QVERIFY(read);
+    QCOMPARE(read->text, QStringLiteral("ab\tc"));
 }
 
 void TestSkin::recordLayout()

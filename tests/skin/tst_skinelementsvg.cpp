@@ -36,7 +36,12 @@ void TestSkinElementSvg::render_data()
     QTest::newRow("zero height means own size") << normal << QSize(200, 0) << QSize(40, 20);
     QTest::newRow("scaled") << normal << QSize(200, 100) << QSize(200, 100);
     QTest::newRow("gzip compressed") << QByteArray() << QSize(-1, -1) << QSize(40, 20);
-    QTest::newRow("absurd own size") << svg("width='900000' height='900000'") << QSize() << QSize();
+    // Drawn scaled down to the one limit on skin pictures.
+    QTest::newRow("absurd own size") << svg("width='900000' height='900000'") << QSize() << QSize(4096, 4096);
+    QTest::newRow("huge element") << normal << QSize(40000, 40000) << QSize(4096, 4096);
+    QTest::newRow("huge wide element") << normal << QSize(80000, 20000) << QSize(8192, 2048);
+    QTest::newRow("long thin element") << normal << QSize(100000, 100) << QSize(16384, 16);
+    QTest::newRow("largest drawn whole") << normal << QSize(16384, 1024) << QSize(16384, 1024);
     QTest::newRow("not svg") << QByteArray("hello") << QSize() << QSize();
 }
 

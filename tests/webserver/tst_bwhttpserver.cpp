@@ -18,6 +18,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -122,6 +124,38 @@ QByteArray pattern(int size)
     return data;
 }
 
+// Connects a client that takes little of an answer at a time: small
+// buffers in the system too, set before connecting, or they would take a
+// whole answer.
+bool connectSlowReader(QTcpSocket &socket, quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int size = 8192;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socket.setReadBufferSize(1024);
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 && socket.setSocketDescriptor(fd))
+        return true;
+    ::close(fd);
+    return false;
+}
+
+// Threads of this process that serve connections.
+int servingThreadsRunning()
+{
+    int count = 0;
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("web server"))
+            ++count;
+    }
+    return count;
+}
+
 void writeFile(const QString &path, const QByteArray &data)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -182,6 +216,10 @@ private slots:
     void tricklingClientIsCut_data();
     void tricklingClientIsCut();
     void stopWithOpenConnections();
+    void folderChanges();
+    void threadsBoundedByCores();
+    void manyPipelinedRequests();
+    void logLines();
 
 private:
     QString registerPackage(const QString &name, const QStringList &members);
@@ -214,6 +252,9 @@ void TestBwHttpServer::initTestCase()
     QVERIFY(QFile::link(m_dir.filePath("outside/secret.txt"), m_site + "/leak.txt"));
     QVERIFY(QFile::link(m_dir.filePath("outside"), m_site + "/leakdir"));
     QVERIFY(QFile::link(m_site + "/data.bin", m_site + "/alias.bin"));
+    QCOMPARE(::symlink("data.bin", QFile::encodeName(m_site + "/relative.bin").constData()), 0);
+    QCOMPARE(::symlink("../outside/secret.txt", QFile::encodeName(m_site + "/relative-out.txt").constData()), 0);
+    QCOMPARE(::mkfifo(QFile::encodeName(m_site + "/pipe.txt").constData(), 0600), 0);
 
     m_server = new BwHttpServer;
     QVERIFY(m_server->listen(QHostAddress::LocalHost, 0));
@@ -347,6 +388,10 @@ void TestBwHttpServer::requests_data()
     QTest::newRow("embedded nul") << get("/F/data.bin%00.html") << 404 << QByteArrayList{} << any;
     QTest::newRow("symlink out") << get("/F/leak.txt") << 403 << QByteArrayList{} << any;
     QTest::newRow("symlinked folder out") << get("/F/leakdir/secret.txt") << 403 << QByteArrayList{} << any;
+    QTest::newRow("relative symlink inside") << get("/F/relative.bin") << 200 << QByteArrayList{} << range1000;
+    QTest::newRow("relative symlink out") << get("/F/relative-out.txt") << 403 << QByteArrayList{} << any;
+    // Not waited on for a writer, not read.
+    QTest::newRow("named pipe") << get("/F/pipe.txt") << 404 << QByteArrayList{} << any;
     QTest::newRow("unknown prefix") << get("/zzzzzzzz/x") << 403 << QByteArrayList{}
         << QByteArray("<html><body><pre>\n403 Forbidden\nunknown prefix 'zzzzzzzz'\n</ br>\n"
                       "<a href='/'>go to index</a>\n</pre></body></html>\n");
@@ -545,6 +590,17 @@ void TestBwHttpServer::hooks()
         return all;
     }));
     QCOMPARE(parseReply(late).body, QByteArray("c=3;"));
+    // The next request on a connection kept alive reaches the hooks too.
+    const QByteArray pair = waitFor(QtConcurrent::run([port = m_port, prefix = m_folderPrefix.toLatin1()] {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        socket.waitForConnected(5000);
+        socket.write("GET /" + prefix + "/pic.JPG HTTP/1.1\r\n\r\nGET /hook?q=2 HTTP/1.1\r\n\r\n");
+        QByteArray buffer;
+        const QByteArray first = parseReply(readAnswer(socket, false, &buffer)).body;
+        return first + '|' + parseReply(readAnswer(socket, false, &buffer)).body;
+    }));
+    QCOMPARE(pair, QByteArray("jpeg|hook 2"));
     QCOMPARE(parseReply(exchange(m_port, "GET /F HTTP/1.0\r\n\r\n")).status, 200);
 
     m_server->removeHandler(&hook);
@@ -773,19 +829,8 @@ void TestBwHttpServer::tricklingClientIsCut()
     start.replace("/F/", "/" + m_folderPrefix.toLatin1() + "/");
     m_server->setRequestTimeout(400);
     const bool cut = waitFor(QtConcurrent::run([this, start, chunk] {
-        // Small buffers in the system too, set before connecting, or they
-        // would take the whole answer.
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int size = 8192;
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
-        sockaddr_in address = {};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(m_port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         QTcpSocket socket;
-        socket.setReadBufferSize(1024);
-        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
-            || !socket.setSocketDescriptor(fd))
+        if (!connectSlowReader(socket, m_port))
             return false;
         socket.write(start);
         for (int i = 0; i < 150; ++i) {
@@ -831,6 +876,125 @@ void TestBwHttpServer::stopWithOpenConnections()
     QTRY_COMPARE(stalled.state(), QAbstractSocket::UnconnectedState);
     QTRY_COMPARE(sending.state(), QAbstractSocket::UnconnectedState);
     QVERIFY(sending.readAll().size() < 250000);
+}
+
+// Folders and names are looked up anew for every request: what the server
+// keeps of a folder never serves one that has changed, nor leads out of it.
+void TestBwHttpServer::folderChanges()
+{
+    const QString folder = m_dir.filePath("changing");
+    writeFile(folder + "/sub/a.txt", "one");
+    writeFile(folder + "/swap.txt", "swap");
+    const QByteArray prefix = BwHttpServer::createPrefix(folder).toLatin1();
+    m_server->registerFolder(QString::fromLatin1(prefix), folder);
+    const auto get = [&](const QByteArray &name) {
+        return parseReply(exchange(m_port, "GET /" + prefix + "/" + name + " HTTP/1.1\r\nConnection: close\r\n\r\n"));
+    };
+    for (int i = 0; i < 2 * m_server->servingThreads(); ++i) {
+        QCOMPARE(get("sub/a.txt").body, QByteArray("one"));
+        QCOMPARE(get("swap.txt").body, QByteArray("swap"));
+    }
+    // A folder inside, and a file, replaced by links out of the folder.
+    QVERIFY(QDir(folder).rename("sub", "sub.old"));
+    QVERIFY(QFile::link(m_dir.filePath("outside"), folder + "/sub"));
+    QVERIFY(QFile::remove(folder + "/swap.txt"));
+    QVERIFY(QFile::link(m_dir.filePath("outside/secret.txt"), folder + "/swap.txt"));
+    for (int i = 0; i < 2 * m_server->servingThreads(); ++i) {
+        QCOMPARE(get("sub/secret.txt").status, 403);
+        QCOMPARE(get("swap.txt").status, 403);
+    }
+    // The folder moved away and another made in its place.
+    QVERIFY(QDir().rename(folder, folder + ".old"));
+    writeFile(folder + "/sub/a.txt", "two");
+    for (int i = 0; i < 2 * m_server->servingThreads(); ++i)
+        QCOMPARE(get("sub/a.txt").body, QByteArray("two"));
+    QVERIFY(QDir(folder).removeRecursively());
+    QCOMPARE(get("sub/a.txt").status, 404);
+}
+
+// Connections cost no thread, whatever they wait for: a request, the rest
+// of one, or room for an answer.
+void TestBwHttpServer::threadsBoundedByCores()
+{
+    QVERIFY(m_server->servingThreads() <= qMax(1, QThread::idealThreadCount()));
+    // (Those of servers deleted before may still be on their way out.)
+    QTRY_COMPARE(servingThreadsRunning(), m_server->servingThreads());
+    const int idleBefore = m_server->idleConnections();
+    const QByteArray prefix = "/" + m_folderPrefix.toLatin1();
+    constexpr int Silent = 30, Started = 30, Reading = 4;
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    for (int i = 0; i < Silent + Started + Reading; ++i) {
+        clients.push_back(std::make_unique<QTcpSocket>());
+        QTcpSocket &socket = *clients.back();
+        if (i < Silent + Started) {
+            socket.connectToHost(QHostAddress::LocalHost, m_port);
+            QVERIFY(socket.waitForConnected(5000));
+            if (i >= Silent)
+                socket.write("GET " + prefix + "/index.html HTTP/1.1\r\n");
+        } else {
+            QVERIFY(connectSlowReader(socket, m_port));
+            socket.write("GET " + prefix + "/huge.bin HTTP/1.1\r\n\r\n");
+        }
+        socket.flush();
+    }
+    QTRY_COMPARE(m_server->idleConnections(), idleBefore + Silent);
+    QTRY_COMPARE(m_server->activeConnections(), Started + Reading);
+    QCOMPARE(parseReply(exchange(m_port, "GET " + prefix + "/pic.JPG HTTP/1.0\r\n\r\n")).body, QByteArray("jpeg"));
+    QCOMPARE(servingThreadsRunning(), m_server->servingThreads());
+    clients.clear();
+    QTRY_COMPARE(m_server->activeConnections(), 0);
+    QTRY_COMPARE(m_server->idleConnections(), idleBefore);
+}
+
+// Requests sent back to back, the last one cut in two, are answered in turn.
+void TestBwHttpServer::manyPipelinedRequests()
+{
+    const QByteArray prefix = "/" + m_folderPrefix.toLatin1();
+    QByteArray requests;
+    QList<QByteArray> expected;
+    for (int i = 0; i < 300; ++i) {
+        const bool small = i % 3 != 0;
+        requests += "GET " + prefix + (small ? "/pic.JPG" : "/data.bin") + " HTTP/1.1\r\nHost: localhost\r\n\r\n";
+        expected.append(small ? QByteArray("jpeg") : pattern(1000));
+    }
+    const QByteArray last = "GET " + prefix + "/index.html HTTP/1.1\r\nConnection: close\r\n\r\n";
+    expected.append("<html>hi</html>");
+    const QList<QByteArray> bodies = waitFor(QtConcurrent::run([=, port = m_port] {
+        QList<QByteArray> got;
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        if (!socket.waitForConnected(5000))
+            return got;
+        socket.write(requests + last.left(10));
+        QByteArray buffer;
+        for (int i = 0; i < 300; ++i)
+            got.append(parseReply(readAnswer(socket, false, &buffer)).body);
+        socket.write(last.mid(10));
+        got.append(parseReply(readAnswer(socket, false, &buffer)).body);
+        return got;
+    }));
+    QCOMPARE(bodies, expected);
+}
+
+// Each served file, missing file, path out of the folders and unanswered
+// POST is logged (the same for a path served before).
+void TestBwHttpServer::logLines()
+{
+    QStringList lines;
+    const QMetaObject::Connection logging =
+        connect(m_server, &BwHttpServer::logMsg, this, [&lines](const QString &line) { lines.append(line); });
+    const QByteArray file = "GET /" + m_folderPrefix.toLatin1() + "/";
+    const QByteArrayList requests = {file + "pic.JPG", file + "pic.JPG", file + "nope.txt",
+                                     file + "../outside/secret.txt", file + "leak.txt", "GET /zzzzzzzz/x",
+                                     "POST /no/x", file + "list/"};
+    for (const QByteArray &request : requests)
+        QVERIFY(parseReply(exchange(m_port, request + " HTTP/1.0\r\nContent-Length: 0\r\n\r\n")).status > 0);
+    const QString served = "127.0.0.1 - GET /" + m_folderPrefix + "/pic.JPG --> " + QDir::cleanPath(m_site) + "/pic.JPG";
+    QTRY_COMPARE(lines, (QStringList{served, served, "127.0.0.1 - GET /" + m_folderPrefix + "/nope.txt not found",
+                                     "127.0.0.1 - GET ../outside/secret.txt not found",
+                                     "127.0.0.1 - GET leak.txt not found", "127.0.0.1 - GET x not found",
+                                     "127.0.0.1 - POST /no/x not found"}));
+    disconnect(logging);
 }
 
 QTEST_GUILESS_MAIN(TestBwHttpServer)

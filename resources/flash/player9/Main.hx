@@ -1,6 +1,5 @@
 import flash.display.Bitmap;
 import flash.display.BitmapData;
-import flash.display.DisplayObject;
 import flash.display.Loader;
 import flash.display.MovieClip;
 import flash.display.Sprite;
@@ -9,6 +8,7 @@ import flash.display.StageDisplayState;
 import flash.display.StageScaleMode;
 import flash.events.ContextMenuEvent;
 import flash.events.Event;
+import flash.events.FullScreenEvent;
 import flash.events.KeyboardEvent;
 import flash.events.MouseEvent;
 import flash.external.ExternalInterface;
@@ -18,8 +18,6 @@ import flash.media.SoundTransform;
 import flash.net.URLLoader;
 import flash.net.URLRequest;
 import flash.text.TextField;
-import flash.text.TextFormat;
-import flash.text.TextFormatAlign;
 import flash.ui.ContextMenu;
 import flash.ui.ContextMenuItem;
 
@@ -29,7 +27,9 @@ import flash.ui.ContextMenuItem;
 // their place and embeds the pictures, reached through ImageRepository. A
 // movie left unpatched is the generic player: it loads the configuration
 // named by the "objxml" (or "xml") parameter, the skin named by "skinxml"
-// and the pictures and skin pictures as files.
+// and the pictures and skin pictures as files. The skin (Skin) drives the
+// player through the calls the HTML5 player offers its skin: pan, tilt and
+// field of view in degrees, moves, links, full screen, rotation, sounds.
 class Main {
 	static var CONFIG = "<vrobject></vrobject>";
 	static var SKIN = "<skin></skin>";
@@ -57,6 +57,9 @@ class Main {
 	var root:MovieClip;
 	var repository:ImageRepository;
 	var external = false;
+	// Files of the generic player: the configuration's folder, and its
+	// pictures' folder and extension in it.
+	var base = "";
 	var imagePath = "images";
 	var extension = "jpg";
 	var cache = new Map<String, BitmapData>();
@@ -98,6 +101,7 @@ class Main {
 	var startCentreY = 0.5;
 	var startColumn = 0;
 	var startRow = 0;
+	var startState = 0;
 	var lockedKeyboard = false;
 	var lockedWheel = false;
 	var invertWheel = false;
@@ -127,8 +131,8 @@ class Main {
 	var view = new Sprite();
 	var picture = new Bitmap();
 	var skinLayer = new Sprite();
+	var skin:Skin = null;
 	var label = new TextField();
-	var elements = new Map<String, DisplayObject>();
 	var sounds = new Map<String, Float>();
 	var hotspots = new Map<Int, Xml>();
 	// Point hotspots with their markers, polygon hotspots, and how the
@@ -148,20 +152,24 @@ class Main {
 	var hotspotReuse = 0;
 	var current:Xml = null;
 	var pending:Array<{name:String, ready:BitmapData->Void}> = [];
-	var skin:Xml = null;
 	var loading = true;
-	// Skin elements with modifiers: placed again on every frame.
-	var modified:Array<{sprite:Sprite, e:Xml, modifiers:Array<Xml>, x:Float, y:Float}> = [];
-	// The skin's top elements, placed again when the view changes size.
-	var anchored:Array<{sprite:Sprite, e:Xml}> = [];
+	// A configuration read after the first (the skin's "gotonext"): its
+	// loading ends with the skin's "reload" actions, not "loaded".
+	var reloaded = false;
+	var configurations = 0;
+	var userdata:Xml = null;
 	var labelEnabled = true;
+	// Zoomed views whose finer tiles have all arrived, and whether the view
+	// shown still waits for some.
+	var levelViews = 0;
+	var levelViewPending = false;
 
 	var dragging = false;
 	var moved = false;
 	var downX = 0.0;
 	var downY = 0.0;
-	var downColumn = 0;
-	var downRow = 0;
+	var downColumn = 0.0;
+	var downRow = 0.0;
 	// How a drag turns: 1 the object follows it, 2 a joystick (the offset
 	// from the press sets the speed), 3 absolute (the pointer's place across
 	// the view picks the column and row).
@@ -170,10 +178,13 @@ class Main {
 	var lockedMouse = false;
 	var mass = true;
 	var autoMove = true;
-	// The view as a fractional column and row while a drag, the joystick or
-	// inertia turns it; shown rounded.
+	// The view as a fractional column and row (a drag, the joystick, inertia
+	// and the skin's turns move it by fractions); shown rounded.
 	var posX = 0.0;
 	var posY = 0.0;
+	// A move to a view under way (the skin's "moveto"): pan and tilt in
+	// degrees, zoom, and degrees per millisecond.
+	var move:{pan:Float, tilt:Float, zoom:Float, speed:Float} = null;
 	var lastX = 0.0;
 	var lastY = 0.0;
 	var movingPicture = false;
@@ -184,6 +195,10 @@ class Main {
 	var velocityX = 0.0;
 	var velocityY = 0.0;
 	var samples:Array<{t:Int, x:Float, y:Float}> = [];
+	// A press on the skin: the view it began on, the way the skin's actions
+	// turned and tilted since (1 or -1 columns and rows), and whether the
+	// mouse button was released.
+	var press:{column:Int, row:Int, pan:Int, tilt:Int, released:Bool} = null;
 	var lastTick = 0;
 	// Automatic rotation: the configured speed (1: 30 degrees a second,
 	// negative the other way), whether it starts by itself, turns back at the
@@ -206,12 +221,6 @@ class Main {
 	var channels = new Map<String, SoundChannel>();
 	var paused = new Map<String, Float>();
 	var muted = new Map<String, Bool>();
-	// The "pressed" actions of the skin element held down: run on the press,
-	// then ten times a second until the mouse is released or leaves it.
-	var held:Array<Xml> = null;
-	var heldElement:DisplayObject = null;
-	var heldSince = 0;
-	var heldRuns = 0;
 
 	function new(root:MovieClip) {
 		this.root = root;
@@ -262,7 +271,7 @@ class Main {
 		loader.load(new URLRequest(url));
 	}
 
-	static function parse(text:String):Xml {
+	public static function parse(text:String):Xml {
 		try {
 			return Xml.parse(text).firstElement();
 		} catch (e:Dynamic) {
@@ -270,7 +279,7 @@ class Main {
 		}
 	}
 
-	static function child(parent:Xml, name:String):Xml {
+	public static function child(parent:Xml, name:String):Xml {
 		if (parent == null)
 			return null;
 		for (e in parent.elementsNamed(name))
@@ -278,34 +287,107 @@ class Main {
 		return null;
 	}
 
-	static function attr(e:Xml, name:String, value:Float):Float {
+	public static function attr(e:Xml, name:String, value:Float):Float {
 		if (e == null || !e.exists(name))
 			return value;
 		var n = Std.parseFloat(e.get(name));
 		return Math.isNaN(n) ? value : n;
 	}
 
-	static function text(e:Xml, name:String):String {
+	public static function text(e:Xml, name:String):String {
 		return e != null && e.exists(name) ? e.get(name) : "";
 	}
 
-	function setup(config:Xml, skin:Xml, soundList:Xml) {
+	// Builds the player once: the view, the skin over it, the label, the
+	// stage settings of the first configuration and the input handlers.
+	function setup(config:Xml, skinXml:Xml, soundList:Xml) {
+		if (skinXml != null) {
+			marginLeft = Std.int(attr(skinXml, "marginleft", 0));
+			marginTop = Std.int(attr(skinXml, "margintop", 0));
+			marginRight = Std.int(attr(skinXml, "marginright", 0));
+			marginBottom = Std.int(attr(skinXml, "marginbottom", 0));
+		}
+		if (soundList != null)
+			for (s in soundList.elementsNamed("sound"))
+				sounds.set(text(s, "id"), attr(s, "level", 1));
+		view.x = marginLeft;
+		view.y = marginTop;
+		view.addChild(picture);
+		view.addChild(detail);
+		view.addChild(polyLayer);
+		view.addChild(pointLayer);
+		root.addChild(view);
+		root.addChild(skinLayer);
+		label.visible = false;
+		label.autoSize = flash.text.TextFieldAutoSize.LEFT;
+		// Titles are HTML text: line-break tags start new lines.
+		label.multiline = true;
+		label.mouseEnabled = false;
+		root.addChild(label);
+		configure(config);
+		var display = child(config, "display");
+		smoothing = attr(display, "smoothing", 1) != 0;
+		if (display != null && display.exists("scalemode"))
+			scaleMode = display.get("scalemode");
+		if (skinXml != null)
+			skin = new Skin(this, skinXml, skinLayer, windowWidth + marginLeft + marginRight, windowHeight + marginTop + marginBottom);
+		setScaleMode();
+		setContextMenu(display);
+
+		view.addEventListener(MouseEvent.MOUSE_DOWN, mouseDown);
+		skinLayer.addEventListener(MouseEvent.MOUSE_DOWN, function(_) {
+			press = {column: column, row: row, pan: 0, tilt: 0, released: false};
+		}, true);
+		root.stage.addEventListener(MouseEvent.MOUSE_MOVE, mouseMove);
+		root.stage.addEventListener(MouseEvent.MOUSE_UP, mouseUp);
+		root.stage.addEventListener(MouseEvent.MOUSE_WHEEL, wheel);
+		root.stage.addEventListener(KeyboardEvent.KEY_DOWN, key);
+		root.stage.addEventListener(FullScreenEvent.FULL_SCREEN, function(e:FullScreenEvent) {
+			runSkin(e.fullScreen ? "enterfullscreen" : "exitfullscreen");
+		});
+		root.addEventListener(Event.ENTER_FRAME, tick);
+		runSkin("init");
+		runSkin("viewerinit");
+		show();
+	}
+
+	// Takes the settings of a configuration, leaving nothing of the one
+	// before: the grid, control, view, rotation, hotspots and pictures.
+	function configure(config:Xml) {
 		var input = child(config, "input");
 		var control = child(config, "control");
 		var start = child(child(config, "view"), "start");
 		var zoomNode = child(child(config, "view"), "zoom");
+		configurations++;
+		stopRotation();
+		move = null;
+		velocityX = velocityY = 0;
+		dragging = false;
+		loading = true;
+		cache = new Map();
+		requested = new Map();
+		pending = [];
+		picture.bitmapData = null;
 		columns = Std.int(Math.max(1, attr(input, "columns", 1)));
 		rows = Std.int(Math.max(1, attr(input, "rows", 1)));
 		states = Std.int(Math.max(1, attr(input, "states", 1)));
 		windowWidth = Std.int(attr(input, "windowwidth", 640));
 		windowHeight = Std.int(attr(input, "windowheight", 480));
-		if (input != null && input.exists("imagepath"))
-			imagePath = input.get("imagepath");
-		if (input != null && input.exists("fileextension"))
-			extension = input.get("fileextension");
+		view.scrollRect = new flash.geom.Rectangle(0, 0, windowWidth, windowHeight);
+		imagePath = input != null && input.exists("imagepath") ? input.get("imagepath") : "images";
+		extension = input != null && input.exists("fileextension") ? input.get("fileextension") : "jpg";
 		pictureWidth = attr(input, "width", 0);
 		pictureHeight = attr(input, "height", 0);
 		imageScaling = Std.int(attr(child(child(config, "view"), "viewer"), "imagescaling", 1));
+		tileLevel = -1;
+		tileWidth = tileHeight = 0;
+		tileFiles = false;
+		levelList = [];
+		while (detail.numChildren > 0)
+			detail.removeChildAt(0);
+		detailDrawn = new Map();
+		detailBytes = 0;
+		levelViewPending = false;
 		if (input != null) {
 			var levels = [for (l in input.elementsNamed("level")) l];
 			var ratio = attr(input, "height", 1) / Math.max(1, attr(input, "width", 1));
@@ -326,6 +408,8 @@ class Main {
 		column = clampIndex(Std.int(attr(start, "column", 0)), columns);
 		row = clampIndex(Std.int(attr(start, "row", 0)), rows);
 		state = clampIndex(Std.int(attr(start, "state", 0)), states);
+		posX = column;
+		posY = row;
 		wrapX = attr(control, "wrapx", 1) != 0;
 		wrapY = attr(control, "wrapy", 0) != 0;
 		revX = attr(control, "revx", 0) != 0;
@@ -347,6 +431,7 @@ class Main {
 		startCentreY = centreY;
 		startColumn = column;
 		startRow = row;
+		startState = state;
 		lockedKeyboard = attr(control, "lockedkeyboard", 0) != 0;
 		lockedWheel = attr(control, "lockedwheel", 0) != 0;
 		invertWheel = attr(control, "invertwheel", 0) != 0;
@@ -357,24 +442,27 @@ class Main {
 		autoDelay = Math.max(0, attr(auto, "delay", 5));
 		pingPong = attr(auto, "pingpong", 0) != 0;
 		onlyOnce = attr(auto, "onlyonce", 0) != 0;
-		var display = child(config, "display");
-		smoothing = attr(display, "smoothing", 1) != 0;
-		if (display != null && display.exists("scalemode"))
-			scaleMode = display.get("scalemode");
+		userdata = child(config, "userdata");
 
 		var qt = child(config, "qthotspots");
 		hotspotsOn = attr(qt, "enabled", 0) != 0;
 		hotspotReuse = Std.int(attr(qt, "reuse", 0));
+		hotspots = new Map();
 		if (qt != null)
 			for (h in qt.elementsNamed("hotspot"))
 				hotspots.set(Std.parseInt(text(h, "id")), h);
 		var hs = child(config, "hotspots");
 		var style = child(hs, "polystyle");
 		polyMode = Std.int(attr(style, "mode", 0));
-		polyFill = colourOf(style, "backgroundcolor", polyFill);
-		polyFillAlpha = attr(style, "backgroundalpha", polyFillAlpha);
-		polyLine = colourOf(style, "bordercolor", polyLine);
-		polyLineAlpha = attr(style, "borderalpha", polyLineAlpha);
+		polyFill = colourOf(style, "backgroundcolor", 0x0000ff);
+		polyFillAlpha = attr(style, "backgroundalpha", 0.25);
+		polyLine = colourOf(style, "bordercolor", 0x0000ff);
+		polyLineAlpha = attr(style, "borderalpha", 1);
+		while (pointLayer.numChildren > 0)
+			pointLayer.removeChildAt(0);
+		points = [];
+		polygons = [];
+		hovered = null;
 		if (hs != null) {
 			for (h in hs.elementsNamed("hotspot"))
 				points.push({hotspot: h, marker: pointMarker(h)});
@@ -384,26 +472,6 @@ class Main {
 		var labelStyle = child(hs, "label");
 		if (labelStyle == null)
 			labelStyle = child(qt, "label");
-
-		if (skin != null) {
-			marginLeft = Std.int(attr(skin, "marginleft", 0));
-			marginTop = Std.int(attr(skin, "margintop", 0));
-			marginRight = Std.int(attr(skin, "marginright", 0));
-			marginBottom = Std.int(attr(skin, "marginbottom", 0));
-		}
-		if (soundList != null)
-			for (s in soundList.elementsNamed("sound"))
-				sounds.set(text(s, "id"), attr(s, "level", 1));
-
-		view.x = marginLeft;
-		view.y = marginTop;
-		view.scrollRect = new flash.geom.Rectangle(0, 0, windowWidth, windowHeight);
-		view.addChild(picture);
-		view.addChild(detail);
-		view.addChild(polyLayer);
-		view.addChild(pointLayer);
-		root.addChild(view);
-		root.addChild(skinLayer);
 		label.visible = false;
 		label.background = attr(labelStyle, "background", 1) != 0;
 		label.backgroundColor = colourOf(labelStyle, "backgroundcolor", 0xffffff);
@@ -411,29 +479,10 @@ class Main {
 		label.borderColor = colourOf(labelStyle, "bordercolor", 0);
 		label.textColor = colourOf(labelStyle, "textcolor", 0);
 		labelEnabled = attr(labelStyle, "enabled", 1) != 0;
-		label.autoSize = flash.text.TextFieldAutoSize.LEFT;
-		// Titles are HTML text: line-break tags start new lines.
-		label.multiline = true;
-		label.mouseEnabled = false;
-		root.addChild(label);
-		if (skin != null)
-			for (e in skin.elementsNamed("element"))
-				anchored.push({sprite: addElement(e, skinLayer, windowWidth + marginLeft + marginRight, windowHeight + marginTop + marginBottom), e: e});
-		setScaleMode();
-		setContextMenu(display);
-
-		view.addEventListener(MouseEvent.MOUSE_DOWN, mouseDown);
-		root.stage.addEventListener(MouseEvent.MOUSE_MOVE, mouseMove);
-		root.stage.addEventListener(MouseEvent.MOUSE_UP, mouseUp);
-		root.stage.addEventListener(MouseEvent.MOUSE_WHEEL, wheel);
-		root.stage.addEventListener(KeyboardEvent.KEY_DOWN, key);
-		root.addEventListener(Event.ENTER_FRAME, tick);
-		this.skin = skin;
-		show();
 	}
 
 	// All pictures are there: the view shows its picture and the skin's
-	// "loaded" actions run.
+	// "loaded" actions run ("reload" for a configuration read later).
 	function finishLoading() {
 		if (!loading)
 			return;
@@ -443,12 +492,17 @@ class Main {
 		show();
 		if (autoStart || onlyOnce)
 			beginRotation(rotateSpeed, onlyOnce);
-		runActions(skin, "loaded");
+		runSkin(reloaded ? "reload" : "loaded");
+	}
+
+	function runSkin(source:String) {
+		if (skin != null)
+			skin.run(source);
 	}
 
 	// Fraction of the movie loaded; the generic player counts as loaded
 	// once its start view is shown.
-	function loaded():Float {
+	public function loaded():Float {
 		if (!loading)
 			return 1;
 		if (external)
@@ -488,6 +542,11 @@ class Main {
 			cache.set(file, data);
 			ready(data);
 		});
+	}
+
+	// A file the configuration names, in the configuration's folder.
+	function file(name:String):String {
+		return ~/^([a-zA-Z][a-zA-Z0-9+.-]*:|\/)/.match(name) ? name : base + name;
 	}
 
 	// A picture file of the generic player, loaded without being kept.
@@ -548,7 +607,11 @@ class Main {
 			}
 			return;
 		}
+		var configured = configurations;
 		var shown = function(data:BitmapData) {
+			// A picture of the configuration before comes too late.
+			if (configured != configurations)
+				return;
 			if (external)
 				finishLoading();
 			if (c != column || r != row || s != state)
@@ -559,7 +622,7 @@ class Main {
 		if (tileFiles)
 			loadTiledPicture(c, r, s, shown);
 		else
-			bitmap(slotName("__img_", c, r, s), imagePath + "/" + slotName("img_", c, r, s) + "." + extension, shown);
+			bitmap(slotName("__img_", c, r, s), file(imagePath + "/" + slotName("img_", c, r, s) + "." + extension), shown);
 	}
 
 	// Scales the picture to the zoom around its centre point, keeping the
@@ -631,8 +694,8 @@ class Main {
 		windowWidth = w;
 		windowHeight = h;
 		view.scrollRect = new flash.geom.Rectangle(0, 0, w, h);
-		for (a in anchored)
-			placeElement(a.sprite, a.e, w + marginLeft + marginRight, h + marginTop + marginBottom);
+		if (skin != null)
+			skin.resize(w + marginLeft + marginRight, h + marginTop + marginBottom);
 		place();
 	}
 
@@ -697,7 +760,8 @@ class Main {
 
 	// Zoomed in beyond the level the pictures come from, the tiles of the
 	// level that fits the zoom lie over the part of the picture in view,
-	// each once it has arrived.
+	// each once it has arrived. Once all of a view's have, the skin's
+	// "loadedlevels" actions run ("reloadlevels" after the first view).
 	function drawDetail() {
 		while (detail.numChildren > 0)
 			detail.removeChildAt(0);
@@ -707,8 +771,10 @@ class Main {
 			return;
 		var w = data.width * picture.scaleX;
 		var level = levelFor(w);
-		if (level >= tileLevel)
+		if (level >= tileLevel) {
+			levelViewPending = false;
 			return;
+		}
 		var lw = attr(levelList[level], "width", 0), lh = levelHeight(level);
 		var f = w / lw;
 		var index = column + columns * (row + rows * state);
@@ -716,10 +782,12 @@ class Main {
 		var top = Std.int(Math.max(0, Math.floor(-picture.y / f / tileSize)));
 		var right = Std.int(Math.min(Math.ceil(lw / tileSize) - 1, Math.floor((windowWidth - picture.x) / f / tileSize)));
 		var bottom = Std.int(Math.min(Math.ceil(lh / tileSize) - 1, Math.floor((windowHeight - picture.y) / f / tileSize)));
+		var missing = 0;
 		for (ty in top...bottom + 1)
 			for (tx in left...right + 1) {
 				var file = tileFile(index, level, tx, ty);
 				if (!cache.exists(file)) {
+					missing++;
 					if (!requested.exists(file)) {
 						requested.set(file, true);
 						bitmap("", file, function(data) {
@@ -740,6 +808,12 @@ class Main {
 				tile.y = picture.y + ty * tileSize * f;
 				detail.addChild(tile);
 			}
+		if (missing > 0)
+			levelViewPending = true;
+		else if (levelViewPending) {
+			levelViewPending = false;
+			runSkin(levelViews++ > 0 ? "reloadlevels" : "loadedlevels");
+		}
 	}
 
 	// Over the memory bound, drops the least recently drawn finer tiles down
@@ -765,7 +839,7 @@ class Main {
 	// %l the level counted from the narrowest, %x and %y the tile; zeros
 	// after the percent sign pad the number, an upper-case letter adds 1.
 	function tileFile(index:Int, level:Int, x:Int, y:Int):String {
-		return ~/%(0*)(.?)/g.map(tileUrl, function(re) {
+		return file(~/%(0*)(.?)/g.map(tileUrl, function(re) {
 			var letter = re.matched(2);
 			var v = switch (letter.toLowerCase()) {
 				case "c": index;
@@ -778,7 +852,7 @@ class Main {
 			if (letter != letter.toLowerCase())
 				v++;
 			return StringTools.lpad(Std.string(v), "0", re.matched(1).length + 1);
-		});
+		}));
 	}
 
 	// The generic player's picture of a slot put together from the tile
@@ -917,25 +991,241 @@ class Main {
 		return marker;
 	}
 
+	// A click on a hotspot: the skin's elements standing in for it first,
+	// then its link.
 	function openLink(h:Xml) {
-		if (h != null && text(h, "url") != "")
-			flash.Lib.getURL(new URLRequest(text(h, "url")), text(h, "target") != "" ? text(h, "target") : null);
+		if (h == null)
+			return;
+		if (skin != null)
+			skin.hotspotProxy("click", text(h, "id"));
+		openUrl(text(h, "url"), text(h, "target"));
 	}
 
-	function setView(c:Int, r:Int) {
-		if (wrapX)
-			c = ((c % columns) + columns) % columns;
-		else
-			c = Std.int(Math.max(0, Math.min(columns - 1, c)));
-		if (wrapY)
-			r = ((r % rows) + rows) % rows;
-		else
-			r = Std.int(Math.max(0, Math.min(rows - 1, r)));
-		if (c != column || r != row) {
-			column = c;
-			row = r;
+	// Opens an address in the named window, this page when none is named, as
+	// the HTML5 player does: only web and mail addresses, and relative ones.
+	public function openUrl(url:String, target:String) {
+		var href = safeUrl(url);
+		if (href == null)
+			return;
+		target = StringTools.trim(target);
+		flash.Lib.getURL(new URLRequest(href), target != "" ? target : "_self");
+	}
+
+	static function safeUrl(url:String):String {
+		var href = StringTools.trim(url);
+		if (href == "")
+			return null;
+		var scheme = ~/^([a-zA-Z][a-zA-Z0-9+.-]*):/;
+		if (scheme.match(href) && ["http", "https", "mailto"].indexOf(scheme.matched(1).toLowerCase()) < 0)
+			return null;
+		return href;
+	}
+
+	// Runs code in the page (the skin's "javascript:" links) where the page
+	// lets the movie call its scripts.
+	public function runScript(code:String) {
+		if (ExternalInterface.available)
+			try {
+				ExternalInterface.call("function(code) { (0, eval)(code); }", code);
+			} catch (e:Dynamic) {}
+	}
+
+	// Reads another configuration into the player (the skin's "gotonext"):
+	// its pictures are files in its folder; view, "pan/tilt/fov", is the
+	// view to show. A configuration that cannot be read leaves the movie as
+	// it is.
+	public function openNext(url:String, view:String) {
+		var href = safeUrl(url);
+		if (href == null)
+			return;
+		loadText(href, function(text) {
+			var config = text != null ? parse(text) : null;
+			if (config == null || child(config, "input") == null)
+				return;
+			external = true;
+			reloaded = true;
+			base = href.substr(0, href.lastIndexOf("/") + 1);
+			configure(config);
+			resize(null);
+			runSkin("viewerinit");
+			if (StringTools.trim(view) != "") {
+				var p = view.split("/");
+				moveTo(p[0], p[1], p[2], null);
+			}
+			show();
+		});
+	}
+
+	// The view in the skin's terms: pan in degrees (column c at c * 360 /
+	// columns; 0 to 360, or -180 to 180), tilt in degrees (row r at r * 10),
+	// field of view in degrees (90 at zoom 1), the pointer in the movie.
+	public function getPan():Float {
+		var p = (posX * 360 / columns) % 360;
+		return p < 0 ? p + 360 : p;
+	}
+
+	public function getPanN():Float {
+		var p = getPan();
+		return p > 180 ? p - 360 : p;
+	}
+
+	public function getTilt():Float {
+		return (wrapY ? ((posY % rows) + rows) % rows : posY) * 10;
+	}
+
+	public function getFov():Float {
+		return 90 / zoom;
+	}
+
+	public function mouseX():Float {
+		return root.stage.mouseX;
+	}
+
+	public function mouseY():Float {
+		return root.stage.mouseY;
+	}
+
+	// The value of a skin text placeholder ("$ap", "$p", "$ut", ...).
+	public function placeholder(name:String):String {
+		var h = hovered;
+		return switch (name) {
+			case "$ap", "$an": SkinText.fixed(getPanN(), 1);
+			case "$at": SkinText.fixed(getTilt(), 1);
+			case "$af": SkinText.fixed(getFov(), 1);
+			case "$p": SkinText.fixed(loaded() * 100, 0);
+			case "$b": SkinText.fixed(loaded() * 100000, 0);
+			case "$t": "100000";
+			case "$B": SkinText.fixed(loaded() * 100, 1);
+			case "$T": "100.0";
+			case "$ver": flash.system.Capabilities.version;
+			case "$ut": text(userdata, "title");
+			case "$ud": text(userdata, "description");
+			case "$ua": text(userdata, "author");
+			case "$ue": text(userdata, "datetime");
+			case "$uc": text(userdata, "copyright");
+			case "$us": text(userdata, "source");
+			case "$ui": text(userdata, "info");
+			case "$uo": text(userdata, "comment");
+			case "$lat": text(userdata, "latitude");
+			case "$lng": text(userdata, "longitude");
+			case "$hs": text(h, "title");
+			case "$hu": text(h, "url");
+			case "$ht": text(h, "target");
+			default: name;
+		};
+	}
+
+	// Turns by d degrees, tilts by d degrees, or zooms by 1.01 to the power
+	// of -d, on the viewer's behalf ("revx" and "revy" reverse the turns).
+	public function changePan(d:Float) {
+		userActed();
+		var dx = (revX ? -d : d) * columns / 360;
+		if (press != null && dx != 0)
+			press.pan = dx > 0 ? 1 : -1;
+		slide(posX + dx, posY);
+	}
+
+	public function changeTilt(d:Float) {
+		userActed();
+		var dy = (revY ? -d : d) / 10;
+		if (press != null && dy != 0)
+			press.tilt = dy > 0 ? 1 : -1;
+		slide(posX, posY + dy);
+	}
+
+	// A press on the skin that turned or tilted by less than one view moves
+	// on to the next view in that direction.
+	function endPress() {
+		var p = press;
+		press = null;
+		var x = posX, y = posY;
+		if (p.pan != 0 && column == p.column)
+			x = Math.round(posX) + p.pan;
+		if (p.tilt != 0 && row == p.row)
+			y = Math.round(posY) + p.tilt;
+		if (x != posX || y != posY)
+			slide(x, y);
+	}
+
+	public function changeFov(d:Float) {
+		userActed();
+		zoomAt(zoom / Math.pow(1.01, d), windowWidth / 2, windowHeight / 2);
+	}
+
+	// Moves to the view (pan, tilt and field of view in degrees; a missing
+	// one stays) at speed degrees per 10 ms; no speed jumps there. The pan
+	// goes the short way round.
+	public function moveTo(pan:String, tilt:String, fov:String, speed:String) {
+		stopRotation();
+		var from = posX * 360 / columns;
+		var toPan = SkinText.toNumber(pan, from), toTilt = SkinText.toNumber(tilt, getTilt());
+		var toZoom = fov == null || StringTools.trim(fov) == "" ? zoom : 90 / Math.max(0.01, SkinText.toNumber(fov, getFov()));
+		if (wrapX) {
+			var d = ((toPan - from) % 360 + 540) % 360 - 180;
+			toPan = from + d;
+		}
+		var s = SkinText.toNumber(speed, 0);
+		if (s > 0) {
+			move = {pan: toPan, tilt: toTilt, zoom: toZoom, speed: s / 10};
+			return;
+		}
+		move = null;
+		zoomAt(toZoom, windowWidth / 2, windowHeight / 2);
+		slide(toPan * columns / 360, toTilt / 10);
+	}
+
+	// One frame of a move: pan and tilt along a straight line, the zoom by
+	// a hundredth of the step on a log scale.
+	function stepMove(dt:Float) {
+		var m = move, step = m.speed * dt;
+		var pan = posX * 360 / columns, tilt = getTilt();
+		var dp = m.pan - pan, dtl = m.tilt - tilt;
+		var dist = Math.sqrt(dp * dp + dtl * dtl);
+		if (dist <= step) {
+			pan = m.pan;
+			tilt = m.tilt;
+		} else {
+			pan += dp / dist * step;
+			tilt += dtl / dist * step;
+		}
+		var zf = Math.log(m.zoom / zoom), zstep = step / 100;
+		var done = dist <= step && Math.abs(zf) <= zstep;
+		zoomAt(done ? m.zoom : zoom * Math.exp(Math.max(-zstep, Math.min(zstep, zf))), windowWidth / 2, windowHeight / 2);
+		slide(pan * columns / 360, tilt / 10);
+		if (done)
+			move = null;
+	}
+
+	public function moveToDefaultView(speed:Float) {
+		moveTo(Std.string(startColumn * 360 / columns), Std.string(startRow * 10), Std.string(90 / zoomDefault), Std.string(speed));
+	}
+
+	// Shows the given state at once.
+	public function changeViewState(value:String) {
+		var s = Std.int(Math.max(0, Math.min(states - 1, Math.round(SkinText.toNumber(value, state)))));
+		if (s != state) {
+			state = s;
 			show();
 		}
+	}
+
+	// Sets the controller: 1 grabber, 2 joystick, 3 absolute.
+	public function changeViewMode(mode:Int) {
+		if (mode >= 1 && mode <= 3)
+			controller = mode;
+	}
+
+	// Sets the polygon mode; with b, toggles between a and b.
+	public function changePolygonMode(a:Int, b:Null<Int>) {
+		var m = b != null && polyMode == a ? b : a;
+		if (m >= -1 && m <= 3)
+			polyMode = m;
+		drawPolygons();
+	}
+
+	// Shows a column and row, wrapped or held at the ends.
+	function setView(c:Int, r:Int) {
+		slide(c, r);
 	}
 
 	// Zoomed in, a drag moves the picture ("automovemode"; Shift the other
@@ -950,10 +1240,8 @@ class Main {
 		moved = false;
 		downX = lastX = e.stageX;
 		downY = lastY = e.stageY;
-		downColumn = column;
-		downRow = row;
-		posX = column;
-		posY = row;
+		downColumn = posX;
+		downRow = posY;
 		joyX = joyY = 0;
 		samples = [{t: flash.Lib.getTimer(), x: posX, y: posY}];
 		movingPicture = zoom > 1.0001 && autoMove != e.shiftKey;
@@ -1033,7 +1321,8 @@ class Main {
 		setView(Std.int(Math.min(columns - 1, fx * columns)), Std.int(Math.min(rows - 1, fy * rows)));
 	}
 
-	// Moves the fractional view, stopping at the ends that do not wrap.
+	// Moves the fractional view, stopping at the ends that do not wrap,
+	// and shows the nearest column and row.
 	function slide(x:Float, y:Float) {
 		if (!wrapX && (x < 0 || x > columns - 1)) {
 			x = Math.max(0, Math.min(columns - 1, x));
@@ -1043,17 +1332,25 @@ class Main {
 			y = Math.max(0, Math.min(rows - 1, y));
 			velocityY = 0;
 		}
+		// Kept unwrapped, so that a flick's samples across the first column
+		// measure its speed.
 		posX = x;
 		posY = y;
-		setView(Math.round(x), Math.round(y));
+		var c = Std.int(Math.round(x)) % columns, r = Std.int(Math.round(y)) % rows;
+		if (c < 0)
+			c += columns;
+		if (r < 0)
+			r += rows;
+		if (c != column || r != row) {
+			column = c;
+			row = r;
+			show();
+		}
 	}
 
 	// The joystick held aside, and inertia after a flick that slows down
 	// by e every 350 ms.
-	function steer() {
-		var now = flash.Lib.getTimer();
-		var dt = lastTick > 0 ? Math.min(100, now - lastTick) : 0;
-		lastTick = now;
+	function steer(dt:Float) {
 		if (dragging && controller == 2 && (joyX != 0 || joyY != 0)) {
 			slide(posX + joyX * dt / 1000, posY + joyY * dt / 1000);
 		} else if (!dragging && (velocityX != 0 || velocityY != 0)) {
@@ -1066,22 +1363,27 @@ class Main {
 		}
 	}
 
-	// Turns by d columns or rows; "revx" and "revy" reverse them.
-	function pan(d:Int) {
-		setView(column + (revX ? -d : d), row);
+	// Steps by columns and rows (the arrows); "revx" and "revy" reverse them.
+	function step(dc:Int, dr:Int) {
+		slide(posX + (revX ? -dc : dc), posY + (revY ? -dr : dr));
 	}
 
-	function tilt(d:Int) {
-		setView(column, row + (revY ? -d : d));
-	}
-
-	function home() {
+	// Jumps to the start view, state and zoom.
+	public function setDefaultView() {
+		move = null;
 		zoom = zoomDefault;
 		centreX = startCentreX;
 		centreY = startCentreY;
-		if (column == startColumn && row == startRow)
-			place();
-		setView(startColumn, startRow);
+		var shown = state;
+		state = startState;
+		var c = column, r = row;
+		slide(startColumn, startRow);
+		if (c == column && r == row) {
+			if (shown != state)
+				show();
+			else
+				place();
+		}
 	}
 
 	// The wheel zooms at the pointer, each notch by 1.22 (whatever lines a
@@ -1100,11 +1402,11 @@ class Main {
 		if (lockedKeyboard || e.ctrlKey || e.altKey)
 			return;
 		switch (e.keyCode) {
-			case 37: userActed(); pan(1);
-			case 39: userActed(); pan(-1);
-			case 38: userActed(); tilt(1);
-			case 40: userActed(); tilt(-1);
-			case 36: userActed(); home();
+			case 37: userActed(); step(1, 0);
+			case 39: userActed(); step(-1, 0);
+			case 38: userActed(); step(0, 1);
+			case 40: userActed(); step(0, -1);
+			case 36: userActed(); setDefaultView();
 			case 107: userActed(); zoomAt(zoom * 1.25, windowWidth / 2, windowHeight / 2);
 			case 109: userActed(); zoomAt(zoom / 1.25, windowWidth / 2, windowHeight / 2);
 			default:
@@ -1122,8 +1424,27 @@ class Main {
 		}
 	}
 
-	function toggleFullScreen() {
-		root.stage.displayState = root.stage.displayState == StageDisplayState.NORMAL ? StageDisplayState.FULL_SCREEN : StageDisplayState.NORMAL;
+	// Full screen; a browser may refuse it (it then stays as it is). The
+	// skin's "enterfullscreen" and "exitfullscreen" actions run when it changes.
+	public function toggleFullScreen() {
+		if (root.stage.displayState == StageDisplayState.NORMAL)
+			enterFullScreen();
+		else
+			exitFullScreen();
+	}
+
+	public function enterFullScreen() {
+		setDisplayState(StageDisplayState.FULL_SCREEN);
+	}
+
+	public function exitFullScreen() {
+		setDisplayState(StageDisplayState.NORMAL);
+	}
+
+	function setDisplayState(value:StageDisplayState) {
+		try {
+			root.stage.displayState = value;
+		} catch (e:Dynamic) {}
 	}
 
 	function mouseUp(e:MouseEvent) {
@@ -1137,7 +1458,10 @@ class Main {
 				velocityY = (b.y - a.y) / dt;
 			}
 		}
-		held = null;
+		if (skin != null)
+			skin.release();
+		if (press != null)
+			press.released = true;
 		dragging = false;
 		// Last: a sandbox may refuse the link with an error.
 		if (click)
@@ -1179,12 +1503,12 @@ class Main {
 			return null;
 		if (!external)
 			return repository.getImage(slotName("__hsimg_", c, r, s));
-		var file = imagePath + "/" + slotName("hs_", c, r, s) + ".png";
-		if (!requested.exists(file)) {
-			requested.set(file, true);
-			bitmap("", file, function(_) {});
+		var path = file(imagePath + "/" + slotName("hs_", c, r, s) + ".png");
+		if (!requested.exists(path)) {
+			requested.set(path, true);
+			bitmap("", path, function(_) {});
 		}
-		return cache.get(file);
+		return cache.get(path);
 	}
 
 	function hover(e:MouseEvent) {
@@ -1198,9 +1522,16 @@ class Main {
 	// The hotspot under the pointer: its title as a label beside the pointer.
 	function showLabel(h:Xml, e:MouseEvent) {
 		if (h != hovered) {
+			var left = hovered;
 			hovered = h;
 			if (polyMode >= 2)
 				drawPolygons();
+			if (skin != null) {
+				if (left != null)
+					skin.hotspotProxy("leave", text(left, "id"));
+				if (h != null)
+					skin.hotspotProxy("enter", text(h, "id"));
+			}
 		}
 		label.visible = labelEnabled && h != null && text(h, "title") != "";
 		if (label.visible) {
@@ -1220,10 +1551,16 @@ class Main {
 			deliverPending();
 		if (loading && !external && root.framesLoaded >= root.totalFrames)
 			finishLoading();
-		modify();
-		runHeld();
-		steer();
 		var now = flash.Lib.getTimer();
+		var dt = lastTick > 0 ? Math.min(100, now - lastTick) : 0;
+		lastTick = now;
+		steer(dt);
+		if (move != null)
+			stepMove(dt);
+		if (skin != null)
+			skin.frame(now);
+		if (press != null && press.released && (skin == null || !skin.holding()))
+			endPress();
 		var elapsed = Math.min(1000, now - lastTurnTick);
 		lastTurnTick = now;
 		// As in the HTML5 player, a drag still going on when the rotation is
@@ -1257,12 +1594,17 @@ class Main {
 		rotating = true;
 	}
 
-	function stopRotation() {
+	// Starts the rotation at the speed (a number; none: the configured one).
+	public function startAutorotate(speed:String) {
+		beginRotation(SkinText.toNumber(speed, rotateSpeed), false);
+	}
+
+	public function stopRotation() {
 		rotating = false;
 		resumeAt = -1;
 	}
 
-	function toggleRotation() {
+	public function toggleRotation() {
 		if (rotating)
 			stopRotation();
 		else
@@ -1273,6 +1615,7 @@ class Main {
 	// itself goes on after the configured idle time.
 	function userActed() {
 		rotating = false;
+		move = null;
 		resumeAt = autoStart && !onlyOnce ? flash.Lib.getTimer() + Std.int(autoDelay * 1000) : -1;
 	}
 
@@ -1294,247 +1637,19 @@ class Main {
 			rotating = false;
 	}
 
-	// Skin elements: x and y place the top left corner relative to the
-	// anchor point of the parent; pictures come from the repository. A
-	// passive element (a node marker's copy of a look) shows only: it has no
-	// actions, modifiers or id of its own.
-	function addElement(e:Xml, parent:Sprite, parentWidth:Float, parentHeight:Float, passive = false):Sprite {
-		var type = text(e, "type");
-		var w = attr(e, "width", 0);
-		var h = attr(e, "height", 0);
-		var sprite = new Sprite();
-		placeElement(sprite, e, parentWidth, parentHeight);
-		sprite.alpha = attr(e, "alpha", 1);
-		sprite.visible = attr(e, "visible", 1) != 0;
-		sprite.buttonMode = sprite.useHandCursor = attr(e, "handcursor", 0) != 0;
-		if (type == "rectangle" || type == "text") {
-			var g = sprite.graphics;
-			var bw = attr(e, "borderwidth", 0);
-			if (bw > 0)
-				g.lineStyle(bw, Std.parseInt(text(e, "bordercolor")), attr(e, "borderalpha", 1));
-			if (attr(e, "backgroundvisible", 0) != 0)
-				g.beginFill(Std.parseInt(text(e, "backgroundcolor")), attr(e, "backgroundalpha", 1));
-			if (bw > 0 || attr(e, "backgroundvisible", 0) != 0)
-				g.drawRoundRect(0, 0, w, h, attr(e, "borderradius", 0), attr(e, "borderradius", 0));
-			g.endFill();
-		}
-		if (type == "text") {
-			var field = new TextField();
-			field.width = w;
-			field.height = h;
-			field.selectable = false;
-			field.wordWrap = attr(e, "wordwrap", 0) != 0;
-			var format = new TextFormat("_sans", 12, Std.parseInt(text(e, "color")));
-			var align = Std.int(attr(e, "align", 0));
-			format.align = align == 1 ? TextFormatAlign.CENTER : align == 2 ? TextFormatAlign.RIGHT : TextFormatAlign.LEFT;
-			field.defaultTextFormat = format;
-			field.htmlText = text(e, "text");
-			field.mouseEnabled = false;
-			sprite.addChild(field);
-		}
-		if (type == "image" || type == "button") {
-			var key = type == "image" ? "img" : "btn";
-			var normal = new Bitmap();
-			sprite.addChild(normal);
-			skinPicture(e, key, function(data) normal.bitmapData = data);
-			if (!passive && (e.exists("over") || e.exists("overurl"))) {
-				var over = new Bitmap();
-				over.visible = false;
-				sprite.addChild(over);
-				skinPicture(e, "over", function(data) over.bitmapData = data);
-				sprite.addEventListener(MouseEvent.ROLL_OVER, function(_) over.visible = true);
-				sprite.addEventListener(MouseEvent.ROLL_OUT, function(_) over.visible = false);
-			}
-		}
-		if (type == "marker")
-			// A node marker shows a copy of its normal look; its active look
-			// waits hidden for a current node, which an object movie never has.
-			for (look in ["normal", "active"])
-				for (block in e.elementsNamed(look))
-					for (c in block.elementsNamed("element"))
-						addElement(c, sprite, w, h, true).visible = look == "normal";
-		var modifiers = [for (m in e.elementsNamed("modifier")) if (!passive && text(m, "src") != "none" && text(m, "type") != "none") m];
-		if (modifiers.length > 0 || attr(e, "angle", 0) != 0 || attr(e, "scalex", 1) != 1 || attr(e, "scaley", 1) != 1)
-			modified.push({sprite: sprite, e: e, modifiers: modifiers, x: sprite.x, y: sprite.y});
-		for (c in e.elementsNamed("element"))
-			addElement(c, sprite, w, h, passive);
-		parent.addChild(sprite);
-		if (passive)
-			return sprite;
-		elements.set(text(e, "id"), sprite);
-		for (a in e.elementsNamed("action")) {
-			var event = switch (text(a, "src")) {
-				case "click": MouseEvent.CLICK;
-				case "mousedown": MouseEvent.MOUSE_DOWN;
-				case "over", "enter": MouseEvent.ROLL_OVER;
-				case "leave": MouseEvent.ROLL_OUT;
-				default: null;
-			};
-			if (event != null) {
-				var action = a;
-				sprite.addEventListener(event, function(_) runAction(action, sprite));
-			}
-		}
-		var pressed = [for (a in e.elementsNamed("action")) if (text(a, "src") == "pressed") a];
-		if (pressed.length > 0) {
-			sprite.addEventListener(MouseEvent.MOUSE_DOWN, function(_) {
-				held = pressed;
-				heldElement = sprite;
-				heldSince = flash.Lib.getTimer();
-				heldRuns = 0;
-				runHeld();
-			});
-			sprite.addEventListener(MouseEvent.ROLL_OUT, function(_) held = null);
-		}
-		return sprite;
-	}
-
-	// Puts an element at its anchor point of a parent of the given size.
-	function placeElement(sprite:Sprite, e:Xml, parentWidth:Float, parentHeight:Float) {
-		var anchor = Std.int(attr(e, "anchor", 0));
-		sprite.x = (anchor % 3) * parentWidth / 2 + attr(e, "x", 0);
-		sprite.y = Std.int(anchor / 3) * parentHeight / 2 + attr(e, "y", 0);
-		for (m in modified)
-			if (m.sprite == sprite) {
-				m.x = sprite.x;
-				m.y = sprite.y;
-			}
-	}
-
-	// Skin elements turned or scaled, and skin modifiers: each modifier turns
-	// an input of the view (pan, tilt, field of view, pointer, loading) times
-	// its factor plus its offset into a move, rotation or scaling of its
-	// element about the element's centre point.
-	function modify() {
-		for (m in modified) {
-			var sx = attr(m.e, "scalex", 1), sy = attr(m.e, "scaley", 1), angle = attr(m.e, "angle", 0), dx = 0.0, dy = 0.0;
-			for (mod in m.modifiers) {
-				var f = attr(mod, "factor", 1), o = attr(mod, "offset", 0);
-				var v = switch (text(mod, "src")) {
-					case "pan", "pannorth": f * panDegrees(true) + o;
-					case "cospan": Math.cos(f * panDegrees(false) * Math.PI / 180 + o);
-					case "tilt": f * row * 10 + o;
-					case "costilt": Math.cos(f * row * 10 * Math.PI / 180 + o);
-					case "fov": f * 90 / zoom + o;
-					case "tanfov": Math.tan(90 / zoom / 2 * Math.PI / 180) * f + o;
-					case "invtanfov": 1 / Math.tan(90 / zoom / 2 * Math.PI / 180) * f + o;
-					case "mousex": f * root.stage.mouseX + o;
-					case "mousey": f * root.stage.mouseY + o;
-					case "loading": f * loaded() + o;
-					default: Math.NaN;
-				};
-				if (Math.isNaN(v))
-					continue;
-				switch (text(mod, "type")) {
-					case "movex": dx += v;
-					case "movey": dy += v;
-					case "rotate": angle -= v;
-					case "scale": sx *= v; sy *= v;
-					case "scalex": sx *= v;
-					case "scaley": sy *= v;
-					default:
-				}
-			}
-			var w = attr(m.e, "width", 0), h = attr(m.e, "height", 0);
-			var center = Std.int(attr(m.e, "center", 4));
-			var cx = (center % 3) * w / 2, cy = Std.int(center / 3) * h / 2;
-			var matrix = new flash.geom.Matrix();
-			matrix.translate(-cx, -cy);
-			matrix.scale(sx, sy);
-			matrix.rotate(angle * Math.PI / 180);
-			matrix.translate(m.x + cx + dx, m.y + cy + dy);
-			m.sprite.transform.matrix = matrix;
-		}
-	}
-
-	// The pan in degrees, column c at c * 360 / columns; from -180 to 180 when signed.
-	function panDegrees(signed:Bool):Float {
-		var p = column * 360.0 / columns;
-		return signed && p > 180 ? p - 360 : p;
-	}
-
-	function runHeld() {
-		if (held == null)
-			return;
-		var due = 1 + Std.int((flash.Lib.getTimer() - heldSince) / 100);
-		// A stalled player catches up by one run, not by a burst.
-		if (due - heldRuns > 1)
-			heldRuns = due - 1;
-		while (heldRuns < due && held != null) {
-			heldRuns++;
-			for (a in held)
-				runAction(a, heldElement);
-		}
-	}
-
-	function skinPicture(e:Xml, key:String, ready:BitmapData->Void) {
+	// A skin picture: embedded under its name, or the file its "...url" attribute names.
+	public function skinPicture(e:Xml, key:String, ready:BitmapData->Void) {
 		if (e.exists(key))
 			bitmap(e.get(key), e.get(key), ready);
 		else if (e.exists(key + "url"))
 			bitmap("", e.get(key + "url"), ready);
 	}
 
-	function runActions(parent:Xml, source:String) {
-		if (parent == null)
-			return;
-		for (e in parent.elementsNamed("element")) {
-			for (a in e.elementsNamed("action"))
-				if (text(a, "src") == source)
-					runAction(a, elements.get(text(e, "id")));
-			runActions(e, source);
-		}
-	}
-
-	function runAction(a:Xml, self:DisplayObject) {
-		var value = text(a, "value");
-		var target = text(a, "target");
-		var element = target == "$self" || target == "" ? self : elements.get(target);
-		switch (text(a, "type")) {
-			case "panleft":
-				userActed();
-				pan(1);
-			case "panright":
-				userActed();
-				pan(-1);
-			case "tiltup":
-				userActed();
-				tilt(1);
-			case "tiltdown":
-				userActed();
-				tilt(-1);
-			case "zoomin":
-				zoomAt(zoom * 1.25, windowWidth / 2, windowHeight / 2);
-			case "zoomout":
-				zoomAt(zoom / 1.25, windowWidth / 2, windowHeight / 2);
-			case "home", "movehome":
-				home();
-			case "togglefullscreen", "tooglefullscreen":
-				toggleFullScreen();
-			case "startautorotate":
-				beginRotation(Std.parseFloat(value), false);
-			case "stopautorotate":
-				stopRotation();
-			case "toggleautorotate", "toogleautorotate":
-				toggleRotation();
-			case "gotourl":
-				flash.Lib.getURL(new URLRequest(value), target != "" ? target : null);
-			case "hide":
-				if (element != null) element.visible = false;
-			case "show":
-				if (element != null) element.visible = true;
-			case "togglevisible", "tooglevisible":
-				if (element != null) element.visible = !element.visible;
-			case "playsound", "stopsound", "pausesound", "playpausesound", "activatesound", "setvolume", "changevolume":
-				playSound(text(a, "type"), target, value);
-			default:
-		}
-	}
-
 	// The skin's sounds as the HTML5 player plays them: the target names the
 	// sound ("_all" or nothing: every one), the value is the loop count (0
 	// repeats for ever), the mode (0 mutes) or the volume. The generic player
 	// plays the page's audio elements of that id; a movie its embedded sounds.
-	function playSound(type:String, id:String, value:String) {
+	public function playSound(type:String, id:String, value:String) {
 		if (external) {
 			if (ExternalInterface.available)
 				try {

@@ -90,6 +90,17 @@ int createOutputs(BwObjectProject *project, BwProgress *progress, BwProgress *su
         const QString target = project->expandFilename(item->filename(), true);
         if (progress)
             progress->setLabel(QCoreApplication::translate("Main", "Exporting %1").arg(QFileInfo(target).fileName()));
+        const QStringList outside = BwObjectExport::foldersOutside(project, item);
+        if (!outside.isEmpty()) {
+            report(progress, QCoreApplication::translate("BatchProcessing",
+                                                         "'%1' is not created: it would write outside the project's "
+                                                         "folder '%2', into '%3'. Give --allowoutside to allow it.")
+                                 .arg(QDir::toNativeSeparators(target),
+                                      QDir::toNativeSeparators(BwObjectExport::outputRoot(project)),
+                                      QDir::toNativeSeparators(outside.join(QStringLiteral("', '")))));
+            result = BatchOutputFailed;
+            continue;
+        }
         QCoreApplication::processEvents();
         if (BwObjectExport::exportFile(project, item, subProgress) != 0)
             result = BatchOutputFailed;
@@ -150,6 +161,8 @@ int exportProject(const QString &projectFile, BwProgress *progress, const QStrin
     if (!confirmed(BatchAskUserData, QCoreApplication::translate("Main", "User Data %1").arg(name)))
         return BatchRejectedUserData;
 
+    if (flags & BatchAllowOutside)
+        project->outputFoldersAllowed = QStringList{QStringLiteral("/")};
     // A project file that could not be written fails the run, after the outputs.
     const bool saved = !(flags & BatchCreateProjectFile) || project->saveConfigAs(project->fileName, progress) == 0;
     const int result = (flags & BatchNoOutput) ? int(BatchDone) : createOutputs(project.data(), progress, subProgress);

@@ -33,6 +33,8 @@ int flagOfOption(const QString &name)
         return BatchCreateProjectFile;
     if (name == QLatin1String("nooutput"))
         return BatchNoOutput;
+    if (name == QLatin1String("allowoutside"))
+        return BatchAllowOutside;
     return 0;
 }
 

@@ -9,7 +9,9 @@ enum BatchFlag {
     BatchAskViewingParameters = 0x02,
     BatchAskUserData = 0x04,
     BatchCreateProjectFile = 0x08,
-    BatchNoOutput = 0x20
+    BatchNoOutput = 0x20,
+    // Outputs may be written outside the project's folder.
+    BatchAllowOutside = 0x40
 };
 
 // What the program was asked to do on its command line.

@@ -446,6 +446,7 @@ QLayout *DlgObjectControl::createSettingsControlPanel()
     connect(m_pattern, &QLineEdit::editingFinished, this, &DlgObjectControl::updateSequenceLabel);
     m_patternHelp = new QLabel(QStringLiteral("-"));
     m_patternHelp->setEnabled(false);
+    m_patternHelp->setWordWrap(true);
     m_patternHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(m_patternHelp, &QLabel::linkActivated, this, &DlgObjectControl::linkActivated);
 

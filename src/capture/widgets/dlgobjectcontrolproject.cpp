@@ -1,5 +1,6 @@
 #include "capture/widgets/dlgobjectcontrol.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "capture/bwturntablecontrol.h"
 #include "capture/bwturntablesequence.h"
 #include "capture/widgets/bwcaptureowner.h"
@@ -57,7 +58,7 @@ std::unique_ptr<BwImage> DlgObjectControl::turnedForDisplay(std::unique_ptr<BwIm
 
 void DlgObjectControl::setProjectFilename(const QString &name)
 {
-    m_projectFileLabel->setText(name.isEmpty() ? QStringLiteral("-") : name);
+    m_projectFileLabel->setText(name.isEmpty() ? QStringLiteral("-") : leftToRightRun(name));
 }
 
 void DlgObjectControl::fillScriptList()

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
@@ -13,6 +14,48 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+
+namespace {
+
+// The texts of the built-in page templates' option forms, for the
+// translation catalogues: the templates are scripts their tools cannot read.
+[[maybe_unused]] const char *const builtinTemplateTexts[] = {
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Text Color"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Background Color"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Fullscreen"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Borderless Fullscreen"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Flash fallback player"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Flash Object Movie"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Flash Object"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Prefer Flash if available"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Show User Data Table"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Include User Data Table"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Table Border Color"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Table Text Color"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Table Background Color"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Embedded XML"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Create HTML5 Cache Manifest"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Advanced Options:"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Enable JavaScript Interface"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "<b>Brambleworks Package</b>"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm",
+                      "All files of the output in one package file, for the integrated web server and for sharing."),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Show QuickTime Controller"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Use DevalVR"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "The sound plays in the page's own audio player."),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Embed Sound File"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Sound File"),
+    QT_TRANSLATE_NOOP("HtmlTemplateForm", "Sound Title"),
+};
+
+// A template's text in the interface language; a text the catalogues do not
+// know (of a template the user wrote) stays as it is.
+QString shown(const QString &text)
+{
+    return QCoreApplication::translate("HtmlTemplateForm", text.toUtf8().constData());
+}
+
+} // namespace
 
 HtmlTemplateFormWidget::HtmlTemplateFormWidget(HtmlTemplateForm *form, const QString &basePath, QWidget *parent)
     : QWidget(parent)
@@ -26,7 +69,7 @@ HtmlTemplateFormWidget::HtmlTemplateFormWidget(HtmlTemplateForm *form, const QSt
         const int line = grid->rowCount();
         switch (row.kind) {
         case HtmlTemplateForm::Text: {
-            auto *label = new QLabel(row.label);
+            auto *label = new QLabel(shown(row.label));
             label->setWordWrap(true);
             grid->addWidget(label, line, 0, 1, 2);
             break;
@@ -47,7 +90,7 @@ HtmlTemplateFormWidget::HtmlTemplateFormWidget(HtmlTemplateForm *form, const QSt
             break;
         }
         case HtmlTemplateForm::CheckBox: {
-            auto *check = new QCheckBox(row.label);
+            auto *check = new QCheckBox(shown(row.label));
             connect(check, &QCheckBox::toggled, this, setValue);
             grid->addWidget(check, line, 0, 1, 2);
             m_widgets.append(check);
@@ -77,7 +120,7 @@ HtmlTemplateFormWidget::HtmlTemplateFormWidget(HtmlTemplateForm *form, const QSt
         }
         case HtmlTemplateForm::FileNameInput: {
             auto *edit = new BwFileLineEdit;
-            edit->setCaption(row.caption);
+            edit->setCaption(shown(row.caption));
             edit->setFilter(row.filter);
             edit->setBasePath(basePath);
             connect(edit, &QLineEdit::textChanged, this,
@@ -85,7 +128,7 @@ HtmlTemplateFormWidget::HtmlTemplateFormWidget(HtmlTemplateForm *form, const QSt
             auto *box = new QHBoxLayout;
             box->addWidget(edit, 1);
             box->addWidget(edit->openButton());
-            grid->addWidget(new QLabel(row.label), line, 0);
+            grid->addWidget(new QLabel(shown(row.label)), line, 0);
             grid->addLayout(box, line, 1);
             m_widgets.append(edit);
             continue;
@@ -93,7 +136,7 @@ HtmlTemplateFormWidget::HtmlTemplateFormWidget(HtmlTemplateForm *form, const QSt
         }
         m_widgets.append(widget);
         if (widget) {
-            grid->addWidget(new QLabel(row.label), line, 0);
+            grid->addWidget(new QLabel(shown(row.label)), line, 0);
             grid->addWidget(widget, line, 1, Qt::AlignLeft);
         }
     }

@@ -1,5 +1,6 @@
 #include "dialogs/project/dialogobjectinput.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
@@ -207,7 +208,7 @@ void DialogObjectInput::testPattern()
                                            QMessageBox::Ok, QMessageBox::Ok);
     else
         appPrompts().message(this, QMessageBox::Warning, tr("Test Pattern"),
-                                           tr("File '%1' not found!").arg(missing), QMessageBox::Ok, QMessageBox::Ok);
+                                           tr("File '%1' not found!").arg(leftToRightRun(missing)), QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void DialogObjectInput::openLightTable()

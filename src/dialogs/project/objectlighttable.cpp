@@ -1,5 +1,6 @@
 #include "dialogs/project/objectlighttable.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 #include "dialogs/project/lighttablethumbnailloader.h"
 #include "dialogs/project/lighttableundocommand.h"
@@ -188,7 +189,7 @@ void ObjectLightTable::mouseMoveEvent(QMouseEvent *event)
     QString text;
     if (hovered && !hovered->isEmpty())
         text = tr("File: %1\nSize: %2 x %3")
-                   .arg(hovered->fileName)
+                   .arg(leftToRightRun(hovered->fileName))
                    .arg(hovered->sourceSize.width())
                    .arg(hovered->sourceSize.height())
             + QLatin1Char('\n');

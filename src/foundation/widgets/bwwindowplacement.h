@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QSize>
 
+class QCoreApplication;
 class QWidget;
 
 // A first-start size for window: preferred, grown to the size its layout
@@ -13,3 +14,12 @@ QSize initialWindowSize(const QWidget *window, const QSize &preferred);
 // title bar above all) lies on the available area of the screen nearest to
 // it; the size is first shrunk to that area.
 QPoint keptOnScreen(const QPoint &position, const QSize &size);
+
+// Sizes window so that its frame lies on the available area of the screen
+// it opens on: larger windows shrink (down to their minimum size), windows
+// nobody sized get the size they ask for where the screen has room; windows
+// placed by the program are moved onto the area.
+void fitOnScreen(QWidget *window);
+
+// Has every window the application shows fitted on its screen as it is shown.
+void fitWindowsOnScreen(QCoreApplication *application);

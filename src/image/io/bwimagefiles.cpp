@@ -141,6 +141,11 @@ bool BwImage::save(const QString &fileName, BwProgress *progress, int quality, b
         if (!subsampling)
             out.setCompression(1);
         result = !image.isNull() && file.open(QIODevice::WriteOnly) && out.write(image) && file.commit();
+        if (!result && progress) {
+            const QString reason = !file.errorString().isEmpty() ? file.errorString() : out.errorString();
+            progress->reportError(QCoreApplication::translate("BwImageReader", "Cannot write '%1': %2")
+                                      .arg(QDir::toNativeSeparators(fileName), reason));
+        }
     }
 
     if (progress)

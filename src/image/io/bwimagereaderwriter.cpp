@@ -5,6 +5,7 @@
 #include "image/bwimage.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 BwImageReaderWriter::BwImageReaderWriter(BwImage *image)
@@ -51,15 +52,20 @@ bool BwImageReaderWriter::save(const QString &fileName, BwProgress *progress)
     // Written beside the target and renamed over it only when complete, so a
     // failed save never leaves a half-written file in place of the old one.
     BwSafeFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly))
+    const auto fail = [&] {
+        if (progress)
+            progress->reportError(tr("Cannot write '%1': %2").arg(QDir::toNativeSeparators(fileName), out.errorString()));
         return false;
+    };
+    if (!out.open(QIODevice::WriteOnly))
+        return fail();
     if (progress)
         progress->setLabel(tr("Saving %1 '%2'").arg(formatName(), QFileInfo(fileName).fileName()));
     if (!save(&out, progress)) {
         out.cancelWriting();
         return false;
     }
-    return out.commit();
+    return out.commit() || fail();
 }
 
 bool BwImageReaderWriter::readAllRows(BwProgress *progress)

@@ -28,6 +28,8 @@ struct IoState
 {
     QIODevice *device;
     char message[256];
+    // The device's own reason when reading or writing it failed.
+    QString deviceError;
 };
 
 void iod_read_fn(png_structp png, png_bytep data, png_size_t length)
@@ -36,6 +38,7 @@ void iod_read_fn(png_structp png, png_bytep data, png_size_t length)
     while (length > 0) {
         const qint64 n = state->device->read(reinterpret_cast<char *>(data), qint64(length));
         if (n <= 0) {
+            state->deviceError = state->device->errorString();
             png_error(png, "Read Error");
             return;
         }
@@ -47,8 +50,10 @@ void iod_read_fn(png_structp png, png_bytep data, png_size_t length)
 void iod_write_fn(png_structp png, png_bytep data, png_size_t length)
 {
     auto *state = static_cast<IoState *>(png_get_io_ptr(png));
-    if (state->device->write(reinterpret_cast<const char *>(data), qint64(length)) != qint64(length))
+    if (state->device->write(reinterpret_cast<const char *>(data), qint64(length)) != qint64(length)) {
+        state->deviceError = state->device->errorString();
         png_error(png, "Write Error");
+    }
 }
 
 void iod_flush_fn(png_structp) {}
@@ -73,11 +78,13 @@ void relaxProfileChecks(png_structp png)
     png_set_benign_errors(png, 1);
 }
 
-void reportPngFailure(BwProgress *progress, const char *message)
+void reportPngFailure(BwProgress *progress, const IoState &state)
 {
+    QString message = QString::fromLatin1(state.message);
+    if (!state.deviceError.isEmpty())
+        message += QStringLiteral(": ") + state.deviceError;
     if (progress)
-        progress->reportError(QCoreApplication::translate("BwImageReader", "PNG error: %1")
-                                  .arg(QString::fromLatin1(message)));
+        progress->reportError(QCoreApplication::translate("BwImageReader", "PNG error: %1").arg(message));
 }
 
 // A keyword of 1 to 79 printable Latin-1 characters without leading, trailing
@@ -153,7 +160,7 @@ QString BwImageReaderWriterPng::formatName()
 
 bool BwImageReaderWriterPng::load(QIODevice *device, BwProgress *progress)
 {
-    IoState state{device, {0}};
+    IoState state{device, {0}, QString()};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, pngErrorHandler, pngWarningHandler);
     if (!png)
         return false;
@@ -170,7 +177,7 @@ bool BwImageReaderWriterPng::load(QIODevice *device, BwProgress *progress)
     if (setjmp(png_jmpbuf(png))) {
         bwReleaseBand(picture, lockedBand);
         png_destroy_read_struct(&png, &info, nullptr);
-        reportPngFailure(progress, state.message);
+        reportPngFailure(progress, state);
         return false;
     }
     relaxProfileChecks(png);
@@ -269,7 +276,7 @@ bool BwImageReaderWriterPng::save(QIODevice *device, BwProgress *progress)
     const int height = picture->height;
     if (progress)
         progress->setMaximum(height);
-    IoState state{device, {0}};
+    IoState state{device, {0}, QString()};
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, pngErrorHandler, pngWarningHandler);
     if (!png)
         return false;
@@ -284,7 +291,7 @@ bool BwImageReaderWriterPng::save(QIODevice *device, BwProgress *progress)
     if (setjmp(png_jmpbuf(png))) {
         bwReleaseBand(picture, lockedBand);
         png_destroy_write_struct(&png, &info);
-        reportPngFailure(progress, state.message);
+        reportPngFailure(progress, state);
         return false;
     }
     relaxProfileChecks(png);

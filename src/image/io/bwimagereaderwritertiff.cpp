@@ -39,9 +39,17 @@ tmsize_t bwtiffReadProc(thandle_t handle, void *buffer, tmsize_t size)
     return tmsize_t(device->read(static_cast<char *>(buffer), qint64(size)));
 }
 
+// The device's reason for the last write that failed on this thread; libtiff
+// itself only says what it was writing.
+thread_local QString t_writeError;
+
 tmsize_t bwtiffWriteProc(thandle_t handle, void *buffer, tmsize_t size)
 {
-    return tmsize_t(deviceOf(handle)->write(static_cast<const char *>(buffer), qint64(size)));
+    QIODevice *device = deviceOf(handle);
+    const qint64 written = device->write(static_cast<const char *>(buffer), qint64(size));
+    if (written != qint64(size) && t_writeError.isEmpty())
+        t_writeError = device->errorString();
+    return tmsize_t(written);
 }
 
 toff_t bwtiffSeekProc(thandle_t handle, toff_t offset, int whence)
@@ -135,6 +143,7 @@ int BwImageReaderWriterTiff::warningHandler(TIFF *, void *, const char *module, 
 TIFF *BwImageReaderWriterTiff::open(QIODevice *device, const char *name, const char *mode)
 {
     errorText.clear();
+    t_writeError.clear();
     TIFFOpenOptions *options = TIFFOpenOptionsAlloc();
     TIFFOpenOptionsSetErrorHandlerExtR(options, errorHandler, this);
     TIFFOpenOptionsSetWarningHandlerExtR(options, warningHandler, this);
@@ -569,6 +578,7 @@ bool BwImageReaderWriterTiff::save(QIODevice *device, BwProgress *progress)
     TIFFClose(handle);
     handle = nullptr;
     if (!ok && progress)
-        progress->reportError(tr("Cannot write TIFF file: %1").arg(errorText));
+        progress->reportError(tr("Cannot write TIFF file: %1").arg(errorText)
+                              + (t_writeError.isEmpty() ? QString() : QStringLiteral(": ") + t_writeError));
     return ok && errorText.isEmpty();
 }

@@ -11,7 +11,10 @@ bool bwImageSizePlausible(quint64 width, quint64 height, int bytesPerChannel,
         return false;
     if (inputBytes <= 0)
         return true;
-    const quint64 rasterBytes = width * height * 4 * quint64(bytesPerChannel);
+    // Counted as the tile cache holds it, in whole tiles of 256 x 256: a
+    // picture one pixel high still fills 256 rows of tiles.
+    const auto wholeTiles = [](quint64 side) { return (side + 255) / 256 * 256; };
+    const quint64 rasterBytes = wholeTiles(width) * wholeTiles(height) * 4 * quint64(bytesPerChannel);
     // Both factors stay far below 2^64: inputBytes < 2^63 is not a concern in
     // practice, maxExpansion is a small constant.
     const quint64 limit = quint64(inputBytes) > (quint64(1) << 40) / qMax<quint64>(maxExpansion, 1)

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QIODevice>
 #include <QMap>
+#include <QString>
 #include <QtDebug>
 
 #include <csetjmp>
@@ -35,6 +36,8 @@ struct QtDestinationManager
     jpeg_destination_mgr pub;
     QIODevice *device;
     JOCTET buffer[ioBufferSize];
+    // The device's own reason when writing to it failed.
+    QString deviceError;
 };
 
 struct JpegErrorManager
@@ -104,8 +107,10 @@ void qtInitDestination(j_compress_ptr) {}
 boolean qtEmptyOutputBuffer(j_compress_ptr cinfo)
 {
     auto *dest = reinterpret_cast<QtDestinationManager *>(cinfo->dest);
-    if (dest->device->write(reinterpret_cast<const char *>(dest->buffer), jpegIoBufferSize) != jpegIoBufferSize)
+    if (dest->device->write(reinterpret_cast<const char *>(dest->buffer), jpegIoBufferSize) != jpegIoBufferSize) {
+        dest->deviceError = dest->device->errorString();
         ERREXIT(cinfo, JERR_FILE_WRITE);
+    }
     dest->pub.next_output_byte = dest->buffer;
     dest->pub.free_in_buffer = jpegIoBufferSize;
     return TRUE;
@@ -115,8 +120,10 @@ void qtTermDestination(j_compress_ptr cinfo)
 {
     auto *dest = reinterpret_cast<QtDestinationManager *>(cinfo->dest);
     const qint64 n = jpegIoBufferSize - qint64(dest->pub.free_in_buffer);
-    if (dest->device->write(reinterpret_cast<const char *>(dest->buffer), n) != n)
+    if (dest->device->write(reinterpret_cast<const char *>(dest->buffer), n) != n) {
+        dest->deviceError = dest->device->errorString();
         ERREXIT(cinfo, JERR_FILE_WRITE);
+    }
 }
 
 void jpegErrorExit(j_common_ptr cinfo)
@@ -415,6 +422,9 @@ BwJpegEncoder::~BwJpegEncoder()
 
 QByteArray BwJpegEncoder::errorMessage() const
 {
+    // A failed write says the device's reason, not the library's guess.
+    if (!d->dest.deviceError.isEmpty())
+        return d->dest.deviceError.toLocal8Bit();
     return QByteArray(d->err.message);
 }
 

@@ -91,12 +91,13 @@ QByteArray loadingVariables(BwObjectProject *project, SfgConfigObjectOutputFlash
 }
 
 // One view of the movie: the picture loaded, brought to the view size and
-// encoded on a worker; done() hands the JPEG on.
+// encoded on a worker; done() hands the JPEG on, or nothing when the picture
+// cannot be read (the reason goes to progress). An empty slot is a blank view.
 class ViewTask : public BwPipelineTask
 {
 public:
-    ViewTask(const QString &file, QSize view, int quality, std::function<void(QByteArray)> deliver)
-        : BwPipelineTask(nullptr)
+    ViewTask(const QString &file, QSize view, int quality, BwProgress *progress, std::function<void(QByteArray)> deliver)
+        : BwPipelineTask(progress)
         , file(file)
         , view(view)
         , quality(quality)
@@ -109,8 +110,13 @@ public:
     void front() override
     {
         BwImage picture;
-        if (file.isEmpty() || !picture.load(file, nullptr))
+        if (file.isEmpty())
             picture = BwImage(view.width(), view.height(), BwImageFormat8, BwColor());
+        else if (!picture.load(file, pixelProgress()) || picture.isNull()) {
+            pixelProgress()->reportError(
+                QCoreApplication::translate("BwObjectImage", "Picture file '%1' can't be read.").arg(file));
+            return;
+        }
         measured = picture.bytesPerLine() * picture.height;
         // Pictures already at the view size go in unchanged: resampling them would soften them.
         if (picture.width == view.width() && picture.height == view.height()) {
@@ -257,7 +263,7 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
 
     // The movie is written as its pictures come: the template's tags up to
     // the pictures, a frame per picture, the hotspot pictures, the rest.
-    swf.frameRate = flash->framerate() * 256;
+    swf.setFrameRate(flash->framerate());
     swf.frameCount += rows * columns;
     const QString path = project->expandFilename(flash->filename(), true);
     qDebug() << "Save file: " << path;
@@ -265,7 +271,8 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
     BwSafeFile file(path);
     const auto cannotWrite = [&] {
         return fail(progress,
-                    QCoreApplication::translate("Export", "Can not write file '%1'.").arg(QDir::toNativeSeparators(path)));
+                    QCoreApplication::translate("Export", "Can not write file '%1': %2")
+                        .arg(QDir::toNativeSeparators(path), file.errorString()));
     };
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite();
@@ -288,8 +295,13 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
     int id = 100;
     int next = 0;
     bool written = true;
+    bool unreadable = false;
     QMap<int, QByteArray> waiting;
     const auto write = [&](int index, QByteArray jpeg) {
+        if (jpeg.isEmpty())
+            unreadable = true;
+        if (unreadable)
+            return;
         waiting.insert(index, std::move(jpeg));
         for (auto ready = waiting.find(next); written && ready != waiting.end(); ready = waiting.find(next)) {
             const View &at = views.at(next);
@@ -304,7 +316,7 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
     bool cancelled = false;
     {
         BwPipelineBatch batch;
-        for (int i = 0; i < views.size() && written && !cancelled; ++i) {
+        for (int i = 0; i < views.size() && written && !cancelled && !unreadable; ++i) {
             if (progress) {
                 progress->step();
                 cancelled = progress->canceled();
@@ -313,13 +325,16 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
             }
             const QSharedPointer<BwObjectImage> slot = project->image(views[i].column, views[i].row, 0, 0);
             const QString file = !slot || slot->isEmpty() ? QString() : slot->expandFilename();
-            batch.submit(new ViewTask(file, QSize(tw, th), flash->quality(),
+            batch.submit(new ViewTask(file, QSize(tw, th), flash->quality(), progress,
                                       [&write, i](QByteArray jpeg) { write(i, std::move(jpeg)); }));
         }
         batch.finish();
     }
     if (cancelled)
         return fail(progress, QCoreApplication::translate("Export", "The export was cancelled."));
+    // The movie written before stays.
+    if (unreadable)
+        return fail(progress, QCoreApplication::translate("Export", "The movie is not written: a picture cannot be read."));
     if (!written || next != views.size())
         return cannotWrite();
     if (hotspots->enabled()) {

@@ -98,8 +98,7 @@ int BwFlashAS3Object::createOutput(BwProgress *progress)
     swf.height = windowHeight + (skin ? skin->margintop + skin->marginbottom : 0);
     qDebug() << "Write Flash file: " << flashConfig->filename();
     step(tr("Flash: Writing files"));
-    if (flashConfig->framerate() > 0)
-        swf.frameRate = flashConfig->framerate() * 256;
+    swf.setFrameRate(flashConfig->framerate());
 
     assets.binImages(50);
     QString error;
@@ -116,10 +115,11 @@ int BwFlashAS3Object::createOutput(BwProgress *progress)
     qDebug() << "Save file: " << path;
     step(tr("Writing File"));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!swf.saveFile(path, true)) {
+    QString reason;
+    if (!swf.saveFile(path, true, &reason)) {
         if (progress)
-            progress->reportError(QCoreApplication::translate("Export", "Can not write file '%1'.")
-                                      .arg(QDir::toNativeSeparators(path)));
+            progress->reportError(QCoreApplication::translate("Export", "Can not write file '%1': %2")
+                                      .arg(QDir::toNativeSeparators(path), reason));
         return finish(Failed);
     }
     writtenFiles.append(path);

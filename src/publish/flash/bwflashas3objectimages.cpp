@@ -101,9 +101,15 @@ void BwFlashAS3Object::addNormalImages(BwProgress *progress)
         order.append(want.index);
     const QString folder = outputFolder();
     bool written = assets.openSpool(folder);
+    bool unreadable = false;
     int next = 0;
     const auto sink = [&](const QByteArray &encoded, const QByteArray &preview) {
         const Wanted &want = wanted.at(next++);
+        // A picture that cannot be read (the reason is reported already)
+        // stops the movie, so that the one written before stays.
+        unreadable = want.picture && encoded.isEmpty();
+        if (unreadable)
+            return false;
         if (want.preview)
             written = written && assets.spool(want.preview, preview);
         if (want.picture)
@@ -126,12 +132,12 @@ void BwFlashAS3Object::addNormalImages(BwProgress *progress)
         && project->streamRawCache(quality, flashConfig->previewQuality(), format == 1, QSize(pictureWidth, pictureHeight),
                                    previewSize, previews ? previewType : PreviewNone, order, sink, progress, encode))
         return;
-    if (!written) {
-        const QString where = assets.spoolName().isEmpty() ? folder : assets.spoolName();
-        addErrorMsg(QCoreApplication::translate("Export", "Can not write file '%1'.").arg(QDir::toNativeSeparators(where)));
-    } else {
+    if (unreadable)
+        addErrorMsg(QCoreApplication::translate("Export", "The movie is not written: a picture cannot be read."));
+    else if (!written)
+        addErrorMsg(QCoreApplication::translate("Export", "Can not write the movie's pictures: %1").arg(assets.spoolError()));
+    else
         wasCancelled = true;
-    }
 }
 
 void BwFlashAS3Object::addEmbeddedTile(BwImage *tile, int quality, int x, int y, const QString &prefix, int level)

@@ -49,6 +49,8 @@ void BwFlashAS3Object::addSkin(BwProgress *progress)
     skin->parser = new ObjectSkinTextParser(project, flashConfig);
     FlashSkin flashSkin(&assets);
     swf.replaceString9("<skin></skin>", flashSkin.getXml(skin).toUtf8());
+    for (const QString &failure : std::as_const(skin->parser->failures))
+        addErrorMsg(failure);
     if (values) {
         const int sizes[] = {skin->marginleft, skin->margintop, skin->marginright, skin->marginbottom};
         for (int i = 0; i < 4; ++i)

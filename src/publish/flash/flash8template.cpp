@@ -454,8 +454,20 @@ Actions rotateMethod()
     return a;
 }
 
+// Jumps to skip while the pointer is less than 5 pixels from where it was
+// pressed; else marks the press as a drag.
+void markMoved(Actions &a, const QByteArray &skip)
+{
+    a.code(B(C("Math", "abs", {B(P("_root._xmouse"), P("obj.dx"), Actions::Subtract)}),
+             C("Math", "abs", {B(P("_root._ymouse"), P("obj.dy"), Actions::Subtract)}), Actions::Add2))
+        .num(5).op(Actions::Less2).ifTrue(skip);
+    a.set("obj.moved", N(1));
+}
+
 // obj.tick(): every frame, the joystick turns by the pointer's offset from
-// where it was pressed, and the automatic rotation goes on.
+// where it was pressed (twice what a drag that far turns, each second), and
+// the automatic rotation goes on. The pointer's place is read here too, so
+// a move the emulator reports late still starts the joystick.
 Actions tickMethod()
 {
     Actions a;
@@ -463,11 +475,13 @@ Actions tickMethod()
     a.local("dt", C("Math", "min", {N(100), B(P("now"), P("obj.t"), Actions::Subtract)}));
     a.set("obj.t", P("now"));
     a.path("obj.down").op(Actions::Not).ifTrue("auto");
-    a.path("obj.moved").op(Actions::Not).ifTrue("auto");
+    a.path("obj.moved").ifTrue("moved");
+    markMoved(a, "auto");
+    a.label("moved");
     a.path("obj.mv").ifTrue("auto");
     a.path("obj.control").num(2).op(Actions::Equals2).op(Actions::Not).ifTrue("auto");
     a.run("obj", "turn", {B(P("_root._xmouse"), P("obj.dx"), Actions::Subtract), B(P("_root._ymouse"), P("obj.dy"), Actions::Subtract),
-                          B(N(2), P("dt"), Actions::Multiply), });
+                          B(B(N(2), P("dt"), Actions::Multiply), N(1000), Actions::Divide)});
     a.label("auto");
     a.path("obj.auto").op(Actions::Not).ifTrue("end");
     a.run("obj", "rotate", {P("dt")});
@@ -503,10 +517,7 @@ Actions mouseMove()
     a.local("ex", B(P("_root._xmouse"), P("obj.lx"), Actions::Subtract));
     a.local("ey", B(P("_root._ymouse"), P("obj.ly"), Actions::Subtract));
     a.path("obj.moved").ifTrue("moved");
-    a.code(B(C("Math", "abs", {B(P("_root._xmouse"), P("obj.dx"), Actions::Subtract)}),
-             C("Math", "abs", {B(P("_root._ymouse"), P("obj.dy"), Actions::Subtract)}), Actions::Add2))
-        .num(5).op(Actions::Less2).ifTrue("end");
-    a.set("obj.moved", N(1));
+    markMoved(a, "end");
     a.label("moved");
     a.set("obj.lx", P("_root._xmouse"));
     a.set("obj.ly", P("_root._ymouse"));

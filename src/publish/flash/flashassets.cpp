@@ -146,11 +146,12 @@ bool FlashAssets::openSpool(const QString &folder)
 {
     if (spoolFile)
         return true;
-    if (!QDir().mkpath(folder))
-        return false;
+    QDir().mkpath(folder);
     auto file = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".spool-XXXXXX.tmp")));
-    if (!file->open())
+    if (!file->open()) {
+        m_spoolError = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), file->errorString());
         return false;
+    }
     spoolFile = std::move(file);
     return true;
 }
@@ -160,8 +161,10 @@ bool FlashAssets::spool(FlashAsset *asset, const QByteArray &body)
     if (!spoolFile || !spoolFile->seek(spoolFile->size()))
         return false;
     const qint64 at = spoolFile->pos();
-    if (spoolFile->write(body) != body.size())
+    if (spoolFile->write(body) != body.size()) {
+        m_spoolError = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(spoolFile->fileName()), spoolFile->errorString());
         return false;
+    }
     asset->spoolAt = at;
     asset->spoolSize = body.size();
     return true;
@@ -428,13 +431,13 @@ bool FlashAssets::generateCode(FlashFile *movie, QString *error)
     return true;
 }
 
-bool FlashAssets::writeExternalImages(const QDir &folder) const
+bool FlashAssets::writeExternalImages(const QDir &folder, QStringList *written) const
 {
     bool ok = true;
     for (const FlashAsset *asset : assets) {
         if (!asset->external)
             continue;
-        const QString path = folder.filePath(asset->name);
+        const QString path = QDir::cleanPath(folder.filePath(asset->name));
         QDir().mkpath(QFileInfo(path).absolutePath());
         QByteArray bytes;
         switch (asset->kind) {
@@ -451,7 +454,10 @@ bool FlashAssets::writeExternalImages(const QDir &folder) const
         default:
             break;
         }
-        ok = BwSafeFile::writeFile(path, bytes) && ok;
+        if (!BwSafeFile::writeFile(path, bytes))
+            ok = false;
+        else if (written)
+            written->append(path);
     }
     return ok;
 }

@@ -70,8 +70,9 @@ public:
     // define tags make their bodies from the pool's assets when the movie is
     // written: write it while the pool lives.
     bool generateCode(FlashFile *movie, QString *error = nullptr);
-    // False when an image could not be written.
-    bool writeExternalImages(const QDir &folder) const;
+    // False when an image could not be written; written (when given) gets
+    // the path of every file that was.
+    bool writeExternalImages(const QDir &folder, QStringList *written = nullptr) const;
 
     static bool imagePoolFrameSort(const FlashAsset *a, const FlashAsset *b);
     // The define body of a picture of the kind, without its character id:
@@ -87,6 +88,9 @@ public:
     // cannot be read back fails the write.
     bool spool(FlashAsset *asset, const QByteArray &body);
     QString spoolName() const;
+    // The file and the system's reason when the spool could not be made or
+    // written.
+    QString spoolError() const { return m_spoolError; }
 
     bool external = false;
     QVector<FlashAsset *> assets;
@@ -98,4 +102,5 @@ private:
     QByteArray defineBody(const FlashAsset *asset) const;
 
     std::unique_ptr<QTemporaryFile> spoolFile;
+    QString m_spoolError;
 };

@@ -199,6 +199,12 @@ void FlashFile::setUseNetwork(bool on)
     setFileAttributes(on ? (value | 0x01u) : (value & ~0x01u));
 }
 
+void FlashFile::setFrameRate(int framesPerSecond)
+{
+    if (framesPerSecond > 0)
+        frameRate = framesPerSecond * 256;
+}
+
 void FlashFile::setMetaData(const QString &text)
 {
     setFileAttributes(fileAttributes() | 0x10u);
@@ -357,17 +363,30 @@ QByteArray FlashFile::toData(bool compress) const
     return writer.finish() ? buffer.data() : QByteArray();
 }
 
-bool FlashFile::saveFile(const QString &path, bool compress) const
+bool FlashFile::saveFile(const QString &path, bool compress, QString *error) const
 {
     BwSafeFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const auto fail = [&] {
+        if (error)
+            *error = file.errorString().isEmpty()
+                         ? QCoreApplication::translate("FlashFile", "A part of the movie cannot be made.")
+                         : file.errorString();
         return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail();
     FlashWriter writer(&file, *this, compress);
     for (const FTag &tag : tags) {
-        if (!writer.write(tag))
-            return false;
+        if (!writer.write(tag)) {
+            file.cancelWriting();
+            return fail();
+        }
     }
-    return writer.finish() && file.commit();
+    if (!writer.finish()) {
+        file.cancelWriting();
+        return fail();
+    }
+    return file.commit() || fail();
 }
 
 FlashWriter::FlashWriter(QIODevice *device, const FlashFile &movie, bool compress)

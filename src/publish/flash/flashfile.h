@@ -69,6 +69,8 @@ public:
     unsigned int fileAttributes() const;
     void setFileAttributes(unsigned int value);
     void setUseNetwork(bool on);
+    // Frames per second; a rate of 0 or less keeps the movie's own.
+    void setFrameRate(int framesPerSecond);
     void setMetaData(const QString &text);
     void addFrame(int index);
     int findAbcFile() const;
@@ -88,9 +90,10 @@ public:
 
     // The whole file as saveFile() writes it.
     QByteArray toData(bool compress) const;
-    // False when the file cannot be written. Written a tag at a time, so
-    // tags that make their bodies are held one at a time.
-    bool saveFile(const QString &path, bool compress) const;
+    // False, with the reason in *error, when the file cannot be written.
+    // Written a tag at a time, so tags that make their bodies are held one
+    // at a time.
+    bool saveFile(const QString &path, bool compress, QString *error = nullptr) const;
     // The body's start: stage rectangle, frame rate and frame count.
     QByteArray bodyHeader() const;
 

@@ -11,7 +11,7 @@ QString flashMetaData(const QString &dublinCore, const QString &xmp)
     return QStringLiteral("<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n")
         + QStringLiteral("<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'>\n") + dublinCore
         + QStringLiteral("</rdf:Description>\n")
-        + QStringLiteral("<rdf:Description rdf:about='' xmlns:xmp='http://ns.spinforge.org/xap/1.0/'>\n") + xmp
+        + QStringLiteral("<rdf:Description rdf:about='' xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n") + xmp
         + QStringLiteral("</rdf:Description>\n") + QStringLiteral("</rdf:RDF>\n");
 }
 

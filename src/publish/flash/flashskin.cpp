@@ -17,8 +17,6 @@
 #include "skin/skintextparser.h"
 
 #include <QDebug>
-#include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -164,14 +162,7 @@ QString FlashSkin::svgPictures(SkinElement *element)
         return QString();
     const int frame = svg->firstframe ? 0 : 1;
     const auto render = [svg](const QByteArray &document) {
-        QImage picture(qMax(svg->w(), 1), qMax(svg->h(), 1), QImage::Format_ARGB32);
-        picture.fill(Qt::transparent);
-        QSvgRenderer renderer(document);
-        if (renderer.isValid()) {
-            QPainter painter(&picture);
-            renderer.render(&painter);
-        }
-        return picture;
+        return svgToImage(document.isNull() ? QByteArray("") : document, QSize(qMax(svg->w(), 1), qMax(svg->h(), 1)));
     };
     QString xml = addImageToPool(svg->uid, QStringLiteral("btn"), render(svg->image), 0, 0, frame);
     if (!svg->imageover.isEmpty())
@@ -284,7 +275,7 @@ QString FlashSkin::getMarkerClones(SkinElement *element)
     return xml;
 }
 
-QString exportFlashSkin(Skin *skin, const QString &folder, const QString &imagePath)
+QString exportFlashSkin(Skin *skin, const QString &folder, const QString &imagePath, QStringList *written)
 {
     FlashAssets assets;
     assets.external = true;
@@ -292,6 +283,6 @@ QString exportFlashSkin(Skin *skin, const QString &folder, const QString &imageP
     FlashSkin writer(&assets);
     writer.imagePath = imagePath;
     const QString xml = writer.getXml(skin);
-    assets.writeExternalImages(QDir(folder));
+    assets.writeExternalImages(QDir(folder), written);
     return xml;
 }

@@ -38,5 +38,6 @@ private:
 };
 
 // The skin as Flash skin XML with its pictures and movies written as files
-// into folder, named below imagePath (e.g. "skin/"). Assigns the uids.
-QString exportFlashSkin(Skin *skin, const QString &folder, const QString &imagePath);
+// into folder, named below imagePath (e.g. "skin/"); written (when given)
+// gets the path of each file written. Assigns the uids.
+QString exportFlashSkin(Skin *skin, const QString &folder, const QString &imagePath, QStringList *written = nullptr);

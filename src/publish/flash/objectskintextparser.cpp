@@ -58,6 +58,6 @@ QString ObjectSkinTextParser::parseText(const QString &text)
     global.setProperty(QStringLiteral("outputfile"), QFileInfo(page).absoluteDir().relativeFilePath(movie));
 
     // A failing text shows its error, as the value of the evaluation.
-    const TemplateScript::Outcome outcome = timeLimit.run(engine, text, QString());
+    const TemplateScript::Outcome outcome = timeLimit.runSkinText(engine, text, this);
     return outcome.ok || outcome.errorObject || outcome.stopped ? outcome.text : outcome.message;
 }

@@ -94,7 +94,11 @@ void BwHtmlObject::addNormalImages(BwProgress *progress)
             return;
         const QString name = slotFileName(QStringLiteral("%4/img_%1_%2_%3"), state, row, column,
                                           jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
-        writeFile(name, jpeg ? slot->jpegCache : slot->pngCache);
+        // A picture that could not be read leaves what an earlier export
+        // wrote in its place; the reason is reported already.
+        const QByteArray &picture = jpeg ? slot->jpegCache : slot->pngCache;
+        if (!picture.isEmpty())
+            writeFile(name, picture);
     });
     if (sub)
         sub->stop();
@@ -199,7 +203,7 @@ void BwHtmlObject::addSkin(BwProgress *)
             writtenFiles.append(image);
     }
     if (!imagesSaved)
-        addErrorMsg(QCoreApplication::translate("Export", "Can not write the skin images into '%1'").arg(QDir::toNativeSeparators(folder)));
+        addErrorMsg(generator.errorString());
 
     // skin.js is not listed: the templates add it themselves.
     const int listed = writtenFiles.size();
@@ -213,10 +217,18 @@ void BwHtmlObject::addSkin(BwProgress *)
     if (!flashImagePath.isEmpty() && !flashImagePath.endsWith(QLatin1Char('/')))
         flashImagePath += QLatin1Char('/');
     if (flashSkinExport) {
-        const QString flashXml = flashSkinExport(skin, folder, flashImagePath);
+        // Mostly the same files as the script's: each is listed once.
+        QStringList flashPictures;
+        const QString flashXml = flashSkinExport(skin, folder, flashImagePath, &flashPictures);
+        for (const QString &picture : std::as_const(flashPictures)) {
+            if (!writtenFiles.contains(picture))
+                writtenFiles.append(picture);
+        }
         if (values)
             values->insert(QStringLiteral("_bw_skin"), flashXml.toUtf8());
     }
+    for (const QString &failure : std::as_const(skin->parser->failures))
+        addErrorMsg(failure);
 }
 
 void BwHtmlObject::addPlayer()

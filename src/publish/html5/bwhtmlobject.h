@@ -22,10 +22,11 @@ public:
     void addPlayer() override;
 
     // The Flash skin export for the page's Flash fallback player: writes the
-    // skin's pictures into folder under imagePath and returns the skin's
-    // XML, which addSkin() puts under "_bw_skin". Set by the export
-    // dispatch; without it there is no "_bw_skin".
-    std::function<QString(Skin *skin, const QString &folder, const QString &imagePath)> flashSkinExport;
+    // skin's pictures into folder under imagePath, adds their paths to
+    // written and returns the skin's XML, which addSkin() puts under
+    // "_bw_skin". Set by the export dispatch; without it there is no "_bw_skin".
+    std::function<QString(Skin *skin, const QString &folder, const QString &imagePath, QStringList *written)>
+        flashSkinExport;
 
     // The area hotspots as a configuration fragment.
     QByteArray configQtHotspots() const;

@@ -130,6 +130,7 @@ void BwTileTask::front()
         measured = picture->bytesPerLine() * picture->height;
         if (!loaded)
             useBlank();
+        unreadable = !loaded && !settings.sourceFile.isEmpty();
         return;
     }
     BwImage *source = settings.sourceFile.isEmpty() ? nullptr : settings.loadSource(pixelProgress(), nullptr);
@@ -151,6 +152,7 @@ void BwTileTask::front()
     delete source;
     if (!picture || picture->isNull())
         useBlank();
+    unreadable = !loaded && !settings.sourceFile.isEmpty();
 }
 
 bool BwTileTask::stream()
@@ -195,6 +197,8 @@ void BwTileTask::middle()
 
 void BwTileTask::back()
 {
+    if (unreadable)
+        return;
     BwImage *current = picture;
     picture = nullptr;
     if (current)

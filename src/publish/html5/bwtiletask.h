@@ -33,7 +33,8 @@ struct TileLevelSpec
 // without masks is decoded straight into that, in the front step, without
 // ever being held whole; other sources are loaded whole in the front step
 // and tiled in the back step, with the masks fetched from the project in
-// between.
+// between. An empty slot is tiled blank; a slot whose picture cannot be
+// read is not tiled, so that the tiles written before stay.
 class BwTileTask : public BwPipelineTask
 {
 public:
@@ -49,6 +50,9 @@ public:
     // Results, read by the caller after done().
     LevelTiler tiler;
     bool loaded = false;
+    // The slot names a picture that cannot be read: nothing was tiled.
+    bool unreadable = false;
+    QString sourceFile() const { return settings.sourceFile; }
 
 private:
     // Replaces the picture with a blank one of the tiled size.

@@ -13,6 +13,7 @@
 #include "publish/html5/bwtiletask.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
@@ -35,6 +36,11 @@ public:
     void done() override
     {
         forwardErrors();
+        if (unreadable)
+            writer->addErrorMsg(QCoreApplication::translate("Tiling", "The tiles of '%1' are not written: the "
+                                                                      "picture cannot be read. The tiles written "
+                                                                      "before stay.")
+                                    .arg(QDir::toNativeSeparators(sourceFile())));
         writer->writtenFiles.append(tiler.written);
         for (const QString &error : std::as_const(tiler.errors))
             writer->addErrorMsg(error);

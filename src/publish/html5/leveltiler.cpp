@@ -1,5 +1,6 @@
 #include "publish/html5/leveltiler.h"
 
+#include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
 #include "image/bwimage.h"
 #include "image/bwtiledimage.h"
@@ -33,20 +34,27 @@ bool isJpegName(const QString &name)
 
 } // namespace
 
-bool LevelTiler::save(BwImage *tile, const QString &name) const
+bool LevelTiler::save(BwImage *tile, const QString &name, QString *error) const
 {
     // JPEG and PNG are encoded in memory and written checked, but without
     // syncing each small file to disk; other formats go through the
     // picture's own save.
     if (isJpegName(name))
-        return write(getImageJpeg(tile, quality), name);
+        return write(getImageJpeg(tile, quality), name, error);
     if (QFileInfo(name).suffix().toLower() == QLatin1String("png"))
-        return write(getImagePNG(tile), name);
-    return tile->save(name, nullptr, quality, true);
+        return write(getImagePNG(tile), name, error);
+    BwErrorCollector collector;
+    const bool saved = tile->save(name, &collector, quality, true);
+    *error = collector.errors.join(QLatin1Char(' '));
+    return saved;
 }
 
-bool LevelTiler::write(const QByteArray &data, const QString &name) const
+bool LevelTiler::write(const QByteArray &data, const QString &name, QString *error) const
 {
+    if (data.isEmpty()) {
+        *error = QCoreApplication::translate("Tiling", "The tile cannot be encoded.");
+        return false;
+    }
     const QString folder = QFileInfo(name).absolutePath();
     if (folder != madeFolder) {
         QDir().mkpath(folder);
@@ -54,7 +62,10 @@ bool LevelTiler::write(const QByteArray &data, const QString &name) const
     }
     BwSafeFile file(name);
     file.setSyncOnCommit(false);
-    return !data.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    if (!saved)
+        *error = file.errorString();
+    return saved;
 }
 
 void LevelTiler::tileLevel(BwImage *picture, QMap<QChar, int> variables, bool embed, const QString &embedPrefix,
@@ -143,12 +154,13 @@ void LevelTiler::tileRows(BwImage *picture, int top, int height, int firstRow, i
             name = tileFileName(variables);
         }
         bool ok = true;
+        QString reason;
         if (plain8 && !embed && isJpegName(name)) {
             composited.resize(size_t(tw) * 4);
             const QByteArray encoded = BwJpegEncoder::encode(tw, th, settings, [&](int y) {
                 return BwJpegEncoder::opaqueRow(row(y), tw, composited.data());
             });
-            ok = write(encoded, name);
+            ok = write(encoded, name, &reason);
         } else {
             if (buffer.width != tw || buffer.height != th || buffer.format != picture->format)
                 buffer.init(tw, th, picture->format, BwColor(0, 0, 0, -1));
@@ -159,14 +171,15 @@ void LevelTiler::tileRows(BwImage *picture, int top, int height, int firstRow, i
                 auto copy = QSharedPointer<BwImage>::create(buffer);
                 embedded.append({copy, tx, ty, embedPrefix, level});
             } else {
-                ok = save(&buffer, name);
+                ok = save(&buffer, name, &reason);
             }
         }
         if (!embed) {
             if (ok)
                 written.append(name);
             else
-                errors.append(QCoreApplication::translate("Tiling", "Can not write tile '%1'").arg(QDir::toNativeSeparators(name)));
+                errors.append(QCoreApplication::translate("Tiling", "Can not write tile '%1': %2")
+                                  .arg(QDir::toNativeSeparators(name), reason));
         }
         ++made;
     }

@@ -49,10 +49,12 @@ public:
     // The absolute file name of one tile.
     QString tileFileName(const QMap<QChar, int> &variables) const;
 
-    // Writes one tile; the format follows the name's extension.
-    bool save(BwImage *tile, const QString &name) const;
-    // Writes a file's bytes, making its folder first.
-    bool write(const QByteArray &data, const QString &name) const;
+    // Writes one tile; the format follows the name's extension. False, with
+    // the reason in *error, when it cannot be written.
+    bool save(BwImage *tile, const QString &name, QString *error) const;
+    // Writes a tile's encoded bytes, making its folder first; false, with
+    // the reason in *error, when they are empty or cannot be written.
+    bool write(const QByteArray &data, const QString &name, QString *error) const;
 
     QStringList written;
     QStringList errors;

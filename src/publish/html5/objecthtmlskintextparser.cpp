@@ -27,5 +27,5 @@ QString ObjectHtmlSkinTextParser::parseText(const QString &text)
     global.setProperty(QStringLiteral("outputfile"), QFileInfo(page).absoluteDir().relativeFilePath(outputFile));
 
     // A failing text shows its error, as the value of the evaluation.
-    return timeLimit.run(engine, text, QString()).text;
+    return timeLimit.runSkinText(engine, text, this).text;
 }

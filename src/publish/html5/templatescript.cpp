@@ -1,5 +1,7 @@
 #include "publish/html5/templatescript.h"
 
+#include "skin/skintextparser.h"
+
 #include "foundation/bwconfignode.h"
 
 #include <QCoreApplication>
@@ -192,6 +194,15 @@ Outcome SharedTimeLimit::run(Engine &engine, const QString &script, const QStrin
         outcome.text = timeOut;
         outcome.message.replace(leftOut, timeOut);
     }
+    return outcome;
+}
+
+Outcome SharedTimeLimit::runSkinText(Engine &engine, const QString &script, SkinTextParser *parser)
+{
+    const Outcome outcome = run(engine, script, QString());
+    if (outcome.stopped)
+        parser->failures << QCoreApplication::translate("Export", "The skin text \"%1\" was stopped: %2")
+                                .arg(script.left(60), outcome.text);
     return outcome;
 }
 

@@ -12,6 +12,7 @@
 
 class BwConfigNode;
 class QObject;
+class SkinTextParser;
 
 // Helpers shared by the template runs and the skin-text evaluation: what
 // scripts see of the program's objects, a time limit, and error texts.
@@ -54,6 +55,9 @@ class SharedTimeLimit
 {
 public:
     Outcome run(Engine &engine, const QString &script, const QString &header);
+    // As run(), for a skin text: a run a limit stopped is added to the
+    // parser's failures.
+    Outcome runSkinText(Engine &engine, const QString &script, SkinTextParser *parser);
 
 private:
     qint64 m_usedMs = 0;

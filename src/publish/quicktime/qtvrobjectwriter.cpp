@@ -251,13 +251,25 @@ int createQtvrObject(BwObjectProject *project, SfgConfigObjectOutputQtvr *output
         progress->step();
         progress->setLabel(QCoreApplication::translate("Flash Export", "Adding Images"));
     }
-    // A cancel writes nothing.
-    auto write = [&movie](const QByteArray &bytes, const QByteArray &) { return movie.writeSample(bytes); };
+    // A cancel writes nothing; nor does a picture that cannot be read (the
+    // reason is reported already): the movie written before stays.
+    bool unreadable = false;
+    auto write = [&movie, &unreadable](const QByteArray &bytes, const QByteArray &) {
+        unreadable = bytes.isEmpty();
+        return !unreadable && movie.writeSample(bytes);
+    };
     if (!project->streamRawCache(output->quality(), 0, true, size, QSize(), PreviewNone, order, write, progress)) {
-        const bool canceled = progress && progress->canceled();
-        if (canceled) {
+        if (progress && progress->canceled()) {
             movie.cancelWrite();
             return failed(QuickTimeFile::Canceled);
+        }
+        if (unreadable) {
+            movie.cancelWrite();
+            if (progress) {
+                progress->reportError(tr("The movie '%1' is not written: a picture cannot be read.").arg(name));
+                progress->stop();
+            }
+            return QuickTimeFile::WriteFailed;
         }
     }
     if (withHotspots && progress) {

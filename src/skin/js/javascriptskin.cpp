@@ -332,10 +332,27 @@ QStringList JavaScriptSkin::bodyLines(const Skin *skin) const
     };
 
     appendBlock(body, QStringLiteral("this.skinTimerEvent=function() {"),
-                QStringList{QStringLiteral("setTimeout(function() { me.skinTimerEvent(); }, 10);")}
-                    + m_codeTimer,
-                QStringLiteral("};"));
+                timerBody(QStringLiteral("skinTimer"), m_codeTimer), QStringLiteral("};"));
     return body;
+}
+
+QStringList JavaScriptSkin::timerBody(const QString &timer, const QStringList &code)
+{
+    const QString ticked = QStringLiteral("me.%1Ticked").arg(timer);
+    QStringList lines{
+        QStringLiteral("setTimeout(function() { me.%1Event(); }, 10);").arg(timer),
+        QStringLiteral("// Once per 10 ms gone by, up to ten times after a late call."),
+        QStringLiteral("var now=performance.now();"),
+        QStringLiteral("if (%1===undefined) %1=now-10;").arg(ticked),
+        QStringLiteral("var steps=Math.floor((now-%1)/10);").arg(ticked),
+        QStringLiteral("if (steps>10) {"),
+        QStringLiteral("\tsteps=10;"),
+        QStringLiteral("\t%1=now-100;").arg(ticked),
+        QStringLiteral("}"),
+    };
+    appendBlock(lines, QStringLiteral("for (;steps>0;steps--) {"),
+                QStringList{ticked + QStringLiteral("+=10;")} + code, QStringLiteral("}"));
+    return lines;
 }
 
 void JavaScriptSkin::getJavaScript(SkinElement *element, SkinElement *root, bool skipSetup)
@@ -434,6 +451,7 @@ bool JavaScriptSkin::saveFiles(const QString &folder, QStringList *written)
     m_error.clear();
     const QDir dir(folder);
     QStringList failed;
+    QString reason;
     for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
         const QString relative = QDir::cleanPath(it.key());
         if (!isInsideFolder(relative) || relative == QLatin1String(".")) {
@@ -441,14 +459,19 @@ bool JavaScriptSkin::saveFiles(const QString &folder, QStringList *written)
             continue;
         }
         const QString path = dir.absoluteFilePath(relative);
-        if (QDir().mkpath(QFileInfo(path).absolutePath()) && BwSafeFile::writeFile(path, it.value())) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QString why;
+        if (BwSafeFile::writeFile(path, it.value(), &why)) {
             if (written)
                 written->append(path);
         } else {
             failed << path;
+            if (reason.isEmpty())
+                reason = why;
         }
     }
     if (!failed.isEmpty())
-        m_error = tr("These skin files could not be written: %1").arg(failed.join(QStringLiteral(", ")));
+        m_error = tr("These skin files could not be written: %1").arg(failed.join(QStringLiteral(", ")))
+            + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason));
     return failed.isEmpty();
 }

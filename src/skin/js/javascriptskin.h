@@ -91,6 +91,9 @@ private:
     QStringList getTargetedAction(SkinElementAction *action, SkinElement *owner, SkinElement *scope);
 
     // Per-frame code and hotspot templates.
+    // Body of the timer function me.<timer>Event: re-arms itself every 10 ms
+    // and runs code once for every 10 ms gone by since it last ran.
+    static QStringList timerBody(const QString &timer, const QStringList &code);
     void getModifier(SkinElement *element);
     QStringList addHotspotTemplateCode(Skin *skin);
 

@@ -124,19 +124,31 @@ QString accessibleName(const QString &id)
     return words.join(QLatin1Char(' '));
 }
 
-// Role, name and tooltip of an element that acts on a click or a press;
-// a text element is named by its own text, a hotspot template's element by
-// the hotspot's title, which the player shows.
+// Role, place in the tab order, name and tooltip of an element that acts on
+// a click or a press; a text element is named by its own text, a hotspot
+// template's element by the hotspot's title, which the player shows.
 QStringList accessibility(SkinElement *element, bool templateElement)
 {
     const QString div = QStringLiteral("this._") + element->uid;
-    QStringList lines{div + QStringLiteral(".setAttribute('role','button');")};
+    QStringList lines{div + QStringLiteral(".setAttribute('role','button');"),
+                      div + QStringLiteral(".setAttribute('tabindex','0');")};
     const QString name = accessibleName(element->id);
     if (!name.isEmpty() && !templateElement && !dynamic_cast<SkinElementText *>(element)) {
         lines << div + QStringLiteral(".setAttribute('aria-label','%1');").arg(jsText(name))
               << div + QStringLiteral(".setAttribute('title','%1');").arg(jsText(name));
     }
     return lines;
+}
+
+// Timer code that shows, as the element's pressed state, whether the
+// rotation runs: for a button that switches the rotation on and off.
+QStringList rotationState(const QString &uid)
+{
+    const QString div = QStringLiteral("me._") + uid;
+    return {QStringLiteral("if (%1.bwPressed!==me.player.isAutorotating()) {").arg(div),
+            QStringLiteral("\t%1.bwPressed=me.player.isAutorotating();").arg(div),
+            QStringLiteral("\t%1.setAttribute('aria-pressed',%1.bwPressed?'true':'false');").arg(div),
+            QStringLiteral("}")};
 }
 
 } // namespace
@@ -216,8 +228,10 @@ void JavaScriptSkin::getActions(SkinElement *element, SkinElement *walkRoot)
         event.mouseOut << QStringLiteral("me.player.hotspot=me.player.emptyHotspot;");
     }
     bool pointerActions = false;
+    bool togglesRotation = false;
     for (SkinElementAction *action : element->actions) {
         pointerActions |= action->source == ActionSourceMouseDown || action->source == ActionSourceMouseUp;
+        togglesRotation |= action->type == ActionToggleAutorotate;
         QStringList code = getGlobalAction(action);
         if (code.isEmpty())
             code = getTargetedAction(action, element, walkRoot);
@@ -235,6 +249,8 @@ void JavaScriptSkin::getActions(SkinElement *element, SkinElement *walkRoot)
         addTracking(timer, QStringLiteral("elementMouseOver"), uid, event.over, {&event.mouseOver},
                     {&event.mouseOut, &event.touchEnd});
     }
+    if (togglesRotation)
+        timer += rotationState(uid);
     if (templateElement) {
         event.click << QStringLiteral("me.skin.hotspotProxyClick(me.hotspot.id);");
         event.mouseOver << QStringLiteral("me.skin.hotspotProxyOver(me.hotspot.id);");

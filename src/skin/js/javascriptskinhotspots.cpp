@@ -68,9 +68,8 @@ QStringList JavaScriptSkin::addHotspotTemplateCode(Skin *skin)
                  << QStringLiteral("\tthis.bw3dDistance=%1;").arg(jsNumber(t->distortdistance));
         }
         if (!m_codeTimer.isEmpty()) {
-            body << QStringLiteral("\tthis.hotspotTimerEvent=function() {")
-                 << QStringLiteral("\t\tsetTimeout(function() { me.hotspotTimerEvent(); }, 10);");
-            body += srcIntend(srcIntend(m_codeTimer));
+            body << QStringLiteral("\tthis.hotspotTimerEvent=function() {");
+            body += srcIntend(srcIntend(timerBody(QStringLiteral("hotspotTimer"), m_codeTimer)));
             body << QStringLiteral("\t}") << QStringLiteral("\tthis.hotspotTimerEvent();");
         }
         if (last)

@@ -205,6 +205,7 @@ private:
     QAction *m_openAct = nullptr;
     QAction *m_saveAct = nullptr;
     QAction *m_saveAsAct = nullptr;
+    QAction *m_closeAct = nullptr;
     QAction *m_undoAct = nullptr;
     QAction *m_redoAct = nullptr;
     QAction *m_cutAct = nullptr;

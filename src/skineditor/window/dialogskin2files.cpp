@@ -1,6 +1,7 @@
 // Skin files: new, open, load, save, recent files and the periodic backup.
 #include "skineditor/window/dialogskin2.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 #include "skineditor/skinmodel2.h"
 
@@ -97,9 +98,9 @@ bool DialogSkin2::saveFile()
     if (m_fileName.isEmpty()) {
         saved = saveAsFile() == 0;
     } else if (m_model->save(m_fileName) != 0) {
-        QMessageBox::critical(nullptr, tr("Error"),
-                              tr("Error writing file '%1'. Is the file write protected?").arg(m_fileName),
-                              QMessageBox::Ok);
+        appPrompts().message(nullptr, QMessageBox::Critical, tr("Error"),
+                             tr("Error writing file '%1': %2").arg(leftToRightRun(m_fileName), m_model->errorString()),
+                             QMessageBox::Ok, QMessageBox::Ok);
         saved = saveAsFile() == 0;
     } else {
         m_undoStack->setClean();
@@ -119,9 +120,9 @@ int DialogSkin2::saveAsFile()
         name += QStringLiteral(".bwsk");
     const int result = m_model->save(name);
     if (result != 0) {
-        QMessageBox::critical(nullptr, tr("Error"),
-                              tr("Error writing file '%1'. Is the file write protected?").arg(name),
-                              QMessageBox::Ok);
+        appPrompts().message(nullptr, QMessageBox::Critical, tr("Error"),
+                             tr("Error writing file '%1': %2").arg(leftToRightRun(name), m_model->errorString()),
+                             QMessageBox::Ok, QMessageBox::Ok);
     } else {
         m_undoStack->setClean();
         addRecentFile(name);

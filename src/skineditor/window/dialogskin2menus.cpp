@@ -1,6 +1,7 @@
 // Menus and tool bar of the skin editor window.
 #include "skineditor/window/dialogskin2.h"
 
+#include "foundation/widgets/bwzoomshortcuts.h"
 #include "skineditor/skinmodel2.h"
 #include "skineditor/window/skineditor2.h"
 #include "skineditor/window/skintree.h"
@@ -101,6 +102,12 @@ void DialogSkin2::createMenus()
     fileMenu->addActions({m_newAct, m_openAct, m_saveAct, m_saveAsAct});
     fileMenu->addSeparator();
     m_recentMenu = fileMenu->addMenu(tr("Recent Files"));
+    fileMenu->addSeparator();
+    // Closing asks to save unsaved changes first, as the Close button does.
+    m_closeAct = makeAction(this, tr("&Close"), nullptr, {}, tr("Close the Skin Editor."));
+    m_closeAct->setShortcuts(QKeySequence::Close);
+    connect(m_closeAct, &QAction::triggered, this, &DialogSkin2::accept);
+    fileMenu->addAction(m_closeAct);
 
     m_undoStack = new QUndoStack(this);
     m_undoAct = m_undoStack->createUndoAction(this, QString());
@@ -158,9 +165,9 @@ void DialogSkin2::createMenus()
     editMenu->addActions({m_selectAllAct, m_deselectAct});
 
     m_zoomInAct = makeAction(this, tr("Zoom In"), ":/images/zoomin.png");
-    m_zoomInAct->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence::ZoomIn});
+    m_zoomInAct->setShortcuts(zoomInShortcuts());
     m_zoomOutAct = makeAction(this, tr("Zoom Out"), ":/images/zoomout.png");
-    m_zoomOutAct->setShortcuts({QKeySequence(QStringLiteral("Ctrl+-")), QKeySequence::ZoomOut});
+    m_zoomOutAct->setShortcuts(zoomOutShortcuts());
     connect(m_zoomInAct, &QAction::triggered, this, &DialogSkin2::slotZoomIn);
     connect(m_zoomOutAct, &QAction::triggered, this, &DialogSkin2::slotZoomOut);
     viewMenu->addActions({m_zoomInAct, m_zoomOutAct});

@@ -1,5 +1,6 @@
 #include "webserver/widgets/bwwebserverdialog.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "foundation/zipfile.h"
 #include "webserver/bwhttpserver.h"
 
@@ -132,18 +133,23 @@ void BwWebServerDialog::addLogMsg(const QString &message)
 
 void BwWebServerDialog::updateStatus()
 {
-    const QString line = tr("Address: <a href=\"http://%1:%2/\">http://%1:%2/</a><br>\n");
     const QString port = QString::number(m_server->serverPort());
+    // The address reads left to right in every language.
+    const auto line = [&port](const QString &host) {
+        const QString address = QStringLiteral("http://%1:%2/").arg(host, port).toHtmlEscaped();
+        return tr("Address: %1").arg(QStringLiteral("<a href=\"%1\">%2</a>").arg(address, leftToRightRun(address)))
+            + QStringLiteral("<br>\n");
+    };
     QString text;
     if (m_server->serverAddress().toString() == QLatin1String("0.0.0.0")) {
         const QList<QHostAddress> addresses = QNetworkInterface::allAddresses();
         for (const QHostAddress &address : addresses) {
             if (address.protocol() == QAbstractSocket::IPv4Protocol
                 && address.toString() != QLatin1String("127.0.0.1") && addresses.size() > 1)
-                text += line.arg(address.toString(), port);
+                text += line(address.toString());
         }
     } else {
-        text = line.arg(m_server->serverAddress().toString(), port);
+        text = line(m_server->serverAddress().toString());
     }
     m_addressLabel->setText(text);
 }
@@ -217,5 +223,5 @@ void BwWebServerDialog::showEvent(QShowEvent *event)
 {
     BwDialog::showEvent(event);
     m_logView->clear();
-    addLogMsg(QStringLiteral("Web server log"));
+    addLogMsg(tr("Web server log"));
 }

@@ -225,7 +225,7 @@ void TestDialogObjectInput::patternTestNamesTheFirstMissingFile()
         QCOMPARE(prompts.texts.constFirst(), QStringLiteral("All files found!"));
         QCOMPARE(prompts.icons.constFirst(), QMessageBox::Information);
     } else {
-        QCOMPARE(prompts.texts.constFirst(), QStringLiteral("File '%1' not found!").arg(folder.filePath(missing)));
+        QCOMPARE(prompts.texts.constFirst(), QStringLiteral("File '\u2066%1\u2069' not found!").arg(folder.filePath(missing)));
         QCOMPARE(prompts.icons.constFirst(), QMessageBox::Warning);
     }
     QCOMPARE(project.config->basePath(), QStringLiteral("/stored/base"));

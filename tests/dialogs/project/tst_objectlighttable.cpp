@@ -208,7 +208,7 @@ void TestObjectLightTable::toolTipNamesFileAndPosition()
     project.images[0]->sourceSize = QSize(640, 480);
     ObjectLightTable table(&project, nullptr, true);
     hover(&table, cellCentre(table, 0, 0));
-    QCOMPARE(table.toolTip(), QStringLiteral("File: a.jpg\nSize: 640 x 480\nColumn 0, Row 0, State 0"));
+    QCOMPARE(table.toolTip(), QStringLiteral("File: \u2066a.jpg\u2069\nSize: 640 x 480\nColumn 0, Row 0, State 0"));
     table.setViewState(1);
     hover(&table, cellCentre(table, 1, 1));
     QCOMPARE(table.toolTip(), QStringLiteral("Column 1, Row 1, State 1"));

@@ -218,6 +218,8 @@ private slots:
         add("png zero width", "png", patchPngSize(files["png"], 0, 20));
         // 1 GiB of pixels from about 33 KB.
         add("png palette of few bytes per pixel", "png", palettePng(16384, 16384));
+        // One row of 2 MB of pixels from a hundred bytes, but 512 MB as tiles.
+        add("png strip of one row", "png", palettePng(524288, 1));
         add("jpeg absurd size", "jpg", patchJpegSize(files["jpg"], 65000, 65000));
         add("tiff absurd size", "tif", patchTiffTag(patchTiffTag(files["tif"], 256, 400000), 257, 400000));
         add("tiff tiles absurd tile size", "tif", patchTiffTag(patchTiffTag(files["tiff"], 322, 1 << 30), 323, 1 << 30));

@@ -152,6 +152,30 @@ private slots:
         QVERIFY(block.contains(QByteArray("obj.autodelay") + '\0' + QByteArray::fromHex("96050007") + fmUInt32(delay)));
     }
 
+    // A frame rate of 0 or less keeps the player's own (12 frames a second),
+    // as the Flash 9 writer keeps its template's.
+    void frameRate_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<int>("written");
+        QTest::newRow("20") << 20 << 20 * 256;
+        QTest::newRow("0") << 0 << 12 * 256;
+        QTest::newRow("negative") << -5 << 12 * 256;
+    }
+
+    void frameRate()
+    {
+        QFETCH(int, setting);
+        QFETCH(int, written);
+        QTemporaryDir dir;
+        auto project = FlashFixture::makeProject(dir.path(), 2, 1, 40, 30, 8,
+                                                 QStringLiteral("<framerate>%1</framerate>").arg(setting));
+        QCOMPARE(createFlash8Object(project.get(), FlashFixture::flashItem(project.get()), nullptr), 0);
+        FlashFile swf;
+        QVERIFY(swf.openFile(dir.filePath(QStringLiteral("out/movie.swf"))));
+        QCOMPARE(swf.frameRate, written);
+    }
+
     // A picture of the view's size keeps its sharp edges; larger ones are reduced to the view.
     void viewPictures_data()
     {

@@ -7,6 +7,9 @@
 #include "publish/flash/flashbytes.h"
 #include "publish/flash/flashfile.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -167,6 +170,22 @@ private slots:
         QVERIFY(rdf.setContent(metadata.chopped(1), true));
         const QDomNodeList titles = rdf.elementsByTagNameNS(QStringLiteral("http://purl.org/dc/elements/1.1/"), QStringLiteral("title"));
         QCOMPARE(titles.size(), 1);
+        // The creation date and tool are standard XMP basic properties.
+        const QString xmp = QStringLiteral("http://ns.adobe.com/xap/1.0/");
+        QCOMPARE(rdf.elementsByTagNameNS(xmp, QStringLiteral("CreateDate")).size(), 1);
+        QCOMPARE(rdf.elementsByTagNameNS(xmp, QStringLiteral("CreatorTool")).size(), 1);
+        const QString exiftool = QStandardPaths::findExecutable(QStringLiteral("exiftool"));
+        if (exiftool.isEmpty())
+            return;
+        QProcess tool;
+        tool.start(exiftool, {QStringLiteral("-G1"), QStringLiteral("-s"), QStringLiteral("-XMP:all"),
+                              dir.filePath(QStringLiteral("out/movie.swf"))});
+        QVERIFY(tool.waitForFinished(30000));
+        const QString read = QString::fromUtf8(tool.readAllStandardOutput());
+        for (const char *tag : {"CreateDate", "CreatorTool"}) {
+            const QRegularExpression line(QStringLiteral("\\[XMP-xmp\\]\\s+%1\\s").arg(QLatin1String(tag)));
+            QVERIFY2(line.match(read).hasMatch(), qPrintable(read));
+        }
     }
 
     void withoutSkin()

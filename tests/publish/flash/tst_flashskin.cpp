@@ -180,6 +180,25 @@ private slots:
         QCOMPARE(qAlpha(rendered->image.pixel(2, 2)), 0);
     }
 
+    // A huge SVG element is drawn within the one limit on skin pictures, as
+    // for the HTML5 skin, instead of at its full size.
+    void hugeSvgElement()
+    {
+        Skin skin;
+        auto *svg = add<SkinElementSvg>(skin.root, QStringLiteral("s"));
+        svg->width = 40000;
+        svg->height = 40000;
+        svg->image = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                     "<rect width='10' height='10' fill='#00ff00'/></svg>";
+        skin.assignUid();
+        FlashAssets pool;
+        FlashSkin(&pool).getXml(&skin);
+        const FlashAsset *rendered = pool.find(svg->uid);
+        QVERIFY(rendered);
+        QCOMPARE(rendered->image.size(), QSize(4096, 4096));
+        QCOMPARE(rendered->image.pixel(4000, 4000), qRgb(0, 255, 0));
+    }
+
     void exportToFolder()
     {
         QTemporaryDir dir;

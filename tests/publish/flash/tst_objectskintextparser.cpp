@@ -40,6 +40,7 @@ private slots:
         ObjectSkinTextParser parser(project.get(), item);
         QCOMPARE(parser.parseText(text), result);
         QCOMPARE(item->windowWidth(), 40);
+        QVERIFY(parser.failures.isEmpty());
     }
 
     void scriptErrorGivesItsText()
@@ -70,6 +71,9 @@ private slots:
         ObjectSkinTextParser parser(project.get(), FlashFixture::flashItem(project.get()));
         const QString value = parser.parseText(text);
         QVERIFY2(value.contains(result), qPrintable(value.left(200)));
+        // Only a limit's stop fails the export; a refused allocation is an
+        // error the script could have caught.
+        QCOMPARE(parser.failures.size(), result == QLatin1String("longer than") ? 1 : 0);
         if (result == QLatin1String("longer than"))
             QVERIFY(parser.parseText(QStringLiteral("'late'")).contains(result));
     }

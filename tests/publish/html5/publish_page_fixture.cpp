@@ -3,6 +3,8 @@
 // With a project name as second argument the project is named so, and the
 // page, the configuration and the picture and skin image folders carry the
 // name: out/<name>.html, out/<name>.xml, out/<name> pictures/, out/<name> skin/.
+// A third argument "WxH" sets the size of the pictures (160x120 otherwise)
+// and allows zooming, so that pictures larger than the player are written so.
 
 #include "foundation/bwprogress.h"
 #include "publish/bwobjectexport.h"
@@ -21,12 +23,17 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    auto project = PublishFixture::makeProject(folder, 4, 2, 160, 120);
+    const QStringList size = argc > 3 ? QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x'))
+                                      : QStringList{QStringLiteral("160"), QStringLiteral("120")};
+    if (size.size() != 2)
+        return 2;
+    auto project = PublishFixture::makeProject(folder, 4, 2, size[0].toInt(), size[1].toInt(),
+                                               argc > 3 ? QStringLiteral("<allowzoom>1</allowzoom>") : QString());
     if (!project)
         return 3;
     auto *item = PublishFixture::htmlItem(project.get());
     item->setSkinFile(QStringLiteral(":/resources/skins/default.bwsk"));
-    if (argc > 2) {
+    if (argc > 2 && argv[2][0]) {
         project->fileName = folder + QLatin1Char('/') + QString::fromLocal8Bit(argv[2]) + QStringLiteral(".sfgr");
         item->setFilename(QStringLiteral("out/$n.xml"));
         item->setImagePath(QStringLiteral("$n pictures"));

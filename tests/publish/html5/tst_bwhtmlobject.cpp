@@ -13,6 +13,8 @@
 #include "publish/html5/bwhtmlobject.h"
 #include "publish/bwobjectexport.h"
 #include "publishfixture.h"
+#include "skin/skin.h"
+#include "skin/skinelement.h"
 #include "testprogress.h"
 
 #include <QDomDocument>
@@ -56,6 +58,23 @@ bool isUtf8(const QByteArray &data)
 QSize imageSize(const QString &path)
 {
     return QImage(path).size();
+}
+
+// The picture files a Flash skin description names (its "...url" attributes
+// other than movie addresses).
+QStringList flashSkinPictures(const QDomDocument &skin)
+{
+    QStringList pictures;
+    const QDomNodeList elements = skin.elementsByTagName(QStringLiteral("element"));
+    for (int i = 0; i < elements.size(); ++i) {
+        const QDomNamedNodeMap attributes = elements.at(i).attributes();
+        for (int a = 0; a < attributes.size(); ++a) {
+            const QDomAttr attribute = attributes.item(a).toAttr();
+            if (attribute.name().endsWith(QLatin1String("url")) && attribute.name() != QLatin1String("swfurl"))
+                pictures << attribute.value();
+        }
+    }
+    return pictures;
 }
 
 } // namespace
@@ -475,25 +494,39 @@ private slots:
         QCOMPARE(skin.documentElement().tagName(), QStringLiteral("skin"));
         QCOMPARE(skin.documentElement().attribute(QStringLiteral("marginbottom")), QStringLiteral("56"));
         // Every picture the skin names is there, below the skin image folder.
-        int pictures = 0;
-        const QDomNodeList elements = skin.elementsByTagName(QStringLiteral("element"));
-        for (int i = 0; i < elements.size(); ++i) {
-            const QDomNamedNodeMap attributes = elements.at(i).attributes();
-            for (int a = 0; a < attributes.size(); ++a) {
-                const QDomAttr attribute = attributes.item(a).toAttr();
-                if (!attribute.name().endsWith(QLatin1String("url")) || attribute.name() == QLatin1String("swfurl"))
-                    continue;
-                QVERIFY2(attribute.value().startsWith(QLatin1String("skin pictures/")), qPrintable(attribute.value()));
-                QVERIFY2(!QImage(out(attribute.value())).isNull(), qPrintable(attribute.value()));
-                ++pictures;
-            }
+        const QStringList pictures = flashSkinPictures(skin);
+        for (const QString &picture : pictures) {
+            QVERIFY2(picture.startsWith(QLatin1String("skin pictures/")), qPrintable(picture));
+            QVERIFY2(!QImage(out(picture)).isNull(), qPrintable(picture));
         }
-        QVERIFY(pictures >= 6);
+        QVERIFY(pictures.size() >= 6);
     }
 
-    // The package is one file holding everything.
+    // The package is one file holding everything: with a skin, its Flash
+    // description and every picture that names, each once.
+    void package_data()
+    {
+        QTest::addColumn<QString>("skinFile");
+        QTest::addColumn<bool>("flashOnly");
+        QTest::newRow("no skin") << QString() << false;
+        QTest::newRow("default skin") << QStringLiteral(":/resources/skins/default.bwsk") << false;
+        // Its pictures then come from the Flash description alone.
+        QTest::newRow("default skin, for Flash only") << QStringLiteral(":/resources/skins/default.bwsk") << true;
+    }
+
     void package()
     {
+        QFETCH(QString, skinFile);
+        QFETCH(bool, flashOnly);
+        if (flashOnly) {
+            Skin skin;
+            QCOMPARE(skin.load(skinFile), 0);
+            for (SkinElement *element : std::as_const(skin.root->children))
+                element->notinhtml5 = true;
+            skinFile = dir->filePath(QStringLiteral("flash-only.bwsk"));
+            QCOMPARE(skin.save(skinFile), 0);
+        }
+        item->setSkinFile(skinFile);
         item->html->setHtmlTemplate(QStringLiteral("bwpkg.bwt"));
         item->html->setFilename(QStringLiteral("out/movie.bwpkg"));
         TestProgress progress;
@@ -505,6 +538,19 @@ private slots:
             QVERIFY2(zip.findFile(QLatin1String(member)) >= 0, member);
         QVERIFY(zip.getFileData(QStringLiteral("info.txt")).startsWith("Brambleworks Package\nTitle      :"));
         QVERIFY(zip.getFileData(QStringLiteral("object.xml")).startsWith("<?xml"));
+        QCOMPARE(zip.findFile(QStringLiteral("skin.xml")) >= 0, !skinFile.isEmpty());
+        if (!skinFile.isEmpty()) {
+            QDomDocument skin;
+            QVERIFY(skin.setContent(zip.getFileData(QStringLiteral("skin.xml"))));
+            const QStringList pictures = flashSkinPictures(skin);
+            QVERIFY(pictures.size() >= 6);
+            for (const QString &picture : pictures)
+                QVERIFY2(!QImage::fromData(zip.getFileData(picture)).isNull(), qPrintable(picture));
+        }
+        QStringList names;
+        for (const ZipFileEntry *member : std::as_const(zip.members))
+            names << member->name;
+        QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
 
         const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
         if (python.isEmpty())

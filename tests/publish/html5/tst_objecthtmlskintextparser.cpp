@@ -25,27 +25,34 @@ private slots:
         BwScriptWatchdog::setMemoryBudget(16 * 1024 * 1024);
     }
 
+    // A text a limit stopped is also a failure the export reports.
     void evaluate_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("result");
-        QTest::newRow("expression") << "'w' + (1 + 1) + typeof output" << "w2object";
-        QTest::newRow("error object") << "missing" << "ReferenceError: missing is not defined";
-        QTest::newRow("endless") << "for (;;) {}" << "The script ran longer than";
+        QTest::addColumn<bool>("failure");
+        QTest::newRow("expression") << "'w' + (1 + 1) + typeof output" << "w2object" << false;
+        QTest::newRow("error object") << "missing" << "ReferenceError: missing is not defined" << false;
+        QTest::newRow("endless") << "for (;;) {}" << "The script ran longer than" << true;
         QTest::newRow("value whose text never ends") << "({ toString: function () { for (;;) {} } })"
-                                                     << "The script ran longer than";
+                                                     << "The script ran longer than" << true;
         QTest::newRow("thrown value whose text never ends") << "throw { toString: function () { for (;;) {} } }"
-                                                            << "The script ran longer than";
-        QTest::newRow("huge text") << "'x'.repeat(1e9)" << "MB of memory";
+                                                            << "The script ran longer than" << true;
+        // Refused before it runs: an error the script could catch, shown as its text.
+        QTest::newRow("huge text") << "'x'.repeat(1e9)" << "MB of memory" << false;
     }
 
     void evaluate()
     {
         QFETCH(QString, text);
         QFETCH(QString, result);
+        QFETCH(bool, failure);
         ObjectHtmlSkinTextParser parser(project.get(), htmlItem(project.get()));
         const QString value = parser.parseText(text);
         QVERIFY2(value.contains(result), qPrintable(value.left(200)));
+        QCOMPARE(parser.failures.size(), failure ? 1 : 0);
+        if (failure)
+            QVERIFY2(parser.failures.first().contains(result), qPrintable(parser.failures.first()));
     }
 
     void textsShareOneLimit()

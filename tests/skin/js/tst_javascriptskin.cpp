@@ -235,8 +235,9 @@ void TestJavaScriptSkin::actions()
     QCOMPARE(block(code, opening), expected);
 }
 
-// Elements that act on a click or a press are buttons named by their id,
-// for screen readers and as a tooltip; a text element has its own text.
+// Elements that act on a click or a press are buttons in the tab order,
+// named by their id for screen readers and as a tooltip; a text element has
+// its own text.
 void TestJavaScriptSkin::accessibleNames_data()
 {
     QTest::addColumn<QString>("id");
@@ -245,6 +246,7 @@ void TestJavaScriptSkin::accessibleNames_data()
     QTest::addColumn<QStringList>("expected");
     const auto named = [](const QString &uid, const QString &name) {
         return QStringList{QStringLiteral("this._%1.setAttribute('role','button');").arg(uid),
+                           QStringLiteral("this._%1.setAttribute('tabindex','0');").arg(uid),
                            QStringLiteral("this._%1.setAttribute('aria-label','%2');").arg(uid, name),
                            QStringLiteral("this._%1.setAttribute('title','%2');").arg(uid, name)};
     };
@@ -255,7 +257,8 @@ void TestJavaScriptSkin::accessibleNames_data()
     QTest::newRow("quote escaped") << "it's-mine" << false << int(ActionSourceMouseDown) << named("itsmine", "It\\'s mine");
     QTest::newRow("no pointer action") << "zoom_in" << false << int(ActionSourceEnter) << QStringList();
     QTest::newRow("text names itself") << "caption" << true << int(ActionSourceClick)
-                                       << QStringList{"this._caption.setAttribute('role','button');"};
+                                       << QStringList{"this._caption.setAttribute('role','button');",
+                                                      "this._caption.setAttribute('tabindex','0');"};
 }
 
 void TestJavaScriptSkin::accessibleNames()
@@ -271,8 +274,8 @@ void TestJavaScriptSkin::accessibleNames()
     skin.assignUid();
     QStringList attributes;
     for (const QString &line : generate(&skin)) {
-        if (line.contains(QLatin1String(".setAttribute('role'")) || line.contains(QLatin1String(".setAttribute('aria-label'"))
-            || line.contains(QLatin1String(".setAttribute('title'")))
+        if (line.contains(QLatin1String(".setAttribute('role'")) || line.contains(QLatin1String(".setAttribute('tabindex'"))
+            || line.contains(QLatin1String(".setAttribute('aria-label'")) || line.contains(QLatin1String(".setAttribute('title'")))
             attributes << line.trimmed();
     }
     QCOMPARE(attributes, expected);

@@ -1,4 +1,7 @@
 #include "editordriver.h"
+#include "filesizelimit.h"
+
+#include "foundation/widgets/appprompts.h"
 
 #include "skineditor/window/floatingdialog.h"
 #include "skin/skinelementbutton.h"
@@ -10,11 +13,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <cerrno>
 
 namespace {
 
@@ -77,11 +83,12 @@ private slots:
     void treeDragRearranges();
     void treeToggles();
     void defaultLoadingBarIsOneStep();
-    void failedLoadKeepsSkinAndHistory();
+    void failedLoadOrSaveKeepsSkinAndHistory();
     void saveMarksCleanAndTitle();
     void zoomAndPlayerSize();
     void floatingTreeDocksBack();
     void closeEmitsAccepted();
+    void closeFromFileMenu();
     void altTabTogglesProperties();
     void singleMoveActsOnSelectedElement();
     void convertKeepsButtonLooks();
@@ -531,7 +538,7 @@ void TestDialogSkin2::defaultLoadingBarIsOneStep()
     QVERIFY(d.model()->root->children.isEmpty());
 }
 
-void TestDialogSkin2::failedLoadKeepsSkinAndHistory()
+void TestDialogSkin2::failedLoadOrSaveKeepsSkinAndHistory()
 {
     EditorDriver d;
     QTemporaryDir dir;
@@ -552,6 +559,37 @@ void TestDialogSkin2::failedLoadKeepsSkinAndHistory()
     QCOMPARE(d.window->fileName(), good);
     QCOMPARE(d.model()->root->children.size(), 2);
     QCOMPARE(d.stack()->count(), 1);
+
+    // A save that fails on a full disk says the system's reason, keeps the
+    // file as it was and offers another name.
+    QFile saved(good);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+    QStringList messages;
+    int offered = 0;
+    appPrompts().message = [&](QWidget *, QMessageBox::Icon, const QString &, const QString &text,
+                               QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+        messages << text;
+        return QMessageBox::Ok;
+    };
+    appPrompts().saveFileName = [&](QWidget *, const QString &, const QString &, const QString &) {
+        ++offered;
+        return QString();
+    };
+    bool ok;
+    {
+        const FileSizeLimit diskFull(64);
+        ok = d.window->saveFile();
+    }
+    appPrompts() = AppPrompts();
+    QVERIFY(!ok);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(good) && messages.first().contains(qt_error_string(EFBIG)),
+             qPrintable(messages.first()));
+    QCOMPARE(offered, 1);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), before);
 }
 
 void TestDialogSkin2::saveMarksCleanAndTitle()
@@ -618,6 +656,23 @@ void TestDialogSkin2::closeEmitsAccepted()
     QSignalSpy accepted(d.window, &QDialog::accepted);
     QPointer<SkinModel2> model = nullptr;
     d.window->accept();
+    QCOMPARE(accepted.count(), 1);
+    QTRY_VERIFY(d.window.isNull());
+}
+
+// File › Close, also by its standard key, closes the editor as its button does.
+void TestDialogSkin2::closeFromFileMenu()
+{
+    EditorDriver d;
+    QMenu *file = d.window->findChildren<QMenuBar *>().value(0)->actions().value(0)->menu();
+    QVERIFY(file);
+    QAction *close = d.action(QStringLiteral("&Close"));
+    QVERIFY(file->actions().contains(close));
+    QCOMPARE(close->shortcuts(), QKeySequence::keyBindings(QKeySequence::Close));
+    QSignalSpy accepted(d.window, &QDialog::accepted);
+    d.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d.window));
+    QTest::keySequence(d.window, close->shortcut());
     QCOMPARE(accepted.count(), 1);
     QTRY_VERIFY(d.window.isNull());
 }

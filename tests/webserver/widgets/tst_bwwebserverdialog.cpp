@@ -76,7 +76,7 @@ void TestBwWebServerDialog::startAndShow()
     QCOMPARE(log(dialog), QStringLiteral("Listening on 127.0.0.1 port %1").arg(dialog.port()));
     const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(dialog.port());
     QCOMPARE(dialog.findChild<QLabel *>()->text(),
-             QStringLiteral("Address: <a href=\"%1\">%1</a><br>\n").arg(address));
+             QStringLiteral("Address: <a href=\"%1\">\u2066%1\u2069</a><br>\n").arg(address));
     QVERIFY(fetch(dialog.port(), "/").contains("No prefixes found."));
     dialog.show();
     QCOMPARE(log(dialog), QStringLiteral("Web server log"));

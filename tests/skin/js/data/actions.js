@@ -1,7 +1,7 @@
 // Brambleworks Software - Skin
 // KARVEL Wheelcraft 1.3.0/10618
 // Filename: actions.bwsk
-// Generated Sun Dec 13 00:49:57 2026
+// Generated Sun Dec 13 18:33:15 2026
 
 function spinforgeSkin(player,base) {
 	var me=this;
@@ -113,6 +113,7 @@ function spinforgeSkin(player,base) {
 		hs+='border: 1px solid #000000;';
 		this._other.setAttribute('style',hs);
 		this._other.setAttribute('role','button');
+		this._other.setAttribute('tabindex','0');
 		this._other.setAttribute('aria-label','Other');
 		this._other.setAttribute('title','Other');
 		this._other.onclick=function () {
@@ -171,6 +172,7 @@ function spinforgeSkin(player,base) {
 		hs+='border: 1px solid #000000;';
 		this._actor.setAttribute('style',hs);
 		this._actor.setAttribute('role','button');
+		this._actor.setAttribute('tabindex','0');
 		this._actor.setAttribute('aria-label','Actor');
 		this._actor.setAttribute('title','Actor');
 		this._actor.onclick=function () {
@@ -405,6 +407,21 @@ function spinforgeSkin(player,base) {
 	}
 	this.skinTimerEvent=function() {
 		setTimeout(function() { me.skinTimerEvent(); }, 10);
+		// Once per 10 ms gone by, up to ten times after a late call.
+		var now=performance.now();
+		if (me.skinTimerTicked===undefined) me.skinTimerTicked=now-10;
+		var steps=Math.floor((now-me.skinTimerTicked)/10);
+		if (steps>10) {
+			steps=10;
+			me.skinTimerTicked=now-100;
+		}
+		for (;steps>0;steps--) {
+			me.skinTimerTicked+=10;
+			if (me._actor.bwPressed!==me.player.isAutorotating()) {
+				me._actor.bwPressed=me.player.isAutorotating();
+				me._actor.setAttribute('aria-pressed',me._actor.bwPressed?'true':'false');
+			}
+		}
 	};
 	this.addSkin();
 };

@@ -1,7 +1,7 @@
 // Brambleworks Software - Skin
 // KARVEL Wheelcraft 1.3.0/10618
 // Filename: button.bwsk
-// Generated Sun Dec 13 00:49:57 2026
+// Generated Sun Dec 13 18:33:15 2026
 
 function spinforgeSkin(player,base) {
 	var me=this;
@@ -196,6 +196,7 @@ function spinforgeSkin(player,base) {
 		this._stop__img['ondragstart']=function() { return false; };
 		this._stop.appendChild(this._stop__img);
 		this._stop.setAttribute('role','button');
+		this._stop.setAttribute('tabindex','0');
 		this._stop.setAttribute('aria-label','Stop');
 		this._stop.setAttribute('title','Stop');
 		this._stop.onclick=function () {
@@ -279,6 +280,17 @@ function spinforgeSkin(player,base) {
 	}
 	this.skinTimerEvent=function() {
 		setTimeout(function() { me.skinTimerEvent(); }, 10);
+		// Once per 10 ms gone by, up to ten times after a late call.
+		var now=performance.now();
+		if (me.skinTimerTicked===undefined) me.skinTimerTicked=now-10;
+		var steps=Math.floor((now-me.skinTimerTicked)/10);
+		if (steps>10) {
+			steps=10;
+			me.skinTimerTicked=now-100;
+		}
+		for (;steps>0;steps--) {
+			me.skinTimerTicked+=10;
+		}
 	};
 	this.addSkin();
 };

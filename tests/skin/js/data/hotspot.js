@@ -1,7 +1,7 @@
 // Brambleworks Software - Skin
 // KARVEL Wheelcraft 1.3.0/10618
 // Filename: hotspot.bwsk
-// Generated Sun Dec 13 00:49:57 2026
+// Generated Sun Dec 13 18:33:15 2026
 
 function spinforgeSkin(player,base) {
 	var me=this;
@@ -216,7 +216,18 @@ function spinforgeSkin(player,base) {
 	}
 	this.skinTimerEvent=function() {
 		setTimeout(function() { me.skinTimerEvent(); }, 10);
-		this._info.bwUpdateText();
+		// Once per 10 ms gone by, up to ten times after a late call.
+		var now=performance.now();
+		if (me.skinTimerTicked===undefined) me.skinTimerTicked=now-10;
+		var steps=Math.floor((now-me.skinTimerTicked)/10);
+		if (steps>10) {
+			steps=10;
+			me.skinTimerTicked=now-100;
+		}
+		for (;steps>0;steps--) {
+			me.skinTimerTicked+=10;
+			this._info.bwUpdateText();
+		}
 	};
 	function SkinHotspotClass(skinObj,hotspot) {
 		var me=this;
@@ -284,12 +295,23 @@ function spinforgeSkin(player,base) {
 			this.bw3dDistance=500;
 			this.hotspotTimerEvent=function() {
 				setTimeout(function() { me.hotspotTimerEvent(); }, 10);
-				var hs='';
-				if (me._star.bwParameter) {
-					hs+=parameterToTransform(me._star.bwParameter) + ' ';
+				// Once per 10 ms gone by, up to ten times after a late call.
+				var now=performance.now();
+				if (me.hotspotTimerTicked===undefined) me.hotspotTimerTicked=now-10;
+				var steps=Math.floor((now-me.hotspotTimerTicked)/10);
+				if (steps>10) {
+					steps=10;
+					me.hotspotTimerTicked=now-100;
 				}
-				hs+='rotate(' + (-1.0*(1 * me.player.getPanN() + 0)) + 'deg) ';
-				me._star.style[domTransform]=hs;
+				for (;steps>0;steps--) {
+					me.hotspotTimerTicked+=10;
+					var hs='';
+					if (me._star.bwParameter) {
+						hs+=parameterToTransform(me._star.bwParameter) + ' ';
+					}
+					hs+='rotate(' + (-1.0*(1 * me.player.getPanN() + 0)) + 'deg) ';
+					me._star.style[domTransform]=hs;
+				}
 			}
 			this.hotspotTimerEvent();
 		} else
@@ -309,6 +331,7 @@ function spinforgeSkin(player,base) {
 			hs+='visibility: inherit;';
 			this.__div.setAttribute('style',hs);
 			this.__div.setAttribute('role','button');
+			this.__div.setAttribute('tabindex','0');
 			this.__div.onclick=function () {
 				me._title.style[domTransition]='none';
 				me._title.style.visibility='hidden';

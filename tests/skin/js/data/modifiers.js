@@ -1,7 +1,7 @@
 // Brambleworks Software - Skin
 // KARVEL Wheelcraft 1.3.0/10618
 // Filename: modifiers.bwsk
-// Generated Sat Dec 12 16:00:49 2026
+// Generated Sun Dec 13 18:33:15 2026
 
 function spinforgeSkin(player,base) {
 	var me=this;
@@ -198,33 +198,44 @@ function spinforgeSkin(player,base) {
 	}
 	this.skinTimerEvent=function() {
 		setTimeout(function() { me.skinTimerEvent(); }, 10);
-		var hs='';
-		if (me._needle.bwParameter) {
-			hs+=parameterToTransform(me._needle.bwParameter) + ' ';
+		// Once per 10 ms gone by, up to ten times after a late call.
+		var now=performance.now();
+		if (me.skinTimerTicked===undefined) me.skinTimerTicked=now-10;
+		var steps=Math.floor((now-me.skinTimerTicked)/10);
+		if (steps>10) {
+			steps=10;
+			me.skinTimerTicked=now-100;
 		}
-		hs+='rotate(' + (-1.0*(0.5 * me.player.getPanN() + -5)) + 'deg) ';
-		hs+='rotate(' + (-1.0*(1 * me.player.getPanNorth() + -5)) + 'deg) ';
-		hs+='rotate(' + (-1.0*(Math.cos(1.5*me.player.getPan()*Math.PI/180.0 + -5))) + 'deg) ';
-		hs+='rotate(' + (-1.0*(2 * me.player.getTilt() + -5)) + 'deg) ';
-		hs+='rotate(' + (-1.0*(Math.cos(2.5*me.player.getTilt()*Math.PI/180.0 + -5))) + 'deg) ';
-		hs+='rotate(' + (-1.0*(3 * me.player.getFov() + -5)) + 'deg) ';
-		hs+='rotate(' + (-1.0*(Math.tan(me.player.getFov()/2.0*Math.PI/180.0)*3.5 + -5)) + 'deg) ';
-		hs+='rotate(' + (-1.0*(1.0/Math.tan(me.player.getFov()/2.0*Math.PI/180.0)*4 + -5)) + 'deg) ';
-		hs+='rotate(' + (-1.0*(4.5 * me.player.mouse.x + -5)) + 'deg) ';
-		hs+='rotate(' + (-1.0*(5 * me.player.mouse.y + -5)) + 'deg) ';
-		hs+='rotate(' + (-1.0*(5.5 * me.player.getPercentLoaded() + -5)) + 'deg) ';
-		me._needle.style[domTransform]=hs;
-		var hs='';
-		if (me._gauge.bwParameter) {
-			hs+=parameterToTransform(me._gauge.bwParameter) + ' ';
+		for (;steps>0;steps--) {
+			me.skinTimerTicked+=10;
+			var hs='';
+			if (me._needle.bwParameter) {
+				hs+=parameterToTransform(me._needle.bwParameter) + ' ';
+			}
+			hs+='rotate(' + (-1.0*(0.5 * me.player.getPanN() + -5)) + 'deg) ';
+			hs+='rotate(' + (-1.0*(1 * me.player.getPanNorth() + -5)) + 'deg) ';
+			hs+='rotate(' + (-1.0*(Math.cos(1.5*me.player.getPan()*Math.PI/180.0 + -5))) + 'deg) ';
+			hs+='rotate(' + (-1.0*(2 * me.player.getTilt() + -5)) + 'deg) ';
+			hs+='rotate(' + (-1.0*(Math.cos(2.5*me.player.getTilt()*Math.PI/180.0 + -5))) + 'deg) ';
+			hs+='rotate(' + (-1.0*(3 * me.player.getFov() + -5)) + 'deg) ';
+			hs+='rotate(' + (-1.0*(Math.tan(me.player.getFov()/2.0*Math.PI/180.0)*3.5 + -5)) + 'deg) ';
+			hs+='rotate(' + (-1.0*(1.0/Math.tan(me.player.getFov()/2.0*Math.PI/180.0)*4 + -5)) + 'deg) ';
+			hs+='rotate(' + (-1.0*(4.5 * me.player.mouse.x + -5)) + 'deg) ';
+			hs+='rotate(' + (-1.0*(5 * me.player.mouse.y + -5)) + 'deg) ';
+			hs+='rotate(' + (-1.0*(5.5 * me.player.getPercentLoaded() + -5)) + 'deg) ';
+			me._needle.style[domTransform]=hs;
+			var hs='';
+			if (me._gauge.bwParameter) {
+				hs+=parameterToTransform(me._gauge.bwParameter) + ' ';
+			}
+			hs+='rotate(' + (-1.0*(1e+06 * me.player.getTilt() + 0.25)) + 'deg) ';
+			hs+='scale(' + (1e+06 * me.player.getTilt() + 0.25) + ') ';
+			hs+='scale(' + (1e+06 * me.player.getTilt() + 0.25) + ',1.0) ';
+			hs+='scale(1.0,' + (1e+06 * me.player.getTilt() + 0.25) + ') ';
+			hs+='translate(' + (1e+06 * me.player.getTilt() + 0.25) + 'px,0px) ';
+			hs+='translate(0px,' + (1e+06 * me.player.getTilt() + 0.25) + 'px) ';
+			me._gauge.style[domTransform]=hs;
 		}
-		hs+='rotate(' + (-1.0*(1e+06 * me.player.getTilt() + 0.25)) + 'deg) ';
-		hs+='scale(' + (1e+06 * me.player.getTilt() + 0.25) + ') ';
-		hs+='scale(' + (1e+06 * me.player.getTilt() + 0.25) + ',1.0) ';
-		hs+='scale(1.0,' + (1e+06 * me.player.getTilt() + 0.25) + ') ';
-		hs+='translate(' + (1e+06 * me.player.getTilt() + 0.25) + 'px,0px) ';
-		hs+='translate(0px,' + (1e+06 * me.player.getTilt() + 0.25) + 'px) ';
-		me._gauge.style[domTransform]=hs;
 	};
 	this.addSkin();
 };

@@ -1,7 +1,7 @@
 // Brambleworks Software - Skin
 // KARVEL Wheelcraft 1.3.0/10618
 // Filename: sources.bwsk
-// Generated Sun Dec 13 00:49:57 2026
+// Generated Sun Dec 13 18:33:15 2026
 
 function spinforgeSkin(player,base) {
 	var me=this;
@@ -110,6 +110,7 @@ function spinforgeSkin(player,base) {
 		hs+='visibility: inherit;';
 		this._trigger.setAttribute('style',hs);
 		this._trigger.setAttribute('role','button');
+		this._trigger.setAttribute('tabindex','0');
 		this._trigger.setAttribute('aria-label','Trigger');
 		this._trigger.setAttribute('title','Trigger');
 		this._trigger.onclick=function () {
@@ -223,11 +224,22 @@ function spinforgeSkin(player,base) {
 	}
 	this.skinTimerEvent=function() {
 		setTimeout(function() { me.skinTimerEvent(); }, 10);
-		if (me.elementMouseDown['trigger']) {
-			me.player.moveToDefaultView(5);
+		// Once per 10 ms gone by, up to ten times after a late call.
+		var now=performance.now();
+		if (me.skinTimerTicked===undefined) me.skinTimerTicked=now-10;
+		var steps=Math.floor((now-me.skinTimerTicked)/10);
+		if (steps>10) {
+			steps=10;
+			me.skinTimerTicked=now-100;
 		}
-		if (me.elementMouseOver['trigger']) {
-			me.player.moveToDefaultView(10);
+		for (;steps>0;steps--) {
+			me.skinTimerTicked+=10;
+			if (me.elementMouseDown['trigger']) {
+				me.player.moveToDefaultView(5);
+			}
+			if (me.elementMouseOver['trigger']) {
+				me.player.moveToDefaultView(10);
+			}
 		}
 	};
 	this.addSkin();

@@ -1,0 +1,179 @@
+#!/usr/bin/env node
+// Published player page against a plain page of <img> tags of the same
+// picture files, in headless Chromium over a throttled network (DevTools
+// network emulation: 20 Mbit/s down and up, 40 ms latency per request, no
+// cache). Each movie is exported by the program in batch mode through the
+// sample template project; runs of the two pages alternate.
+//   sample  the rendered sample pictures, 36 x 3
+//   34      34 photographs of 1500 x 1000 (drawn here), one row
+//   288     24 x 12 photographs of 1500 x 1000 (drawn here)
+// Figures, from the start of navigation: "first" is the first picture shown
+// (the page's poster of the start view loaded or the player's first frame
+// drawn; the first <img> loaded), "all" is every view there (every frame of
+// the player decoded; every <img> loaded). The machine's load average is
+// printed with each movie: on a busy machine the player's decoding waits,
+// and the plain page decodes nothing.
+//
+//   node bench/player/network.js [--build build] [--runs N] [--mbit 20] [--latency 40] [movie ...]
+'use strict';
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { launchBrowser } = require('../../tests/browser/launch');
+const { keepPlayerHandle, startServer } = require('../../tests/browser/player_harness');
+const { folderFiles } = require('../../tests/browser/page_harness');
+const { movieFiles } = require('./startup');
+
+const arg = (name, def) => { const i = process.argv.indexOf(name); return i > 0 ? process.argv[i + 1] : def; };
+const SOURCE = path.join(__dirname, '..', '..');
+const BUILD = path.resolve(arg('--build', path.join(SOURCE, 'build')));
+const RUNS = Number(arg('--runs', 5));
+const MBIT = Number(arg('--mbit', 20));
+const LATENCY = Number(arg('--latency', 40));
+const CACHE = path.join(os.tmpdir(), 'sf-player-network');
+
+const MOVIES = {
+  sample: { columns: 36, rows: 3, pictures: () => path.join(BUILD, 'sample', 'pictures') },
+  34: { columns: 34, rows: 1, pictures: () => startupPictures('34') },
+  288: { columns: 24, rows: 12, pictures: () => startupPictures('288') },
+};
+
+// The pictures bench/player/startup.js draws for |name|, as a folder of
+// files whose names sort in grid order.
+async function startupPictures(name) {
+  const folder = path.join(CACHE, `pictures-${name}`);
+  if (!fs.existsSync(path.join(folder, '.done'))) {
+    fs.mkdirSync(folder, { recursive: true });
+    for (const [file, data] of await movieFiles(name)) {
+      const m = /img_0_(\d+)_(\d+)\.jpg$/.exec(file);
+      if (m) fs.writeFileSync(path.join(folder, `p_${m[1].padStart(3, '0')}_${m[2].padStart(3, '0')}.jpg`), data);
+    }
+    fs.writeFileSync(path.join(folder, '.done'), '');
+  }
+  return folder;
+}
+
+// Exports the movie's pictures through the sample template with its grid;
+// returns the output folder.
+async function exportMovie(name) {
+  const movie = MOVIES[name];
+  const job = path.join(CACHE, `export-${name}`);
+  const output = path.join(job, name, 'output');
+  if (fs.existsSync(path.join(output, 'index.html')) && !process.argv.includes('--export')) return output;
+  fs.rmSync(job, { recursive: true, force: true });
+  const folder = path.join(job, name);
+  fs.mkdirSync(folder, { recursive: true });
+  const pictures = await movie.pictures();
+  for (const f of fs.readdirSync(pictures).filter((f) => f.endsWith('.jpg'))) fs.copyFileSync(path.join(pictures, f), path.join(folder, f));
+  const template = fs.readFileSync(path.join(SOURCE, 'resources', 'sample', 'sample.sfgr'), 'utf8')
+    .replace('<columns>36</columns>', `<columns>${movie.columns}</columns>`)
+    .replace('<rows>3</rows>', `<rows>${movie.rows}</rows>`)
+    .replace('<startrow>1</startrow>', `<startrow>${Math.floor(movie.rows / 2)}</startrow>`);
+  fs.writeFileSync(path.join(job, 'template.sfgr'), template);
+  const home = path.join(job, 'home');
+  fs.mkdirSync(home);
+  console.log(`exporting ${name} ...`);
+  execFileSync(path.join(BUILD, 'src', 'app', 'spinforge'), ['-x', '--createprojectfile', folder, '-t', path.join(job, 'template.sfgr')],
+    { env: { ...process.env, HOME: home, XDG_CONFIG_HOME: path.join(home, 'config'), XDG_DATA_HOME: path.join(home, 'data'), QT_QPA_PLATFORM: 'offscreen' }, stdio: 'ignore' });
+  return output;
+}
+
+// The plain page: one <img> per picture the player shows, the start view
+// first, the rest in grid order.
+function writePlainPage(output) {
+  const xml = fs.readFileSync(path.join(output, fs.readdirSync(output).find((f) => f.endsWith('.xml'))), 'utf8');
+  const attr = (tag, name) => Number(new RegExp(`<${tag}\\b[^>]*\\s${name}="([^"]*)"`).exec(xml)[1]);
+  const columns = attr('input', 'columns'), rows = attr('input', 'rows');
+  const folder = /imagepath="([^"]*)"/.exec(xml)[1];
+  const ext = /fileextension="([^"]*)"/.exec(xml)[1];
+  const start = [attr('start', 'column'), attr('start', 'row')];
+  const names = [`img_0_${start[1]}_${start[0]}.${ext}`];
+  for (let r = 0; r < rows; r++) for (let c = 0; c < columns; c++) if (c !== start[0] || r !== start[1]) names.push(`img_0_${r}_${c}.${ext}`);
+  const images = names.map((n) => `<img width="64" src="${encodeURI(`${folder}/${n}`)}" onload="seen()">`).join('\n');
+  fs.writeFileSync(path.join(output, 'plain.html'), `<!DOCTYPE html><html><head><meta charset="utf-8"><title>plain</title>
+<script>var loaded = 0; window.first = 0; window.all = 0;
+function seen() { loaded++; if (!window.first) window.first = performance.now(); if (loaded === ${names.length}) window.all = performance.now(); }</script>
+</head><body>
+${images}
+</body></html>`);
+  return names.length;
+}
+
+// Opens |address| over the throttled network and reads the page's
+// window.first and window.all once both are set; |prepare(page)| runs first.
+async function measure(browser, address, prepare) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const page = await context.newPage();
+  if (prepare) await prepare(page);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  const bytes = MBIT * 1e6 / 8;
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: LATENCY, downloadThroughput: bytes, uploadThroughput: bytes });
+  await page.goto(address, { waitUntil: 'commit' });
+  await page.waitForFunction(() => window.all, null, { timeout: 600000, polling: 50 });
+  const r = await page.evaluate(() => ({ first: window.first, all: window.all, drawn: window.drawn }));
+  await context.close();
+  return r;
+}
+
+const measurePlain = (browser, url) => measure(browser, url + '/plain.html');
+
+const measurePlayer = (browser, url) => measure(browser, url + '/index.html', async (page) => {
+  await keepPlayerHandle(page);
+  await page.addInitScript(() => {
+    // The first picture shown: the page's poster of the start view, or the
+    // player's first frame, whichever comes first.
+    const shown = () => { if (!window.first) window.first = performance.now(); };
+    document.addEventListener('load', (e) => { if (e.target.classList && e.target.classList.contains('sf-poster')) shown(); }, true);
+    const draw = CanvasRenderingContext2D.prototype.drawImage;
+    CanvasRenderingContext2D.prototype.drawImage = function (...args) {
+      if (this.canvas.parentNode && this.canvas.parentNode.classList.contains('sf-viewer')) {
+        shown();
+        if (!window.drawn) window.drawn = performance.now();
+      }
+      return draw.apply(this, args);
+    };
+    const watch = () => {
+      if (window.player && player.frames.length && player.frames.every((f) => f.status >= 2)) window.all = performance.now();
+      else setTimeout(watch, 5);
+    };
+    watch();
+  });
+});
+
+const median = (list) => list.slice().sort((a, b) => a - b)[Math.floor(list.length / 2)];
+
+async function main() {
+  const names = process.argv.slice(2).filter((a, i, all) => !a.startsWith('--') && !(all[i - 1] || '').startsWith('--'));
+  const browser = await launchBrowser();
+  console.log(`${MBIT} Mbit/s, ${LATENCY} ms latency, cache off; viewport 1280 x 800; median of ${RUNS} alternating runs; ms from navigation start`);
+  for (const name of names.length ? names : Object.keys(MOVIES)) {
+    const output = await exportMovie(name);
+    const views = writePlainPage(output);
+    const bytes = fs.readdirSync(path.join(output, 'images')).filter((f) => /^img_/.test(f))
+      .reduce((a, f) => a + fs.statSync(path.join(output, 'images', f)).size, 0);
+    const server = await startServer(folderFiles(output));
+    const plain = [], player = [];
+    for (let i = 0; i < RUNS; i++) {
+      plain.push(await measurePlain(browser, server.url));
+      player.push(await measurePlayer(browser, server.url));
+    }
+    await server.close();
+    const row = (label, runs) => {
+      const first = median(runs.map((r) => r.first)), all = median(runs.map((r) => r.all));
+      return { label, first, all };
+    };
+    const p = row('<img> page', plain), q = row('player page', player);
+    console.log(`${name}: ${views} views, ${(bytes / 1048576).toFixed(1)} MB of pictures; load average ${os.loadavg()[0].toFixed(1)}`);
+    for (const r of [p, q]) console.log(`  ${r.label.padEnd(12)} first ${String(Math.round(r.first)).padStart(6)} ms   all ${String(Math.round(r.all)).padStart(6)} ms`);
+    console.log(`  (the player's first frame drawn on its canvas: ${Math.round(median(player.map((r) => r.drawn)))} ms)`);
+    console.log(`  player / <img>: first ${(q.first / p.first).toFixed(2)}x, all ${(q.all / p.all).toFixed(2)}x` +
+      `   (runs: first ${player.map((r) => Math.round(r.first)).join(' ')} vs ${plain.map((r) => Math.round(r.first)).join(' ')};` +
+      ` all ${player.map((r) => Math.round(r.all)).join(' ')} vs ${plain.map((r) => Math.round(r.all)).join(' ')})`);
+  }
+  await browser.close();
+}
+
+main().catch((e) => { console.error(e); process.exit(1); });

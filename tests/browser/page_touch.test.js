@@ -1,0 +1,159 @@
+'use strict';
+// The published page on a touch screen: every skin button works by touch as
+// by mouse (taps, held buttons repeating), a short press turns at least one
+// view, play/stop shows its state, and vertical swipes scroll the page over
+// a movie that has nothing to tilt.
+const test = require('node:test');
+const assert = require('node:assert');
+const os = require('node:os');
+const path = require('node:path');
+const h = require('./player_harness');
+const { publishedForTests, servePage, skinButton } = require('./page_harness');
+
+// 4 columns x 2 rows, zoom allowed up to 2.
+const { folder, browser } = publishedForTests(test, '', '1600x1200');
+
+const PHONES = [[390, 844], [844, 390]];
+
+async function openPage(server, viewport, touch = true) {
+  const page = await browser.page({ viewport, deviceScaleFactor: 3, hasTouch: touch, isMobile: touch });
+  await h.keepPlayerHandle(page);
+  await page.goto(`${server.url}/movie.html`);
+  await page.waitForFunction(() => window.player && player.getPercentLoaded() === 1 && player.shown >= 0);
+  const cdp = await page.context().newCDPSession(page);
+  const touchAt = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  return { page, touchAt };
+}
+
+const view = (page) => page.evaluate(() => ({
+  pan: player.getPan(), column: player.getCurrentColumn(), zoom: player.getZoom(), rotating: player.isAutorotating(),
+}));
+
+// Columns between |a| and |b| of 4, signed, the short way round.
+const columnsTurned = (a, b) => ((b - a + 6) % 4) - 2;
+
+test('skin buttons work by touch: taps, holds and play/stop with its state', async (t) => {
+  const server = await servePage(folder);
+  for (const [width, height] of PHONES) {
+    await t.test(`${width} x ${height}`, async () => {
+      const { page, touchAt } = await openPage(server, { width, height });
+      // Every tap on a rotate button turns exactly one view, each its way.
+      for (const [name, step] of [['Rotate left', 1], ['Rotate right', -1]]) {
+        const b = await skinButton(page, name);
+        for (let i = 0; i < 5; i++) {
+          const before = await view(page);
+          await page.touchscreen.tap(b.x, b.y);
+          const after = await h.until(page, () => view(page), (v) => v.column !== before.column, `${name} tap ${i + 1} turns`);
+          assert.strictEqual(columnsTurned(before.column, after.column), step, `${name} tap ${i + 1}`);
+        }
+      }
+      // A held button repeats until the finger lifts.
+      const left = await skinButton(page, 'Rotate left');
+      const start = await view(page);
+      await touchAt('touchStart', [{ x: left.x, y: left.y }]);
+      await h.until(page, () => view(page), (v) => ((v.pan - start.pan + 360) % 360) >= 30, 'a held rotate button keeps turning');
+      await touchAt('touchEnd', []);
+      const zoomIn = await skinButton(page, 'Zoom in');
+      const zoomOut = await skinButton(page, 'Zoom out');
+      await touchAt('touchStart', [{ x: zoomIn.x, y: zoomIn.y }]);
+      await h.until(page, () => view(page), (v) => v.zoom >= 1.1, 'a held zoom in button keeps zooming');
+      await touchAt('touchEnd', []);
+      await touchAt('touchStart', [{ x: zoomOut.x, y: zoomOut.y }]);
+      await h.until(page, () => view(page), (v) => v.zoom === 1, 'a held zoom out button zooms out to the smallest zoom');
+      await touchAt('touchEnd', []);
+      await page.touchscreen.tap(zoomIn.x, zoomIn.y);
+      await h.until(page, () => view(page), (v) => v.zoom > 1, 'a tap on zoom in zooms in');
+
+      // Play/stop: its state shows to screen readers and to the eye.
+      const play = await skinButton(page, 'Start or stop rotation');
+      const pressed = () => page.evaluate(() => document.querySelector('.sf-skin [aria-label="Start or stop rotation"]').getAttribute('aria-pressed'));
+      const clip = { x: play.box.x - 4, y: play.box.y - 4, width: play.box.width + 8, height: play.box.height + 8 };
+      await h.until(page, pressed, (p) => p === 'false', 'play/stop reads as not pressed');
+      const off = await page.screenshot({ clip });
+      await page.touchscreen.tap(play.x, play.y);
+      await h.until(page, pressed, (p) => p === 'true', 'play/stop reads as pressed while the object turns');
+      assert.strictEqual((await view(page)).rotating, true);
+      await h.frames(page, 2);
+      assert.ok(!off.equals(await page.screenshot({ clip })), 'play/stop looks different while the object turns');
+      await page.touchscreen.tap(play.x, play.y);
+      await h.until(page, pressed, (p) => p === 'false', 'play/stop reads as not pressed once stopped');
+      assert.strictEqual((await view(page)).rotating, false);
+
+      const full = await skinButton(page, 'Full screen');
+      await page.touchscreen.tap(full.x, full.y);
+      await page.waitForFunction(() => player.isFullscreen());
+      await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-page-touch-${width}x${height}.png`) });
+      await page.evaluate(() => player.exitFullscreen());
+      await page.waitForFunction(() => !player.isFullscreen());
+      assert.deepStrictEqual(page.sfErrors, []);
+      await page.context().close();
+    });
+  }
+  await server.close();
+});
+
+test('a short mouse click on a rotate button turns one view', async () => {
+  const server = await servePage(folder);
+  const { page } = await openPage(server, { width: 1280, height: 800 }, false);
+  for (const [name, step] of [['Rotate left', 1], ['Rotate right', -1]]) {
+    const b = await skinButton(page, name);
+    const before = await view(page);
+    await page.mouse.move(b.x, b.y);
+    await page.mouse.down();
+    // Released as soon as the button has turned the object a little.
+    await h.until(page, () => view(page), (v) => v.pan !== before.pan, `${name} turns while held`);
+    await page.mouse.up();
+    const after = await h.until(page, () => view(page), (v) => v.column !== before.column, `${name} click turns a view`);
+    assert.strictEqual(columnsTurned(before.column, after.column), step, name);
+    assert.strictEqual(after.pan % 90, 0, `${name} rests on the view, pan ${after.pan}`);
+  }
+  await page.context().close();
+  await server.close();
+});
+
+// A page with the player above content taller than the window.
+function tallPage() {
+  return h.pageHtml({ size: [360, 270] }).replace('</body>', '<div style="height:3000px"></div></body>');
+}
+
+test('vertical swipes scroll the page over a movie of one row, and tilt one of more', async (t) => {
+  for (const rows of [1, 2]) {
+    await t.test(`${rows} row(s)`, async () => {
+      const page = await browser.page({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+      const server = await h.serveMovie(page, { rows, html: tallPage() });
+      await page.goto(`${server.url}/index.html`);
+      await h.waitColour(page, 180, 135, h.frameColour(0, 0, 8));
+      const cdp = await page.context().newCDPSession(page);
+      const swipe = async (from, to) => {
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: from[0], y: from[1] }] });
+        for (let i = 1; i <= 10; i++) {
+          const p = { x: from[0] + (to[0] - from[0]) * i / 10, y: from[1] + (to[1] - from[1]) * i / 10 };
+          await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [p] });
+        }
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await h.frames(page, 4);
+      };
+      const state = () => page.evaluate(() => ({ scroll: Math.round(scrollY), pan: player.getPan(), tilt: player.getTilt() }));
+      // Up over one row (the page scrolls down), down over two (to the next row).
+      await swipe(rows === 1 ? [180, 230] : [180, 30], rows === 1 ? [180, 30] : [180, 230]);
+      if (rows === 1) {
+        const s = await h.until(page, state, (v) => v.scroll > 0, 'the page scrolls');
+        assert.strictEqual(s.pan, 0, 'a vertical swipe does not turn');
+        // The fling ends before the page goes back to the top.
+        let last = -1;
+        await h.until(page, async () => { const now = (await state()).scroll; const still = now === last; last = now; await h.frames(page, 3); return still; },
+          (still) => still, 'the page comes to rest');
+        await page.evaluate(() => window.scrollTo(0, 0));
+        await h.until(page, state, (v) => v.scroll === 0, 'back at the top');
+      } else {
+        const s = await h.until(page, state, (v) => v.tilt !== 0, 'a vertical swipe tilts');
+        assert.strictEqual(s.scroll, 0, 'the page stays');
+      }
+      await swipe([60, 130], [300, 130]);
+      const s = await h.until(page, state, (v) => v.pan !== 0, 'a sideways swipe turns');
+      assert.strictEqual(s.scroll, 0, 'a sideways swipe does not scroll');
+      await page.context().close();
+      await server.close();
+    });
+  }
+});

@@ -1,0 +1,202 @@
+'use strict';
+// One movie with the default skin, its rotate buttons set to one speed,
+// played by the HTML5 player, the Flash 9 output and the HTML5 page's Flash
+// fallback (the generic player): a rotate button held turns as many columns
+// a second in each (speed s: s degrees per 10 ms, 10 s columns a second of
+// 36), and a click turns exactly one view in each.
+//
+// Rates are measured in the page: the columns turned between the press and
+// the release as the page saw them. A late timer or frame catches up at most
+// 100 ms, so the time the page stood still beyond that is left out.
+const test = require('node:test');
+const assert = require('node:assert');
+const os = require('node:os');
+const path = require('node:path');
+const { runFixture, serve, withPage, withMoviePage, decodePng, distance, budget } = require('./flash_harness');
+const { keepPlayerHandle, frames } = require('./player_harness');
+const { skinButton } = require('./page_harness');
+
+const COLUMNS = 36;
+const CATCH_UP_MS = 100;
+
+// The movie with the rotate buttons at speed: the fixture's folder.
+const movies = new Map();
+function movie(speed) {
+  if (!movies.has(speed)) movies.set(speed, runFixture(path.join('tests', 'app', 'players_fixture'), [String(speed)]));
+  return movies.get(speed);
+}
+
+// Runs in the page: the times of presses and releases, the stretches in
+// which the page's timers (setTimeout) and frames (requestAnimationFrame)
+// came later than catchUp, and sfBusy(on), which keeps the page busy 20 ms
+// of every 30 while on, so that timers and frames come late.
+function watchPage(catchUp) {
+  let busy = 0;
+  window.sfBusy = (on) => {
+    clearInterval(busy);
+    if (on) busy = setInterval(() => { for (const end = performance.now() + 20; performance.now() < end;); }, 30);
+  };
+  window.sfPresses = [];
+  addEventListener('pointerdown', () => window.sfPresses.push({ down: performance.now() }), true);
+  addEventListener('pointerup', () => {
+    const p = window.sfPresses[window.sfPresses.length - 1];
+    if (p && p.up === undefined) p.up = performance.now();
+  }, true);
+  window.sfStalls = { timer: [], frame: [] };
+  const watch = (kind, next) => {
+    let last = performance.now();
+    const tick = () => {
+      const now = performance.now();
+      if (now - last > catchUp) window.sfStalls[kind].push([last, now]);
+      last = now;
+      next(tick);
+    };
+    next(tick);
+  };
+  watch('timer', (f) => setTimeout(f, 10));
+  watch('frame', (f) => requestAnimationFrame(f));
+}
+const WATCH = `<script>(${watchPage})(${CATCH_UP_MS});</script>`;
+
+// Each player opens the movie at its start view and runs run({ page, button,
+// column, stall }): button(name) is the middle of the skin button of that
+// name, column() the view as a (fractional) column or NaN when none is seen,
+// stall the kind of the page's stalls that hold the player up ('timer' or
+// 'frame').
+
+// The HTML5 page (no Flash in the browser): the view is the player's pan.
+async function html5(folder, run) {
+  await withPage(async (page) => {
+    const server = await serve(path.join(folder, 'out'), { emulator: false, head: WATCH });
+    try {
+      await keepPlayerHandle(page);
+      await page.goto(`http://127.0.0.1:${server.address().port}/movie.html`);
+      await page.waitForFunction(() => window.player && player.getPercentLoaded() === 1 && player.shown >= 0,
+        null, { timeout: budget(20000) });
+      await run({
+        page, stall: 'timer',
+        button: (name) => skinButton(page, name),
+        column: () => page.evaluate(() => player.pan / player.columnStep()),
+      });
+    } finally {
+      server.close();
+    }
+  });
+}
+
+// A Flash movie of the folder below the fixture's (the default skin's
+// buttons are 100 and 60 pixels left of the middle, 34 above the bottom):
+// the view is the column whose white bar (7 pixels on per column) its
+// picture shows on row 60.
+function flash(below) {
+  return async (folder, run) => {
+    const out = path.join(folder, below);
+    await withMoviePage(out, 'movie.html', async ({ page, box }) => {
+      const column = async () => {
+        const strip = decodePng(await page.screenshot({ clip: { x: box.x, y: box.y + 60, width: 320, height: 1 } }));
+        for (let x = 0; x < 320; x++) {
+          if (distance(strip.pixel(x, 0), [255, 255, 255]) <= 60) return Math.round(x / 7);
+        }
+        return NaN;
+      };
+      let first = await column();
+      for (const end = Date.now() + budget(20000); first !== 0 && Date.now() < end;) first = await column();
+      assert.strictEqual(first, 0, 'the movie shows its start view');
+      const offsets = { 'Rotate left': -100, 'Rotate right': -60 };
+      await run({
+        page, stall: 'frame', column,
+        button: async (name) => ({ x: box.x + box.width / 2 + offsets[name], y: box.y + box.height - 34 }),
+      });
+    }, (root) => serve(root, { head: WATCH }));
+  };
+}
+
+const PLAYERS = [['HTML5', html5], ['Flash 9', flash('flash')], ['generic Flash', flash('out')]];
+
+// Columns from a to b the way sign (1 or -1) turns, in [0, COLUMNS).
+const forward = (a, b, sign) => (((b - a) * sign) % COLUMNS + COLUMNS) % COLUMNS;
+
+// Reads column() until it gives the same twice a few frames apart; returns it.
+async function resting(page, column) {
+  let last = await column();
+  for (const end = Date.now() + budget(10000); Date.now() < end;) {
+    await frames(page, 4);
+    const now = await column();
+    if (now === last) return now;
+    last = now;
+  }
+  throw new Error(`the view does not come to rest: ${last}`);
+}
+
+// Holds the button for the page's time ms, the page kept busy meanwhile
+// when busy; returns the columns turned, the time held in ms and the time of
+// it the page stood still beyond the catch-up.
+async function hold({ page, button, column, stall }, name, sign, ms, busy) {
+  const at = await button(name);
+  const from = await resting(page, column);
+  await page.mouse.move(at.x, at.y);
+  await page.evaluate((on) => window.sfBusy(on), busy);
+  await page.mouse.down();
+  let turned = 0, last = from;
+  const held = () => page.evaluate(() => performance.now() - window.sfPresses[window.sfPresses.length - 1].down);
+  while (await held() < ms) {
+    const now = await column();
+    if (Number.isNaN(now)) continue;
+    turned += forward(last, now, sign);
+    last = now;
+  }
+  await page.mouse.up();
+  await page.evaluate(() => window.sfBusy(false));
+  turned += forward(last, await resting(page, column), sign);
+  const { press, stalls } = await page.evaluate(() => ({ press: window.sfPresses[window.sfPresses.length - 1], stalls: window.sfStalls }));
+  let still = 0;
+  for (const [a, b] of stalls[stall]) still += Math.max(0, Math.min(b, press.up) - Math.max(a, press.down) - CATCH_UP_MS);
+  return { turned, held: press.up - press.down, still };
+}
+
+// Held long enough for 30 columns: a Flash movie shows whole columns only,
+// and its frames come every 33 ms, so the count is within about 3 %. Skin
+// code that counts its timer's calls instead of the time turns slower the
+// later the calls come: on a busy page by half.
+const TOLERANCE = 0.06;
+for (const [speed, name, sign, busy] of [[1, 'Rotate left', 1, false], [0.5, 'Rotate right', -1, true]]) {
+  test(`${name} held at speed ${speed} turns as fast in every player${busy ? ', on a busy page too' : ''}`, async () => {
+    const expected = 10 * speed;
+    const seen = [];
+    for (const [player, open] of PLAYERS) {
+      await open(movie(speed), async (m) => {
+        const { turned, held, still } = await hold(m, name, sign, 30000 / expected, busy);
+        const rate = turned / ((held - still) / 1000);
+        seen.push({ rate, text: `${player}: ${turned.toFixed(1)} columns in ${held.toFixed(0)} ms (${still.toFixed(0)} ms still), ${rate.toFixed(2)} a second` });
+        await m.page.screenshot({ path: path.join(os.tmpdir(), `spinforge-players-held-${player.replace(' ', '')}.png`) });
+      });
+    }
+    const figures = seen.map((s) => s.text).join('\n');
+    console.log(figures);
+    for (const { rate } of seen) {
+      assert.ok(Math.abs(rate - expected) <= TOLERANCE * expected, `${expected} columns a second in every player:\n${figures}`);
+    }
+  });
+}
+
+// A click, however short, turns one view and rests there: left to the next
+// column, right back.
+test('a click on a rotate button turns exactly one view in every player', async (t) => {
+  for (const [player, open] of PLAYERS) {
+    await t.test(player, async () => {
+      await open(movie(1), async ({ page, button, column }) => {
+        for (const [name, sign] of [['Rotate left', 1], ['Rotate right', -1]]) {
+          const at = await button(name);
+          const from = await resting(page, column);
+          await page.mouse.click(at.x, at.y);
+          let to = from;
+          for (const end = Date.now() + budget(10000); Date.now() < end && Math.round(to) === Math.round(from);) to = await column();
+          to = await resting(page, column);
+          assert.ok(Math.abs(to - Math.round(to)) < 1e-6, `${player} ${name} rests on a view: ${to}`);
+          assert.strictEqual(forward(from, Math.round(to), sign), 1, `${player} ${name} turns one view: ${from} to ${to}`);
+        }
+        await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-players-click-${player.replace(' ', '')}.png`) });
+      });
+    });
+  }
+});
