@@ -447,9 +447,8 @@ bool FlashWriter::put(const QByteArray &bytes, bool packed)
 bool FlashWriter::startDeflate()
 {
     stream = std::make_unique<z_stream>();
-    // A streamed body is mostly pictures that are compressed already: the
-    // fastest level packs them as small as the best (and two to three times
-    // faster), so only the small bodies kept whole get level 9.
+    // A streamed body's code and text at the fastest level, its pictures and
+    // sounds stored (see write()); only the small bodies kept whole get level 9.
     if (deflateInit(stream.get(), Z_BEST_SPEED) != Z_OK) {
         stream.reset();
         return false;
