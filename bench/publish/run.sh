@@ -22,6 +22,8 @@
 # another BENCH_SIZE); runs work in bench/out/publish.
 # SPINFORGE and BENCH_PUBLISH name other executables to time (an older build,
 # say); the build's bench_publish still writes the template and measures.
+# The tiles go outside the pictures' folder: the program gets --allowoutside
+# (SPINFORGE_OPTIONS replaces it, empty for a build before that option).
 # BENCH_CPUS and BENCH_TWO_CPUS pick the processors of the "all" and the
 # two-core runs (defaults: every processor, and 0,1).
 set -euo pipefail
@@ -34,6 +36,7 @@ runs=${4:-3}
 bench=$build/bench/publish/bench_publish
 chain=$build/bench/pipeline/bench_vips_chain
 exe=${SPINFORGE:-$build/src/app/spinforge}
+options=${SPINFORGE_OPTIONS---allowoutside}
 timed=${BENCH_PUBLISH:-$bench}
 shape=${BENCH_SIZE:-6000x4000}
 width=${shape%x*}
@@ -110,7 +113,7 @@ run_exe() {
     rm -rf "$work/exe" "$work/usage"; mkdir -p "$work/exe"
     start=$(date +%s%N)
     spinforge taskset -c "$cpus" /usr/bin/time -o "$work/usage" -f '%M %U %S' \
-        "$exe" -x "$input" -t "$work/template-$process.sfgr"
+        "$exe" -x $options "$input" -t "$work/template-$process.sfgr"
     end=$(date +%s%N)
     echo "$(( (end - start) / 1000000 )) $(usage)"
 }
@@ -130,7 +133,7 @@ printf '%-8s %-6s %8s %8s %8s %9s %9s %7s %7s %7s %7s %7s %7s  %s\n' mode cores 
     exe/vips exe_mb bench_mb vips_mb exe_s bench_s vips_s load
 for process in $modes; do
     "$bench" project "$input" "$work/exe" "$work/template-$process.sfgr" "$process"
-    spinforge "$exe" -x --nooutput "$input" -t "$work/template-$process.sfgr"
+    spinforge "$exe" -x --nooutput $options "$input" -t "$work/template-$process.sfgr"
     for cpus in "$all" "$two"; do
         n=$(taskset -c "$cpus" nproc)
         : > "$work/exe.txt"; : > "$work/bench.txt"; : > "$work/vips.txt"

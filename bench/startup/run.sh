@@ -9,13 +9,16 @@
 # executes (valgrind, repeatable on a busy machine).
 #
 # run.sh [build folder] [runs]      (defaults: build, 20)
-# SPINFORGE names another executable to time (an older build, say).
+# SPINFORGE names another executable to time (an older build, say). The
+# tiles go outside the picture's folder: the program gets --allowoutside
+# (SPINFORGE_OPTIONS replaces it, empty for a build before that option).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-20}
 exe=${SPINFORGE:-$build/src/app/spinforge}
+options=${SPINFORGE_OPTIONS---allowoutside}
 publish=$build/bench/publish/bench_publish
 cpu=${BENCH_CPU:-0}
 [ -x "$exe" ] && [ -x "$publish" ] || { echo "build first: ninja -C $build spinforge bench_publish"; exit 1; }
@@ -35,7 +38,7 @@ vips crop "$data/pic_000.jpg" "$work/in/small.jpg[Q=92,profile=$data/srgb.icc]" 
 # The program as a user runs it in a script: a home of its own (made on the
 # first run), no display.
 program=(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" XDG_CONFIG_HOME= XDG_DATA_HOME=
-         XDG_CACHE_HOME= "$exe" -x "$work/in" -t "$work/template.sfgr")
+         XDG_CACHE_HOME= "$exe" -x $options "$work/in" -t "$work/template.sfgr")
 copy=(vips copy "$work/in/small.jpg" "$work/out/copy.jpg")
 "${program[@]}" > /dev/null 2>&1 || { echo "the program failed"; "${program[@]}"; exit 1; }
 
