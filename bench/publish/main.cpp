@@ -106,6 +106,8 @@ std::unique_ptr<Work> makeWork(const QDir &input, const QDir &output, bool proce
     for (int i = 0; i < files.size(); ++i)
         project.images[i]->fileName = input.absoluteFilePath(files[i]);
     project.updateToConfig();
+    // The tiles go to the output folder, outside the pictures' folder.
+    project.outputFoldersAllowed = QStringList{QStringLiteral("/")};
 
     QSize size = source;
     if (process) {
