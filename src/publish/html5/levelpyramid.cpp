@@ -17,7 +17,6 @@ constexpr int bandsPerLevel = 3;
 struct LevelPyramid::Band
 {
     BwImage rows;
-    BwImage post;
     int tileRow = 0;
     int lo = 0;
     int hi = 0;
@@ -83,10 +82,8 @@ void LevelPyramid::setProfile(const QByteArray &icc)
     if (last)
         last->icc = icc;
     for (const auto &stage : stages) {
-        for (const auto &band : stage->bands) {
+        for (const auto &band : stage->bands)
             band->rows.icc = icc;
-            band->post.icc = icc;
-        }
     }
 }
 
@@ -107,8 +104,7 @@ qint64 LevelPyramid::bytes(const QVector<QSize> &sizes, int pixelBytes, int tile
     for (const QSize &size : sizes) {
         const qint64 row = qint64(size.width()) * pixelBytes;
         const qint64 bandRows = qMin<qint64>(size.height(), tileSize + 2 * overlap + 2 * (post ? margin : 0));
-        const qint64 postRows = post ? qMin<qint64>(size.height(), tileSize + 2 * overlap) : 0;
-        total += bandsPerLevel * row * (bandRows + postRows) + row;
+        total += bandsPerLevel * row * bandRows + row;
     }
     return total;
 }
@@ -210,13 +206,18 @@ void LevelPyramid::tileBand(Stage &stage, Band *band, LevelTiler *results)
     BwImage *source = &band->rows;
     int top = band->lo;
     if (post) {
+        // The post-processed rows go into a picture of the thread's own,
+        // reused from band to band: so many as threads run, not as bands wait.
+        thread_local std::unique_ptr<BwImage> processed;
+        if (!processed)
+            processed = std::make_unique<BwImage>();
         const int from = tiler.bandTop(band->tileRow);
         const int rows = tiler.bandBottom(band->tileRow, height) - from;
-        if (band->post.width != stage.size.width() || band->post.height != rows)
-            band->post.init(stage.size.width(), rows, format, BwColor(0, 0, 0, -1));
-        band->post.icc = profile;
-        post(&band->rows, from - band->lo, &band->post);
-        source = &band->post;
+        if (processed->width != stage.size.width() || processed->height != rows || processed->format != format)
+            processed->init(stage.size.width(), rows, format, BwColor(0, 0, 0, -1));
+        processed->icc = profile;
+        post(&band->rows, from - band->lo, processed.get());
+        source = processed.get();
         top = from;
     }
     results->tileRows(source, top, height, band->tileRow, band->tileRow, variables, stage.embed, prefix,

@@ -67,7 +67,8 @@ public:
     // Whether each level is the one before halved, rounding up: levels of
     // one size in a row do not occur.
     static bool halvings(const QVector<QSize> &sizes);
-    // Bytes the pyramid may hold at once for these levels.
+    // Bytes the pyramid may hold at once for these levels (each thread that
+    // post-processes a band holds one more band of its own).
     static qint64 bytes(const QVector<QSize> &sizes, int pixelBytes, int tileSize, int overlap, int margin,
                         bool post);
 
