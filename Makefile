@@ -10,7 +10,7 @@ CMAKE_ARGS ?=
 # sample renderer) and the preview server.
 DEMO_TARGETS = spinforge sample_pictures spinforge-previewserve
 
-.PHONY: all deps deps-build configure configure-build build test demo fuzz clean translations
+.PHONY: all deps deps-build configure configure-build build test demo fuzz sanitize clean translations
 
 all: build
 
@@ -49,5 +49,14 @@ fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPINFORGE_FUZZ=ON
 	cmake --build build-fuzz -j $(JOBS)
 
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+# into build-asan/ and run there; slow (several times the plain build), so at
+# most 4 jobs and not part of CI.
+SANITIZE_JOBS ?= 4
+sanitize: deps
+	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPINFORGE_ASAN=ON $(CMAKE_ARGS)
+	cmake --build build-asan -j $(SANITIZE_JOBS)
+	cd build-asan && QT_QPA_PLATFORM=offscreen ctest -j $(SANITIZE_JOBS) --output-on-failure
+
 clean:
-	rm -rf $(BUILD_DIR) build-fuzz
+	rm -rf $(BUILD_DIR) build-fuzz build-asan

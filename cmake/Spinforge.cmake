@@ -99,6 +99,13 @@ function(sf_add_library name)
   endif()
 endfunction()
 
+# The sanitizers' settings for the tests (and the programs they run, which
+# inherit them). Leaks are not looked for: Qt, fontconfig and the graphics
+# drivers keep what they allocate until the process ends. A small quarantine
+# keeps the process within the scripts' memory budget, which is measured on
+# the whole process.
+set(SPINFORGE_ASAN_OPTIONS detect_leaks=0:strict_string_checks=1:check_initialization_order=1:quarantine_size_mb=8)
+
 # sf_add_test(<name> SOURCES ... [DEPENDS ...])
 # A Qt Test executable registered with CTest; runs on the offscreen platform.
 function(sf_add_test name)
@@ -131,6 +138,9 @@ function(sf_add_test name)
   if(SPINFORGE_TSAN)
     # Qt itself is not instrumented; the file names only Qt's own frames.
     list(APPEND environment "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+  endif()
+  if(SPINFORGE_ASAN)
+    list(APPEND environment "ASAN_OPTIONS=${SPINFORGE_ASAN_OPTIONS}" "UBSAN_OPTIONS=print_stacktrace=1")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
 endfunction()

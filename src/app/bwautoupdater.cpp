@@ -1,9 +1,9 @@
 #include "app/bwautoupdater.h"
 
 #include "foundation/bwappversion.h"
+#include "foundation/widgets/appprompts.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDomDocument>
@@ -219,7 +219,7 @@ void BwAutoUpdater::showDialog()
 
 void BwAutoUpdater::downloadVersion()
 {
-    QDesktopServices::openUrl(QUrl(m_newest.downloadUrl));
+    appPrompts().openUrl(QUrl(m_newest.downloadUrl));
     if (m_window)
         m_window->close();
     QApplication::closeAllWindows();
@@ -235,5 +235,5 @@ void BwAutoUpdater::skipVersion()
 void BwAutoUpdater::linkClicked(const QUrl &url)
 {
     if (isWebLink(url))
-        QDesktopServices::openUrl(url);
+        appPrompts().openUrl(url);
 }

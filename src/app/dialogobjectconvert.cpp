@@ -1,5 +1,6 @@
 #include "app/dialogobjectconvert.h"
 
+#include "app/errorlistprogress.h"
 #include "foundation/bwhelppage.h"
 #include "foundation/widgets/appprompts.h"
 #include "foundation/widgets/bwfilelineedit.h"
@@ -330,25 +331,47 @@ void DialogObjectConvert::accept()
         return;
     }
 
+    // The first write that fails ends the conversion; what was written
+    // before stays, and a file that could not be replaced keeps its old state.
     auto *progressDialog = new BwProgressDialog(this);
     BwProgress *progress = progressDialog->getProgress();
+    QString failure;
     int index = 0;
     forEachPicture(project, [&](const QSharedPointer<BwObjectImage> &picture, int, int, int, int) {
         const QString path = names.at(index++);
+        if (!failure.isEmpty())
+            return;
         std::unique_ptr<BwImage> processed(picture->getProcessedImage(progress));
         if (processed)
-            processed->save(path, progress, qualitySpin->value(), true);
+            failure = saveConverted(*processed, path, qualitySpin->value());
+        if (!failure.isEmpty())
+            return;
         std::unique_ptr<BwImage> mask(picture->getProcessedHotspotImage(progress));
         if (mask)
-            mask->save(maskName(path), progress, 90, true);
+            failure = saveConverted(*mask, maskName(path), 90);
     });
-    if (createProjectCheck->isChecked())
-        writeProject();
-    BwDialog::accept();
+    if (failure.isEmpty() && createProjectCheck->isChecked())
+        failure = writeProject();
     delete progressDialog;
+    if (!failure.isEmpty()) {
+        appPrompts().warning(this, tr("Convert"), failure + QLatin1Char('\n') + tr("The conversion has stopped."));
+        return;
+    }
+    BwDialog::accept();
 }
 
-void DialogObjectConvert::writeProject()
+QString DialogObjectConvert::saveConverted(BwImage &image, const QString &path, int quality)
+{
+    // The writers report what failed with the system's reason; here, not in
+    // boxes of their own.
+    ErrorListProgress reports;
+    if (image.save(path, &reports, quality, true))
+        return QString();
+    return reports.errors.isEmpty() ? tr("Cannot write '%1'").arg(QDir::toNativeSeparators(path))
+                                    : reports.errors.join(QLatin1Char('\n'));
+}
+
+QString DialogObjectConvert::writeProject()
 {
     BwObjectProject copy;
     copy.initFromConfigString(project->saveConfigToString());
@@ -394,6 +417,12 @@ void DialogObjectConvert::writeProject()
         }
     }
 
-    if (copy.save(fileName, nullptr) == 0 && openAfterCheck->isChecked())
+    ErrorListProgress errors;
+    if (copy.save(fileName, &errors) != 0) {
+        return errors.errors.isEmpty() ? tr("Cannot write '%1'").arg(QDir::toNativeSeparators(fileName))
+                                       : errors.errors.join(QLatin1Char('\n'));
+    }
+    if (openAfterCheck->isChecked())
         emit openNewProject(fileName);
+    return QString();
 }

@@ -3,6 +3,7 @@
 #include "foundation/widgets/bwdialog.h"
 
 class BwFileLineEdit;
+class BwImage;
 class BwObjectProject;
 class QCheckBox;
 class QComboBox;
@@ -44,7 +45,9 @@ private:
     QString buildPattern();
     QString outputFolder() const;
     QString maskName(const QString &outputName) const;
-    void writeProject();
+    // Empty on success, else what could not be written and why.
+    QString saveConverted(BwImage &image, const QString &path, int quality);
+    QString writeProject();
 
 public:
     BwObjectProject *project;

@@ -114,7 +114,9 @@ ObjectMainWindow::ObjectMainWindow(QWidget *parent, Qt::WindowFlags flags)
 ObjectMainWindow::~ObjectMainWindow()
 {
     QSettings().setValue(QStringLiteral("export/openaftercreate"), openAfterCreationCheck->isChecked());
-    // Child windows (dialogs, editors) work on the project: they go first.
+    // Child windows (dialogs, editors) work on the project: they go first,
+    // with the hotspot editor, a window without parent.
+    delete hotspotDialog;
     const QList<QWidget *> children = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *child : children) {
         if (child->isWindow())

@@ -41,6 +41,10 @@ public:
     void loadFile(const QString &fileName, bool asTemplate);
     // 0 on success, else the load's error code.
     int openProjectFile(const QString &fileName, bool asTemplate);
+    // A new project of the folder's pictures in name order: the template
+    // project with them in its grid, or without one the default project
+    // with one row of them. Errors are shown.
+    void openPictureFolder(const QString &folder, const QString &templateProject);
     // True when the caller may go on: nothing unsaved, saved or discarded.
     bool checkModifiedSave();
     void addRecentFile(const QString &fileName);

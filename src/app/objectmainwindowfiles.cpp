@@ -1,6 +1,7 @@
 // Main window: new, open and save, recent files, templates and the default project.
 #include "app/objectmainwindow.h"
 
+#include "app/batch/batchrun.h"
 #include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 #include "foundation/bwappversion.h"
@@ -131,6 +132,24 @@ int ObjectMainWindow::openProjectFile(const QString &fileName, bool asTemplate)
     resetOutputBoxes();
     showErrors(errors.errors);
     return result;
+}
+
+void ObjectMainWindow::openPictureFolder(const QString &folder, const QString &templateProject)
+{
+    ErrorListProgress errors;
+    if (!templateProject.isEmpty() && project->load(templateProject, &errors) != BwObjectProject::LoadOk)
+        errors.reportError(tr("The project '%1' can't be loaded.").arg(templateProject));
+    else if (templateProject.isEmpty())
+        project->init(int(folderPictures(folder).size()), 1, 1, 1);
+    untouchedNewProject = false;
+    if (errors.errors.isEmpty() && pourFolder(project, folder, &errors)) {
+        BwProgressDialog progressDialog(this);
+        project->loadThumbnails(progressDialog.getProgress());
+        project->expandUserdata();
+    }
+    updateLabels();
+    resetOutputBoxes();
+    showErrors(errors.errors);
 }
 
 void ObjectMainWindow::openRecentFile()

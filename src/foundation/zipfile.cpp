@@ -570,8 +570,13 @@ bool ZipFile::readCentralDirectory(bool unpack)
     const quint16 count = readUInt16();
     const quint32 directorySize = readUInt32();
     const quint32 directoryOffset = readUInt32();
+    // A ZIP64 locator stands between the directory and the end record, whose
+    // fields it cannot hold are all ones; the tail of the last directory
+    // record (a member name) may only look like one.
     m_cursor = endRecord - Zip64LocatorSize;
-    if (endRecord >= Zip64LocatorSize && readUInt32() == Zip64LocatorId) {
+    const bool locator = endRecord >= Zip64LocatorSize && readUInt32() == Zip64LocatorId;
+    const bool marked = count == 0xFFFF || directorySize == ClassicLimit || directoryOffset == ClassicLimit;
+    if (locator && (marked || qint64(directoryOffset) + qint64(directorySize) <= endRecord - Zip64LocatorSize)) {
         setError(tr("The archive uses ZIP64 extensions, which are not supported."));
         return true;
     }

@@ -303,8 +303,11 @@ void HotspotImageWidget::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
+        // Escape ends a polygon being drawn; with none it closes the dialog.
         if (m_drawing)
             stopDrawingPolyHS();
+        else
+            event->ignore();
         return;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:

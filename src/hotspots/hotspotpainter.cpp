@@ -254,12 +254,29 @@ void HotspotPainter::mouseDoubleClickEvent(QMouseEvent *event)
 
 void HotspotPainter::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // Escape ends a shape being drawn; with none it closes the dialog.
+        if (!m_drawing) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
         dropShape();
-        event->accept();
         update();
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Minus:
+    case Qt::Key_Plus:
+        emit keyPressed(event);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
         return;
     }
-    emit keyPressed(event);
     event->accept();
 }

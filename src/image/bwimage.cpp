@@ -304,9 +304,10 @@ bool BwImage::init(int w, int h, BwImageFormat format, BwColor colour)
     imageData = new BwImageData;
 
     if (w > 0 && h > 0 && isValidFormat(format)) {
-        const qint64 bytes = qint64(w) * format * 4 * h;
-        if (bytes <= plainAllocationLimit())
-            imageData->pixels = pixelRecycler().take(bytes, &imageData->capacity);
+        // A row's bytes times the height, compared without overflowing.
+        const qint64 rowBytes = qint64(w) * format * 4;
+        if (rowBytes <= plainAllocationLimit() / h)
+            imageData->pixels = pixelRecycler().take(rowBytes * h, &imageData->capacity);
         if (imageData->pixels) {
             if (colour.a >= 0.0f)
                 fill(colour);

@@ -19,7 +19,9 @@ class BwTiffIFD;
 class QWidget;
 
 // Channel format of a picture; the value is the number of bytes per channel.
-enum BwImageFormat {
+// Any int read from a file fits the type, so an unknown value is checked,
+// not undefined.
+enum BwImageFormat : int {
     BwImageFormat8 = 1,
     BwImageFormat16 = 2,
     BwImageFormatFloat = 4

@@ -457,8 +457,11 @@ void ImageWidget::keyPressEvent(QKeyEvent *event)
     int dx = 0, dy = 0;
     switch (event->key()) {
     case Qt::Key_Escape:
+        // Escape ends a polygon being drawn; with none it closes the dialog.
         if (m_drawing)
             stopDrawingMaskPoly();
+        else
+            event->ignore();
         return;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:

@@ -7,6 +7,8 @@
 #include "project/sfgconfigobject.h"
 #include "quicktime/quicktimevrobjectfile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 BwProcessingSettings BwObjectImage::processingSettings() const
@@ -15,8 +17,11 @@ BwProcessingSettings BwObjectImage::processingSettings() const
     // Pictures of an imported movie come from the movie, not from files.
     if (project->inputType() != ObjectInputQtvr)
         settings.sourceFile = expandFilename();
-    else if (project->qtvrMovie)
-        settings.sourceData = project->qtvrMovie->readSample(project->qtvrImageTrack, project->imageIndexOf(this));
+    else if (project->qtvrMovie) {
+        settings.sourceSample = project->qtvrMovie->sampleOfPicture(project->imageIndexOf(this));
+        settings.sourceData = project->qtvrMovie->readSample(project->qtvrImageTrack, settings.sourceSample);
+        settings.sourceMovie = project->qtvrMovie->fileName();
+    }
     return settings;
 }
 
@@ -124,12 +129,17 @@ BwImage *BwObjectImage::getHotspotImage(BwProgress *progress)
     // A movie input's own masks are the samples of its hotspot track.
     if (!project || project->inputType() != ObjectInputQtvr || !project->qtvrMovie || !project->qtvrHotspotTrack)
         return nullptr;
-    QByteArray data = project->qtvrMovie->readSample(project->qtvrHotspotTrack, project->imageIndexOf(this));
-    auto *mask = new BwImage;
-    if (data.isEmpty() || !mask->fromData(&data, progress)) {
-        delete mask;
+    QuickTimeVrObjectFile *movie = project->qtvrMovie.get();
+    // A track of reused masks holds fewer pictures than the grid.
+    const int sample = movie->sampleOfPicture(project->imageIndexOf(this));
+    if (sample >= movie->sampleCount(project->qtvrHotspotTrack))
         return nullptr;
-    }
+    BwImage *mask = BwProcessingSettings::decodeSample(movie->readSample(project->qtvrHotspotTrack, sample), progress);
+    if (!mask && progress)
+        progress->reportError(
+            QCoreApplication::translate("BwObjectImage", "Hotspot picture %1 of the movie '%2' is damaged.")
+                .arg(sample + 1)
+                .arg(QDir::toNativeSeparators(movie->fileName())));
     return mask;
 }
 

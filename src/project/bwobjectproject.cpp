@@ -497,13 +497,13 @@ QString BwObjectProject::openMovie(QuickTimeVrObjectFile *movie, const QString &
         return tr("The QuickTime VR movie '%1' cannot be read.").arg(name);
     }
     const QtvrObjectInfo &info = movie->info;
-    if (slotCount(info.columns, info.rows, info.viewStates, info.animationFrames()) > maxGridSlots)
+    if (slotCount(info.columns, info.rows, info.viewStates, movie->animationFrames) > maxGridSlots)
         return tr("The QuickTime VR movie '%1' has a grid of %2 x %3 x %4 x %5 pictures; at most %6 are supported.")
             .arg(name)
             .arg(info.columns)
             .arg(info.rows)
             .arg(info.viewStates)
-            .arg(info.animationFrames())
+            .arg(movie->animationFrames)
             .arg(maxGridSlots);
     return QString();
 }

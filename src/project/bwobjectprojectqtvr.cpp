@@ -18,7 +18,7 @@ int BwObjectProject::decodeQTVRObject()
     if (qtvrMovie->hotspotTrackId)
         qtvrHotspotTrack = qtvrMovie->hotspotTrackId;
 
-    const int frames = info.animationFrames();
+    const int frames = qtvrMovie->animationFrames;
     init(qMax<int>(1, int(qMin<quint32>(info.columns, 0xFFFF))), qMax<int>(1, int(qMin<quint32>(info.rows, 0xFFFF))),
          qMax(1, info.viewStates), frames);
     SfgConfigObjectInput *input = config->input;

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtMath>
@@ -25,14 +26,13 @@ QRect BwProcessingSettings::imageRect(QSize source) const
 BwImage *BwProcessingSettings::loadSource(BwProgress *progress, QDateTime *date) const
 {
     if (sourceFile.isEmpty()) {
-        if (sourceData.isEmpty())
+        if (sourceSample < 0)
             return nullptr;
-        auto *picture = new BwImage;
-        QByteArray data = sourceData;
-        if (!picture->fromData(&data, progress)) {
-            delete picture;
-            return nullptr;
-        }
+        BwImage *picture = decodeSample(sourceData, progress);
+        if (!picture && progress)
+            progress->reportError(QCoreApplication::translate("BwObjectImage", "Picture %1 of the movie '%2' is damaged.")
+                                      .arg(sourceSample + 1)
+                                      .arg(QDir::toNativeSeparators(sourceMovie)));
         return turn(picture);
     }
     const QFileInfo info(sourceFile);
@@ -48,6 +48,20 @@ BwImage *BwProcessingSettings::loadSource(BwProgress *progress, QDateTime *date)
     if (date)
         *date = info.lastModified();
     return turn(picture);
+}
+
+BwImage *BwProcessingSettings::decodeSample(QByteArray data, BwProgress *progress)
+{
+    if (data.isEmpty())
+        return nullptr;
+    auto *picture = new BwImage;
+    // A picture damaged inside a movie fails instead of showing in part.
+    picture->options["strict"] = true;
+    if (!picture->fromData(&data, progress)) {
+        delete picture;
+        return nullptr;
+    }
+    return picture;
 }
 
 namespace {

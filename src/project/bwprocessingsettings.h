@@ -30,8 +30,12 @@ public:
     // file is missing (reported to progress unless the slot is empty). A
     // picture the reader failed on is reported by name and returned as far
     // as it was read (often empty). `date` receives the file's modification
-    // time.
+    // time. A movie's picture (sourceData) that is empty or damaged is
+    // reported and gives null.
     BwImage *loadSource(BwProgress *progress, QDateTime *date) const;
+    // A picture of a movie from its encoded bytes; null when they are empty,
+    // damaged anywhere or no picture.
+    static BwImage *decodeSample(QByteArray data, BwProgress *progress);
     // Bytes that loading and cutting the source may hold at once, from the
     // file's header; 0 when the header cannot tell, 1 without a source file.
     // With a `target` size, for loadPre() towards that size.
@@ -77,8 +81,11 @@ public:
 
     // Expanded source file name; empty for an empty slot.
     QString sourceFile;
-    // Encoded picture of a movie input, used when there is no source file.
+    // Encoded picture of a movie input, used when there is no source file:
+    // sample `sourceSample` of the movie `sourceMovie` (-1 for no movie).
     QByteArray sourceData;
+    QString sourceMovie;
+    int sourceSample = -1;
     // Load the source into the tile cache.
     bool tiled = false;
 

@@ -6,7 +6,6 @@
 
 #include <QElapsedTimer>
 #include <QJSEngine>
-#include <QJSValueIterator>
 
 namespace {
 
@@ -33,9 +32,10 @@ QString fillFunction(bool left)
 // the extra values (the fill functions, and objects only a script can reach,
 // such as the iterator and generator prototypes) and makes the global
 // bindings of the built-ins read-only, so that no pattern can change what a
-// later one sees. The global object itself stays open for the slot values.
+// later one sees. The global object itself stays open: a pattern may still
+// assign to undeclared names.
 const char *freezeBuiltins = R"(
-(function (global, names, extra) {
+(function (global, extra) {
     var seen = new Set([global]);
     function freeze(value) {
         if (value === null || (typeof value !== 'object' && typeof value !== 'function') || seen.has(value))
@@ -58,39 +58,73 @@ const char *freezeBuiltins = R"(
     [[][Symbol.iterator](), ''[Symbol.iterator](), new Map()[Symbol.iterator](), new Set()[Symbol.iterator](),
      function* () {}, (function () { 'use strict'; return Object.getOwnPropertyDescriptor(arguments, 'callee').get; })()
     ].forEach(freeze);
-    names.forEach(function (name) {
-        freeze(global[name]);
-        Object.defineProperty(global, name, { writable: false, configurable: false });
+    Reflect.ownKeys(global).forEach(function (key) {
+        freeze(global[key]);
+        Object.defineProperty(global, key, { writable: false, configurable: false });
     });
 })
 )";
 
-// Runs a pattern as a program of its own in the global scope (indirect eval:
-// nothing of the wrapper is visible to it, its declarations stay deletable)
-// and turns the value of its last expression, or what it threw, into text
-// while the watchdog still runs.
-const char *runPattern = R"(
-(function (pattern, limit, noTextForm) {
-    var text;
-    try {
-        text = String((0, eval)(pattern));
-    } catch (error) {
-        try {
-            text = String(error);
-        } catch (ignored) {
-            text = noTextForm;
+// Removes what a pattern left on the global object, under names and
+// symbols alike; false when something could not be removed or the global
+// object was closed or given another prototype, so the engine must be
+// replaced. Made once the built-ins are frozen, which it keeps.
+const char *globalCleaner = R"(
+(function (global) {
+    var builtins = new Set(Reflect.ownKeys(global));
+    var prototype = Object.getPrototypeOf(global);
+    return function () {
+        var keys = Reflect.ownKeys(global);
+        var clean = true;
+        // The built-ins cannot be removed: as many keys means nothing new.
+        if (keys.length !== builtins.size) {
+            keys.forEach(function (key) {
+                if (!builtins.has(key) && !Reflect.deleteProperty(global, key))
+                    clean = false;
+            });
         }
-    }
-    if (text.length > limit)
-        text = 'Error: the pattern\'s value is longer than ' + limit + ' characters';
-    return text;
+        return clean && Object.isExtensible(global) && Object.getPrototypeOf(global) === prototype;
+    };
 })
 )";
 
-// True while the global object still takes and gives up the slot values.
-const char *globalIsOpen = R"(
-(function (global, prototype) {
-    return Object.isExtensible(global) && Object.getPrototypeOf(global) === prototype;
+// Runs a pattern by direct eval inside `with (scope)`: the slot's values are
+// names of the scope, a fresh object per slot, and the pattern's own
+// declarations land in this call instead of the global object, so nothing of
+// one slot reaches the next. The runner's own names are shadowed before the
+// pattern starts. Evaluated on its own, so no other script's names are in
+// reach.
+const char *runInScope = R"(
+(function (scope, pattern) {
+    with (scope)
+        return eval(hideRunner());
+    function hideRunner() {
+        var hidden = { value: undefined };
+        Object.defineProperties(scope, { scope: hidden, pattern: hidden, hideRunner: hidden, arguments: hidden });
+        return pattern;
+    }
+})
+)";
+
+// Runs a pattern and turns its value, or what it threw, into text while the
+// watchdog still runs.
+const char *runPattern = R"(
+(function (runInScope) {
+    return function (scope, pattern, limit, noTextForm) {
+        var text;
+        try {
+            text = String(runInScope(scope, pattern));
+        } catch (error) {
+            try {
+                text = String(error);
+            } catch (ignored) {
+                text = noTextForm;
+            }
+        }
+        if (text.length > limit)
+            text = 'Error: the pattern\'s value is longer than ' + limit + ' characters';
+        return text;
+    };
 })
 )";
 
@@ -119,42 +153,43 @@ void SequencePatternEngine::createEngine()
     m_guard.reset();
     m_engine = std::make_unique<QJSEngine>();
     QJSValue global = m_engine->globalObject();
-    // Collected before anything of ours exists, so everything else is removable.
-    m_builtins.clear();
-    QJSValueIterator it(global);
-    while (it.hasNext()) {
-        it.next();
-        m_builtins.insert(it.name());
-    }
     // The allocation checks replace built-ins, so they come before the freeze.
     m_guard = std::make_unique<BwScriptGuard>(m_engine.get());
     m_lfill = m_engine->evaluate(fillFunction(true));
     m_rfill = m_engine->evaluate(fillFunction(false));
-    const QStringList names(m_builtins.cbegin(), m_builtins.cend());
     QJSValue extra = m_engine->newArray(2);
     extra.setProperty(0, m_lfill);
     extra.setProperty(1, m_rfill);
-    m_engine->evaluate(QString::fromLatin1(freezeBuiltins)).call({global, m_engine->toScriptValue(names), extra});
-    m_globalPrototype = global.prototype();
-    m_globalIsOpen = m_engine->evaluate(QString::fromLatin1(globalIsOpen));
-    m_run = m_engine->evaluate(QString::fromLatin1(runPattern));
+    m_engine->evaluate(QString::fromLatin1(freezeBuiltins)).call({global, extra});
+    m_cleanGlobal = m_engine->evaluate(QString::fromLatin1(globalCleaner)).call({global});
+    m_run = m_engine->evaluate(QString::fromLatin1(runPattern))
+                .call({m_engine->evaluate(QString::fromLatin1(runInScope))});
     m_resetRegExp = m_engine->evaluate(QString::fromLatin1(resetRegExp));
 }
 
-bool SequencePatternEngine::removeLeftoverGlobals()
+QJSValue SequencePatternEngine::slotScope(int column, int row, int state, int anim, int columns, int rows,
+                                          int states, int anims, const SfgConfigObject *config)
 {
-    QJSValue global = m_engine->globalObject();
-    QStringList names;
-    QJSValueIterator it(global);
-    while (it.hasNext()) {
-        it.next();
-        if (!m_builtins.contains(it.name()))
-            names << it.name();
+    QJSValue scope = m_engine->newObject();
+    // No prototype: only the slot's own names are in the scope.
+    scope.setPrototype(QJSValue(QJSValue::NullValue));
+    scope.setProperty(QStringLiteral("column"), column);
+    scope.setProperty(QStringLiteral("row"), row);
+    scope.setProperty(QStringLiteral("state"), state);
+    scope.setProperty(QStringLiteral("anim"), anim);
+    scope.setProperty(QStringLiteral("columns"), columns);
+    scope.setProperty(QStringLiteral("rows"), rows);
+    scope.setProperty(QStringLiteral("states"), states);
+    scope.setProperty(QStringLiteral("anims"), anims);
+    scope.setProperty(QStringLiteral("rfill"), m_rfill);
+    scope.setProperty(QStringLiteral("lfill"), m_lfill);
+    scope.setProperty(QStringLiteral("fill"), m_lfill);
+    if (config && config->userdata) {
+        for (const char *key : {"title", "description", "author", "datetime", "copyright", "source",
+                                "comment", "information"})
+            scope.setProperty(QString::fromLatin1(key), config->userdata->readValueString(key, QString()));
     }
-    bool removed = true;
-    for (const QString &name : qAsConst(names))
-        removed = global.deleteProperty(name) && removed;
-    return removed && m_globalIsOpen.call({global, m_globalPrototype}).toBool();
+    return scope;
 }
 
 QString SequencePatternEngine::evaluate(const QString &pattern, int column, int row, int state, int anim,
@@ -170,29 +205,14 @@ QString SequencePatternEngine::evaluate(const QString &pattern, int column, int 
     clock.start();
     // A pattern that made its globals permanent or closed the global object
     // leaves an engine the next slot must not share.
-    if (!removeLeftoverGlobals())
+    if (!m_cleanGlobal.call().toBool())
         createEngine();
-    QJSValue global = m_engine->globalObject();
-    global.setProperty(QStringLiteral("column"), column);
-    global.setProperty(QStringLiteral("row"), row);
-    global.setProperty(QStringLiteral("state"), state);
-    global.setProperty(QStringLiteral("anim"), anim);
-    global.setProperty(QStringLiteral("columns"), columns);
-    global.setProperty(QStringLiteral("rows"), rows);
-    global.setProperty(QStringLiteral("states"), states);
-    global.setProperty(QStringLiteral("anims"), anims);
-    global.setProperty(QStringLiteral("rfill"), m_rfill);
-    global.setProperty(QStringLiteral("lfill"), m_lfill);
-    global.setProperty(QStringLiteral("fill"), m_lfill);
-    if (config && config->userdata) {
-        for (const char *key : {"title", "description", "author", "datetime", "copyright", "source",
-                                "comment", "information"})
-            global.setProperty(QString::fromLatin1(key), config->userdata->readValueString(key, QString()));
-    }
+    const QJSValue scope = slotScope(column, row, state, anim, columns, rows, states, anims, config);
 
     m_resetRegExp.call();
     m_guard->arm(int(qMin<qint64>(evaluationLimitMs, totalLimitMs - m_usedMs)));
-    const QJSValue result = m_run.call({QJSValue(pattern), QJSValue(maxResultLength), QJSValue(QString::fromLatin1(noTextForm))});
+    const QJSValue result = m_run.call({scope, QJSValue(pattern), QJSValue(maxResultLength),
+                                        QJSValue(QString::fromLatin1(noTextForm))});
     const BwScriptWatchdog::Stop stop = m_guard->disarm();
     m_usedMs += clock.elapsed();
     if (stop != BwScriptWatchdog::NotStopped) {

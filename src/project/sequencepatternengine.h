@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QJSValue>
-#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -11,11 +10,13 @@ class SfgConfigObject;
 class BwScriptGuard;
 
 // Evaluates file-name sequence patterns. One engine serves any number of
-// evaluations: each one sees only its own globals (slot coordinates, grid
-// size, the fill functions and, with a configuration, the user-data texts);
-// globals a pattern leaves behind are removed before the next one, the
-// standard script objects and the fill functions, the only other things
-// exposed, are frozen, and the match values of RegExp are reset. Every
+// evaluations, each in a scope of its own that holds only its slot's names
+// (coordinates, grid size, the fill functions and, with a configuration, the
+// user-data texts); a pattern's declarations stay in its own evaluation and
+// what it assigns to the global object (under names or symbols) is removed
+// before the next one. The global object itself is never changed by the
+// engine. The standard script objects and the fill functions, the only other
+// things exposed, are frozen, and the match values of RegExp are reset. Every
 // evaluation, turning its value into text included, runs under a time
 // limit and the memory budget; once one has run out (or all together have used up the total
 // budget, counted in wall time) later evaluations are not started and yield
@@ -45,18 +46,18 @@ public:
 
 private:
     void createEngine();
-    // False when the global object can no longer be reset for the next slot.
-    bool removeLeftoverGlobals();
+    // The names one slot's pattern sees: its coordinates, the grid size, the
+    // fill functions and, with a configuration, the user-data texts.
+    QJSValue slotScope(int column, int row, int state, int anim, int columns, int rows, int states,
+                       int anims, const SfgConfigObject *config);
 
     std::unique_ptr<QJSEngine> m_engine;
     std::unique_ptr<BwScriptGuard> m_guard;
     QJSValue m_run;
-    QJSValue m_globalIsOpen;
-    QJSValue m_globalPrototype;
+    QJSValue m_cleanGlobal;
     QJSValue m_lfill;
     QJSValue m_rfill;
     QJSValue m_resetRegExp;
-    QSet<QString> m_builtins;
     qint64 m_usedMs = 0;
     bool m_timedOut = false;
 };

@@ -29,6 +29,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace BwObjectExport {
@@ -45,6 +46,23 @@ int fail(BwProgress *progress, const QString &message, int code)
     if (progress)
         progress->reportError(message);
     return code;
+}
+
+// A file named by its whole path is one the user chose or the writer just
+// wrote, and the page refers to it; a template's own file may be absent (the
+// Flash fallback player is, where it could not be installed).
+bool mustExist(const HtmlTemplateFile &file)
+{
+    return QDir::isAbsolutePath(file.src);
+}
+
+int failMissing(BwProgress *progress, const QString &source, const QString &reason = QString())
+{
+    return fail(progress,
+                tr("The page uses the file '%1', which cannot be read: %2")
+                    .arg(QDir::toNativeSeparators(source),
+                         reason.isEmpty() ? qt_error_string(ENOENT) : reason),
+                SourceMissing);
 }
 
 bool isInside(const QString &path, const QString &folder)
@@ -362,8 +380,13 @@ int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, co
                     return fail(progress, tr("Template Error\nThe template may not copy '%1'.").arg(QDir::toNativeSeparators(wanted)),
                                 TemplateFailed);
                 // An existing file (perhaps edited by the user) is kept.
-                if (!QFileInfo::exists(source) || QFileInfo::exists(target))
+                if (QFileInfo::exists(target))
                     continue;
+                if (!QFileInfo::exists(source)) {
+                    if (mustExist(file))
+                        result = failMissing(progress, source);
+                    continue;
+                }
                 if (!BwSafeFile::copyFile(source, target, &reason))
                     result = fail(progress, tr("Can not write file '%1': %2").arg(QDir::toNativeSeparators(target), reason),
                                   PageNotWritable);
@@ -410,8 +433,11 @@ int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, co
                 return fail(progress, tr("Template Error\nThe template may not copy '%1'.").arg(QDir::toNativeSeparators(wanted)),
                             TemplateFailed);
             QFile in(source);
-            if (!in.open(QIODevice::ReadOnly))
+            if (!in.open(QIODevice::ReadOnly)) {
+                if (mustExist(file))
+                    return failMissing(progress, source, in.errorString());
                 continue;
+            }
             data = in.readAll();
         }
         if (const int r = add(data, file.dst))

@@ -29,7 +29,8 @@ enum Result {
     TemplateFailed = 23,
     Cancelled = 24,
     NotAvailable = 25,
-    OutsideFolder = 26
+    OutsideFolder = 26,
+    SourceMissing = 27
 };
 
 // The folder a project's outputs stay in unless the user allows others: the

@@ -82,6 +82,12 @@ QTAtom *handler(QTAtom *parent, quint32 type, quint32 subtype, quint32 manufactu
     return hdlr;
 }
 
+// The time scale of a movie or media header, whose version 1 has 64-bit times.
+quint32 headerTimeScale(const QTAtom *header)
+{
+    return header->readUInt32(header->readUInt8(8) == 1 ? 28 : 20);
+}
+
 // Durations of a track: header, edit list and media header.
 void setTrackDuration(QTAtom *track, quint32 duration)
 {
@@ -547,6 +553,8 @@ int QuickTimeFile::openFile(const QString &fileName)
                                : tr("the file holds no movie header");
         return cutShort ? Damaged : NoMovie;
     }
+    const QTAtom *mvhd = moov->findAtom(t("mvhd"), false);
+    timeScale = mvhd ? headerTimeScale(mvhd) : 0;
     return 0;
 }
 
@@ -602,6 +610,28 @@ int QuickTimeFile::samplesOutsideFile(int trackId) const
     for (int i = 0; table && i < table->offsets.size(); ++i)
         outside += table->offsets.at(i) < 0 || table->offsets.at(i) + table->sizes.at(i) > fileSize;
     return outside;
+}
+
+double QuickTimeFile::firstSampleDuration(int trackId) const
+{
+    QTAtom *trak = track(trackId);
+    QTAtom *stts = trak ? trak->findAtom(t("stts")) : nullptr;
+    QTAtom *mdhd = trak ? trak->findAtom(t("mdhd")) : nullptr;
+    if (!stts || !mdhd)
+        return 0;
+    const quint32 mediaScale = headerTimeScale(mdhd);
+    // Entries of the time-to-sample table: sample count, then duration.
+    const qint64 entries = qMin<qint64>(stts->readUInt32(12), (stts->data().size() - 16) / 8);
+    for (qint64 i = 0; i < entries; ++i) {
+        if (stts->readUInt32(int(16 + 8 * i)) == 0)
+            continue;
+        const double duration = stts->readUInt32(int(20 + 8 * i));
+        if (mediaScale == 0)
+            return 0;
+        // A movie without a header counts in its media's units.
+        return timeScale ? duration * timeScale / mediaScale : duration;
+    }
+    return 0;
 }
 
 int QuickTimeFile::sampleCount(int trackId) const

@@ -92,13 +92,19 @@ public:
     // 0, EmptyName, CannotOpen, NoMovie, or Damaged when the file ends
     // inside an atom before a movie header or the header cannot be unpacked.
     virtual int openFile(const QString &fileName);
+    // The file openFile() read.
+    QString fileName() const { return m_file.fileName(); }
 
     // Samples of an opened movie's track.
     int sampleCount(int trackId) const;
+    // How long the first sample of a track lasts, in the movie's time scale;
+    // 0 when the track's tables do not tell.
+    double firstSampleDuration(int trackId) const;
     // Samples of the track whose bytes reach past the end of the file.
     int samplesOutsideFile(int trackId) const;
     QByteArray readSample(int trackId, int index);
 
+    // Units per second of the movie (of its header once opened; 0 when it has none).
     quint32 timeScale = 60;
     std::unique_ptr<QTAtom> moov;
     QList<QTMediaSample> samples;

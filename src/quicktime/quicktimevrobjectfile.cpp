@@ -66,6 +66,19 @@ int QtvrObjectInfo::startRow() const
     return positionOf(defaultTilt, minTilt, maxTilt, rows);
 }
 
+qint64 QtvrObjectInfo::views() const
+{
+    // Every factor is below 2^32 and the product stays below 2^31 before it.
+    constexpr qint64 Saturated = qint64(1) << 31;
+    qint64 product = 1;
+    for (qint64 factor : {qint64(columns), qint64(rows), qint64(viewStates)}) {
+        product *= factor;
+        if (product > Saturated)
+            return Saturated;
+    }
+    return product;
+}
+
 void QtvrObjectInfo::write(QTAtom *obji) const
 {
     obji->writeUInt16(20, 2);
@@ -256,7 +269,7 @@ int QuickTimeVrObjectFile::openFile(const QString &fileName)
     if (!obji)
         return damaged(tr("its object description is missing or unreadable"));
     info = QtvrObjectInfo::read(obji);
-    if (const QString problem = checkPictures(); !problem.isEmpty())
+    if (const QString problem = fitPictures(); !problem.isEmpty())
         return damaged(problem);
     hotspots.clear();
     std::unique_ptr<QTAtom> node = sampleAtoms(readNodeSample(qtvrTrackId));
@@ -289,8 +302,29 @@ int QuickTimeVrObjectFile::damaged(const QString &problem)
     return Damaged;
 }
 
-QString QuickTimeVrObjectFile::checkPictures() const
+int QuickTimeVrObjectFile::sampleOfPicture(int gridIndex) const
 {
+    const qint64 views = info.views();
+    if (!framesWithinViews || gridIndex < 0 || views <= 0)
+        return gridIndex;
+    const qint64 frame = gridIndex / views;
+    const qint64 view = gridIndex % views;
+    return int(view * animationFrames + frame);
+}
+
+int QuickTimeVrObjectFile::framesByDuration() const
+{
+    const double frame = firstSampleDuration(imageTrackId);
+    if (!(frame > 0))
+        return 0;
+    const double frames = std::round(info.viewDuration / frame);
+    return frames >= 1 && frames <= 0xFFFF ? int(frames) : 0;
+}
+
+QString QuickTimeVrObjectFile::fitPictures()
+{
+    animationFrames = 1;
+    framesWithinViews = false;
     if (!headerIntact)
         return tr("its movie header is cut short");
     if (!imageTrackId || !track(imageTrackId))
@@ -300,16 +334,26 @@ QString QuickTimeVrObjectFile::checkPictures() const
             .arg(info.columns)
             .arg(info.rows)
             .arg(info.viewStates);
-    const qint64 expected = qint64(info.columns) * info.rows * info.viewStates * info.animationFrames();
-    const int pictures = sampleCount(imageTrackId);
-    if (pictures != expected)
-        return tr("its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6")
+    const qint64 views = info.views();
+    const qint64 pictures = sampleCount(imageTrackId);
+    // A view lasts its frames' durations; this program's own movies count
+    // 60 units per frame instead.
+    const int timed = framesByDuration();
+    const int own = int(qBound<quint32>(1, info.viewDuration / 60, 0xFFFF));
+    if (timed > 0 && views * timed == pictures) {
+        animationFrames = timed;
+        framesWithinViews = timed > 1;
+    } else if (views * own == pictures) {
+        animationFrames = own;
+    } else {
+        return tr("its object description and timing give %1 x %2 x %3 views x %4 frames, but its picture track "
+                  "holds %5 pictures")
             .arg(info.columns)
             .arg(info.rows)
             .arg(info.viewStates)
-            .arg(info.animationFrames())
-            .arg(expected)
+            .arg(timed > 0 ? timed : own)
             .arg(pictures);
+    }
     const int outside = samplesOutsideFile(imageTrackId) + (hotspotTrackId ? samplesOutsideFile(hotspotTrackId) : 0);
     if (outside > 0)
         return tr("%n picture(s) lie past the end of the file; the file is cut short", nullptr, outside);

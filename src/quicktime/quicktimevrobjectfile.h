@@ -38,8 +38,9 @@ struct QtvrObjectInfo
     static float tiltOf(int row, int rows);
     int startColumn() const;
     int startRow() const;
-    // Each view of a state lasts 60 units per animation frame.
-    int animationFrames() const { return qMax<int>(1, int(viewDuration / 60)); }
+    // The views of the grid (columns x rows x states), saturating above any
+    // count of pictures a track can hold.
+    qint64 views() const;
 
     void write(QTAtom *obji) const;
     static QtvrObjectInfo read(const QTAtom *obji);
@@ -66,6 +67,11 @@ public:
     // when its pictures are missing, cut short or disagree with its grid.
     int openFile(const QString &fileName) override;
 
+    // The sample of the picture and hotspot tracks that holds a picture of
+    // the grid (grid index: column + columns x (row + rows x (state + states
+    // x frame))).
+    int sampleOfPicture(int gridIndex) const;
+
     // Building a movie, after createEmptyMovie() and with duration set.
     void addQtvrTrack(int width, int height);
     void addObjectTrack(int width, int height, bool withHotspots);
@@ -85,12 +91,23 @@ public:
     int imageTrackId = 0;
     int hotspotTrackId = 0;
     QtvrObjectInfo info;
+    // Animation frames of a view, found by openFile().
+    int animationFrames = 1;
+    // How the frames lie in the picture track: the frames of each view one
+    // after another, as a view's time runs (other tools' movies), or one
+    // whole grid per frame (this program's movies, which give each frame 60
+    // units of the view duration whatever their sample durations say).
+    bool framesWithinViews = false;
     QList<QtvrHotspot> hotspots;
 
 private:
     QByteArray readNodeSample(int trackId);
     int damaged(const QString &problem);
-    // What is wrong with the picture tracks of an opened movie; empty when nothing.
-    QString checkPictures() const;
+    // Finds the animation frames of the opened movie's views; what is wrong
+    // with its picture tracks, empty when nothing.
+    QString fitPictures();
+    // Frames of a view by the movie's clock: the view duration over the first
+    // picture's duration; 0 when the movie does not tell.
+    int framesByDuration() const;
     QTAtom *createVrTrack(int width, int height, quint32 subtype, const QByteArray &name);
 };

@@ -4,6 +4,7 @@
 #include "foundation/bwprogress.h"
 #include "project/objectconfigmaps.h"
 #include "skin/skinconfigmaps.h"
+#include "qtvrmaker.h"
 #include "testpaths.h"
 
 #include "filesizelimit.h"
@@ -89,6 +90,7 @@ private slots:
     void run_data();
     void run();
     void folderBecomesProject();
+    void multiRowSequenceExports();
     void emptyHomeGetsOutput();
     void cancelStopsBetweenOutputs();
     void confirmationDialogAnswerDecides_data();
@@ -142,6 +144,28 @@ void TestBatchExport::initTestCase()
     QVERIFY(writeFile(m_root + QStringLiteral("/damaged/p01.jpg"), whole.read(20)));
     QVERIFY(writeFile(m_root + QStringLiteral("/damaged/p02.jpg"), QByteArray(3000, 'x')));
     QVERIFY(writeFile(m_root + QStringLiteral("/damaged/p03.jpg"), QByteArray()));
+    // A movie of four pictures, three of them damaged: other bytes, cut in
+    // half, zeros in the middle; and a project that exports it.
+    if (!QtvrMaker::python().isEmpty()) {
+        const QString folder = m_root + QStringLiteral("/movie");
+        QVERIFY(writePictures(folder, 4));
+        QFile picture(folder + QStringLiteral("/p00.jpg"));
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        const QByteArray whole = picture.readAll();
+        QVERIFY(writeFile(folder + QStringLiteral("/p01.jpg"), QByteArray(3000, 'x')));
+        QVERIFY(writeFile(folder + QStringLiteral("/p02.jpg"), whole.left(whole.size() / 2)));
+        QVERIFY(writeFile(folder + QStringLiteral("/p03.jpg"),
+                          QByteArray(whole).replace(whole.size() / 3, whole.size() / 3, QByteArray(whole.size() / 3, 0))));
+        QStringList pictures;
+        for (int i = 0; i < 4; ++i)
+            pictures << folder + QStringLiteral("/p0%1.jpg").arg(i);
+        const QString made = QtvrMaker::make(m_root + QStringLiteral("/spoilt.mov"), pictures, {"--size", "16", "12"});
+        QVERIFY2(made.isEmpty(), qPrintable(made));
+        QVERIFY(writeFile(m_root + QStringLiteral("/spoilt.sfgr"),
+                          QByteArray(templateProject(4, QStringLiteral("spoilt/$n.xml"), "normal.bwt"))
+                              .replace("<type>images</type><images/>", "<type>qtvr</type>")
+                              .replace("<object>", "<object><filename>spoilt.mov</filename>")));
+    }
 }
 
 TestBatchExport::Result TestBatchExport::runProgram(const QStringList &arguments, const QStringList &environment)
@@ -201,6 +225,12 @@ void TestBatchExport::run_data()
         << QStringList{QStringLiteral("Picture file '%1/p01.jpg' can't be read.").arg(damaged),
                        QStringLiteral("Picture file '%1/p02.jpg' can't be read.").arg(damaged),
                        QStringLiteral("Picture file '%1/p03.jpg' can't be read.").arg(damaged)};
+    const QString movie = root + QStringLiteral("/spoilt.mov");
+    QTest::newRow("damaged pictures of a movie are named")
+        << QStringList{"-x", root + "/spoilt.sfgr"} << 1
+        << QStringList{QStringLiteral("Picture 2 of the movie '%1' is damaged.").arg(movie),
+                       QStringLiteral("Picture 3 of the movie '%1' is damaged.").arg(movie),
+                       QStringLiteral("Picture 4 of the movie '%1' is damaged.").arg(movie)};
     QTest::newRow("outputs without file name make nothing")
         << QStringList{"-x", vase, "-t", root + "/emptyoutput.sfgr"} << 0 << QStringList{};
     QTest::newRow("movie without template is not converted")
@@ -222,6 +252,8 @@ void TestBatchExport::run()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, messages);
+    if (arguments.last().endsWith(QLatin1String("spoilt.sfgr")) && QtvrMaker::python().isEmpty())
+        QSKIP("python3 is not installed");
     const Result result = runProgram(arguments);
     QTEST(result.exitCode, "exitCode");
     for (const QString &message : messages)
@@ -249,6 +281,39 @@ void TestBatchExport::folderBecomesProject()
         QVERIFY2(full.errors.contains(qt_error_string(EFBIG)), qPrintable(full.errors));
     }
     QCOMPARE(projectPictures(written), expected);
+}
+
+// A sequence project of 24 columns and 12 rows, its pictures named by a
+// pattern of both: every picture is found and exported.
+void TestBatchExport::multiRowSequenceExports()
+{
+    const int columns = 24;
+    const int rows = 12;
+    const QString folder = m_root + QStringLiteral("/sequence");
+    QVERIFY(QDir().mkpath(folder));
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            QImage image(8, 6, QImage::Format_RGB32);
+            image.fill(QColor::fromHsv(column * 15, 40 + row * 15, 200));
+            QVERIFY(image.save(QStringLiteral("%1/sample-%2-%3.jpg")
+                                   .arg(folder)
+                                   .arg(row, 2, 10, QLatin1Char('0'))
+                                   .arg(column, 2, 10, QLatin1Char('0'))));
+        }
+    const QString project = folder + QStringLiteral("/sequence.sfgr");
+    QVERIFY(writeFile(project, QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<spinforgeconfig><object><input><type>sequence</type>"
+        "<sequencepattern>'sample-' + lfill(row,2,'0') + '-' + lfill(column,2,'0') + '.jpg'</sequencepattern>"
+        "<columns>%1</columns><rows>%2</rows><states>1</states><animations>1</animations></input>"
+        "<output><htmlcss><filename>out/$n.xml</filename><html><filename>out/index.html</filename>"
+        "<template>normal.bwt</template></html></htmlcss></output><basepath>.</basepath></object>"
+        "</spinforgeconfig>\n").arg(columns).arg(rows).toUtf8()));
+
+    const Result result = runProgram({"-x", project});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    QVERIFY2(!result.errors.contains(QStringLiteral("not found")), qPrintable(result.errors));
+    const QStringList written = QDir(folder + QStringLiteral("/out/images")).entryList({QStringLiteral("*.jpg")});
+    QCOMPARE(written.size(), columns * rows);
 }
 
 // The built-in templates are installed on the way: a first run in an empty

@@ -40,6 +40,8 @@ void TestCommandLine::parse_data()
     QTest::addColumn<QString>("templateProject");
     QTest::addColumn<QStringList>("paths");
     QTest::addColumn<bool>("debug");
+    // The first path when it is a folder outside batch mode.
+    QTest::addColumn<QString>("firstFolder");
 
     const QString folder = m_folder;
     // Sorted by name ignoring case; hidden files, folders and other suffixes left out.
@@ -48,28 +50,28 @@ void TestCommandLine::parse_data()
         expanded.append(folder + QLatin1Char('/') + QLatin1String(name));
 
     QTest::newRow("folder after -x stays a folder")
-        << QStringList{"-x", folder, "-t", "/t/turn.sfgr"} << true << 0 << "/t/turn.sfgr" << QStringList{folder} << false;
+        << QStringList{"-x", folder, "-t", "/t/turn.sfgr"} << true << 0 << "/t/turn.sfgr" << QStringList{folder} << false << QString();
     QTest::newRow("folder before -x is expanded")
-        << QStringList{folder, "-x", "-t", "/t/turn.sfgr"} << true << 0 << "/t/turn.sfgr" << expanded << false;
+        << QStringList{folder, "-x", "-t", "/t/turn.sfgr"} << true << 0 << "/t/turn.sfgr" << expanded << false << folder;
     QTest::newRow("folder outside batch is expanded")
-        << QStringList{folder} << false << 0 << QString() << expanded << false;
+        << QStringList{folder} << false << 0 << QString() << expanded << false << folder;
     QTest::newRow("every flag, names ignore case")
         << QStringList{"--AskProcess", "--askVP", "--ASKUD", "--createprojectfile", "--nooutput", "--AllowOutside"} << false << 0x6f
-        << QString() << QStringList{} << false;
+        << QString() << QStringList{} << false << QString();
     QTest::newRow("unknown options ignored")
-        << QStringList{"--foreground", "-q", "-X", "-T", "p.sfgr"} << false << 0 << QString() << QStringList{"p.sfgr"} << false;
+        << QStringList{"--foreground", "-q", "-X", "-T", "p.sfgr"} << false << 0 << QString() << QStringList{"p.sfgr"} << false << QString();
     QTest::newRow("x and t read only their second character")
-        << QStringList{"-xyz", "-tfoo", "a.sfgr", "b"} << true << 0 << "a.sfgr" << QStringList{"b"} << false;
+        << QStringList{"-xyz", "-tfoo", "a.sfgr", "b"} << true << 0 << "a.sfgr" << QStringList{"b"} << false << QString();
     QTest::newRow("-t as last argument keeps the template")
-        << QStringList{"-t", "one.sfgr", "-t"} << false << 0 << "one.sfgr" << QStringList{} << false;
+        << QStringList{"-t", "one.sfgr", "-t"} << false << 0 << "one.sfgr" << QStringList{} << false << QString();
     QTest::newRow("later -t replaces earlier")
-        << QStringList{"-t", "one.sfgr", "-t", "two.sfgr"} << false << 0 << "two.sfgr" << QStringList{} << false;
+        << QStringList{"-t", "one.sfgr", "-t", "two.sfgr"} << false << 0 << "two.sfgr" << QStringList{} << false << QString();
     QTest::newRow("--swf skips the next argument")
-        << QStringList{"--swf", "a.swf", "-x", "b.sfgr"} << true << 0 << QString() << QStringList{"b.sfgr"} << false;
+        << QStringList{"--swf", "a.swf", "-x", "b.sfgr"} << true << 0 << QString() << QStringList{"b.sfgr"} << false << QString();
     QTest::newRow("single hyphen is a path")
-        << QStringList{"-"} << false << 0 << QString() << QStringList{"-"} << false;
+        << QStringList{"-"} << false << 0 << QString() << QStringList{"-"} << false << QString();
     QTest::newRow("debug option")
-        << QStringList{"--DEBUG", "x.sfgr"} << false << 0 << QString() << QStringList{"x.sfgr"} << true;
+        << QStringList{"--DEBUG", "x.sfgr"} << false << 0 << QString() << QStringList{"x.sfgr"} << true << QString();
 }
 
 void TestCommandLine::parse()
@@ -81,6 +83,7 @@ void TestCommandLine::parse()
     QTEST(result.templateProject, "templateProject");
     QTEST(result.paths, "paths");
     QTEST(result.debugLog, "debug");
+    QTEST(result.firstFolder, "firstFolder");
 }
 
 void TestCommandLine::batchBeforeApplication_data()

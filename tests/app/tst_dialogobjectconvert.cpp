@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "filesizelimit.h"
 
 #include "app/dialogobjectconvert.h"
 #include "foundation/bwhelppage.h"
@@ -16,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <memory>
+
 class TestDialogObjectConvert : public QObject
 {
     Q_OBJECT
@@ -30,6 +34,8 @@ private slots:
     void convert();
     void sourcesNeverOverwritten_data();
     void sourcesNeverOverwritten();
+    void failedWritesAreReported_data();
+    void failedWritesAreReported();
 
 private:
     void load(BwObjectProject &project, int columns, const QString &objectXml = QString());
@@ -179,6 +185,63 @@ void TestDialogObjectConvert::sourcesNeverOverwritten()
     QCOMPARE(AppFixture::readFile(m_folder + QStringLiteral("/src/pic_0.png")), source);
     QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/out/same.png")));
     QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/src/image_0.png")));
+}
+
+void TestDialogObjectConvert::failedWritesAreReported_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<qint64>("sizeLimit");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("written");
+    QTest::newRow("folder below a file") << "afile/out" << qint64(-1) << qt_error_string(ENOTDIR) << 0;
+    QTest::newRow("full disk") << "out" << qint64(64) << qt_error_string(EFBIG) << 0;
+    QTest::newRow("project file taken by a folder") << "out" << qint64(-1) << "is not a regular file" << 2;
+}
+
+// Every failed write is reported with its reason and stops the conversion;
+// files in the way keep what they held, and no new project is opened.
+void TestDialogObjectConvert::failedWritesAreReported()
+{
+    QFETCH(QString, folder);
+    QFETCH(qint64, sizeLimit);
+    QFETCH(QString, reason);
+    QFETCH(int, written);
+    BwObjectProject project;
+    load(project, 2);
+    const QString out = m_folder + QLatin1Char('/') + folder;
+    QVERIFY(QDir().mkpath(m_folder + QStringLiteral("/out/project.sfgr")));
+    QFile file(m_folder + QStringLiteral("/afile"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QByteArray old("an earlier picture");
+    QFile earlier(m_folder + QStringLiteral("/out/image_0.png"));
+    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write(old) == old.size());
+    earlier.close();
+
+    DialogObjectConvert dialog(&project, nullptr);
+    dialog.formatCombo->setCurrentIndex(dialog.formatCombo->findData(QStringLiteral("png")));
+    dialog.imageFolderEdit->setText(out);
+    dialog.createProjectCheck->setChecked(true);
+    dialog.openAfterCheck->setChecked(true);
+    dialog.projectNameEdit->setText(QStringLiteral("project"));
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QSignalSpy opened(&dialog, &DialogObjectConvert::openNewProject);
+    QStringList warnings;
+    appPrompts().warning = [&](QWidget *, const QString &, const QString &text) { warnings << text; };
+    {
+        std::unique_ptr<FileSizeLimit> limit(sizeLimit > 0 ? new FileSizeLimit(rlim_t(sizeLimit)) : nullptr);
+        dialog.accept();
+    }
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(reason), qPrintable(warnings.first()));
+    QCOMPARE(accepted.size(), 0);
+    QCOMPARE(opened.size(), 0);
+    int pictures = 0;
+    for (const QString &name : QDir(out).entryList({QStringLiteral("image_*.png")}))
+        pictures += QImage(out + QLatin1Char('/') + name).isNull() ? 0 : 1;
+    QCOMPARE(pictures, written);
+    if (written == 0)
+        QCOMPARE(AppFixture::readFile(earlier.fileName()), old);
 }
 
 QTEST_MAIN(TestDialogObjectConvert)

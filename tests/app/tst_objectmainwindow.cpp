@@ -50,6 +50,8 @@ private slots:
     void openRecentInUntouchedWindow();
     void openAfterCreationRemembered();
     void inputAccepted();
+    void pictureFolderOpens_data();
+    void pictureFolderOpens();
     void lightTableRejected_data();
     void lightTableRejected();
     void imageProcessingClosed();
@@ -454,6 +456,53 @@ void TestObjectMainWindow::inputAccepted()
     QVERIFY(QMetaObject::invokeMethod(&window, "openInputAccept"));
     QCOMPARE(window.project->columns, 5);
     QVERIFY(window.fileLabel->toolTip().contains(QStringLiteral("5 Columns")));
+}
+
+void TestObjectMainWindow::pictureFolderOpens_data()
+{
+    QTest::addColumn<int>("templateColumns");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("without template: one row of them") << 0 << 5 << QString();
+    QTest::newRow("into a template of their number") << 5 << 5 << QString();
+    QTest::newRow("a template of another size says so") << 3 << 3 << "doesn't match";
+    QTest::newRow("a template that cannot be read says so") << -1 << 12 << "can't be loaded";
+}
+
+// spinforge <folder>: the folder's pictures open as a new project.
+void TestObjectMainWindow::pictureFolderOpens()
+{
+    QFETCH(int, templateColumns);
+    QFETCH(int, columns);
+    QFETCH(QString, warning);
+    const QString folder = m_folder + QStringLiteral("/vase");
+    QVERIFY(QDir().mkpath(folder));
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(QImage(8, 6, QImage::Format_RGB32).save(QStringLiteral("%1/p%2.png").arg(folder).arg(i)));
+    QString templateProject;
+    if (templateColumns > 0)
+        templateProject = AppFixture::writeProject(m_folder + QStringLiteral("/template"), QStringLiteral("turn"),
+                                                   templateColumns, 8, 6);
+    else if (templateColumns < 0)
+        templateProject = m_folder + QStringLiteral("/missing.sfgr");
+    QStringList warnings;
+    appPrompts().warning = [&](QWidget *, const QString &, const QString &text) { warnings << text; };
+
+    ObjectMainWindow window;
+    window.openPictureFolder(folder, templateProject);
+    QCOMPARE(window.project->columns, columns);
+    QVERIFY(!window.untouchedNewProject);
+    if (!warning.isEmpty()) {
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(warning), qPrintable(warnings.first()));
+        return;
+    }
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    QCOMPARE(window.project->fileName, folder + QStringLiteral("/vase.sfgr"));
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(window.project->image(i)->fileName, QStringLiteral("%1/p%2.png").arg(folder).arg(i));
+        QVERIFY(!window.project->image(i)->thumbnail.isNull());
+    }
 }
 
 void TestObjectMainWindow::lightTableRejected_data()

@@ -28,6 +28,35 @@ QByteArray storedRecord(const QByteArray &name, const QByteArray &data)
     return localRecord(name, data, 0, crc.getCrc(data), quint32(data.size()));
 }
 
+// An archive of stored members with its directory, as other tools write it;
+// with zip64 set, the directory's end is given by ZIP64 records and the
+// classic end record holds only their markers.
+QByteArray archiveOf(const QList<QPair<QByteArray, QByteArray>> &members, bool zip64 = false)
+{
+    ZipFile crc;
+    QByteArray archive;
+    QByteArray directory;
+    for (const auto &member : members) {
+        const QByteArray local = storedRecord(member.first, member.second);
+        directory += baUInt32(0x02014B50) + baUInt16(20) + local.mid(4, 26) + baUInt16(0) + baUInt16(0)
+                     + baUInt16(0) + baUInt32(0) + baUInt32(quint32(archive.size())) + member.first;
+        archive += local;
+    }
+    const quint32 directoryOffset = quint32(archive.size());
+    archive += directory;
+    const auto count = quint16(members.size());
+    if (!zip64)
+        return archive + baUInt32(0x06054B50) + baUInt32(0) + baUInt16(count) + baUInt16(count)
+               + baUInt32(quint32(directory.size())) + baUInt32(directoryOffset) + baUInt16(0);
+    const quint32 recordOffset = quint32(archive.size());
+    archive += baUInt32(0x06064B50) + baUInt32(44) + baUInt32(0) + baUInt16(45) + baUInt16(45) + baUInt32(0)
+               + baUInt32(0) + baUInt32(count) + baUInt32(0) + baUInt32(count) + baUInt32(0)
+               + baUInt32(quint32(directory.size())) + baUInt32(0) + baUInt32(directoryOffset) + baUInt32(0);
+    archive += baUInt32(0x07064B50) + baUInt32(0) + baUInt32(recordOffset) + baUInt32(0) + baUInt32(1);
+    return archive + baUInt32(0x06054B50) + baUInt32(0) + baUInt16(0xFFFF) + baUInt16(0xFFFF)
+           + baUInt32(0xFFFFFFFFu) + baUInt32(0xFFFFFFFFu) + baUInt16(0);
+}
+
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
     const QString path = dir.filePath(name);
@@ -80,6 +109,8 @@ private slots:
     void readsOtherTools();
     void badInput_data();
     void badInput();
+    void zip64Locator_data();
+    void zip64Locator();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
     void refusesClassicLimits();
@@ -367,6 +398,35 @@ void TestZipFile::badInput()
     ZipFile missing;
     QCOMPARE(missing.load(dir.filePath(QStringLiteral("missing.zip"))), 1);
     QVERIFY(!missing.errorString().isEmpty());
+}
+
+void TestZipFile::zip64Locator_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("kept");
+    const QByteArray locatorName = QByteArray("PK\x06\x07") + QByteArray(16, 'x');
+    QTest::newRow("ZIP64 archive") << archiveOf({{"a.txt", "one"}, {"b.txt", "two"}}, true) << QStringList{};
+    // The last 20 bytes of the directory are a member name that starts as a
+    // ZIP64 locator does.
+    QTest::newRow("name looking like a locator")
+        << archiveOf({{"a.txt", "one"}, {locatorName, "two"}})
+        << QStringList{"a.txt", QString::fromLatin1(locatorName)};
+    QTest::newRow("control characters") << archiveOf({{"a\x01\x1f.txt", "one"}, {"\x7f", "two"}})
+                                        << QStringList{"a\x01\x1f.txt", "\x7f"};
+}
+
+// Only a real ZIP64 archive is refused as one; other tools' archives whose
+// names merely hold its signature bytes (or other control characters) read.
+void TestZipFile::zip64Locator()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, kept);
+    ZipFile zip;
+    zip.loadFromData(bytes);
+    QCOMPARE(memberNames(zip), kept);
+    QCOMPARE(zip.errorString().contains(QStringLiteral("ZIP64")), kept.isEmpty());
+    if (!kept.isEmpty())
+        QVERIFY2(zip.errorString().isEmpty(), qPrintable(zip.errorString()));
 }
 
 // A full disk, or a name that would not read back as written, writes

@@ -5,6 +5,7 @@
 #include "camera/bwptpcameraproperty.h"
 #include "camera/bwptpdata.h"
 #include "camera/bwptpusblink.h"
+#include "fuzzquiet.h"
 
 #include <QCoreApplication>
 
@@ -75,6 +76,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
+    fuzzQuiet();
     const QByteArray data(reinterpret_cast<const char *>(bytes), qsizetype(size));
 
     qint64 pos = 0;

@@ -3,14 +3,13 @@
 #include "publish/flash/flashabcfile.h"
 #include "publish/flash/flashfile.h"
 
-#include <QLoggingCategory>
+#include "fuzzquiet.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool quiet = (QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false")), true);
-    (void)quiet;
+    fuzzQuiet();
     FlashFile swf;
     swf.openData(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     swf.fileAttributes();

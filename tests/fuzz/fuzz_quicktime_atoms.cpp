@@ -3,16 +3,17 @@
 // read back to the same bytes.
 #include "quicktime/qtatom.h"
 #include "quicktime/quicktimevrobjectfile.h"
+#include "fuzzquiet.h"
 
 #include <QByteArray>
-#include <QFile>
+#include <QTemporaryFile>
 #include <QString>
 
 #include <cstdlib>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    fuzzQuiet();
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
     QTAtom root(str2qType("moov"));
@@ -29,19 +30,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             abort();
     }
 
-    static const QString file = QStringLiteral("/tmp/fuzz_quicktime_atoms_%1.mov").arg(getpid());
-    QFile movie(file);
-    if (movie.open(QIODevice::WriteOnly)) {
-        movie.write(bytes);
-        movie.close();
-        QuickTimeVrObjectFile reader;
-        if (reader.openFile(file) == 0) {
-            for (int id : reader.trackIds()) {
-                const int count = reader.sampleCount(id);
-                for (int i = 0; i < count && i < 64; ++i)
-                    reader.readSample(id, i);
-            }
+    // One file for every input, removed when the fuzzer ends.
+    static QTemporaryFile movie;
+    if (!movie.isOpen() && !movie.open())
+        return 0;
+    movie.resize(0);
+    movie.seek(0);
+    movie.write(bytes);
+    movie.flush();
+    QuickTimeVrObjectFile reader;
+    if (reader.openFile(movie.fileName()) == 0) {
+        for (int id : reader.trackIds()) {
+            const int count = reader.sampleCount(id);
+            for (int i = 0; i < count && i < 64; ++i)
+                reader.readSample(id, i);
         }
+        for (int i = 0; i < 64; ++i)
+            reader.readSample(reader.imageTrackId, reader.sampleOfPicture(i));
     }
     return 0;
 }

@@ -1,11 +1,13 @@
 // Loads fuzzer input as a skin file (a ZIP archive with skin.xml) or, when
 // it holds none, as a skin.xml text, then saves the skin again.
 #include "foundation/zipfile.h"
+#include "fuzzquiet.h"
 #include "skin/skin.h"
 #include "skin/skinconfigmaps.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    fuzzQuiet();
     static const bool tables = (initConfigMaps(), true);
     Q_UNUSED(tables);
 

@@ -4,6 +4,8 @@
 // reader into a plain picture, or lazily into a tiled one (first input bit),
 // and touches every band so that lazy sources read all of it.
 
+#include "fuzzquiet.h"
+
 #include "image/bwimage.h"
 #include "image/bwtiledimage.h"
 
@@ -13,6 +15,7 @@
 
 template <typename Reader, typename... Args> int fuzzImageReader(const uint8_t *data, size_t size, Args... args)
 {
+    fuzzQuiet();
     if (size < 1)
         return 0;
     const bool tiled = data[0] & 1;

@@ -3,7 +3,10 @@
 #include "project/sfgconfigobjectuserdata.h"
 
 #include <QElapsedTimer>
+#include <QSize>
 #include <QTest>
+
+#include <functional>
 
 class TestSequencePatternEngine : public QObject
 {
@@ -18,6 +21,10 @@ private slots:
     void nothingOutsideReachable_data();
     void nothingOutsideReachable();
     void evaluationsDoNotShareState();
+    void everySlotGetsItsOwnValues_data();
+    void everySlotGetsItsOwnValues();
+    void leftoversOfOneSlotAreGone_data();
+    void leftoversOfOneSlotAreGone();
     void builtinsStayClean_data();
     void builtinsStayClean();
     void hiddenStateStaysClean_data();
@@ -118,6 +125,84 @@ void TestSequencePatternEngine::evaluationsDoNotShareState()
     QCOMPARE(engine.evaluate(QStringLiteral("typeof seen + lfill(column, 2, 0)"), 1, 0, 0, 0, 2, 1, 1, 1, nullptr),
              QStringLiteral("undefined01"));
     QVERIFY(!engine.timedOut());
+}
+
+void TestSequencePatternEngine::everySlotGetsItsOwnValues_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+
+    for (const QSize size : {QSize(1, 1), QSize(36, 1), QSize(1, 18), QSize(3, 2), QSize(12, 5), QSize(24, 12),
+                             QSize(36, 18)})
+        QTest::addRow("%dx%d", size.width(), size.height()) << size.width() << size.height();
+}
+
+// One engine names every slot of the grid, as loading a project does: each
+// name must carry exactly that slot's coordinates.
+void TestSequencePatternEngine::everySlotGetsItsOwnValues()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    const int states = 2;
+    struct Case {
+        const char *pattern;
+        std::function<QString(int, int, int)> expected;
+    };
+    const auto two = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+    const Case cases[] = {
+        {"'image_'+ (row) + '_' + (column) + '.jpg'",
+         [](int c, int r, int) { return QStringLiteral("image_%1_%2.jpg").arg(r).arg(c); }},
+        {"'r' + row + 'c' + column + 's' + state",
+         [](int c, int r, int s) { return QStringLiteral("r%1c%2s%3").arg(r).arg(c).arg(s); }},
+        {"'sample-' + lfill(row,2,'0') + '-' + lfill(column,2,'0') + '.jpg'",
+         [&](int c, int r, int) { return QStringLiteral("sample-%1-%2.jpg").arg(two(r), two(c)); }},
+        {"var n = row * columns + column; counter = n; 'n' + n + '_' + rows + 'x' + columns",
+         [&](int c, int r, int) { return QStringLiteral("n%1_%2x%3").arg(r * columns + c).arg(rows).arg(columns); }},
+    };
+    for (const Case &c : cases) {
+        SequencePatternEngine engine;
+        QStringList wrong;
+        for (int state = 0; state < states; ++state)
+            for (int row = 0; row < rows; ++row)
+                for (int column = 0; column < columns; ++column) {
+                    const QString name = engine.evaluate(QString::fromLatin1(c.pattern), column, row, state, 0,
+                                                         columns, rows, states, 1, nullptr);
+                    const QString expected = c.expected(column, row, state);
+                    if (name != expected)
+                        wrong << name + QStringLiteral(" instead of ") + expected;
+                }
+        QVERIFY2(wrong.isEmpty(), qPrintable(QString::fromLatin1(c.pattern) + QStringLiteral(": ")
+                                             + QString::number(wrong.size()) + QStringLiteral(" wrong, first ")
+                                             + wrong.value(0)));
+        QVERIFY(!engine.timedOut());
+    }
+}
+
+void TestSequencePatternEngine::leftoversOfOneSlotAreGone_data()
+{
+    QTest::addColumn<QString>("pattern");
+
+    QTest::newRow("undeclared name") << "counter = (typeof counter === 'number' ? counter : 0) + 1; 'img' + counter";
+    QTest::newRow("declared name") << "var counter = (typeof counter === 'number' ? counter : 0) + 1; 'img' + counter";
+    QTest::newRow("through this") << "this.counter = (this.counter || 0) + 1; 'img' + this.counter";
+    QTest::newRow("symbol key") << "var key = Symbol.for('counter'); this[key] = (this[key] || 0) + 1; 'img' + this[key]";
+    QTest::newRow("new symbol") << "var own = Object.getOwnPropertySymbols(this).length; this[Symbol('x')] = 1;"
+                                   " 'img' + (own + 1)";
+    QTest::newRow("hidden name") << "var own = Object.getOwnPropertyNames(this).length;"
+                                    " Object.defineProperty(this, 'hidden', { value: 1, configurable: true });"
+                                    " 'img' + (Object.getOwnPropertyNames(this).length - own)";
+}
+
+// A counter kept anywhere outside the slot's own evaluation must start again
+// on every slot.
+void TestSequencePatternEngine::leftoversOfOneSlotAreGone()
+{
+    QFETCH(QString, pattern);
+    SequencePatternEngine engine;
+    QStringList names;
+    for (int column = 0; column < 4; ++column)
+        names << engine.evaluate(pattern, column, 0, 0, 0, 4, 1, 1, 1, nullptr);
+    QCOMPARE(names.join(QLatin1Char(' ')), QStringLiteral("img1 img1 img1 img1"));
 }
 
 void TestSequencePatternEngine::builtinsStayClean_data()

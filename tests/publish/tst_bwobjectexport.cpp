@@ -119,6 +119,14 @@ private slots:
         QTest::newRow("outside") << QByteArray("document.addfile('/etc/hostname');") << false << "may not copy";
         QTest::newRow("climbing") << QByteArray("document.addfile('../../../../../../etc/hostname', 'h');") << false << "may not copy";
         QTest::newRow("destination outside") << QByteArray("document.createfile('../escape.txt', 'x');") << false << "leaves the output folder";
+        // A file named by its path (the user's sound, a written output) must be
+        // there; the template's own may be missing.
+        QTest::newRow("missing file of the user") << QByteArray("document.addfile(document.expandFilename('gone.mp3'), 'gone.mp3');")
+                                                  << false << "gone.mp3', which cannot be read";
+        QTest::newRow("missing file of the user, package")
+            << QByteArray("document.zipoutput('p.html'); document.addfile(document.expandFilename('gone.mp3'), 'gone.mp3');")
+            << false << "gone.mp3', which cannot be read";
+        QTest::newRow("missing file of the template") << QByteArray("document.addfile('gone.css');") << true << "";
     }
 
     void templateFiles()
@@ -135,7 +143,7 @@ private slots:
         QCOMPARE(result == 0, ok);
         QVERIFY2(progress.errors.join('\n').contains(message), qPrintable(progress.errors.join('\n')));
         QVERIFY(!QFile::exists(path("escape.txt")));
-        if (ok)
+        if (ok && script.contains("extra.css"))
             QCOMPARE(readAll(path("out/extra.css")), QByteArray("p {}"));
     }
 

@@ -4,6 +4,11 @@ library alone, laid out unlike the program's own writer: a file-type atom,
 the media data first and the movie header last (unless --moov-first),
 several pictures per chunk, and optionally a compressed movie header.
 
+Time as other tools keep it: every picture lasts --frame-duration units of
+the picture track's time scale (--media-time-scale, by default the movie's
+--time-scale), and a view lasts --frames pictures, each view's animation
+frames one after another.
+
 Usage: qtvr_make.py OUT --picture A.jpg --picture B.jpg ... [options]
 """
 import argparse
@@ -30,7 +35,8 @@ def full(version_flags, payload):
 
 
 class Track:
-    def __init__(self, track_id, handler, samples, description, per_chunk=1, enabled=True, refs=None):
+    def __init__(self, track_id, handler, samples, description, per_chunk=1, enabled=True, refs=None,
+                 time_scale=600, sample_duration=60):
         self.track_id = track_id
         self.handler = handler
         self.samples = samples
@@ -38,13 +44,18 @@ class Track:
         self.per_chunk = max(1, per_chunk)
         self.enabled = enabled
         self.refs = refs or []
+        self.time_scale = time_scale
+        self.sample_duration = sample_duration
         self.chunk_offsets = []
+
+    def duration(self):
+        return self.sample_duration * max(1, len(self.samples))
 
 
 def sample_table(track):
     count = len(track.samples)
     stsd = atom(b"stsd", full(0, struct.pack(">I", 1) + track.description))
-    stts = atom(b"stts", full(0, struct.pack(">III", 1, count, 600) if count else struct.pack(">I", 0)))
+    stts = atom(b"stts", full(0, struct.pack(">III", 1, count, track.sample_duration) if count else struct.pack(">I", 0)))
     chunks = (count + track.per_chunk - 1) // track.per_chunk
     entries = []
     if count:
@@ -73,26 +84,30 @@ def image_description(fmt, width, height, depth, name):
     return description(fmt, body)
 
 
-def track_atom(track, width, height, duration):
+def track_atom(track, width, height, time_scale):
+    # Track header and edit list count in the movie's time scale, the media
+    # header in the track's own.
+    duration = track.duration() * time_scale // track.time_scale
     tkhd = full(1 if track.enabled else 0, struct.pack(">IIIIII", 0, 0, track.track_id, 0, duration, 0)
                 + b"\0" * 8 + struct.pack(">HHHH", 0, 0, 0, 0)
                 + struct.pack(">9I", 0x10000, 0, 0, 0, 0x10000, 0, 0, 0, 0x40000000)
                 + struct.pack(">II", width << 16, height << 16))
-    mdhd = full(0, struct.pack(">IIII", 0, 0, 600, duration) + struct.pack(">HH", 0, 0))
+    mdhd = full(0, struct.pack(">IIII", 0, 0, track.time_scale, track.duration()) + struct.pack(">HH", 0, 0))
     hdlr = full(0, b"mhlr" + track.handler + b"\0" * 12 + b"\x07Handler")
     header = atom(b"vmhd", full(1, struct.pack(">HHHH", 64, 0, 0, 0))) if track.handler == b"vide" else \
         atom(b"gmhd", atom(b"gmin", full(0, struct.pack(">HHHHhH", 64, 0, 0, 0, 0, 0))))
     dinf = atom(b"dinf", atom(b"dref", full(0, struct.pack(">I", 1) + atom(b"alis", full(1, b"")))))
     minf = atom(b"minf", header + dinf + sample_table(track))
+    elst = atom(b"edts", atom(b"elst", full(0, struct.pack(">IIiI", 1, duration, 0, 0x10000))))
     refs = b"".join(atom(kind, struct.pack(">I", target)) for kind, target in track.refs)
     tref = atom(b"tref", refs) if refs else b""
-    return atom(b"trak", atom(b"tkhd", tkhd) + tref + atom(b"mdia", atom(b"mdhd", mdhd) + atom(b"hdlr", hdlr) + minf))
+    return atom(b"trak", atom(b"tkhd", tkhd) + elst + tref + atom(b"mdia", atom(b"mdhd", mdhd) + atom(b"hdlr", hdlr) + minf))
 
 
-def object_info(args):
+def object_info(args, view_duration):
     columns, rows, states = args.grid
     pan, tilt = args.pan, args.tilt
-    record = struct.pack(">HHHHHHI", 2, 0, args.movie_type, states, args.default_state, args.default_state, 60 * args.frames)
+    record = struct.pack(">HHHHHHI", 2, 0, args.movie_type, states, args.default_state, args.default_state, view_duration)
     record += struct.pack(">II", columns, rows)
     record += struct.pack(">14f", 180.0, pan[0], pan[1], pan[2], tilt[0], tilt[1], tilt[2],
                           100.0, 100.0, 100.0, 0.0, 0.0, 1.0, 1.0)
@@ -107,7 +122,10 @@ def main():
     parser.add_argument("--mask", action="append", default=[])
     parser.add_argument("--size", type=int, nargs=2, default=[64, 48])
     parser.add_argument("--grid", type=int, nargs=3, default=None, help="columns rows states")
-    parser.add_argument("--frames", type=int, default=1)
+    parser.add_argument("--frames", type=int, default=1, help="animation frames of a view")
+    parser.add_argument("--time-scale", type=int, default=600, help="the movie's units per second")
+    parser.add_argument("--media-time-scale", type=int, default=None, help="the picture track's (default: the movie's)")
+    parser.add_argument("--frame-duration", type=int, default=60, help="of a picture, in the picture track's units")
     parser.add_argument("--pan", type=float, nargs=3, default=[0.0, 360.0, 0.0], help="min max default")
     parser.add_argument("--tilt", type=float, nargs=3, default=[90.0, -90.0, 0.0], help="min max default")
     parser.add_argument("--default-state", type=int, default=1)
@@ -132,22 +150,30 @@ def main():
         qt_atom(b"vrsc", struct.pack(">HHII", 2, 0, 0, 1) + b"\0" * 12),
         qt_atom(b"vrnp", b"", [qt_atom(b"vrni", b"", [qt_atom(b"nloc", struct.pack(">HH4sII", 2, 0, b"obje", 0, 0) + b"\0" * 8)])]),
     ]))
-    obj = container_sample(qt_atom(b"sean", b"", [object_info(args)]))
+    scale = args.time_scale
+    media_scale = args.media_time_scale or scale
+    # The view duration counts in the movie's time scale.
+    view_duration = args.frames * args.frame_duration * scale // media_scale
+    obj = container_sample(qt_atom(b"sean", b"", [object_info(args, view_duration)]))
 
     image_id, hotspot_id = 3, 4
     refs = [(b"imgt", image_id)] + ([(b"hott", hotspot_id)] if masks else [])
+    # The node and object samples last the whole movie.
+    movie_duration = args.frame_duration * max(1, len(pictures)) * scale // media_scale
     tracks = [
-        Track(1, b"qtvr", [node], description(b"qtvr", world), refs=[(b"obje", 2)]),
-        Track(2, b"obje", [obj], description(b"obje", b""), refs=refs),
+        Track(1, b"qtvr", [node], description(b"qtvr", world), refs=[(b"obje", 2)],
+              time_scale=scale, sample_duration=movie_duration),
+        Track(2, b"obje", [obj], description(b"obje", b""), refs=refs, time_scale=scale,
+              sample_duration=movie_duration),
         Track(image_id, b"vide", pictures, image_description(b"jpeg", width, height, 24, b"Photo - JPEG"),
-              per_chunk=args.per_chunk),
+              per_chunk=args.per_chunk, time_scale=media_scale, sample_duration=args.frame_duration),
     ]
     if masks:
         tracks.append(Track(hotspot_id, b"vide", masks, image_description(b"png ", width, height, 8, b"PNG"),
-                            per_chunk=1, enabled=False))
+                            per_chunk=1, enabled=False, time_scale=media_scale,
+                            sample_duration=args.frame_duration))
 
     ftyp = atom(b"ftyp", b"qt  " + struct.pack(">I", 0x200) + b"qt  ")
-    duration = 600 * max(1, len(pictures))
     udta = b""
     if not args.no_udta:
         items = b""
@@ -158,10 +184,10 @@ def main():
         udta = atom(b"udta", items + atom(b"ctyp", b"qtvr"))
 
     def movie_header():
-        mvhd = full(0, struct.pack(">IIII", 0, 0, 600, duration) + struct.pack(">IH", 0x10000, 0x100) + b"\0" * 10
+        mvhd = full(0, struct.pack(">IIII", 0, 0, scale, movie_duration) + struct.pack(">IH", 0x10000, 0x100) + b"\0" * 10
                     + struct.pack(">9I", 0x10000, 0, 0, 0, 0x10000, 0, 0, 0, 0x40000000) + b"\0" * 24
                     + struct.pack(">I", len(tracks) + 1))
-        moov = atom(b"moov", atom(b"mvhd", mvhd) + b"".join(track_atom(t, width, height, duration) for t in tracks)
+        moov = atom(b"moov", atom(b"mvhd", mvhd) + b"".join(track_atom(t, width, height, scale) for t in tracks)
                     + udta)
         if args.compress:
             moov = atom(b"moov", atom(b"cmov", atom(b"dcom", b"zlib")
@@ -179,13 +205,20 @@ def main():
 
     if args.moov_first:
         # A compressed header's size follows the offsets' values: lay out
-        # until the header no longer changes its size.
-        size = -1
-        mdat = lay_out(0)
-        while len(movie_header()) != size:
-            size = len(movie_header())
-            mdat = lay_out(len(ftyp) + size + 8)
-        data = ftyp + movie_header() + mdat
+        # behind room for the header, grown until the header fits it, and
+        # fill what it leaves with a 'free' atom.
+        lay_out(0)
+        room = len(movie_header())
+        while True:
+            mdat = lay_out(len(ftyp) + room + 8)
+            header = movie_header()
+            gap = room - len(header)
+            if gap == 0 or gap >= 8:
+                break
+            room = max(room, len(header)) + 8
+        if gap:
+            header += atom(b"free", b"\0" * (gap - 8))
+        data = ftyp + header + mdat
     else:
         mdat = lay_out(len(ftyp) + 8)
         data = ftyp + mdat + movie_header()

@@ -114,7 +114,7 @@ void TestQuickTimeFile::brokenMovieIsReported_data()
     QTest::newRow("12 x 4 with 24 pictures") << QStringList{"--grid", "12", "4", "1"} << 24
                                              << int(QuickTimeFile::Damaged) << "24";
     QTest::newRow("300 x 300") << QStringList{"--grid", "300", "300", "1"} << 4 << int(QuickTimeFile::Damaged)
-                               << "90000";
+                               << "300 x 300 x 1 views";
     QTest::newRow("no grid") << QStringList{"--grid", "0", "1", "1"} << 2 << int(QuickTimeFile::Damaged) << "0 x 1";
     QTest::newRow("header cut short") << QStringList{"--truncate", "40"} << 3 << int(QuickTimeFile::Damaged)
                                       << "ends inside";

@@ -26,46 +26,6 @@ void report(BwProgress *progress, const QString &message)
         progress->reportError(message);
 }
 
-// Pictures of a folder in name order; preview renderings are not pictures.
-QStringList folderPictures(const QString &folder)
-{
-    const QStringList suffixes = BwImage::imageFileExtentions();
-    QStringList pictures;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
-    for (const QFileInfo &info : entries) {
-        if (suffixes.contains(info.suffix().toLower())
-            && !info.fileName().contains(QLatin1String(".preview.")))
-            pictures.append(info.absoluteFilePath());
-    }
-    return pictures;
-}
-
-// Puts the folder's pictures into the project's grid; false (reported) when
-// their number differs from the grid's.
-bool pourFolder(BwObjectProject *project, const QString &folder, BwProgress *progress)
-{
-    const QFileInfo info(folder);
-    project->fileName = info.absoluteFilePath() + QLatin1Char('/') + info.fileName() + QStringLiteral(".sfgr");
-
-    const QStringList pictures = folderPictures(folder);
-    const int slotCount = project->columns * project->rows * project->states * project->animations;
-    if (pictures.size() != slotCount) {
-        report(progress, QCoreApplication::translate("BatchProcessing", "Number of images in the folder (%L1) "
-                                                                        "doesn't match the number of images in the project (%L2)!")
-                             .arg(pictures.size())
-                             .arg(slotCount));
-        return false;
-    }
-    if (project->inputType() == ObjectInputImages) {
-        for (int i = 0; i < qMin(slotCount, int(project->images.size())); ++i)
-            project->images.at(i)->fileName = pictures.at(i);
-        project->updateToConfig();
-    } else {
-        project->setBasePath(info.absoluteFilePath());
-    }
-    return true;
-}
-
 int createOutputs(BwObjectProject *project, BwProgress *progress, BwProgress *subProgress)
 {
     const QVector<SfgConfigObjectOutputItem *> items = project->config->output->items;
@@ -112,6 +72,43 @@ int createOutputs(BwObjectProject *project, BwProgress *progress, BwProgress *su
 }
 
 } // namespace
+
+QStringList folderPictures(const QString &folder)
+{
+    const QStringList suffixes = BwImage::imageFileExtentions();
+    QStringList pictures;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo &info : entries) {
+        if (suffixes.contains(info.suffix().toLower())
+            && !info.fileName().contains(QLatin1String(".preview.")))
+            pictures.append(info.absoluteFilePath());
+    }
+    return pictures;
+}
+
+bool pourFolder(BwObjectProject *project, const QString &folder, BwProgress *progress)
+{
+    const QFileInfo info(folder);
+    project->fileName = info.absoluteFilePath() + QLatin1Char('/') + info.fileName() + QStringLiteral(".sfgr");
+
+    const QStringList pictures = folderPictures(folder);
+    const int slotCount = project->columns * project->rows * project->states * project->animations;
+    if (pictures.size() != slotCount) {
+        report(progress, QCoreApplication::translate("BatchProcessing", "Number of images in the folder (%L1) "
+                                                                        "doesn't match the number of images in the project (%L2)!")
+                             .arg(pictures.size())
+                             .arg(slotCount));
+        return false;
+    }
+    if (project->inputType() == ObjectInputImages) {
+        for (int i = 0; i < qMin(slotCount, int(project->images.size())); ++i)
+            project->images.at(i)->fileName = pictures.at(i);
+        project->updateToConfig();
+    } else {
+        project->setBasePath(info.absoluteFilePath());
+    }
+    return true;
+}
 
 int exportProject(const QString &projectFile, BwProgress *progress, const QString &imagePath, int flags,
                   BwProgress *subProgress, const BatchConfirmation &confirm)

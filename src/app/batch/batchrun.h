@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,6 +27,14 @@ enum BatchResult {
 // options --askprocess, --askvp and --askud want: `ask` is the option's flag
 // (BatchAskProcess ...), `title` the dialog's; true when accepted.
 using BatchConfirmation = std::function<bool(BwObjectProject *project, int ask, const QString &title)>;
+
+// Pictures of a folder in name order; preview renderings are not pictures.
+QStringList folderPictures(const QString &folder);
+
+// Puts the folder's pictures into the project's grid and names the project
+// after the folder (/shots/vase gives /shots/vase/vase.sfgr); false
+// (reported) when their number differs from the grid's.
+bool pourFolder(BwObjectProject *project, const QString &folder, BwProgress *progress);
 
 // Loads projectFile, pours the pictures of the folder imagePath into its grid
 // (or replaces it by the project imagePath names), writes the project file

@@ -64,8 +64,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
             }
             continue;
         }
-        if (!result.batchMode && QFileInfo(argument).isDir())
+        if (!result.batchMode && QFileInfo(argument).isDir()) {
+            if (result.paths.isEmpty() && result.firstFolder.isEmpty())
+                result.firstFolder = argument;
             result.paths += expandFolder(argument);
+        }
         else
             result.paths.append(argument);
     }

@@ -24,6 +24,9 @@ struct CommandLine
     // Files and folders in the order given; a folder named before -x stands
     // for its picture, movie and project files.
     QStringList paths;
+    // The first path when it names a folder outside batch mode: the window
+    // opens its pictures.
+    QString firstFolder;
 };
 
 // Reads the arguments after the program name.

@@ -1,5 +1,6 @@
 #include "app/gui/guimain.h"
 
+#include "app/batch/batchrun.h"
 #include "app/batch/commandline.h"
 #include "app/batch/messagelog.h"
 #include "app/batch/programstart.h"
@@ -48,12 +49,19 @@ int spinforgeGuiMain(int argc, char **argv)
         return exportBatch(commandLine, QGuiApplication::platformName() != QLatin1String("offscreen")
                                             && QGuiApplication::platformName() != QLatin1String("minimal"));
 
+    // A folder of pictures opens as a new project of them; a folder without
+    // pictures opens its first project or movie file.
+    const bool pictureFolder =
+        !commandLine.firstFolder.isEmpty() && !folderPictures(commandLine.firstFolder).isEmpty();
     ObjectMainWindow *window = app.mainWindow();
     if (!window) {
         qDebug() << "open new main window";
-        window = app.newObjectWindow(commandLine.paths.value(0), true, false);
+        window = app.newObjectWindow(pictureFolder ? QString() : commandLine.paths.value(0), true, false);
     }
-    if (!commandLine.templateProject.isEmpty() && window->untouchedNewProject) {
+    if (pictureFolder && window->untouchedNewProject) {
+        window->show();
+        window->openPictureFolder(commandLine.firstFolder, commandLine.templateProject);
+    } else if (!commandLine.templateProject.isEmpty() && window->untouchedNewProject) {
         window->show();
         window->loadFile(commandLine.templateProject, false);
     }

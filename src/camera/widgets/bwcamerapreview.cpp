@@ -200,7 +200,10 @@ void BwCameraPreview::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Right: emit changeColumnRowState(1, 0, 0); break;
     case Qt::Key_Up: emit changeColumnRowState(0, 1, 0); break;
     case Qt::Key_Down: emit changeColumnRowState(0, -1, 0); break;
-    default: break;
+    default:
+        // Escape, Enter and the rest belong to the window.
+        QWidget::keyPressEvent(event);
+        return;
     }
     event->accept();
 }

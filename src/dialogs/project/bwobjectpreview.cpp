@@ -171,7 +171,9 @@ void BwObjectPreview::keyPressEvent(QKeyEvent *event)
         moveImage(0, 0, 1);
         break;
     default:
-        break;
+        // Escape, Enter and the rest belong to the dialog.
+        QWidget::keyPressEvent(event);
+        return;
     }
     event->accept();
 }

@@ -2,8 +2,8 @@
 
 #include "foundation/bwsystemhelpers.h"
 #include "foundation/widgets/bwmessagebox.h"
+#include "foundation/widgets/bwurlopener.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 
@@ -38,7 +38,7 @@ AppPrompts::AppPrompts()
         return QInputDialog::getText(parent, title, label);
     };
     notice = [](const QString &text, const QString &id) { BwMessageBox::showMessage(text, id); };
-    openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    openUrl = [](const QUrl &url) { openUrlWithDesktop(url); };
     reveal = [](QWidget *parent, const QString &path) { showInFinder(parent, path); };
 }
 

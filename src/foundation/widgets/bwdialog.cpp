@@ -1,5 +1,6 @@
 #include "foundation/widgets/bwdialog.h"
 
+#include "foundation/widgets/appprompts.h"
 #include "foundation/widgets/bwanchorwidget.h"
 #include "foundation/widgets/bwcolorbutton.h"
 #include "foundation/widgets/bwfilelineedit.h"
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QSlider>
@@ -396,7 +397,7 @@ void BwDialog::updateUIToData()
 
 void BwDialog::linkActivated(const QString &link)
 {
-    QDesktopServices::openUrl(QUrl(link));
+    appPrompts().openUrl(QUrl(link));
 }
 
 void BwDialog::loadSettings(const QString &dialogNameSettings)
@@ -432,6 +433,18 @@ void BwDialog::saveSettings()
     if (m_settingsName.isEmpty())
         return;
     QSettings().setValue(m_settingsName + QStringLiteral("/geometry"), saveGeometry());
+}
+
+void BwDialog::done(int result)
+{
+    const bool deleteOnClose = testAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    const QPointer<BwDialog> alive(this);
+    QDialog::done(result);
+    if (!alive || !deleteOnClose)
+        return;
+    setAttribute(Qt::WA_DeleteOnClose);
+    deleteLater();
 }
 
 void BwDialog::closeEvent(QCloseEvent *event)

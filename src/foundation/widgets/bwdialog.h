@@ -76,6 +76,11 @@ public slots:
     void saveSettings();
     virtual void updateDataToUI();
     virtual void updateUIToData();
+    // A dialog that deletes itself on close goes only once done() has
+    // returned: the slots on accepted(), rejected() and finished() may let
+    // events run (a progress window does) while the dialog is still needed
+    // for the signals after them.
+    void done(int result) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

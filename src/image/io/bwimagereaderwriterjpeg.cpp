@@ -69,6 +69,7 @@ bool BwImageReaderWriterJpeg::load(QIODevice *device, BwProgress *progress)
     BwImage *const picture = image;
     BwJpegDecoder decoder(device);
     decoder.setReduction(reduction);
+    decoder.setStrict(picture->options.value("strict", false).toBool());
     if (region.isValid()) {
         const BwImage fill(1, 1, BwImageFormat8, regionFill);
         decoder.setRegion(region, fill.imageData->pixels);

@@ -9,7 +9,9 @@
 #include <QStringList>
 
 // JPEG files through libjpeg on any QIODevice: keeps the ICC profile and the
-// EXIF block when reading, embeds the ICC profile when writing.
+// EXIF block when reading, embeds the ICC profile when writing. Damaged data
+// leaves the rows it spoils grey, or fails the read when the picture's
+// option "strict" is true.
 class BwImageReaderWriterJpeg : public BwImageReaderWriter
 {
 public:

@@ -170,8 +170,10 @@ bool BwImageReaderWriterPng::load(QIODevice *device, BwProgress *progress)
         return false;
     }
     BwImage *const picture = image;
+    // Everything libpng's error jump must not skip lives in this frame.
     std::vector<png_byte> row;
     std::vector<png_byte> whole;
+    std::vector<png_bytep> rows;
     volatile int lockedBand = -1;
     bool cancelled = false;
     if (setjmp(png_jmpbuf(png))) {
@@ -236,7 +238,7 @@ bool BwImageReaderWriterPng::load(QIODevice *device, BwProgress *progress)
     // Interlaced files need every pass before a row is complete.
     if (passes > 1) {
         whole.resize(rowBytes * height);
-        std::vector<png_bytep> rows(height);
+        rows.resize(height);
         for (png_uint_32 y = 0; y < height; ++y)
             rows[y] = whole.data() + rowBytes * y;
         png_read_image(png, rows.data());

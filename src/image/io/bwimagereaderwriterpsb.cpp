@@ -297,21 +297,26 @@ bool BwImageReaderWriterPsb::openFileRead(QIODevice *source, BwProgress *progres
     return true;
 }
 
-// One row of one channel into the row buffer; what the file lacks reads as 0.
-void BwImageReaderWriterPsb::readChannelRow(int channel, int y)
+// One row of one channel into the row buffer; what the file lacks reads as 0
+// (and rows past its end are not looked for). False when the file holds
+// nothing of the row.
+bool BwImageReaderWriterPsb::readChannelRow(int channel, int y)
 {
     memset(rowBuffer, 0, size_t(rowBytes));
     const int index = channel * image->height + y;
     if (compression == 0) {
-        device->seek(qint64(imageDataStart) + qint64(index) * rowBytes);
-        device->read(reinterpret_cast<char *>(rowBuffer), rowBytes);
-        return;
+        const qint64 offset = qint64(imageDataStart) + qint64(index) * rowBytes;
+        return offset < device->size() && device->seek(offset)
+               && device->read(reinterpret_cast<char *>(rowBuffer), rowBytes) > 0;
     }
     const int length = qMin(rowByteCounts.at(index), 2 * rowBytes);
-    device->seek(qint64(rowOffsets.at(index)));
+    const qint64 offset = qint64(rowOffsets.at(index));
+    if (offset >= device->size() || !device->seek(offset))
+        return false;
     const qint64 n = device->read(reinterpret_cast<char *>(decompressionBuffer), length);
     if (n > 0)
         unpack(decompressionBuffer, rowBuffer, int(n), rowBytes);
+    return n > 0;
 }
 
 void BwImageReaderWriterPsb::storeChannel(int c, int y)
@@ -367,18 +372,19 @@ void BwImageReaderWriterPsb::fillChannel(int c, int y)
     for (int x = 0; x < width; x += 256) {
         uchar *d = image->data(unsigned(x), unsigned(y), true);
         const int run = qMin(256, width - x);
-        for (int i = 0; i < run; ++i) {
-            switch (image->format) {
-            case BwImageFormat8:
+        switch (image->format) {
+        case BwImageFormat8:
+            for (int i = 0; i < run; ++i)
                 d[4 * i + c] = 255;
-                break;
-            case BwImageFormat16:
+            break;
+        case BwImageFormat16:
+            for (int i = 0; i < run; ++i)
                 reinterpret_cast<quint16 *>(d)[4 * i + c] = 65535;
-                break;
-            case BwImageFormatFloat:
+            break;
+        case BwImageFormatFloat:
+            for (int i = 0; i < run; ++i)
                 reinterpret_cast<float *>(d)[4 * i + c] = 1.0f;
-                break;
-            }
+            break;
         }
     }
 }
@@ -391,8 +397,10 @@ bool BwImageReaderWriterPsb::readTileRow(unsigned int firstRow)
     for (int c = 0; c < 4; ++c) {
         for (int y = int(firstRow); y <= last; ++y) {
             if (c < channels) {
-                readChannelRow(c, y);
-                storeChannel(c, y);
+                // The picture starts out all 0, which a row the file lacks
+                // would only store again.
+                if (readChannelRow(c, y))
+                    storeChannel(c, y);
             } else {
                 fillChannel(c, y);
             }

@@ -43,7 +43,7 @@ private:
     bool writeBytes(const QByteArray &bytes);
     bool readSections(BwProgress *progress);
     void decodeResources(const QByteArray &resources);
-    void readChannelRow(int channel, int y);
+    bool readChannelRow(int channel, int y);
     void storeChannel(int channel, int y);
     void fillChannel(int channel, int y);
     QByteArray encodeResources() const;

@@ -122,9 +122,12 @@ bool BwImageReaderWriterTiff::keep()
 
 int BwImageReaderWriterTiff::errorHandler(TIFF *, void *user, const char *, const char *fmt, va_list ap)
 {
+    // The first error tells the cause; those after it follow from it.
     auto *self = static_cast<BwImageReaderWriterTiff *>(user);
-    self->errorText = formatMessage(fmt, ap);
-    qDebug() << "Error:" << self->errorText;
+    const QString message = formatMessage(fmt, ap);
+    if (self->errorText.isEmpty())
+        self->errorText = message;
+    qDebug() << "Error:" << message;
     return 1;
 }
 
@@ -286,7 +289,7 @@ bool BwImageReaderWriterTiff::openFileRead(QIODevice *device, BwProgress *progre
     } else {
         striped = true;
         quint16 compression = 0;
-        quint32 rowsPerStrip = 0;
+        rowsPerStrip = 0;
         TIFFGetFieldDefaulted(handle, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
         if (TIFFGetFieldDefaulted(handle, TIFFTAG_COMPRESSION, &compression))
             lazy = compression == COMPRESSION_NONE
@@ -370,7 +373,12 @@ bool BwImageReaderWriterTiff::readTileRow(unsigned int row)
     const int last = qMin(int(row) + 255, image->height - 1);
     for (int y = int(row); y <= last; ++y) {
         if (TIFFReadScanline(handle, buffer, quint32(y), 0) < 0) {
-            ++failedRows;
+            // The rest of a strip that fails (its data cut short or damaged)
+            // fails as well: it is given up at once, not row by row.
+            const qint64 stripEnd = rowsPerStrip ? (y / qint64(rowsPerStrip) + 1) * rowsPerStrip - 1 : last;
+            const int skipTo = int(qMin<qint64>(stripEnd, last));
+            failedRows += skipTo - y + 1;
+            y = skipTo;
             continue;
         }
         if (samplesPerPixel == 3)

@@ -51,6 +51,7 @@ private:
     quint16 planarConfig = 0;
     quint32 bitsPerPixel = 0;
     quint32 scanlineSize = 0;
+    quint32 rowsPerStrip = 0;
     quint32 tileBufferSize = 0;
     bool premultiplied = false;
     uchar *buffer = nullptr;

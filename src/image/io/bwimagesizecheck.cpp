@@ -12,7 +12,8 @@ bool bwImageSizePlausible(quint64 width, quint64 height, int bytesPerChannel,
     if (inputBytes <= 0)
         return true;
     // Counted as the tile cache holds it, in whole tiles of 256 x 256: a
-    // picture one pixel high still fills 256 rows of tiles.
+    // picture one pixel high still fills 256 rows of tiles, and a row costs
+    // a reader about as much as 256 pixels.
     const auto wholeTiles = [](quint64 side) { return (side + 255) / 256 * 256; };
     const quint64 rasterBytes = wholeTiles(width) * wholeTiles(height) * 4 * quint64(bytesPerChannel);
     // Both factors stay far below 2^64: inputBytes < 2^63 is not a concern in

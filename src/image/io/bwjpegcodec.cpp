@@ -45,6 +45,12 @@ struct JpegErrorManager
     jpeg_error_mgr pub;
     jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    // A strict read fails on damaged data instead of leaving the rest of
+    // the picture grey.
+    bool strict = false;
+    // Every row has been decoded: a missing end marker alone harms nothing.
+    bool rowsRead = false;
+    void (*emitMessage)(j_common_ptr, int) = nullptr;
 };
 
 } // namespace bwjpeg
@@ -141,6 +147,36 @@ void jpegOutputMessage(j_common_ptr cinfo)
     qDebug("%s", buffer);
 }
 
+// Warnings of data that does not decode to the picture it describes.
+bool damagesPicture(int code, bool rowsRead)
+{
+    switch (code) {
+    case JWRN_JPEG_EOF:
+        return !rowsRead;
+    case JWRN_HIT_MARKER:
+    case JWRN_EXTRANEOUS_DATA:
+    case JWRN_MUST_RESYNC:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_BOGUS_PROGRESSION:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void jpegStrictEmitMessage(j_common_ptr cinfo, int level)
+{
+    auto *err = reinterpret_cast<JpegErrorManager *>(cinfo->err);
+    if (level < 0 && err->strict && damagesPicture(err->pub.msg_code, err->rowsRead)) {
+        (*cinfo->err->format_message)(cinfo, err->message);
+        qWarning("%s", err->message);
+        longjmp(err->jump, 1);
+    }
+    err->emitMessage(cinfo, level);
+}
+
 void jpegLimitScans(j_common_ptr cinfo)
 {
     if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > jpegMaxScans) {
@@ -156,6 +192,8 @@ void setupJpegErrors(JpegErrorManager &err)
     jpeg_std_error(&err.pub);
     err.pub.error_exit = jpegErrorExit;
     err.pub.output_message = jpegOutputMessage;
+    err.emitMessage = err.pub.emit_message;
+    err.pub.emit_message = jpegStrictEmitMessage;
     err.message[0] = 0;
 }
 
@@ -230,6 +268,11 @@ void BwJpegDecoder::setRegion(QRect rect, const uchar fill[4])
 {
     d->region = rect;
     memcpy(d->fill, fill, 4);
+}
+
+void BwJpegDecoder::setStrict(bool strict)
+{
+    d->err.strict = strict;
 }
 
 int BwJpegDecoder::width() const
@@ -394,7 +437,8 @@ bool BwJpegDecoder::finish()
     if (setjmp(s.err.jump))
         return false;
     const bool complete = s.overlap == s.decoded;
-    if (complete || s.next < s.wanted.height())
+    s.err.rowsRead = s.next >= s.wanted.height();
+    if (complete || !s.err.rowsRead)
         jpeg_finish_decompress(&s.cinfo);
     else
         jpeg_abort_decompress(&s.cinfo);

@@ -25,6 +25,9 @@ public:
     // beyond the picture are `fill` (four bytes, RGBA). Rows and columns
     // outside it are not converted, rows below it not decoded at all.
     void setRegion(QRect rect, const uchar fill[4]);
+    // Before start(): fail on data that does not decode to the whole picture
+    // instead of leaving the rows it spoils grey.
+    void setStrict(bool strict);
 
     // Reads the header and starts decoding; false on damaged data, an
     // implausible size or (without an error message) a colour model other

@@ -347,7 +347,8 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
         for (int i = 0; i < maskRows; ++i) {
             for (int j = 0; j < maskColumns; ++j) {
                 const QSharedPointer<BwObjectImage> slot = project->image(j, i, 0, 0);
-                QImage mask = slot ? QImage(slot->expandHotspotFilename()) : QImage();
+                // The editor's unsaved mask where there is one, as every writer takes it.
+                QImage mask = slot ? project->hotspotMask(slot->expandHotspotFilename()) : QImage();
                 if (!mask.isNull()) {
                     mask = convertToMac(mask);
                     mask.setColorTable(ramp);

@@ -19,7 +19,9 @@ struct State
 QString verifyAbcMethodBody(const FlashAbcFile &abc, const FlashMethodBody &body)
 {
     const QByteArray &code = body.code;
-    const int maxScope = int(body.maxScopeDepth) - int(body.initScopeDepth);
+    // The depths and counts are unsigned 30-bit values of the block: read
+    // as they stand, also the largest a damaged block holds.
+    const qint64 maxScope = qint64(body.maxScopeDepth) - qint64(body.initScopeDepth);
     if (maxScope < 0)
         return QStringLiteral("max scope depth below init scope depth");
     QMap<int, QPair<int, int>> seen;
@@ -51,12 +53,13 @@ QString verifyAbcMethodBody(const FlashAbcFile &abc, const FlashMethodBody &body
             };
             const auto u8 = [&]() { return pos < code.size() ? quint8(code[pos++]) : quint8(0); };
             const auto multiName = [&](quint32 index) { return index > 0 && index < quint32(abc.multiNamePool.size()); };
-            int pop = 0, push = 0;
+            // Argument counts are as large as the block says.
+            qint64 pop = 0, push = 0;
             bool end = false;
             QString bad;
             switch (op) {
             case 0xD0: case 0xD1: case 0xD2: case 0xD3:
-                if (op - 0xD0 >= int(body.localCount))
+                if (op - 0xD0 >= qint64(body.localCount))
                     bad = QStringLiteral("local %1 beyond the local count").arg(op - 0xD0);
                 push = 1;
                 break;
@@ -86,11 +89,11 @@ QString verifyAbcMethodBody(const FlashAbcFile &abc, const FlashMethodBody &body
                     bad = QStringLiteral("invalid multiname");
                 pop = 2;
                 break;
-            case 0x49: pop = int(u30()) + 1; break;
+            case 0x49: pop = qint64(u30()) + 1; break;
             case 0x4A: {
                 if (!multiName(u30()))
                     bad = QStringLiteral("invalid multiname");
-                pop = int(u30()) + 1;
+                pop = qint64(u30()) + 1;
                 push = 1;
                 break;
             }
@@ -114,8 +117,8 @@ QString verifyAbcMethodBody(const FlashAbcFile &abc, const FlashMethodBody &body
                 return bad + QStringLiteral(" at %1").arg(at);
             if (s.stack < pop)
                 return QStringLiteral("stack underflow at %1").arg(at);
-            s.stack += push - pop;
-            if (s.stack > int(body.maxStack))
+            s.stack += int(push - pop);
+            if (s.stack > qint64(body.maxStack))
                 return QStringLiteral("stack above max stack %1 at %2").arg(body.maxStack).arg(at);
             if (s.scope < 0 || s.scope > maxScope)
                 return QStringLiteral("scope depth out of range at %1").arg(at);

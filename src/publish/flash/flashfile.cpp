@@ -5,6 +5,7 @@
 #include "publish/flash/flashbytes.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 

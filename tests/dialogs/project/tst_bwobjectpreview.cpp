@@ -105,7 +105,9 @@ void TestBwObjectPreview::keySteps_data()
     QTest::newRow("Page Up") << int(Qt::Key_PageUp) << false << 5 << 1 << 0 << 1;
     QTest::newRow("minus") << int(Qt::Key_Minus) << false << 5 << 1 << 0 << 1;
     QTest::newRow("Page Down on the last state still signals") << int(Qt::Key_PageDown) << false << 5 << 1 << 1 << 1;
+    // Other keys (Escape, Enter) go on to the dialog.
     QTest::newRow("other keys do nothing") << int(Qt::Key_A) << false << 5 << 1 << 1 << 0;
+    QTest::newRow("Escape does nothing") << int(Qt::Key_Escape) << false << 5 << 1 << 1 << 0;
 }
 
 void TestBwObjectPreview::keySteps()
@@ -124,7 +126,7 @@ void TestBwObjectPreview::keySteps()
     QSignalSpy moved(f.preview, &BwObjectPreview::moved);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(f.preview, &press);
-    QVERIFY(press.isAccepted());
+    QCOMPARE(press.isAccepted(), moves > 0);
     QCOMPARE(f.view(), QPoint(column, row));
     QCOMPARE(f.preview->currentState, state);
     QCOMPARE(moved.count(), moves);

@@ -169,6 +169,31 @@ inline QByteArray runTool(const QString &program, const QStringList &arguments, 
     return process.readAllStandardOutput();
 }
 
+// An uncompressed or LZW striped 8-bit RGB file written straight with libtiff;
+// with `writtenRows`, only the first rows hold data.
+inline QByteArray stripedRgbFile(const QString &path, int w, int h, int rowsPerStrip, quint16 compression,
+                                 int writtenRows = -1)
+{
+    TIFF *tif = TIFFOpen(path.toLocal8Bit().constData(), "w");
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, compression);
+    QByteArray row(w * 3, 0);
+    for (int y = 0; y < (writtenRows < 0 ? h : writtenRows); ++y) {
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                row[3 * x + c] = char(sample(x, y, c));
+        TIFFWriteScanline(tif, row.data(), quint32(y), 0);
+    }
+    TIFFClose(tif);
+    return readFile(path);
+}
+
 // A small Bayer-pattern DNG of a grey ramp with a brighter green channel.
 inline bool writeDng(const QString &path, int w, int h)
 {

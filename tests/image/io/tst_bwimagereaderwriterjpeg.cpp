@@ -1,6 +1,7 @@
 #include "imagetestsupport.h"
 
 #include "foundation/bwprogress.h"
+#include "testprogress.h"
 #include "image/io/bwimagereaderwriterjpeg.h"
 
 #include <QBuffer>
@@ -338,6 +339,53 @@ private slots:
         BwImage target;
         QVERIFY(BwImageReaderWriterJpeg(&target, 90, true).load(&buffer, nullptr));
         QCOMPARE(buffer.pos(), qint64(jpeg.size()));
+    }
+
+    void strictReadRefusesDamage_data()
+    {
+        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("refused");
+        for (bool progressive : {false, true}) {
+            const char *kind = progressive ? "progressive, " : "";
+            QTest::addRow("%swhole", kind) << progressive << "whole" << false;
+            QTest::addRow("%send marker missing", kind) << progressive << "end marker missing" << false;
+            QTest::addRow("%scut in half", kind) << progressive << "cut in half" << true;
+            QTest::addRow("%smiddle zeroed", kind) << progressive << "middle zeroed" << true;
+        }
+    }
+
+    // A strict read fails where the data does not decode to the whole
+    // picture; an ordinary one leaves the rows it spoils grey.
+    void strictReadRefusesDamage()
+    {
+        QFETCH(bool, progressive);
+        QFETCH(QString, damage);
+        QFETCH(bool, refused);
+        QByteArray jpeg;
+        {
+            const QByteArray detailed = detailedJpeg(160, 120, true);
+            BwImage decoded;
+            QVERIFY(decode(detailed, decoded, 1, QRect()));
+            decoded.options["progressive"] = progressive;
+            jpeg = encode(decoded, 85, true);
+        }
+        if (damage == "end marker missing")
+            jpeg.chop(2);
+        else if (damage == "cut in half")
+            jpeg.truncate(jpeg.size() / 2);
+        else if (damage == "middle zeroed")
+            jpeg.replace(jpeg.size() / 3, jpeg.size() / 3, QByteArray(jpeg.size() / 3, '\0'));
+        for (bool strict : {false, true}) {
+            BwImage target;
+            target.options["strict"] = strict;
+            TestProgress progress;
+            const bool loaded = target.fromData(&jpeg, &progress);
+            QCOMPARE(loaded, !(strict && refused));
+            QCOMPARE(progress.errors.size(), strict && refused ? 1 : 0);
+            if (loaded)
+                QCOMPARE(target.width, 160);
+        }
     }
 
     void otherColourModelsFail_data()

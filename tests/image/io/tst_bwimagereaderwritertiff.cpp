@@ -1,4 +1,5 @@
 #include "imagetestsupport.h"
+#include "testprogress.h"
 
 #include "image/bwtiffifd.h"
 #include "image/bwtiledimage.h"
@@ -15,44 +16,30 @@ using namespace imagetest;
 
 namespace {
 
-// A buffer that counts the bytes read from it.
+// A buffer that counts the bytes read from it and the reads and seeks.
 class CountingBuffer : public QBuffer
 {
 public:
     using QBuffer::QBuffer;
     qint64 bytesRead = 0;
+    int reads = 0;
+    int seeks = 0;
+
+    bool seek(qint64 pos) override
+    {
+        ++seeks;
+        return QBuffer::seek(pos);
+    }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
         const qint64 n = QBuffer::readData(data, maxSize);
         bytesRead += qMax<qint64>(n, 0);
+        ++reads;
         return n;
     }
 };
-
-// An uncompressed or LZW striped 8-bit RGB file written straight with libtiff.
-QByteArray stripedRgbFile(const QString &path, int w, int h, int rowsPerStrip, quint16 compression)
-{
-    TIFF *tif = TIFFOpen(path.toLocal8Bit().constData(), "w");
-    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
-    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
-    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
-    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
-    TIFFSetField(tif, TIFFTAG_COMPRESSION, compression);
-    QByteArray row(w * 3, 0);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                row[3 * x + c] = char(sample(x, y, c));
-        TIFFWriteScanline(tif, row.data(), quint32(y), 0);
-    }
-    TIFFClose(tif);
-    return readFile(path);
-}
 
 QString tiffValue(TIFF *tif, ttag_t tag)
 {
@@ -213,6 +200,40 @@ private slots:
                      qPrintable(QString("%1 of %2").arg(device.bytesRead - before).arg(band)));
         }
         QCOMPARE(int(picture.pixel(299, 0).g * 256), int(sample(299, 0, 1) & 255));
+    }
+
+    void stripCutShortIsGivenUpAtOnce_data()
+    {
+        QTest::addColumn<int>("compression");
+        QTest::addColumn<int>("keptRows");
+        // libtiff reads an uncompressed strip in pieces, each whole or not at all.
+        QTest::newRow("uncompressed") << COMPRESSION_NONE << 0;
+        QTest::newRow("lzw") << COMPRESSION_LZW << 5;
+    }
+
+    // A strip whose data ends early is given up once, not tried again row by
+    // row: a small file of many rows costs no more than its data. The rows
+    // it lacks stay empty and are counted.
+    void stripCutShortIsGivenUpAtOnce()
+    {
+        QFETCH(int, compression);
+        QFETCH(int, keptRows);
+        const int w = 64, h = 60000;
+        CountingBuffer device;
+        device.setData(stripedRgbFile(dir.filePath("cut.tif"), w, h, h, quint16(compression), 5));
+        device.open(QIODevice::ReadOnly);
+        BwImage picture;
+        BwImageReaderWriterTiff reader(&picture);
+        TestProgress progress;
+        QVERIFY(reader.load(&device, &progress));
+        QCOMPARE(picture.height, h);
+        if (keptRows > 0)
+            QCOMPARE(int(picture.pixel(5, keptRows - 1).g * 256), int(sample(5, keptRows - 1, 1) & 255));
+        QCOMPARE(picture.pixel(5, keptRows).a, 0.0f);
+        QVERIFY2(device.seeks < h / 10, qPrintable(QString::number(device.seeks)));
+        QCOMPARE(progress.errors.size(), 1);
+        QVERIFY2(progress.errors[0].startsWith(QString::number(h - keptRows) + QStringLiteral(" rows")),
+                 qPrintable(progress.errors[0]));
     }
 
     void plainPictureIsReadCompletely()

@@ -229,6 +229,12 @@ private slots:
         add("psd layer length past end", "psd", patched(files["psd"], layerLength, QByteArray("\x7f\xff\xff\xff", 4)));
         add("psd unknown compression", "psb", patched(files["psb"], 38, QByteArray("\x00\x07", 2)));
         add("bin absurd size option", "bin", files["bin"]);
+        // Long thin pictures from a few bytes: each row costs as much as 256
+        // pixels, and a tiled picture stores whole 256 x 256 blocks.
+        add("psd tall and narrow", "psd",
+            QByteArray("8BPS\0\1\0\0\0\0\0\0\0\3\0\x08\0\0\0\0\0\x20\0\x08\0\3", 26)
+                + QByteArray(14, '\0') + QByteArray(64, '\x55'));
+        add("tiff tall and narrow", "tif", stripedRgbFile(dir.filePath("tall.tif"), 64, 524288, 524288, COMPRESSION_NONE, 10));
         // Damaged offsets and counts are read as far as they go.
         const QByteArray tif = files["tif"];
         QTest::newRow("tiff strip offset past end") << "tif" << patchTiffTag(tif, 273, 0x7FFFFFF0) << false << false;

@@ -208,6 +208,41 @@ private slots:
         QVERIFY2(difference <= tolerance, qPrintable(QStringLiteral("mean difference %1").arg(difference)));
     }
 
+    // The hotspot pictures show the hotspot editor's masks before they are
+    // saved, as the other writers do, and the files' masks otherwise.
+    void hotspotPicturesFollowTheEditor_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("left");
+        QTest::newRow("mask file") << false << 1;
+        QTest::newRow("unsaved edit") << true << 2;
+    }
+
+    void hotspotPicturesFollowTheEditor()
+    {
+        QFETCH(bool, edited);
+        QFETCH(int, left);
+        QTemporaryDir dir;
+        auto project = FlashFixture::makeProject(dir.path(), 2, 1, 40, 30, 8);
+        if (edited)
+            project->stageHotspotMask(project->image(0)->expandHotspotFilename(), FlashFixture::hotspotMask(40, 30, 2));
+        QCOMPARE(createFlash8Object(project.get(), FlashFixture::flashItem(project.get()), nullptr), 0);
+        FlashFile swf;
+        QVERIFY(swf.openFile(dir.filePath(QStringLiteral("out/movie.swf"))));
+        const int exported = swf.findAssetTag("hs_0_0");
+        QVERIFY(exported > 0);
+        const QByteArray data = swf.tags[exported - 1].data;
+        QCOMPARE(data.at(2), char(5));
+        const int width = int(ba2UInt16(data.mid(3)));
+        const int height = int(ba2UInt16(data.mid(5)));
+        QCOMPARE(QSize(width, height), QSize(40, 30));
+        // Pixels as alpha, red, green, blue; the grey level is the hotspot's index.
+        const QByteArray pixels = zlibInflate(data.mid(7), qint64(width) * height * 4);
+        QCOMPARE(pixels.size(), width * height * 4);
+        QCOMPARE(int(quint8(pixels.at(1))), left);
+        QCOMPARE(int(quint8(pixels.at((width - 1) * 4 + 1))), 0);
+    }
+
     void cancelLeavesNoMovie()
     {
         QTemporaryDir dir;

@@ -224,6 +224,41 @@ private slots:
         QVERIFY(again.ok());
     }
 
+    // Depths and counts up to the largest 32-bit value are taken as they
+    // stand: a body within them passes, one beyond them fails.
+    void verifierTakesLargeDepthsAndCounts_data()
+    {
+        QTest::addColumn<QList<quint32>>("limits"); // max stack, locals, init scope, max scope
+        QTest::addColumn<QByteArray>("code");
+        QTest::addColumn<bool>("valid");
+        const QByteArray plain = QByteArray::fromHex("d03047"); // getlocal0, pushscope, returnvoid
+        QTest::newRow("small") << QList<quint32>{1, 1, 0, 1} << plain << true;
+        QTest::newRow("largest max scope") << QList<quint32>{1, 1, 0, 0xFFFFFFFFu} << plain << true;
+        QTest::newRow("largest max stack") << QList<quint32>{0xFFFFFFFFu, 1, 0, 1} << plain << true;
+        QTest::newRow("largest local count") << QList<quint32>{1, 0xFFFFFFFFu, 0, 1} << plain << true;
+        QTest::newRow("init scope above max scope") << QList<quint32>{1, 1, 0xFFFFFFFFu, 0x7FFFFFFFu} << plain << false;
+        QTest::newRow("no locals") << QList<quint32>{1, 0, 0, 1} << plain << false;
+        // constructsuper with 2^31 - 1 arguments: far more than the stack holds.
+        QTest::newRow("largest argument count") << QList<quint32>{1, 1, 0, 1}
+                                                << QByteArray::fromHex("d030d049ffffffff0747") << false;
+    }
+
+    void verifierTakesLargeDepthsAndCounts()
+    {
+        QFETCH(QList<quint32>, limits);
+        QFETCH(QByteArray, code);
+        QFETCH(bool, valid);
+        FlashAbcFile abc;
+        FlashMethodBody body;
+        body.maxStack = limits[0];
+        body.localCount = limits[1];
+        body.initScopeDepth = limits[2];
+        body.maxScopeDepth = limits[3];
+        body.code = code;
+        const QString problem = verifyAbcMethodBody(abc, body);
+        QVERIFY2(problem.isEmpty() == valid, qPrintable(problem));
+    }
+
     // A block without the base classes refuses the class and stays unchanged.
     void missingNamesAreRefused()
     {

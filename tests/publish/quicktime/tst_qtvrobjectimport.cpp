@@ -11,6 +11,9 @@
 #include "image/bwimage.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +31,8 @@ private slots:
     void foreignMovieImports();
     void brokenMovieFailsImport_data();
     void brokenMovieFailsImport();
+    void damagedPictureIsRefused_data();
+    void damagedPictureIsRefused();
 };
 
 namespace {
@@ -44,6 +49,31 @@ QString movieProject(const QString &folder, const QString &movie, const QString 
                    .arg(movie, userdata)
                    .toUtf8());
     return name;
+}
+
+// Whether ffprobe, an independent reader, decodes `count` pictures from the
+// movie's picture track, each lasting what the maker's options say.
+void checkWithFfprobe(const QString &movie, int count, const QStringList &options)
+{
+    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (ffprobe.isEmpty())
+        return;
+    auto option = [&](const char *name, int fallback) {
+        const qsizetype at = options.indexOf(QLatin1String(name));
+        return at >= 0 ? options.at(at + 1).toInt() : fallback;
+    };
+    const int scale = option("--media-time-scale", option("--time-scale", 600));
+    const int duration = option("--frame-duration", 60);
+    QProcess process;
+    process.start(ffprobe, {"-v", "error", "-select_streams", "v", "-count_frames", "-show_entries",
+                            "stream=codec_name,nb_read_frames,duration", "-of", "default=noprint_wrappers=1", movie});
+    QVERIFY(process.waitForFinished(60000));
+    const QString out = QString::fromLatin1(process.readAllStandardOutput());
+    QVERIFY2(out.contains(QStringLiteral("codec_name=mjpeg")), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("nb_read_frames=%1\n").arg(count)), qPrintable(out));
+    const QRegularExpressionMatch seconds = QRegularExpression(QStringLiteral("duration=([0-9.]+)")).match(out);
+    QVERIFY2(seconds.hasMatch(), qPrintable(out));
+    QVERIFY2(qAbs(seconds.captured(1).toDouble() - double(count) * duration / scale) < 0.01, qPrintable(out));
 }
 
 // JPEG pictures of the fixture's colours.
@@ -161,17 +191,37 @@ void TestQtvrObjectImport::foreignMovieImports_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("author");
     QTest::newRow("half turn") << QStringList{"--grid", "6", "1", "1", "--pan", "0", "180", "90", "--text", "nam=Foreign"}
-                               << QList<int>{6, 1, 1} << QList<int>{3, 0} << "Foreign" << "";
+                               << QList<int>{6, 1, 1, 1} << QList<int>{3, 0} << "Foreign" << "";
     QTest::newRow("rows, compressed header")
         << QStringList{"--grid", "3", "2", "1", "--tilt", "90", "-90", "-45", "--compress", "--text", "aut=Bo"}
-        << QList<int>{3, 2, 1} << QList<int>{0, 1} << "" << "Bo";
+        << QList<int>{3, 2, 1, 1} << QList<int>{0, 1} << "" << "Bo";
     QTest::newRow("no user data keeps the project's")
-        << QStringList{"--grid", "2", "1", "2", "--default-state", "2", "--no-udta"} << QList<int>{2, 1, 2}
+        << QStringList{"--grid", "2", "1", "2", "--default-state", "2", "--no-udta"} << QList<int>{2, 1, 2, 1}
         << QList<int>{0, 0} << "Mine" << "Me";
+    // One view per second, and views of several frames, at the time scales
+    // other tools write.
+    QTest::newRow("time scale 600, a view a second")
+        << QStringList{"--grid", "6", "1", "1", "--time-scale", "600", "--frame-duration", "600"}
+        << QList<int>{6, 1, 1, 1} << QList<int>{0, 0} << "" << "";
+    QTest::newRow("time scale 3600, a view a second")
+        << QStringList{"--grid", "4", "2", "1", "--time-scale", "3600", "--frame-duration", "3600", "--moov-first"}
+        << QList<int>{4, 2, 1, 1} << QList<int>{0, 1} << "" << "";
+    QTest::newRow("time scale 30, a view a second")
+        << QStringList{"--grid", "5", "1", "1", "--time-scale", "30", "--frame-duration", "30"}
+        << QList<int>{5, 1, 1, 1} << QList<int>{0, 0} << "" << "";
+    QTest::newRow("picture track of its own time scale")
+        << QStringList{"--grid", "6", "1", "1", "--time-scale", "600", "--media-time-scale", "30", "--frame-duration", "15"}
+        << QList<int>{6, 1, 1, 1} << QList<int>{0, 0} << "" << "";
+    QTest::newRow("views of three frames")
+        << QStringList{"--grid", "4", "1", "1", "--frames", "3", "--time-scale", "600", "--frame-duration", "200"}
+        << QList<int>{4, 1, 1, 3} << QList<int>{0, 0} << "" << "";
+    QTest::newRow("states with two frames, time scale 3600")
+        << QStringList{"--grid", "2", "1", "2", "--frames", "2", "--time-scale", "3600", "--frame-duration", "1800"}
+        << QList<int>{2, 1, 2, 2} << QList<int>{0, 0} << "" << "";
 }
 
 // Movies of an independent writer import with their grid, start view,
-// pictures and user data.
+// pictures and user data; every picture lands in its slot.
 void TestQtvrObjectImport::foreignMovieImports()
 {
     QFETCH(QStringList, options);
@@ -182,28 +232,36 @@ void TestQtvrObjectImport::foreignMovieImports()
     if (QtvrMaker::python().isEmpty())
         QSKIP("python3 is not installed");
     QTemporaryDir dir;
-    const int count = grid[0] * grid[1] * grid[2];
+    const int views = grid[0] * grid[1] * grid[2];
+    const int frames = grid[3];
+    const int count = views * frames;
     const QString movie = dir.filePath(QStringLiteral("foreign.mov"));
     const QString made = QtvrMaker::make(movie, colourPictures(dir.path(), count), options);
     QVERIFY2(made.isEmpty(), qPrintable(made));
+    checkWithFfprobe(movie, count, options);
+    if (QTest::currentTestFailed())
+        return;
 
     BwObjectProject project;
     TestProgress progress;
     const QString file = movieProject(dir.path(), QStringLiteral("foreign.mov"),
                                       QStringLiteral("<userdata><title>Mine</title><author>Me</author></userdata>"));
     QCOMPARE(project.load(file, &progress), 0);
-    QCOMPARE((QList<int>{project.columns, project.rows, project.states}), grid);
+    QCOMPARE((QList<int>{project.columns, project.rows, project.states, project.animations}), grid);
     QCOMPARE((QList<int>{project.config->control->startColumn(), project.config->control->startRow()}), start);
     QCOMPARE(project.config->userdata->title(), title);
     QCOMPARE(project.config->userdata->author(), author);
-    for (int i : {0, count - 1}) {
-        std::unique_ptr<BwImage> picture(project.images[i]->getImage(nullptr));
+    // The frames of a view follow one another in the movie; the grid holds
+    // whole grids one frame after another.
+    for (int i = 0; i < count; ++i) {
+        const int sample = (i % views) * frames + i / views;
+        std::unique_ptr<BwImage> picture(project.images[i]->getImage(&progress));
         QVERIFY2(picture, qPrintable(QString::number(i)));
         const QImage image = picture->toQImage();
         const QColor got = image.pixelColor(image.width() / 2, image.height() / 2);
-        QVERIFY2(qAbs(got.hue() - QtvrFixture::colour(i).hue()) < 8, qPrintable(QString::number(i)));
+        QVERIFY2(qAbs(got.hue() - QtvrFixture::colour(sample).hue()) < 8, qPrintable(QString::number(i)));
     }
-    QVERIFY(progress.errors.isEmpty());
+    QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join('\n')));
 }
 
 void TestQtvrObjectImport::brokenMovieFailsImport_data()
@@ -215,6 +273,10 @@ void TestQtvrObjectImport::brokenMovieFailsImport_data()
                                << "damaged";
     QTest::newRow("12 x 4 with 24 pictures") << QStringList{"--grid", "12", "4", "1"} << 24 << "damaged";
     QTest::newRow("300 x 300") << QStringList{"--grid", "300", "300", "1"} << 2 << "damaged";
+    QTest::newRow("largest grid the header holds")
+        << QStringList{"--grid", "4294967295", "4294967295", "1"} << 2 << "4294967295 x 4294967295 x 1 views";
+    QTest::newRow("views lasting more pictures than it holds")
+        << QStringList{"--grid", "4", "1", "1", "--frames", "2", "--frame-duration", "600"} << 4 << "4 x 1 x 1 views x 2 frames";
     QTest::newRow("ordinary movie") << QStringList() << 0 << "not a QuickTime VR object movie";
 }
 
@@ -247,6 +309,73 @@ void TestQtvrObjectImport::brokenMovieFailsImport()
     QCOMPARE(progress.errors.size(), 1);
     QVERIFY2(progress.errors[0].contains(says) && progress.errors[0].contains(QStringLiteral("broken.mov")),
              qPrintable(progress.errors[0]));
+    QVERIFY2(!progress.errors[0].contains(QRegularExpression(QStringLiteral("-[0-9]"))), qPrintable(progress.errors[0]));
+}
+
+void TestQtvrObjectImport::damagedPictureIsRefused_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("mask");
+    for (bool mask : {false, true}) {
+        for (const char *damage : {"not a picture", "cut in half", "middle zeroed", "empty"})
+            QTest::addRow("%s%s", mask ? "hotspot picture " : "", damage) << QString(damage) << mask;
+    }
+}
+
+// A picture of a movie that is not whole is refused by name, as a damaged
+// picture file is; the movie's other pictures read as before.
+void TestQtvrObjectImport::damagedPictureIsRefused()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, mask);
+    if (QtvrMaker::python().isEmpty())
+        QSKIP("python3 is not installed");
+    QTemporaryDir dir;
+    // A picture of many colours, whose data a cut or zeros spoil visibly.
+    QImage detailed(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < detailed.height(); ++y)
+        for (int x = 0; x < detailed.width(); ++x)
+            detailed.setPixel(x, y, qRgb(x * 255 / 160, ((x / 7 + y / 5) % 2) * 160 + 40, y * 2));
+    QStringList pictures;
+    QStringList masks;
+    for (int i = 0; i < 3; ++i) {
+        pictures << dir.filePath(QStringLiteral("p%1.jpg").arg(i));
+        masks << dir.filePath(QStringLiteral("m%1.png").arg(i));
+        QVERIFY(detailed.save(pictures.last(), "JPG", 90));
+        QVERIFY(detailed.convertToFormat(QImage::Format_Indexed8).save(masks.last(), "PNG"));
+    }
+    const QString spoilt = mask ? masks[1] : pictures[1];
+    QFile file(spoilt);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    if (damage == "not a picture")
+        bytes.fill('\0');
+    else if (damage == "cut in half")
+        bytes.truncate(bytes.size() / 2);
+    else if (damage == "middle zeroed")
+        bytes.replace(bytes.size() / 3, bytes.size() / 3, QByteArray(bytes.size() / 3, '\0'));
+    else
+        bytes.clear();
+    QVERIFY(file.resize(0) && file.seek(0) && file.write(bytes) == bytes.size());
+    file.close();
+    QStringList options{"--size", "160", "120"};
+    for (const QString &name : masks)
+        options << "--mask" << name;
+    const QString made = QtvrMaker::make(dir.filePath(QStringLiteral("spoilt.mov")), pictures, options);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+
+    BwObjectProject project;
+    TestProgress progress;
+    QCOMPARE(project.load(movieProject(dir.path(), QStringLiteral("spoilt.mov")), &progress), 0);
+    for (int i = 0; i < 3; ++i) {
+        std::unique_ptr<BwImage> picture(mask ? project.images[i]->getHotspotImage(&progress)
+                                              : project.images[i]->getImage(&progress));
+        QCOMPARE(bool(picture), i != 1);
+    }
+    const QString says = QStringLiteral("%1 2 of the movie '%2' is damaged.")
+                             .arg(mask ? QStringLiteral("Hotspot picture") : QStringLiteral("Picture"),
+                                  QDir::toNativeSeparators(dir.filePath(QStringLiteral("spoilt.mov"))));
+    QVERIFY2(progress.errors.contains(says), qPrintable(progress.errors.join('\n')));
 }
 
 QTEST_MAIN(TestQtvrObjectImport)

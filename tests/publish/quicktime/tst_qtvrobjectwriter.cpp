@@ -70,7 +70,7 @@ void TestQtvrObjectWriter::movieReadsBackAsWritten()
     QCOMPARE(int(movie.info.columns), columns);
     QCOMPARE(int(movie.info.rows), rows);
     QCOMPARE(movie.info.viewStates, states);
-    QCOMPARE(movie.info.animationFrames(), frames);
+    QCOMPARE(movie.animationFrames, frames);
     QCOMPARE(movie.info.startColumn(), startColumn);
     QCOMPARE(movie.info.startRow(), startRow);
     QCOMPARE(movie.info.defaultViewState, startState + 1);

@@ -1,0 +1,531 @@
+#include "appfixture.h"
+
+#include "app/dialogobjectconvert.h"
+#include "app/objectmainwindow.h"
+#include "app/objectoutputgroupbox.h"
+#include "project/bwobjectproject.h"
+#include "project/sfgconfigobject.h"
+#include "project/sfgconfigobjectcontrol.h"
+#include "project/sfgconfigobjecthotspotitem.h"
+#include "project/sfgconfigobjecthotspots.h"
+#include "project/sfgconfigobjectimageprocessing.h"
+#include "project/sfgconfigobjectinput.h"
+#include "project/sfgconfigobjectoutput.h"
+#include "project/sfgconfigobjectoutputitem.h"
+#include "project/sfgconfigobjectsharpen.h"
+#include "project/sfgconfigobjectuserdata.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// The widgets of a layout item, in order.
+QWidgetList widgetsOf(QLayoutItem *item)
+{
+    if (!item)
+        return {};
+    if (QWidget *widget = item->widget())
+        return {widget};
+    QWidgetList widgets;
+    if (QLayout *layout = item->layout()) {
+        for (int i = 0; i < layout->count(); ++i)
+            widgets += widgetsOf(layout->itemAt(i));
+    }
+    return widgets;
+}
+
+bool takesTyping(QWidget *widget)
+{
+    return qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QLineEdit *>(widget)
+        || qobject_cast<QComboBox *>(widget);
+}
+
+// What a user finds beside a label: the first field that takes typing in the
+// rest of the label's grid row or box (else the next widget there); with step
+// -1 the widget just before the label.
+QWidget *besideIn(QLayout *layout, QWidget *label, int step)
+{
+    if (!layout)
+        return nullptr;
+    const int index = layout->indexOf(label);
+    if (index >= 0) {
+        QWidgetList after;
+        if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+            if (step < 0)
+                return widgetsOf(grid->itemAtPosition(row, column - 1)).value(0);
+            for (int c = column + columnSpan; c < grid->columnCount(); ++c) {
+                if (grid->itemAtPosition(row, c) != grid->itemAtPosition(row, c - 1))
+                    after += widgetsOf(grid->itemAtPosition(row, c));
+            }
+        } else {
+            if (step < 0)
+                return widgetsOf(layout->itemAt(index - 1)).value(0);
+            for (int i = index + 1; i < layout->count(); ++i)
+                after += widgetsOf(layout->itemAt(i));
+        }
+        for (QWidget *widget : after) {
+            if (takesTyping(widget))
+                return widget;
+        }
+        return after.value(0);
+    }
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QWidget *found = besideIn(layout->itemAt(i)->layout(), label, step))
+            return found;
+    }
+    return nullptr;
+}
+
+QWidget *fieldBeside(QWidget *window, const QString &labelText, int step = 1)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text() != labelText || !label->isVisibleTo(window))
+            continue;
+        for (QWidget *parent = label->parentWidget(); parent; parent = parent->parentWidget()) {
+            if (QWidget *field = besideIn(parent->layout(), label, step))
+                return field;
+            if (parent == window)
+                break;
+        }
+    }
+    return nullptr;
+}
+
+QAbstractButton *buttonNamed(QWidget *window, const QString &text)
+{
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->text().remove(QLatin1Char('&')) == text && button->isVisibleTo(window))
+            return button;
+    }
+    return nullptr;
+}
+
+// Clicks a menu bar entry and then the item in the menu it opens.
+void clickMenuItem(QMainWindow *window, QAction *action)
+{
+    QMenuBar *bar = window->menuBar();
+    for (QAction *entry : bar->actions()) {
+        QMenu *menu = entry->menu();
+        if (!menu || !menu->actions().contains(action))
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        return;
+    }
+    QFAIL("the action is in no menu");
+}
+
+// Selects what the field shows and types the text over it.
+void typeInto(QWidget *field, const QString &text)
+{
+    field->setFocus(Qt::MouseFocusReason);
+    if (auto *combo = qobject_cast<QComboBox *>(field)) {
+        // A list is typed into by the first letters of an entry.
+        QTest::keyClicks(combo, text);
+        return;
+    }
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(field))
+        spin->selectAll();
+    else if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+// Where the window's keys go.
+QWidget *focused(QWidget *window)
+{
+    return window->focusWidget() ? window->focusWidget() : window;
+}
+
+enum class Closing { OkCancel, CloseOnly };
+
+// One dialog as a user meets it: how it is opened, the field typed into and
+// where the project (or the settings) keeps that value.
+struct Scenario
+{
+    const char *name;
+    const char *windowClass;
+    std::function<void(ObjectMainWindow &)> open;
+    // What the user does first to reach the field; may be empty.
+    std::function<void(QWidget *)> prepare;
+    const char *label;
+    const char *typed;
+    // What the project then holds.
+    const char *kept;
+    std::function<QString(ObjectMainWindow &)> stored;
+    Closing closing;
+    // Edits take effect at once, so closing keeps them whichever way.
+    bool live;
+};
+
+ObjectOutputGroupBox *outputBox(ObjectMainWindow &window, const char *type)
+{
+    for (ObjectOutputGroupBox *box : window.outputBoxList()) {
+        if (box->outputItem() && box->outputItem()->inherits(type))
+            return box;
+    }
+    return nullptr;
+}
+
+QString outputFile(ObjectMainWindow &window, const char *type)
+{
+    ObjectOutputGroupBox *box = outputBox(window, type);
+    return box ? box->outputItem()->filename() : QString();
+}
+
+void click(QWidget *button)
+{
+    if (!button) {
+        QTest::qFail("nothing to click", __FILE__, __LINE__);
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void clickTab(QWidget *window, const char *title)
+{
+    for (QTabBar *bar : window->findChildren<QTabBar *>()) {
+        for (int i = 0; i < bar->count(); ++i) {
+            if (bar->tabText(i).remove(QLatin1Char('&')) == QLatin1String(title))
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+        }
+    }
+}
+
+// Clicks into the window's view of the given class, which takes the keys then.
+void clickView(QWidget *window, const char *className)
+{
+    for (QWidget *view : window->findChildren<QWidget *>()) {
+        if (view->inherits(className) && view->isVisible()) {
+            QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+            view->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+    }
+    QTest::qFail("no view to click", __FILE__, __LINE__);
+}
+
+void clickListEntry(QWidget *window, const char *text)
+{
+    for (QListWidget *list : window->findChildren<QListWidget *>()) {
+        const QList<QListWidgetItem *> items = list->findItems(QLatin1String(text), Qt::MatchContains);
+        if (!items.isEmpty())
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+    }
+}
+
+QString number(double value)
+{
+    return QString::number(value);
+}
+
+// Where the converter is to write: beside the project.
+QString convertedFolder(QWidget *converter)
+{
+    const BwObjectProject *project = qobject_cast<DialogObjectConvert *>(converter)->project;
+    return QFileInfo(project->fileName).path() + QStringLiteral("/converted");
+}
+
+const QList<Scenario> &scenarios()
+{
+    static const QList<Scenario> list = {
+        {"input", "DialogObjectInput", [](ObjectMainWindow &w) { click(w.selectInputButton); }, {}, "Type:", "Image",
+         "sequence",
+         [](ObjectMainWindow &w) { return w.project->config->input->readValueString("type", QString()); },
+         Closing::OkCancel, false},
+        {"convert", "DialogObjectConvert", [](ObjectMainWindow &w) { click(w.convertButton); },
+         [](QWidget *d) { typeInto(fieldBeside(d, QStringLiteral("Image Directory:")), convertedFolder(d)); },
+         "Pattern:", "'frame_' + column + '.png'", "frame_0.png",
+         [](ObjectMainWindow &w) {
+             return QFileInfo::exists(QFileInfo(w.project->fileName).path() + QStringLiteral("/converted/frame_0.png"))
+                 ? QStringLiteral("frame_0.png")
+                 : QString();
+         },
+         Closing::OkCancel, false},
+        {"light table", "DialogObjectLightTable", [](ObjectMainWindow &w) { click(w.lightTableButton); }, {}, "Columns:",
+         "5", "5", [](ObjectMainWindow &w) { return number(w.project->config->input->columns()); },
+         Closing::OkCancel, false},
+        {"user data", "DialogObjectUserdata", [](ObjectMainWindow &w) { click(w.userdataButton); }, {}, "Title:", "Teapot",
+         "Teapot", [](ObjectMainWindow &w) { return w.project->config->userdata->title(); }, Closing::OkCancel, false},
+        {"viewing parameters", "DialogObjectViewingParameter",
+         [](ObjectMainWindow &w) { click(w.viewingParameterButton); }, {}, "Column:", "2", "2",
+         [](ObjectMainWindow &w) { return number(w.project->config->control->startColumn()); }, Closing::OkCancel,
+         false},
+        {"viewing parameters preview", "DialogObjectViewingParameter",
+         [](ObjectMainWindow &w) { click(w.viewingParameterButton); },
+         [](QWidget *d) { clickView(d, "BwObjectPreview"); }, nullptr, nullptr, nullptr,
+         [](ObjectMainWindow &) { return QString(); }, Closing::OkCancel, false},
+        {"hotspot editor", "DialogObjectHotspot", [](ObjectMainWindow &w) { click(w.hotspotButton); },
+         [](QWidget *d) { clickListEntry(d, "Lid"); }, "Title:",
+         "Spout", "Spout", [](ObjectMainWindow &w) { return w.project->config->hotspots->items.value(0)->title(); },
+         Closing::OkCancel, false},
+        {"hotspot editor view", "DialogObjectHotspot", [](ObjectMainWindow &w) { click(w.hotspotButton); },
+         [](QWidget *d) { clickView(d, "HotspotImageWidget"); }, nullptr, nullptr, nullptr,
+         [](ObjectMainWindow &) { return QString(); }, Closing::OkCancel, false},
+        {"hotspot editor area painter", "DialogObjectHotspot", [](ObjectMainWindow &w) { click(w.hotspotButton); },
+         [](QWidget *d) {
+             clickTab(d, "Area Hotspots");
+             click(buttonNamed(d, QStringLiteral("Enable")));
+             clickView(d, "HotspotPainter");
+         },
+         nullptr, nullptr, nullptr, [](ObjectMainWindow &) { return QString(); }, Closing::OkCancel, false},
+        {"image processing view", "DialogImageProcessing", [](ObjectMainWindow &w) { click(w.processImagesButton); },
+         [](QWidget *d) { clickView(d, "ImageWidget"); }, nullptr, nullptr, nullptr,
+         [](ObjectMainWindow &) { return QString(); }, Closing::CloseOnly, false},
+        {"image processing", "DialogImageProcessing", [](ObjectMainWindow &w) { click(w.processImagesButton); },
+         [](QWidget *d) {
+             click(fieldBeside(d, QStringLiteral("Sharpen"), -1));
+             click(buttonNamed(d, QStringLiteral("Enable")));
+         },
+         "Amount:", "80", "80",
+         [](ObjectMainWindow &w) { return number(w.project->config->imageProcessing->sharpen->amount()); },
+         Closing::CloseOnly, true},
+        {"HTML5 output", "DialogObjectOutputHtml",
+         [](ObjectMainWindow &w) { click(outputBox(w, "SfgConfigObjectOutputHtmlCss")->parameterButton); }, {},
+         "Output File:", "page.xml", "page.xml",
+         [](ObjectMainWindow &w) { return outputFile(w, "SfgConfigObjectOutputHtmlCss"); }, Closing::OkCancel, false},
+        {"Flash output", "DialogObjectOutputFlash",
+         [](ObjectMainWindow &w) { click(outputBox(w, "SfgConfigObjectOutputFlash")->parameterButton); }, {},
+         "Output File:", "movie.swf", "movie.swf",
+         [](ObjectMainWindow &w) { return outputFile(w, "SfgConfigObjectOutputFlash"); }, Closing::OkCancel, false},
+        {"QuickTime VR output", "DialogObjectOutputQtvr",
+         [](ObjectMainWindow &w) { click(outputBox(w, "SfgConfigObjectOutputQtvr")->parameterButton); }, {},
+         "Output File:", "movie.mov", "movie.mov",
+         [](ObjectMainWindow &w) { return outputFile(w, "SfgConfigObjectOutputQtvr"); }, Closing::OkCancel, false},
+        {"preferences", "DialogObjectSettings", [](ObjectMainWindow &w) { clickMenuItem(&w, w.settingsAct); },
+         [](QWidget *d) { clickTab(d, "Files"); }, "File Suffix:", "_web", "_web",
+         [](ObjectMainWindow &) { return QSettings().value(QStringLiteral("general/outputsuffix")).toString(); },
+         Closing::OkCancel, false},
+        {"about", "DlgObjectAbout", [](ObjectMainWindow &w) { clickMenuItem(&w, w.aboutAct); }, {}, nullptr, nullptr,
+         nullptr, [](ObjectMainWindow &) { return QString(); }, Closing::CloseOnly, false},
+        {"skin editor", "DialogSkin2", [](ObjectMainWindow &w) { clickMenuItem(&w, w.skinEditorAct); }, {}, nullptr,
+         nullptr, nullptr, [](ObjectMainWindow &) { return QString(); }, Closing::CloseOnly, false},
+        {"capture window", "DlgObjectControl", [](ObjectMainWindow &w) { click(w.captureInputButton); }, {}, nullptr,
+         nullptr, nullptr, [](ObjectMainWindow &) { return QString(); }, Closing::CloseOnly, false},
+        {"capture window preview", "DlgObjectControl", [](ObjectMainWindow &w) { click(w.captureInputButton); },
+         [](QWidget *d) { clickView(d, "BwCameraPreview"); }, nullptr, nullptr, nullptr,
+         [](ObjectMainWindow &) { return QString(); }, Closing::CloseOnly, false},
+    };
+    return list;
+}
+
+const Scenario *scenario(const QString &name)
+{
+    for (const Scenario &entry : scenarios()) {
+        if (name == QLatin1String(entry.name))
+            return &entry;
+    }
+    return nullptr;
+}
+
+QWidget *visibleWindowOf(const char *className)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->inherits(className))
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Every dialog of the main window opened by its button or menu item, typed
+// into and closed each way a user closes it, all through the event loop.
+class TestDialogScenarios : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { AppFixture::initTestCase(); }
+    void init();
+    void openTypeClose_data();
+    void openTypeClose();
+    void closeWindowWithEditorsOpen();
+
+private:
+    // A main window showing a project of three real pictures with a point
+    // hotspot and one output of each kind.
+    ObjectMainWindow *openProjectWindow(const QString &name);
+
+    QTemporaryDir m_dir;
+};
+
+void TestDialogScenarios::init()
+{
+    AppFixture::init();
+    // Questions on the way (keep this view as the start view?) are answered No.
+    appPrompts().message = [](QWidget *, QMessageBox::Icon, const QString &, const QString &,
+                              QMessageBox::StandardButtons buttons, QMessageBox::StandardButton fallback) {
+        return buttons & QMessageBox::No ? QMessageBox::No : fallback;
+    };
+}
+
+ObjectMainWindow *TestDialogScenarios::openProjectWindow(const QString &name)
+{
+    const QString folder = m_dir.filePath(name);
+    const QString path = AppFixture::writeProject(
+        folder, QStringLiteral("teapot"), 3, 64, 48,
+        QStringLiteral("<hotspots><hotspot><type>point</type><id>1</id><title>Lid</title>"
+                       "<pointitem><xpos>5</xpos><ypos>6</ypos></pointitem></hotspot></hotspots>"
+                       "<output><htmlcss><filename>out/$n.xml</filename></htmlcss>"
+                       "<flash><filename>out/$n.swf</filename></flash>"
+                       "<qtvr><filename>out/$n.mov</filename></qtvr></output>"));
+    // The same pictures under the default sequence pattern's names.
+    for (int column = 0; column < 3; ++column) {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(qRgb(200, 80 * column, 40));
+        if (!picture.save(QStringLiteral("%1/image_0_%2.jpg").arg(folder).arg(column)))
+            return nullptr;
+    }
+    auto *window = new ObjectMainWindow;
+    if (window->openProjectFile(path, false) != 0) {
+        delete window;
+        return nullptr;
+    }
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) {
+        delete window;
+        return nullptr;
+    }
+    return window;
+}
+
+void TestDialogScenarios::openTypeClose_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("way");
+
+    for (const Scenario &entry : scenarios()) {
+        QStringList ways{QStringLiteral("OK"), QStringLiteral("Escape"), QStringLiteral("Enter"),
+                         QStringLiteral("window close")};
+        if (entry.closing == Closing::OkCancel)
+            ways << QStringLiteral("Cancel");
+        for (const QString &way : ways)
+            QTest::addRow("%s, %s", entry.name, qPrintable(way)) << QString::fromLatin1(entry.name) << way;
+    }
+}
+
+void TestDialogScenarios::openTypeClose()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, way);
+    const Scenario *entry = scenario(dialog);
+    QVERIFY(entry);
+
+    QPointer<ObjectMainWindow> window = openProjectWindow(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(window);
+    const QString before = entry->stored(*window);
+
+    // The dialog is handled once it shows, also when it runs modally.
+    QPointer<QWidget> shown;
+    bool typed = false;
+    QString problem;
+    QTimer handler;
+    handler.setInterval(10);
+    connect(&handler, &QTimer::timeout, this, [&] {
+        QWidget *found = visibleWindowOf(entry->windowClass);
+        if (!found || (QApplication::activeModalWidget() && QApplication::activeModalWidget() != found))
+            return;
+        // The window manager gives a new window the focus.
+        if (!found->isActiveWindow()) {
+            found->activateWindow();
+            return;
+        }
+        handler.stop();
+        shown = found;
+        if (entry->prepare)
+            entry->prepare(found);
+        if (entry->label) {
+            QWidget *field = fieldBeside(found, QString::fromLatin1(entry->label));
+            if (!field) {
+                problem = QStringLiteral("no field beside ") + QLatin1String(entry->label);
+                typed = true;
+                found->close();
+                return;
+            }
+            typeInto(field, QString::fromLatin1(entry->typed));
+        }
+        typed = true;
+        if (way == QLatin1String("OK")) {
+            QAbstractButton *button =
+                buttonNamed(found, entry->closing == Closing::OkCancel ? QStringLiteral("OK") : QStringLiteral("Close"));
+            if (button)
+                QTest::mouseClick(button, Qt::LeftButton);
+        } else if (way == QLatin1String("Cancel")) {
+            if (QAbstractButton *button = buttonNamed(found, QStringLiteral("Cancel")))
+                QTest::mouseClick(button, Qt::LeftButton);
+        } else if (way == QLatin1String("Escape")) {
+            QTest::keyClick(focused(found), Qt::Key_Escape);
+        } else if (way == QLatin1String("Enter")) {
+            QTest::keyClick(focused(found), Qt::Key_Return);
+        } else {
+            found->close();
+        }
+    });
+    handler.start();
+    entry->open(*window);
+    QTRY_VERIFY(typed);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    const bool accepting = way == QLatin1String("OK") || way == QLatin1String("Enter");
+    if (way == QLatin1String("Enter") && entry->closing == Closing::CloseOnly && shown && shown->isVisible()) {
+        // A window whose Close button is not the default one stays; Escape closes it.
+        QTest::keyClick(focused(shown), Qt::Key_Escape);
+    }
+    QTRY_VERIFY(!shown || !shown->isVisible());
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    const QString expected = entry->typed && (accepting || entry->live) ? QString::fromLatin1(entry->kept) : before;
+    QTRY_COMPARE(entry->stored(*window), expected);
+
+    delete window;
+}
+
+// File > Close with every project editor open: the editors go with the
+// window, which runs nothing of theirs while it is being destroyed.
+void TestDialogScenarios::closeWindowWithEditorsOpen()
+{
+    appPrompts().question = [](QWidget *, const QString &, const QString &, QMessageBox::StandardButtons,
+                               QMessageBox::StandardButton) { return QMessageBox::Discard; };
+    QPointer<ObjectMainWindow> window = openProjectWindow(QStringLiteral("closing"));
+    QVERIFY(window);
+    QList<QPointer<QWidget>> editors;
+    for (QPushButton *button : {window->selectInputButton, window->lightTableButton, window->processImagesButton,
+                                window->hotspotButton, window->viewingParameterButton, window->userdataButton}) {
+        click(button);
+        QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != window);
+        editors << QApplication::activeWindow();
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+    }
+    clickMenuItem(window, window->closeAct);
+    QTRY_VERIFY(!window);
+    for (const QPointer<QWidget> &editor : editors)
+        QTRY_VERIFY(!editor);
+}
+
+QTEST_MAIN(TestDialogScenarios)
+#include "tst_dialogscenarios.moc"
