@@ -43,8 +43,12 @@ BwImage *BwProcessingSettings::loadSource(BwProgress *progress, QDateTime *date)
         return nullptr;
     }
     BwImage *picture = tiled ? new BwTiledImage : new BwImage;
-    if (!picture->load(sourceFile, progress))
-        reportUnreadable(progress);
+    picture->options["strict"] = strict;
+    if (!picture->load(sourceFile, progress)) {
+        reportUnreadable(progress, !picture->isNull());
+        delete picture;
+        return nullptr;
+    }
     if (date)
         *date = info.lastModified();
     return turn(picture);
@@ -131,6 +135,7 @@ BwImage *BwProcessingSettings::loadRegion(QRect rect, QSize target, BwColor fill
     const int d = reductionFor(rect, target);
     *reduction = d;
     auto *picture = new BwImage;
+    picture->options["strict"] = strict;
     BwImageReaderWriterJpeg reader(picture, 90, true);
     reader.setReduction(d);
     reader.setRegion(QRect(rect.left() / d, rect.top() / d, rect.width() / d, rect.height() / d), fill);
@@ -146,11 +151,14 @@ BwImage *BwProcessingSettings::loadRegion(QRect rect, QSize target, BwColor fill
     return picture;
 }
 
-void BwProcessingSettings::reportUnreadable(BwProgress *progress) const
+void BwProcessingSettings::reportUnreadable(BwProgress *progress, bool damaged) const
 {
-    if (progress)
-        progress->reportError(
-            QCoreApplication::translate("BwObjectImage", "Picture file '%1' can't be read.").arg(sourceFile));
+    if (!progress)
+        return;
+    progress->reportError(damaged ? QCoreApplication::translate("BwObjectImage", "Picture file '%1' is damaged.")
+                                        .arg(sourceFile)
+                                  : QCoreApplication::translate("BwObjectImage", "Picture file '%1' can't be read.")
+                                        .arg(sourceFile));
 }
 
 BwImage *BwProcessingSettings::turn(BwImage *source) const
@@ -238,6 +246,7 @@ BwPreRows::BwPreRows(const BwProcessingSettings &settings) : settings(settings)
     decoder = std::make_unique<BwJpegDecoder>(file.get());
     const BwImage fill(1, 1, BwImageFormat8, settings.background);
     decoder->setRegion(area, fill.imageData->pixels);
+    decoder->setStrict(settings.strict);
     // A damaged header is left to the whole load, which reports it.
     if (!decoder->start() || decoder->width() != area.width() || decoder->height() != area.height())
         return;
@@ -273,7 +282,7 @@ bool BwPreRows::finish(BwProgress *progress)
         failed = true;
     if (failed) {
         BwImageReaderWriterJpeg::reportFailure(progress, decoder->errorMessage());
-        settings.reportUnreadable(progress);
+        settings.reportUnreadable(progress, true);
     }
     return !failed;
 }

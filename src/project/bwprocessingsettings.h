@@ -28,10 +28,10 @@ public:
 
     // Loads the source file, turned by the crop orientation; null when the
     // file is missing (reported to progress unless the slot is empty). A
-    // picture the reader failed on is reported by name and returned as far
-    // as it was read (often empty). `date` receives the file's modification
-    // time. A movie's picture (sourceData) that is empty or damaged is
-    // reported and gives null.
+    // file the reader fails on (a JPEG file damaged anywhere, when strict)
+    // is reported by name and gives null. `date` receives the file's
+    // modification time. A movie's picture (sourceData) that is empty or
+    // damaged is reported and gives null.
     BwImage *loadSource(BwProgress *progress, QDateTime *date) const;
     // A picture of a movie from its encoded bytes; null when they are empty,
     // damaged anywhere or no picture.
@@ -76,8 +76,9 @@ public:
     bool decodesRegion() const;
     // Levels, when on, applied to `picture` in place.
     void applyLevels(BwImage *picture) const;
-    // Reports a source file that could not be read (whole or in part).
-    void reportUnreadable(BwProgress *progress) const;
+    // Reports a source file that could not be read: `damaged` when its
+    // reading failed part way (the header was read).
+    void reportUnreadable(BwProgress *progress, bool damaged) const;
 
     // Expanded source file name; empty for an empty slot.
     QString sourceFile;
@@ -88,6 +89,9 @@ public:
     int sourceSample = -1;
     // Load the source into the tile cache.
     bool tiled = false;
+    // A JPEG source damaged anywhere fails to load, instead of leaving the
+    // rows it spoils grey.
+    bool strict = true;
 
     // The project has a configuration.
     bool configured = false;
@@ -134,7 +138,8 @@ public:
     // after damaged data are transparent black, as a failed load leaves them.
     void readRow(uchar *row);
     // Ends the read; false, with the reasons reported as loadSource() reports
-    // them, when the data was damaged.
+    // them, when the data was damaged (damage may show only here, after the
+    // last row).
     bool finish(BwProgress *progress);
 
 private:

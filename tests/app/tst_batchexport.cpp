@@ -4,6 +4,8 @@
 #include "foundation/bwprogress.h"
 #include "project/objectconfigmaps.h"
 #include "skin/skinconfigmaps.h"
+#include "damagedjpeg.h"
+#include "image/bwimage.h"
 #include "qtvrmaker.h"
 #include "testpaths.h"
 
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QDomDocument>
 #include <QImage>
 #include <QProcess>
@@ -77,6 +80,19 @@ QStringList projectPictures(const QString &path)
     return names;
 }
 
+// The pictures an export wrote below folder, by path.
+QMap<QString, QByteArray> writtenPictures(const QString &folder)
+{
+    QMap<QString, QByteArray> pictures;
+    QDirIterator it(folder, {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            pictures.insert(file.fileName(), file.readAll());
+    }
+    return pictures;
+}
+
 } // namespace
 
 // Runs the real program in batch mode on generated pictures, as a droplet or
@@ -101,6 +117,8 @@ private slots:
     void windowsLoadedOnlyForRunsThatShowThem_data();
     void windowsLoadedOnlyForRunsThatShowThem();
     void sourcePicturesKept();
+    void damagedPictureFailsTheRun_data();
+    void damagedPictureFailsTheRun();
 
 private:
     struct Result
@@ -503,6 +521,43 @@ void TestBatchExport::sourcePicturesKept()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), originals.at(i));
     }
+}
+
+// A picture file of the folder cut short or zeroed in the middle fails the
+// run by its name, and what the last good run wrote stays; a whole one passes.
+void TestBatchExport::damagedPictureFailsTheRun_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("whole") << "whole" << 0;
+    QTest::newRow("cut in half") << "cut in half" << 1;
+    QTest::newRow("middle zeroed") << "middle zeroed" << 1;
+}
+
+void TestBatchExport::damagedPictureFailsTheRun()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, exitCode);
+    const QString folder = m_root + QStringLiteral("/spoilt ") + QLatin1String(QTest::currentDataTag());
+    const QString picture = folder + QStringLiteral("/p00.jpg");
+    const QString project = m_root + QStringLiteral("/html5two.sfgr");
+    // The damaged picture comes first: the run reads its thumbnail as well.
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString &name : {picture, folder + QStringLiteral("/p01.jpg")})
+        QVERIFY(BwImage(DamagedJpeg::detailedPicture(160, 120)).save(name, nullptr, 90, true));
+    QVERIFY(writeFile(project, templateProject(2, QStringLiteral("out/$n.xml"), "normal.bwt")));
+    const Result good = runProgram({"-x", folder, "-t", project});
+    QVERIFY2(good.exitCode == 0, qPrintable(good.errors));
+    const QMap<QString, QByteArray> written = writtenPictures(folder + QStringLiteral("/out"));
+    QCOMPARE(written.size(), 2);
+
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(writeFile(picture, DamagedJpeg::damaged(file.readAll(), damage)));
+    const Result result = runProgram({"-x", folder, "-t", project});
+    QVERIFY2(result.exitCode == exitCode, qPrintable(result.errors));
+    QCOMPARE(result.errors.contains(QStringLiteral("Picture file '%1' is damaged.").arg(picture)), exitCode != 0);
+    QCOMPARE(writtenPictures(folder + QStringLiteral("/out")), written);
 }
 
 int main(int argc, char *argv[])

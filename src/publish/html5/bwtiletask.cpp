@@ -50,7 +50,7 @@ BwTileTask::BwTileTask(const QSharedPointer<BwObjectImage> &slot, int gridIndex,
     // into the run of levels that halve it; the front step then holds that
     // run's bands (and its last level when more follow), the back step the
     // levels after it.
-    if (!settings.masksEnabled && settings.decodesRegion()) {
+    if (!settings.masksEnabled && settings.decodesRegion() && tiler.encodesInMemory()) {
         const QSize size = QImageReader(settings.sourceFile).size();
         const QRect area = size.isValid() ? settings.imageRect(size) : QRect();
         const QVector<QSize> sizes = sizesFor(area.size());
@@ -61,7 +61,7 @@ BwTileTask::BwTileTask(const QSharedPointer<BwObjectImage> &slot, int gridIndex,
             streamedLevels = end;
             const QSize lastSize = end < sizes.size() ? sizes.at(end - 1) : QSize(0, 0);
             const qint64 last = 4 * qint64(lastSize.width()) * lastSize.height();
-            estimate = runBytes(sizes.mid(0, end)) + last;
+            estimate = runBytes(sizes.mid(0, end)) + heldBytes(sizes.mid(0, end)) + last;
             backEstimate = 2 * last + runBytes(sizes.mid(end, 1));
             return;
         }
@@ -117,6 +117,17 @@ qint64 BwTileTask::runBytes(const QVector<QSize> &sizes) const
     return LevelPyramid::bytes(sizes, 4, tiler.tileSize, tiler.overlap, margin, settings.sharpens());
 }
 
+qint64 BwTileTask::heldBytes(const QVector<QSize> &sizes)
+{
+    // JPEG tiles of camera pictures take about a third of a byte a pixel
+    // at quality 85; half a byte leaves room (PNG tiles take more, but are
+    // rarely made of photographs this large).
+    qint64 pixels = 0;
+    for (const QSize &size : sizes)
+        pixels += qint64(size.width()) * size.height();
+    return pixels / 2;
+}
+
 void BwTileTask::front()
 {
     if (streamedLevels > 0 && stream())
@@ -164,12 +175,25 @@ bool BwTileTask::stream()
     const QVector<QSize> sizes = sizesFor(rect.size());
     if (sizes.isEmpty() || sizes.first() != rect.size() || streamedLevels > sizes.size())
         return false;
-    loaded = true;
+    // Damage can show as late as after the last row, so the tiles wait in
+    // memory until the read is known good: a damaged picture is not tiled,
+    // and the tiles written before stay.
+    tiler.hold = true;
     picture = tileRun(sizes, 0, streamedLevels, BwImageFormat8, rows.iccProfile(), settings.sharpens(),
                       [&rows](int, uchar *line) { rows.readRow(line); });
-    rows.finish(pixelProgress());
+    tiler.hold = false;
     next = streamedLevels;
     measured = estimate;
+    loaded = rows.finish(pixelProgress());
+    unreadable = !loaded;
+    if (loaded) {
+        tiler.writeHeld();
+    } else {
+        tiler.held.clear();
+        tiler.embedded.clear();
+        delete picture;
+        picture = nullptr;
+    }
     return true;
 }
 

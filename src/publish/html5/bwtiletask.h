@@ -67,8 +67,12 @@ private:
     bool postInBands(const QVector<QSize> &sizes, int first, int end) const;
     // Bytes the bands of a run of these levels hold.
     qint64 runBytes(const QVector<QSize> &sizes) const;
+    // Bytes the encoded tiles of these levels may take, held until the
+    // streamed read is known good.
+    static qint64 heldBytes(const QVector<QSize> &sizes);
     // The JPEG source decoded row by row into the levels that halve the
-    // first; false (nothing done) when the source cannot be read so.
+    // first, their tiles written once the whole read succeeded; false
+    // (nothing done) when the source cannot be read so.
     bool stream();
     // Tiles levels first .. end - 1, a run of halvings, from rows that
     // `fill` writes (row y of level `first` into its argument), sharpened

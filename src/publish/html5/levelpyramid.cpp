@@ -53,6 +53,7 @@ LevelPyramid::LevelPyramid(const LevelTiler &tiler, const QVector<Level> &levels
     this->tiler.written.clear();
     this->tiler.errors.clear();
     this->tiler.embedded.clear();
+    this->tiler.held.clear();
     for (int i = 0; i < levels.size(); ++i) {
         auto stage = std::make_unique<Stage>();
         stage->index = levels.at(i).index;
@@ -235,6 +236,7 @@ void LevelPyramid::finish(LevelTiler *into)
             into->written += result.written;
             into->errors += result.errors;
             into->embedded += result.embedded;
+            into->held += result.held;
         }
     }
 }

@@ -58,8 +58,8 @@ public:
     uchar *nextRow();
     // The row at nextRow() is complete.
     void rowWritten();
-    // Waits for the jobs and adds their files, errors and embedded tiles to
-    // `tiler` in the order the whole-level tiling gives them.
+    // Waits for the jobs and adds their files, errors, embedded and held
+    // tiles to `tiler` in the order the whole-level tiling gives them.
     void finish(LevelTiler *tiler);
     // The last level, whole, after finish(); the caller owns it.
     BwImage *takeLast();

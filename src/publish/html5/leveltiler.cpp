@@ -32,17 +32,26 @@ bool isJpegName(const QString &name)
     return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
 }
 
+bool isPngName(const QString &name)
+{
+    return QFileInfo(name).suffix().toLower() == QLatin1String("png");
+}
+
+// A JPEG or PNG tile encoded in memory.
+QByteArray encodeTile(BwImage *tile, const QString &name, int quality)
+{
+    return isJpegName(name) ? getImageJpeg(tile, quality) : getImagePNG(tile);
+}
+
 } // namespace
+
+bool LevelTiler::encodesInMemory() const
+{
+    return isJpegName(pattern) || isPngName(pattern);
+}
 
 bool LevelTiler::save(BwImage *tile, const QString &name, QString *error) const
 {
-    // JPEG and PNG are encoded in memory and written checked, but without
-    // syncing each small file to disk; other formats go through the
-    // picture's own save.
-    if (isJpegName(name))
-        return write(getImageJpeg(tile, quality), name, error);
-    if (QFileInfo(name).suffix().toLower() == QLatin1String("png"))
-        return write(getImagePNG(tile), name, error);
     BwErrorCollector collector;
     const bool saved = tile->save(name, &collector, quality, true);
     *error = collector.errors.join(QLatin1Char(' '));
@@ -66,6 +75,36 @@ bool LevelTiler::write(const QByteArray &data, const QString &name, QString *err
     if (!saved)
         *error = file.errorString();
     return saved;
+}
+
+void LevelTiler::store(const QByteArray &data, const QString &name)
+{
+    if (hold && !data.isEmpty()) {
+        held.append({name, data});
+        return;
+    }
+    QString reason;
+    const bool saved = write(data, name, &reason);
+    noteWritten(name, saved, reason);
+}
+
+void LevelTiler::writeHeld()
+{
+    for (const HeldTile &tile : std::as_const(held)) {
+        QString reason;
+        const bool saved = write(tile.data, tile.name, &reason);
+        noteWritten(tile.name, saved, reason);
+    }
+    held.clear();
+}
+
+void LevelTiler::noteWritten(const QString &name, bool saved, const QString &reason)
+{
+    if (saved)
+        written.append(name);
+    else
+        errors.append(QCoreApplication::translate("Tiling", "Can not write tile '%1': %2")
+                          .arg(QDir::toNativeSeparators(name), reason));
 }
 
 void LevelTiler::tileLevel(BwImage *picture, QMap<QChar, int> variables, bool embed, const QString &embedPrefix,
@@ -153,14 +192,11 @@ void LevelTiler::tileRows(BwImage *picture, int top, int height, int firstRow, i
             variables[QLatin1Char('y')] = ty;
             name = tileFileName(variables);
         }
-        bool ok = true;
-        QString reason;
         if (plain8 && !embed && isJpegName(name)) {
             composited.resize(size_t(tw) * 4);
-            const QByteArray encoded = BwJpegEncoder::encode(tw, th, settings, [&](int y) {
-                return BwJpegEncoder::opaqueRow(row(y), tw, composited.data());
-            });
-            ok = write(encoded, name, &reason);
+            store(BwJpegEncoder::encode(tw, th, settings,
+                                        [&](int y) { return BwJpegEncoder::opaqueRow(row(y), tw, composited.data()); }),
+                  name);
         } else {
             if (buffer.width != tw || buffer.height != th || buffer.format != picture->format)
                 buffer.init(tw, th, picture->format, BwColor(0, 0, 0, -1));
@@ -170,16 +206,15 @@ void LevelTiler::tileRows(BwImage *picture, int top, int height, int firstRow, i
             if (embed) {
                 auto copy = QSharedPointer<BwImage>::create(buffer);
                 embedded.append({copy, tx, ty, embedPrefix, level});
+            } else if (isJpegName(name) || isPngName(name)) {
+                // Encoded in memory and written checked, but without syncing
+                // each small file to disk.
+                store(encodeTile(&buffer, name, quality), name);
             } else {
-                ok = save(&buffer, name, &reason);
+                QString reason;
+                const bool saved = save(&buffer, name, &reason);
+                noteWritten(name, saved, reason);
             }
-        }
-        if (!embed) {
-            if (ok)
-                written.append(name);
-            else
-                errors.append(QCoreApplication::translate("Tiling", "Can not write tile '%1': %2")
-                                  .arg(QDir::toNativeSeparators(name), reason));
         }
         ++made;
     }

@@ -1,6 +1,7 @@
 #include "imagetestsupport.h"
 
 #include "foundation/bwprogress.h"
+#include "damagedjpeg.h"
 #include "testprogress.h"
 #include "image/io/bwimagereaderwriterjpeg.h"
 
@@ -370,12 +371,7 @@ private slots:
             decoded.options["progressive"] = progressive;
             jpeg = encode(decoded, 85, true);
         }
-        if (damage == "end marker missing")
-            jpeg.chop(2);
-        else if (damage == "cut in half")
-            jpeg.truncate(jpeg.size() / 2);
-        else if (damage == "middle zeroed")
-            jpeg.replace(jpeg.size() / 3, jpeg.size() / 3, QByteArray(jpeg.size() / 3, '\0'));
+        jpeg = DamagedJpeg::damaged(jpeg, damage);
         for (bool strict : {false, true}) {
             BwImage target;
             target.options["strict"] = strict;
