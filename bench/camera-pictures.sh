@@ -1,16 +1,20 @@
 #!/bin/bash
-# Camera-like test pictures for the benchmarks: 6000 x 4000 JPEG at quality
-# 92 (about 9 MB each) with an sRGB ICC profile as cameras embed one. A
+# Camera-like test pictures for the benchmarks: 6000 x 4000 JPEG (or the size
+# given) at quality 92 (about 9 MB each at 24 MP) with an sRGB ICC profile as
+# cameras embed one. A
 # smooth colour field (a plasma) carries texture at several scales and sensor
 # noise in brightness and colour; each picture is the field shifted
 # (wrapped) by its own offset. Made once and kept.
 #
-# camera-pictures.sh <folder> <count> <ICC profile file>
+# camera-pictures.sh <folder> <count> <ICC profile file> [width height]
+# (one size per folder: the base picture is kept there)
 set -euo pipefail
 
 folder=$1
 count=$2
 profile=$3
+w=${4:-6000}
+h=${5:-4000}
 for tool in vips convert; do
     command -v $tool > /dev/null || { echo "$tool not found"; exit 1; }
 done
@@ -19,9 +23,9 @@ base=$folder/base.v
 if [ ! -f "$base" ]; then
     echo "generating the camera-like base picture in $folder"
     tmp=$(mktemp -d "$folder/tmp.XXXXXX")
-    w=6000; h=4000
-    convert -size 1500x1000 -seed 7 plasma:fractal -blur 0x2 -auto-level +level 12%,88% -depth 8 "$tmp/field.png"
-    vips resize "$tmp/field.png" "$tmp/field.v" 4 --kernel cubic
+    convert -size $(( (w + 3) / 4 ))x$(( (h + 3) / 4 )) -seed 7 plasma:fractal -blur 0x2 -auto-level +level 12%,88% -depth 8 "$tmp/field.png"
+    vips resize "$tmp/field.png" "$tmp/field4.v" 4 --kernel cubic
+    vips crop "$tmp/field4.v" "$tmp/field.v" 0 0 $w $h
     # Brightness detail: fine texture, cell edges and noise, the same in all bands.
     vips perlin "$tmp/texture.v" $w $h --cell-size 14 --seed 3
     vips linear "$tmp/texture.v" "$tmp/t.v" 16 0

@@ -1,61 +1,73 @@
-#!/bin/sh
-# Flash 9 and Flash 8 export against ffmpeg on the same JPEG frames: wall
-# time, processor seconds and peak memory of each process (/usr/bin/time),
-# with the machine's load beside them.
+#!/bin/bash
+# Flash 9 export against ffmpeg, file to file, on camera-like pictures of
+# 1600 x 1200 (bench/camera-pictures.sh, JPEG Q92), both making a SWF movie
+# of 800 x 600 JPEG pictures:
+#   ours    bench_flash: the whole Flash 9 export (every picture decoded,
+#           scaled in linear light, encoded as JPEG, with its preview and
+#           hotspot index picture; the movie written compressed);
+#   ffmpeg  decodes the same files, scales them (its default bicubic) and
+#           writes MJPEG frames into a SWF (-f swf), the same container kind.
+# Equal quality: ffmpeg's frames at -q:v FFMPEG_Q (default 2, 4:2:0) have a
+# PSNR against its own scaled frames before encoding; our JPEG quality is
+# set (searched once, on the first 12 pictures, among the qualities 50 to
+# 100: 4:2:0 up to 89, 4:4:4 above) to give the nearest PSNR against our own scaled pictures before
+# encoding (the same export with lossless pictures). Both sides run pinned
+# to the same processors (BENCH_CPUS, default all), taking turns; medians of
+# the wall time and processor seconds and the largest peak memory are
+# printed with the machine's load.
 #
-# run.sh <build folder> <work folder> [runs]      (runs default 2)
-# GRIDS="36x3 72x6" (the default) names the movies: columns x rows pictures
-# of 1600 x 1200.
-#
-# bench_flash 9: the whole Flash 9 export (pictures processed and encoded as
-#   JPEG at the view size, hotspot pictures, the movie written compressed).
-# bench_flash 9 png: the same with lossless pictures (PNG format).
-# bench_flash 8: the whole Flash 8 export (each picture decoded, scaled to the
-#   view and encoded again, the movie written compressed).
-# ffmpeg copy: muxes the same JPEG files into a .mov as they are (no decode).
-# ffmpeg mjpeg: decodes every JPEG and encodes it again as motion JPEG.
+# run.sh [build folder] [runs]      (defaults: build, 3)
+# GRIDS="36x3 72x6" (the default) names the movies (columns x rows pictures).
 # BENCH_FLASH names another bench_flash to time (an older build, say).
-set -e
-build=$1
-work=$2
-runs=${3:-2}
-[ -n "$build" ] && [ -n "$work" ] || { echo "usage: run.sh <build folder> <work folder> [runs]" >&2; exit 2; }
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+runs=${2:-3}
 bench=${BENCH_FLASH:-$build/bench/flash/bench_flash}
-export QT_QPA_PLATFORM=offscreen
-measure() {
-    label=$1
-    file=$2
-    shift 2
-    load=$(cut -d' ' -f1 /proc/loadavg)
-    /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$@" > "$work/out.txt" 2> /dev/null \
-        || { cat "$work/out.txt"; exit 1; }
-    read -r wall user sys rss < "$work/time.txt"
-    size=$(stat -c %s "$file")
-    printf '   %-22s wall %6.2f s  cpu %6.2f s  peak RSS %5d MB  file %6.1f MB  load %s\n' "$label" "$wall" \
-        "$(echo "$user + $sys" | bc)" $((rss / 1024)) "$(echo "scale=1; $size / 1048576" | bc)" "$load"
+tools=$build/bench/flash/bench_flash
+. "$root/bench/ffmpeg-compare.sh"
+
+work=$root/bench/out/flash
+rm -rf "$work"
+mkdir -p "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen HOME=$work/home XDG_CONFIG_HOME= XDG_DATA_HOME= XDG_CACHE_HOME= \
+    XDG_RUNTIME_DIR=$work/runtime
+
+make_pictures
+
+# The sides, on the grid in $folder of $columns x $rows pictures.
+ours() { timed "$bench" "$columns" "$rows" 1600 1200 "$folder" 9 jpeg "$quality"; }
+theirs() {
+    timed ffmpeg -v error -y -framerate 10 -i "$folder/frames/f%04d.jpg" -vf scale=800:600 -pix_fmt yuvj420p \
+        -c:v mjpeg -q:v "$ffq" -f swf "$folder/ffmpeg.swf"
 }
-for grid in ${GRIDS:-36x3 72x6}; do
-    set -- $(echo "$grid" | tr x ' ')
-    folder=$work/grid_${1}x$2
-    mkdir -p "$folder"
-    "$bench" "$1" "$2" 1600 1200 "$folder" pictures > /dev/null 2>&1
-    echo "== $1 x $2 pictures of 1600 x 1200 ($(du -sm "$folder/pictures" | cut -f1) MB of JPEG)"
-    # Frames numbered from 0 for ffmpeg's pattern.
-    mkdir -p "$folder/frames"
-    i=0
-    while [ $i -lt $(($1 * $2)) ]; do
-        ln -sf "$folder/pictures/p$i.jpg" "$folder/frames/f$(printf %04d $i).jpg"
-        i=$((i + 1))
-    done
-    r=0
-    while [ $r -lt "$runs" ]; do
-        measure "spinforge Flash 9 JPEG" "$folder/out/movie9-jpeg.swf" "$bench" "$1" "$2" 1600 1200 "$folder" 9 jpeg
-        measure "spinforge Flash 9 PNG" "$folder/out/movie9-png.swf" "$bench" "$1" "$2" 1600 1200 "$folder" 9 png
-        measure "spinforge Flash 8" "$folder/out/movie8.swf" "$bench" "$1" "$2" 1600 1200 "$folder" 8
-        measure "ffmpeg copy" "$folder/ffmpeg-copy.mov" \
-            ffmpeg -v error -y -framerate 10 -i "$folder/frames/f%04d.jpg" -c copy "$folder/ffmpeg-copy.mov"
-        measure "ffmpeg mjpeg" "$folder/ffmpeg-mjpeg.mov" \
-            ffmpeg -v error -y -framerate 10 -i "$folder/frames/f%04d.jpg" -c:v mjpeg -q:v 3 "$folder/ffmpeg-mjpeg.mov"
-        r=$((r + 1))
-    done
-done
+
+# Equal quality, on the first 12 pictures.
+folder=$work/sample
+columns=12
+rows=1
+link_pictures "$folder" 12
+mkdir -p "$work/ffref" "$work/ffout"
+ffmpeg -v error -i "$folder/frames/f%04d.jpg" -vf scale=800:600,format=yuvj420p -pix_fmt rgb24 -start_number 0 "$work/ffref/f%04d.png"
+quality=90
+theirs > /dev/null
+ffmpeg -v error -i "$folder/ffmpeg.swf" -pix_fmt rgb24 -start_number 0 "$work/ffout/f%04d.png"
+target=$(psnr "$work/ffref" "$work/ffout")
+"$tools" 12 1 1600 1200 "$folder" 9 png > /dev/null 2>&1
+"$tools" frames "$folder/out/movie9-png.swf" "$work/ourref" __img_ > /dev/null
+ours_psnr() {
+    rm -rf "$work/ourout"
+    "$tools" 12 1 1600 1200 "$folder" 9 jpeg "$1" > /dev/null 2>&1
+    "$tools" frames "$folder/out/movie9-jpeg.swf" "$work/ourout" __img_ > /dev/null
+    psnr "$work/ourref" "$work/ourout"
+}
+read -r quality matched < <(match_quality ours_psnr "$target")
+
+echo "Flash 9 export against ffmpeg MJPEG into SWF: camera-like 1600 x 1200 JPEG pictures, 800 x 600 movies;"
+echo "medians of $runs runs, the sides taking turns, on processors $cpus; ratio below 1: ours is faster."
+echo "equal quality: ffmpeg -q:v $ffq gives $target dB against its scaled frames, our quality $quality" \
+     "$matched dB against ours"
+compare_grids out/movie9-jpeg.swf ffmpeg.swf

@@ -13,6 +13,10 @@
 //   prints the PSNR of our tiles against those of vips dzsave, per level.
 // bench_publish fidelity <tiles folder> ours|vips <reference picture>
 //   prints the PSNR of the full-size level's tiles against the reference.
+// bench_publish same <tiles folder> <other tiles folder>
+//   prints the PSNR between the tiles of two runs (an older build's, say):
+//   every tile (or picture) of the first folder against the one of the same
+//   name in the other, which may be a JPEG for a PNG or the other way round.
 // bench_publish srgb <file>
 //   writes an sRGB ICC profile as cameras embed one, for the camera-like pictures.
 
@@ -34,6 +38,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -101,6 +106,8 @@ std::unique_ptr<Work> makeWork(const QDir &input, const QDir &output, bool proce
     for (int i = 0; i < files.size(); ++i)
         project.images[i]->fileName = input.absoluteFilePath(files[i]);
     project.updateToConfig();
+    // The tiles go to the output folder, outside the pictures' folder.
+    project.outputFoldersAllowed = QStringList{QStringLiteral("/")};
 
     QSize size = source;
     if (process) {
@@ -304,6 +311,59 @@ int fidelity(const QStringList &args)
     return 0;
 }
 
+// PSNR between the same-named tiles of two folders, all tiles together and
+// the worst one; tiles of different sizes or missing count as failures.
+int same(const QStringList &args)
+{
+    const QDir first(QFileInfo(args[2]).absoluteFilePath());
+    const QDir second(QFileInfo(args[3]).absoluteFilePath());
+    QDirIterator it(first.path(), {QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    double total = 0;
+    qint64 totalCount = 0;
+    double worst = 99.0;
+    int tiles = 0;
+    int identical = 0;
+    int failed = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = first.relativeFilePath(path);
+        const QImage a = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QString other = second.filePath(name);
+        if (!QFileInfo::exists(other)) {
+            const QString base = other.left(other.size() - QFileInfo(other).suffix().size());
+            other = base + (name.endsWith(QLatin1String(".png")) ? QStringLiteral("jpg") : QStringLiteral("png"));
+        }
+        const QImage b = QImage(other).convertToFormat(QImage::Format_RGB32);
+        ++tiles;
+        if (a.isNull() || b.isNull() || a.size() != b.size()) {
+            if (++failed <= 5)
+                std::fprintf(stderr, "differs: %s\n", qPrintable(name));
+            continue;
+        }
+        double sum = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            const QRgb *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+            const QRgb *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x) {
+                const int d[3] = {qRed(p[x]) - qRed(q[x]), qGreen(p[x]) - qGreen(q[x]), qBlue(p[x]) - qBlue(q[x])};
+                sum += d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+            }
+        }
+        const qint64 count = qint64(a.width()) * a.height() * 3;
+        if (sum == 0)
+            ++identical;
+        else
+            worst = qMin(worst, 10 * std::log10(255.0 * 255.0 * count / sum));
+        total += sum;
+        totalCount += count;
+    }
+    const double mse = total / qMax<qint64>(totalCount, 1);
+    std::printf("tiles %d  identical %d  differing_or_missing %d  psnr_db %.2f  worst_tile_db %.2f\n", tiles, identical,
+                failed, mse > 0 ? 10 * std::log10(255.0 * 255.0 / mse) : 99.0, worst);
+    return failed == 0 ? 0 : 1;
+}
+
 // An sRGB profile as cameras embed one: version 2, the sRGB primaries and
 // white, and a tone curve of 1024 samples (about 2.7 KB).
 int writeSrgb(const QStringList &args)
@@ -337,6 +397,8 @@ int writeSrgb(const QStringList &args)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // Whole 48-MP pictures are read as references.
+    QImageReader::setAllocationLimit(0);
     if (!qEnvironmentVariableIsSet("BENCH_DEBUG"))
         QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     const QStringList args = app.arguments();
@@ -350,6 +412,8 @@ int main(int argc, char **argv)
         return compare(args);
     if (args.size() >= 5 && args[1] == QLatin1String("fidelity"))
         return fidelity(args);
+    if (args.size() >= 4 && args[1] == QLatin1String("same"))
+        return same(args);
     if (args.size() >= 3 && args[1] == QLatin1String("srgb"))
         return writeSrgb(args);
     std::fprintf(stderr, "usage: bench_publish publish <input> <output> [process] [memory MB]\n"
@@ -357,6 +421,7 @@ int main(int argc, char **argv)
                          "       bench_publish thumbnails <input>\n"
                          "       bench_publish compare <our tiles> <vips files> <width> <height> [levels]\n"
                          "       bench_publish fidelity <tiles> ours|vips <reference picture>\n"
+                         "       bench_publish same <tiles> <other tiles>\n"
                          "       bench_publish srgb <file>\n");
     return 2;
 }

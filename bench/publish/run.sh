@@ -1,6 +1,6 @@
 #!/bin/bash
 # Level-tile benchmark, file to file: N camera-like pictures of 6000 x 4000
-# JPEG (bench/camera-pictures.sh) published as 256-px level tiles (one pixel
+# (or BENCH_SIZE, say 8484x5656 for 48 MP) JPEG (bench/camera-pictures.sh) published as 256-px level tiles (one pixel
 # overlap, JPEG Q85 4:2:0, levels halved down to one tile), plain and with
 # processing (5 % crop on every side, levels 8 / 1.1 / 245, unsharp mask
 # 60 % radius 1.2), on all cores and on two. Three sides, each timed as whole
@@ -18,9 +18,12 @@
 # floating point) and between the sides over all levels.
 #
 # run.sh [build dir] [picture count] [modes] [runs]   (defaults: build, 72, "plain process", 3)
-# Pictures are made once under bench/out/camera; runs work in bench/out/publish.
+# Pictures are made once under bench/out/camera (bench/out/camera-<size> for
+# another BENCH_SIZE); runs work in bench/out/publish.
 # SPINFORGE and BENCH_PUBLISH name other executables to time (an older build,
 # say); the build's bench_publish still writes the template and measures.
+# The tiles go outside the pictures' folder: the program gets --allowoutside
+# (SPINFORGE_OPTIONS replaces it, empty for a build before that option).
 # BENCH_CPUS and BENCH_TWO_CPUS pick the processors of the "all" and the
 # two-core runs (defaults: every processor, and 0,1).
 set -euo pipefail
@@ -33,8 +36,13 @@ runs=${4:-3}
 bench=$build/bench/publish/bench_publish
 chain=$build/bench/pipeline/bench_vips_chain
 exe=${SPINFORGE:-$build/src/app/spinforge}
+options=${SPINFORGE_OPTIONS---allowoutside}
 timed=${BENCH_PUBLISH:-$bench}
+shape=${BENCH_SIZE:-6000x4000}
+width=${shape%x*}
+height=${shape#*x}
 data=$root/bench/out/camera
+[ "$shape" = 6000x4000 ] || data=$data-$shape
 
 [ -x "$bench" ] || { echo "build bench_publish first: ninja -C $build bench_publish"; exit 1; }
 [ -x "$exe" ] || { echo "build the program first: ninja -C $build spinforge"; exit 1; }
@@ -43,7 +51,7 @@ command -v vips > /dev/null || { echo "vips not found"; exit 1; }
 
 mkdir -p "$data"
 [ -f "$data/srgb.icc" ] || "$bench" srgb "$data/srgb.icc"
-"$root/bench/camera-pictures.sh" "$data" "$count" "$data/srgb.icc"
+"$root/bench/camera-pictures.sh" "$data" "$count" "$data/srgb.icc" "$width" "$height"
 
 work=$root/bench/out/publish
 rm -rf "$work"
@@ -54,8 +62,8 @@ mkdir -p "$input"
 for i in $(seq -f %03g 0 $((count - 1))); do ln -s "$data/pic_$i.jpg" "$input/pic_$i.jpg"; done
 "$root/bench/vips-tables.sh" "$work"
 
-# The processing as bench_publish sets it up for 6000 x 4000.
-cx=300; cy=200; cw=5400; ch=3600
+# The processing as bench_publish sets it up: 5 % off every side.
+cx=$(( width / 20 )); cy=$(( height / 20 )); cw=$(( width * 9 / 10 )); ch=$(( height * 9 / 10 ))
 tiles='container=fs,tile-size=256,overlap=1,depth=onetile,suffix=.jpg[Q=85,subsample-mode=on]'
 
 # Largest RSS in MB and summed processor seconds of the processes in $work/usage.
@@ -105,7 +113,7 @@ run_exe() {
     rm -rf "$work/exe" "$work/usage"; mkdir -p "$work/exe"
     start=$(date +%s%N)
     spinforge taskset -c "$cpus" /usr/bin/time -o "$work/usage" -f '%M %U %S' \
-        "$exe" -x "$input" -t "$work/template-$process.sfgr"
+        "$exe" -x $options "$input" -t "$work/template-$process.sfgr"
     end=$(date +%s%N)
     echo "$(( (end - start) / 1000000 )) $(usage)"
 }
@@ -118,14 +126,14 @@ field() { cut -d' ' -f"$2" "$work/$1.txt"; }
 
 all=${BENCH_CPUS:-0-$(( $(nproc) - 1 ))}
 two=${BENCH_TWO_CPUS:-0,1}
-echo "$count camera-like pictures of 6000x4000 JPEG Q92 ($(du -sh "$data" | cut -f1) with the base) -> 256-px level"
+echo "$count camera-like pictures of ${width}x$height JPEG Q92 ($(du -sh "$data" | cut -f1) with the base) -> 256-px level"
 echo "tiles, overlap 1, JPEG Q85 4:2:0, levels down to one tile; file to file, whole wall time; vips $(vips --version | cut -d- -f2)."
 echo "medians of $runs runs, the sides taking turns; rss: the largest process; cpu_s: processor seconds of all the side's processes."
 printf '%-8s %-6s %8s %8s %8s %9s %9s %7s %7s %7s %7s %7s %7s  %s\n' mode cores exe_ms bench_ms vips_ms exe/bench \
     exe/vips exe_mb bench_mb vips_mb exe_s bench_s vips_s load
 for process in $modes; do
     "$bench" project "$input" "$work/exe" "$work/template-$process.sfgr" "$process"
-    spinforge "$exe" -x --nooutput "$input" -t "$work/template-$process.sfgr"
+    spinforge "$exe" -x --nooutput $options "$input" -t "$work/template-$process.sfgr"
     for cpus in "$all" "$two"; do
         n=$(taskset -c "$cpus" nproc)
         : > "$work/exe.txt"; : > "$work/bench.txt"; : > "$work/vips.txt"
@@ -161,7 +169,7 @@ for process in $modes; do
         "$chain" "$work/levels.v" "$work/unsharp.mat" $cx $cy $cw $ch 0 1 "$input/pic_000.jpg" "$work/reference.png[compression=1]"
         reference=$work/reference.png
     else
-        size="6000 4000"
+        size="$width $height"
         reference=$input/pic_000.jpg
     fi
     echo "$process tiles: exe $(tile_mb "$work/exe/tiles") MB, bench $(tile_mb "$work/bench/tiles") MB, vips $(tile_mb "$work/vips") MB"

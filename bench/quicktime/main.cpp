@@ -5,7 +5,7 @@
 // movie's size. Pictures already in the work folder are reused, so that a
 // second run measures the export alone.
 //
-// bench_quicktime <work folder> [columns 36] [rows 3] [width 1600] [height 1200]
+// bench_quicktime <work folder> [columns 36] [rows 3] [width 1600] [height 1200] [quality 90]
 
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
@@ -46,7 +46,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_quicktime <work folder> [columns] [rows] [width] [height]\n");
+        std::fprintf(stderr, "usage: bench_quicktime <work folder> [columns] [rows] [width] [height] [quality]\n");
         return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -54,6 +54,7 @@ int main(int argc, char **argv)
     const int rows = argc > 3 ? atoi(argv[3]) : 3;
     const int width = argc > 4 ? atoi(argv[4]) : 1600;
     const int height = argc > 5 ? atoi(argv[5]) : width * 3 / 4;
+    const int quality = argc > 6 ? atoi(argv[6]) : 90;
     initObjectConfigMaps();
 
     QDir().mkpath(folder + QStringLiteral("/pictures"));
@@ -61,8 +62,8 @@ int main(int argc, char **argv)
     project.initFromConfigString(QStringLiteral(
         "<spinforgeconfig><object><input><columns>%1</columns><rows>%2</rows></input><output><qtvr>"
         "<filename>movie.mov</filename><tilewidthauto>0</tilewidthauto><tilewidth>%3</tilewidth>"
-        "<html><enabled>0</enabled></html></qtvr></output></object></spinforgeconfig>")
-                                     .arg(columns).arg(rows).arg(width));
+        "<quality>%4</quality><html><enabled>0</enabled></html></qtvr></output></object></spinforgeconfig>")
+                                     .arg(columns).arg(rows).arg(width).arg(quality));
     project.fileName = folder + QStringLiteral("/movie.sfgr");
     project.setBasePath(folder);
     project.init(columns, rows, 1, 1);

@@ -1,25 +1,16 @@
 #pragma once
 
+#include "app/batch/builtinfolders.h"
+
 #include <QString>
 
 // Start-up duties every main window runs while it is built: installing the
-// built-in folders, scheduling the automatic update check and sizing the
-// tile cache. The window's 20 ms timer calls runDueUpdateCheck().
+// built-in folders (builtinfolders.h), scheduling the automatic update check
+// and sizing the tile cache. The window's 20 ms timer calls runDueUpdateCheck().
 
 // An automatic update check is due; set by scheduleUpdateCheck(), cleared by
 // the first runDueUpdateCheck().
 extern bool flagCheckVersion;
-
-// Copies the built-in skins, page templates, Flash 8 controllers and
-// turntable scripts into the user's folders when this revision has not done
-// so yet, or when a folder was emptied since, and the generic Flash player
-// with the templates. Sets "install/version".
-void installBuiltinFolders();
-
-// Writes the generic Flash player "spinforge_player.swf" into the HTML5
-// template folder, where the HTML5 page templates take their Flash
-// fallback player from; done after every installation of the templates.
-void addGenericFlashPlayer();
 
 // Sets flagCheckVersion when an automatic check is enabled, a feed is set and its interval
 // (a day for betas, a week otherwise) has passed since the last one, which

@@ -1,7 +1,7 @@
 // Main window: new, open and save, recent files, templates and the default project.
 #include "app/objectmainwindow.h"
 
-#include "app/batchexport.h"
+#include "app/batch/batchrun.h"
 #include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 #include "foundation/bwappversion.h"

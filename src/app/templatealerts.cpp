@@ -1,19 +1,15 @@
 #include "app/templatealerts.h"
 
+#include "app/batch/programstart.h"
 #include "foundation/widgets/appprompts.h"
 #include "publish/html5/templatescript.h"
 
 #include <QApplication>
 
-#include <cstdio>
-
 void installTemplateAlerts(bool batch)
 {
     if (batch) {
-        TemplateScript::setAlertHandler([](const QString &text) {
-            std::fprintf(stderr, "HTML: %s\n", text.toLocal8Bit().constData());
-            std::fflush(stderr);
-        });
+        installBatchTemplateAlerts();
         return;
     }
     TemplateScript::setAlertHandler([](const QString &text) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include <sys/mman.h>
@@ -60,7 +61,7 @@ qint64 plainAllocationLimit()
 // Pixel memory. Large buffers start on a huge-page boundary and ask for huge
 // pages, so that filling a big picture the first time takes a fault per 2 MB
 // instead of per 4 KB. Freed with free().
-uchar *allocatePixels(qint64 bytes)
+uchar *allocateFreshPixels(qint64 bytes)
 {
     const size_t hugePage = size_t(2) << 20;
     if (bytes < qint64(8 * hugePage))
@@ -70,6 +71,81 @@ uchar *allocatePixels(qint64 bytes)
     if (pixels)
         madvise(pixels, size, MADV_HUGEPAGE);
     return static_cast<uchar *>(pixels);
+}
+
+// Pixel memory of pictures that were freed, kept for the next pictures: the
+// kernel clears every page of fresh memory on first touch, which costs as
+// much as a fast pixel step, while kept memory is reused as it is. Blocks of
+// at least a megabyte are kept, up to keptLimit bytes in all (the oldest go
+// first); a request takes the smallest kept block that holds it with at most
+// a quarter to spare.
+class PixelRecycler
+{
+public:
+    static constexpr qint64 smallest = qint64(1) << 20;
+    static constexpr qint64 keptLimit = qint64(128) << 20;
+
+    uchar *take(qint64 bytes, qint64 *capacity)
+    {
+        if (bytes >= smallest) {
+            std::lock_guard<std::mutex> lock(mutex);
+            int best = -1;
+            for (int i = 0; i < int(blocks.size()); ++i) {
+                const qint64 size = blocks[size_t(i)].capacity;
+                if (size >= bytes && size - bytes <= bytes / 4 && (best < 0 || size < blocks[size_t(best)].capacity))
+                    best = i;
+            }
+            if (best >= 0) {
+                const Block block = blocks[size_t(best)];
+                blocks.erase(blocks.begin() + best);
+                kept -= block.capacity;
+                *capacity = block.capacity;
+                return block.pixels;
+            }
+        }
+        *capacity = bytes;
+        return allocateFreshPixels(bytes);
+    }
+
+    void give(uchar *pixels, qint64 capacity)
+    {
+        if (!pixels)
+            return;
+        if (capacity < smallest || capacity > keptLimit) {
+            free(pixels);
+            return;
+        }
+        std::vector<uchar *> dropped;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            blocks.push_back({pixels, capacity});
+            kept += capacity;
+            while (kept > keptLimit) {
+                dropped.push_back(blocks.front().pixels);
+                kept -= blocks.front().capacity;
+                blocks.erase(blocks.begin());
+            }
+        }
+        for (uchar *block : dropped)
+            free(block);
+    }
+
+private:
+    struct Block
+    {
+        uchar *pixels;
+        qint64 capacity;
+    };
+    std::mutex mutex;
+    std::vector<Block> blocks;
+    qint64 kept = 0;
+};
+
+// Never destroyed: pictures may be freed while the program ends.
+PixelRecycler &pixelRecycler()
+{
+    static PixelRecycler &recycler = *new PixelRecycler;
+    return recycler;
 }
 
 inline uchar store8(float v)
@@ -197,7 +273,7 @@ void BwImage::clearData()
 {
     if (imageData) {
         if (--imageData->refCount <= 0) {
-            free(imageData->pixels);
+            pixelRecycler().give(imageData->pixels, imageData->capacity);
             delete imageData;
         }
         imageData = nullptr;
@@ -231,7 +307,7 @@ bool BwImage::init(int w, int h, BwImageFormat format, BwColor colour)
         // A row's bytes times the height, compared without overflowing.
         const qint64 rowBytes = qint64(w) * format * 4;
         if (rowBytes <= plainAllocationLimit() / h)
-            imageData->pixels = allocatePixels(rowBytes * h);
+            imageData->pixels = pixelRecycler().take(rowBytes * h, &imageData->capacity);
         if (imageData->pixels) {
             if (colour.a >= 0.0f)
                 fill(colour);

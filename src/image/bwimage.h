@@ -32,6 +32,8 @@ struct BwImageData
 {
     int refCount = 1;
     uchar *pixels = nullptr;
+    // Bytes the pixel memory holds: at least the picture's, more when reused.
+    qint64 capacity = 0;
 };
 
 // An RGBA raster of 8-bit, 16-bit or float channels with its ICC profile, EXIF
@@ -68,6 +70,9 @@ public:
     // this picture's width. The blur reads the rows around them, so they come
     // out as in the whole picture's.
     void applyUnsharpMaskRows(BwImage *dst, int top, float amount, float radius, float threshold);
+    // Rows (and columns) the unsharp mask of a picture of this size weighs
+    // for each pixel: n, odd, centred on it.
+    static int unsharpMaskKernel(float radius, int width, int height);
     virtual void applyUnsharpMask_nothread(BwImage *dst, float amount, float radius, float threshold);
     virtual void getHistogram(unsigned int (&histogram)[4][256]);
 

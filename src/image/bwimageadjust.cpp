@@ -1,6 +1,7 @@
 #include "image/bwimage.h"
 
 #include "image/bwimagethread.h"
+#include "image/bwleveltables.h"
 #include "image/bwlinearrow.h"
 #include "image/unsharpmaskthread.h"
 
@@ -29,9 +30,9 @@ bool validDestination(BwImage *src, BwImage *dst)
 // Kernel length for a blur of the picture: odd, at least 1, and no longer
 // than needed to reach across the picture (longer windows only add weights
 // that never meet a pixel, and the filters normalise over clipped windows).
-int kernelLength(double wanted, const BwImage *image)
+int kernelLength(double wanted, int width, int height)
 {
-    const int reach = 2 * std::max(image->width, image->height) + 1;
+    const int reach = 2 * std::max(width, height) + 1;
     if (!(wanted >= 1.0))
         return 1;
     if (wanted > reach)
@@ -133,44 +134,13 @@ std::vector<float> gaussianFor(BwImage *src, BwImage *dst, float radius, const c
     n = 0;
     if (!validDestination(src, dst))
         return {};
-    const int length = kernelLength(std::ceil(2.0 * radius) + 1.0, src);
+    const int length = kernelLength(std::ceil(2.0 * radius) + 1.0, src->width, src->height);
     if (length > MaxKernel2D) {
         qWarning() << operation << ": radius too large" << radius;
         return {};
     }
     n = length;
     return gaussian2D(n, radius / 2.0f);
-}
-
-template <typename T, int Max>
-void levelTables(std::vector<T> (&tables)[3], int blackPoint, float gamma, int whitePoint, const float factors[3])
-{
-    // Single precision but for the second factor of the scale.
-    const float bp = blackPoint / 256.0f;
-    const double scale = (256.0f / float(whitePoint)) * (256.0 / (256 - blackPoint));
-    const float p = 1.0f / gamma;
-    const float steps = float(Max) + 1.0f;
-    for (int i = 0; i < 3; ++i) {
-        tables[i].resize(size_t(Max) + 1);
-        for (int j = 0; j <= Max; ++j) {
-            const double base = (float(j) / steps - bp) * scale;
-            double v = 0.0;
-            if (base > 0.0)
-                v = std::floor(steps * factors[i] * std::pow(base, p) + 0.5);
-            tables[i][size_t(j)] = T(std::clamp(v, 0.0, double(Max)));
-        }
-    }
-}
-
-template <typename T>
-void applyTables(const T *src, T *dst, qint64 pixels, const std::vector<T> (&tables)[3])
-{
-    for (qint64 i = 0; i < pixels; ++i, src += 4, dst += 4) {
-        dst[0] = tables[0][src[0]];
-        dst[1] = tables[1][src[1]];
-        dst[2] = tables[2][src[2]];
-        dst[3] = src[3];
-    }
 }
 
 } // namespace
@@ -186,28 +156,12 @@ int BwImage::applyLevels(BwImage *dst, int blackPoint, float gamma, int whitePoi
     }
     if (format == BwImageFormatFloat)
         return 0;
-    if (whitePoint <= 0 || blackPoint >= 256 || !(gamma > 0.0f)) {
+    const BwLevelTables tables(format, blackPoint, gamma, whitePoint, neutral);
+    if (!tables.isValid()) {
         qWarning() << "applyLevels: invalid levels" << blackPoint << gamma << whitePoint;
         return -1;
     }
-    float factors[3] = { 1.0f, 1.0f, 1.0f };
-    const float comps[3] = { neutral.r, neutral.g, neutral.b };
-    const float s = neutral.r + neutral.g + neutral.b;
-    if (s > 0.0f)
-        for (int i = 0; i < 3; ++i)
-            factors[i] = comps[i] != 0.0f ? s / (3.0f * comps[i]) : 0.0f;
-
-    const qint64 pixels = qint64(width) * height;
-    if (format == BwImageFormat8) {
-        std::vector<uchar> tables[3];
-        levelTables<uchar, 255>(tables, blackPoint, gamma, whitePoint, factors);
-        applyTables(imageData->pixels, dst->imageData->pixels, pixels, tables);
-    } else {
-        std::vector<quint16> tables[3];
-        levelTables<quint16, 65535>(tables, blackPoint, gamma, whitePoint, factors);
-        applyTables(reinterpret_cast<const quint16 *>(imageData->pixels),
-                    reinterpret_cast<quint16 *>(dst->imageData->pixels), pixels, tables);
-    }
+    tables.apply(imageData->pixels, dst->imageData->pixels, qint64(width) * height);
     return 0;
 }
 
@@ -259,6 +213,11 @@ void BwImage::applyUnsharpMask(BwImage *dst, float amount, float radius, float t
         applyUnsharpMaskRows(dst, 0, amount, radius, threshold);
 }
 
+int BwImage::unsharpMaskKernel(float radius, int width, int height)
+{
+    return kernelLength(std::ceil(2.0 * (1.0f + radius)) + 1.0, width, height);
+}
+
 void BwImage::applyUnsharpMaskRows(BwImage *dst, int top, float amount, float radius, float threshold)
 {
     if (!dst || dst == this || dst->width != width || top < 0 || dst->height > height - top ||
@@ -267,9 +226,9 @@ void BwImage::applyUnsharpMaskRows(BwImage *dst, int top, float amount, float ra
                    << "rows below the first";
         return;
     }
-    const float s = 1.0f + radius;
-    const int n = kernelLength(std::ceil(2.0 * s) + 1.0, this);
+    const int n = unsharpMaskKernel(radius, width, height);
     const int c = n / 2;
+    const float s = 1.0f + radius;
     std::vector<float> weights(static_cast<size_t>(n));
     weights[size_t(c)] = 1.0f;
     for (int j = 1; j <= c; ++j) {

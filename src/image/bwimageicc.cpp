@@ -260,7 +260,11 @@ bool measureSrgb(const QByteArray &profile)
         return false;
     cmsHPROFILE srgb = cmsCreate_sRGBProfile();
     cmsHTRANSFORM transform =
-        srgb ? cmsCreateTransform(source, TYPE_RGB_8, srgb, TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC, 0) : nullptr;
+        // The few colours are converted through the profiles themselves: no
+        // lookup table is worth building for them.
+        srgb ? cmsCreateTransform(source, TYPE_RGB_8, srgb, TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC,
+                                  cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE)
+             : nullptr;
     bool same = transform != nullptr;
     if (transform) {
         constexpr int steps = 9;

@@ -72,8 +72,10 @@ void startImageJobs(const QVector<BwImageThread *> &jobs);
 // every job once it has finished. Returns 0, or -1 when cancelled.
 int WaitForRenderThreads(QVector<BwImageThread *> &jobs, BwProgress *progress);
 
-// Creates getCpuCount() jobs with `make`, gives job i the rows i, i + n, ...
-// of 0..rows - 1, starts them together and waits. Returns WaitForRenderThreads'.
+// Creates getCpuCount() jobs with `make`, gives each job a block of
+// consecutive rows of 0..rows - 1 (filters that slide a window down the
+// picture then read each row once), starts them together and waits. Returns
+// WaitForRenderThreads'.
 // While set on a thread, the operations started there run their job on that
 // thread over all rows instead of on the pool: for callers that already work
 // on several pictures at once, one per thread.
@@ -99,9 +101,9 @@ int runImageJobs(int rows, BwImage *source, BwImage *destination, BwProgress *pr
     jobs.reserve(n);
     for (int i = 0; i < n; ++i) {
         BwImageThread *job = make();
-        job->firstRow = i;
-        job->lastRow = rows - 1;
-        job->rowStep = n;
+        job->firstRow = int(qint64(rows) * i / n);
+        job->lastRow = int(qint64(rows) * (i + 1) / n) - 1;
+        job->rowStep = 1;
         job->source = source;
         job->destination = destination;
         jobs.append(job);

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -295,4 +294,101 @@ void BwLinearRow::write(BwImage *image, int x, int y, int count, const BwV4 *in)
             }
         });
     }
+}
+
+namespace {
+
+// Eight floats, as wide as the processor's vectors go (two halves where they
+// are four wide).
+typedef float BwV8 __attribute__((vector_size(32)));
+
+// acc[0..7] += in[0..7] * f, unaligned.
+#define BW_ADD_SCALED_V8(acc, in, f)                                                                                  \
+    do {                                                                                                               \
+        BwV8 a_, b_;                                                                                                   \
+        memcpy(&a_, (acc), sizeof a_);                                                                                 \
+        memcpy(&b_, (in), sizeof b_);                                                                                  \
+        a_ += b_ * (f);                                                                                                \
+        memcpy((acc), &a_, sizeof a_);                                                                                 \
+    } while (false)
+
+// acc[j] += in[j] * w over `count` floats, each float's sum in the order of
+// the calls, so that it equals a pixel-by-pixel sum. Built for wider vectors
+// too; never with fused multiply-adds, which round differently.
+__attribute__((target_clones("avx2", "default"))) void addScaled(float *__restrict acc, const float *__restrict in,
+                                                                 float w, int count)
+{
+    const BwV8 weight = {w, w, w, w, w, w, w, w};
+    int j = 0;
+    for (; j + 8 <= count; j += 8)
+        BW_ADD_SCALED_V8(acc + j, in + j, weight);
+    for (; j < count; ++j)
+        acc[j] += in[j] * w;
+}
+
+// acc[4 i + k] += in[4 i + k] * (alpha[i] * w) over `pixels` pixels.
+__attribute__((target_clones("avx2", "default"))) void addScaledAlpha(float *__restrict acc,
+                                                                      const float *__restrict in,
+                                                                      const float *alpha, float w, int pixels)
+{
+    int i = 0;
+    for (; i + 2 <= pixels; i += 2) {
+        const float f0 = alpha[i] * w, f1 = alpha[i + 1] * w;
+        const BwV8 f = {f0, f0, f0, f0, f1, f1, f1, f1};
+        BW_ADD_SCALED_V8(acc + 4 * i, in + 4 * i, f);
+    }
+    for (; i < pixels; ++i) {
+        const float f = alpha[i] * w;
+        for (int k = 0; k < 4; ++k)
+            acc[4 * i + k] += in[4 * i + k] * f;
+    }
+}
+
+#undef BW_ADD_SCALED_V8
+
+} // namespace
+
+void BwLinearRow::addScaledRow(float *acc, const float *in, float weight, int count)
+{
+    addScaled(acc, in, weight, count);
+}
+
+BwLinearRowWindow::BwLinearRowWindow(BwImage *image, int length) : image(image), rows(size_t(qMax(1, length)))
+{
+    for (Row &r : rows) {
+        r.colour.resize(size_t(qMax(0, image->width)));
+        r.alpha.resize(size_t(qMax(0, image->width)));
+    }
+}
+
+BwLinearRowWindow::Row &BwLinearRowWindow::row(int y)
+{
+    Row &r = rows[size_t(y) % rows.size()];
+    if (r.y == y)
+        return r;
+    // The colour with 1 for alpha, the weighing alpha apart: an opaque row
+    // then weighs each pixel by 1 * weight, which is weight.
+    const int w = image->width;
+    BwLinearRow::read(image, 0, y, w, r.colour.data(), BwLinearRow::WeightAlpha, false);
+    bool opaque = true;
+    for (int x = 0; x < w; ++x) {
+        BwV4 &v = r.colour[size_t(x)];
+        r.alpha[size_t(x)] = v[3];
+        opaque = opaque && v[3] == 1.0f;
+        v[3] = 1.0f;
+    }
+    r.opaque = opaque;
+    r.y = y;
+    return r;
+}
+
+void BwLinearRowWindow::accumulate(int y, float weight, BwV4 *acc)
+{
+    Row &r = row(y);
+    float *sums = reinterpret_cast<float *>(acc);
+    const float *in = reinterpret_cast<const float *>(r.colour.data());
+    if (r.opaque)
+        addScaled(sums, in, weight, 4 * image->width);
+    else
+        addScaledAlpha(sums, in, r.alpha.data(), weight, image->width);
 }

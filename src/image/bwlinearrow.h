@@ -2,6 +2,8 @@
 
 #include "image/bwimage.h"
 
+#include <vector>
+
 // Four floats R, G, B, A, one SSE/NEON register.
 typedef float BwV4 __attribute__((vector_size(16)));
 
@@ -34,6 +36,10 @@ public:
     // Stores linear-light values with the rounding of setPixelGamma.
     static void write(BwImage *image, int x, int y, int count, const BwV4 *in);
 
+    // acc[j] += in[j] * weight over `count` floats, vectorised; each float's
+    // sum comes out as adding the rows one by one in this order gives it.
+    static void addScaledRow(float *acc, const float *in, float weight, int count);
+
     // 8-bit code of a linear colour value, equal to setPixelGamma's.
     static uchar encodeGamma8(float c);
     static uchar encodeAlpha8(float a)
@@ -46,4 +52,31 @@ public:
 
     // Weighing alpha of every 8-bit code: a / 255.
     static const float *weightAlphaTable8();
+};
+
+// The rows of a window that slides down a picture, each converted to linear
+// light once while the window covers it: a vertical filter of n taps reads
+// each source row once instead of n times. Sums are those of
+// BwLinearRow::accumulate with WeightAlpha, premultiplied.
+class BwLinearRowWindow
+{
+public:
+    // A window of at most `length` consecutive rows of `image`.
+    BwLinearRowWindow(BwImage *image, int length);
+
+    // acc[0 .. width) += weight * row y (alpha-weighted colour, alpha).
+    void accumulate(int y, float weight, BwV4 *acc);
+
+private:
+    struct Row
+    {
+        int y = -1;
+        bool opaque = true;
+        std::vector<BwV4> colour;
+        std::vector<float> alpha;
+    };
+    Row &row(int y);
+
+    BwImage *image;
+    std::vector<Row> rows;
 };

@@ -61,6 +61,7 @@ void ScaleThread::runRows()
     std::vector<float> vWeights(ny);
     std::vector<BwV4> acc(sw), out(dw);
     const bool wrap = s->wrap;
+    BwLinearRowWindow window(s, ny);
 
     lockedRect = BwRect();
     for (int r = firstRow; r <= lastRow && !aborted(); r += rowStep) {
@@ -82,7 +83,7 @@ void ScaleThread::runRows()
                 const float w = vWeights[y - v.start];
                 vSum += w;
                 if (w != 0.0f)
-                    BwLinearRow::accumulate(s, 0, y, sw, w, acc.data(), BwLinearRow::WeightAlpha, true);
+                    window.accumulate(y, w, acc.data());
             }
             for (int i = 0; i < dw; ++i) {
                 const Taps &t = hTaps[i];

@@ -17,7 +17,10 @@ void UnsharpMaskThread::runRows()
     for (int i = 0; i < n; ++i)
         fullSum += g[i];
     const size_t row = static_cast<size_t>(w);
-    std::vector<BwV4> acc(row), work(row), orig(row), out(row);
+    std::vector<BwV4> acc(row), work(row), orig(row), out(row), sums(row);
+    BwLinearRowWindow window(s, n);
+    // The pixels whose horizontal window lies inside the row.
+    const int inFrom = std::min(c, w), inTo = std::max(inFrom, w - c);
     BwRect pinned;
     for (int row = firstRow; row <= lastRow && !aborted(); row += rowStep) {
         const int y = row + sourceTop;
@@ -34,7 +37,7 @@ void UnsharpMaskThread::runRows()
             const float wt = g[yy - (y - c)];
             vSum += wt;
             if (wt != 0.0f)
-                BwLinearRow::accumulate(s, 0, yy, w, wt, acc.data(), BwLinearRow::WeightAlpha, true);
+                window.accumulate(yy, wt, acc.data());
         }
         for (int x = 0; x < w; ++x) {
             const float a = acc[size_t(x)][3];
@@ -51,18 +54,35 @@ void UnsharpMaskThread::runRows()
             work[size_t(x)] = v;
         }
 
-        // Horizontal blur of the work row and the rule against the original.
-        BwLinearRow::read(s, 0, y, w, orig.data(), BwLinearRow::StoredAlpha, false);
+        // Horizontal blur of the work row: inside the row weight by weight
+        // over all pixels at once, near its ends pixel by pixel.
+        std::fill(sums.begin() + inFrom, sums.begin() + inTo, BwV4 { 0, 0, 0, 0 });
+        for (int i = 0; i < n && inTo > inFrom; ++i)
+            BwLinearRow::addScaledRow(reinterpret_cast<float *>(sums.data() + inFrom),
+                                      reinterpret_cast<const float *>(work.data() + inFrom - c + i), g[i],
+                                      4 * (inTo - inFrom));
         for (int x = 0; x < w; ++x) {
+            if (x == inFrom && inTo > inFrom) {
+                x = inTo - 1;
+                continue;
+            }
             const int i0 = std::max(0, c - x), i1 = std::min(n, w - x + c);
             BwV4 sum = { 0, 0, 0, 0 };
             const BwV4 *p = work.data() + (x - c);
             for (int i = i0; i < i1; ++i)
                 sum += p[i] * g[i];
+            sums[size_t(x)] = sum;
+        }
+
+        // The rule against the original.
+        BwLinearRow::read(s, 0, y, w, orig.data(), BwLinearRow::StoredAlpha, false);
+        for (int x = 0; x < w; ++x) {
+            const BwV4 sum = sums[size_t(x)];
             BwV4 blur = { 0, 0, 0, 0 };
             const float a = sum[3];
             if (a != 0.0f) {
                 float hSum = fullSum;
+                const int i0 = std::max(0, c - x), i1 = std::min(n, w - x + c);
                 if (i0 > 0 || i1 < n) {
                     hSum = 0.0f;
                     for (int i = i0; i < i1; ++i)

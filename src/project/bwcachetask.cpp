@@ -87,6 +87,7 @@ void BwCacheTask::back()
     delete picture;
     picture = nullptr;
     qDebug() << "Processing Time: " << timer.elapsed() << " ms";
+    output->options.insert("optimize", true);
     encoded = request.encode ? request.encode(output)
               : request.jpeg ? getImageJpeg(output, request.quality)
                              : getImagePNG(output);

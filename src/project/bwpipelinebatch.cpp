@@ -42,6 +42,7 @@ void BwPipelineBatch::submit(BwPipelineTask *task)
     while (serve(false)) {
     }
     task->onWorker = true;
+    task->helpers = &pool;
     reservations.insert(task, bytes);
     reserved += bytes;
     ++frontsRunning;

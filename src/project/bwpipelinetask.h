@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class QThreadPool;
+
 // The processing of one grid slot in four steps, so that a batch can run the
 // pixel work of several slots on worker threads at once while everything that
 // reads or changes the project stays on the calling thread. Run alone, the
@@ -42,6 +44,9 @@ public:
     // correct it once it knows the picture.
     qint64 backEstimate = 0;
     bool onWorker = false;
+    // Idle threads that the steps may hand parts of their work to (the
+    // batch's); null when the steps run on the calling thread.
+    QThreadPool *helpers = nullptr;
 
 protected:
     BwProgress *progress;

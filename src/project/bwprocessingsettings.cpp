@@ -3,6 +3,7 @@
 #include "foundation/bwprogress.h"
 #include "image/bwimage.h"
 #include "image/bwimagemask.h"
+#include "image/bwleveltables.h"
 #include "image/bwtiledimage.h"
 #include "image/io/bwimagereaderwriterjpeg.h"
 
@@ -14,6 +15,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <cstring>
 
 QRect BwProcessingSettings::imageRect(QSize source) const
 {
@@ -41,9 +43,12 @@ BwImage *BwProcessingSettings::loadSource(BwProgress *progress, QDateTime *date)
         return nullptr;
     }
     BwImage *picture = tiled ? new BwTiledImage : new BwImage;
-    if (!picture->load(sourceFile, progress) && progress)
-        progress->reportError(
-            QCoreApplication::translate("BwObjectImage", "Picture file '%1' can't be read.").arg(sourceFile));
+    picture->options["strict"] = strict;
+    if (!picture->load(sourceFile, progress)) {
+        reportUnreadable(progress, !picture->isNull());
+        delete picture;
+        return nullptr;
+    }
     if (date)
         *date = info.lastModified();
     return turn(picture);
@@ -130,6 +135,7 @@ BwImage *BwProcessingSettings::loadRegion(QRect rect, QSize target, BwColor fill
     const int d = reductionFor(rect, target);
     *reduction = d;
     auto *picture = new BwImage;
+    picture->options["strict"] = strict;
     BwImageReaderWriterJpeg reader(picture, 90, true);
     reader.setReduction(d);
     reader.setRegion(QRect(rect.left() / d, rect.top() / d, rect.width() / d, rect.height() / d), fill);
@@ -143,6 +149,16 @@ BwImage *BwProcessingSettings::loadRegion(QRect rect, QSize target, BwColor fill
     if (date)
         *date = info.lastModified();
     return picture;
+}
+
+void BwProcessingSettings::reportUnreadable(BwProgress *progress, bool damaged) const
+{
+    if (!progress)
+        return;
+    progress->reportError(damaged ? QCoreApplication::translate("BwObjectImage", "Picture file '%1' is damaged.")
+                                        .arg(sourceFile)
+                                  : QCoreApplication::translate("BwObjectImage", "Picture file '%1' can't be read.")
+                                        .arg(sourceFile));
 }
 
 BwImage *BwProcessingSettings::turn(BwImage *source) const
@@ -201,14 +217,74 @@ BwImage *BwProcessingSettings::post(BwImage *picture, const QImage &mask, float 
     return result;
 }
 
+bool BwProcessingSettings::sharpens() const
+{
+    return configured && sharpenEnabled && amount != 0.0f && radius != 0.0f;
+}
+
 void BwProcessingSettings::postRows(BwImage *picture, int top, BwImage *rows) const
 {
     if (picture->isNull() || rows->isNull())
         return;
-    if (configured && sharpenEnabled && amount != 0.0f && radius != 0.0f)
+    if (sharpens())
         picture->applyUnsharpMaskRows(rows, top, amount / 100.0f, radius, threshold / 256.0f);
     else
         rows->copyFrom(picture, 0, top, picture->width, rows->height, 0, 0);
+}
+
+BwPreRows::BwPreRows(const BwProcessingSettings &settings) : settings(settings)
+{
+    if (!settings.decodesRegion())
+        return;
+    file = std::make_unique<QFile>(settings.sourceFile);
+    if (!file->open(QIODevice::ReadOnly))
+        return;
+    const QSize size = QImageReader(settings.sourceFile).size();
+    if (!size.isValid())
+        return;
+    area = settings.imageRect(size);
+    decoder = std::make_unique<BwJpegDecoder>(file.get());
+    const BwImage fill(1, 1, BwImageFormat8, settings.background);
+    decoder->setRegion(area, fill.imageData->pixels);
+    decoder->setStrict(settings.strict);
+    // A damaged header is left to the whole load, which reports it.
+    if (!decoder->start() || decoder->width() != area.width() || decoder->height() != area.height())
+        return;
+    icc = decoder->iccProfile();
+    if (icc.isEmpty()) {
+        // As a loaded picture gets it: a profile named by the EXIF block.
+        BwImage described;
+        described.decodeExif(decoder->exif());
+        described.testForAdobeRGB();
+        icc = described.icc;
+    }
+    if (settings.levelsEnabled)
+        levels = std::make_unique<BwLevelTables>(BwImageFormat8, settings.blackPoint, settings.gamma,
+                                                 settings.whitePoint, settings.neutral);
+    open = true;
+}
+
+BwPreRows::~BwPreRows() = default;
+
+void BwPreRows::readRow(uchar *row)
+{
+    if (!failed && !decoder->readRow(row))
+        failed = true;
+    if (failed)
+        memset(row, 0, size_t(area.width()) * 4);
+    if (levels)
+        levels->apply(row, row, area.width());
+}
+
+bool BwPreRows::finish(BwProgress *progress)
+{
+    if (!failed && !decoder->finish())
+        failed = true;
+    if (failed) {
+        BwImageReaderWriterJpeg::reportFailure(progress, decoder->errorMessage());
+        settings.reportUnreadable(progress, true);
+    }
+    return !failed;
 }
 
 QPoint bwDewobbleOffset(int majorX, int majorY, int minorX, int minorY, int anchor, int column, int columns)

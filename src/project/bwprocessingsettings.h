@@ -8,8 +8,13 @@
 #include <QRect>
 #include <QSize>
 
+#include <memory>
+
 class BwImage;
+class BwJpegDecoder;
+class BwLevelTables;
 class BwProgress;
+class QFile;
 
 // The processing settings of one grid slot, read from the project at one
 // moment, and the pixel steps that use them. The steps touch no project
@@ -23,10 +28,10 @@ public:
 
     // Loads the source file, turned by the crop orientation; null when the
     // file is missing (reported to progress unless the slot is empty). A
-    // picture the reader failed on is reported by name and returned as far
-    // as it was read (often empty). `date` receives the file's modification
-    // time. A movie's picture (sourceData) that is empty or damaged is
-    // reported and gives null.
+    // file the reader fails on (a JPEG file damaged anywhere, when strict)
+    // is reported by name and gives null. `date` receives the file's
+    // modification time. A movie's picture (sourceData) that is empty or
+    // damaged is reported and gives null.
     BwImage *loadSource(BwProgress *progress, QDateTime *date) const;
     // A picture of a movie from its encoded bytes; null when they are empty,
     // damaged anywhere or no picture.
@@ -59,6 +64,8 @@ public:
     // The rows top .. top + rows->height - 1 of post() without a mask, into
     // `rows`, a picture of `picture`'s width and format.
     void postRows(BwImage *picture, int top, BwImage *rows) const;
+    // Whether post() changes pixels beyond painting the mask.
+    bool sharpens() const;
 
     // A new plain picture of `rect` (inclusive corners) filled with `fill`,
     // holding the part of `source` it overlaps. Copies band by band, so tiled
@@ -69,6 +76,9 @@ public:
     bool decodesRegion() const;
     // Levels, when on, applied to `picture` in place.
     void applyLevels(BwImage *picture) const;
+    // Reports a source file that could not be read: `damaged` when its
+    // reading failed part way (the header was read).
+    void reportUnreadable(BwProgress *progress, bool damaged) const;
 
     // Expanded source file name; empty for an empty slot.
     QString sourceFile;
@@ -79,6 +89,9 @@ public:
     int sourceSample = -1;
     // Load the source into the tile cache.
     bool tiled = false;
+    // A JPEG source damaged anywhere fails to load, instead of leaving the
+    // rows it spoils grey.
+    bool strict = true;
 
     // The project has a configuration.
     bool configured = false;
@@ -104,6 +117,40 @@ public:
     bool masksEnabled = false;
     BwColor maskColour = BwColor(1, 1, 1, 1);
     int feather = 0;
+};
+
+// loadPre() at full size, a row at a time, for a source that decodesRegion():
+// the output rectangle decoded row by row, levels applied, never held whole.
+class BwPreRows
+{
+public:
+    explicit BwPreRows(const BwProcessingSettings &settings);
+    ~BwPreRows();
+
+    // False when the source cannot be read so (then loadSource() reads it and
+    // reports why).
+    bool isOpen() const { return open; }
+    // The output rectangle in source pixels; its size is the rows'.
+    QRect rect() const { return area; }
+    // The colour profile, as loading the source gives it.
+    QByteArray iccProfile() const { return icc; }
+    // The next row into `row`: rect().width() pixels of 8-bit RGBA. Rows
+    // after damaged data are transparent black, as a failed load leaves them.
+    void readRow(uchar *row);
+    // Ends the read; false, with the reasons reported as loadSource() reports
+    // them, when the data was damaged (damage may show only here, after the
+    // last row).
+    bool finish(BwProgress *progress);
+
+private:
+    const BwProcessingSettings &settings;
+    std::unique_ptr<QFile> file;
+    std::unique_ptr<BwJpegDecoder> decoder;
+    std::unique_ptr<BwLevelTables> levels;
+    QRect area;
+    QByteArray icc;
+    bool open = false;
+    bool failed = false;
 };
 
 // Offset of a column on the ellipse that a wobbling object's centre follows:

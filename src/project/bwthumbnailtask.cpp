@@ -17,6 +17,9 @@ BwThumbnailTask::BwThumbnailTask(BwObjectImage *slot, BwProgress *progress)
     , thumbnailSize(slot->project->thumbnailSize)
     , settings(slot->processingSettings())
 {
+    // A damaged picture shows as far as it decodes, and gives the slot its
+    // size; exports refuse it.
+    settings.strict = false;
     estimate = settings.estimateBytes(thumbnailSize >= 1 ? QSize(thumbnailSize, thumbnailSize) : QSize());
 }
 
@@ -71,6 +74,8 @@ bool BwThumbnailTask::frontReduced()
     int reduction = 1;
     BwImage *cut = settings.loadRegion(cutRect, thumbnailSizeOf(cutRect.width(), cutRect.height(), thumbnailSize),
                                        BwColor(0, 0, 0, 0), pixelProgress(), &date, &reduction);
+    if (!cut)
+        return false;
     if (cut->isNull()) {
         delete cut;
         return true;

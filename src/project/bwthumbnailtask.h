@@ -32,7 +32,8 @@ public:
 
 private:
     // front() through the JPEG reader's reduced decoding of the output
-    // rectangle; false when the header cannot be read (the full road then reports).
+    // rectangle; false when the file cannot be read so (the full road then
+    // reports why).
     bool frontReduced();
     // Scales the cut to the thumbnail and pre-processes it; `cutSize` is the
     // cut's size in source pixels when the decoder reduced it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/translations.h"
+#include "app/batch/translations.h"
 #include "foundation/widgets/appprompts.h"
 #include "project/objectconfigmaps.h"
 

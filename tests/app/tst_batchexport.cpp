@@ -1,9 +1,11 @@
 #include "foundation/widgets/appprompts.h"
 #include "app/batchexport.h"
-#include "app/commandline.h"
+#include "app/batch/commandline.h"
 #include "foundation/bwprogress.h"
 #include "project/objectconfigmaps.h"
 #include "skin/skinconfigmaps.h"
+#include "damagedjpeg.h"
+#include "image/bwimage.h"
 #include "qtvrmaker.h"
 #include "testpaths.h"
 
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QDomDocument>
 #include <QImage>
 #include <QProcess>
@@ -77,6 +80,19 @@ QStringList projectPictures(const QString &path)
     return names;
 }
 
+// The pictures an export wrote below folder, by path.
+QMap<QString, QByteArray> writtenPictures(const QString &folder)
+{
+    QMap<QString, QByteArray> pictures;
+    QDirIterator it(folder, {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            pictures.insert(file.fileName(), file.readAll());
+    }
+    return pictures;
+}
+
 } // namespace
 
 // Runs the real program in batch mode on generated pictures, as a droplet or
@@ -98,7 +114,11 @@ private slots:
     void errorsSummedUpWithWindow_data();
     void errorsSummedUpWithWindow();
     void exportBuildsNoThumbnails();
+    void windowsLoadedOnlyForRunsThatShowThem_data();
+    void windowsLoadedOnlyForRunsThatShowThem();
     void sourcePicturesKept();
+    void damagedPictureFailsTheRun_data();
+    void damagedPictureFailsTheRun();
 
 private:
     struct Result
@@ -106,7 +126,7 @@ private:
         int exitCode = -1;
         QString errors;
     };
-    Result runProgram(const QStringList &arguments);
+    Result runProgram(const QStringList &arguments, const QStringList &environment = {});
 
     QTemporaryDir m_dir;
     QString m_root;
@@ -166,12 +186,15 @@ void TestBatchExport::initTestCase()
     }
 }
 
-TestBatchExport::Result TestBatchExport::runProgram(const QStringList &arguments)
+TestBatchExport::Result TestBatchExport::runProgram(const QStringList &arguments, const QStringList &environment)
 {
     const QString home = m_dir.filePath(QStringLiteral("home-%1").arg(QDateTime::currentMSecsSinceEpoch()));
     QDir().mkpath(home);
     QProcess process;
-    process.setProcessEnvironment(TestPaths::programEnvironment(home));
+    QProcessEnvironment variables = TestPaths::programEnvironment(home);
+    for (const QString &variable : environment)
+        variables.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    process.setProcessEnvironment(variables);
     process.setWorkingDirectory(m_root);
     process.start(TestPaths::program(), arguments);
     Result result;
@@ -444,6 +467,35 @@ void TestBatchExport::exportBuildsNoThumbnails()
     QCOMPARE(projectPictures(output).size(), 12);
 }
 
+// A batch run that shows nothing loads neither the windows nor the toolkit's
+// widgets; one that may show a progress window or a dialog loads them (here
+// the display it wants is missing, so it stops right after).
+void TestBatchExport::windowsLoadedOnlyForRunsThatShowThem_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<bool>("windows");
+    const QStringList batch{"-x", "--nooutput", m_root + "/vase", "-t", m_root + "/turn.sfgr"};
+    QTest::newRow("no display") << batch << QStringList{} << false;
+    QTest::newRow("offscreen platform") << batch << QStringList{"QT_QPA_PLATFORM=offscreen"} << false;
+    QTest::newRow("a display's platform") << batch << QStringList{"QT_QPA_PLATFORM=xcb"} << true;
+    QTest::newRow("a display") << batch << QStringList{"DISPLAY=:98765"} << true;
+    QTest::newRow("a dialog asked for") << QStringList{"-x", "--askud"} + batch.mid(1)
+                                        << QStringList{"QT_QPA_PLATFORM=xcb"} << true;
+}
+
+void TestBatchExport::windowsLoadedOnlyForRunsThatShowThem()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(bool, windows);
+    const Result result = runProgram(arguments, environment + QStringList{"LD_DEBUG=files"});
+    for (const char *library : {"libsf_app_gui.so", "libQt6Widgets.so"})
+        QVERIFY2(result.errors.contains(QLatin1String(library)) == windows, library);
+    if (!windows)
+        QCOMPARE(result.exitCode, 0);
+}
+
 // Pictures named as the outputs are, in the folder the output writes its
 // pictures into, are not replaced: the run fails and says why.
 void TestBatchExport::sourcePicturesKept()
@@ -469,6 +521,43 @@ void TestBatchExport::sourcePicturesKept()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), originals.at(i));
     }
+}
+
+// A picture file of the folder cut short or zeroed in the middle fails the
+// run by its name, and what the last good run wrote stays; a whole one passes.
+void TestBatchExport::damagedPictureFailsTheRun_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("whole") << "whole" << 0;
+    QTest::newRow("cut in half") << "cut in half" << 1;
+    QTest::newRow("middle zeroed") << "middle zeroed" << 1;
+}
+
+void TestBatchExport::damagedPictureFailsTheRun()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, exitCode);
+    const QString folder = m_root + QStringLiteral("/spoilt ") + QLatin1String(QTest::currentDataTag());
+    const QString picture = folder + QStringLiteral("/p00.jpg");
+    const QString project = m_root + QStringLiteral("/html5two.sfgr");
+    // The damaged picture comes first: the run reads its thumbnail as well.
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString &name : {picture, folder + QStringLiteral("/p01.jpg")})
+        QVERIFY(BwImage(DamagedJpeg::detailedPicture(160, 120)).save(name, nullptr, 90, true));
+    QVERIFY(writeFile(project, templateProject(2, QStringLiteral("out/$n.xml"), "normal.bwt")));
+    const Result good = runProgram({"-x", folder, "-t", project});
+    QVERIFY2(good.exitCode == 0, qPrintable(good.errors));
+    const QMap<QString, QByteArray> written = writtenPictures(folder + QStringLiteral("/out"));
+    QCOMPARE(written.size(), 2);
+
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(writeFile(picture, DamagedJpeg::damaged(file.readAll(), damage)));
+    const Result result = runProgram({"-x", folder, "-t", project});
+    QVERIFY2(result.exitCode == exitCode, qPrintable(result.errors));
+    QCOMPARE(result.errors.contains(QStringLiteral("Picture file '%1' is damaged.").arg(picture)), exitCode != 0);
+    QCOMPARE(writtenPictures(folder + QStringLiteral("/out")), written);
 }
 
 int main(int argc, char *argv[])

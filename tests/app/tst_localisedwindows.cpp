@@ -5,7 +5,7 @@
 
 #include "app/objectmainwindow.h"
 #include "app/objectoutputgroupbox.h"
-#include "app/translations.h"
+#include "app/batch/translations.h"
 #include "dialogs/output/dialogobjectoutput.h"
 #include "dialogs/output/htmltemplateformwidget.h"
 #include "dialogs/output/outputdialogs.h"

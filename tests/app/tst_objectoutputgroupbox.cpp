@@ -9,16 +9,20 @@
 #include "project/sfgconfigobjectoutput.h"
 #include "project/sfgconfigobjectoutputhtmlcss.h"
 #include "webserver/widgets/bwwebserverdialog.h"
+#include "image/bwimage.h"
+#include "damagedjpeg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 class TestObjectOutputGroupBox : public QObject
@@ -51,6 +55,7 @@ private slots:
     void createAll();
     void createHtml5Page();
     void outsideFolderAsked();
+    void damagedPictureShown();
 
 private:
     // A saved project with one picture and the outputs of objectXml.
@@ -428,6 +433,46 @@ void TestObjectOutputGroupBox::outsideFolderAsked()
     QVERIFY(QFileInfo::exists(written));
     box->createButton->click();
     QCOMPARE(asked.size(), 2);
+}
+
+
+// A picture cut short fails the export the box's button starts: the
+// progress window's warning names the picture, and Enter closes it.
+void TestObjectOutputGroupBox::damagedPictureShown()
+{
+    const QString path = writeProject(QStringLiteral(
+        "<output><htmlcss><filename>out/obj.xml</filename><html><enabled>0</enabled></html></htmlcss></output>"));
+    const QString picture = m_folder + QStringLiteral("/pic_0.jpg");
+    QVERIFY(BwImage(DamagedJpeg::detailedPicture(160, 120)).save(picture, nullptr, 90, true));
+    const QByteArray whole = AppFixture::readFile(picture);
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(DamagedJpeg::damaged(whole, QStringLiteral("cut in half"))) > 0);
+    file.close();
+    QFile project(path);
+    QVERIFY(project.open(QIODevice::ReadOnly));
+    const QByteArray text = project.readAll().replace("pic_0.png", "pic_0.jpg");
+    project.close();
+    QVERIFY(project.open(QIODevice::WriteOnly) && project.write(text) == text.size());
+    project.close();
+
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    window.openAfterCreationCheck->setChecked(false);
+    QStringList warnings;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            warnings << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    answer.start(20);
+    window.outputBoxList().first()->createButton->click();
+    answer.stop();
+    QVERIFY2(warnings.contains(QStringLiteral("Picture file '%1' is damaged.").arg(picture)),
+             qPrintable(warnings.join('\n')));
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/out/images/img_0_0_0.jpg")));
 }
 
 QTEST_MAIN(TestObjectOutputGroupBox)

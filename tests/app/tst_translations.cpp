@@ -1,5 +1,5 @@
-#include "app/messagelog.h"
-#include "app/translations.h"
+#include "app/batch/messagelog.h"
+#include "app/batch/translations.h"
 
 #include <QApplication>
 #include <QDir>

@@ -181,7 +181,8 @@ private slots:
         QCOMPARE(qRed(QImage::fromData(project->images[0]->pngCache).pixel(3, 3)), 200);
     }
 
-    // The batch gives the bytes of the step-by-step pipeline.
+    // The batch gives the pixels of the step-by-step pipeline (its JPEG files
+    // carry fitted Huffman tables, so their bytes differ).
     void matchesStepByStep()
     {
         configure(QRect(5, 4, 70, 50));
@@ -192,13 +193,13 @@ private slots:
             if (expected.isNull())
                 QVERIFY(project->images[i]->isEmpty());
             else
-                QCOMPARE(project->images[i]->jpegCache, expected);
+                QCOMPARE(QImage::fromData(project->images[i]->jpegCache), QImage::fromData(expected));
         }
     }
 
     // JPEG sources are decoded only where the output rectangle lies, and at a
     // half or a quarter of their size when that still leaves 1.5 times the
-    // output: the same bytes as the step-by-step pipeline without reduction,
+    // output: the same pixels as the step-by-step pipeline without reduction,
     // close pixels with it (masks and offsets in place).
     void jpegSourcesMatchStepByStep_data()
     {
@@ -228,7 +229,7 @@ private slots:
             }
             // Slot 2's offset of 7 pixels makes its rectangle odd: never reduced.
             if (minPsnr == 0.0 || i == 2 || i >= 4) {
-                QCOMPARE(actual, expected);
+                QCOMPARE(QImage::fromData(actual), QImage::fromData(expected));
                 continue;
             }
             const double value = psnr(QImage::fromData(actual), QImage::fromData(expected));

@@ -1,7 +1,11 @@
 #include "image/bwimage.h"
 #include "image/bwtiledimage.h"
 #include "project/bwprocessingsettings.h"
+#include "damagedjpeg.h"
+#include "testprogress.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -111,6 +115,74 @@ private slots:
                          qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
             }
         }
+    }
+
+    // A project's JPEG picture damaged anywhere gives no picture on every
+    // road its pixels take to an output, named as damaged; one whose header
+    // is not a picture's cannot be read; a missing end marker alone harms
+    // nothing.
+    void damagedJpegRefused_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("whole") << "whole" << "";
+        QTest::newRow("end marker missing") << "end marker missing" << "";
+        QTest::newRow("cut in half") << "cut in half" << "is damaged.";
+        QTest::newRow("middle zeroed") << "middle zeroed" << "is damaged.";
+        QTest::newRow("not a picture") << "not a picture" << "can't be read.";
+    }
+
+    void damagedJpegRefused()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        BwProcessingSettings settings;
+        settings.sourceFile = dir.filePath(QStringLiteral("p1.jpg"));
+        QVERIFY(BwImage(DamagedJpeg::detailedPicture(160, 120)).save(settings.sourceFile, nullptr, 90, true));
+        QFile file(settings.sourceFile);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray jpeg = DamagedJpeg::damaged(file.readAll(), damage);
+        QVERIFY(file.resize(0) && file.seek(0) && file.write(jpeg) == jpeg.size());
+        file.close();
+        const bool refused = !says.isEmpty();
+        const QString message = QStringLiteral("Picture file '%1' %2").arg(settings.sourceFile, says);
+
+        for (bool tiled : {false, true}) {
+            settings.tiled = tiled;
+            TestProgress progress;
+            std::unique_ptr<BwImage> picture(settings.loadSource(&progress, nullptr));
+            QCOMPARE(!picture, refused);
+            if (refused)
+                QVERIFY2(progress.errors.contains(message), qPrintable(progress.errors.join('\n')));
+            else
+                QCOMPARE(QSize(picture->width, picture->height), QSize(160, 120));
+        }
+
+        // Thumbnails read it as far as it decodes.
+        settings.tiled = false;
+        settings.strict = false;
+        std::unique_ptr<BwImage> shown(settings.loadSource(nullptr, nullptr));
+        QCOMPARE(bool(shown), damage != QLatin1String("not a picture"));
+        settings.strict = true;
+
+        // Decoded in part (left to the whole load to report) and row by row.
+        QRect rect;
+        int reduction = 1;
+        std::unique_ptr<BwImage> reduced(settings.loadPre(QSize(40, 30), nullptr, nullptr, &rect, &reduction));
+        QCOMPARE(!reduced, refused);
+        BwPreRows rows(settings);
+        if (damage == QLatin1String("not a picture")) {
+            QVERIFY(!rows.isOpen());
+            return;
+        }
+        QVERIFY(rows.isOpen());
+        std::vector<uchar> row(size_t(rows.rect().width()) * 4);
+        for (int y = 0; y < rows.rect().height(); ++y)
+            rows.readRow(row.data());
+        TestProgress progress;
+        QCOMPARE(rows.finish(&progress), !refused);
+        QCOMPARE(progress.errors.contains(message), refused);
     }
 };
 

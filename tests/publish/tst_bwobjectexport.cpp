@@ -1,5 +1,7 @@
 #include "publish/bwobjectexport.h"
 #include "publishfixture.h"
+#include "damagedjpeg.h"
+#include "image/bwimage.h"
 #include "publish/html5/templatescript.h"
 #include "skin/skin.h"
 #include "skin/skinelementtext.h"
@@ -315,21 +317,35 @@ private slots:
             QVERIFY(QFileInfo::exists(elsewhere.filePath(written)));
     }
 
-    // A picture that cannot be read leaves what the last good export wrote
-    // in its place, instead of a blank frame over it.
+    // A picture that cannot be read, or is damaged anywhere (the tiles made
+    // row by row from it included), leaves what the last good export wrote
+    // in its place, instead of a blank or half grey frame over it.
     void damagedPictureKeepsPreviousOutput_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("extra");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("HTML5 pictures") << "htmlcss" << "" << "out/images/img_0_0_1.jpg";
-        QTest::newRow("HTML5 tiles") << "htmlcss"
-                                     << "<leveltileenabled>1</leveltileenabled><leveltilesize>32</leveltilesize>"
-                                        "<leveltile><width>64</width></leveltile>"
-                                     << "out/tiles/c1_l0_0_0.jpg";
-        QTest::newRow("Flash 9 movie") << "flash" << "" << "out/movie";
-        QTest::newRow("Flash 8 movie") << "flash" << "<version>8</version>" << "out/movie";
-        QTest::newRow("QuickTime VR movie") << "qtvr" << "" << "out/movie";
+        QTest::addColumn<QString>("damage");
+        const struct
+        {
+            const char *name;
+            const char *kind;
+            const char *extra;
+            const char *kept;
+        } outputs[] = {
+            {"HTML5 pictures", "htmlcss", "", "out/images/img_0_0_1.jpg"},
+            {"HTML5 tiles", "htmlcss",
+             "<leveltileenabled>1</leveltileenabled><leveltilesize>32</leveltilesize>"
+             "<leveltile><width>64</width></leveltile>",
+             "out/tiles/c1_l0_0_0.jpg"},
+            {"Flash 9 movie", "flash", "", "out/movie"},
+            {"Flash 8 movie", "flash", "<version>8</version>", "out/movie"},
+            {"QuickTime VR movie", "qtvr", "", "out/movie"},
+        };
+        for (const char *damage : {"not a picture", "cut in half", "middle zeroed"}) {
+            for (const auto &output : outputs)
+                QTest::addRow("%s, %s", output.name, damage) << output.kind << output.extra << output.kept << damage;
+        }
     }
 
     void damagedPictureKeepsPreviousOutput()
@@ -337,6 +353,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, extra);
         QFETCH(QString, kept);
+        QFETCH(QString, damage);
         const QString folder = path("damaged");
         project = projectFromConfig(QStringLiteral("<spinforgeconfig><object><input><columns>2</columns><rows>1</rows>"
                                                    "</input><output><%1><filename>out/movie</filename>%2"
@@ -346,16 +363,22 @@ private slots:
                                         .arg(kind, extra),
                                     folder, 2, 1, 64, 48);
         QVERIFY(project);
+        // Damage spoils a picture of many colours all over.
+        const QString picture = folder + QStringLiteral("/pictures/p1.jpg");
+        QVERIFY(BwImage(DamagedJpeg::detailedPicture(64, 48)).save(picture, nullptr, 95, true));
         SfgConfigObjectOutputItem *item = project->config->output->items.value(0);
         QCOMPARE(BwObjectExport::exportFile(project.get(), item, nullptr), 0);
         const QByteArray good = readAll(folder + QLatin1Char('/') + kept);
         QVERIFY(!good.isEmpty());
 
-        writeText(folder + QStringLiteral("/pictures/p1.jpg"), QByteArray(3000, 'x'));
+        writeText(picture, DamagedJpeg::damaged(readAll(picture), damage));
         project->clearRawCache();
         TestProgress progress;
         BwObjectExport::exportFile(project.get(), item, &progress);
-        QVERIFY2(progress.errors.join('\n').contains(QStringLiteral("p1.jpg")), qPrintable(progress.errors.join('\n')));
+        const QString says = damage == QLatin1String("not a picture") ? QStringLiteral("can't be read.")
+                                                                      : QStringLiteral("is damaged.");
+        QVERIFY2(progress.errors.contains(QStringLiteral("Picture file '%1' %2").arg(picture, says)),
+                 qPrintable(progress.errors.join('\n')));
         QCOMPARE(readAll(folder + QLatin1Char('/') + kept), good);
     }
 

@@ -3,6 +3,7 @@
 #include "image/io/bwimagereaderwriter.h"
 
 #include "image/bwcolor.h"
+#include "image/io/bwjpegcodec.h"
 
 #include <QRect>
 #include <QStringList>
@@ -23,6 +24,12 @@ public:
     bool save(QIODevice *device, BwProgress *progress) override;
 
     static QStringList supportedFileExt();
+    // How save() encodes `picture` for this quality and chroma choice: its
+    // options ("quality", "subsampling", "dpi", "progressive", "optimize")
+    // and profile taken into account; qualities above 89 never subsample.
+    static BwJpegEncoder::Settings encoderSettings(const BwImage *picture, int quality, bool subsampling);
+    // Reports a decoder's or encoder's error message (none when it is empty).
+    static void reportFailure(BwProgress *progress, const QByteArray &message);
 
     // Reading at 1/`denominator` of the size (1, 2, 4 or 8) by the decoder's
     // scaled inverse DCT, much cheaper than decoding whole and scaling.

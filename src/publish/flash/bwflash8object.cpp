@@ -9,6 +9,7 @@
 #include "project/bwobjectproject.h"
 #include "project/bwpipelinebatch.h"
 #include "project/bwpipelinetask.h"
+#include "project/bwprocessingsettings.h"
 #include "project/objectconfigmaps.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectcontrol.h"
@@ -32,6 +33,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -109,22 +111,25 @@ public:
 
     void front() override
     {
-        BwImage picture;
-        if (file.isEmpty())
-            picture = BwImage(view.width(), view.height(), BwImageFormat8, BwColor());
-        else if (!picture.load(file, pixelProgress()) || picture.isNull()) {
-            pixelProgress()->reportError(
-                QCoreApplication::translate("BwObjectImage", "Picture file '%1' can't be read.").arg(file));
-            return;
+        std::unique_ptr<BwImage> picture;
+        if (file.isEmpty()) {
+            picture = std::make_unique<BwImage>(view.width(), view.height(), BwImageFormat8, BwColor());
+        } else {
+            // The file as it is, read (and refused) as every picture of a project is.
+            BwProcessingSettings source;
+            source.sourceFile = file;
+            picture.reset(source.loadSource(pixelProgress(), nullptr));
+            if (!picture || picture->isNull())
+                return;
         }
-        measured = picture.bytesPerLine() * picture.height;
+        measured = picture->bytesPerLine() * picture->height;
         // Pictures already at the view size go in unchanged: resampling them would soften them.
-        if (picture.width == view.width() && picture.height == view.height()) {
-            jpeg = getImageJpeg(&picture, quality);
+        if (picture->width == view.width() && picture->height == view.height()) {
+            jpeg = getImageJpeg(picture.get(), quality);
             return;
         }
         BwImage scaled;
-        scaled.scaled(&picture, nullptr, unsigned(view.width()), unsigned(view.height()));
+        scaled.scaled(picture.get(), nullptr, unsigned(view.width()), unsigned(view.height()));
         jpeg = getImageJpeg(&scaled, quality);
     }
     void middle() override {}

@@ -2,7 +2,10 @@
 // and hotspot index images become assets of the movie.
 #include "publish/flash/bwflashas3object.h"
 
+#include "foundation/bwjobgroup.h"
+#include "foundation/bwsystemhelpers.h"
 #include "image/bwimage.h"
+#include "image/bwimagethread.h"
 #include "image/io/bwpicturehelpers.h"
 #include "foundation/bwprogress.h"
 #include "project/bwobjectimage.h"
@@ -17,6 +20,8 @@
 #include <QDir>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -151,22 +156,50 @@ void BwFlashAS3Object::addQtHotspots(BwProgress *progress)
     const int states = (reuse & HotspotReuseState) ? 1 : project->states;
     const QSize size(pictureWidth, pictureHeight);
     const QVector<QRgb> ramp = greyRamp();
-    forEachSlot(columns, rows, states, progress, [&](int column, int row, int state) {
-        const QSharedPointer<BwObjectImage> slot = project->image(column, row, state, 0);
-        BwImage *mask = slot ? slot->getProcessedHotspotImage(sub) : nullptr;
-        QImage index;
-        if (mask && !mask->isNull()) {
-            index = convertToMac(*mask);
-        } else {
-            index = QImage(size, QImage::Format_Indexed8);
-            index.fill(0);
+    // The index pictures as compressed tag bodies: a few bytes where the
+    // picture is hundreds of kilobytes. Masks are read here, from the
+    // project; their pictures are made on idle threads, in order of the
+    // slots; the slots without a mask share one blank picture.
+    struct Index
+    {
+        QString name;
+        int frame;
+        QByteArray body;
+    };
+    std::vector<std::unique_ptr<Index>> indexes;
+    QByteArray blank;
+    {
+        BwJobGroup jobs(&bwImageThreadPool, 2 * getCpuCount());
+        forEachSlot(columns, rows, states, progress, [&](int column, int row, int state) {
+            const QSharedPointer<BwObjectImage> slot = project->image(column, row, state, 0);
+            BwImage *mask = slot ? slot->getProcessedHotspotImage(sub) : nullptr;
+            indexes.push_back(std::make_unique<Index>(Index{slotName("__hsimg_", state, row, column),
+                                                            distanceFrame(2000, column, row, state), QByteArray()}));
+            if (!mask || mask->isNull()) {
+                delete mask;
+                return;
+            }
+            Index *index = indexes.back().get();
+            jobs.run([mask, index, ramp, size] {
+                QImage picture = convertToMac(*mask);
+                delete mask;
+                picture.setColorTable(ramp);
+                if (picture.size() != size)
+                    picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                index->body = FlashFile::getImageBmp(picture, false);
+            });
+        });
+    }
+    for (const auto &index : indexes) {
+        if (index->body.isEmpty()) {
+            if (blank.isEmpty()) {
+                QImage picture(size, QImage::Format_Indexed8);
+                picture.fill(0);
+                picture.setColorTable(ramp);
+                blank = FlashFile::getImageBmp(picture, false);
+            }
+            index->body = blank;
         }
-        delete mask;
-        index.setColorTable(ramp);
-        if (index.size() != size)
-            index = index.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        // Kept as the compressed tag body: a few bytes where the picture is hundreds of kilobytes.
-        assets.addRawBmp32(FlashFile::getImageBmp(index, false), slotName("__hsimg_", state, row, column),
-                           distanceFrame(2000, column, row, state));
-    });
+        assets.addRawBmp32(index->body, index->name, index->frame);
+    }
 }

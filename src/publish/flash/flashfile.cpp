@@ -307,33 +307,38 @@ void FlashFile::addJpeg(int index, int characterId, const QByteArray &jpeg, cons
 QByteArray FlashFile::getImageBmp(const QImage &image, bool straight)
 {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    QByteArray pixels;
-    pixels.reserve(qsizetype(argb.width()) * argb.height() * 4);
-    for (int y = 0; y < argb.height(); ++y) {
+    const int w = argb.width();
+    const int h = argb.height();
+    QByteArray pixels(qsizetype(w) * h * 4, Qt::Uninitialized);
+    uchar *out = reinterpret_cast<uchar *>(pixels.data());
+    for (int y = 0; y < h; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
+        for (int x = 0; x < w; ++x, out += 4) {
             const int a = qAlpha(line[x]);
             int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
-            if (!straight) {
+            if (!straight && a != 255) {
                 r = r * a / 255;
                 g = g * a / 255;
                 b = b * a / 255;
             }
-            pixels.append(char(a)).append(char(r)).append(char(g)).append(char(b));
+            out[0] = uchar(a);
+            out[1] = uchar(r);
+            out[2] = uchar(g);
+            out[3] = uchar(b);
         }
     }
-    return QByteArray(1, char(5)) + fmUInt16(argb.width()) + fmUInt16(argb.height()) + zlibCompress(pixels);
+    return QByteArray(1, char(5)) + fmUInt16(w) + fmUInt16(h) + zlibCompress(pixels);
 }
 
 QByteArray FlashFile::getImageAlpha(const QImage &image)
 {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    QByteArray alpha;
-    alpha.reserve(qsizetype(argb.width()) * argb.height());
+    QByteArray alpha(qsizetype(argb.width()) * argb.height(), Qt::Uninitialized);
+    uchar *out = reinterpret_cast<uchar *>(alpha.data());
     for (int y = 0; y < argb.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x)
-            alpha.append(char(qAlpha(line[x])));
+            *out++ = uchar(qAlpha(line[x]));
     }
     return zlibCompress(alpha);
 }
@@ -414,10 +419,14 @@ bool FlashWriter::write(const FTag &tag)
     const QByteArray body = tag.body();
     if (tag.make && body.isNull())
         return ok = false;
-    return put(FTag::tagData(tag.code, body));
+    // Pictures and sounds are compressed data already: searching them for
+    // repeats finds next to nothing, so they go into the stream stored.
+    const bool packed = tag.code == FlashFile::DefineBitsJPEG2 || tag.code == FlashFile::DefineBitsJPEG3
+                        || tag.code == FlashFile::DefineBitsLossless2 || tag.code == FlashFile::DefineSound;
+    return put(FTag::tagData(tag.code, body), packed);
 }
 
-bool FlashWriter::put(const QByteArray &bytes)
+bool FlashWriter::put(const QByteArray &bytes, bool packed)
 {
     length += quint64(bytes.size());
     if (!ok || finished || length > 0xFFFFFFFFu)
@@ -425,7 +434,8 @@ bool FlashWriter::put(const QByteArray &bytes)
     if (!compress)
         return ok = device->write(bytes) == bytes.size();
     if (stream)
-        return ok = deflateOut(bytes.constData(), bytes.size(), false);
+        return ok = setLevel(packed ? Z_NO_COMPRESSION : Z_BEST_SPEED)
+                    && deflateOut(bytes.constData(), bytes.size(), false);
     kept += bytes;
     if (kept.size() < keptBody)
         return true;
@@ -438,14 +448,37 @@ bool FlashWriter::put(const QByteArray &bytes)
 bool FlashWriter::startDeflate()
 {
     stream = std::make_unique<z_stream>();
-    // A streamed body is mostly pictures that are compressed already: the
-    // fastest level packs them as small as the best (and two to three times
-    // faster), so only the small bodies kept whole get level 9.
+    // A streamed body's code and text at the fastest level, its pictures and
+    // sounds stored (see write()); only the small bodies kept whole get level 9.
     if (deflateInit(stream.get(), Z_BEST_SPEED) != Z_OK) {
         stream.reset();
         return false;
     }
+    level = Z_BEST_SPEED;
     return writeHeader('C');
+}
+
+bool FlashWriter::setLevel(int wanted)
+{
+    if (wanted == level)
+        return true;
+    // Changing the level ends the current block, which needs room for its output.
+    char out[1 << 16];
+    z_stream *z = stream.get();
+    int result = Z_OK;
+    qint64 produced = 0;
+    do {
+        z->next_out = reinterpret_cast<Bytef *>(out);
+        z->avail_out = sizeof out;
+        result = deflateParams(z, wanted, Z_DEFAULT_STRATEGY);
+        produced = qint64(sizeof out - z->avail_out);
+        if (produced > 0 && device->write(out, produced) != produced)
+            return false;
+    } while (result == Z_BUF_ERROR && produced > 0);
+    if (result != Z_OK)
+        return false;
+    level = wanted;
+    return true;
 }
 
 bool FlashWriter::deflateOut(const char *bytes, qint64 size, bool last)

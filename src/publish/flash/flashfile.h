@@ -115,7 +115,8 @@ private:
 
 // Writes a movie to a device a tag at a time: the file header first, its
 // length patched in at the end, and a compressed body through one zlib
-// stream, so only the tag being written is held. Small compressed bodies
+// stream (pictures and sounds stored in it as they are), so only the tag
+// being written is held. Small compressed bodies
 // are kept until the end, where, as a whole, they stay uncompressed unless
 // that saves bytes. The device must be open for writing, seekable and at 0.
 class FlashWriter
@@ -136,9 +137,12 @@ public:
     static constexpr int keptBody = 1 << 20;
 
 private:
-    bool put(const QByteArray &bytes);
+    // `packed`: bytes that compress no further (stored in the stream).
+    bool put(const QByteArray &bytes, bool packed = false);
     bool writeHeader(char signature);
     bool startDeflate();
+    // Switches the stream's compression level between tags.
+    bool setLevel(int wanted);
     bool deflateOut(const char *bytes, qint64 size, bool last);
 
     QIODevice *device;
@@ -149,4 +153,5 @@ private:
     quint64 length = 8;
     QByteArray kept;
     std::unique_ptr<z_stream_s> stream;
+    int level = 0;
 };

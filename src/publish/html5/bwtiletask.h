@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QVector>
 
+#include <functional>
+
 class BwImage;
 class BwObjectImage;
 class BwObjectProject;
@@ -24,12 +26,15 @@ struct TileLevelSpec
     bool predecode = false;
 };
 
-// Tiles one grid slot at every level: loads and pre-processes the picture,
-// then scales each level from the previous one, post-processes it at that
-// scale and writes its tiles. The pixel work and the tile files run on a
-// worker; the masks are fetched from the project in between. An empty slot
-// is tiled blank; a slot whose picture cannot be read is not tiled, so that
-// the tiles written before stay.
+// Tiles one grid slot at every level: each level is scaled from the previous
+// one, post-processed at that scale and cut into tiles. Runs of levels that
+// halve the one before are made a band of rows at a time (LevelPyramid),
+// with the bands' tiles encoded on the batch's idle threads. A JPEG source
+// without masks is decoded straight into that, in the front step, without
+// ever being held whole; other sources are loaded whole in the front step
+// and tiled in the back step, with the masks fetched from the project in
+// between. An empty slot is tiled blank; a slot whose picture cannot be
+// read is not tiled, so that the tiles written before stay.
 class BwTileTask : public BwPipelineTask
 {
 public:
@@ -52,9 +57,33 @@ public:
 private:
     // Replaces the picture with a blank one of the tiled size.
     void useBlank();
-    // Post-processes (sharpens) and tiles a level a band of tile rows at a time.
-    void tileSharpenedInBands(BwImage *level, const QMap<QChar, int> &variables, bool embed, const QString &prefix,
-                              int index);
+    // The sizes of the levels for a picture of `size`, each scaled from the
+    // previous one as the tiling does.
+    QVector<QSize> sizesFor(QSize size) const;
+    // Whether level i is made by halving level i - 1.
+    bool halves(const QVector<QSize> &sizes, int i, BwImageFormat format) const;
+    // Whether the sharpening of every level from `first` to `end` - 1 can be
+    // done a band at a time (masks need the whole level).
+    bool postInBands(const QVector<QSize> &sizes, int first, int end) const;
+    // Bytes the bands of a run of these levels hold.
+    qint64 runBytes(const QVector<QSize> &sizes) const;
+    // Bytes the encoded tiles of these levels may take, held until the
+    // streamed read is known good.
+    static qint64 heldBytes(const QVector<QSize> &sizes);
+    // The JPEG source decoded row by row into the levels that halve the
+    // first, their tiles written once the whole read succeeded; false
+    // (nothing done) when the source cannot be read so.
+    bool stream();
+    // Tiles levels first .. end - 1, a run of halvings, from rows that
+    // `fill` writes (row y of level `first` into its argument), sharpened
+    // a band at a time when `sharpen` and the settings say so; returns level
+    // end - 1 whole, unsharpened, when more levels follow.
+    BwImage *tileRun(const QVector<QSize> &sizes, int first, int end, BwImageFormat format, const QByteArray &icc,
+                     bool sharpen, const std::function<void(int y, uchar *row)> &fill);
+    // Tiles the levels from `first` on, starting with `current`, the
+    // unprocessed level first - 1 (or the pre-processed picture for level 0);
+    // deletes it.
+    void tileFrom(BwImage *current, int first);
 
     BwObjectProject *project;
     int column;
@@ -64,7 +93,13 @@ private:
     QVector<TileLevelSpec> levels;
     QSize sourceSize;
     BwProcessingSettings settings;
+    // The levels a JPEG source is decoded into in the front step: 0 when it
+    // is loaded whole instead.
+    int streamedLevels = 0;
+    QSize streamedSize;
+    // After the front step: the picture to tile from level `next` on.
     BwImage *picture = nullptr;
+    int next = 0;
     QRect rect;
     QVector<QImage> masks;
 };

@@ -3,6 +3,9 @@
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
 #include "image/bwimage.h"
+#include "image/bwtiledimage.h"
+#include "image/io/bwbandaccess.h"
+#include "image/io/bwimagereaderwriterjpeg.h"
 #include "image/io/bwpicturehelpers.h"
 #include "publish/html5/tilepattern.h"
 
@@ -12,40 +15,96 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <cstring>
+#include <vector>
+
 QString LevelTiler::tileFileName(const QMap<QChar, int> &variables) const
 {
     const QString name = expandTilePattern(pattern, variables);
     return QDir::cleanPath(QDir::isAbsolutePath(name) ? name : folder + QLatin1Char('/') + name);
 }
 
+namespace {
+
+bool isJpegName(const QString &name)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
+}
+
+bool isPngName(const QString &name)
+{
+    return QFileInfo(name).suffix().toLower() == QLatin1String("png");
+}
+
+// A JPEG or PNG tile encoded in memory.
+QByteArray encodeTile(BwImage *tile, const QString &name, int quality)
+{
+    return isJpegName(name) ? getImageJpeg(tile, quality) : getImagePNG(tile);
+}
+
+} // namespace
+
+bool LevelTiler::encodesInMemory() const
+{
+    return isJpegName(pattern) || isPngName(pattern);
+}
+
 bool LevelTiler::save(BwImage *tile, const QString &name, QString *error) const
 {
-    // JPEG and PNG are encoded in memory and written checked, but without
-    // syncing each small file to disk; other formats go through the
-    // picture's own save.
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    QByteArray data;
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) {
-        data = getImageJpeg(tile, quality);
-    } else if (suffix == QLatin1String("png")) {
-        data = getImagePNG(tile);
-    } else {
-        BwErrorCollector collector;
-        const bool saved = tile->save(name, &collector, quality, true);
-        *error = collector.errors.join(QLatin1Char(' '));
-        return saved;
-    }
+    BwErrorCollector collector;
+    const bool saved = tile->save(name, &collector, quality, true);
+    *error = collector.errors.join(QLatin1Char(' '));
+    return saved;
+}
+
+bool LevelTiler::write(const QByteArray &data, const QString &name, QString *error) const
+{
     if (data.isEmpty()) {
         *error = QCoreApplication::translate("Tiling", "The tile cannot be encoded.");
         return false;
     }
-    QDir().mkpath(QFileInfo(name).absolutePath());
+    const QString folder = QFileInfo(name).absolutePath();
+    if (folder != madeFolder) {
+        QDir().mkpath(folder);
+        madeFolder = folder;
+    }
     BwSafeFile file(name);
     file.setSyncOnCommit(false);
     const bool saved = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
     if (!saved)
         *error = file.errorString();
     return saved;
+}
+
+void LevelTiler::store(const QByteArray &data, const QString &name)
+{
+    if (hold && !data.isEmpty()) {
+        held.append({name, data});
+        return;
+    }
+    QString reason;
+    const bool saved = write(data, name, &reason);
+    noteWritten(name, saved, reason);
+}
+
+void LevelTiler::writeHeld()
+{
+    for (const HeldTile &tile : std::as_const(held)) {
+        QString reason;
+        const bool saved = write(tile.data, tile.name, &reason);
+        noteWritten(tile.name, saved, reason);
+    }
+    held.clear();
+}
+
+void LevelTiler::noteWritten(const QString &name, bool saved, const QString &reason)
+{
+    if (saved)
+        written.append(name);
+    else
+        errors.append(QCoreApplication::translate("Tiling", "Can not write tile '%1': %2")
+                          .arg(QDir::toNativeSeparators(name), reason));
 }
 
 void LevelTiler::tileLevel(BwImage *picture, QMap<QChar, int> variables, bool embed, const QString &embedPrefix,
@@ -83,89 +142,79 @@ void LevelTiler::tileRows(BwImage *picture, int top, int height, int firstRow, i
     // Tiles of an sRGB picture carry no profile (viewers take sRGB without
     // one); all are coded with fitted Huffman tables. Both save bytes, not pixels.
     const bool keepProfile = !BwImage::profileIsSrgb(picture->icc);
+    // JPEG files of a plain 8-bit picture are encoded straight from its
+    // rows; other tiles are copied into a picture of their own first.
+    const bool plain8 = picture->format == BwImageFormat8 && picture->imageData && picture->imageData->pixels
+                        && !qobject_cast<BwTiledImage *>(picture);
+    BwJpegEncoder::Settings settings = BwImageReaderWriterJpeg::encoderSettings(picture, quality, true);
+    settings.optimize = true;
+    if (!keepProfile)
+        settings.icc.clear();
     BwImage buffer;
     buffer.options.insert("optimize", true);
+    const int pixelBytes = picture->bytesPerPixel();
+    std::vector<uchar> edge;
+    std::vector<uchar> composited;
     int made = 0;
     for (int k = firstRow * cols; k < (lastRow + 1) * cols; ++k) {
         const int tx = k % cols;
         const int ty = k / cols;
         const int tw = qMin(width - tx * tileSize, tileSize) + 2 * overlap;
         const int th = qMin(height - ty * tileSize, tileSize) + 2 * overlap;
-        if (buffer.width != tw || buffer.height != th)
-            buffer.init(tw, th, picture->format, BwColor(0, 0, 0, 0));
-
-        // Source block, cut at the picture's edges.
-        int x0 = tx * tileSize - overlap;
-        int y0 = ty * tileSize - overlap;
-        int bw = tw;
-        int bh = th;
-        int dx = 0;
-        int dy = 0;
-        const bool cutLeft = x0 < 0;
-        const bool cutTop = y0 < 0;
-        if (cutLeft) {
-            dx = -x0;
-            bw += x0;
-            x0 = 0;
-        }
-        if (cutTop) {
-            dy = -y0;
-            bh += y0;
-            y0 = 0;
-        }
-        const bool cutRight = x0 + bw > width;
-        const bool cutBottom = y0 + bh > height;
-        if (cutRight)
-            bw = width - x0;
-        if (cutBottom)
-            bh = height - y0;
-
-        buffer.fill(BwColor(1, 0, 0, 1));
-        buffer.copyFrom(picture, x0, y0 - top, bw, bh, dx, dy);
-        if (!keepProfile)
-            buffer.icc.clear();
-
-        // The border at the picture's edges repeats the outermost pixels.
-        if (overlap > 0) {
-            if (cutLeft) {
-                for (int y = 0; y < bh; ++y) {
-                    const BwColor c = picture->pixel(0, y0 - top + y);
-                    buffer.setPixel(0, dy + y, c.r, c.g, c.b, c.a);
-                }
+        // The tile's pixel (x, y) is the level's (x0 + x, y0 + y); the border
+        // beyond the level's edges repeats its outermost pixels.
+        const int x0 = tx * tileSize - overlap;
+        const int y0 = ty * tileSize - overlap;
+        const int from = qMax(0, x0);
+        const int to = qMin(width, x0 + tw);
+        edge.resize(size_t(tw) * size_t(pixelBytes));
+        const auto row = [&](int y) -> const uchar * {
+            const unsigned sy = unsigned(qBound(0, y0 + y, height - 1) - top);
+            if (plain8 && from == x0 && to == x0 + tw)
+                return picture->data(unsigned(x0), sy, false);
+            for (int x = x0; x < from; ++x)
+                memcpy(edge.data() + size_t(x - x0) * pixelBytes, picture->data(0, sy, false), size_t(pixelBytes));
+            for (int x = from; x < to;) {
+                const int run = qMin(to - x, 256 - (x & 255));
+                memcpy(edge.data() + size_t(x - x0) * pixelBytes, picture->data(unsigned(x), sy, false),
+                       size_t(run) * pixelBytes);
+                x += run;
             }
-            if (cutRight) {
-                for (int y = 0; y < bh; ++y) {
-                    const BwColor c = picture->pixel(width - 1, y0 - top + y);
-                    buffer.setPixel(tw - 1, dy + y, c.r, c.g, c.b, c.a);
-                }
-            }
-            if (cutTop) {
-                for (int x = 0; x < tw; ++x) {
-                    const BwColor c = buffer.pixel(x, 1);
-                    buffer.setPixel(x, 0, c.r, c.g, c.b, c.a);
-                }
-            }
-            if (cutBottom) {
-                for (int x = 0; x < tw; ++x) {
-                    const BwColor c = buffer.pixel(x, th - 2);
-                    buffer.setPixel(x, th - 1, c.r, c.g, c.b, c.a);
-                }
-            }
-        }
+            for (int x = to; x < x0 + tw; ++x)
+                memcpy(edge.data() + size_t(x - x0) * pixelBytes, picture->data(unsigned(width - 1), sy, false),
+                       size_t(pixelBytes));
+            return edge.data();
+        };
 
-        if (embed) {
-            auto copy = QSharedPointer<BwImage>::create(buffer);
-            embedded.append({copy, tx, ty, embedPrefix, level});
-        } else {
+        QString name;
+        if (!embed) {
             variables[QLatin1Char('x')] = tx;
             variables[QLatin1Char('y')] = ty;
-            const QString name = tileFileName(variables);
-            QString reason;
-            if (save(&buffer, name, &reason))
-                written.append(name);
-            else
-                errors.append(QCoreApplication::translate("Tiling", "Can not write tile '%1': %2")
-                                  .arg(QDir::toNativeSeparators(name), reason));
+            name = tileFileName(variables);
+        }
+        if (plain8 && !embed && isJpegName(name)) {
+            composited.resize(size_t(tw) * 4);
+            store(BwJpegEncoder::encode(tw, th, settings,
+                                        [&](int y) { return BwJpegEncoder::opaqueRow(row(y), tw, composited.data()); }),
+                  name);
+        } else {
+            if (buffer.width != tw || buffer.height != th || buffer.format != picture->format)
+                buffer.init(tw, th, picture->format, BwColor(0, 0, 0, -1));
+            buffer.icc = keepProfile ? picture->icc : QByteArray();
+            for (int y = 0; y < th; ++y)
+                bwWriteRow(&buffer, y, row(y));
+            if (embed) {
+                auto copy = QSharedPointer<BwImage>::create(buffer);
+                embedded.append({copy, tx, ty, embedPrefix, level});
+            } else if (isJpegName(name) || isPngName(name)) {
+                // Encoded in memory and written checked, but without syncing
+                // each small file to disk.
+                store(encodeTile(&buffer, name, quality), name);
+            } else {
+                QString reason;
+                const bool saved = save(&buffer, name, &reason);
+                noteWritten(name, saved, reason);
+            }
         }
         ++made;
     }

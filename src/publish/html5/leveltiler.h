@@ -49,11 +49,37 @@ public:
     // The absolute file name of one tile.
     QString tileFileName(const QMap<QChar, int> &variables) const;
 
-    // Writes one tile; the format follows the name's extension. False, with
-    // the reason in *error, when it cannot be written.
-    bool save(BwImage *tile, const QString &name, QString *error) const;
+    // Writes a tile's encoded bytes, making its folder first; false, with
+    // the reason in *error, when they are empty or cannot be written.
+    bool write(const QByteArray &data, const QString &name, QString *error) const;
+
+    // Whether tiles of this pattern are encoded in memory before they are
+    // written (JPEG and PNG), and so can be held.
+    bool encodesInMemory() const;
+    // With `hold`, tiles encoded in memory are kept in `held` instead of
+    // written, until writeHeld() writes them (or the caller drops them).
+    bool hold = false;
+    struct HeldTile
+    {
+        QString name;
+        QByteArray data;
+    };
+    QVector<HeldTile> held;
+    // Writes the held tiles, naming each in `written` or its reason in `errors`.
+    void writeHeld();
 
     QStringList written;
     QStringList errors;
     QVector<EmbeddedTile> embedded;
+
+private:
+    // Writes a tile of a format not encoded in memory through the picture's
+    // own save; false, with the reason in *error, when it cannot be written.
+    bool save(BwImage *tile, const QString &name, QString *error) const;
+    // Writes (or holds) a tile's encoded bytes and notes the outcome.
+    void store(const QByteArray &data, const QString &name);
+    void noteWritten(const QString &name, bool saved, const QString &reason);
+
+    // The folder the last file went to, made already.
+    mutable QString madeFolder;
 };

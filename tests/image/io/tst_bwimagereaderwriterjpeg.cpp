@@ -1,6 +1,7 @@
 #include "imagetestsupport.h"
 
 #include "foundation/bwprogress.h"
+#include "damagedjpeg.h"
 #include "testprogress.h"
 #include "image/io/bwimagereaderwriterjpeg.h"
 
@@ -286,6 +287,36 @@ private slots:
                 QCOMPARE(*reinterpret_cast<const quint32 *>(target.data(unsigned(x), unsigned(y), false)), 0u);
     }
 
+    // Rows go to the encoder as they are when every pixel is opaque, else
+    // composited onto black, whichever pixel is not (the last of an odd
+    // count included).
+    void opaqueRows_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("translucent");
+        QTest::newRow("opaque, even") << 6 << -1;
+        QTest::newRow("opaque, odd") << 7 << -1;
+        QTest::newRow("first") << 6 << 0;
+        QTest::newRow("last of odd") << 7 << 6;
+        QTest::newRow("inside") << 9 << 3;
+    }
+
+    void opaqueRows()
+    {
+        QFETCH(int, count);
+        QFETCH(int, translucent);
+        std::vector<uchar> row(size_t(count) * 4, 200);
+        for (int i = 0; i < count; ++i)
+            row[size_t(i) * 4 + 3] = 255;
+        if (translucent >= 0)
+            row[size_t(translucent) * 4 + 3] = 51;
+        std::vector<uchar> scratch(row.size());
+        const uchar *out = BwJpegEncoder::opaqueRow(row.data(), count, scratch.data());
+        QCOMPARE(out == row.data(), translucent < 0);
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(int(out[4 * i]), i == translucent ? 200 * 51 / 255 : 200);
+    }
+
     void progressiveOption()
     {
         BwImage source;
@@ -340,12 +371,7 @@ private slots:
             decoded.options["progressive"] = progressive;
             jpeg = encode(decoded, 85, true);
         }
-        if (damage == "end marker missing")
-            jpeg.chop(2);
-        else if (damage == "cut in half")
-            jpeg.truncate(jpeg.size() / 2);
-        else if (damage == "middle zeroed")
-            jpeg.replace(jpeg.size() / 3, jpeg.size() / 3, QByteArray(jpeg.size() / 3, '\0'));
+        jpeg = DamagedJpeg::damaged(jpeg, damage);
         for (bool strict : {false, true}) {
             BwImage target;
             target.options["strict"] = strict;

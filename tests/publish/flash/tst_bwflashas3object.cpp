@@ -266,6 +266,35 @@ private slots:
     }
 
     // Failures are reported, and no movie is left behind.
+    // Each slot's hotspot index picture holds its own mask, made off the
+    // calling thread whatever the order they finish in; a slot without a
+    // mask gets a blank picture.
+    void hotspotIndexPictures()
+    {
+        QTemporaryDir dir;
+        const int columns = 6;
+        auto project = FlashFixture::makeProject(dir.path(), columns, 1, 40, 30, 9);
+        for (int column = 0; column < columns; ++column) {
+            const QString mask = dir.filePath(QStringLiteral("pictures/p%1_hs.png").arg(column));
+            if (column == 2)
+                QVERIFY(QFile::remove(mask));
+            else
+                QVERIFY(FlashFixture::hotspotMask(40, 30, 10 + column).save(mask, "PNG"));
+        }
+        TestProgress progress;
+        QCOMPARE(createFlash9Object(project.get(), FlashFixture::flashItem(project.get()), &progress, nullptr), 0);
+        QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join('\n')));
+        auto movie = readMovie(dir.filePath(QStringLiteral("out/movie.swf")));
+        QVERIFY(movie);
+        for (int column = 0; column < columns; ++column) {
+            const QImage index = definedPicture(movie->swf, QStringLiteral("__hsimg_0_0_%1").arg(column));
+            QCOMPARE(index.size(), QSize(40, 30));
+            // The grey of each pixel is its mask's palette index.
+            QCOMPARE(qRed(index.pixel(5, 5)), column == 2 ? 0 : 10 + column);
+            QCOMPARE(qRed(index.pixel(35, 25)), 0);
+        }
+    }
+
     void failures_data()
     {
         QTest::addColumn<QString>("extra");

@@ -242,17 +242,23 @@ private slots:
     {
         QTest::addColumn<bool>("compress");
         QTest::addColumn<int>("pictures");
-        QTest::newRow("compressed, past the kept body") << true << 3;
-        QTest::newRow("compressed, kept whole") << true << 1;
-        QTest::newRow("uncompressed") << false << 3;
+        QTest::addColumn<int>("code");
+        QTest::newRow("compressed, past the kept body") << true << 3 << int(FlashFile::DefineBinaryData);
+        QTest::newRow("compressed, kept whole") << true << 1 << int(FlashFile::DefineBinaryData);
+        QTest::newRow("uncompressed") << false << 3 << int(FlashFile::DefineBinaryData);
+        QTest::newRow("compressed, pictures stored") << true << 3 << int(FlashFile::DefineBitsJPEG2);
+        QTest::newRow("compressed, sounds stored") << true << 3 << int(FlashFile::DefineSound);
     }
 
     // Movies written a tag at a time read back whole: the length patched
     // into the header, every tag with the body it made as it was written.
+    // Pictures and sounds go into the stream stored, the tags between them
+    // still compressed.
     void streamedMovies()
     {
         QFETCH(bool, compress);
         QFETCH(int, pictures);
+        QFETCH(int, code);
         // Noise that compresses little, in bodies of 600 KB.
         QByteArray noise(600 * 1024, '\0');
         quint32 seed = 3;
@@ -260,15 +266,18 @@ private slots:
             seed = seed * 1664525u + 1013904223u;
             c = char(seed >> 24);
         }
+        // Text that compresses well, between the pictures.
+        const QByteArray text = QByteArray("<level width=\"800\"/>").repeated(8000);
         QVector<FTag> tags = {FTag(FlashFile::FileAttributes, fmUInt32(8))};
         int made = 0;
         for (int i = 0; i < pictures; ++i) {
-            FTag picture(FlashFile::DefineBinaryData);
+            FTag picture(code);
             picture.make = [&made, noise, i] {
                 ++made;
                 return fmUInt16(100 + i) + noise;
             };
-            tags << picture << FTag(FlashFile::ShowFrame);
+            tags << picture << FTag(FlashFile::DefineBinaryData, fmUInt16(200 + i) + fmUInt32(0) + text)
+                 << FTag(FlashFile::ShowFrame);
         }
         tags << FTag(FlashFile::End);
         const FlashFile swf = movieOf(tags);
@@ -280,6 +289,9 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QCOMPARE(bytes.left(3), QByteArray(compress ? "CWS" : "FWS"));
+        if (compress)
+            QVERIFY2(bytes.size() < pictures * (noise.size() + text.size() / 10),
+                     qPrintable(QString::number(bytes.size())));
 
         FlashFile again;
         again.openData(bytes);

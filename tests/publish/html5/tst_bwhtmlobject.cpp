@@ -1,5 +1,7 @@
 #include "foundation/zipfile.h"
 #include "project/sfgconfigobjectcrop.h"
+#include "project/sfgconfigobjectlevels.h"
+#include "publish/html5/halfscale.h"
 #include "publish/html5/leveltiler.h"
 #include "image/bwimage.h"
 #include "project/sfgconfigobjectsharpen.h"
@@ -271,62 +273,120 @@ private slots:
         QCOMPARE(widths, QStringList({"200x150", "100x75"}));
     }
 
-    // Sharpened levels are tiled a band of tile rows at a time: the tiles
-    // must hold what sharpening the whole level gives, next to the bands'
-    // edges too.
-    void sharpenedTilesMatchWholeLevel()
+    // Levels are made and tiled a band of rows at a time, a JPEG source
+    // decoded straight into them: the tiles must hold what the whole levels
+    // give (each level halved or scaled from the one before, then post-
+    // processed and tiled whole), next to the bands' edges too.
+    void tilesMatchWholeLevels_data()
     {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("crop");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<bool>("sharpen");
+        QTest::addColumn<bool>("levels");
+        QTest::addColumn<bool>("overlap");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("sharpened, one level") << QSize(150, 200) << QRect() << QList<int>{150} << true << false
+                                              << true << "jpg";
+        // 301 x 203 halves to 151 x 102 and 76 x 51; 40 x 26 is scaled.
+        QTest::newRow("odd halvings, then scaled") << QSize(301, 203) << QRect() << QList<int>{301, 151, 76, 40}
+                                                   << false << false << true << "jpg";
+        QTest::newRow("cropped, levels, sharpened")
+            << QSize(260, 190) << QRect(13, 7, 231, 170) << QList<int>{231, 116, 58} << true << true << true << "jpg";
+        QTest::newRow("cropped beyond the picture, no border")
+            << QSize(200, 150) << QRect(-9, 20, 190, 140) << QList<int>{190, 95} << true << false << false << "jpg";
+        QTest::newRow("first level scaled, PNG tiles") << QSize(240, 180) << QRect() << QList<int>{200, 100, 50}
+                                                       << true << true << true << "png";
+    }
+
+    void tilesMatchWholeLevels()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QRect, crop);
+        QFETCH(QList<int>, widths);
+        QFETCH(bool, sharpen);
+        QFETCH(bool, levels);
+        QFETCH(bool, overlap);
+        QFETCH(QString, format);
         // Noise makes every pixel's sharpening depend on its neighbours.
-        project = makeProject(dir->path(), 1, 1, 150, 200);
+        project = makeProject(dir->path(), 1, 1, size.width(), size.height());
         item = htmlItem(project.get());
         const QString file = project->images[0]->fileName;
-        QImage noise(150, 200, QImage::Format_RGB32);
+        QImage noise(size, QImage::Format_RGB32);
         quint32 seed = 7;
         for (int y = 0; y < noise.height(); ++y)
             for (int x = 0; x < noise.width(); ++x) {
                 seed = seed * 1664525u + 1013904223u;
-                noise.setPixel(x, y, qRgb(int(seed >> 24), int(seed >> 16) & 255, 128));
+                noise.setPixel(x, y, qRgb(int(seed >> 24), int(seed >> 16) & 255, (x + y) & 255));
             }
         QVERIFY(noise.save(file, "JPG", 100));
-        SfgConfigObjectSharpen *sharpen = project->config->imageProcessing->sharpen;
-        sharpen->setEnable(true);
-        sharpen->setAmount(200.0);
-        sharpen->setRadius(4.0);
+        SfgConfigObjectImageProcessing *processing = project->config->imageProcessing;
+        if (crop.isValid()) {
+            processing->crop->setEnable(true);
+            processing->crop->setXpos(crop.x());
+            processing->crop->setYpos(crop.y());
+            processing->crop->setWidth(crop.width());
+            processing->crop->setHeight(crop.height());
+        }
+        processing->levels->setEnable(levels);
+        processing->levels->setBlackPoint(12);
+        processing->levels->setGamma(1.3f);
+        processing->levels->setWhitePoint(230);
+        processing->sharpen->setEnable(sharpen);
+        processing->sharpen->setAmount(200.0);
+        processing->sharpen->setRadius(4.0);
         item->setLevelTileEnabled(1);
         item->setLevelTileSize(64);
-        item->setLevelTileOverlap(true);
-        item->addNewLevelTile()->setWidth(150);
+        item->setLevelTileOverlap(overlap);
+        item->setLevelTileFilename(QStringLiteral("tiles/%r/%y_%x.") + format);
+        for (int width : widths)
+            item->addNewLevelTile()->setWidth(width);
         TestProgress progress;
         QCOMPARE(exportItem(&progress), 0);
         QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join('\n')));
 
-        // The reference: the whole level sharpened at once, tiled alike.
+        // The reference: each whole level scaled from the one before,
+        // post-processed whole and tiled alike.
+        const BwProcessingSettings settings = project->processingSettings(0, 0, 0);
         BwImage source;
         QVERIFY(source.load(file, nullptr));
-        const std::unique_ptr<BwImage> sharpened(project->processingSettings(0, 0, 0).post(&source, QImage(), 1.0f));
+        std::unique_ptr<BwImage> level(settings.pre(&source, settings.imageRect(size)));
         QTemporaryDir referenceDir;
-        LevelTiler reference;
-        reference.folder = referenceDir.path();
-        reference.pattern = QStringLiteral("%y_%x.jpg");
-        reference.tileSize = 64;
-        reference.quality = item->quality();
-        reference.tileLevel(sharpened.get(), {}, false, QString(), 0);
-        QCOMPARE(reference.written.size(), 3 * 4);
-        for (int ty = 0; ty < 4; ++ty) {
-            for (int tx = 0; tx < 3; ++tx) {
-                const QString name = QStringLiteral("%1_%2.jpg").arg(ty).arg(tx);
-                const QImage got(out(QStringLiteral("tiles/c0_l0_") + name));
-                const QImage expected(referenceDir.filePath(name));
-                QCOMPARE(got.size(), expected.size());
+        for (int r = 0; r < widths.size(); ++r) {
+            const int w = widths.at(r);
+            if (level->width != w) {
+                const int h = w * level->height / level->width;
+                std::unique_ptr<BwImage> scaled(halveImage(level.get(), w, h));
+                if (!scaled) {
+                    scaled = std::make_unique<BwImage>();
+                    scaled->scaled(level.get(), nullptr, unsigned(w), unsigned(h));
+                }
+                level = std::move(scaled);
+            }
+            const std::unique_ptr<BwImage> post(settings.post(level.get(), QImage(), 1.0f));
+            LevelTiler reference;
+            reference.folder = referenceDir.path();
+            reference.pattern = QStringLiteral("%r/%y_%x.") + format;
+            reference.tileSize = 64;
+            reference.overlap = overlap ? 1 : 0;
+            reference.quality = item->quality();
+            reference.tileLevel(post.get(), {{QLatin1Char('r'), r}}, false, QString(), r);
+            for (const QString &expectedFile : std::as_const(reference.written)) {
+                const QString name = QDir(referenceDir.path()).relativeFilePath(expectedFile);
+                const QImage got(out(QStringLiteral("tiles/") + name));
+                const QImage expected(expectedFile);
+                QVERIFY2(got.size() == expected.size(), qPrintable(name));
                 int worst = 0;
                 for (int y = 0; y < got.height(); ++y)
                     for (int x = 0; x < got.width(); ++x) {
                         const QRgb a = got.pixel(x, y), b = expected.pixel(x, y);
                         worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
-                                      qAbs(qBlue(a) - qBlue(b))});
+                                          qAbs(qBlue(a) - qBlue(b))});
                     }
-                QVERIFY2(worst <= 2, qPrintable(QStringLiteral("tile %1: largest difference %2").arg(name).arg(worst)));
+                QVERIFY2(worst <= 1, qPrintable(QStringLiteral("tile %1: largest difference %2").arg(name).arg(worst)));
             }
+            QCOMPARE(QDir(out(QStringLiteral("tiles/%1").arg(r))).entryList(QDir::Files).size(),
+                     reference.written.size());
         }
     }
 

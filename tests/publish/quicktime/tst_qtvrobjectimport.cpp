@@ -6,6 +6,7 @@
 #include "project/sfgconfigobjectuserdata.h"
 #include "quicktime/quicktimevrobjectfile.h"
 
+#include "damagedjpeg.h"
 #include "testprogress.h"
 #include "qtvrmaker.h"
 #include "image/bwimage.h"
@@ -331,11 +332,7 @@ void TestQtvrObjectImport::damagedPictureIsRefused()
     if (QtvrMaker::python().isEmpty())
         QSKIP("python3 is not installed");
     QTemporaryDir dir;
-    // A picture of many colours, whose data a cut or zeros spoil visibly.
-    QImage detailed(160, 120, QImage::Format_RGB32);
-    for (int y = 0; y < detailed.height(); ++y)
-        for (int x = 0; x < detailed.width(); ++x)
-            detailed.setPixel(x, y, qRgb(x * 255 / 160, ((x / 7 + y / 5) % 2) * 160 + 40, y * 2));
+    const QImage detailed = DamagedJpeg::detailedPicture(160, 120);
     QStringList pictures;
     QStringList masks;
     for (int i = 0; i < 3; ++i) {
@@ -347,15 +344,7 @@ void TestQtvrObjectImport::damagedPictureIsRefused()
     const QString spoilt = mask ? masks[1] : pictures[1];
     QFile file(spoilt);
     QVERIFY(file.open(QIODevice::ReadWrite));
-    QByteArray bytes = file.readAll();
-    if (damage == "not a picture")
-        bytes.fill('\0');
-    else if (damage == "cut in half")
-        bytes.truncate(bytes.size() / 2);
-    else if (damage == "middle zeroed")
-        bytes.replace(bytes.size() / 3, bytes.size() / 3, QByteArray(bytes.size() / 3, '\0'));
-    else
-        bytes.clear();
+    const QByteArray bytes = DamagedJpeg::damaged(file.readAll(), damage);
     QVERIFY(file.resize(0) && file.seek(0) && file.write(bytes) == bytes.size());
     file.close();
     QStringList options{"--size", "160", "120"};

@@ -1,8 +1,8 @@
-#include "app/translations.h"
+#include "app/batch/translations.h"
 
 #include "foundation/bwsystemhelpers.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDebug>
 #include <QDir>
 #include <QLibraryInfo>

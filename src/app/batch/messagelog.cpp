@@ -1,4 +1,4 @@
-#include "app/messagelog.h"
+#include "app/batch/messagelog.h"
 
 #include <QFile>
 

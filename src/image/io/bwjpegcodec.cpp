@@ -1,0 +1,592 @@
+#include "image/io/bwjpegcodec.h"
+
+#include "image/io/bwimagesizecheck.h"
+
+#include <QBuffer>
+#include <QIODevice>
+#include <QMap>
+#include <QString>
+#include <QtDebug>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+extern "C" {
+#include <jpeglib.h>
+#include <jerror.h>
+}
+
+// The codec's libjpeg companions, named outside an anonymous namespace
+// because the codecs' private states hold them.
+namespace bwjpeg {
+
+const int ioBufferSize = 4096;
+
+struct QtSourceManager
+{
+    jpeg_source_mgr pub;
+    QIODevice *device;
+    JOCTET buffer[ioBufferSize];
+};
+
+struct QtDestinationManager
+{
+    jpeg_destination_mgr pub;
+    QIODevice *device;
+    JOCTET buffer[ioBufferSize];
+    // The device's own reason when writing to it failed.
+    QString deviceError;
+};
+
+struct JpegErrorManager
+{
+    jpeg_error_mgr pub;
+    jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+    // A strict read fails on damaged data instead of leaving the rest of
+    // the picture grey.
+    bool strict = false;
+    // Every row has been decoded: a missing end marker alone harms nothing.
+    bool rowsRead = false;
+    void (*emitMessage)(j_common_ptr, int) = nullptr;
+};
+
+} // namespace bwjpeg
+
+using bwjpeg::JpegErrorManager;
+using bwjpeg::QtDestinationManager;
+using bwjpeg::QtSourceManager;
+
+namespace {
+
+const int jpegIoBufferSize = bwjpeg::ioBufferSize;
+const int jpegIccMarker = JPEG_APP0 + 2;
+const int jpegExifMarker = JPEG_APP0 + 1;
+const int jpegIccHeaderSize = 14;
+const int jpegIccPieceSize = 65519;
+// Many tiny progressive scans make decoding quadratic; real files have few.
+const int jpegMaxScans = 500;
+// Decoded RGBA bytes per byte of JPEG data that a real file can reach.
+const quint64 jpegMaxExpansion = 4096;
+
+void qtInitSource(j_decompress_ptr) {}
+
+boolean qtFillInputBuffer(j_decompress_ptr cinfo)
+{
+    auto *src = reinterpret_cast<QtSourceManager *>(cinfo->src);
+    qint64 n = src->device->read(reinterpret_cast<char *>(src->buffer), jpegIoBufferSize);
+    if (n <= 0) {
+        // A truncated file ends as if it were complete.
+        src->buffer[0] = 0xFF;
+        src->buffer[1] = JPEG_EOI;
+        n = 2;
+    }
+    src->pub.next_input_byte = src->buffer;
+    src->pub.bytes_in_buffer = size_t(n);
+    return TRUE;
+}
+
+void qtSkipInputData(j_decompress_ptr cinfo, long numBytes)
+{
+    if (numBytes <= 0)
+        return;
+    auto *src = reinterpret_cast<QtSourceManager *>(cinfo->src);
+    while (numBytes > long(src->pub.bytes_in_buffer)) {
+        numBytes -= long(src->pub.bytes_in_buffer);
+        qtFillInputBuffer(cinfo);
+    }
+    src->pub.next_input_byte += numBytes;
+    src->pub.bytes_in_buffer -= size_t(numBytes);
+}
+
+void qtTermSource(j_decompress_ptr cinfo)
+{
+    auto *src = reinterpret_cast<QtSourceManager *>(cinfo->src);
+    if (!src->device->isSequential())
+        src->device->seek(src->device->pos() - qint64(src->pub.bytes_in_buffer));
+}
+
+void qtInitDestination(j_compress_ptr) {}
+
+boolean qtEmptyOutputBuffer(j_compress_ptr cinfo)
+{
+    auto *dest = reinterpret_cast<QtDestinationManager *>(cinfo->dest);
+    if (dest->device->write(reinterpret_cast<const char *>(dest->buffer), jpegIoBufferSize) != jpegIoBufferSize) {
+        dest->deviceError = dest->device->errorString();
+        ERREXIT(cinfo, JERR_FILE_WRITE);
+    }
+    dest->pub.next_output_byte = dest->buffer;
+    dest->pub.free_in_buffer = jpegIoBufferSize;
+    return TRUE;
+}
+
+void qtTermDestination(j_compress_ptr cinfo)
+{
+    auto *dest = reinterpret_cast<QtDestinationManager *>(cinfo->dest);
+    const qint64 n = jpegIoBufferSize - qint64(dest->pub.free_in_buffer);
+    if (dest->device->write(reinterpret_cast<const char *>(dest->buffer), n) != n) {
+        dest->deviceError = dest->device->errorString();
+        ERREXIT(cinfo, JERR_FILE_WRITE);
+    }
+}
+
+void jpegErrorExit(j_common_ptr cinfo)
+{
+    auto *err = reinterpret_cast<JpegErrorManager *>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    qWarning("%s", err->message);
+    longjmp(err->jump, 1);
+}
+
+void jpegOutputMessage(j_common_ptr cinfo)
+{
+    char buffer[JMSG_LENGTH_MAX];
+    (*cinfo->err->format_message)(cinfo, buffer);
+    qDebug("%s", buffer);
+}
+
+// Warnings of data that does not decode to the picture it describes.
+bool damagesPicture(int code, bool rowsRead)
+{
+    switch (code) {
+    case JWRN_JPEG_EOF:
+        return !rowsRead;
+    case JWRN_HIT_MARKER:
+    case JWRN_EXTRANEOUS_DATA:
+    case JWRN_MUST_RESYNC:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_BOGUS_PROGRESSION:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void jpegStrictEmitMessage(j_common_ptr cinfo, int level)
+{
+    auto *err = reinterpret_cast<JpegErrorManager *>(cinfo->err);
+    if (level < 0 && err->strict && damagesPicture(err->pub.msg_code, err->rowsRead)) {
+        (*cinfo->err->format_message)(cinfo, err->message);
+        qWarning("%s", err->message);
+        longjmp(err->jump, 1);
+    }
+    err->emitMessage(cinfo, level);
+}
+
+void jpegLimitScans(j_common_ptr cinfo)
+{
+    if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > jpegMaxScans) {
+        auto *err = reinterpret_cast<JpegErrorManager *>(cinfo->err);
+        qstrncpy(err->message, "too many progressive scans", sizeof(err->message));
+        qWarning("%s", err->message);
+        longjmp(err->jump, 1);
+    }
+}
+
+void setupJpegErrors(JpegErrorManager &err)
+{
+    jpeg_std_error(&err.pub);
+    err.pub.error_exit = jpegErrorExit;
+    err.pub.output_message = jpegOutputMessage;
+    err.emitMessage = err.pub.emit_message;
+    err.pub.emit_message = jpegStrictEmitMessage;
+    err.message[0] = 0;
+}
+
+// Joins the pieces of the ICC profile of the APP2 markers in the order of
+// their sequence numbers.
+QByteArray iccFromMarkers(jpeg_saved_marker_ptr marker)
+{
+    QMap<int, QByteArray> pieces;
+    for (; marker; marker = marker->next) {
+        if (marker->marker != jpegIccMarker || marker->data_length < jpegIccHeaderSize
+            || memcmp(marker->data, "ICC_PROFILE", 12) != 0)
+            continue;
+        pieces.insert(marker->data[12], QByteArray(reinterpret_cast<const char *>(marker->data) + jpegIccHeaderSize,
+                                                   int(marker->data_length) - jpegIccHeaderSize));
+    }
+    QByteArray icc;
+    for (const QByteArray &piece : pieces)
+        icc += piece;
+    return icc;
+}
+
+void fillPixels(uchar *out, const uchar fill[4], int count)
+{
+    for (int i = 0; i < count; ++i, out += 4)
+        memcpy(out, fill, 4);
+}
+
+} // namespace
+
+struct BwJpegDecoder::State
+{
+    jpeg_decompress_struct cinfo;
+    JpegErrorManager err;
+    QtSourceManager src;
+    jpeg_progress_mgr scanLimit;
+    bool created = false;
+    bool started = false;
+    int reduction = 1;
+    QRect region;
+    uchar fill[4] = {0, 0, 0, 0};
+
+    QRect decoded;
+    QRect wanted;
+    QRect overlap;
+    bool rgba = false;
+    // Decoded columns from `left`, of which the row's first `skip` are dropped.
+    int skip = 0;
+    // Column of the row where the decoded pixels start.
+    int toX = 0;
+    bool inPlace = false;
+    int next = 0;
+    std::vector<JSAMPLE> row;
+};
+
+BwJpegDecoder::BwJpegDecoder(QIODevice *device) : d(std::make_unique<State>())
+{
+    d->src.device = device;
+}
+
+BwJpegDecoder::~BwJpegDecoder()
+{
+    if (d->created)
+        jpeg_destroy_decompress(&d->cinfo);
+}
+
+void BwJpegDecoder::setReduction(int denominator)
+{
+    d->reduction = denominator == 2 || denominator == 4 || denominator == 8 ? denominator : 1;
+}
+
+void BwJpegDecoder::setRegion(QRect rect, const uchar fill[4])
+{
+    d->region = rect;
+    memcpy(d->fill, fill, 4);
+}
+
+void BwJpegDecoder::setStrict(bool strict)
+{
+    d->err.strict = strict;
+}
+
+int BwJpegDecoder::width() const
+{
+    return d->wanted.width();
+}
+
+int BwJpegDecoder::height() const
+{
+    return d->wanted.height();
+}
+
+QByteArray BwJpegDecoder::errorMessage() const
+{
+    return QByteArray(d->err.message);
+}
+
+QByteArray BwJpegDecoder::iccProfile() const
+{
+    return d->started ? iccFromMarkers(d->cinfo.marker_list) : QByteArray();
+}
+
+QByteArray BwJpegDecoder::exif() const
+{
+    if (!d->started)
+        return QByteArray();
+    for (jpeg_saved_marker_ptr marker = d->cinfo.marker_list; marker; marker = marker->next) {
+        if (marker->marker != jpegExifMarker)
+            continue;
+        const QByteArray payload(reinterpret_cast<const char *>(marker->data), int(marker->data_length));
+        qDebug() << "JPEG APP1" << payload.left(4);
+        if (payload.startsWith(QByteArray("Exif\0\0", 6)))
+            return payload.mid(6);
+    }
+    return QByteArray();
+}
+
+bool BwJpegDecoder::start()
+{
+    State &s = *d;
+    jpeg_decompress_struct &cinfo = s.cinfo;
+    setupJpegErrors(s.err);
+    cinfo.err = &s.err.pub;
+    if (setjmp(s.err.jump))
+        return false;
+    jpeg_create_decompress(&cinfo);
+    s.created = true;
+    s.src.pub.init_source = qtInitSource;
+    s.src.pub.fill_input_buffer = qtFillInputBuffer;
+    s.src.pub.skip_input_data = qtSkipInputData;
+    s.src.pub.resync_to_restart = jpeg_resync_to_restart;
+    s.src.pub.term_source = qtTermSource;
+    s.src.pub.bytes_in_buffer = 0;
+    s.src.pub.next_input_byte = nullptr;
+    cinfo.src = &s.src.pub;
+    s.scanLimit.progress_monitor = jpegLimitScans;
+    cinfo.progress = &s.scanLimit;
+    jpeg_save_markers(&cinfo, jpegExifMarker, 0xFFFF);
+    jpeg_save_markers(&cinfo, jpegIccMarker, 0xFFFF);
+
+    jpeg_read_header(&cinfo, TRUE);
+    const QIODevice *device = s.src.device;
+    const qint64 inputBytes = device->isSequential() ? 0 : device->size();
+    if (!bwImageSizePlausible(cinfo.image_width, cinfo.image_height, 1, inputBytes, jpegMaxExpansion)) {
+        qWarning() << "JPEG: implausible size" << cinfo.image_width << "x" << cinfo.image_height;
+        qstrncpy(s.err.message, "implausible picture size", sizeof(s.err.message));
+        return false;
+    }
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = unsigned(s.reduction);
+    // Colour files are decoded straight into the RGBA layout.
+    s.rgba = cinfo.out_color_space == JCS_RGB;
+    if (s.rgba)
+        cinfo.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&cinfo);
+    s.started = true;
+    // Other colour models fail without a message.
+    if (cinfo.output_components != (s.rgba ? 4 : 3))
+        return false;
+    s.decoded = QRect(0, 0, int(cinfo.output_width), int(cinfo.output_height));
+    s.wanted = s.region.isValid() ? s.region : s.decoded;
+    s.overlap = s.wanted & s.decoded;
+    if (s.overlap.isEmpty())
+        return true;
+    // Chroma upsampling at the edge of a crop or after skipped rows lacks
+    // its neighbours, so one block row and column more on every side is
+    // decoded and dropped: the pixels equal a whole read's.
+    const int blockWidth = cinfo.max_h_samp_factor * cinfo.min_DCT_scaled_size;
+    const int blockHeight = cinfo.max_v_samp_factor * cinfo.min_DCT_scaled_size;
+    const int from = qMax(0, s.overlap.left() - blockWidth);
+    const int to = qMin(s.decoded.width(), s.overlap.left() + s.overlap.width() + blockWidth);
+    JDIMENSION left = JDIMENSION(from);
+    JDIMENSION columns = JDIMENSION(to - from);
+    if (to - from < s.decoded.width())
+        jpeg_crop_scanline(&cinfo, &left, &columns);
+    s.row.resize(size_t(columns) * size_t(cinfo.output_components));
+    const int firstRow = qMax(0, (s.overlap.top() / blockHeight - 1) * blockHeight);
+    if (firstRow > 0)
+        jpeg_skip_scanlines(&cinfo, JDIMENSION(firstRow));
+    while (int(cinfo.output_scanline) < s.overlap.top()) {
+        JSAMPROW rowPointer = s.row.data();
+        jpeg_read_scanlines(&cinfo, &rowPointer, 1);
+    }
+    s.skip = s.overlap.left() - int(left);
+    s.toX = s.overlap.left() - s.wanted.left();
+    // Rows that fit the wanted rows exactly are decoded in place.
+    s.inPlace = s.rgba && s.skip == 0 && s.toX == 0 && int(columns) == s.wanted.width();
+    return true;
+}
+
+namespace {
+
+bool readScanline(jpeg_decompress_struct &cinfo, JpegErrorManager &err, JSAMPROW row)
+{
+    if (setjmp(err.jump))
+        return false;
+    jpeg_read_scanlines(&cinfo, &row, 1);
+    return true;
+}
+
+} // namespace
+
+bool BwJpegDecoder::readRow(uchar *rgba)
+{
+    State &s = *d;
+    const int y = s.wanted.top() + s.next;
+    if (!s.started || s.next >= s.wanted.height())
+        return false;
+    ++s.next;
+    const int w = s.wanted.width();
+    if (y < s.overlap.top() || y > s.overlap.bottom()) {
+        fillPixels(rgba, s.fill, w);
+        return true;
+    }
+    if (!readScanline(s.cinfo, s.err, s.inPlace ? rgba : s.row.data()))
+        return false;
+    if (s.inPlace)
+        return true;
+    fillPixels(rgba, s.fill, s.toX);
+    const JSAMPLE *from = s.row.data() + size_t(s.skip) * size_t(s.cinfo.output_components);
+    uchar *to = rgba + size_t(s.toX) * 4;
+    const int count = s.overlap.width();
+    if (s.rgba) {
+        memcpy(to, from, size_t(count) * 4);
+    } else {
+        for (int i = 0; i < count; ++i, from += 3, to += 4) {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+            to[3] = 255;
+        }
+    }
+    fillPixels(rgba + size_t(s.toX + count) * 4, s.fill, w - s.toX - count);
+    return true;
+}
+
+bool BwJpegDecoder::finish()
+{
+    State &s = *d;
+    if (!s.started)
+        return false;
+    if (setjmp(s.err.jump))
+        return false;
+    const bool complete = s.overlap == s.decoded;
+    s.err.rowsRead = s.next >= s.wanted.height();
+    if (complete || !s.err.rowsRead)
+        jpeg_finish_decompress(&s.cinfo);
+    else
+        jpeg_abort_decompress(&s.cinfo);
+    return true;
+}
+
+struct BwJpegEncoder::State
+{
+    jpeg_compress_struct cinfo;
+    JpegErrorManager err;
+    QtDestinationManager dest;
+    bool created = false;
+};
+
+BwJpegEncoder::BwJpegEncoder(QIODevice *device) : d(std::make_unique<State>())
+{
+    d->dest.device = device;
+}
+
+BwJpegEncoder::~BwJpegEncoder()
+{
+    if (d->created)
+        jpeg_destroy_compress(&d->cinfo);
+}
+
+QByteArray BwJpegEncoder::errorMessage() const
+{
+    // A failed write says the device's reason, not the library's guess.
+    if (!d->dest.deviceError.isEmpty())
+        return d->dest.deviceError.toLocal8Bit();
+    return QByteArray(d->err.message);
+}
+
+bool BwJpegEncoder::start(int width, int height, const Settings &settings)
+{
+    State &s = *d;
+    jpeg_compress_struct &cinfo = s.cinfo;
+    setupJpegErrors(s.err);
+    cinfo.err = &s.err.pub;
+    if (setjmp(s.err.jump))
+        return false;
+    jpeg_create_compress(&cinfo);
+    s.created = true;
+    s.dest.pub.init_destination = qtInitDestination;
+    s.dest.pub.empty_output_buffer = qtEmptyOutputBuffer;
+    s.dest.pub.term_destination = qtTermDestination;
+    s.dest.pub.next_output_byte = s.dest.buffer;
+    s.dest.pub.free_in_buffer = jpegIoBufferSize;
+    cinfo.dest = &s.dest.pub;
+    cinfo.image_width = JDIMENSION(width);
+    cinfo.image_height = JDIMENSION(height);
+    cinfo.input_components = 4;
+    cinfo.in_color_space = JCS_EXT_RGBX;
+    jpeg_set_defaults(&cinfo);
+    cinfo.smoothing_factor = 0;
+    if (!settings.subsampling) {
+        for (int c = 0; c < 3; ++c) {
+            cinfo.comp_info[c].h_samp_factor = 1;
+            cinfo.comp_info[c].v_samp_factor = 1;
+        }
+    }
+    cinfo.density_unit = 1;
+    cinfo.X_density = UINT16(settings.dpi);
+    cinfo.Y_density = UINT16(settings.dpi);
+    if (settings.progressive)
+        jpeg_simple_progression(&cinfo);
+    if (settings.optimize)
+        cinfo.optimize_coding = TRUE;
+    jpeg_set_quality(&cinfo, settings.quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+
+    const QByteArray &icc = settings.icc;
+    if (!icc.isEmpty()) {
+        const int pieces = (icc.size() + jpegIccPieceSize - 1) / jpegIccPieceSize;
+        std::vector<JOCTET> marker(jpegIccHeaderSize + jpegIccPieceSize);
+        for (int i = 0; i < pieces; ++i) {
+            const int size = qMin(jpegIccPieceSize, int(icc.size()) - i * jpegIccPieceSize);
+            memcpy(marker.data(), "ICC_PROFILE", 12);
+            marker[12] = JOCTET(i + 1);
+            marker[13] = JOCTET(pieces);
+            memcpy(marker.data() + jpegIccHeaderSize, icc.constData() + i * jpegIccPieceSize, size_t(size));
+            jpeg_write_marker(&cinfo, jpegIccMarker, marker.data(), unsigned(size + jpegIccHeaderSize));
+        }
+    }
+    return true;
+}
+
+bool BwJpegEncoder::writeRows(const uchar *const *rows, int count)
+{
+    State &s = *d;
+    if (!s.created)
+        return false;
+    if (setjmp(s.err.jump))
+        return false;
+    jpeg_write_scanlines(&s.cinfo, const_cast<JSAMPARRAY>(rows), JDIMENSION(count));
+    return true;
+}
+
+bool BwJpegEncoder::finish()
+{
+    State &s = *d;
+    if (!s.created)
+        return false;
+    if (setjmp(s.err.jump))
+        return false;
+    jpeg_finish_compress(&s.cinfo);
+    return true;
+}
+
+const uchar *BwJpegEncoder::opaqueRow(const uchar *rgba, int count, uchar *scratch)
+{
+    // The alpha bytes of two pixels at a time.
+    const quint64 alphas = Q_UINT64_C(0xFF000000FF000000);
+    quint64 all = alphas;
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        quint64 pair;
+        memcpy(&pair, rgba + 4 * i, sizeof pair);
+        all &= pair;
+    }
+    if (i < count)
+        all &= quint64(rgba[4 * i + 3]) << 24 | Q_UINT64_C(0xFF00000000000000);
+    if ((all & alphas) == alphas)
+        return rgba;
+    for (int i = 0; i < count; ++i) {
+        const unsigned a = rgba[4 * i + 3];
+        for (int c = 0; c < 3; ++c)
+            scratch[4 * i + c] = uchar(rgba[4 * i + c] * a / 255);
+        scratch[4 * i + 3] = uchar(a);
+    }
+    return scratch;
+}
+
+QByteArray BwJpegEncoder::encodeBands(int width, int height, const Settings &settings,
+                                      const uchar *(*row)(const void *context, int y), const void *context)
+{
+    QByteArray bytes;
+    if (width <= 0 || height <= 0)
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    BwJpegEncoder encoder(&buffer);
+    if (!encoder.start(width, height, settings))
+        return QByteArray();
+    for (int y = 0; y < height; ++y) {
+        const uchar *line = row(context, y);
+        if (!encoder.writeRows(&line, 1))
+            return QByteArray();
+    }
+    return encoder.finish() ? bytes : QByteArray();
+}
