@@ -24,7 +24,7 @@ QList<QTranslator *> &installedCatalogues()
 // A translator owned by the application, installed when its catalogue loads.
 bool installCatalogue(const QString &name, const QString &folder)
 {
-    auto *translator = new QTranslator(qApp);
+    auto *translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(name, folder)) {
         delete translator;
         return false;
