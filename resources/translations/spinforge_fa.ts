@@ -4286,7 +4286,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>log to spinforge.log in the current folder</source>
-        <translation>گزارش در spinforge.log در پوشهٔ جاری</translation>
+        <translation>گزارش را در spinforge.log در پوشهٔ جاری بنویس</translation>
     </message>
     <message>
         <source>An export never replaces a file the project reads (its pictures, the project file, hotspot masks, the skin or the page template).</source>

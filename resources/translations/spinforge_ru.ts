@@ -4250,7 +4250,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>Without a window the program creates the outputs of a project file, or of a folder of pictures poured into a template project:</source>
-        <translation>Без окна программа создаёт выводы файла проекта или папки изображений, подставленной в проект-шаблон:</translation>
+        <translation>Без окна программа создаёт выходные файлы проекта или папки изображений, подставленной в проект-шаблон:</translation>
     </message>
     <message>
         <source>options</source>
@@ -4278,11 +4278,11 @@ Some features may not work.</source>
     </message>
     <message>
         <source>create no outputs</source>
-        <translation>не создавать выводы</translation>
+        <translation>не создавать вывод</translation>
     </message>
     <message>
         <source>let outputs be written outside the project&apos;s folder; without it such an output is refused</source>
-        <translation>разрешить запись выводов за пределы папки проекта; без этого параметра такой вывод отклоняется</translation>
+        <translation>разрешить запись вывода за пределы папки проекта; без этого параметра такой вывод отклоняется</translation>
     </message>
     <message>
         <source>log to spinforge.log in the current folder</source>

@@ -4250,7 +4250,7 @@ Some features may not work.</source>
     </message>
     <message>
         <source>Without a window the program creates the outputs of a project file, or of a folder of pictures poured into a template project:</source>
-        <translation>Без вікна програма створює виводи файлу проєкту або теки зображень, підставленої в проєкт-шаблон:</translation>
+        <translation>Без вікна програма створює вихідні файли проєкту або теки зображень, підставленої в проєкт-шаблон:</translation>
     </message>
     <message>
         <source>options</source>
@@ -4278,11 +4278,11 @@ Some features may not work.</source>
     </message>
     <message>
         <source>create no outputs</source>
-        <translation>не створювати виводів</translation>
+        <translation>не створювати вивід</translation>
     </message>
     <message>
         <source>let outputs be written outside the project&apos;s folder; without it such an output is refused</source>
-        <translation>дозволити запис виводів поза текою проєкту; без цього параметра такий вивід відхиляється</translation>
+        <translation>дозволити запис виводу поза текою проєкту; без цього параметра такий вивід відхиляється</translation>
     </message>
     <message>
         <source>log to spinforge.log in the current folder</source>
