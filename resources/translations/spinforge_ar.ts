@@ -165,6 +165,10 @@
         <source>The batch export reported these errors:</source>
         <translation>أبلغ التصدير الدفعي عن الأخطاء التالية:</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
+        <translation>لا يُنشأ &apos;%1&apos;: فهو سيُكتب خارج مجلد المشروع &apos;%2&apos;، في &apos;%3&apos;. استخدم --allowoutside للسماح بذلك.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -407,6 +411,10 @@
         <source>PNG error: %1</source>
         <translation>خطأ PNG: %1</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>لا يمكن كتابة &apos;%1&apos;: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterMacosRaw</name>
@@ -516,6 +524,14 @@ The template may not copy &apos;%1&apos;.</source>
         <source>Can not write the package &apos;%1&apos;: %2</source>
         <translation>لا يمكن كتابة الحزمة &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The page uses the file &apos;%1&apos;, which cannot be read: %2</source>
+        <translation>تستخدم الصفحة الملف &apos;%1&apos;، الذي لا يمكن قراءته: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
+        <translation>لا تُكتب المخرجات: فهي ستُكتب خارج مجلد المشروع &apos;%1&apos;، في &apos;%2&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -526,6 +542,18 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
         <translation>لا يمكن قراءة ملف الصورة &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Hotspot picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>صورة النقاط الساخنة %1 من الفيلم &apos;%2&apos; تالفة.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>الصورة %1 من الفيلم &apos;%2&apos; تالفة.</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is damaged.</source>
+        <translation>ملف الصورة &apos;%1&apos; تالف.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +673,14 @@ Line %2, Column %3</source>
         <source>Only %1 of %2 bytes reached the disk.</source>
         <translation>وصل %1 فقط من %2 بايت إلى القرص.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>المجلد %1 غير موجود.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist, and %2 cannot take it: %3</source>
+        <translation>المجلد %1 غير موجود، ولا يمكن إنشاؤه في %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>BwScriptGuard</name>
@@ -662,6 +698,18 @@ Line %2, Column %3</source>
     <message>
         <source>(an exception without text)</source>
         <translation>(استثناء بلا نص)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s name must have 1 to %1 characters.</source>
+        <translation>يجب أن يتكون اسم الإعداد من 1 إلى %1 حرفًا.</translation>
+    </message>
+    <message>
+        <source>The setting &apos;%1&apos; is larger than %2 bytes; it is not stored.</source>
+        <translation>الإعداد &apos;%1&apos; أكبر من %2 بايت؛ لن يُحفظ.</translation>
+    </message>
+    <message>
+        <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
+        <translation>يمكن لبرنامج نصي للطاولة الدوارة أن يحتفظ بـ %1 إعدادًا على الأكثر؛ لن يُحفظ &apos;%2&apos;.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +757,23 @@ Line %2, Column %3</source>
     <message>
         <source>Aborted</source>
         <translation>أُلغي</translation>
+    </message>
+</context>
+<context>
+    <name>BwUrlOpener</name>
+    <message>
+        <source>Web Browser</source>
+        <translation>متصفح الويب</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started for %1.
+%2</source>
+        <translation>تعذر تشغيل متصفح الويب لـ %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The handler ended with code %1.</source>
+        <translation>انتهى البرنامج المستدعى بالرمز %1.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +831,21 @@ Line %2, Column %3</source>
     <message>
         <source>Web server log</source>
         <translation>سجل خادم الويب</translation>
+    </message>
+</context>
+<context>
+    <name>BwWriteGuard</name>
+    <message>
+        <source>The export reads this file (a source picture, the project file, a mask, the skin or the template); it is not overwritten.</source>
+        <translation>يقرأ التصدير هذا الملف (صورة مصدر، أو ملف المشروع، أو قناع، أو المظهر، أو القالب)؛ لا يُكتب فوقه.</translation>
+    </message>
+    <message>
+        <source>It lies outside the folder chosen for the output (%1).</source>
+        <translation>يقع خارج المجلد المختار للمخرجات (%1).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>لا يوجد</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1243,14 @@ Line %2, Column %3</source>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
         <translation>للاطلاع على وصف مفصل اقرأ &lt;a href=&quot;%1&quot;&gt;صفحة المساعدة&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The conversion has stopped.</source>
+        <translation>توقف التحويل.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>لا يمكن كتابة &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -2952,10 +3040,6 @@ Some features may not work.</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
-        <translation>خطأ في كتابة الملف &apos;%1&apos;. هل الملف محمي من الكتابة؟</translation>
-    </message>
-    <message>
         <source>Save Skin</source>
         <translation>حفظ المظهر</translation>
     </message>
@@ -3338,6 +3422,10 @@ Some features may not work.</source>
     <message>
         <source>Close the Skin Editor.</source>
         <translation>إغلاق محرر المظاهر.</translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1&apos;: %2</source>
+        <translation>خطأ في كتابة الملف &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -3958,10 +4046,6 @@ Some features may not work.</source>
         <translation>لا يمكن تحميل المظهر &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <source>Can not write the skin images into &apos;%1&apos;</source>
-        <translation>لا يمكن كتابة صور المظهر في &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>لا يمكن القراءة من الملف &apos;%1&apos;</translation>
     </message>
@@ -3994,8 +4078,16 @@ Some features may not work.</source>
         <translation>تجزئة الصور إلى بلاطات</translation>
     </message>
     <message>
-        <source>Can not write file &apos;%1&apos;.</source>
-        <translation>لا يمكن كتابة الملف &apos;%1&apos;.</translation>
+        <source>The movie is not written: a picture cannot be read.</source>
+        <translation>لا يُكتب الفيلم: لا يمكن قراءة إحدى الصور.</translation>
+    </message>
+    <message>
+        <source>Can not write the movie&apos;s pictures: %1</source>
+        <translation>لا يمكن كتابة صور الفيلم: %1</translation>
+    </message>
+    <message>
+        <source>The skin text &quot;%1&quot; was stopped: %2</source>
+        <translation>أُوقف نص المظهر &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -4014,6 +4106,13 @@ Some features may not work.</source>
     <message>
         <source>Adding Images</source>
         <translation>إضافة الصور</translation>
+    </message>
+</context>
+<context>
+    <name>FlashFile</name>
+    <message>
+        <source>A part of the movie cannot be made.</source>
+        <translation>لا يمكن إنشاء جزء من الفيلم.</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4247,54 @@ Some features may not work.</source>
     <message>
         <source>the feed&apos;s HTTPS address</source>
         <translation>عنوان HTTPS للموجز</translation>
+    </message>
+    <message>
+        <source>Without a window the program creates the outputs of a project file, or of a folder of pictures poured into a template project:</source>
+        <translation>من دون نافذة، ينشئ البرنامج مخرجات ملف مشروع، أو مخرجات مجلد صور يُصبّ في مشروع قالب:</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>خيارات</translation>
+    </message>
+    <message>
+        <source>picture-folder</source>
+        <translation>مجلد-الصور</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>الخيار</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>التأثير</translation>
+    </message>
+    <message>
+        <source>show the image-processing, viewing-parameters or user-data dialog first</source>
+        <translation>عرض مربع حوار معالجة الصور أو معايير العرض أو بيانات المستخدم أولًا</translation>
+    </message>
+    <message>
+        <source>write the project file into the picture folder</source>
+        <translation>كتابة ملف المشروع في مجلد الصور</translation>
+    </message>
+    <message>
+        <source>create no outputs</source>
+        <translation>عدم إنشاء أي مخرجات</translation>
+    </message>
+    <message>
+        <source>let outputs be written outside the project&apos;s folder; without it such an output is refused</source>
+        <translation>السماح بكتابة المخرجات خارج مجلد المشروع؛ ومن دونه تُرفض هذه المخرجات</translation>
+    </message>
+    <message>
+        <source>log to spinforge.log in the current folder</source>
+        <translation>التسجيل في spinforge.log في المجلد الحالي</translation>
+    </message>
+    <message>
+        <source>An export never replaces a file the project reads (its pictures, the project file, hotspot masks, the skin or the page template).</source>
+        <translation>لا يستبدل التصدير أبدًا ملفًا يقرؤه المشروع (صوره، أو ملف المشروع، أو أقنعة النقاط الساخنة، أو المظهر، أو قالب الصفحة).</translation>
+    </message>
+    <message>
+        <source>Batch export</source>
+        <translation>التصدير الدفعي</translation>
     </message>
 </context>
 <context>
@@ -5131,6 +5278,24 @@ The project directory is used as the base for all exported files.</source>
         <source>The help page could not be written to the program&apos;s data folder.</source>
         <translation>تعذّرت كتابة صفحة المساعدة في مجلد بيانات البرنامج.</translation>
     </message>
+    <message>
+        <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
+        <translation>لا يمكن تحميل المشروع &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Create Output</source>
+        <translation>إنشاء المخرجات</translation>
+    </message>
+    <message>
+        <source>The output is written outside the project&apos;s folder &apos;%1&apos;, into:
+%2
+
+Files there with the output&apos;s names are replaced. Write there?</source>
+        <translation>تُكتب المخرجات خارج مجلد المشروع &apos;%1&apos;، في:
+%2
+
+ستُستبدل الملفات الموجودة هناك التي تحمل أسماء المخرجات. هل تريد الكتابة هناك؟</translation>
+    </message>
 </context>
 <context>
     <name>ObjectOutputGroupBox</name>
@@ -5418,10 +5583,6 @@ The project directory is used as the base for all exported files.</source>
         <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
         <translation>يعطي وصف الكائن شبكة من %1 x %2 x %3 صورة</translation>
     </message>
-    <message>
-        <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
-        <translation>يعطي وصف الكائن %1 x %2 x %3 x %4 = %5 صورة، لكن مسار الصور يحتوي على %6</translation>
-    </message>
     <message numerus="yes">
         <source>%n picture(s) lie past the end of the file; the file is cut short</source>
         <translation>
@@ -5432,6 +5593,10 @@ The project directory is used as the base for all exported files.</source>
             <numerusform>تقع %n صورة بعد نهاية الملف؛ الملف مبتور</numerusform>
             <numerusform>تقع %n صورة بعد نهاية الملف؛ الملف مبتور</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its object description and timing give %1 x %2 x %3 views x %4 frames, but its picture track holds %5 pictures</source>
+        <translation>يعطي وصف الكائن وتوقيته %1 x %2 x %3 مشهدًا x %4 إطارًا، لكن مسار الصور يحتوي على %5 صورة</translation>
     </message>
 </context>
 <context>
@@ -6392,12 +6557,20 @@ Line %2, Column %3</source>
         <translation>يجب أن يكون حجم بلاطة المستوى بكسلًا واحدًا على الأقل.</translation>
     </message>
     <message>
-        <source>Can not write tile &apos;%1&apos;</source>
-        <translation>لا يمكن كتابة البلاطة &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
         <translation>مستوى البلاطات بعرض %1 بكسل أعرض من الصور؛ سيُكتب بعرض %2 بكسل.</translation>
+    </message>
+    <message>
+        <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
+        <translation>لا تُكتب بلاطات &apos;%1&apos;: لا يمكن قراءة الصورة. تبقى البلاطات المكتوبة من قبل.</translation>
+    </message>
+    <message>
+        <source>The tile cannot be encoded.</source>
+        <translation>لا يمكن ترميز البلاطة.</translation>
+    </message>
+    <message>
+        <source>Can not write tile &apos;%1&apos;: %2</source>
+        <translation>لا يمكن كتابة البلاطة &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -6476,10 +6649,6 @@ Line %2, Column %3</source>
         <translation>الأرشيف أكبر من 4 GiB، وهذا أكثر مما يتسع له أرشيف ZIP.</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>لا يمكن كتابة %1: %2</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>لا يمكن فتح %1: %2</translation>
     </message>
@@ -6534,6 +6703,10 @@ Line %2, Column %3</source>
     <message>
         <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
         <translation>يُفكّ عضو ZIP &quot;%1&quot; إلى %2 بايت، وهذا أكثر من %3 المسموح بها؛ تم تخطيه.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be stored in a ZIP archive: it holds control characters, starts with &quot;/&quot; or a drive, or climbs with &quot;..&quot;.</source>
+        <translation>لا يمكن تخزين الاسم &quot;%1&quot; في أرشيف ZIP: فهو يحتوي على محارف تحكم، أو يبدأ بـ &quot;/&quot; أو بمحرك أقراص، أو يصعد بـ &quot;..&quot;.</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,10 @@
         <source>The batch export reported these errors:</source>
         <translation>Beim Stapelexport sind diese Fehler aufgetreten:</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
+        <translation>&apos;%1&apos; wird nicht erstellt: Es würde außerhalb des Projektordners &apos;%2&apos; geschrieben, in &apos;%3&apos;. Geben Sie --allowoutside an, um das zu erlauben.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -407,6 +411,10 @@
         <source>PNG error: %1</source>
         <translation>PNG-Fehler: %1</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>&apos;%1&apos; kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterMacosRaw</name>
@@ -516,6 +524,14 @@ Die Vorlage darf &apos;%1&apos; nicht kopieren.</translation>
         <source>Can not write the package &apos;%1&apos;: %2</source>
         <translation>Das Paket &apos;%1&apos; kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>The page uses the file &apos;%1&apos;, which cannot be read: %2</source>
+        <translation>Die Seite verwendet die Datei &apos;%1&apos;, die nicht gelesen werden kann: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
+        <translation>Die Ausgabe wird nicht geschrieben: Sie würde außerhalb des Projektordners &apos;%1&apos; geschrieben, in &apos;%2&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -526,6 +542,18 @@ Die Vorlage darf &apos;%1&apos; nicht kopieren.</translation>
     <message>
         <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
         <translation>Die Bilddatei &apos;%1&apos; kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Hotspot picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>Das Hotspot-Bild %1 des Films &apos;%2&apos; ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>Das Bild %1 des Films &apos;%2&apos; ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is damaged.</source>
+        <translation>Die Bilddatei &apos;%1&apos; ist beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +673,14 @@ Zeile %2, Spalte %3</translation>
         <source>Only %1 of %2 bytes reached the disk.</source>
         <translation>Nur %1 von %2 Bytes wurden auf den Datenträger geschrieben.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist, and %2 cannot take it: %3</source>
+        <translation>Der Ordner %1 existiert nicht und kann in %2 nicht angelegt werden: %3</translation>
+    </message>
 </context>
 <context>
     <name>BwScriptGuard</name>
@@ -662,6 +698,18 @@ Zeile %2, Spalte %3</translation>
     <message>
         <source>(an exception without text)</source>
         <translation>(eine Ausnahme ohne Text)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s name must have 1 to %1 characters.</source>
+        <translation>Der Name einer Einstellung muss 1 bis %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>The setting &apos;%1&apos; is larger than %2 bytes; it is not stored.</source>
+        <translation>Die Einstellung &apos;%1&apos; ist größer als %2 Bytes; sie wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
+        <translation>Ein Drehteller-Skript kann höchstens %1 Einstellungen speichern; &apos;%2&apos; wird nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +757,23 @@ Zeile %2, Spalte %3</translation>
     <message>
         <source>Aborted</source>
         <translation>Abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>BwUrlOpener</name>
+    <message>
+        <source>Web Browser</source>
+        <translation>Webbrowser</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started for %1.
+%2</source>
+        <translation>Der Webbrowser konnte für %1 nicht gestartet werden.
+%2</translation>
+    </message>
+    <message>
+        <source>The handler ended with code %1.</source>
+        <translation>Das aufgerufene Programm wurde mit Code %1 beendet.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +831,21 @@ Zeile %2, Spalte %3</translation>
     <message>
         <source>Web server log</source>
         <translation>Webserver-Protokoll</translation>
+    </message>
+</context>
+<context>
+    <name>BwWriteGuard</name>
+    <message>
+        <source>The export reads this file (a source picture, the project file, a mask, the skin or the template); it is not overwritten.</source>
+        <translation>Der Export liest diese Datei (ein Quellbild, die Projektdatei, eine Maske, den Skin oder die Vorlage); sie wird nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>It lies outside the folder chosen for the output (%1).</source>
+        <translation>Sie liegt außerhalb des für die Ausgabe gewählten Ordners (%1).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1243,14 @@ Zeile %2, Spalte %3</translation>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
         <translation>Eine ausführliche Beschreibung finden Sie auf der &lt;a href=&quot;%1&quot;&gt;Hilfeseite&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The conversion has stopped.</source>
+        <translation>Die Konvertierung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -2952,10 +3040,6 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
-        <translation>Fehler beim Schreiben der Datei &apos;%1&apos;. Ist die Datei schreibgeschützt?</translation>
-    </message>
-    <message>
         <source>Save Skin</source>
         <translation>Skin speichern</translation>
     </message>
@@ -3338,6 +3422,10 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
     <message>
         <source>Close the Skin Editor.</source>
         <translation>Den Skin-Editor schließen.</translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1&apos;: %2</source>
+        <translation>Fehler beim Schreiben der Datei &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -3958,10 +4046,6 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
         <translation>Der Skin &apos;%1&apos; kann nicht geladen werden: %2</translation>
     </message>
     <message>
-        <source>Can not write the skin images into &apos;%1&apos;</source>
-        <translation>Die Skin-Bilder können nicht in &apos;%1&apos; geschrieben werden</translation>
-    </message>
-    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Aus der Datei &apos;%1&apos; kann nicht gelesen werden</translation>
     </message>
@@ -3994,8 +4078,16 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
         <translation>Bildkacheln</translation>
     </message>
     <message>
-        <source>Can not write file &apos;%1&apos;.</source>
-        <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden.</translation>
+        <source>The movie is not written: a picture cannot be read.</source>
+        <translation>Der Film wird nicht geschrieben: Ein Bild kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Can not write the movie&apos;s pictures: %1</source>
+        <translation>Die Bilder des Films können nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The skin text &quot;%1&quot; was stopped: %2</source>
+        <translation>Der Skin-Text &quot;%1&quot; wurde abgebrochen: %2</translation>
     </message>
 </context>
 <context>
@@ -4014,6 +4106,13 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
     <message>
         <source>Adding Images</source>
         <translation>Bilder werden hinzugefügt</translation>
+    </message>
+</context>
+<context>
+    <name>FlashFile</name>
+    <message>
+        <source>A part of the movie cannot be made.</source>
+        <translation>Ein Teil des Films kann nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4247,54 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
     <message>
         <source>the feed&apos;s HTTPS address</source>
         <translation>HTTPS-Adresse des Feeds</translation>
+    </message>
+    <message>
+        <source>Without a window the program creates the outputs of a project file, or of a folder of pictures poured into a template project:</source>
+        <translation>Ohne Fenster erstellt das Programm die Ausgaben einer Projektdatei oder eines Bildordners, der in ein Vorlagenprojekt eingesetzt wird:</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>picture-folder</source>
+        <translation>Bildordner</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Wirkung</translation>
+    </message>
+    <message>
+        <source>show the image-processing, viewing-parameters or user-data dialog first</source>
+        <translation>zuerst den Dialog Bildbearbeitung, Betrachtungsparameter oder Benutzerdaten anzeigen</translation>
+    </message>
+    <message>
+        <source>write the project file into the picture folder</source>
+        <translation>die Projektdatei in den Bildordner schreiben</translation>
+    </message>
+    <message>
+        <source>create no outputs</source>
+        <translation>keine Ausgaben erstellen</translation>
+    </message>
+    <message>
+        <source>let outputs be written outside the project&apos;s folder; without it such an output is refused</source>
+        <translation>Ausgaben außerhalb des Projektordners erlauben; ohne diese Option wird eine solche Ausgabe abgelehnt</translation>
+    </message>
+    <message>
+        <source>log to spinforge.log in the current folder</source>
+        <translation>in spinforge.log im aktuellen Ordner protokollieren</translation>
+    </message>
+    <message>
+        <source>An export never replaces a file the project reads (its pictures, the project file, hotspot masks, the skin or the page template).</source>
+        <translation>Ein Export ersetzt nie eine Datei, die das Projekt liest (seine Bilder, die Projektdatei, Hotspot-Masken, den Skin oder die Seitenvorlage).</translation>
+    </message>
+    <message>
+        <source>Batch export</source>
+        <translation>Stapelexport</translation>
     </message>
 </context>
 <context>
@@ -5115,6 +5262,24 @@ Das Projektverzeichnis dient als Basis für alle exportierten Dateien.</translat
         <source>The help page could not be written to the program&apos;s data folder.</source>
         <translation>Die Hilfeseite konnte nicht in den Datenordner des Programms geschrieben werden.</translation>
     </message>
+    <message>
+        <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
+        <translation>Das Projekt &apos;%1&apos; kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Create Output</source>
+        <translation>Ausgabe erstellen</translation>
+    </message>
+    <message>
+        <source>The output is written outside the project&apos;s folder &apos;%1&apos;, into:
+%2
+
+Files there with the output&apos;s names are replaced. Write there?</source>
+        <translation>Die Ausgabe wird außerhalb des Projektordners &apos;%1&apos; geschrieben, nach:
+%2
+
+Dort vorhandene Dateien mit den Namen der Ausgabe werden ersetzt. Dorthin schreiben?</translation>
+    </message>
 </context>
 <context>
     <name>ObjectOutputGroupBox</name>
@@ -5402,16 +5567,16 @@ Das Projektverzeichnis dient als Basis für alle exportierten Dateien.</translat
         <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
         <translation>seine Objektbeschreibung gibt ein Raster von %1 x %2 x %3 Bildern an</translation>
     </message>
-    <message>
-        <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
-        <translation>seine Objektbeschreibung gibt %1 x %2 x %3 x %4 = %5 Bilder an, aber seine Bildspur enthält %6</translation>
-    </message>
     <message numerus="yes">
         <source>%n picture(s) lie past the end of the file; the file is cut short</source>
         <translation>
             <numerusform>%n Bild liegt hinter dem Dateiende; die Datei ist abgeschnitten</numerusform>
             <numerusform>%n Bilder liegen hinter dem Dateiende; die Datei ist abgeschnitten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its object description and timing give %1 x %2 x %3 views x %4 frames, but its picture track holds %5 pictures</source>
+        <translation>seine Objektbeschreibung und Zeitangaben ergeben %1 x %2 x %3 Ansichten x %4 Einzelbilder, aber seine Bildspur enthält %5 Bilder</translation>
     </message>
 </context>
 <context>
@@ -6372,12 +6537,20 @@ Zeile %2, Spalte %3</translation>
         <translation>Die Kachelgröße der Stufe muss mindestens 1 Pixel betragen.</translation>
     </message>
     <message>
-        <source>Can not write tile &apos;%1&apos;</source>
-        <translation>Die Kachel &apos;%1&apos; kann nicht geschrieben werden</translation>
-    </message>
-    <message>
         <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
         <translation>Die %1 Pixel breite Kachelstufe ist breiter als die Bilder; sie wird %2 Pixel breit geschrieben.</translation>
+    </message>
+    <message>
+        <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
+        <translation>Die Kacheln von &apos;%1&apos; werden nicht geschrieben: Das Bild kann nicht gelesen werden. Die zuvor geschriebenen Kacheln bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>The tile cannot be encoded.</source>
+        <translation>Die Kachel kann nicht kodiert werden.</translation>
+    </message>
+    <message>
+        <source>Can not write tile &apos;%1&apos;: %2</source>
+        <translation>Die Kachel &apos;%1&apos; kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -6456,10 +6629,6 @@ Zeile %2, Spalte %3</translation>
         <translation>Das Archiv ist größer als 4 GiB, mehr als ein ZIP-Archiv aufnehmen kann.</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -6514,6 +6683,10 @@ Zeile %2, Spalte %3</translation>
     <message>
         <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
         <translation>Das ZIP-Element &quot;%1&quot; wird auf %2 Bytes entpackt, mehr als die erlaubten %3; es wurde übersprungen.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be stored in a ZIP archive: it holds control characters, starts with &quot;/&quot; or a drive, or climbs with &quot;..&quot;.</source>
+        <translation>Der Name &quot;%1&quot; kann nicht in einem ZIP-Archiv gespeichert werden: Er enthält Steuerzeichen, beginnt mit &quot;/&quot; oder einem Laufwerk oder führt mit &quot;..&quot; nach oben.</translation>
     </message>
 </context>
 <context>

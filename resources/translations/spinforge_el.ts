@@ -165,6 +165,10 @@
         <source>The batch export reported these errors:</source>
         <translation>Η μαζική εξαγωγή ανέφερε τα εξής σφάλματα:</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
+        <translation>Το &apos;%1&apos; δεν δημιουργείται: θα γραφόταν έξω από τον φάκελο του έργου &apos;%2&apos;, στο &apos;%3&apos;. Δώστε --allowoutside για να επιτραπεί.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -407,6 +411,10 @@
         <source>PNG error: %1</source>
         <translation>Σφάλμα PNG: %1</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του &apos;%1&apos;: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterMacosRaw</name>
@@ -516,6 +524,14 @@ The template may not copy &apos;%1&apos;.</source>
         <source>Can not write the package &apos;%1&apos;: %2</source>
         <translation>Δεν είναι δυνατή η εγγραφή του πακέτου &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The page uses the file &apos;%1&apos;, which cannot be read: %2</source>
+        <translation>Η σελίδα χρησιμοποιεί το αρχείο &apos;%1&apos;, το οποίο δεν είναι δυνατό να διαβαστεί: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
+        <translation>Η έξοδος δεν γράφεται: θα γραφόταν έξω από τον φάκελο του έργου &apos;%1&apos;, στο &apos;%2&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -526,6 +542,18 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
         <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου εικόνας &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Hotspot picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>Η εικόνα hotspot %1 της ταινίας &apos;%2&apos; είναι κατεστραμμένη.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>Η εικόνα %1 της ταινίας &apos;%2&apos; είναι κατεστραμμένη.</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is damaged.</source>
+        <translation>Το αρχείο εικόνας &apos;%1&apos; είναι κατεστραμμένο.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +673,14 @@ Line %2, Column %3</source>
         <source>Only %1 of %2 bytes reached the disk.</source>
         <translation>Μόνο %1 από %2 byte έφτασαν στον δίσκο.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Ο φάκελος %1 δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist, and %2 cannot take it: %3</source>
+        <translation>Ο φάκελος %1 δεν υπάρχει και δεν είναι δυνατή η δημιουργία του στο %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>BwScriptGuard</name>
@@ -662,6 +698,18 @@ Line %2, Column %3</source>
     <message>
         <source>(an exception without text)</source>
         <translation>(μια εξαίρεση χωρίς κείμενο)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s name must have 1 to %1 characters.</source>
+        <translation>Το όνομα μιας ρύθμισης πρέπει να έχει από 1 έως %1 χαρακτήρες.</translation>
+    </message>
+    <message>
+        <source>The setting &apos;%1&apos; is larger than %2 bytes; it is not stored.</source>
+        <translation>Η ρύθμιση &apos;%1&apos; είναι μεγαλύτερη από %2 byte· δεν αποθηκεύεται.</translation>
+    </message>
+    <message>
+        <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
+        <translation>Ένα σενάριο περιστρεφόμενης βάσης μπορεί να κρατά το πολύ %1 ρυθμίσεις· η &apos;%2&apos; δεν αποθηκεύεται.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +757,23 @@ Line %2, Column %3</source>
     <message>
         <source>Aborted</source>
         <translation>Ματαιώθηκε</translation>
+    </message>
+</context>
+<context>
+    <name>BwUrlOpener</name>
+    <message>
+        <source>Web Browser</source>
+        <translation>Πρόγραμμα περιήγησης</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started for %1.
+%2</source>
+        <translation>Δεν ήταν δυνατή η εκκίνηση του προγράμματος περιήγησης για το %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The handler ended with code %1.</source>
+        <translation>Το πρόγραμμα που κλήθηκε τερμάτισε με κωδικό %1.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +831,21 @@ Line %2, Column %3</source>
     <message>
         <source>Web server log</source>
         <translation>Αρχείο καταγραφής διακομιστή web</translation>
+    </message>
+</context>
+<context>
+    <name>BwWriteGuard</name>
+    <message>
+        <source>The export reads this file (a source picture, the project file, a mask, the skin or the template); it is not overwritten.</source>
+        <translation>Η εξαγωγή διαβάζει αυτό το αρχείο (μια εικόνα προέλευσης, το αρχείο έργου, μια μάσκα, το κέλυφος ή το πρότυπο)· δεν αντικαθίσταται.</translation>
+    </message>
+    <message>
+        <source>It lies outside the folder chosen for the output (%1).</source>
+        <translation>Βρίσκεται έξω από τον φάκελο που επιλέχθηκε για την έξοδο (%1).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>κανένας</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1243,14 @@ Line %2, Column %3</source>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
         <translation>Για λεπτομερή περιγραφή διαβάστε τη &lt;a href=&quot;%1&quot;&gt;σελίδα βοήθειας&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The conversion has stopped.</source>
+        <translation>Η μετατροπή σταμάτησε.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -2952,10 +3040,6 @@ Some features may not work.</source>
         <translation>Σφάλμα</translation>
     </message>
     <message>
-        <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
-        <translation>Σφάλμα κατά την εγγραφή του αρχείου &apos;%1&apos;. Είναι το αρχείο προστατευμένο από εγγραφή;</translation>
-    </message>
-    <message>
         <source>Save Skin</source>
         <translation>Αποθήκευση κελύφους</translation>
     </message>
@@ -3338,6 +3422,10 @@ Some features may not work.</source>
     <message>
         <source>Close the Skin Editor.</source>
         <translation>Κλείσιμο του επεξεργαστή κελύφους.</translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1&apos;: %2</source>
+        <translation>Σφάλμα κατά την εγγραφή του αρχείου &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -3958,10 +4046,6 @@ Some features may not work.</source>
         <translation>Δεν είναι δυνατή η φόρτωση του κελύφους &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <source>Can not write the skin images into &apos;%1&apos;</source>
-        <translation>Δεν είναι δυνατή η εγγραφή των εικόνων κελύφους στο &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Δεν είναι δυνατή η ανάγνωση από το αρχείο &apos;%1&apos;</translation>
     </message>
@@ -3994,8 +4078,16 @@ Some features may not work.</source>
         <translation>Διαίρεση εικόνων σε πλακίδια</translation>
     </message>
     <message>
-        <source>Can not write file &apos;%1&apos;.</source>
-        <translation>Δεν είναι δυνατή η εγγραφή του αρχείου &apos;%1&apos;.</translation>
+        <source>The movie is not written: a picture cannot be read.</source>
+        <translation>Η ταινία δεν γράφεται: δεν είναι δυνατή η ανάγνωση μιας εικόνας.</translation>
+    </message>
+    <message>
+        <source>Can not write the movie&apos;s pictures: %1</source>
+        <translation>Δεν είναι δυνατή η εγγραφή των εικόνων της ταινίας: %1</translation>
+    </message>
+    <message>
+        <source>The skin text &quot;%1&quot; was stopped: %2</source>
+        <translation>Το κείμενο κελύφους &quot;%1&quot; διακόπηκε: %2</translation>
     </message>
 </context>
 <context>
@@ -4014,6 +4106,13 @@ Some features may not work.</source>
     <message>
         <source>Adding Images</source>
         <translation>Προσθήκη εικόνων</translation>
+    </message>
+</context>
+<context>
+    <name>FlashFile</name>
+    <message>
+        <source>A part of the movie cannot be made.</source>
+        <translation>Δεν είναι δυνατή η δημιουργία ενός μέρους της ταινίας.</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4247,54 @@ Some features may not work.</source>
     <message>
         <source>the feed&apos;s HTTPS address</source>
         <translation>η διεύθυνση HTTPS της ροής</translation>
+    </message>
+    <message>
+        <source>Without a window the program creates the outputs of a project file, or of a folder of pictures poured into a template project:</source>
+        <translation>Χωρίς παράθυρο, το πρόγραμμα δημιουργεί τις εξόδους ενός αρχείου έργου ή ενός φακέλου εικόνων που τοποθετείται σε ένα έργο προτύπου:</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>επιλογές</translation>
+    </message>
+    <message>
+        <source>picture-folder</source>
+        <translation>φάκελος-εικόνων</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Επιλογή</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Αποτέλεσμα</translation>
+    </message>
+    <message>
+        <source>show the image-processing, viewing-parameters or user-data dialog first</source>
+        <translation>εμφάνιση πρώτα του διαλόγου επεξεργασίας εικόνας, παραμέτρων προβολής ή δεδομένων χρήστη</translation>
+    </message>
+    <message>
+        <source>write the project file into the picture folder</source>
+        <translation>εγγραφή του αρχείου έργου στον φάκελο εικόνων</translation>
+    </message>
+    <message>
+        <source>create no outputs</source>
+        <translation>καμία δημιουργία εξόδων</translation>
+    </message>
+    <message>
+        <source>let outputs be written outside the project&apos;s folder; without it such an output is refused</source>
+        <translation>να επιτρέπεται η εγγραφή εξόδων έξω από τον φάκελο του έργου· χωρίς αυτή, μια τέτοια έξοδος απορρίπτεται</translation>
+    </message>
+    <message>
+        <source>log to spinforge.log in the current folder</source>
+        <translation>καταγραφή στο spinforge.log στον τρέχοντα φάκελο</translation>
+    </message>
+    <message>
+        <source>An export never replaces a file the project reads (its pictures, the project file, hotspot masks, the skin or the page template).</source>
+        <translation>Μια εξαγωγή δεν αντικαθιστά ποτέ ένα αρχείο που διαβάζει το έργο (τις εικόνες του, το αρχείο έργου, τις μάσκες hotspot, το κέλυφος ή το πρότυπο σελίδας).</translation>
+    </message>
+    <message>
+        <source>Batch export</source>
+        <translation>Μαζική εξαγωγή</translation>
     </message>
 </context>
 <context>
@@ -5115,6 +5262,24 @@ The project directory is used as the base for all exported files.</source>
         <source>The help page could not be written to the program&apos;s data folder.</source>
         <translation>Δεν ήταν δυνατή η εγγραφή της σελίδας βοήθειας στον φάκελο δεδομένων του προγράμματος.</translation>
     </message>
+    <message>
+        <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
+        <translation>Δεν είναι δυνατή η φόρτωση του έργου &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Create Output</source>
+        <translation>Δημιουργία εξόδου</translation>
+    </message>
+    <message>
+        <source>The output is written outside the project&apos;s folder &apos;%1&apos;, into:
+%2
+
+Files there with the output&apos;s names are replaced. Write there?</source>
+        <translation>Η έξοδος γράφεται έξω από τον φάκελο του έργου &apos;%1&apos;, στο:
+%2
+
+Τα αρχεία εκεί με τα ονόματα της εξόδου αντικαθίστανται. Εγγραφή εκεί;</translation>
+    </message>
 </context>
 <context>
     <name>ObjectOutputGroupBox</name>
@@ -5402,16 +5567,16 @@ The project directory is used as the base for all exported files.</source>
         <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
         <translation>η περιγραφή αντικειμένου δίνει πλέγμα %1 x %2 x %3 εικόνων</translation>
     </message>
-    <message>
-        <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
-        <translation>η περιγραφή αντικειμένου δίνει %1 x %2 x %3 x %4 = %5 εικόνες, αλλά το κομμάτι εικόνων περιέχει %6</translation>
-    </message>
     <message numerus="yes">
         <source>%n picture(s) lie past the end of the file; the file is cut short</source>
         <translation>
             <numerusform>%n εικόνα βρίσκεται μετά το τέλος του αρχείου· το αρχείο είναι κομμένο</numerusform>
             <numerusform>%n εικόνες βρίσκονται μετά το τέλος του αρχείου· το αρχείο είναι κομμένο</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its object description and timing give %1 x %2 x %3 views x %4 frames, but its picture track holds %5 pictures</source>
+        <translation>η περιγραφή αντικειμένου και ο χρονισμός δίνουν %1 x %2 x %3 όψεις x %4 καρέ, αλλά το κομμάτι εικόνων περιέχει %5 εικόνες</translation>
     </message>
 </context>
 <context>
@@ -6372,12 +6537,20 @@ Line %2, Column %3</source>
         <translation>Το μέγεθος πλακιδίου επιπέδου πρέπει να είναι τουλάχιστον 1 εικονοστοιχείο.</translation>
     </message>
     <message>
-        <source>Can not write tile &apos;%1&apos;</source>
-        <translation>Δεν είναι δυνατή η εγγραφή του πλακιδίου &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
         <translation>Το επίπεδο πλακιδίων πλάτους %1 εικονοστοιχείων είναι πλατύτερο από τις εικόνες· γράφεται με πλάτος %2 εικονοστοιχείων.</translation>
+    </message>
+    <message>
+        <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
+        <translation>Τα πλακίδια του &apos;%1&apos; δεν γράφονται: δεν είναι δυνατή η ανάγνωση της εικόνας. Τα πλακίδια που γράφτηκαν πριν παραμένουν.</translation>
+    </message>
+    <message>
+        <source>The tile cannot be encoded.</source>
+        <translation>Δεν είναι δυνατή η κωδικοποίηση του πλακιδίου.</translation>
+    </message>
+    <message>
+        <source>Can not write tile &apos;%1&apos;: %2</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του πλακιδίου &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -6456,10 +6629,6 @@ Line %2, Column %3</source>
         <translation>Το αρχείο συμπίεσης είναι μεγαλύτερο από 4 GiB, περισσότερο από όσο χωράει ένα αρχείο ZIP.</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Δεν είναι δυνατή η εγγραφή του %1: %2</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>Δεν είναι δυνατό το άνοιγμα του %1: %2</translation>
     </message>
@@ -6514,6 +6683,10 @@ Line %2, Column %3</source>
     <message>
         <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
         <translation>Το μέλος ZIP &quot;%1&quot; αποσυμπιέζεται σε %2 byte, περισσότερα από τα %3 που επιτρέπονται· παραλείφθηκε.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be stored in a ZIP archive: it holds control characters, starts with &quot;/&quot; or a drive, or climbs with &quot;..&quot;.</source>
+        <translation>Το όνομα &quot;%1&quot; δεν μπορεί να αποθηκευτεί σε αρχείο ZIP: περιέχει χαρακτήρες ελέγχου, αρχίζει με &quot;/&quot; ή με μονάδα δίσκου, ή ανεβαίνει επίπεδο με &quot;..&quot;.</translation>
     </message>
 </context>
 <context>

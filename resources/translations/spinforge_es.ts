@@ -165,6 +165,10 @@
         <source>The batch export reported these errors:</source>
         <translation>La exportación por lotes informó de estos errores:</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
+        <translation>&apos;%1&apos; no se crea: se escribiría fuera de la carpeta del proyecto &apos;%2&apos;, en &apos;%3&apos;. Indique --allowoutside para permitirlo.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -407,6 +411,10 @@
         <source>PNG error: %1</source>
         <translation>Error de PNG: %1</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>No se puede escribir &apos;%1&apos;: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterMacosRaw</name>
@@ -516,6 +524,14 @@ La plantilla no puede copiar &apos;%1&apos;.</translation>
         <source>Can not write the package &apos;%1&apos;: %2</source>
         <translation>No se puede escribir el paquete &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The page uses the file &apos;%1&apos;, which cannot be read: %2</source>
+        <translation>La página usa el archivo &apos;%1&apos;, que no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
+        <translation>La salida no se escribe: se escribiría fuera de la carpeta del proyecto &apos;%1&apos;, en &apos;%2&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -526,6 +542,18 @@ La plantilla no puede copiar &apos;%1&apos;.</translation>
     <message>
         <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
         <translation>No se puede leer el archivo de imagen &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Hotspot picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>La imagen de hotspot %1 de la película &apos;%2&apos; está dañada.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>La imagen %1 de la película &apos;%2&apos; está dañada.</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is damaged.</source>
+        <translation>El archivo de imagen &apos;%1&apos; está dañado.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +673,14 @@ Línea %2, columna %3</translation>
         <source>Only %1 of %2 bytes reached the disk.</source>
         <translation>Solo %1 de %2 bytes llegaron al disco.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist, and %2 cannot take it: %3</source>
+        <translation>La carpeta %1 no existe y no se puede crear en %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>BwScriptGuard</name>
@@ -662,6 +698,18 @@ Línea %2, columna %3</translation>
     <message>
         <source>(an exception without text)</source>
         <translation>(una excepción sin texto)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s name must have 1 to %1 characters.</source>
+        <translation>El nombre de un ajuste debe tener entre 1 y %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The setting &apos;%1&apos; is larger than %2 bytes; it is not stored.</source>
+        <translation>El ajuste &apos;%1&apos; ocupa más de %2 bytes; no se guarda.</translation>
+    </message>
+    <message>
+        <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
+        <translation>Un script de plataforma giratoria puede guardar como máximo %1 ajustes; &apos;%2&apos; no se guarda.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +757,23 @@ Línea %2, columna %3</translation>
     <message>
         <source>Aborted</source>
         <translation>Interrumpido</translation>
+    </message>
+</context>
+<context>
+    <name>BwUrlOpener</name>
+    <message>
+        <source>Web Browser</source>
+        <translation>Navegador web</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started for %1.
+%2</source>
+        <translation>No se pudo iniciar el navegador web para %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The handler ended with code %1.</source>
+        <translation>El programa invocado terminó con el código %1.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +831,21 @@ Línea %2, columna %3</translation>
     <message>
         <source>Web server log</source>
         <translation>Registro del servidor web</translation>
+    </message>
+</context>
+<context>
+    <name>BwWriteGuard</name>
+    <message>
+        <source>The export reads this file (a source picture, the project file, a mask, the skin or the template); it is not overwritten.</source>
+        <translation>La exportación lee este archivo (una imagen de origen, el archivo de proyecto, una máscara, el skin o la plantilla); no se sobrescribe.</translation>
+    </message>
+    <message>
+        <source>It lies outside the folder chosen for the output (%1).</source>
+        <translation>Está fuera de la carpeta elegida para la salida (%1).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1243,14 @@ Línea %2, columna %3</translation>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
         <translation>Para una descripción detallada, consulte la &lt;a href=&quot;%1&quot;&gt;página de ayuda&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The conversion has stopped.</source>
+        <translation>La conversión se ha detenido.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>No se puede escribir &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -2952,10 +3040,6 @@ Es posible que algunas funciones no funcionen.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
-        <translation>Error al escribir el archivo &apos;%1&apos;. ¿Está el archivo protegido contra escritura?</translation>
-    </message>
-    <message>
         <source>Save Skin</source>
         <translation>Guardar skin</translation>
     </message>
@@ -3338,6 +3422,10 @@ Es posible que algunas funciones no funcionen.</translation>
     <message>
         <source>Close the Skin Editor.</source>
         <translation>Cerrar el editor de skins.</translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1&apos;: %2</source>
+        <translation>Error al escribir el archivo &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -3958,10 +4046,6 @@ Es posible que algunas funciones no funcionen.</translation>
         <translation>No se puede cargar el skin &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <source>Can not write the skin images into &apos;%1&apos;</source>
-        <translation>No se pueden escribir las imágenes del skin en &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>No se puede leer el archivo &apos;%1&apos;</translation>
     </message>
@@ -3994,8 +4078,16 @@ Es posible que algunas funciones no funcionen.</translation>
         <translation>Teselas de imagen</translation>
     </message>
     <message>
-        <source>Can not write file &apos;%1&apos;.</source>
-        <translation>No se puede escribir el archivo &apos;%1&apos;.</translation>
+        <source>The movie is not written: a picture cannot be read.</source>
+        <translation>La película no se escribe: no se puede leer una imagen.</translation>
+    </message>
+    <message>
+        <source>Can not write the movie&apos;s pictures: %1</source>
+        <translation>No se pueden escribir las imágenes de la película: %1</translation>
+    </message>
+    <message>
+        <source>The skin text &quot;%1&quot; was stopped: %2</source>
+        <translation>El texto del skin &quot;%1&quot; se detuvo: %2</translation>
     </message>
 </context>
 <context>
@@ -4014,6 +4106,13 @@ Es posible que algunas funciones no funcionen.</translation>
     <message>
         <source>Adding Images</source>
         <translation>Añadiendo imágenes</translation>
+    </message>
+</context>
+<context>
+    <name>FlashFile</name>
+    <message>
+        <source>A part of the movie cannot be made.</source>
+        <translation>No se puede crear una parte de la película.</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4247,54 @@ Es posible que algunas funciones no funcionen.</translation>
     <message>
         <source>the feed&apos;s HTTPS address</source>
         <translation>la dirección HTTPS del canal</translation>
+    </message>
+    <message>
+        <source>Without a window the program creates the outputs of a project file, or of a folder of pictures poured into a template project:</source>
+        <translation>Sin ventana, el programa crea las salidas de un archivo de proyecto o de una carpeta de imágenes volcada en un proyecto plantilla:</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opciones</translation>
+    </message>
+    <message>
+        <source>picture-folder</source>
+        <translation>carpeta-de-imágenes</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Opción</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Efecto</translation>
+    </message>
+    <message>
+        <source>show the image-processing, viewing-parameters or user-data dialog first</source>
+        <translation>mostrar primero el diálogo de procesamiento de imagen, de parámetros de visualización o de datos de usuario</translation>
+    </message>
+    <message>
+        <source>write the project file into the picture folder</source>
+        <translation>escribir el archivo de proyecto en la carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>create no outputs</source>
+        <translation>no crear ninguna salida</translation>
+    </message>
+    <message>
+        <source>let outputs be written outside the project&apos;s folder; without it such an output is refused</source>
+        <translation>permitir escribir salidas fuera de la carpeta del proyecto; sin esta opción, tal salida se rechaza</translation>
+    </message>
+    <message>
+        <source>log to spinforge.log in the current folder</source>
+        <translation>registrar en spinforge.log en la carpeta actual</translation>
+    </message>
+    <message>
+        <source>An export never replaces a file the project reads (its pictures, the project file, hotspot masks, the skin or the page template).</source>
+        <translation>Una exportación nunca reemplaza un archivo que lee el proyecto (sus imágenes, el archivo de proyecto, las máscaras de hotspots, el skin o la plantilla de página).</translation>
+    </message>
+    <message>
+        <source>Batch export</source>
+        <translation>Exportación por lotes</translation>
     </message>
 </context>
 <context>
@@ -5115,6 +5262,24 @@ El directorio del proyecto se usa como base para todos los archivos exportados.<
         <source>The help page could not be written to the program&apos;s data folder.</source>
         <translation>No se pudo escribir la página de ayuda en la carpeta de datos del programa.</translation>
     </message>
+    <message>
+        <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
+        <translation>No se puede cargar el proyecto &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Create Output</source>
+        <translation>Crear salida</translation>
+    </message>
+    <message>
+        <source>The output is written outside the project&apos;s folder &apos;%1&apos;, into:
+%2
+
+Files there with the output&apos;s names are replaced. Write there?</source>
+        <translation>La salida se escribe fuera de la carpeta del proyecto &apos;%1&apos;, en:
+%2
+
+Los archivos de allí con los nombres de la salida se reemplazan. ¿Escribir allí?</translation>
+    </message>
 </context>
 <context>
     <name>ObjectOutputGroupBox</name>
@@ -5402,16 +5567,16 @@ El directorio del proyecto se usa como base para todos los archivos exportados.<
         <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
         <translation>su descripción de objeto indica una cuadrícula de %1 x %2 x %3 imágenes</translation>
     </message>
-    <message>
-        <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
-        <translation>su descripción de objeto indica %1 x %2 x %3 x %4 = %5 imágenes, pero su pista de imágenes contiene %6</translation>
-    </message>
     <message numerus="yes">
         <source>%n picture(s) lie past the end of the file; the file is cut short</source>
         <translation>
             <numerusform>%n imagen está más allá del final del archivo; el archivo está truncado</numerusform>
             <numerusform>%n imágenes están más allá del final del archivo; el archivo está truncado</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its object description and timing give %1 x %2 x %3 views x %4 frames, but its picture track holds %5 pictures</source>
+        <translation>su descripción de objeto y su temporización indican %1 x %2 x %3 vistas x %4 fotogramas, pero su pista de imágenes contiene %5 imágenes</translation>
     </message>
 </context>
 <context>
@@ -6372,12 +6537,20 @@ Línea %2, columna %3</translation>
         <translation>El tamaño de tesela del nivel debe ser de al menos 1 píxel.</translation>
     </message>
     <message>
-        <source>Can not write tile &apos;%1&apos;</source>
-        <translation>No se puede escribir la tesela &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
         <translation>El nivel de teselas de %1 píxeles de ancho es más ancho que las imágenes; se escribe con %2 píxeles de ancho.</translation>
+    </message>
+    <message>
+        <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
+        <translation>Las teselas de &apos;%1&apos; no se escriben: no se puede leer la imagen. Las teselas escritas antes se conservan.</translation>
+    </message>
+    <message>
+        <source>The tile cannot be encoded.</source>
+        <translation>No se puede codificar la tesela.</translation>
+    </message>
+    <message>
+        <source>Can not write tile &apos;%1&apos;: %2</source>
+        <translation>No se puede escribir la tesela &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -6456,10 +6629,6 @@ Línea %2, columna %3</translation>
         <translation>El archivo comprimido supera los 4 GiB, más de lo que puede contener un archivo ZIP.</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>No se puede escribir %1: %2</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>No se puede abrir %1: %2</translation>
     </message>
@@ -6514,6 +6683,10 @@ Línea %2, columna %3</translation>
     <message>
         <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
         <translation>El miembro ZIP &quot;%1&quot; se descomprime en %2 bytes, más de los %3 permitidos; se omitió.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be stored in a ZIP archive: it holds control characters, starts with &quot;/&quot; or a drive, or climbs with &quot;..&quot;.</source>
+        <translation>El nombre &quot;%1&quot; no se puede guardar en un archivo ZIP: contiene caracteres de control, empieza por &quot;/&quot; o por una unidad, o sube de nivel con &quot;..&quot;.</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,10 @@
         <source>The batch export reported these errors:</source>
         <translation>صدور دسته‌ای این خطاها را گزارش کرد:</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
+        <translation>&apos;%1&apos; ساخته نمی‌شود: بیرون از پوشهٔ پروژه &apos;%2&apos;، در &apos;%3&apos; نوشته می‌شد. برای اجازه دادن، --allowoutside را بدهید.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -407,6 +411,10 @@
         <source>PNG error: %1</source>
         <translation>خطای PNG: %1</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>نوشتن &apos;%1&apos; ممکن نیست: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterMacosRaw</name>
@@ -516,6 +524,14 @@ The template may not copy &apos;%1&apos;.</source>
         <source>Can not write the package &apos;%1&apos;: %2</source>
         <translation>نوشتن بستهٔ &apos;%1&apos; ممکن نیست: %2</translation>
     </message>
+    <message>
+        <source>The page uses the file &apos;%1&apos;, which cannot be read: %2</source>
+        <translation>صفحه از پروندهٔ &apos;%1&apos; استفاده می‌کند که خوانده نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
+        <translation>خروجی نوشته نمی‌شود: بیرون از پوشهٔ پروژه &apos;%1&apos;، در &apos;%2&apos; نوشته می‌شد.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -526,6 +542,18 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
         <translation>پروندهٔ تصویر &apos;%1&apos; خوانده نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>Hotspot picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>تصویر نقاط فعال %1 از فیلم &apos;%2&apos; آسیب‌دیده است.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>تصویر %1 از فیلم &apos;%2&apos; آسیب‌دیده است.</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is damaged.</source>
+        <translation>پروندهٔ تصویر &apos;%1&apos; آسیب‌دیده است.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +673,14 @@ Line %2, Column %3</source>
         <source>Only %1 of %2 bytes reached the disk.</source>
         <translation>فقط %1 از %2 بایت به دیسک رسید.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>پوشهٔ %1 وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist, and %2 cannot take it: %3</source>
+        <translation>پوشهٔ %1 وجود ندارد و در %2 ساخته نمی‌شود: %3</translation>
+    </message>
 </context>
 <context>
     <name>BwScriptGuard</name>
@@ -662,6 +698,18 @@ Line %2, Column %3</source>
     <message>
         <source>(an exception without text)</source>
         <translation>(استثنای بدون متن)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s name must have 1 to %1 characters.</source>
+        <translation>نام یک تنظیم باید 1 تا %1 نویسه داشته باشد.</translation>
+    </message>
+    <message>
+        <source>The setting &apos;%1&apos; is larger than %2 bytes; it is not stored.</source>
+        <translation>تنظیم &apos;%1&apos; بزرگ‌تر از %2 بایت است؛ ذخیره نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
+        <translation>اسکریپت میز گردان حداکثر %1 تنظیم را نگه می‌دارد؛ &apos;%2&apos; ذخیره نمی‌شود.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +757,23 @@ Line %2, Column %3</source>
     <message>
         <source>Aborted</source>
         <translation>لغوشده</translation>
+    </message>
+</context>
+<context>
+    <name>BwUrlOpener</name>
+    <message>
+        <source>Web Browser</source>
+        <translation>مرورگر وب</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started for %1.
+%2</source>
+        <translation>مرورگر وب برای %1 اجرا نشد.
+%2</translation>
+    </message>
+    <message>
+        <source>The handler ended with code %1.</source>
+        <translation>برنامهٔ فراخوانده‌شده با کد %1 پایان یافت.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +831,21 @@ Line %2, Column %3</source>
     <message>
         <source>Web server log</source>
         <translation>گزارش کارساز وب</translation>
+    </message>
+</context>
+<context>
+    <name>BwWriteGuard</name>
+    <message>
+        <source>The export reads this file (a source picture, the project file, a mask, the skin or the template); it is not overwritten.</source>
+        <translation>صدور این پرونده را می‌خواند (یک تصویر منبع، پروندهٔ پروژه، یک ماسک، پوسته یا الگو)؛ رونویسی نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>It lies outside the folder chosen for the output (%1).</source>
+        <translation>بیرون از پوشهٔ انتخاب‌شده برای خروجی است (%1).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>هیچ</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1243,14 @@ Line %2, Column %3</source>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
         <translation>برای توضیح کامل &lt;a href=&quot;%1&quot;&gt;صفحهٔ راهنما&lt;/a&gt; را بخوانید.</translation>
+    </message>
+    <message>
+        <source>The conversion has stopped.</source>
+        <translation>تبدیل متوقف شد.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>نوشتن &apos;%1&apos; ممکن نیست</translation>
     </message>
 </context>
 <context>
@@ -2952,10 +3040,6 @@ Some features may not work.</source>
         <translation>خطا</translation>
     </message>
     <message>
-        <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
-        <translation>خطا در نوشتن پروندهٔ &apos;%1&apos;. آیا پرونده در برابر نوشتن محافظت شده است؟</translation>
-    </message>
-    <message>
         <source>Save Skin</source>
         <translation>ذخیرهٔ پوسته</translation>
     </message>
@@ -3338,6 +3422,10 @@ Some features may not work.</source>
     <message>
         <source>Close the Skin Editor.</source>
         <translation>بستن ویرایشگر پوسته.</translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1&apos;: %2</source>
+        <translation>خطا در نوشتن پروندهٔ &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -3958,10 +4046,6 @@ Some features may not work.</source>
         <translation>بار کردن پوستهٔ &apos;%1&apos; ممکن نیست: %2</translation>
     </message>
     <message>
-        <source>Can not write the skin images into &apos;%1&apos;</source>
-        <translation>نوشتن تصاویر پوسته در &apos;%1&apos; ممکن نیست</translation>
-    </message>
-    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>خواندن از پروندهٔ &apos;%1&apos; ممکن نیست</translation>
     </message>
@@ -3994,8 +4078,16 @@ Some features may not work.</source>
         <translation>کاشی کردن تصاویر</translation>
     </message>
     <message>
-        <source>Can not write file &apos;%1&apos;.</source>
-        <translation>نوشتن پروندهٔ &apos;%1&apos; ممکن نیست.</translation>
+        <source>The movie is not written: a picture cannot be read.</source>
+        <translation>فیلم نوشته نمی‌شود: یک تصویر خوانده نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>Can not write the movie&apos;s pictures: %1</source>
+        <translation>نوشتن تصاویر فیلم ممکن نیست: %1</translation>
+    </message>
+    <message>
+        <source>The skin text &quot;%1&quot; was stopped: %2</source>
+        <translation>متن پوسته &quot;%1&quot; متوقف شد: %2</translation>
     </message>
 </context>
 <context>
@@ -4014,6 +4106,13 @@ Some features may not work.</source>
     <message>
         <source>Adding Images</source>
         <translation>افزودن تصاویر</translation>
+    </message>
+</context>
+<context>
+    <name>FlashFile</name>
+    <message>
+        <source>A part of the movie cannot be made.</source>
+        <translation>بخشی از فیلم ساخته نمی‌شود.</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4247,54 @@ Some features may not work.</source>
     <message>
         <source>the feed&apos;s HTTPS address</source>
         <translation>نشانی HTTPS خوراک</translation>
+    </message>
+    <message>
+        <source>Without a window the program creates the outputs of a project file, or of a folder of pictures poured into a template project:</source>
+        <translation>بدون پنجره، برنامه خروجی‌های یک پروندهٔ پروژه یا یک پوشهٔ تصویر ریخته‌شده در یک پروژهٔ الگو را می‌سازد:</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>گزینه‌ها</translation>
+    </message>
+    <message>
+        <source>picture-folder</source>
+        <translation>پوشهٔ-تصاویر</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>گزینه</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>اثر</translation>
+    </message>
+    <message>
+        <source>show the image-processing, viewing-parameters or user-data dialog first</source>
+        <translation>نخست گفت‌وگوی پردازش تصویر، پارامترهای نمایش یا داده‌های کاربر را نشان بده</translation>
+    </message>
+    <message>
+        <source>write the project file into the picture folder</source>
+        <translation>پروندهٔ پروژه را در پوشهٔ تصاویر بنویس</translation>
+    </message>
+    <message>
+        <source>create no outputs</source>
+        <translation>هیچ خروجی نساز</translation>
+    </message>
+    <message>
+        <source>let outputs be written outside the project&apos;s folder; without it such an output is refused</source>
+        <translation>اجازه بده خروجی‌ها بیرون از پوشهٔ پروژه نوشته شوند؛ بدون آن چنین خروجی‌ای رد می‌شود</translation>
+    </message>
+    <message>
+        <source>log to spinforge.log in the current folder</source>
+        <translation>گزارش را در spinforge.log در پوشهٔ جاری بنویس</translation>
+    </message>
+    <message>
+        <source>An export never replaces a file the project reads (its pictures, the project file, hotspot masks, the skin or the page template).</source>
+        <translation>صدور هرگز پرونده‌ای را که پروژه می‌خواند جایگزین نمی‌کند (تصاویر آن، پروندهٔ پروژه، ماسک‌های نقاط فعال، پوسته یا الگوی صفحه).</translation>
+    </message>
+    <message>
+        <source>Batch export</source>
+        <translation>صدور دسته‌ای</translation>
     </message>
 </context>
 <context>
@@ -5111,6 +5258,24 @@ The project directory is used as the base for all exported files.</source>
         <source>The help page could not be written to the program&apos;s data folder.</source>
         <translation>صفحهٔ راهنما در پوشهٔ دادهٔ برنامه نوشته نشد.</translation>
     </message>
+    <message>
+        <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
+        <translation>پروژهٔ &apos;%1&apos; بار نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>Create Output</source>
+        <translation>ساخت خروجی</translation>
+    </message>
+    <message>
+        <source>The output is written outside the project&apos;s folder &apos;%1&apos;, into:
+%2
+
+Files there with the output&apos;s names are replaced. Write there?</source>
+        <translation>خروجی بیرون از پوشهٔ پروژه &apos;%1&apos; نوشته می‌شود، در:
+%2
+
+پرونده‌های آنجا با نام‌های خروجی جایگزین می‌شوند. آنجا نوشته شود؟</translation>
+    </message>
 </context>
 <context>
     <name>ObjectOutputGroupBox</name>
@@ -5398,15 +5563,15 @@ The project directory is used as the base for all exported files.</source>
         <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
         <translation>توصیف شیء آن شبکه‌ای از %1 x %2 x %3 تصویر می‌دهد</translation>
     </message>
-    <message>
-        <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
-        <translation>توصیف شیء آن %1 x %2 x %3 x %4 = %5 تصویر می‌دهد، اما شیار تصویرش %6 تصویر دارد</translation>
-    </message>
     <message numerus="yes">
         <source>%n picture(s) lie past the end of the file; the file is cut short</source>
         <translation>
             <numerusform>%n تصویر پس از پایان پرونده قرار دارند؛ پرونده ناقص است</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its object description and timing give %1 x %2 x %3 views x %4 frames, but its picture track holds %5 pictures</source>
+        <translation>توصیف شیء و زمان‌بندی آن %1 x %2 x %3 نما x %4 فریم می‌دهد، اما شیار تصویرش %5 تصویر دارد</translation>
     </message>
 </context>
 <context>
@@ -6367,12 +6532,20 @@ Line %2, Column %3</source>
         <translation>اندازهٔ کاشی سطح باید دست‌کم 1 پیکسل باشد.</translation>
     </message>
     <message>
-        <source>Can not write tile &apos;%1&apos;</source>
-        <translation>نوشتن کاشی &apos;%1&apos; ممکن نیست</translation>
-    </message>
-    <message>
         <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
         <translation>سطح کاشی با پهنای %1 پیکسل از تصاویر پهن‌تر است؛ با پهنای %2 پیکسل نوشته می‌شود.</translation>
+    </message>
+    <message>
+        <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
+        <translation>کاشی‌های &apos;%1&apos; نوشته نمی‌شوند: تصویر خوانده نمی‌شود. کاشی‌هایی که پیش‌تر نوشته شده‌اند می‌مانند.</translation>
+    </message>
+    <message>
+        <source>The tile cannot be encoded.</source>
+        <translation>کاشی رمزگذاری نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>Can not write tile &apos;%1&apos;: %2</source>
+        <translation>نوشتن کاشی &apos;%1&apos; ممکن نیست: %2</translation>
     </message>
 </context>
 <context>
@@ -6451,10 +6624,6 @@ Line %2, Column %3</source>
         <translation>بایگانی بزرگ‌تر از 4 GiB است، یعنی بیش از ظرفیت یک بایگانی ZIP.</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>نوشتن %1 ممکن نیست: %2</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>باز کردن %1 ممکن نیست: %2</translation>
     </message>
@@ -6509,6 +6678,10 @@ Line %2, Column %3</source>
     <message>
         <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
         <translation>عضو ZIP &quot;%1&quot; به %2 بایت باز می‌شود، بیش از %3 مجاز؛ رد شد.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be stored in a ZIP archive: it holds control characters, starts with &quot;/&quot; or a drive, or climbs with &quot;..&quot;.</source>
+        <translation>نام &quot;%1&quot; در بایگانی ZIP ذخیره نمی‌شود: نویسه‌های کنترلی دارد، با &quot;/&quot; یا یک درایو آغاز می‌شود، یا با &quot;..&quot; بالا می‌رود.</translation>
     </message>
 </context>
 <context>

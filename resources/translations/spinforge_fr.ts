@@ -165,6 +165,10 @@
         <source>The batch export reported these errors:</source>
         <translation>L&apos;exportation par lot a signalé ces erreurs :</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
+        <translation>« %1 » n&apos;est pas créé : il serait écrit en dehors du dossier du projet « %2 », dans « %3 ». Indiquez --allowoutside pour l&apos;autoriser.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -407,6 +411,10 @@
         <source>PNG error: %1</source>
         <translation>Erreur PNG : %1</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterMacosRaw</name>
@@ -516,6 +524,14 @@ Le modèle ne doit pas copier « %1 ».</translation>
         <source>Can not write the package &apos;%1&apos;: %2</source>
         <translation>Impossible d&apos;écrire le paquet « %1 » : %2</translation>
     </message>
+    <message>
+        <source>The page uses the file &apos;%1&apos;, which cannot be read: %2</source>
+        <translation>La page utilise le fichier « %1 », qui ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
+        <translation>La sortie n&apos;est pas écrite : elle serait écrite en dehors du dossier du projet « %1 », dans « %2 ».</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -526,6 +542,18 @@ Le modèle ne doit pas copier « %1 ».</translation>
     <message>
         <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
         <translation>Le fichier image « %1 » ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Hotspot picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>L&apos;image de hotspot %1 du film « %2 » est endommagée.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>L&apos;image %1 du film « %2 » est endommagée.</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is damaged.</source>
+        <translation>Le fichier image « %1 » est endommagé.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +673,14 @@ Ligne %2, colonne %3</translation>
         <source>Only %1 of %2 bytes reached the disk.</source>
         <translation>Seuls %1 octets sur %2 ont été écrits sur le disque.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist, and %2 cannot take it: %3</source>
+        <translation>Le dossier %1 n&apos;existe pas et ne peut pas être créé dans %2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>BwScriptGuard</name>
@@ -662,6 +698,18 @@ Ligne %2, colonne %3</translation>
     <message>
         <source>(an exception without text)</source>
         <translation>(une exception sans texte)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s name must have 1 to %1 characters.</source>
+        <translation>Le nom d&apos;un paramètre doit comporter de 1 à %1 caractères.</translation>
+    </message>
+    <message>
+        <source>The setting &apos;%1&apos; is larger than %2 bytes; it is not stored.</source>
+        <translation>Le paramètre « %1 » dépasse %2 octets ; il n&apos;est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
+        <translation>Un script de plateau tournant peut conserver au plus %1 paramètres ; « %2 » n&apos;est pas enregistré.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +757,23 @@ Ligne %2, colonne %3</translation>
     <message>
         <source>Aborted</source>
         <translation>Interrompu</translation>
+    </message>
+</context>
+<context>
+    <name>BwUrlOpener</name>
+    <message>
+        <source>Web Browser</source>
+        <translation>Navigateur web</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started for %1.
+%2</source>
+        <translation>Le navigateur web n&apos;a pas pu être lancé pour %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The handler ended with code %1.</source>
+        <translation>Le programme appelé s&apos;est terminé avec le code %1.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +831,21 @@ Ligne %2, colonne %3</translation>
     <message>
         <source>Web server log</source>
         <translation>Journal du serveur web</translation>
+    </message>
+</context>
+<context>
+    <name>BwWriteGuard</name>
+    <message>
+        <source>The export reads this file (a source picture, the project file, a mask, the skin or the template); it is not overwritten.</source>
+        <translation>L&apos;exportation lit ce fichier (une image source, le fichier de projet, un masque, le skin ou le modèle) ; il n&apos;est pas écrasé.</translation>
+    </message>
+    <message>
+        <source>It lies outside the folder chosen for the output (%1).</source>
+        <translation>Il se trouve en dehors du dossier choisi pour la sortie (%1).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1243,14 @@ Ligne %2, colonne %3</translation>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
         <translation>Pour une description détaillée, consultez la &lt;a href=&quot;%1&quot;&gt;page d&apos;aide&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The conversion has stopped.</source>
+        <translation>La conversion s&apos;est arrêtée.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>Impossible d&apos;écrire « %1 »</translation>
     </message>
 </context>
 <context>
@@ -2952,10 +3040,6 @@ Certaines fonctions peuvent ne pas marcher.</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
-        <translation>Erreur lors de l&apos;écriture du fichier « %1 ». Le fichier est-il protégé en écriture ?</translation>
-    </message>
-    <message>
         <source>Save Skin</source>
         <translation>Enregistrer le skin</translation>
     </message>
@@ -3338,6 +3422,10 @@ Certaines fonctions peuvent ne pas marcher.</translation>
     <message>
         <source>Close the Skin Editor.</source>
         <translation>Fermer l&apos;éditeur de skin.</translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1&apos;: %2</source>
+        <translation>Erreur lors de l&apos;écriture du fichier « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -3958,10 +4046,6 @@ Certaines fonctions peuvent ne pas marcher.</translation>
         <translation>Impossible de charger le skin « %1 » : %2</translation>
     </message>
     <message>
-        <source>Can not write the skin images into &apos;%1&apos;</source>
-        <translation>Impossible d&apos;écrire les images du skin dans « %1 »</translation>
-    </message>
-    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Impossible de lire le fichier « %1 »</translation>
     </message>
@@ -3994,8 +4078,16 @@ Certaines fonctions peuvent ne pas marcher.</translation>
         <translation>Tuiles d&apos;images</translation>
     </message>
     <message>
-        <source>Can not write file &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;écrire le fichier « %1 ».</translation>
+        <source>The movie is not written: a picture cannot be read.</source>
+        <translation>Le film n&apos;est pas écrit : une image ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>Can not write the movie&apos;s pictures: %1</source>
+        <translation>Impossible d&apos;écrire les images du film : %1</translation>
+    </message>
+    <message>
+        <source>The skin text &quot;%1&quot; was stopped: %2</source>
+        <translation>Le texte du skin « %1 » a été arrêté : %2</translation>
     </message>
 </context>
 <context>
@@ -4014,6 +4106,13 @@ Certaines fonctions peuvent ne pas marcher.</translation>
     <message>
         <source>Adding Images</source>
         <translation>Ajout des images</translation>
+    </message>
+</context>
+<context>
+    <name>FlashFile</name>
+    <message>
+        <source>A part of the movie cannot be made.</source>
+        <translation>Une partie du film ne peut pas être créée.</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4247,54 @@ Certaines fonctions peuvent ne pas marcher.</translation>
     <message>
         <source>the feed&apos;s HTTPS address</source>
         <translation>adresse HTTPS du flux</translation>
+    </message>
+    <message>
+        <source>Without a window the program creates the outputs of a project file, or of a folder of pictures poured into a template project:</source>
+        <translation>Sans fenêtre, le programme crée les sorties d&apos;un fichier de projet, ou d&apos;un dossier d&apos;images versé dans un projet modèle :</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>options</translation>
+    </message>
+    <message>
+        <source>picture-folder</source>
+        <translation>dossier-images</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>show the image-processing, viewing-parameters or user-data dialog first</source>
+        <translation>afficher d&apos;abord la boîte de dialogue Traitement d&apos;image, Paramètres d&apos;affichage ou Données utilisateur</translation>
+    </message>
+    <message>
+        <source>write the project file into the picture folder</source>
+        <translation>écrire le fichier de projet dans le dossier des images</translation>
+    </message>
+    <message>
+        <source>create no outputs</source>
+        <translation>ne créer aucune sortie</translation>
+    </message>
+    <message>
+        <source>let outputs be written outside the project&apos;s folder; without it such an output is refused</source>
+        <translation>autoriser l&apos;écriture des sorties en dehors du dossier du projet ; sans cette option, une telle sortie est refusée</translation>
+    </message>
+    <message>
+        <source>log to spinforge.log in the current folder</source>
+        <translation>journaliser dans spinforge.log dans le dossier courant</translation>
+    </message>
+    <message>
+        <source>An export never replaces a file the project reads (its pictures, the project file, hotspot masks, the skin or the page template).</source>
+        <translation>Une exportation ne remplace jamais un fichier que le projet lit (ses images, le fichier de projet, les masques de hotspots, le skin ou le modèle de page).</translation>
+    </message>
+    <message>
+        <source>Batch export</source>
+        <translation>Exportation par lot</translation>
     </message>
 </context>
 <context>
@@ -5115,6 +5262,24 @@ Le répertoire du projet sert de base à tous les fichiers exportés.</translati
         <source>The help page could not be written to the program&apos;s data folder.</source>
         <translation>La page d&apos;aide n&apos;a pas pu être écrite dans le dossier de données du programme.</translation>
     </message>
+    <message>
+        <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
+        <translation>Le projet « %1 » ne peut pas être chargé.</translation>
+    </message>
+    <message>
+        <source>Create Output</source>
+        <translation>Créer la sortie</translation>
+    </message>
+    <message>
+        <source>The output is written outside the project&apos;s folder &apos;%1&apos;, into:
+%2
+
+Files there with the output&apos;s names are replaced. Write there?</source>
+        <translation>La sortie est écrite en dehors du dossier du projet « %1 », dans :
+%2
+
+Les fichiers qui s&apos;y trouvent sous les noms de la sortie sont remplacés. Écrire à cet endroit ?</translation>
+    </message>
 </context>
 <context>
     <name>ObjectOutputGroupBox</name>
@@ -5402,16 +5567,16 @@ Le répertoire du projet sert de base à tous les fichiers exportés.</translati
         <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
         <translation>sa description d&apos;objet indique une grille de %1 x %2 x %3 images</translation>
     </message>
-    <message>
-        <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
-        <translation>sa description d&apos;objet indique %1 x %2 x %3 x %4 = %5 images, mais sa piste d&apos;images en contient %6</translation>
-    </message>
     <message numerus="yes">
         <source>%n picture(s) lie past the end of the file; the file is cut short</source>
         <translation>
             <numerusform>%n image se trouve après la fin du fichier ; le fichier est tronqué</numerusform>
             <numerusform>%n images se trouvent après la fin du fichier ; le fichier est tronqué</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its object description and timing give %1 x %2 x %3 views x %4 frames, but its picture track holds %5 pictures</source>
+        <translation>sa description d&apos;objet et son minutage donnent %1 x %2 x %3 vues x %4 images, mais sa piste d&apos;images contient %5 images</translation>
     </message>
 </context>
 <context>
@@ -6372,12 +6537,20 @@ Ligne %2, colonne %3</translation>
         <translation>La taille des tuiles du niveau doit être d&apos;au moins 1 pixel.</translation>
     </message>
     <message>
-        <source>Can not write tile &apos;%1&apos;</source>
-        <translation>Impossible d&apos;écrire la tuile « %1 »</translation>
-    </message>
-    <message>
         <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
         <translation>Le niveau de tuiles de %1 pixels de large est plus large que les images ; il est écrit avec %2 pixels de large.</translation>
+    </message>
+    <message>
+        <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
+        <translation>Les tuiles de « %1 » ne sont pas écrites : l&apos;image ne peut pas être lue. Les tuiles écrites auparavant sont conservées.</translation>
+    </message>
+    <message>
+        <source>The tile cannot be encoded.</source>
+        <translation>La tuile ne peut pas être encodée.</translation>
+    </message>
+    <message>
+        <source>Can not write tile &apos;%1&apos;: %2</source>
+        <translation>Impossible d&apos;écrire la tuile « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -6456,10 +6629,6 @@ Ligne %2, colonne %3</translation>
         <translation>L&apos;archive dépasse 4 Gio, plus que ce qu&apos;une archive ZIP peut contenir.</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
@@ -6514,6 +6683,10 @@ Ligne %2, colonne %3</translation>
     <message>
         <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
         <translation>Le membre ZIP « %1 » se décompresse en %2 octets, plus que les %3 autorisés ; il a été ignoré.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be stored in a ZIP archive: it holds control characters, starts with &quot;/&quot; or a drive, or climbs with &quot;..&quot;.</source>
+        <translation>Le nom « %1 » ne peut pas être enregistré dans une archive ZIP : il contient des caractères de contrôle, commence par « / » ou par un lecteur, ou remonte avec « .. ».</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,10 @@
         <source>The batch export reported these errors:</source>
         <translation>L&apos;esportazione batch ha segnalato questi errori:</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
+        <translation>&apos;%1&apos; non viene creato: verrebbe scritto fuori dalla cartella del progetto &apos;%2&apos;, in &apos;%3&apos;. Indicare --allowoutside per consentirlo.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -407,6 +411,10 @@
         <source>PNG error: %1</source>
         <translation>Errore PNG: %1</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Impossibile scrivere &apos;%1&apos;: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterMacosRaw</name>
@@ -516,6 +524,14 @@ Il modello non può copiare &apos;%1&apos;.</translation>
         <source>Can not write the package &apos;%1&apos;: %2</source>
         <translation>Impossibile scrivere il pacchetto &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The page uses the file &apos;%1&apos;, which cannot be read: %2</source>
+        <translation>La pagina usa il file &apos;%1&apos;, che non può essere letto: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
+        <translation>L&apos;output non viene scritto: verrebbe scritto fuori dalla cartella del progetto &apos;%1&apos;, in &apos;%2&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -526,6 +542,18 @@ Il modello non può copiare &apos;%1&apos;.</translation>
     <message>
         <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
         <translation>Impossibile leggere il file immagine &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Hotspot picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>L&apos;immagine hotspot %1 del filmato &apos;%2&apos; è danneggiata.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>L&apos;immagine %1 del filmato &apos;%2&apos; è danneggiata.</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is damaged.</source>
+        <translation>Il file immagine &apos;%1&apos; è danneggiato.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +673,14 @@ Riga %2, colonna %3</translation>
         <source>Only %1 of %2 bytes reached the disk.</source>
         <translation>Solo %1 di %2 byte sono stati scritti sul disco.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist, and %2 cannot take it: %3</source>
+        <translation>La cartella %1 non esiste e non può essere creata in %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>BwScriptGuard</name>
@@ -662,6 +698,18 @@ Riga %2, colonna %3</translation>
     <message>
         <source>(an exception without text)</source>
         <translation>(un&apos;eccezione senza testo)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s name must have 1 to %1 characters.</source>
+        <translation>Il nome di un&apos;impostazione deve avere da 1 a %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>The setting &apos;%1&apos; is larger than %2 bytes; it is not stored.</source>
+        <translation>L&apos;impostazione &apos;%1&apos; supera %2 byte; non viene salvata.</translation>
+    </message>
+    <message>
+        <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
+        <translation>Uno script del piatto rotante può conservare al massimo %1 impostazioni; &apos;%2&apos; non viene salvata.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +757,23 @@ Riga %2, colonna %3</translation>
     <message>
         <source>Aborted</source>
         <translation>Interrotto</translation>
+    </message>
+</context>
+<context>
+    <name>BwUrlOpener</name>
+    <message>
+        <source>Web Browser</source>
+        <translation>Browser web</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started for %1.
+%2</source>
+        <translation>Impossibile avviare il browser web per %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The handler ended with code %1.</source>
+        <translation>Il programma richiamato è terminato con il codice %1.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +831,21 @@ Riga %2, colonna %3</translation>
     <message>
         <source>Web server log</source>
         <translation>Registro del server web</translation>
+    </message>
+</context>
+<context>
+    <name>BwWriteGuard</name>
+    <message>
+        <source>The export reads this file (a source picture, the project file, a mask, the skin or the template); it is not overwritten.</source>
+        <translation>L&apos;esportazione legge questo file (un&apos;immagine sorgente, il file di progetto, una maschera, la skin o il modello); non viene sovrascritto.</translation>
+    </message>
+    <message>
+        <source>It lies outside the folder chosen for the output (%1).</source>
+        <translation>Si trova fuori dalla cartella scelta per l&apos;output (%1).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1243,14 @@ Riga %2, colonna %3</translation>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
         <translation>Per una descrizione dettagliata consultare la &lt;a href=&quot;%1&quot;&gt;pagina della guida&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The conversion has stopped.</source>
+        <translation>La conversione si è interrotta.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>Impossibile scrivere &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -2952,10 +3040,6 @@ Alcune funzioni potrebbero non funzionare.</translation>
         <translation>Errore</translation>
     </message>
     <message>
-        <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
-        <translation>Errore durante la scrittura del file &apos;%1&apos;. Il file è protetto da scrittura?</translation>
-    </message>
-    <message>
         <source>Save Skin</source>
         <translation>Salva skin</translation>
     </message>
@@ -3338,6 +3422,10 @@ Alcune funzioni potrebbero non funzionare.</translation>
     <message>
         <source>Close the Skin Editor.</source>
         <translation>Chiudi l&apos;editor skin.</translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1&apos;: %2</source>
+        <translation>Errore durante la scrittura del file &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -3958,10 +4046,6 @@ Alcune funzioni potrebbero non funzionare.</translation>
         <translation>Impossibile caricare la skin &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <source>Can not write the skin images into &apos;%1&apos;</source>
-        <translation>Impossibile scrivere le immagini della skin in &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Impossibile leggere dal file &apos;%1&apos;</translation>
     </message>
@@ -3994,8 +4078,16 @@ Alcune funzioni potrebbero non funzionare.</translation>
         <translation>Tessere immagine</translation>
     </message>
     <message>
-        <source>Can not write file &apos;%1&apos;.</source>
-        <translation>Impossibile scrivere il file &apos;%1&apos;.</translation>
+        <source>The movie is not written: a picture cannot be read.</source>
+        <translation>Il filmato non viene scritto: un&apos;immagine non può essere letta.</translation>
+    </message>
+    <message>
+        <source>Can not write the movie&apos;s pictures: %1</source>
+        <translation>Impossibile scrivere le immagini del filmato: %1</translation>
+    </message>
+    <message>
+        <source>The skin text &quot;%1&quot; was stopped: %2</source>
+        <translation>Il testo della skin &quot;%1&quot; è stato interrotto: %2</translation>
     </message>
 </context>
 <context>
@@ -4014,6 +4106,13 @@ Alcune funzioni potrebbero non funzionare.</translation>
     <message>
         <source>Adding Images</source>
         <translation>Aggiunta delle immagini</translation>
+    </message>
+</context>
+<context>
+    <name>FlashFile</name>
+    <message>
+        <source>A part of the movie cannot be made.</source>
+        <translation>Impossibile creare una parte del filmato.</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4247,54 @@ Alcune funzioni potrebbero non funzionare.</translation>
     <message>
         <source>the feed&apos;s HTTPS address</source>
         <translation>l&apos;indirizzo HTTPS del feed</translation>
+    </message>
+    <message>
+        <source>Without a window the program creates the outputs of a project file, or of a folder of pictures poured into a template project:</source>
+        <translation>Senza finestra il programma crea gli output di un file di progetto, o di una cartella di immagini inserita in un progetto modello:</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opzioni</translation>
+    </message>
+    <message>
+        <source>picture-folder</source>
+        <translation>cartella-immagini</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Opzione</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effetto</translation>
+    </message>
+    <message>
+        <source>show the image-processing, viewing-parameters or user-data dialog first</source>
+        <translation>mostrare prima la finestra di elaborazione immagini, dei parametri di visualizzazione o dei dati utente</translation>
+    </message>
+    <message>
+        <source>write the project file into the picture folder</source>
+        <translation>scrivere il file di progetto nella cartella delle immagini</translation>
+    </message>
+    <message>
+        <source>create no outputs</source>
+        <translation>non creare alcun output</translation>
+    </message>
+    <message>
+        <source>let outputs be written outside the project&apos;s folder; without it such an output is refused</source>
+        <translation>consentire la scrittura di output fuori dalla cartella del progetto; senza questa opzione un tale output viene rifiutato</translation>
+    </message>
+    <message>
+        <source>log to spinforge.log in the current folder</source>
+        <translation>registrare in spinforge.log nella cartella corrente</translation>
+    </message>
+    <message>
+        <source>An export never replaces a file the project reads (its pictures, the project file, hotspot masks, the skin or the page template).</source>
+        <translation>Un&apos;esportazione non sostituisce mai un file letto dal progetto (le sue immagini, il file di progetto, le maschere degli hotspot, la skin o il modello di pagina).</translation>
+    </message>
+    <message>
+        <source>Batch export</source>
+        <translation>Esportazione batch</translation>
     </message>
 </context>
 <context>
@@ -5115,6 +5262,24 @@ La cartella del progetto viene usata come base per tutti i file esportati.</tran
         <source>The help page could not be written to the program&apos;s data folder.</source>
         <translation>Impossibile scrivere la pagina della guida nella cartella dei dati del programma.</translation>
     </message>
+    <message>
+        <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
+        <translation>Impossibile caricare il progetto &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Create Output</source>
+        <translation>Crea output</translation>
+    </message>
+    <message>
+        <source>The output is written outside the project&apos;s folder &apos;%1&apos;, into:
+%2
+
+Files there with the output&apos;s names are replaced. Write there?</source>
+        <translation>L&apos;output viene scritto fuori dalla cartella del progetto &apos;%1&apos;, in:
+%2
+
+I file presenti lì con i nomi dell&apos;output vengono sostituiti. Scrivere lì?</translation>
+    </message>
 </context>
 <context>
     <name>ObjectOutputGroupBox</name>
@@ -5402,16 +5567,16 @@ La cartella del progetto viene usata come base per tutti i file esportati.</tran
         <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
         <translation>la sua descrizione dell&apos;oggetto indica una griglia di %1 x %2 x %3 immagini</translation>
     </message>
-    <message>
-        <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
-        <translation>la sua descrizione dell&apos;oggetto indica %1 x %2 x %3 x %4 = %5 immagini, ma la sua traccia di immagini ne contiene %6</translation>
-    </message>
     <message numerus="yes">
         <source>%n picture(s) lie past the end of the file; the file is cut short</source>
         <translation>
             <numerusform>%n immagine si trova oltre la fine del file; il file è troncato</numerusform>
             <numerusform>%n immagini si trovano oltre la fine del file; il file è troncato</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its object description and timing give %1 x %2 x %3 views x %4 frames, but its picture track holds %5 pictures</source>
+        <translation>la sua descrizione dell&apos;oggetto e la sua temporizzazione indicano %1 x %2 x %3 viste x %4 fotogrammi, ma la sua traccia di immagini contiene %5 immagini</translation>
     </message>
 </context>
 <context>
@@ -6372,12 +6537,20 @@ Riga %2, colonna %3</translation>
         <translation>La dimensione delle tessere del livello deve essere di almeno 1 pixel.</translation>
     </message>
     <message>
-        <source>Can not write tile &apos;%1&apos;</source>
-        <translation>Impossibile scrivere la tessera &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
         <translation>Il livello di tessere largo %1 pixel è più largo delle immagini; viene scritto largo %2 pixel.</translation>
+    </message>
+    <message>
+        <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
+        <translation>Le tessere di &apos;%1&apos; non vengono scritte: l&apos;immagine non può essere letta. Le tessere scritte prima restano.</translation>
+    </message>
+    <message>
+        <source>The tile cannot be encoded.</source>
+        <translation>Impossibile codificare la tessera.</translation>
+    </message>
+    <message>
+        <source>Can not write tile &apos;%1&apos;: %2</source>
+        <translation>Impossibile scrivere la tessera &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -6456,10 +6629,6 @@ Riga %2, colonna %3</translation>
         <translation>L&apos;archivio supera 4 GiB, più di quanto possa contenere un archivio ZIP.</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Impossibile scrivere %1: %2</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>Impossibile aprire %1: %2</translation>
     </message>
@@ -6514,6 +6683,10 @@ Riga %2, colonna %3</translation>
     <message>
         <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
         <translation>Il membro ZIP &quot;%1&quot; si decomprime in %2 byte, più dei %3 consentiti; è stato saltato.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be stored in a ZIP archive: it holds control characters, starts with &quot;/&quot; or a drive, or climbs with &quot;..&quot;.</source>
+        <translation>Il nome &quot;%1&quot; non può essere salvato in un archivio ZIP: contiene caratteri di controllo, inizia con &quot;/&quot; o con un&apos;unità, oppure risale con &quot;..&quot;.</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,10 @@
         <source>The batch export reported these errors:</source>
         <translation>De batch-export meldde deze fouten:</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
+        <translation>&apos;%1&apos; wordt niet gemaakt: het zou buiten de projectmap &apos;%2&apos; worden geschreven, in &apos;%3&apos;. Geef --allowoutside op om dit toe te staan.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -407,6 +411,10 @@
         <source>PNG error: %1</source>
         <translation>PNG-fout: %1</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Kan &apos;%1&apos; niet schrijven: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterMacosRaw</name>
@@ -516,6 +524,14 @@ Het sjabloon mag &apos;%1&apos; niet kopiëren.</translation>
         <source>Can not write the package &apos;%1&apos;: %2</source>
         <translation>Kan het pakket &apos;%1&apos; niet schrijven: %2</translation>
     </message>
+    <message>
+        <source>The page uses the file &apos;%1&apos;, which cannot be read: %2</source>
+        <translation>De pagina gebruikt het bestand &apos;%1&apos;, dat niet kan worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
+        <translation>De uitvoer wordt niet geschreven: deze zou buiten de projectmap &apos;%1&apos; worden geschreven, in &apos;%2&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -526,6 +542,18 @@ Het sjabloon mag &apos;%1&apos; niet kopiëren.</translation>
     <message>
         <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
         <translation>Afbeeldingsbestand &apos;%1&apos; kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Hotspot picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>Hotspotafbeelding %1 van de film &apos;%2&apos; is beschadigd.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>Afbeelding %1 van de film &apos;%2&apos; is beschadigd.</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is damaged.</source>
+        <translation>Afbeeldingsbestand &apos;%1&apos; is beschadigd.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +673,14 @@ Regel %2, kolom %3</translation>
         <source>Only %1 of %2 bytes reached the disk.</source>
         <translation>Slechts %1 van %2 bytes hebben de schijf bereikt.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>De map %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist, and %2 cannot take it: %3</source>
+        <translation>De map %1 bestaat niet en kan niet in %2 worden gemaakt: %3</translation>
+    </message>
 </context>
 <context>
     <name>BwScriptGuard</name>
@@ -662,6 +698,18 @@ Regel %2, kolom %3</translation>
     <message>
         <source>(an exception without text)</source>
         <translation>(een uitzondering zonder tekst)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s name must have 1 to %1 characters.</source>
+        <translation>De naam van een instelling moet 1 tot %1 tekens hebben.</translation>
+    </message>
+    <message>
+        <source>The setting &apos;%1&apos; is larger than %2 bytes; it is not stored.</source>
+        <translation>De instelling &apos;%1&apos; is groter dan %2 bytes; ze wordt niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
+        <translation>Een draaitafelscript kan hoogstens %1 instellingen bewaren; &apos;%2&apos; wordt niet opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +757,23 @@ Regel %2, kolom %3</translation>
     <message>
         <source>Aborted</source>
         <translation>Afgebroken</translation>
+    </message>
+</context>
+<context>
+    <name>BwUrlOpener</name>
+    <message>
+        <source>Web Browser</source>
+        <translation>Webbrowser</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started for %1.
+%2</source>
+        <translation>De webbrowser kon niet worden gestart voor %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The handler ended with code %1.</source>
+        <translation>Het aangeroepen programma is beëindigd met code %1.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +831,21 @@ Regel %2, kolom %3</translation>
     <message>
         <source>Web server log</source>
         <translation>Webserverlogboek</translation>
+    </message>
+</context>
+<context>
+    <name>BwWriteGuard</name>
+    <message>
+        <source>The export reads this file (a source picture, the project file, a mask, the skin or the template); it is not overwritten.</source>
+        <translation>De export leest dit bestand (een bronafbeelding, het projectbestand, een masker, de skin of het sjabloon); het wordt niet overschreven.</translation>
+    </message>
+    <message>
+        <source>It lies outside the folder chosen for the output (%1).</source>
+        <translation>Het ligt buiten de map die voor de uitvoer is gekozen (%1).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1243,14 @@ Regel %2, kolom %3</translation>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
         <translation>Lees voor een uitgebreide beschrijving de &lt;a href=&quot;%1&quot;&gt;helppagina&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The conversion has stopped.</source>
+        <translation>De conversie is gestopt.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>Kan &apos;%1&apos; niet schrijven</translation>
     </message>
 </context>
 <context>
@@ -2952,10 +3040,6 @@ Sommige functies werken mogelijk niet.</translation>
         <translation>Fout</translation>
     </message>
     <message>
-        <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
-        <translation>Fout bij het schrijven van bestand &apos;%1&apos;. Is het bestand tegen schrijven beveiligd?</translation>
-    </message>
-    <message>
         <source>Save Skin</source>
         <translation>Skin opslaan</translation>
     </message>
@@ -3338,6 +3422,10 @@ Sommige functies werken mogelijk niet.</translation>
     <message>
         <source>Close the Skin Editor.</source>
         <translation>De skin-editor sluiten.</translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1&apos;: %2</source>
+        <translation>Fout bij het schrijven van bestand &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -3958,10 +4046,6 @@ Sommige functies werken mogelijk niet.</translation>
         <translation>Kan de skin &apos;%1&apos; niet laden: %2</translation>
     </message>
     <message>
-        <source>Can not write the skin images into &apos;%1&apos;</source>
-        <translation>Kan de skinafbeeldingen niet naar &apos;%1&apos; schrijven</translation>
-    </message>
-    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Kan niet lezen uit bestand &apos;%1&apos;</translation>
     </message>
@@ -3994,8 +4078,16 @@ Sommige functies werken mogelijk niet.</translation>
         <translation>Afbeeldingen in tegels verdelen</translation>
     </message>
     <message>
-        <source>Can not write file &apos;%1&apos;.</source>
-        <translation>Kan bestand &apos;%1&apos; niet schrijven.</translation>
+        <source>The movie is not written: a picture cannot be read.</source>
+        <translation>De film wordt niet geschreven: een afbeelding kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Can not write the movie&apos;s pictures: %1</source>
+        <translation>Kan de afbeeldingen van de film niet schrijven: %1</translation>
+    </message>
+    <message>
+        <source>The skin text &quot;%1&quot; was stopped: %2</source>
+        <translation>De skintekst &quot;%1&quot; is gestopt: %2</translation>
     </message>
 </context>
 <context>
@@ -4014,6 +4106,13 @@ Sommige functies werken mogelijk niet.</translation>
     <message>
         <source>Adding Images</source>
         <translation>Afbeeldingen toevoegen</translation>
+    </message>
+</context>
+<context>
+    <name>FlashFile</name>
+    <message>
+        <source>A part of the movie cannot be made.</source>
+        <translation>Een deel van de film kan niet worden gemaakt.</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4247,54 @@ Sommige functies werken mogelijk niet.</translation>
     <message>
         <source>the feed&apos;s HTTPS address</source>
         <translation>het HTTPS-adres van de feed</translation>
+    </message>
+    <message>
+        <source>Without a window the program creates the outputs of a project file, or of a folder of pictures poured into a template project:</source>
+        <translation>Zonder venster maakt het programma de uitvoer van een projectbestand, of van een map met afbeeldingen die in een sjabloonproject wordt gegoten:</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opties</translation>
+    </message>
+    <message>
+        <source>picture-folder</source>
+        <translation>afbeeldingenmap</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Optie</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <source>show the image-processing, viewing-parameters or user-data dialog first</source>
+        <translation>eerst het venster Beeldbewerking, Weergaveparameters of Gebruikersgegevens tonen</translation>
+    </message>
+    <message>
+        <source>write the project file into the picture folder</source>
+        <translation>het projectbestand in de afbeeldingenmap schrijven</translation>
+    </message>
+    <message>
+        <source>create no outputs</source>
+        <translation>geen uitvoer maken</translation>
+    </message>
+    <message>
+        <source>let outputs be written outside the project&apos;s folder; without it such an output is refused</source>
+        <translation>uitvoer buiten de projectmap toestaan; zonder deze optie wordt zulke uitvoer geweigerd</translation>
+    </message>
+    <message>
+        <source>log to spinforge.log in the current folder</source>
+        <translation>loggen naar spinforge.log in de huidige map</translation>
+    </message>
+    <message>
+        <source>An export never replaces a file the project reads (its pictures, the project file, hotspot masks, the skin or the page template).</source>
+        <translation>Een export vervangt nooit een bestand dat het project leest (zijn afbeeldingen, het projectbestand, hotspotmaskers, de skin of het paginasjabloon).</translation>
+    </message>
+    <message>
+        <source>Batch export</source>
+        <translation>Batch-export</translation>
     </message>
 </context>
 <context>
@@ -5115,6 +5262,24 @@ De projectmap dient als basis voor alle geëxporteerde bestanden.</translation>
         <source>The help page could not be written to the program&apos;s data folder.</source>
         <translation>De helppagina kon niet naar de gegevensmap van het programma worden geschreven.</translation>
     </message>
+    <message>
+        <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
+        <translation>Het project &apos;%1&apos; kan niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>Create Output</source>
+        <translation>Uitvoer maken</translation>
+    </message>
+    <message>
+        <source>The output is written outside the project&apos;s folder &apos;%1&apos;, into:
+%2
+
+Files there with the output&apos;s names are replaced. Write there?</source>
+        <translation>De uitvoer wordt buiten de projectmap &apos;%1&apos; geschreven, in:
+%2
+
+Bestanden daar met de namen van de uitvoer worden vervangen. Daar schrijven?</translation>
+    </message>
 </context>
 <context>
     <name>ObjectOutputGroupBox</name>
@@ -5402,16 +5567,16 @@ De projectmap dient als basis voor alle geëxporteerde bestanden.</translation>
         <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
         <translation>de objectbeschrijving geeft een raster van %1 x %2 x %3 afbeeldingen</translation>
     </message>
-    <message>
-        <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
-        <translation>de objectbeschrijving geeft %1 x %2 x %3 x %4 = %5 afbeeldingen, maar het afbeeldingsspoor bevat er %6</translation>
-    </message>
     <message numerus="yes">
         <source>%n picture(s) lie past the end of the file; the file is cut short</source>
         <translation>
             <numerusform>%n afbeelding ligt voorbij het einde van het bestand; het bestand is afgekapt</numerusform>
             <numerusform>%n afbeeldingen liggen voorbij het einde van het bestand; het bestand is afgekapt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its object description and timing give %1 x %2 x %3 views x %4 frames, but its picture track holds %5 pictures</source>
+        <translation>de objectbeschrijving en timing geven %1 x %2 x %3 aanzichten x %4 frames, maar het afbeeldingsspoor bevat %5 afbeeldingen</translation>
     </message>
 </context>
 <context>
@@ -6372,12 +6537,20 @@ Regel %2, kolom %3</translation>
         <translation>De tegelgrootte van een niveau moet minstens 1 pixel zijn.</translation>
     </message>
     <message>
-        <source>Can not write tile &apos;%1&apos;</source>
-        <translation>Kan tegel &apos;%1&apos; niet schrijven</translation>
-    </message>
-    <message>
         <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
         <translation>Het tegelniveau van %1 pixels breed is breder dan de afbeeldingen; het wordt %2 pixels breed geschreven.</translation>
+    </message>
+    <message>
+        <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
+        <translation>De tegels van &apos;%1&apos; worden niet geschreven: de afbeelding kan niet worden gelezen. De eerder geschreven tegels blijven staan.</translation>
+    </message>
+    <message>
+        <source>The tile cannot be encoded.</source>
+        <translation>De tegel kan niet worden gecodeerd.</translation>
+    </message>
+    <message>
+        <source>Can not write tile &apos;%1&apos;: %2</source>
+        <translation>Kan tegel &apos;%1&apos; niet schrijven: %2</translation>
     </message>
 </context>
 <context>
@@ -6456,10 +6629,6 @@ Regel %2, kolom %3</translation>
         <translation>Het archief is groter dan 4 GiB, meer dan een ZIP-archief kan bevatten.</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Kan %1 niet schrijven: %2</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>Kan %1 niet openen: %2</translation>
     </message>
@@ -6514,6 +6683,10 @@ Regel %2, kolom %3</translation>
     <message>
         <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
         <translation>Het ZIP-lid &quot;%1&quot; pakt uit tot %2 bytes, meer dan de toegestane %3; het is overgeslagen.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be stored in a ZIP archive: it holds control characters, starts with &quot;/&quot; or a drive, or climbs with &quot;..&quot;.</source>
+        <translation>De naam &quot;%1&quot; kan niet in een ZIP-archief worden opgeslagen: hij bevat stuurtekens, begint met &quot;/&quot; of een station, of klimt omhoog met &quot;..&quot;.</translation>
     </message>
 </context>
 <context>

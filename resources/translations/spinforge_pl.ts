@@ -165,6 +165,10 @@
         <source>The batch export reported these errors:</source>
         <translation>Eksport wsadowy zgłosił następujące błędy:</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
+        <translation>„%1” nie zostanie utworzony: zapis nastąpiłby poza folderem projektu „%2”, w „%3”. Podaj --allowoutside, aby na to zezwolić.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -407,6 +411,10 @@
         <source>PNG error: %1</source>
         <translation>Błąd PNG: %1</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Nie można zapisać „%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterMacosRaw</name>
@@ -516,6 +524,14 @@ Szablon nie może kopiować „%1”.</translation>
         <source>Can not write the package &apos;%1&apos;: %2</source>
         <translation>Nie można zapisać pakietu „%1”: %2</translation>
     </message>
+    <message>
+        <source>The page uses the file &apos;%1&apos;, which cannot be read: %2</source>
+        <translation>Strona używa pliku „%1”, którego nie można odczytać: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
+        <translation>Wynik nie zostanie zapisany: zapis nastąpiłby poza folderem projektu „%1”, w „%2”.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -526,6 +542,18 @@ Szablon nie może kopiować „%1”.</translation>
     <message>
         <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
         <translation>Nie można odczytać pliku obrazu „%1”.</translation>
+    </message>
+    <message>
+        <source>Hotspot picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>Obraz hotspotów %1 filmu „%2” jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>Obraz %1 filmu „%2” jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is damaged.</source>
+        <translation>Plik obrazu „%1” jest uszkodzony.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +673,14 @@ Wiersz %2, kolumna %3</translation>
         <source>Only %1 of %2 bytes reached the disk.</source>
         <translation>Na dysk trafiło tylko %1 z %2 bajtów.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Folder %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist, and %2 cannot take it: %3</source>
+        <translation>Folder %1 nie istnieje i nie można go utworzyć w %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>BwScriptGuard</name>
@@ -662,6 +698,18 @@ Wiersz %2, kolumna %3</translation>
     <message>
         <source>(an exception without text)</source>
         <translation>(wyjątek bez tekstu)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s name must have 1 to %1 characters.</source>
+        <translation>Nazwa ustawienia musi mieć od 1 do %1 znaków.</translation>
+    </message>
+    <message>
+        <source>The setting &apos;%1&apos; is larger than %2 bytes; it is not stored.</source>
+        <translation>Ustawienie „%1” ma więcej niż %2 bajtów; nie zostanie zapisane.</translation>
+    </message>
+    <message>
+        <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
+        <translation>Skrypt stołu obrotowego może przechowywać najwyżej %1 ustawień; „%2” nie zostanie zapisane.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +757,23 @@ Wiersz %2, kolumna %3</translation>
     <message>
         <source>Aborted</source>
         <translation>Przerwano</translation>
+    </message>
+</context>
+<context>
+    <name>BwUrlOpener</name>
+    <message>
+        <source>Web Browser</source>
+        <translation>Przeglądarka WWW</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started for %1.
+%2</source>
+        <translation>Nie udało się uruchomić przeglądarki WWW dla %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The handler ended with code %1.</source>
+        <translation>Wywołany program zakończył się z kodem %1.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +831,21 @@ Wiersz %2, kolumna %3</translation>
     <message>
         <source>Web server log</source>
         <translation>Dziennik serwera WWW</translation>
+    </message>
+</context>
+<context>
+    <name>BwWriteGuard</name>
+    <message>
+        <source>The export reads this file (a source picture, the project file, a mask, the skin or the template); it is not overwritten.</source>
+        <translation>Eksport odczytuje ten plik (obraz źródłowy, plik projektu, maskę, skórkę lub szablon); nie zostanie on nadpisany.</translation>
+    </message>
+    <message>
+        <source>It lies outside the folder chosen for the output (%1).</source>
+        <translation>Leży poza folderem wybranym dla wyniku (%1).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1243,14 @@ Wiersz %2, kolumna %3</translation>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
         <translation>Szczegółowy opis znajduje się na &lt;a href=&quot;%1&quot;&gt;stronie pomocy&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The conversion has stopped.</source>
+        <translation>Konwersja została zatrzymana.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>Nie można zapisać „%1”</translation>
     </message>
 </context>
 <context>
@@ -2952,10 +3040,6 @@ Niektóre funkcje mogą nie działać.</translation>
         <translation>Błąd</translation>
     </message>
     <message>
-        <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
-        <translation>Błąd zapisu pliku „%1”. Czy plik jest chroniony przed zapisem?</translation>
-    </message>
-    <message>
         <source>Save Skin</source>
         <translation>Zapisz skórkę</translation>
     </message>
@@ -3338,6 +3422,10 @@ Niektóre funkcje mogą nie działać.</translation>
     <message>
         <source>Close the Skin Editor.</source>
         <translation>Zamknij edytor skórek.</translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1&apos;: %2</source>
+        <translation>Błąd zapisu pliku „%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -3958,10 +4046,6 @@ Niektóre funkcje mogą nie działać.</translation>
         <translation>Nie można wczytać skórki „%1”: %2</translation>
     </message>
     <message>
-        <source>Can not write the skin images into &apos;%1&apos;</source>
-        <translation>Nie można zapisać obrazów skórki w „%1”</translation>
-    </message>
-    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Nie można odczytać pliku „%1”</translation>
     </message>
@@ -3994,8 +4078,16 @@ Niektóre funkcje mogą nie działać.</translation>
         <translation>Dzielenie obrazów na kafelki</translation>
     </message>
     <message>
-        <source>Can not write file &apos;%1&apos;.</source>
-        <translation>Nie można zapisać pliku „%1”.</translation>
+        <source>The movie is not written: a picture cannot be read.</source>
+        <translation>Film nie zostanie zapisany: nie można odczytać obrazu.</translation>
+    </message>
+    <message>
+        <source>Can not write the movie&apos;s pictures: %1</source>
+        <translation>Nie można zapisać obrazów filmu: %1</translation>
+    </message>
+    <message>
+        <source>The skin text &quot;%1&quot; was stopped: %2</source>
+        <translation>Tekst skórki „%1” został zatrzymany: %2</translation>
     </message>
 </context>
 <context>
@@ -4014,6 +4106,13 @@ Niektóre funkcje mogą nie działać.</translation>
     <message>
         <source>Adding Images</source>
         <translation>Dodawanie obrazów</translation>
+    </message>
+</context>
+<context>
+    <name>FlashFile</name>
+    <message>
+        <source>A part of the movie cannot be made.</source>
+        <translation>Nie można utworzyć części filmu.</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4247,54 @@ Niektóre funkcje mogą nie działać.</translation>
     <message>
         <source>the feed&apos;s HTTPS address</source>
         <translation>adres HTTPS kanału</translation>
+    </message>
+    <message>
+        <source>Without a window the program creates the outputs of a project file, or of a folder of pictures poured into a template project:</source>
+        <translation>Bez okna program tworzy wyniki pliku projektu albo folderu obrazów wstawionego do projektu szablonu:</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opcje</translation>
+    </message>
+    <message>
+        <source>picture-folder</source>
+        <translation>folder-obrazów</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Opcja</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Działanie</translation>
+    </message>
+    <message>
+        <source>show the image-processing, viewing-parameters or user-data dialog first</source>
+        <translation>najpierw pokaż okno przetwarzania obrazu, parametrów wyświetlania lub danych użytkownika</translation>
+    </message>
+    <message>
+        <source>write the project file into the picture folder</source>
+        <translation>zapisz plik projektu w folderze obrazów</translation>
+    </message>
+    <message>
+        <source>create no outputs</source>
+        <translation>nie twórz wyników</translation>
+    </message>
+    <message>
+        <source>let outputs be written outside the project&apos;s folder; without it such an output is refused</source>
+        <translation>pozwól zapisywać wyniki poza folderem projektu; bez tej opcji taki wynik jest odrzucany</translation>
+    </message>
+    <message>
+        <source>log to spinforge.log in the current folder</source>
+        <translation>zapisuj dziennik do spinforge.log w bieżącym folderze</translation>
+    </message>
+    <message>
+        <source>An export never replaces a file the project reads (its pictures, the project file, hotspot masks, the skin or the page template).</source>
+        <translation>Eksport nigdy nie zastępuje pliku, który odczytuje projekt (jego obrazów, pliku projektu, masek hotspotów, skórki ani szablonu strony).</translation>
+    </message>
+    <message>
+        <source>Batch export</source>
+        <translation>Eksport wsadowy</translation>
     </message>
 </context>
 <context>
@@ -5119,6 +5266,24 @@ Katalog projektu jest bazą dla wszystkich eksportowanych plików.</translation>
         <source>The help page could not be written to the program&apos;s data folder.</source>
         <translation>Nie udało się zapisać strony pomocy w folderze danych programu.</translation>
     </message>
+    <message>
+        <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
+        <translation>Nie można wczytać projektu „%1”.</translation>
+    </message>
+    <message>
+        <source>Create Output</source>
+        <translation>Utwórz wynik</translation>
+    </message>
+    <message>
+        <source>The output is written outside the project&apos;s folder &apos;%1&apos;, into:
+%2
+
+Files there with the output&apos;s names are replaced. Write there?</source>
+        <translation>Wynik zostanie zapisany poza folderem projektu „%1”, w:
+%2
+
+Znajdujące się tam pliki o nazwach wyniku zostaną zastąpione. Zapisać tam?</translation>
+    </message>
 </context>
 <context>
     <name>ObjectOutputGroupBox</name>
@@ -5406,10 +5571,6 @@ Katalog projektu jest bazą dla wszystkich eksportowanych plików.</translation>
         <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
         <translation>jego opis obiektu podaje siatkę %1 x %2 x %3 obrazów</translation>
     </message>
-    <message>
-        <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
-        <translation>jego opis obiektu podaje %1 x %2 x %3 x %4 = %5 obrazów, ale jego ścieżka obrazów zawiera %6</translation>
-    </message>
     <message numerus="yes">
         <source>%n picture(s) lie past the end of the file; the file is cut short</source>
         <translation>
@@ -5417,6 +5578,10 @@ Katalog projektu jest bazą dla wszystkich eksportowanych plików.</translation>
             <numerusform>%n obrazy leżą za końcem pliku; plik jest ucięty</numerusform>
             <numerusform>%n obrazów leży za końcem pliku; plik jest ucięty</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its object description and timing give %1 x %2 x %3 views x %4 frames, but its picture track holds %5 pictures</source>
+        <translation>jego opis obiektu i taktowanie podają %1 x %2 x %3 widoków x %4 klatek, ale jego ścieżka obrazów zawiera %5 obrazów</translation>
     </message>
 </context>
 <context>
@@ -6377,12 +6542,20 @@ Wiersz %2, kolumna %3</translation>
         <translation>Rozmiar kafelka poziomu musi wynosić co najmniej 1 piksel.</translation>
     </message>
     <message>
-        <source>Can not write tile &apos;%1&apos;</source>
-        <translation>Nie można zapisać kafelka „%1”</translation>
-    </message>
-    <message>
         <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
         <translation>Poziom kafelków o szerokości %1 pikseli jest szerszy niż obrazy; zostanie zapisany z szerokością %2 pikseli.</translation>
+    </message>
+    <message>
+        <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
+        <translation>Kafelki „%1” nie zostaną zapisane: nie można odczytać obrazu. Kafelki zapisane wcześniej pozostają.</translation>
+    </message>
+    <message>
+        <source>The tile cannot be encoded.</source>
+        <translation>Nie można zakodować kafelka.</translation>
+    </message>
+    <message>
+        <source>Can not write tile &apos;%1&apos;: %2</source>
+        <translation>Nie można zapisać kafelka „%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -6461,10 +6634,6 @@ Wiersz %2, kolumna %3</translation>
         <translation>Archiwum jest większe niż 4 GiB, czyli więcej, niż może pomieścić archiwum ZIP.</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Nie można zapisać %1: %2</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>Nie można otworzyć %1: %2</translation>
     </message>
@@ -6519,6 +6688,10 @@ Wiersz %2, kolumna %3</translation>
     <message>
         <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
         <translation>Element ZIP „%1” rozpakowuje się do %2 bajtów, więcej niż dozwolone %3; został pominięty.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be stored in a ZIP archive: it holds control characters, starts with &quot;/&quot; or a drive, or climbs with &quot;..&quot;.</source>
+        <translation>Nazwy „%1” nie można zapisać w archiwum ZIP: zawiera znaki sterujące, zaczyna się od „/” lub litery dysku albo wychodzi wyżej przez „..”.</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,10 @@
         <source>The batch export reported these errors:</source>
         <translation>A exportação em lote comunicou estes erros:</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
+        <translation>&apos;%1&apos; não é criado: seria escrito fora da pasta do projeto &apos;%2&apos;, em &apos;%3&apos;. Indique --allowoutside para o permitir.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -407,6 +411,10 @@
         <source>PNG error: %1</source>
         <translation>Erro de PNG: %1</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Não é possível escrever &apos;%1&apos;: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterMacosRaw</name>
@@ -516,6 +524,14 @@ O modelo não pode copiar &apos;%1&apos;.</translation>
         <source>Can not write the package &apos;%1&apos;: %2</source>
         <translation>Não é possível escrever o pacote &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The page uses the file &apos;%1&apos;, which cannot be read: %2</source>
+        <translation>A página usa o ficheiro &apos;%1&apos;, que não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
+        <translation>A saída não é escrita: seria escrita fora da pasta do projeto &apos;%1&apos;, em &apos;%2&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -526,6 +542,18 @@ O modelo não pode copiar &apos;%1&apos;.</translation>
     <message>
         <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
         <translation>Não é possível ler o ficheiro de imagem &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Hotspot picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>A imagem de hotspot %1 do filme &apos;%2&apos; está danificada.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>A imagem %1 do filme &apos;%2&apos; está danificada.</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is damaged.</source>
+        <translation>O ficheiro de imagem &apos;%1&apos; está danificado.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +673,14 @@ Linha %2, coluna %3</translation>
         <source>Only %1 of %2 bytes reached the disk.</source>
         <translation>Apenas %1 de %2 bytes chegaram ao disco.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>A pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist, and %2 cannot take it: %3</source>
+        <translation>A pasta %1 não existe e não pode ser criada em %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>BwScriptGuard</name>
@@ -662,6 +698,18 @@ Linha %2, coluna %3</translation>
     <message>
         <source>(an exception without text)</source>
         <translation>(uma exceção sem texto)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s name must have 1 to %1 characters.</source>
+        <translation>O nome de uma definição tem de ter entre 1 e %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The setting &apos;%1&apos; is larger than %2 bytes; it is not stored.</source>
+        <translation>A definição &apos;%1&apos; tem mais de %2 bytes; não é guardada.</translation>
+    </message>
+    <message>
+        <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
+        <translation>Um script da plataforma giratória pode guardar no máximo %1 definições; &apos;%2&apos; não é guardada.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +757,23 @@ Linha %2, coluna %3</translation>
     <message>
         <source>Aborted</source>
         <translation>Interrompido</translation>
+    </message>
+</context>
+<context>
+    <name>BwUrlOpener</name>
+    <message>
+        <source>Web Browser</source>
+        <translation>Navegador web</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started for %1.
+%2</source>
+        <translation>Não foi possível iniciar o navegador web para %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The handler ended with code %1.</source>
+        <translation>O programa chamado terminou com o código %1.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +831,21 @@ Linha %2, coluna %3</translation>
     <message>
         <source>Web server log</source>
         <translation>Registo do servidor web</translation>
+    </message>
+</context>
+<context>
+    <name>BwWriteGuard</name>
+    <message>
+        <source>The export reads this file (a source picture, the project file, a mask, the skin or the template); it is not overwritten.</source>
+        <translation>A exportação lê este ficheiro (uma imagem de origem, o ficheiro de projeto, uma máscara, o tema ou o modelo); não é substituído.</translation>
+    </message>
+    <message>
+        <source>It lies outside the folder chosen for the output (%1).</source>
+        <translation>Encontra-se fora da pasta escolhida para a saída (%1).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1243,14 @@ Linha %2, coluna %3</translation>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
         <translation>Para uma descrição detalhada, leia a &lt;a href=&quot;%1&quot;&gt;página de ajuda&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The conversion has stopped.</source>
+        <translation>A conversão parou.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>Não é possível escrever &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -2952,10 +3040,6 @@ Algumas funcionalidades podem não funcionar.</translation>
         <translation>Erro</translation>
     </message>
     <message>
-        <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
-        <translation>Erro ao escrever o ficheiro &apos;%1&apos;. O ficheiro está protegido contra escrita?</translation>
-    </message>
-    <message>
         <source>Save Skin</source>
         <translation>Guardar tema</translation>
     </message>
@@ -3338,6 +3422,10 @@ Algumas funcionalidades podem não funcionar.</translation>
     <message>
         <source>Close the Skin Editor.</source>
         <translation>Fechar o editor de temas.</translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1&apos;: %2</source>
+        <translation>Erro ao escrever o ficheiro &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -3958,10 +4046,6 @@ Algumas funcionalidades podem não funcionar.</translation>
         <translation>Não é possível carregar o tema &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <source>Can not write the skin images into &apos;%1&apos;</source>
-        <translation>Não é possível escrever as imagens do tema em &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Não é possível ler do ficheiro &apos;%1&apos;</translation>
     </message>
@@ -3994,8 +4078,16 @@ Algumas funcionalidades podem não funcionar.</translation>
         <translation>A dividir imagens em mosaicos</translation>
     </message>
     <message>
-        <source>Can not write file &apos;%1&apos;.</source>
-        <translation>Não é possível escrever o ficheiro &apos;%1&apos;.</translation>
+        <source>The movie is not written: a picture cannot be read.</source>
+        <translation>O filme não é escrito: não é possível ler uma imagem.</translation>
+    </message>
+    <message>
+        <source>Can not write the movie&apos;s pictures: %1</source>
+        <translation>Não é possível escrever as imagens do filme: %1</translation>
+    </message>
+    <message>
+        <source>The skin text &quot;%1&quot; was stopped: %2</source>
+        <translation>O texto do tema &quot;%1&quot; foi interrompido: %2</translation>
     </message>
 </context>
 <context>
@@ -4014,6 +4106,13 @@ Algumas funcionalidades podem não funcionar.</translation>
     <message>
         <source>Adding Images</source>
         <translation>A adicionar imagens</translation>
+    </message>
+</context>
+<context>
+    <name>FlashFile</name>
+    <message>
+        <source>A part of the movie cannot be made.</source>
+        <translation>Não é possível criar uma parte do filme.</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4247,54 @@ Algumas funcionalidades podem não funcionar.</translation>
     <message>
         <source>the feed&apos;s HTTPS address</source>
         <translation>o endereço HTTPS do feed</translation>
+    </message>
+    <message>
+        <source>Without a window the program creates the outputs of a project file, or of a folder of pictures poured into a template project:</source>
+        <translation>Sem janela, o programa cria as saídas de um ficheiro de projeto, ou de uma pasta de imagens colocada num projeto modelo:</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opções</translation>
+    </message>
+    <message>
+        <source>picture-folder</source>
+        <translation>pasta-de-imagens</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Opção</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Efeito</translation>
+    </message>
+    <message>
+        <source>show the image-processing, viewing-parameters or user-data dialog first</source>
+        <translation>mostrar primeiro a caixa de diálogo de processamento de imagem, de parâmetros de visualização ou de dados do utilizador</translation>
+    </message>
+    <message>
+        <source>write the project file into the picture folder</source>
+        <translation>escrever o ficheiro de projeto na pasta de imagens</translation>
+    </message>
+    <message>
+        <source>create no outputs</source>
+        <translation>não criar saídas</translation>
+    </message>
+    <message>
+        <source>let outputs be written outside the project&apos;s folder; without it such an output is refused</source>
+        <translation>permitir que as saídas sejam escritas fora da pasta do projeto; sem esta opção, essa saída é recusada</translation>
+    </message>
+    <message>
+        <source>log to spinforge.log in the current folder</source>
+        <translation>registar em spinforge.log na pasta atual</translation>
+    </message>
+    <message>
+        <source>An export never replaces a file the project reads (its pictures, the project file, hotspot masks, the skin or the page template).</source>
+        <translation>Uma exportação nunca substitui um ficheiro que o projeto lê (as suas imagens, o ficheiro de projeto, as máscaras de hotspots, o tema ou o modelo de página).</translation>
+    </message>
+    <message>
+        <source>Batch export</source>
+        <translation>Exportação em lote</translation>
     </message>
 </context>
 <context>
@@ -5115,6 +5262,24 @@ O diretório do projeto é usado como base para todos os ficheiros exportados.</
         <source>The help page could not be written to the program&apos;s data folder.</source>
         <translation>Não foi possível escrever a página de ajuda na pasta de dados do programa.</translation>
     </message>
+    <message>
+        <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
+        <translation>Não é possível carregar o projeto &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Create Output</source>
+        <translation>Criar saída</translation>
+    </message>
+    <message>
+        <source>The output is written outside the project&apos;s folder &apos;%1&apos;, into:
+%2
+
+Files there with the output&apos;s names are replaced. Write there?</source>
+        <translation>A saída é escrita fora da pasta do projeto &apos;%1&apos;, em:
+%2
+
+Os ficheiros aí existentes com os nomes da saída são substituídos. Escrever aí?</translation>
+    </message>
 </context>
 <context>
     <name>ObjectOutputGroupBox</name>
@@ -5402,16 +5567,16 @@ O diretório do projeto é usado como base para todos os ficheiros exportados.</
         <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
         <translation>a sua descrição de objeto indica uma grelha de %1 x %2 x %3 imagens</translation>
     </message>
-    <message>
-        <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
-        <translation>a sua descrição de objeto indica %1 x %2 x %3 x %4 = %5 imagens, mas a sua faixa de imagens contém %6</translation>
-    </message>
     <message numerus="yes">
         <source>%n picture(s) lie past the end of the file; the file is cut short</source>
         <translation>
             <numerusform>%n imagem fica para além do fim do ficheiro; o ficheiro está truncado</numerusform>
             <numerusform>%n imagens ficam para além do fim do ficheiro; o ficheiro está truncado</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its object description and timing give %1 x %2 x %3 views x %4 frames, but its picture track holds %5 pictures</source>
+        <translation>a sua descrição de objeto e temporização indicam %1 x %2 x %3 vistas x %4 fotogramas, mas a sua faixa de imagens contém %5 imagens</translation>
     </message>
 </context>
 <context>
@@ -6372,12 +6537,20 @@ Linha %2, coluna %3</translation>
         <translation>O tamanho do mosaico do nível tem de ser de pelo menos 1 píxel.</translation>
     </message>
     <message>
-        <source>Can not write tile &apos;%1&apos;</source>
-        <translation>Não é possível escrever o mosaico &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
         <translation>O nível de mosaicos com %1 píxeis de largura é mais largo do que as imagens; é escrito com %2 píxeis de largura.</translation>
+    </message>
+    <message>
+        <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
+        <translation>Os mosaicos de &apos;%1&apos; não são escritos: não é possível ler a imagem. Os mosaicos escritos antes mantêm-se.</translation>
+    </message>
+    <message>
+        <source>The tile cannot be encoded.</source>
+        <translation>Não é possível codificar o mosaico.</translation>
+    </message>
+    <message>
+        <source>Can not write tile &apos;%1&apos;: %2</source>
+        <translation>Não é possível escrever o mosaico &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -6456,10 +6629,6 @@ Linha %2, coluna %3</translation>
         <translation>O arquivo é maior do que 4 GiB, mais do que um arquivo ZIP pode conter.</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Não é possível escrever %1: %2</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>Não é possível abrir %1: %2</translation>
     </message>
@@ -6514,6 +6683,10 @@ Linha %2, coluna %3</translation>
     <message>
         <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
         <translation>O membro ZIP &quot;%1&quot; descomprime-se em %2 bytes, mais do que os %3 permitidos; foi ignorado.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be stored in a ZIP archive: it holds control characters, starts with &quot;/&quot; or a drive, or climbs with &quot;..&quot;.</source>
+        <translation>O nome &quot;%1&quot; não pode ser guardado num arquivo ZIP: contém caracteres de controlo, começa por &quot;/&quot; ou por uma unidade, ou sobe de nível com &quot;..&quot;.</translation>
     </message>
 </context>
 <context>

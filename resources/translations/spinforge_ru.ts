@@ -165,6 +165,10 @@
         <source>The batch export reported these errors:</source>
         <translation>При пакетном экспорте возникли следующие ошибки:</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
+        <translation>«%1» не создаётся: запись шла бы за пределы папки проекта «%2», в «%3». Укажите --allowoutside, чтобы разрешить это.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -407,6 +411,10 @@
         <source>PNG error: %1</source>
         <translation>Ошибка PNG: %1</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Не удаётся записать «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterMacosRaw</name>
@@ -516,6 +524,14 @@ The template may not copy &apos;%1&apos;.</source>
         <source>Can not write the package &apos;%1&apos;: %2</source>
         <translation>Не удаётся записать пакет «%1»: %2</translation>
     </message>
+    <message>
+        <source>The page uses the file &apos;%1&apos;, which cannot be read: %2</source>
+        <translation>Страница использует файл «%1», который не удаётся прочитать: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
+        <translation>Вывод не записывается: запись шла бы за пределы папки проекта «%1», в «%2».</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -526,6 +542,18 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
         <translation>Не удаётся прочитать файл изображения «%1».</translation>
+    </message>
+    <message>
+        <source>Hotspot picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>Изображение хотспотов %1 ролика «%2» повреждено.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>Изображение %1 ролика «%2» повреждено.</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is damaged.</source>
+        <translation>Файл изображения «%1» повреждён.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +673,14 @@ Line %2, Column %3</source>
         <source>Only %1 of %2 bytes reached the disk.</source>
         <translation>На диск записано только %1 из %2 байт.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Папка %1 не существует.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist, and %2 cannot take it: %3</source>
+        <translation>Папка %1 не существует, и её не удаётся создать в %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>BwScriptGuard</name>
@@ -662,6 +698,18 @@ Line %2, Column %3</source>
     <message>
         <source>(an exception without text)</source>
         <translation>(исключение без текста)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s name must have 1 to %1 characters.</source>
+        <translation>Имя настройки должно содержать от 1 до %1 символов.</translation>
+    </message>
+    <message>
+        <source>The setting &apos;%1&apos; is larger than %2 bytes; it is not stored.</source>
+        <translation>Настройка «%1» больше %2 байт; она не сохраняется.</translation>
+    </message>
+    <message>
+        <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
+        <translation>Скрипт поворотного стола может хранить не более %1 настроек; «%2» не сохраняется.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +757,23 @@ Line %2, Column %3</source>
     <message>
         <source>Aborted</source>
         <translation>Прервано</translation>
+    </message>
+</context>
+<context>
+    <name>BwUrlOpener</name>
+    <message>
+        <source>Web Browser</source>
+        <translation>Веб-браузер</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started for %1.
+%2</source>
+        <translation>Не удалось запустить веб-браузер для %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The handler ended with code %1.</source>
+        <translation>Вызванная программа завершилась с кодом %1.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +831,21 @@ Line %2, Column %3</source>
     <message>
         <source>Web server log</source>
         <translation>Журнал веб-сервера</translation>
+    </message>
+</context>
+<context>
+    <name>BwWriteGuard</name>
+    <message>
+        <source>The export reads this file (a source picture, the project file, a mask, the skin or the template); it is not overwritten.</source>
+        <translation>Экспорт читает этот файл (исходное изображение, файл проекта, маску, скин или шаблон); он не перезаписывается.</translation>
+    </message>
+    <message>
+        <source>It lies outside the folder chosen for the output (%1).</source>
+        <translation>Он находится за пределами папки, выбранной для вывода (%1).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1243,14 @@ Line %2, Column %3</source>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
         <translation>Подробное описание см. на &lt;a href=&quot;%1&quot;&gt;странице справки&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The conversion has stopped.</source>
+        <translation>Преобразование остановлено.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>Не удаётся записать «%1»</translation>
     </message>
 </context>
 <context>
@@ -2952,10 +3040,6 @@ Some features may not work.</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
-        <translation>Ошибка записи файла «%1». Возможно, файл защищён от записи?</translation>
-    </message>
-    <message>
         <source>Save Skin</source>
         <translation>Сохранить скин</translation>
     </message>
@@ -3338,6 +3422,10 @@ Some features may not work.</source>
     <message>
         <source>Close the Skin Editor.</source>
         <translation>Закрыть редактор скинов.</translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1&apos;: %2</source>
+        <translation>Ошибка записи файла «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -3958,10 +4046,6 @@ Some features may not work.</source>
         <translation>Не удаётся загрузить скин «%1»: %2</translation>
     </message>
     <message>
-        <source>Can not write the skin images into &apos;%1&apos;</source>
-        <translation>Не удаётся записать изображения скина в «%1»</translation>
-    </message>
-    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Не удаётся прочитать файл «%1»</translation>
     </message>
@@ -3994,8 +4078,16 @@ Some features may not work.</source>
         <translation>Разбиение изображений на тайлы</translation>
     </message>
     <message>
-        <source>Can not write file &apos;%1&apos;.</source>
-        <translation>Не удаётся записать файл «%1».</translation>
+        <source>The movie is not written: a picture cannot be read.</source>
+        <translation>Ролик не записывается: не удаётся прочитать изображение.</translation>
+    </message>
+    <message>
+        <source>Can not write the movie&apos;s pictures: %1</source>
+        <translation>Не удаётся записать изображения ролика: %1</translation>
+    </message>
+    <message>
+        <source>The skin text &quot;%1&quot; was stopped: %2</source>
+        <translation>Текст скина «%1» остановлен: %2</translation>
     </message>
 </context>
 <context>
@@ -4014,6 +4106,13 @@ Some features may not work.</source>
     <message>
         <source>Adding Images</source>
         <translation>Добавление изображений</translation>
+    </message>
+</context>
+<context>
+    <name>FlashFile</name>
+    <message>
+        <source>A part of the movie cannot be made.</source>
+        <translation>Не удаётся создать часть ролика.</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4247,54 @@ Some features may not work.</source>
     <message>
         <source>the feed&apos;s HTTPS address</source>
         <translation>HTTPS-адрес ленты</translation>
+    </message>
+    <message>
+        <source>Without a window the program creates the outputs of a project file, or of a folder of pictures poured into a template project:</source>
+        <translation>Без окна программа создаёт выходные файлы проекта или папки изображений, подставленной в проект-шаблон:</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>параметры</translation>
+    </message>
+    <message>
+        <source>picture-folder</source>
+        <translation>папка-изображений</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>show the image-processing, viewing-parameters or user-data dialog first</source>
+        <translation>сначала показать окно обработки изображений, параметров просмотра или данных пользователя</translation>
+    </message>
+    <message>
+        <source>write the project file into the picture folder</source>
+        <translation>записать файл проекта в папку изображений</translation>
+    </message>
+    <message>
+        <source>create no outputs</source>
+        <translation>не создавать вывод</translation>
+    </message>
+    <message>
+        <source>let outputs be written outside the project&apos;s folder; without it such an output is refused</source>
+        <translation>разрешить запись вывода за пределы папки проекта; без этого параметра такой вывод отклоняется</translation>
+    </message>
+    <message>
+        <source>log to spinforge.log in the current folder</source>
+        <translation>вести журнал в spinforge.log в текущей папке</translation>
+    </message>
+    <message>
+        <source>An export never replaces a file the project reads (its pictures, the project file, hotspot masks, the skin or the page template).</source>
+        <translation>Экспорт никогда не заменяет файл, который читает проект (его изображения, файл проекта, маски хотспотов, скин или шаблон страницы).</translation>
+    </message>
+    <message>
+        <source>Batch export</source>
+        <translation>Пакетный экспорт</translation>
     </message>
 </context>
 <context>
@@ -5119,6 +5266,24 @@ The project directory is used as the base for all exported files.</source>
         <source>The help page could not be written to the program&apos;s data folder.</source>
         <translation>Не удалось записать страницу справки в папку данных программы.</translation>
     </message>
+    <message>
+        <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
+        <translation>Не удаётся загрузить проект «%1».</translation>
+    </message>
+    <message>
+        <source>Create Output</source>
+        <translation>Создание вывода</translation>
+    </message>
+    <message>
+        <source>The output is written outside the project&apos;s folder &apos;%1&apos;, into:
+%2
+
+Files there with the output&apos;s names are replaced. Write there?</source>
+        <translation>Вывод записывается за пределы папки проекта «%1», в:
+%2
+
+Файлы там с именами вывода будут заменены. Записать туда?</translation>
+    </message>
 </context>
 <context>
     <name>ObjectOutputGroupBox</name>
@@ -5406,10 +5571,6 @@ The project directory is used as the base for all exported files.</source>
         <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
         <translation>его описание объекта задаёт сетку из %1 x %2 x %3 изображений</translation>
     </message>
-    <message>
-        <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
-        <translation>его описание объекта задаёт %1 x %2 x %3 x %4 = %5 изображений, но дорожка изображений содержит %6</translation>
-    </message>
     <message numerus="yes">
         <source>%n picture(s) lie past the end of the file; the file is cut short</source>
         <translation>
@@ -5417,6 +5578,10 @@ The project directory is used as the base for all exported files.</source>
             <numerusform>%n изображения лежат за концом файла; файл обрезан</numerusform>
             <numerusform>%n изображений лежат за концом файла; файл обрезан</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its object description and timing give %1 x %2 x %3 views x %4 frames, but its picture track holds %5 pictures</source>
+        <translation>его описание объекта и хронометраж задают %1 x %2 x %3 видов x %4 кадров, но дорожка изображений содержит %5 изображений</translation>
     </message>
 </context>
 <context>
@@ -6377,12 +6542,20 @@ Line %2, Column %3</source>
         <translation>Размер тайла уровня должен быть не меньше 1 пикселя.</translation>
     </message>
     <message>
-        <source>Can not write tile &apos;%1&apos;</source>
-        <translation>Не удаётся записать тайл «%1»</translation>
-    </message>
-    <message>
         <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
         <translation>Уровень тайлов шириной %1 пикселей шире изображений; он записан шириной %2 пикселей.</translation>
+    </message>
+    <message>
+        <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
+        <translation>Тайлы «%1» не записываются: не удаётся прочитать изображение. Ранее записанные тайлы остаются.</translation>
+    </message>
+    <message>
+        <source>The tile cannot be encoded.</source>
+        <translation>Не удаётся закодировать тайл.</translation>
+    </message>
+    <message>
+        <source>Can not write tile &apos;%1&apos;: %2</source>
+        <translation>Не удаётся записать тайл «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -6461,10 +6634,6 @@ Line %2, Column %3</source>
         <translation>Архив больше 4 ГиБ — больше, чем может вместить ZIP-архив.</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Не удаётся записать %1: %2</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>Не удаётся открыть %1: %2</translation>
     </message>
@@ -6519,6 +6688,10 @@ Line %2, Column %3</source>
     <message>
         <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
         <translation>Элемент ZIP «%1» распаковывается в %2 байт, больше допустимых %3; он пропущен.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be stored in a ZIP archive: it holds control characters, starts with &quot;/&quot; or a drive, or climbs with &quot;..&quot;.</source>
+        <translation>Имя «%1» нельзя сохранить в архиве ZIP: оно содержит управляющие символы, начинается с «/» или буквы диска либо поднимается выше с помощью «..».</translation>
     </message>
 </context>
 <context>

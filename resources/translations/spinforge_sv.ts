@@ -165,6 +165,10 @@
         <source>The batch export reported these errors:</source>
         <translation>Satsexporten rapporterade följande fel:</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
+        <translation>&apos;%1&apos; skapas inte: den skulle skrivas utanför projektmappen &apos;%2&apos;, i &apos;%3&apos;. Ange --allowoutside för att tillåta det.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -407,6 +411,10 @@
         <source>PNG error: %1</source>
         <translation>PNG-fel: %1</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Kan inte skriva &apos;%1&apos;: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterMacosRaw</name>
@@ -516,6 +524,14 @@ Mallen får inte kopiera &apos;%1&apos;.</translation>
         <source>Can not write the package &apos;%1&apos;: %2</source>
         <translation>Kan inte skriva paketet &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The page uses the file &apos;%1&apos;, which cannot be read: %2</source>
+        <translation>Sidan använder filen &apos;%1&apos;, som inte kan läsas: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
+        <translation>Utdata skrivs inte: de skulle skrivas utanför projektmappen &apos;%1&apos;, i &apos;%2&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -526,6 +542,18 @@ Mallen får inte kopiera &apos;%1&apos;.</translation>
     <message>
         <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
         <translation>Bildfilen &apos;%1&apos; kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>Hotspot picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>Hotspotbild %1 i filmen &apos;%2&apos; är skadad.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>Bild %1 i filmen &apos;%2&apos; är skadad.</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is damaged.</source>
+        <translation>Bildfilen &apos;%1&apos; är skadad.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +673,14 @@ Rad %2, kolumn %3</translation>
         <source>Only %1 of %2 bytes reached the disk.</source>
         <translation>Endast %1 av %2 byte nådde disken.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Mappen %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist, and %2 cannot take it: %3</source>
+        <translation>Mappen %1 finns inte och kan inte skapas i %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>BwScriptGuard</name>
@@ -662,6 +698,18 @@ Rad %2, kolumn %3</translation>
     <message>
         <source>(an exception without text)</source>
         <translation>(ett undantag utan text)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s name must have 1 to %1 characters.</source>
+        <translation>En inställnings namn måste ha 1 till %1 tecken.</translation>
+    </message>
+    <message>
+        <source>The setting &apos;%1&apos; is larger than %2 bytes; it is not stored.</source>
+        <translation>Inställningen &apos;%1&apos; är större än %2 byte; den sparas inte.</translation>
+    </message>
+    <message>
+        <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
+        <translation>Ett vridbordsskript kan spara högst %1 inställningar; &apos;%2&apos; sparas inte.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +757,23 @@ Rad %2, kolumn %3</translation>
     <message>
         <source>Aborted</source>
         <translation>Avbruten</translation>
+    </message>
+</context>
+<context>
+    <name>BwUrlOpener</name>
+    <message>
+        <source>Web Browser</source>
+        <translation>Webbläsare</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started for %1.
+%2</source>
+        <translation>Webbläsaren kunde inte startas för %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The handler ended with code %1.</source>
+        <translation>Det anropade programmet avslutades med kod %1.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +831,21 @@ Rad %2, kolumn %3</translation>
     <message>
         <source>Web server log</source>
         <translation>Webbserverns logg</translation>
+    </message>
+</context>
+<context>
+    <name>BwWriteGuard</name>
+    <message>
+        <source>The export reads this file (a source picture, the project file, a mask, the skin or the template); it is not overwritten.</source>
+        <translation>Exporten läser den här filen (en källbild, projektfilen, en mask, skalet eller mallen); den skrivs inte över.</translation>
+    </message>
+    <message>
+        <source>It lies outside the folder chosen for the output (%1).</source>
+        <translation>Den ligger utanför mappen som valts för utdata (%1).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1243,14 @@ Rad %2, kolumn %3</translation>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
         <translation>En utförlig beskrivning finns på &lt;a href=&quot;%1&quot;&gt;hjälpsidan&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The conversion has stopped.</source>
+        <translation>Konverteringen har stoppats.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>Kan inte skriva &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -2952,10 +3040,6 @@ Vissa funktioner kanske inte fungerar.</translation>
         <translation>Fel</translation>
     </message>
     <message>
-        <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
-        <translation>Fel vid skrivning av filen &apos;%1&apos;. Är filen skrivskyddad?</translation>
-    </message>
-    <message>
         <source>Save Skin</source>
         <translation>Spara skal</translation>
     </message>
@@ -3338,6 +3422,10 @@ Vissa funktioner kanske inte fungerar.</translation>
     <message>
         <source>Close the Skin Editor.</source>
         <translation>Stäng skalredigeraren.</translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1&apos;: %2</source>
+        <translation>Fel vid skrivning av filen &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -3958,10 +4046,6 @@ Vissa funktioner kanske inte fungerar.</translation>
         <translation>Kan inte läsa in skalet &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <source>Can not write the skin images into &apos;%1&apos;</source>
-        <translation>Kan inte skriva skalbilderna till &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Kan inte läsa från filen &apos;%1&apos;</translation>
     </message>
@@ -3994,8 +4078,16 @@ Vissa funktioner kanske inte fungerar.</translation>
         <translation>Delar upp bilder i rutor</translation>
     </message>
     <message>
-        <source>Can not write file &apos;%1&apos;.</source>
-        <translation>Kan inte skriva filen &apos;%1&apos;.</translation>
+        <source>The movie is not written: a picture cannot be read.</source>
+        <translation>Filmen skrivs inte: en bild kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>Can not write the movie&apos;s pictures: %1</source>
+        <translation>Kan inte skriva filmens bilder: %1</translation>
+    </message>
+    <message>
+        <source>The skin text &quot;%1&quot; was stopped: %2</source>
+        <translation>Skaltexten &quot;%1&quot; stoppades: %2</translation>
     </message>
 </context>
 <context>
@@ -4014,6 +4106,13 @@ Vissa funktioner kanske inte fungerar.</translation>
     <message>
         <source>Adding Images</source>
         <translation>Lägger till bilder</translation>
+    </message>
+</context>
+<context>
+    <name>FlashFile</name>
+    <message>
+        <source>A part of the movie cannot be made.</source>
+        <translation>En del av filmen kan inte skapas.</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4247,54 @@ Vissa funktioner kanske inte fungerar.</translation>
     <message>
         <source>the feed&apos;s HTTPS address</source>
         <translation>flödets HTTPS-adress</translation>
+    </message>
+    <message>
+        <source>Without a window the program creates the outputs of a project file, or of a folder of pictures poured into a template project:</source>
+        <translation>Utan fönster skapar programmet utdata för en projektfil, eller för en mapp med bilder som hälls in i ett mallprojekt:</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>alternativ</translation>
+    </message>
+    <message>
+        <source>picture-folder</source>
+        <translation>bildmapp</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Alternativ</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Verkan</translation>
+    </message>
+    <message>
+        <source>show the image-processing, viewing-parameters or user-data dialog first</source>
+        <translation>visa först dialogen för bildbehandling, visningsparametrar eller användardata</translation>
+    </message>
+    <message>
+        <source>write the project file into the picture folder</source>
+        <translation>skriv projektfilen i bildmappen</translation>
+    </message>
+    <message>
+        <source>create no outputs</source>
+        <translation>skapa inga utdata</translation>
+    </message>
+    <message>
+        <source>let outputs be written outside the project&apos;s folder; without it such an output is refused</source>
+        <translation>låt utdata skrivas utanför projektmappen; utan detta alternativ avvisas sådana utdata</translation>
+    </message>
+    <message>
+        <source>log to spinforge.log in the current folder</source>
+        <translation>logga till spinforge.log i aktuell mapp</translation>
+    </message>
+    <message>
+        <source>An export never replaces a file the project reads (its pictures, the project file, hotspot masks, the skin or the page template).</source>
+        <translation>En export ersätter aldrig en fil som projektet läser (dess bilder, projektfilen, hotspotmasker, skalet eller sidmallen).</translation>
+    </message>
+    <message>
+        <source>Batch export</source>
+        <translation>Satsexport</translation>
     </message>
 </context>
 <context>
@@ -5115,6 +5262,24 @@ Projektmappen används som bas för alla exporterade filer.</translation>
         <source>The help page could not be written to the program&apos;s data folder.</source>
         <translation>Hjälpsidan kunde inte skrivas till programmets datamapp.</translation>
     </message>
+    <message>
+        <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
+        <translation>Projektet &apos;%1&apos; kan inte läsas in.</translation>
+    </message>
+    <message>
+        <source>Create Output</source>
+        <translation>Skapa utdata</translation>
+    </message>
+    <message>
+        <source>The output is written outside the project&apos;s folder &apos;%1&apos;, into:
+%2
+
+Files there with the output&apos;s names are replaced. Write there?</source>
+        <translation>Utdata skrivs utanför projektmappen &apos;%1&apos;, i:
+%2
+
+Filer där med utdatas namn ersätts. Skriva där?</translation>
+    </message>
 </context>
 <context>
     <name>ObjectOutputGroupBox</name>
@@ -5402,16 +5567,16 @@ Projektmappen används som bas för alla exporterade filer.</translation>
         <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
         <translation>dess objektbeskrivning anger ett rutnät med %1 x %2 x %3 bilder</translation>
     </message>
-    <message>
-        <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
-        <translation>dess objektbeskrivning anger %1 x %2 x %3 x %4 = %5 bilder, men dess bildspår innehåller %6</translation>
-    </message>
     <message numerus="yes">
         <source>%n picture(s) lie past the end of the file; the file is cut short</source>
         <translation>
             <numerusform>%n bild ligger efter filens slut; filen är avkortad</numerusform>
             <numerusform>%n bilder ligger efter filens slut; filen är avkortad</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its object description and timing give %1 x %2 x %3 views x %4 frames, but its picture track holds %5 pictures</source>
+        <translation>dess objektbeskrivning och tidsangivelse anger %1 x %2 x %3 vyer x %4 bildrutor, men dess bildspår innehåller %5 bilder</translation>
     </message>
 </context>
 <context>
@@ -6372,12 +6537,20 @@ Rad %2, kolumn %3</translation>
         <translation>Nivåns rutstorlek måste vara minst 1 pixel.</translation>
     </message>
     <message>
-        <source>Can not write tile &apos;%1&apos;</source>
-        <translation>Kan inte skriva rutan &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
         <translation>Rutnivån på %1 pixlars bredd är bredare än bilderna; den skrivs med %2 pixlars bredd.</translation>
+    </message>
+    <message>
+        <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
+        <translation>Rutorna för &apos;%1&apos; skrivs inte: bilden kan inte läsas. De rutor som skrivits tidigare finns kvar.</translation>
+    </message>
+    <message>
+        <source>The tile cannot be encoded.</source>
+        <translation>Rutan kan inte kodas.</translation>
+    </message>
+    <message>
+        <source>Can not write tile &apos;%1&apos;: %2</source>
+        <translation>Kan inte skriva rutan &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -6456,10 +6629,6 @@ Rad %2, kolumn %3</translation>
         <translation>Arkivet är större än 4 GiB, mer än ett ZIP-arkiv kan rymma.</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Kan inte skriva %1: %2</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>Kan inte öppna %1: %2</translation>
     </message>
@@ -6514,6 +6683,10 @@ Rad %2, kolumn %3</translation>
     <message>
         <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
         <translation>ZIP-medlemmen &quot;%1&quot; packas upp till %2 byte, mer än de tillåtna %3; den hoppades över.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be stored in a ZIP archive: it holds control characters, starts with &quot;/&quot; or a drive, or climbs with &quot;..&quot;.</source>
+        <translation>Namnet &quot;%1&quot; kan inte lagras i ett ZIP-arkiv: det innehåller styrtecken, börjar med &quot;/&quot; eller en enhet, eller klättrar uppåt med &quot;..&quot;.</translation>
     </message>
 </context>
 <context>

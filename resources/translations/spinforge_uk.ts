@@ -165,6 +165,10 @@
         <source>The batch export reported these errors:</source>
         <translation>Під час пакетного експорту виникли такі помилки:</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
+        <translation>«%1» не створюється: запис ішов би за межі теки проєкту «%2», у «%3». Вкажіть --allowoutside, щоб дозволити це.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -407,6 +411,10 @@
         <source>PNG error: %1</source>
         <translation>Помилка PNG: %1</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Не вдається записати «%1»: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterMacosRaw</name>
@@ -516,6 +524,14 @@ The template may not copy &apos;%1&apos;.</source>
         <source>Can not write the package &apos;%1&apos;: %2</source>
         <translation>Не вдається записати пакет «%1»: %2</translation>
     </message>
+    <message>
+        <source>The page uses the file &apos;%1&apos;, which cannot be read: %2</source>
+        <translation>Сторінка використовує файл «%1», який не вдається прочитати: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
+        <translation>Вивід не записується: запис ішов би за межі теки проєкту «%1», у «%2».</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -526,6 +542,18 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
         <translation>Не вдається прочитати файл зображення «%1».</translation>
+    </message>
+    <message>
+        <source>Hotspot picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>Зображення хотспотів %1 ролика «%2» пошкоджено.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>Зображення %1 ролика «%2» пошкоджено.</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is damaged.</source>
+        <translation>Файл зображення «%1» пошкоджено.</translation>
     </message>
 </context>
 <context>
@@ -645,6 +673,14 @@ Line %2, Column %3</source>
         <source>Only %1 of %2 bytes reached the disk.</source>
         <translation>На диск записано лише %1 з %2 байтів.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Тека %1 не існує.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist, and %2 cannot take it: %3</source>
+        <translation>Тека %1 не існує, і її не вдається створити в %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>BwScriptGuard</name>
@@ -662,6 +698,18 @@ Line %2, Column %3</source>
     <message>
         <source>(an exception without text)</source>
         <translation>(виняток без тексту)</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s name must have 1 to %1 characters.</source>
+        <translation>Назва налаштування має містити від 1 до %1 символів.</translation>
+    </message>
+    <message>
+        <source>The setting &apos;%1&apos; is larger than %2 bytes; it is not stored.</source>
+        <translation>Налаштування «%1» більше за %2 байтів; його не збережено.</translation>
+    </message>
+    <message>
+        <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
+        <translation>Скрипт поворотного столу може зберігати не більше %1 налаштувань; «%2» не збережено.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +757,23 @@ Line %2, Column %3</source>
     <message>
         <source>Aborted</source>
         <translation>Перервано</translation>
+    </message>
+</context>
+<context>
+    <name>BwUrlOpener</name>
+    <message>
+        <source>Web Browser</source>
+        <translation>Веббраузер</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started for %1.
+%2</source>
+        <translation>Не вдалося запустити веббраузер для %1.
+%2</translation>
+    </message>
+    <message>
+        <source>The handler ended with code %1.</source>
+        <translation>Викликана програма завершилася з кодом %1.</translation>
     </message>
 </context>
 <context>
@@ -766,6 +831,21 @@ Line %2, Column %3</source>
     <message>
         <source>Web server log</source>
         <translation>Журнал вебсервера</translation>
+    </message>
+</context>
+<context>
+    <name>BwWriteGuard</name>
+    <message>
+        <source>The export reads this file (a source picture, the project file, a mask, the skin or the template); it is not overwritten.</source>
+        <translation>Експорт читає цей файл (вихідне зображення, файл проєкту, маску, скін або шаблон); його не перезаписано.</translation>
+    </message>
+    <message>
+        <source>It lies outside the folder chosen for the output (%1).</source>
+        <translation>Він лежить поза текою, вибраною для виводу (%1).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>немає</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1243,14 @@ Line %2, Column %3</source>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
         <translation>Докладний опис наведено на &lt;a href=&quot;%1&quot;&gt;сторінці довідки&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <source>The conversion has stopped.</source>
+        <translation>Перетворення зупинено.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>Не вдається записати «%1»</translation>
     </message>
 </context>
 <context>
@@ -2952,10 +3040,6 @@ Some features may not work.</source>
         <translation>Помилка</translation>
     </message>
     <message>
-        <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
-        <translation>Помилка запису файлу «%1». Можливо, файл захищено від запису?</translation>
-    </message>
-    <message>
         <source>Save Skin</source>
         <translation>Зберегти скін</translation>
     </message>
@@ -3338,6 +3422,10 @@ Some features may not work.</source>
     <message>
         <source>Close the Skin Editor.</source>
         <translation>Закрити редактор скінів.</translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1&apos;: %2</source>
+        <translation>Помилка запису файлу «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -3958,10 +4046,6 @@ Some features may not work.</source>
         <translation>Не вдається завантажити скін «%1»: %2</translation>
     </message>
     <message>
-        <source>Can not write the skin images into &apos;%1&apos;</source>
-        <translation>Не вдається записати зображення скіна в «%1»</translation>
-    </message>
-    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Не вдається прочитати файл «%1»</translation>
     </message>
@@ -3994,8 +4078,16 @@ Some features may not work.</source>
         <translation>Розбиття зображень на тайли</translation>
     </message>
     <message>
-        <source>Can not write file &apos;%1&apos;.</source>
-        <translation>Не вдається записати файл «%1».</translation>
+        <source>The movie is not written: a picture cannot be read.</source>
+        <translation>Ролик не записується: не вдається прочитати зображення.</translation>
+    </message>
+    <message>
+        <source>Can not write the movie&apos;s pictures: %1</source>
+        <translation>Не вдається записати зображення ролика: %1</translation>
+    </message>
+    <message>
+        <source>The skin text &quot;%1&quot; was stopped: %2</source>
+        <translation>Текст скіна «%1» зупинено: %2</translation>
     </message>
 </context>
 <context>
@@ -4014,6 +4106,13 @@ Some features may not work.</source>
     <message>
         <source>Adding Images</source>
         <translation>Додавання зображень</translation>
+    </message>
+</context>
+<context>
+    <name>FlashFile</name>
+    <message>
+        <source>A part of the movie cannot be made.</source>
+        <translation>Не вдається створити частину ролика.</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4247,54 @@ Some features may not work.</source>
     <message>
         <source>the feed&apos;s HTTPS address</source>
         <translation>HTTPS-адреса стрічки</translation>
+    </message>
+    <message>
+        <source>Without a window the program creates the outputs of a project file, or of a folder of pictures poured into a template project:</source>
+        <translation>Без вікна програма створює вихідні файли проєкту або теки зображень, підставленої в проєкт-шаблон:</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>параметри</translation>
+    </message>
+    <message>
+        <source>picture-folder</source>
+        <translation>тека-зображень</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Дія</translation>
+    </message>
+    <message>
+        <source>show the image-processing, viewing-parameters or user-data dialog first</source>
+        <translation>спершу показати вікно обробки зображень, параметрів перегляду або даних користувача</translation>
+    </message>
+    <message>
+        <source>write the project file into the picture folder</source>
+        <translation>записати файл проєкту в теку зображень</translation>
+    </message>
+    <message>
+        <source>create no outputs</source>
+        <translation>не створювати вивід</translation>
+    </message>
+    <message>
+        <source>let outputs be written outside the project&apos;s folder; without it such an output is refused</source>
+        <translation>дозволити запис виводу поза текою проєкту; без цього параметра такий вивід відхиляється</translation>
+    </message>
+    <message>
+        <source>log to spinforge.log in the current folder</source>
+        <translation>вести журнал у spinforge.log у поточній теці</translation>
+    </message>
+    <message>
+        <source>An export never replaces a file the project reads (its pictures, the project file, hotspot masks, the skin or the page template).</source>
+        <translation>Експорт ніколи не замінює файл, який читає проєкт (його зображення, файл проєкту, маски хотспотів, скін або шаблон сторінки).</translation>
+    </message>
+    <message>
+        <source>Batch export</source>
+        <translation>Пакетний експорт</translation>
     </message>
 </context>
 <context>
@@ -5119,6 +5266,24 @@ The project directory is used as the base for all exported files.</source>
         <source>The help page could not be written to the program&apos;s data folder.</source>
         <translation>Не вдалося записати сторінку довідки в теку даних програми.</translation>
     </message>
+    <message>
+        <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
+        <translation>Не вдається завантажити проєкт «%1».</translation>
+    </message>
+    <message>
+        <source>Create Output</source>
+        <translation>Створення виводу</translation>
+    </message>
+    <message>
+        <source>The output is written outside the project&apos;s folder &apos;%1&apos;, into:
+%2
+
+Files there with the output&apos;s names are replaced. Write there?</source>
+        <translation>Вивід записується поза текою проєкту «%1», у:
+%2
+
+Файли там з назвами виводу буде замінено. Записати туди?</translation>
+    </message>
 </context>
 <context>
     <name>ObjectOutputGroupBox</name>
@@ -5406,10 +5571,6 @@ The project directory is used as the base for all exported files.</source>
         <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
         <translation>його опис об&apos;єкта задає сітку з %1 x %2 x %3 зображень</translation>
     </message>
-    <message>
-        <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
-        <translation>його опис об&apos;єкта задає %1 x %2 x %3 x %4 = %5 зображень, але доріжка зображень містить %6</translation>
-    </message>
     <message numerus="yes">
         <source>%n picture(s) lie past the end of the file; the file is cut short</source>
         <translation>
@@ -5417,6 +5578,10 @@ The project directory is used as the base for all exported files.</source>
             <numerusform>%n зображення лежать за кінцем файлу; файл обрізано</numerusform>
             <numerusform>%n зображень лежать за кінцем файлу; файл обрізано</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its object description and timing give %1 x %2 x %3 views x %4 frames, but its picture track holds %5 pictures</source>
+        <translation>його опис об&apos;єкта й хронометраж задають %1 x %2 x %3 видів x %4 кадрів, але доріжка зображень містить %5 зображень</translation>
     </message>
 </context>
 <context>
@@ -6377,12 +6542,20 @@ Line %2, Column %3</source>
         <translation>Розмір тайла рівня має бути не менше 1 пікселя.</translation>
     </message>
     <message>
-        <source>Can not write tile &apos;%1&apos;</source>
-        <translation>Не вдається записати тайл «%1»</translation>
-    </message>
-    <message>
         <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
         <translation>Рівень тайлів завширшки %1 пікселів ширший за зображення; його записано завширшки %2 пікселів.</translation>
+    </message>
+    <message>
+        <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
+        <translation>Тайли «%1» не записуються: не вдається прочитати зображення. Раніше записані тайли залишаються.</translation>
+    </message>
+    <message>
+        <source>The tile cannot be encoded.</source>
+        <translation>Не вдається закодувати тайл.</translation>
+    </message>
+    <message>
+        <source>Can not write tile &apos;%1&apos;: %2</source>
+        <translation>Не вдається записати тайл «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -6461,10 +6634,6 @@ Line %2, Column %3</source>
         <translation>Архів більший за 4 ГіБ — більше, ніж може вмістити ZIP-архів.</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Не вдається записати %1: %2</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>Не вдається відкрити %1: %2</translation>
     </message>
@@ -6519,6 +6688,10 @@ Line %2, Column %3</source>
     <message>
         <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
         <translation>Елемент ZIP «%1» розпаковується в %2 байтів, більше за допустимі %3; його пропущено.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be stored in a ZIP archive: it holds control characters, starts with &quot;/&quot; or a drive, or climbs with &quot;..&quot;.</source>
+        <translation>Назву «%1» не можна зберегти в архіві ZIP: вона містить керівні символи, починається з «/» або літери диска чи піднімається вище за допомогою «..».</translation>
     </message>
 </context>
 <context>

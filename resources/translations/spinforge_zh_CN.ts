@@ -165,6 +165,10 @@
         <source>The batch export reported these errors:</source>
         <translation>批量导出报告了以下错误：</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
+        <translation>未创建“%1”：它会写到项目文件夹“%2”之外，写入“%3”。请指定 --allowoutside 以允许此操作。</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -407,6 +411,10 @@
         <source>PNG error: %1</source>
         <translation>PNG 错误：%1</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>无法写入“%1”：%2</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterMacosRaw</name>
@@ -516,6 +524,14 @@ The template may not copy &apos;%1&apos;.</source>
         <source>Can not write the package &apos;%1&apos;: %2</source>
         <translation>无法写入数据包“%1”：%2</translation>
     </message>
+    <message>
+        <source>The page uses the file &apos;%1&apos;, which cannot be read: %2</source>
+        <translation>页面使用的文件“%1”无法读取：%2</translation>
+    </message>
+    <message>
+        <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
+        <translation>未写入输出：它会写到项目文件夹“%1”之外，写入“%2”。</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -526,6 +542,18 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
         <translation>无法读取图片文件“%1”。</translation>
+    </message>
+    <message>
+        <source>Hotspot picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>影片“%2”的热点图片 %1 已损坏。</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>影片“%2”的图片 %1 已损坏。</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is damaged.</source>
+        <translation>图片文件“%1”已损坏。</translation>
     </message>
 </context>
 <context>
@@ -645,6 +673,14 @@ Line %2, Column %3</source>
         <source>Only %1 of %2 bytes reached the disk.</source>
         <translation>%2 字节中只有 %1 字节写入了磁盘。</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist, and %2 cannot take it: %3</source>
+        <translation>文件夹 %1 不存在，且无法在 %2 中创建：%3</translation>
+    </message>
 </context>
 <context>
     <name>BwScriptGuard</name>
@@ -662,6 +698,18 @@ Line %2, Column %3</source>
     <message>
         <source>(an exception without text)</source>
         <translation>（没有文本的异常）</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s name must have 1 to %1 characters.</source>
+        <translation>设置的名称必须为 1 到 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>The setting &apos;%1&apos; is larger than %2 bytes; it is not stored.</source>
+        <translation>设置“%1”大于 %2 字节，未保存。</translation>
+    </message>
+    <message>
+        <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
+        <translation>转台脚本最多可保存 %1 项设置；“%2”未保存。</translation>
     </message>
 </context>
 <context>
@@ -709,6 +757,23 @@ Line %2, Column %3</source>
     <message>
         <source>Aborted</source>
         <translation>已中止</translation>
+    </message>
+</context>
+<context>
+    <name>BwUrlOpener</name>
+    <message>
+        <source>Web Browser</source>
+        <translation>Web 浏览器</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started for %1.
+%2</source>
+        <translation>无法为 %1 启动 Web 浏览器。
+%2</translation>
+    </message>
+    <message>
+        <source>The handler ended with code %1.</source>
+        <translation>调用的程序以代码 %1 结束。</translation>
     </message>
 </context>
 <context>
@@ -766,6 +831,21 @@ Line %2, Column %3</source>
     <message>
         <source>Web server log</source>
         <translation>Web 服务器日志</translation>
+    </message>
+</context>
+<context>
+    <name>BwWriteGuard</name>
+    <message>
+        <source>The export reads this file (a source picture, the project file, a mask, the skin or the template); it is not overwritten.</source>
+        <translation>导出会读取此文件（源图片、项目文件、蒙版、皮肤或模板），因此不会覆盖它。</translation>
+    </message>
+    <message>
+        <source>It lies outside the folder chosen for the output (%1).</source>
+        <translation>它位于为输出选择的文件夹（%1）之外。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1243,14 @@ Line %2, Column %3</source>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
         <translation>详细说明请参阅&lt;a href=&quot;%1&quot;&gt;帮助页面&lt;/a&gt;。</translation>
+    </message>
+    <message>
+        <source>The conversion has stopped.</source>
+        <translation>转换已停止。</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>无法写入“%1”</translation>
     </message>
 </context>
 <context>
@@ -2952,10 +3040,6 @@ Some features may not work.</source>
         <translation>错误</translation>
     </message>
     <message>
-        <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
-        <translation>写入文件“%1”时出错。该文件是否受写保护？</translation>
-    </message>
-    <message>
         <source>Save Skin</source>
         <translation>保存皮肤</translation>
     </message>
@@ -3338,6 +3422,10 @@ Some features may not work.</source>
     <message>
         <source>Close the Skin Editor.</source>
         <translation>关闭皮肤编辑器。</translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1&apos;: %2</source>
+        <translation>写入文件“%1”时出错：%2</translation>
     </message>
 </context>
 <context>
@@ -3958,10 +4046,6 @@ Some features may not work.</source>
         <translation>无法加载皮肤“%1”：%2</translation>
     </message>
     <message>
-        <source>Can not write the skin images into &apos;%1&apos;</source>
-        <translation>无法将皮肤图像写入“%1”</translation>
-    </message>
-    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>无法从文件“%1”读取</translation>
     </message>
@@ -3994,8 +4078,16 @@ Some features may not work.</source>
         <translation>正在分块图像</translation>
     </message>
     <message>
-        <source>Can not write file &apos;%1&apos;.</source>
-        <translation>无法写入文件“%1”。</translation>
+        <source>The movie is not written: a picture cannot be read.</source>
+        <translation>未写入影片：无法读取某张图片。</translation>
+    </message>
+    <message>
+        <source>Can not write the movie&apos;s pictures: %1</source>
+        <translation>无法写入影片的图片：%1</translation>
+    </message>
+    <message>
+        <source>The skin text &quot;%1&quot; was stopped: %2</source>
+        <translation>皮肤文本“%1”已被停止：%2</translation>
     </message>
 </context>
 <context>
@@ -4014,6 +4106,13 @@ Some features may not work.</source>
     <message>
         <source>Adding Images</source>
         <translation>正在添加图像</translation>
+    </message>
+</context>
+<context>
+    <name>FlashFile</name>
+    <message>
+        <source>A part of the movie cannot be made.</source>
+        <translation>无法生成影片的一部分。</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4247,54 @@ Some features may not work.</source>
     <message>
         <source>the feed&apos;s HTTPS address</source>
         <translation>更新源的 HTTPS 地址</translation>
+    </message>
+    <message>
+        <source>Without a window the program creates the outputs of a project file, or of a folder of pictures poured into a template project:</source>
+        <translation>在无窗口模式下，程序会创建项目文件的输出，或将图片文件夹套入模板项目后创建输出：</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>picture-folder</source>
+        <translation>图片文件夹</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>作用</translation>
+    </message>
+    <message>
+        <source>show the image-processing, viewing-parameters or user-data dialog first</source>
+        <translation>先显示图像处理、查看参数或用户数据对话框</translation>
+    </message>
+    <message>
+        <source>write the project file into the picture folder</source>
+        <translation>将项目文件写入图片文件夹</translation>
+    </message>
+    <message>
+        <source>create no outputs</source>
+        <translation>不创建任何输出</translation>
+    </message>
+    <message>
+        <source>let outputs be written outside the project&apos;s folder; without it such an output is refused</source>
+        <translation>允许将输出写到项目文件夹之外；不指定时会拒绝此类输出</translation>
+    </message>
+    <message>
+        <source>log to spinforge.log in the current folder</source>
+        <translation>将日志写入当前文件夹中的 spinforge.log</translation>
+    </message>
+    <message>
+        <source>An export never replaces a file the project reads (its pictures, the project file, hotspot masks, the skin or the page template).</source>
+        <translation>导出绝不会替换项目读取的文件（其图片、项目文件、热点蒙版、皮肤或页面模板）。</translation>
+    </message>
+    <message>
+        <source>Batch export</source>
+        <translation>批量导出</translation>
     </message>
 </context>
 <context>
@@ -5111,6 +5258,24 @@ The project directory is used as the base for all exported files.</source>
         <source>The help page could not be written to the program&apos;s data folder.</source>
         <translation>无法将帮助页面写入程序的数据文件夹。</translation>
     </message>
+    <message>
+        <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
+        <translation>无法加载项目“%1”。</translation>
+    </message>
+    <message>
+        <source>Create Output</source>
+        <translation>创建输出</translation>
+    </message>
+    <message>
+        <source>The output is written outside the project&apos;s folder &apos;%1&apos;, into:
+%2
+
+Files there with the output&apos;s names are replaced. Write there?</source>
+        <translation>输出将写到项目文件夹“%1”之外，写入：
+%2
+
+该处与输出同名的文件将被替换。是否写入该处？</translation>
+    </message>
 </context>
 <context>
     <name>ObjectOutputGroupBox</name>
@@ -5398,15 +5563,15 @@ The project directory is used as the base for all exported files.</source>
         <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
         <translation>其物体描述给出的网格为 %1 x %2 x %3 张图片</translation>
     </message>
-    <message>
-        <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
-        <translation>其物体描述给出 %1 x %2 x %3 x %4 = %5 张图片，但其图片轨道中只有 %6 张</translation>
-    </message>
     <message numerus="yes">
         <source>%n picture(s) lie past the end of the file; the file is cut short</source>
         <translation>
             <numerusform>有 %n 张图片位于文件末尾之后；文件不完整</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its object description and timing give %1 x %2 x %3 views x %4 frames, but its picture track holds %5 pictures</source>
+        <translation>其物体描述和时序给出 %1 x %2 x %3 个视图 x %4 帧，但其图片轨道中有 %5 张图片</translation>
     </message>
 </context>
 <context>
@@ -6367,12 +6532,20 @@ Line %2, Column %3</source>
         <translation>级别分块大小必须至少为 1 像素。</translation>
     </message>
     <message>
-        <source>Can not write tile &apos;%1&apos;</source>
-        <translation>无法写入分块“%1”</translation>
-    </message>
-    <message>
         <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
         <translation>宽度为 %1 像素的分块级别比图片还宽；将以 %2 像素的宽度写入。</translation>
+    </message>
+    <message>
+        <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
+        <translation>未写入“%1”的分块：无法读取该图片。之前写入的分块会保留。</translation>
+    </message>
+    <message>
+        <source>The tile cannot be encoded.</source>
+        <translation>无法编码该分块。</translation>
+    </message>
+    <message>
+        <source>Can not write tile &apos;%1&apos;: %2</source>
+        <translation>无法写入分块“%1”：%2</translation>
     </message>
 </context>
 <context>
@@ -6451,10 +6624,6 @@ Line %2, Column %3</source>
         <translation>该归档大于 4 GiB，超出了 ZIP 归档的容量。</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>无法写入 %1：%2</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>无法打开 %1：%2</translation>
     </message>
@@ -6509,6 +6678,10 @@ Line %2, Column %3</source>
     <message>
         <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
         <translation>ZIP 成员“%1”解压后为 %2 字节，超过了允许的 %3 字节；已跳过。</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be stored in a ZIP archive: it holds control characters, starts with &quot;/&quot; or a drive, or climbs with &quot;..&quot;.</source>
+        <translation>名称“%1”无法存入 ZIP 归档：它含有控制字符、以“/”或驱动器开头，或用“..”向上跳转。</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,10 @@
         <source>The batch export reported these errors:</source>
         <translation>批次匯出回報了下列錯誤：</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
+        <translation>未建立「%1」：它會寫到專案資料夾「%2」之外，寫入「%3」。請指定 --allowoutside 以允許此操作。</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -407,6 +411,10 @@
         <source>PNG error: %1</source>
         <translation>PNG 錯誤：%1</translation>
     </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>無法寫入「%1」：%2</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterMacosRaw</name>
@@ -516,6 +524,14 @@ The template may not copy &apos;%1&apos;.</source>
         <source>Can not write the package &apos;%1&apos;: %2</source>
         <translation>無法寫入封裝檔「%1」：%2</translation>
     </message>
+    <message>
+        <source>The page uses the file &apos;%1&apos;, which cannot be read: %2</source>
+        <translation>頁面使用的檔案「%1」無法讀取：%2</translation>
+    </message>
+    <message>
+        <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
+        <translation>未寫入輸出：它會寫到專案資料夾「%1」之外，寫入「%2」。</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -526,6 +542,18 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>Picture file &apos;%1&apos; can&apos;t be read.</source>
         <translation>無法讀取圖片檔「%1」。</translation>
+    </message>
+    <message>
+        <source>Hotspot picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>影片「%2」的熱點圖片 %1 已損毀。</translation>
+    </message>
+    <message>
+        <source>Picture %1 of the movie &apos;%2&apos; is damaged.</source>
+        <translation>影片「%2」的圖片 %1 已損毀。</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is damaged.</source>
+        <translation>圖片檔「%1」已損毀。</translation>
     </message>
 </context>
 <context>
@@ -645,6 +673,14 @@ Line %2, Column %3</source>
         <source>Only %1 of %2 bytes reached the disk.</source>
         <translation>%2 位元組中只有 %1 位元組寫入磁碟。</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>資料夾 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist, and %2 cannot take it: %3</source>
+        <translation>資料夾 %1 不存在，且無法在 %2 中建立：%3</translation>
+    </message>
 </context>
 <context>
     <name>BwScriptGuard</name>
@@ -662,6 +698,18 @@ Line %2, Column %3</source>
     <message>
         <source>(an exception without text)</source>
         <translation>（沒有文字的例外狀況）</translation>
+    </message>
+    <message>
+        <source>A setting&apos;s name must have 1 to %1 characters.</source>
+        <translation>設定的名稱必須為 1 到 %1 個字元。</translation>
+    </message>
+    <message>
+        <source>The setting &apos;%1&apos; is larger than %2 bytes; it is not stored.</source>
+        <translation>設定「%1」大於 %2 位元組，未儲存。</translation>
+    </message>
+    <message>
+        <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
+        <translation>轉盤指令碼最多可保留 %1 項設定；「%2」未儲存。</translation>
     </message>
 </context>
 <context>
@@ -709,6 +757,23 @@ Line %2, Column %3</source>
     <message>
         <source>Aborted</source>
         <translation>已中止</translation>
+    </message>
+</context>
+<context>
+    <name>BwUrlOpener</name>
+    <message>
+        <source>Web Browser</source>
+        <translation>網頁瀏覽器</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started for %1.
+%2</source>
+        <translation>無法為 %1 啟動網頁瀏覽器。
+%2</translation>
+    </message>
+    <message>
+        <source>The handler ended with code %1.</source>
+        <translation>呼叫的程式以代碼 %1 結束。</translation>
     </message>
 </context>
 <context>
@@ -766,6 +831,21 @@ Line %2, Column %3</source>
     <message>
         <source>Web server log</source>
         <translation>Web 伺服器記錄</translation>
+    </message>
+</context>
+<context>
+    <name>BwWriteGuard</name>
+    <message>
+        <source>The export reads this file (a source picture, the project file, a mask, the skin or the template); it is not overwritten.</source>
+        <translation>匯出會讀取此檔案（來源圖片、專案檔、遮罩、外觀或範本），因此不會覆寫它。</translation>
+    </message>
+    <message>
+        <source>It lies outside the folder chosen for the output (%1).</source>
+        <translation>它位於為輸出選擇的資料夾（%1）之外。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>無</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1243,14 @@ Line %2, Column %3</source>
     <message>
         <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
         <translation>詳細說明請參閱&lt;a href=&quot;%1&quot;&gt;說明頁面&lt;/a&gt;。</translation>
+    </message>
+    <message>
+        <source>The conversion has stopped.</source>
+        <translation>轉換已停止。</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;</source>
+        <translation>無法寫入「%1」</translation>
     </message>
 </context>
 <context>
@@ -2952,10 +3040,6 @@ Some features may not work.</source>
         <translation>錯誤</translation>
     </message>
     <message>
-        <source>Error writing file &apos;%1&apos;. Is the file write protected?</source>
-        <translation>寫入檔案「%1」時發生錯誤。該檔案是否有防寫保護？</translation>
-    </message>
-    <message>
         <source>Save Skin</source>
         <translation>儲存外觀</translation>
     </message>
@@ -3338,6 +3422,10 @@ Some features may not work.</source>
     <message>
         <source>Close the Skin Editor.</source>
         <translation>關閉外觀編輯器。</translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1&apos;: %2</source>
+        <translation>寫入檔案「%1」時發生錯誤：%2</translation>
     </message>
 </context>
 <context>
@@ -3958,10 +4046,6 @@ Some features may not work.</source>
         <translation>無法載入外觀「%1」：%2</translation>
     </message>
     <message>
-        <source>Can not write the skin images into &apos;%1&apos;</source>
-        <translation>無法將外觀影像寫入「%1」</translation>
-    </message>
-    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>無法從檔案「%1」讀取</translation>
     </message>
@@ -3994,8 +4078,16 @@ Some features may not work.</source>
         <translation>正在分割影像圖塊</translation>
     </message>
     <message>
-        <source>Can not write file &apos;%1&apos;.</source>
-        <translation>無法寫入檔案「%1」。</translation>
+        <source>The movie is not written: a picture cannot be read.</source>
+        <translation>未寫入影片：無法讀取某張圖片。</translation>
+    </message>
+    <message>
+        <source>Can not write the movie&apos;s pictures: %1</source>
+        <translation>無法寫入影片的圖片：%1</translation>
+    </message>
+    <message>
+        <source>The skin text &quot;%1&quot; was stopped: %2</source>
+        <translation>外觀文字「%1」已被停止：%2</translation>
     </message>
 </context>
 <context>
@@ -4014,6 +4106,13 @@ Some features may not work.</source>
     <message>
         <source>Adding Images</source>
         <translation>正在新增影像</translation>
+    </message>
+</context>
+<context>
+    <name>FlashFile</name>
+    <message>
+        <source>A part of the movie cannot be made.</source>
+        <translation>無法產生影片的一部分。</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4247,54 @@ Some features may not work.</source>
     <message>
         <source>the feed&apos;s HTTPS address</source>
         <translation>更新來源的 HTTPS 位址</translation>
+    </message>
+    <message>
+        <source>Without a window the program creates the outputs of a project file, or of a folder of pictures poured into a template project:</source>
+        <translation>在無視窗模式下，程式會建立專案檔的輸出，或將圖片資料夾套入範本專案後建立輸出：</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>picture-folder</source>
+        <translation>圖片資料夾</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>作用</translation>
+    </message>
+    <message>
+        <source>show the image-processing, viewing-parameters or user-data dialog first</source>
+        <translation>先顯示影像處理、檢視參數或使用者資料對話框</translation>
+    </message>
+    <message>
+        <source>write the project file into the picture folder</source>
+        <translation>將專案檔寫入圖片資料夾</translation>
+    </message>
+    <message>
+        <source>create no outputs</source>
+        <translation>不建立任何輸出</translation>
+    </message>
+    <message>
+        <source>let outputs be written outside the project&apos;s folder; without it such an output is refused</source>
+        <translation>允許將輸出寫到專案資料夾之外；未指定時會拒絕此類輸出</translation>
+    </message>
+    <message>
+        <source>log to spinforge.log in the current folder</source>
+        <translation>將記錄寫入目前資料夾中的 spinforge.log</translation>
+    </message>
+    <message>
+        <source>An export never replaces a file the project reads (its pictures, the project file, hotspot masks, the skin or the page template).</source>
+        <translation>匯出絕不會取代專案讀取的檔案（其圖片、專案檔、熱點遮罩、外觀或頁面範本）。</translation>
+    </message>
+    <message>
+        <source>Batch export</source>
+        <translation>批次匯出</translation>
     </message>
 </context>
 <context>
@@ -5111,6 +5258,24 @@ The project directory is used as the base for all exported files.</source>
         <source>The help page could not be written to the program&apos;s data folder.</source>
         <translation>無法將說明頁面寫入程式的資料資料夾。</translation>
     </message>
+    <message>
+        <source>The project &apos;%1&apos; can&apos;t be loaded.</source>
+        <translation>無法載入專案「%1」。</translation>
+    </message>
+    <message>
+        <source>Create Output</source>
+        <translation>建立輸出</translation>
+    </message>
+    <message>
+        <source>The output is written outside the project&apos;s folder &apos;%1&apos;, into:
+%2
+
+Files there with the output&apos;s names are replaced. Write there?</source>
+        <translation>輸出將寫到專案資料夾「%1」之外，寫入：
+%2
+
+該處與輸出同名的檔案將被取代。要寫入該處嗎？</translation>
+    </message>
 </context>
 <context>
     <name>ObjectOutputGroupBox</name>
@@ -5398,15 +5563,15 @@ The project directory is used as the base for all exported files.</source>
         <source>its object description gives a grid of %1 x %2 x %3 pictures</source>
         <translation>其物件描述所指定的網格為 %1 x %2 x %3 張圖片</translation>
     </message>
-    <message>
-        <source>its object description gives %1 x %2 x %3 x %4 = %5 pictures, but its picture track holds %6</source>
-        <translation>其物件描述指定 %1 x %2 x %3 x %4 = %5 張圖片，但其圖片軌只有 %6 張</translation>
-    </message>
     <message numerus="yes">
         <source>%n picture(s) lie past the end of the file; the file is cut short</source>
         <translation>
             <numerusform>有 %n 張圖片位於檔案結尾之後；檔案不完整</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its object description and timing give %1 x %2 x %3 views x %4 frames, but its picture track holds %5 pictures</source>
+        <translation>其物件描述和時序指定 %1 x %2 x %3 個視角 x %4 格畫面，但其圖片軌有 %5 張圖片</translation>
     </message>
 </context>
 <context>
@@ -6367,12 +6532,20 @@ Line %2, Column %3</source>
         <translation>層級圖塊大小至少必須為 1 像素。</translation>
     </message>
     <message>
-        <source>Can not write tile &apos;%1&apos;</source>
-        <translation>無法寫入圖塊「%1」</translation>
-    </message>
-    <message>
         <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
         <translation>寬度 %1 像素的圖塊層級比圖片還寬；將以 %2 像素的寬度寫入。</translation>
+    </message>
+    <message>
+        <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
+        <translation>未寫入「%1」的圖塊：無法讀取該圖片。先前寫入的圖塊會保留。</translation>
+    </message>
+    <message>
+        <source>The tile cannot be encoded.</source>
+        <translation>無法編碼該圖塊。</translation>
+    </message>
+    <message>
+        <source>Can not write tile &apos;%1&apos;: %2</source>
+        <translation>無法寫入圖塊「%1」：%2</translation>
     </message>
 </context>
 <context>
@@ -6451,10 +6624,6 @@ Line %2, Column %3</source>
         <translation>封存檔大於 4 GiB，超過 ZIP 封存檔所能容納的上限。</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>無法寫入 %1：%2</translation>
-    </message>
-    <message>
         <source>Cannot open %1: %2</source>
         <translation>無法開啟 %1：%2</translation>
     </message>
@@ -6509,6 +6678,10 @@ Line %2, Column %3</source>
     <message>
         <source>The ZIP member &quot;%1&quot; unpacks to %2 bytes, more than the %3 allowed; it was skipped.</source>
         <translation>ZIP 成員「%1」解壓縮後為 %2 位元組，超過允許的 %3 位元組；已略過。</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot be stored in a ZIP archive: it holds control characters, starts with &quot;/&quot; or a drive, or climbs with &quot;..&quot;.</source>
+        <translation>名稱「%1」無法存入 ZIP 封存檔：它含有控制字元、以「/」或磁碟機開頭，或以「..」往上層跳。</translation>
     </message>
 </context>
 <context>
