@@ -1,5 +1,6 @@
 #include "foundation/widgets/bwurlopener.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ void reportFailure(const QUrl &url, const QString &reason)
                                               : url.toString(QUrl::RemoveUserInfo);
     appPrompts().warning(nullptr, QCoreApplication::translate("BwUrlOpener", "Web Browser"),
                          QCoreApplication::translate("BwUrlOpener", "The web browser could not be started for %1.\n%2")
-                             .arg(address, reason));
+                             .arg(leftToRightRun(address), reason));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 #include "foundation/widgets/bwurlopener.h"
 
@@ -66,7 +67,7 @@ void TestBwUrlOpener::failureIsTold()
     appPrompts().openUrl(QUrl(QStringLiteral("http://localhost:8080/out/index.html")));
     QTRY_COMPARE(m_warnings.size(), 1);
     QVERIFY2(m_warnings.first().startsWith(QStringLiteral("Web Browser/")), qPrintable(m_warnings.first()));
-    QVERIFY2(m_warnings.first().contains(QStringLiteral("http://localhost:8080/out/index.html")),
+    QVERIFY2(m_warnings.first().contains(leftToRightRun(QStringLiteral("http://localhost:8080/out/index.html"))),
              qPrintable(m_warnings.first()));
     QVERIFY2(m_warnings.first().contains(reason), qPrintable(m_warnings.first()));
 }
