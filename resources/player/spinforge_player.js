@@ -1631,10 +1631,11 @@
   // onmouseover, onmouseout, onclick). A touch or pen press, and Enter or
   // Space on a focused button, are handed to them as the mouse events of a
   // press: over and down when it begins, up and out when it ends (and a
-  // click for a key). Every press lasts at least MIN_PRESS_MS, so that the
-  // skin's timer sees the button held; the touch's own events that would end
-  // it sooner, or follow it as mouse events, are kept from the skin, and so
-  // is the mouseup of a quicker mouse click until then. A press of any kind
+  // click for a key). Every press lasts at least MIN_PRESS_MS and until the
+  // skin's timer has run after the release, so that the timer sees the
+  // button held; the touch's own events that would end it sooner, or follow
+  // it as mouse events, are kept from the skin, and so is the mouseup of a
+  // mouse click until then. A press of any kind
   // that turned or tilted the object by less than one view moves it on to
   // the next view in that direction.
   P.bindSkinPresses = function () {
@@ -1698,7 +1699,7 @@
   // cancelled press (a key whose button lost the focus) clicks nothing.
   P.beginSkinPress = function (target, handed, how) {
     var p = { target: target, handed: handed, pointerId: how.pointerId, key: how.key, at: performance.now(),
-      column: this.currentColumn(), row: this.currentRow(), pan: 0, tilt: 0, ending: false };
+      column: this.currentColumn(), row: this.currentRow(), pan: 0, tilt: 0, turned: { pan: 0, tilt: 0 }, ending: false };
     this.skinPress = p;
     if (!handed) return;
     fireMouse(target, 'mouseover');
@@ -1719,19 +1720,22 @@
       }
       self.atLeastOneView(p);
     };
-    var wait = MIN_PRESS_MS - (performance.now() - p.at);
-    // A mouse press ends with the skin's own mouseup, which follows: held
-    // back when it comes too soon.
-    p.keepUp = !p.handed && wait > 0;
-    setTimeout(finish, p.handed || p.keepUp ? Math.max(0, wait) : 0);
+    // A press ends once the skin's timer has run after the release (a
+    // page busy through the press and the release gives it no call
+    // between them), and no sooner than MIN_PRESS_MS after it began. A
+    // mouse press ends with the skin's own mouseup, which follows: held
+    // back until then.
+    p.keepUp = !p.handed;
+    setTimeout(finish, Math.max(TICK_MS, MIN_PRESS_MS - (performance.now() - p.at)));
   };
 
-  // |p.pan|, |p.tilt|: the direction the press turned or tilted in.
+  // |p.pan|, |p.tilt|: the direction the press turned or tilted in;
+  // |p.turned|: how far, in degrees.
   P.atLeastOneView = function (p) {
     if (!this.cfg) return;
     var step = this.columnStep();
-    if (p.pan && this.currentColumn() === p.column) this.pan = this.snap(this.pan, step) + p.pan * step;
-    if (p.tilt && this.currentRow() === p.row) this.tilt = this.snap(this.tilt, TILT_PER_ROW) + p.tilt * TILT_PER_ROW;
+    if (p.pan && Math.abs(p.turned.pan) < step) this.pan = (p.column + p.pan) * step;
+    if (p.tilt && Math.abs(p.turned.tilt) < TILT_PER_ROW) this.tilt = (p.row + p.tilt) * TILT_PER_ROW;
     this.limitView();
     this.requestDraw();
   };
@@ -2125,7 +2129,10 @@
     if (!this.cfg) return;
     this.userActed();
     d = toNumber(d, 0);
-    if (this.skinPress && d) this.skinPress[axis] = d > 0 ? 1 : -1;
+    if (this.skinPress && d) {
+      this.skinPress[axis] = d > 0 ? 1 : -1;
+      this.skinPress.turned[axis] += d;
+    }
     this[axis] += d;
     this.limitView();
     this.requestDraw();

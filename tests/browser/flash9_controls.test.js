@@ -93,49 +93,64 @@ test('Flash 9 joystick keeps turning while the pointer is held aside', async () 
 });
 
 // Inertia: after a flick the object turns on by itself past where the drag
-// alone would leave it (11 columns on) and comes to rest. A busy machine may
-// deliver the release so late that the player takes the pointer for resting
-// before it (no glide, as it should): the flick is then tried again.
+// alone would leave it and comes to rest. The drag turns 11.25 columns: 11
+// or 12 whole ones from a view left between two. A busy machine may deliver
+// the release so late that the player takes the pointer for resting before
+// it (no glide, as it should): the flick is then tried again.
 //
-// Columns i and i + 23 look alike; as the view only turns forward here, a
-// colour is read as the first such column at or after the one seen before.
-function columnAfter(colour, before) {
-  let best = -1;
-  for (let c = 0; c < COLUMNS; c++) {
-    if (shows(colour, c) && (best < 0 || (c - before + COLUMNS) % COLUMNS < (best - before + COLUMNS) % COLUMNS)) best = c;
-  }
-  return best;
-}
-// Watches the view until it rests; returns its column and the columns it
-// turned on the way there from the column from.
-async function rest(page, colourAt, from) {
-  let column = from, turned = 0, still = 0;
-  await watch(page, colourAt, (c) => {
-    const seen = column === undefined ? columnShown(c) : columnAfter(c, column);
-    if (seen >= 0 && seen === column) still++;
-    else if (seen >= 0) {
-      if (column !== undefined) turned += (seen - column + COLUMNS) % COLUMNS;
-      column = seen;
-      still = 0;
+// The page reads the view on every frame it draws, from the emulator's
+// canvas: the column whose white bar (4 pixels wide, 7 pixels on per
+// column) row 0's picture shows on line 60. Polled screenshots may miss a
+// quick glide, and a glide once round ends where it began.
+function recordColumns() {
+  window.sfColumns = [];
+  window.sfFrames = 0;
+  const movie = document.querySelector('ruffle-object, ruffle-embed, ruffle-player');
+  const read = () => {
+    window.sfFrames++;
+    const canvas = movie.shadowRoot && movie.shadowRoot.querySelector('canvas');
+    const context = canvas && canvas.clientWidth > 0 ? canvas.getContext('2d') : null;
+    if (context) {
+      const scale = canvas.width / canvas.clientWidth;
+      const line = context.getImageData(0, Math.round(60 * scale), canvas.width, 1).data;
+      const white = (x) => line.slice(4 * Math.round(x * scale), 4 * Math.round(x * scale) + 3).every((v) => v >= 195);
+      let column = -1;
+      for (let x = 0; x + 8 < 320 && column < 0; x++) if (white(x)) column = white(x + 8) ? NaN : Math.round(x / 7);
+      const last = window.sfColumns[window.sfColumns.length - 1];
+      if (column >= 0 && !(last && last.column === column)) window.sfColumns.push({ column, frame: window.sfFrames, time: performance.now() });
     }
-    return (column !== undefined && still >= 10) || `column ${column}, seen ${still} times more`;
-  }, 'the view comes to rest', 30000);
-  return { column, turned };
+    requestAnimationFrame(read);
+  };
+  requestAnimationFrame(read);
+}
+// Waits until the view has stayed for 30 frames and a second; returns the
+// columns shown so far.
+async function rest(page) {
+  let columns;
+  for (const end = Date.now() + budget(30000); Date.now() < end;) {
+    const seen = await page.evaluate(() => ({ columns: window.sfColumns, frames: window.sfFrames, now: performance.now() }));
+    columns = seen.columns;
+    const last = columns[columns.length - 1];
+    if (last && seen.frames - last.frame >= 30 && seen.now - last.time >= 1000) return columns;
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`the view comes to rest: columns ${columns.slice(-20).map((c) => c.column)}`);
 }
 test('Flash 9 inertia: a flick keeps turning, then slows to a stop', async () => {
-  await openMovie(writeOutput(9, ''), 'movie.html', slot(0, 0), async ({ page, box, colourAt }) => {
-    const turns = [];
+  await openMovie(writeOutput(9, ''), 'movie.html', slot(0, 0), async ({ page, box }) => {
+    await page.evaluate(recordColumns);
+    const seen = [];
     for (let attempt = 0; attempt < 3; attempt++) {
-      const { column } = await rest(page, colourAt);
+      const before = await rest(page);
       await drag(page, box, 60, 60, 100, 0);
-      const { turned } = await rest(page, colourAt, column);
-      turns.push(turned);
-      if (turned !== 11) {
-        assert.notStrictEqual(turned, 0, 'the flick turned the object');
-        return;
-      }
+      const shown = (await rest(page)).slice(before.length - 1).map((c) => c.column);
+      let turned = 0;
+      for (let i = 1; i < shown.length; i++) turned += (shown[i] - shown[i - 1] + COLUMNS) % COLUMNS;
+      if (turned > 12) return;
+      seen.push(`${turned} (${shown.join(' ')})`);
+      assert.ok(turned >= 11, `the flick turned the object as far as the drag: columns turned (shown) ${seen.join(' | ')}`);
     }
-    assert.fail(`no glide after three flicks: each turned ${turns} columns, as far as the drag alone`);
+    assert.fail(`no glide after three flicks: columns turned (shown) ${seen.join(' | ')}`);
   });
 });
 

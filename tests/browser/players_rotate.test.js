@@ -86,27 +86,44 @@ async function html5(folder, run) {
 
 // A Flash movie of the folder below the fixture's (the default skin's
 // buttons are 100 and 60 pixels left of the middle, 34 above the bottom):
-// the view is the column whose white bar (7 pixels on per column) its
-// picture shows on row 60.
+// the view is the column whose white bar (4 pixels wide, 7 pixels on per
+// column) its picture shows on row 60. Until the emulator draws the movie
+// the row is the page's own white, which shows no bar.
 function flash(below) {
   return async (folder, run) => {
     const out = path.join(folder, below);
     await withMoviePage(out, 'movie.html', async ({ page, box }) => {
       const column = async () => {
         const strip = decodePng(await page.screenshot({ clip: { x: box.x, y: box.y + 60, width: 320, height: 1 } }));
-        for (let x = 0; x < 320; x++) {
-          if (distance(strip.pixel(x, 0), [255, 255, 255]) <= 60) return Math.round(x / 7);
+        const white = (x) => distance(strip.pixel(x, 0), [255, 255, 255]) <= 60;
+        for (let x = 0; x + 8 < 320; x++) {
+          if (white(x)) return white(x + 8) ? NaN : Math.round(x / 7);
         }
         return NaN;
       };
-      let first = await column();
-      for (const end = Date.now() + budget(20000); first !== 0 && Date.now() < end;) first = await column();
-      assert.strictEqual(first, 0, 'the movie shows its start view');
       const offsets = { 'Rotate left': -100, 'Rotate right': -60 };
-      await run({
-        page, stall: 'frame', column,
-        button: async (name) => ({ x: box.x + box.width / 2 + offsets[name], y: box.y + box.height - 34 }),
-      });
+      const button = (name) => ({ x: box.x + box.width / 2 + offsets[name], y: box.y + box.height - 34 });
+      // The generic player loads the skin's pictures as files, maybe after
+      // the view: a button is drawn when its 32 x 32 pixels show its dark
+      // disc (a quarter of them) and its white arrow (the control bar behind
+      // it has no white).
+      const drawn = async (name) => {
+        const at = button(name);
+        const png = decodePng(await page.screenshot({ clip: { x: at.x - 16, y: at.y - 16, width: 32, height: 32 } }));
+        let dark = 0, white = 0;
+        for (let y = 0; y < 32; y++) {
+          for (let x = 0; x < 32; x++) {
+            dark += distance(png.pixel(x, y), [0, 0, 0]) <= 100;
+            white += distance(png.pixel(x, y), [255, 255, 255]) <= 60;
+          }
+        }
+        return dark >= 256 && white >= 16;
+      };
+      const ready = async () => await column() === 0 && await drawn('Rotate left') && await drawn('Rotate right');
+      for (const end = Date.now() + budget(20000); !await ready() && Date.now() < end;);
+      assert.strictEqual(await column(), 0, 'the movie shows its start view');
+      for (const name of Object.keys(offsets)) assert.ok(await drawn(name), `the skin's ${name} button is shown`);
+      await run({ page, stall: 'frame', column, button: async (name) => button(name) });
     }, (root) => serve(root, { head: WATCH }));
   };
 }
@@ -180,20 +197,34 @@ for (const [speed, name, sign, busy] of [[1, 'Rotate left', 1, false], [0.5, 'Ro
 }
 
 // A click, however short, turns one view and rests there: left to the next
-// column, right back.
+// column, right back. So does one held up by a page busy for 50 ms after the
+// press: the release may come before the page's next frame or timer.
+async function clickHeldUp(page, at) {
+  await page.evaluate(() => addEventListener('pointerdown', () => {
+    for (const end = performance.now() + 50; performance.now() < end;);
+  }, { once: true }));
+  const cdp = await page.context().newCDPSession(page);
+  const send = (type) => cdp.send('Input.dispatchMouseEvent', { type, x: at.x, y: at.y, button: 'left', clickCount: 1 });
+  await Promise.all([send('mousePressed'), send('mouseReleased')]);
+  await cdp.detach();
+}
+const CLICKS = [['click', (page, at) => page.mouse.click(at.x, at.y)], ['click held up', clickHeldUp]];
 test('a click on a rotate button turns exactly one view in every player', async (t) => {
   for (const [player, open] of PLAYERS) {
     await t.test(player, async () => {
       await open(movie(1), async ({ page, button, column }) => {
-        for (const [name, sign] of [['Rotate left', 1], ['Rotate right', -1]]) {
-          const at = await button(name);
-          const from = await resting(page, column);
-          await page.mouse.click(at.x, at.y);
-          let to = from;
-          for (const end = Date.now() + budget(10000); Date.now() < end && Math.round(to) === Math.round(from);) to = await column();
-          to = await resting(page, column);
-          assert.ok(Math.abs(to - Math.round(to)) < 1e-6, `${player} ${name} rests on a view: ${to}`);
-          assert.strictEqual(forward(from, Math.round(to), sign), 1, `${player} ${name} turns one view: ${from} to ${to}`);
+        for (const [kind, click] of CLICKS) {
+          for (const [name, sign] of [['Rotate left', 1], ['Rotate right', -1]]) {
+            const at = await button(name);
+            const from = await resting(page, column);
+            await page.mouse.move(at.x, at.y);
+            await click(page, at);
+            let to = from;
+            for (const end = Date.now() + budget(10000); Date.now() < end && Math.round(to) === Math.round(from);) to = await column();
+            to = await resting(page, column);
+            assert.ok(Math.abs(to - Math.round(to)) < 1e-6, `${player} ${name} ${kind} rests on a view: ${to}`);
+            assert.strictEqual(forward(from, Math.round(to), sign), 1, `${player} ${name} ${kind} turns one view: ${from} to ${to}`);
+          }
         }
         await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-players-click-${player.replace(' ', '')}.png`) });
       });

@@ -28,9 +28,11 @@ class Skin {
 	var top:Array<SkinElement> = [];
 	// Every element with actions of its own, in tree order.
 	var all:Array<SkinElement> = [];
-	// Elements held down, since when, and whether they were let go (they
-	// stay until MIN_PRESS_MS after the press).
-	var held:Array<{element:SkinElement, since:Float, out:Bool}> = [];
+	// Elements held down: from when until when (infinity while still held;
+	// at least MIN_PRESS_MS), and how often the timer ran their "pressed"
+	// actions. The timer's periods in that time run them, even when the
+	// press and the release came between two frames.
+	var held:Array<{element:SkinElement, since:Float, until:Float, runs:Int}> = [];
 	var under:Array<SkinElement> = [];
 	var lastClick = new Map<SkinElement, Float>();
 	var ticked = -1.0;
@@ -76,7 +78,7 @@ class Skin {
 		letGo(null);
 	}
 
-	// Whether an element is still held down.
+	// Whether an element is still held down, or its press not yet run out.
 	public function holding():Bool {
 		return held.length > 0;
 	}
@@ -84,22 +86,18 @@ class Skin {
 	function hold(element:SkinElement) {
 		for (h in held)
 			if (h.element == element) {
-				h.out = false;
+				h.until = Math.POSITIVE_INFINITY;
 				return;
 			}
-		held.push({element: element, since: flash.Lib.getTimer(), out: false});
+		held.push({element: element, since: flash.Lib.getTimer(), until: Math.POSITIVE_INFINITY, runs: 0});
 	}
 
 	// Lets go of the element (of every one when null).
 	function letGo(element:SkinElement) {
+		var now = flash.Lib.getTimer();
 		for (h in held)
-			if (element == null || h.element == element)
-				h.out = true;
-		dropLetGo(flash.Lib.getTimer());
-	}
-
-	function dropLetGo(now:Float) {
-		held = [for (h in held) if (!h.out || now - h.since < MIN_PRESS_MS) h];
+			if ((element == null || h.element == element) && h.until == Math.POSITIVE_INFINITY)
+				h.until = Math.max(now, h.since + MIN_PRESS_MS);
 	}
 
 	// Once a frame: the skin timer's periods since the last frame, the
@@ -115,11 +113,21 @@ class Skin {
 		for (_ in 0...due) {
 			ticked += TICK_MS;
 			for (h in held.copy())
-				runSource(h.element, "pressed");
+				if (h.since < ticked && ticked <= h.until) {
+					h.runs++;
+					runSource(h.element, "pressed");
+				}
 			for (e in under.copy())
 				runSource(e, "over");
 		}
-		dropLetGo(now);
+		// A press whose periods all fell in a gap too long to catch up
+		// still runs its actions once.
+		for (h in held.copy())
+			if (h.until <= ticked) {
+				held.remove(h);
+				if (h.runs == 0)
+					runSource(h.element, "pressed");
+			}
 		for (e in all) {
 			if (e.live)
 				e.setText(expand(e.text));
