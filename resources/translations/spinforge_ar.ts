@@ -532,6 +532,10 @@ The template may not copy &apos;%1&apos;.</source>
         <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
         <translation>لا تُكتب المخرجات: فهي ستُكتب خارج مجلد المشروع &apos;%1&apos;، في &apos;%2&apos;.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>لا تُكتب المخرجات: فهي تأخذ حجمها من الصورة الأولى &apos;%1&apos;، التي لا يمكن قراءتها.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>

@@ -532,6 +532,10 @@ Die Vorlage darf &apos;%1&apos; nicht kopieren.</translation>
         <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
         <translation>Die Ausgabe wird nicht geschrieben: Sie würde außerhalb des Projektordners &apos;%1&apos; geschrieben, in &apos;%2&apos;.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>Die Ausgabe wird nicht geschrieben: Sie übernimmt ihre Größe vom ersten Bild &apos;%1&apos;, das nicht gelesen werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>

@@ -532,6 +532,10 @@ The template may not copy &apos;%1&apos;.</source>
         <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
         <translation>Η έξοδος δεν γράφεται: θα γραφόταν έξω από τον φάκελο του έργου &apos;%1&apos;, στο &apos;%2&apos;.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>Η έξοδος δεν γράφεται: παίρνει το μέγεθός της από την πρώτη εικόνα &apos;%1&apos;, η οποία δεν μπορεί να διαβαστεί.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>

@@ -532,6 +532,10 @@ La plantilla no puede copiar &apos;%1&apos;.</translation>
         <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
         <translation>La salida no se escribe: se escribiría fuera de la carpeta del proyecto &apos;%1&apos;, en &apos;%2&apos;.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>La salida no se escribe: toma su tamaño de la primera imagen, &apos;%1&apos;, que no se puede leer.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>

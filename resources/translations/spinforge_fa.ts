@@ -532,6 +532,10 @@ The template may not copy &apos;%1&apos;.</source>
         <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
         <translation>خروجی نوشته نمی‌شود: بیرون از پوشهٔ پروژه &apos;%1&apos;، در &apos;%2&apos; نوشته می‌شد.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>خروجی نوشته نمی‌شود: اندازهٔ خود را از تصویر نخست &apos;%1&apos; می‌گیرد که خوانده نمی‌شود.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>

@@ -532,6 +532,10 @@ Le modèle ne doit pas copier « %1 ».</translation>
         <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
         <translation>La sortie n&apos;est pas écrite : elle serait écrite en dehors du dossier du projet « %1 », dans « %2 ».</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>La sortie n&apos;est pas écrite : elle prend sa taille de la première image, « %1 », qui ne peut pas être lue.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>

@@ -532,6 +532,10 @@ Il modello non può copiare &apos;%1&apos;.</translation>
         <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
         <translation>L&apos;output non viene scritto: verrebbe scritto fuori dalla cartella del progetto &apos;%1&apos;, in &apos;%2&apos;.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>L&apos;output non viene scritto: prende le sue dimensioni dalla prima immagine, &apos;%1&apos;, che non può essere letta.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>

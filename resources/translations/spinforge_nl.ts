@@ -532,6 +532,10 @@ Het sjabloon mag &apos;%1&apos; niet kopiëren.</translation>
         <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
         <translation>De uitvoer wordt niet geschreven: deze zou buiten de projectmap &apos;%1&apos; worden geschreven, in &apos;%2&apos;.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>De uitvoer wordt niet geschreven: deze neemt zijn grootte over van de eerste afbeelding, &apos;%1&apos;, die niet gelezen kan worden.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>

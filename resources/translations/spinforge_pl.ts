@@ -532,6 +532,10 @@ Szablon nie może kopiować „%1”.</translation>
         <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
         <translation>Wynik nie zostanie zapisany: zapis nastąpiłby poza folderem projektu „%1”, w „%2”.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>Wynik nie zostanie zapisany: jego rozmiar pochodzi z pierwszego obrazu, „%1”, którego nie można odczytać.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>

@@ -532,6 +532,10 @@ O modelo não pode copiar &apos;%1&apos;.</translation>
         <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
         <translation>A saída não é gravada: seria gravada fora da pasta do projeto &apos;%1&apos;, em &apos;%2&apos;.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>A saída não é gravada: seu tamanho vem da primeira imagem, &apos;%1&apos;, que não pode ser lida.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>

@@ -532,6 +532,10 @@ The template may not copy &apos;%1&apos;.</source>
         <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
         <translation>Вывод не записывается: запись шла бы за пределы папки проекта «%1», в «%2».</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>Вывод не записывается: его размер берётся из первого изображения «%1», которое не удаётся прочитать.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>

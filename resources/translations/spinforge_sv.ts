@@ -532,6 +532,10 @@ Mallen får inte kopiera &apos;%1&apos;.</translation>
         <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
         <translation>Utdata skrivs inte: de skulle skrivas utanför projektmappen &apos;%1&apos;, i &apos;%2&apos;.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>Utdata skrivs inte: de får sin storlek från den första bilden, &apos;%1&apos;, som inte kan läsas.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>

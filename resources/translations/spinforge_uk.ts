@@ -532,6 +532,10 @@ The template may not copy &apos;%1&apos;.</source>
         <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
         <translation>Вивід не записується: запис ішов би за межі теки проєкту «%1», у «%2».</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>Вивід не записується: його розмір береться з першого зображення «%1», яке не вдається прочитати.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>

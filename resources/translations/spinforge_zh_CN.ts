@@ -532,6 +532,10 @@ The template may not copy &apos;%1&apos;.</source>
         <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
         <translation>未写入输出：它会写到项目文件夹“%1”之外，写入“%2”。</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>未写入输出：它的尺寸取自第一张图片“%1”，而该图片无法读取。</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>

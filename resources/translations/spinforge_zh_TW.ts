@@ -532,6 +532,10 @@ The template may not copy &apos;%1&apos;.</source>
         <source>The output is not written: it would write outside the project&apos;s folder &apos;%1&apos;, into &apos;%2&apos;.</source>
         <translation>未寫入輸出：它會寫到專案資料夾「%1」之外，寫入「%2」。</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>未寫入輸出：它的尺寸取自第一張圖片「%1」，而該圖片無法讀取。</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>

@@ -5,6 +5,7 @@
 #include "foundation/bwsafefile.h"
 #include "foundation/bwwriteguard.h"
 #include "foundation/zipfile.h"
+#include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectoutputflash.h"
@@ -63,6 +64,17 @@ int failMissing(BwProgress *progress, const QString &source, const QString &reas
                     .arg(QDir::toNativeSeparators(source),
                          reason.isEmpty() ? qt_error_string(ENOENT) : reason),
                 SourceMissing);
+}
+
+// Writers take every picture's size from the first one: when it can't be
+// read they would write the others at one pixel over the last good export.
+QString unreadableFirstPicture(BwObjectProject *project)
+{
+    const QSharedPointer<BwObjectImage> first = project->image(0, 0, 0, 0);
+    if (!first || first->isEmpty())
+        return QString();
+    project->imageSize(false); // reads the first picture when its size is not known yet
+    return first->sourceSize.width() < 0 ? first->expandFilename() : QString();
 }
 
 bool isInside(const QString &path, const QString &folder)
@@ -226,6 +238,12 @@ int exportFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, BwProg
                     tr("The output is not written: it would write outside the project's folder '%1', into '%2'.")
                         .arg(QDir::toNativeSeparators(outputRoot(project)), QDir::toNativeSeparators(outside.join(QStringLiteral("', '")))),
                     OutsideFolder);
+    const QString unreadable = unreadableFirstPicture(project);
+    if (!unreadable.isEmpty())
+        return fail(progress,
+                    tr("The output is not written: it takes its size from the first picture, '%1', which can't be read.")
+                        .arg(QDir::toNativeSeparators(unreadable)),
+                    SourceMissing);
     BwWriteGuard guard;
     guard.allowFolder(outputRoot(project));
     for (const QString &folder : std::as_const(project->outputFoldersAllowed))

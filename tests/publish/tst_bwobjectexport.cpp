@@ -326,6 +326,7 @@ private slots:
         QTest::addColumn<QString>("extra");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("damaged");
         const struct
         {
             const char *name;
@@ -342,9 +343,14 @@ private slots:
             {"Flash 8 movie", "flash", "<version>8</version>", "out/movie"},
             {"QuickTime VR movie", "qtvr", "", "out/movie"},
         };
-        for (const char *damage : {"not a picture", "cut in half", "middle zeroed"}) {
-            for (const auto &output : outputs)
-                QTest::addRow("%s, %s", output.name, damage) << output.kind << output.extra << output.kept << damage;
+        // The first picture gives every picture's size: one that can't be
+        // read stops the whole export.
+        for (const char *damaged : {"p1", "p0"}) {
+            for (const char *damage : {"not a picture", "cut in half", "middle zeroed"}) {
+                for (const auto &output : outputs)
+                    QTest::addRow("%s, %s %s", output.name, damaged, damage)
+                        << output.kind << output.extra << output.kept << damage << damaged;
+            }
         }
     }
 
@@ -354,6 +360,7 @@ private slots:
         QFETCH(QString, extra);
         QFETCH(QString, kept);
         QFETCH(QString, damage);
+        QFETCH(QString, damaged);
         const QString folder = path("damaged");
         project = projectFromConfig(QStringLiteral("<spinforgeconfig><object><input><columns>2</columns><rows>1</rows>"
                                                    "</input><output><%1><filename>out/movie</filename>%2"
@@ -364,7 +371,7 @@ private slots:
                                     folder, 2, 1, 64, 48);
         QVERIFY(project);
         // Damage spoils a picture of many colours all over.
-        const QString picture = folder + QStringLiteral("/pictures/p1.jpg");
+        const QString picture = folder + QStringLiteral("/pictures/%1.jpg").arg(damaged);
         QVERIFY(BwImage(DamagedJpeg::detailedPicture(64, 48)).save(picture, nullptr, 95, true));
         SfgConfigObjectOutputItem *item = project->config->output->items.value(0);
         QCOMPARE(BwObjectExport::exportFile(project.get(), item, nullptr), 0);
@@ -373,12 +380,16 @@ private slots:
 
         writeText(picture, DamagedJpeg::damaged(readAll(picture), damage));
         project->clearRawCache();
+        // As in a project opened anew, the pictures' size is not known yet.
+        for (const auto &image : std::as_const(project->images))
+            image->sourceSize = QSize();
         TestProgress progress;
         BwObjectExport::exportFile(project.get(), item, &progress);
-        const QString says = damage == QLatin1String("not a picture") ? QStringLiteral("can't be read.")
-                                                                      : QStringLiteral("is damaged.");
-        QVERIFY2(progress.errors.contains(QStringLiteral("Picture file '%1' %2").arg(picture, says)),
-                 qPrintable(progress.errors.join('\n')));
+        const bool unreadable = damage == QLatin1String("not a picture");
+        const QString says = unreadable && damaged == QLatin1String("p0")
+            ? QStringLiteral("The output is not written: it takes its size from the first picture, '%1', which can't be read.").arg(picture)
+            : QStringLiteral("Picture file '%1' %2").arg(picture, unreadable ? QStringLiteral("can't be read.") : QStringLiteral("is damaged."));
+        QVERIFY2(progress.errors.contains(says), qPrintable(progress.errors.join('\n')));
         QCOMPARE(readAll(folder + QLatin1Char('/') + kept), good);
     }
 
