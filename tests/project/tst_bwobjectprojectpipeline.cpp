@@ -356,6 +356,26 @@ private slots:
         QVERIFY2(worst <= 6, qPrintable(QStringLiteral("largest difference %1 levels").arg(worst)));
     }
 
+    // A JPEG file the reader refuses (one grey channel) is an unreadable
+    // picture for thumbnails and cached pictures, levels on or not.
+    void refusedJpegIsUnreadable()
+    {
+        auto project = newProject(1);
+        QImage grey(120, 80, QImage::Format_Grayscale8);
+        grey.fill(200);
+        const QString jpeg = dir.filePath(QStringLiteral("grey.jpg"));
+        QVERIFY(grey.save(jpeg, "JPG", 95));
+        project->images[0]->fileName = jpeg;
+        processing(project.get())->levels->setEnable(true);
+        project->loadThumbnails(nullptr);
+        QVERIFY(project->images[0]->thumbnail.isNull());
+        QCOMPARE(project->images[0]->sourceSize, QSize(-1, -1));
+        RecordingProgress progress;
+        project->updateRawCache(80, 30, true, QSize(60, 40), QSize(), PreviewNone, &progress);
+        QVERIFY(project->images[0]->jpegCache.isEmpty());
+        QCOMPARE(progress.errors.size(), 1);
+    }
+
     void thumbnailDropsCaches()
     {
         auto project = newProject(1);
