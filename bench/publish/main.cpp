@@ -181,7 +181,7 @@ int publish(const QStringList &args)
     const QSize source = work->source;
     const QSize size = work->size;
     // The real program reads the first picture's size before it exports.
-    project.loadFirstThumbnail();
+    project.loadFirstSourceInfo();
 
     ErrorPrinter progress;
     QElapsedTimer timer;
