@@ -19,8 +19,14 @@
 //   name in the other, which may be a JPEG for a PNG or the other way round.
 // bench_publish srgb <file>
 //   writes an sRGB ICC profile as cameras embed one, for the camera-like pictures.
+// bench_publish codec <input folder>
+//   the libjpeg floor of the plain work on one thread: processor seconds of
+//   decoding every picture alone, and of encoding its level tiles alone (the
+//   tiles of each level as the export codes them, in memory; the halving and
+//   the files not counted).
 
 #include "foundation/bwprogress.h"
+#include "image/io/bwjpegcodec.h"
 #include "image/bwtiledimagemanager.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
@@ -34,6 +40,7 @@
 #include "project/sfgconfigobjectoutputleveltile.h"
 #include "project/sfgconfigobjectsharpen.h"
 #include "publish/bwobjectexport.h"
+#include "publish/html5/halfscale.h"
 #include "skin/skinconfigmaps.h"
 
 #include <QCoreApplication>
@@ -51,6 +58,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -173,7 +181,7 @@ int publish(const QStringList &args)
     const QSize source = work->source;
     const QSize size = work->size;
     // The real program reads the first picture's size before it exports.
-    project.loadFirstThumbnail();
+    project.loadFirstSourceInfo();
 
     ErrorPrinter progress;
     QElapsedTimer timer;
@@ -392,6 +400,86 @@ int writeSrgb(const QStringList &args)
     return saved ? 0 : 1;
 }
 
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+int codec(const QStringList &args)
+{
+    const QDir input(args[2]);
+    const QStringList files = input.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    BwJpegEncoder::Settings settings;
+    settings.quality = 85;
+    settings.optimize = true;
+    double decoding = 0;
+    double encoding = 0;
+    qint64 tiles = 0;
+    qint64 bytes = 0;
+    for (const QString &name : files) {
+        QFile file(input.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(name));
+            return 1;
+        }
+        BwJpegDecoder decoder(&file);
+        if (!decoder.start()) {
+            std::fprintf(stderr, "cannot decode %s\n", qPrintable(name));
+            return 1;
+        }
+        // The whole picture, so that the encoding below reads memory as the export does.
+        const int width = decoder.width();
+        const int height = decoder.height();
+        std::vector<uchar> level(size_t(width) * size_t(height) * 4);
+        double start = threadSeconds();
+        for (int y = 0; y < height; ++y)
+            decoder.readRow(level.data() + size_t(y) * size_t(width) * 4);
+        decoder.finish();
+        decoding += threadSeconds() - start;
+
+        QSize size(width, height);
+        for (;;) {
+            const int cols = (size.width() + tileSize - 1) / tileSize;
+            const int rows = (size.height() + tileSize - 1) / tileSize;
+            const size_t rowBytes = size_t(size.width()) * 4;
+            std::vector<uchar> edge(size_t(tileSize + 2 * overlap) * 4);
+            start = threadSeconds();
+            for (int ty = 0; ty < rows; ++ty) {
+                for (int tx = 0; tx < cols; ++tx) {
+                    const int x0 = tx * tileSize - overlap;
+                    const int y0 = ty * tileSize - overlap;
+                    const int tw = qMin(size.width() - tx * tileSize, tileSize) + 2 * overlap;
+                    const int th = qMin(size.height() - ty * tileSize, tileSize) + 2 * overlap;
+                    const QByteArray encoded = BwJpegEncoder::encode(tw, th, settings, [&](int y) -> const uchar * {
+                        const uchar *line = level.data() + size_t(qBound(0, y0 + y, size.height() - 1)) * rowBytes;
+                        if (x0 >= 0 && x0 + tw <= size.width())
+                            return line + 4 * x0;
+                        for (int x = 0; x < tw; ++x)
+                            memcpy(edge.data() + 4 * x, line + 4 * qBound(0, x0 + x, size.width() - 1), 4);
+                        return edge.data();
+                    });
+                    bytes += encoded.size();
+                    ++tiles;
+                }
+            }
+            encoding += threadSeconds() - start;
+            if (size.width() <= tileSize && size.height() <= tileSize)
+                break;
+            const QSize half((size.width() + 1) / 2, (size.height() + 1) / 2);
+            for (int y = 0; y < half.height(); ++y)
+                halveRow(level.data() + size_t(2 * y) * rowBytes,
+                         level.data() + size_t(qMin(2 * y + 1, size.height() - 1)) * rowBytes,
+                         level.data() + size_t(y) * size_t(half.width()) * 4, size.width());
+            size = half;
+        }
+    }
+    std::printf("pictures %d  tiles %lld  tile_mb %.1f  decode_s %.2f  encode_s %.2f  codec_s %.2f\n",
+                int(files.size()), tiles, double(bytes) / 1e6, decoding, encoding, decoding + encoding);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -416,12 +504,15 @@ int main(int argc, char **argv)
         return same(args);
     if (args.size() >= 3 && args[1] == QLatin1String("srgb"))
         return writeSrgb(args);
+    if (args.size() >= 3 && args[1] == QLatin1String("codec"))
+        return codec(args);
     std::fprintf(stderr, "usage: bench_publish publish <input> <output> [process] [memory MB]\n"
                          "       bench_publish project <input> <output> <project file> [process]\n"
                          "       bench_publish thumbnails <input>\n"
                          "       bench_publish compare <our tiles> <vips files> <width> <height> [levels]\n"
                          "       bench_publish fidelity <tiles> ours|vips <reference picture>\n"
                          "       bench_publish same <tiles> <other tiles>\n"
-                         "       bench_publish srgb <file>\n");
+                         "       bench_publish srgb <file>\n"
+                         "       bench_publish codec <input>\n");
     return 2;
 }

@@ -22,6 +22,8 @@
 # another BENCH_SIZE); runs work in bench/out/publish.
 # SPINFORGE and BENCH_PUBLISH name other executables to time (an older build,
 # say); the build's bench_publish still writes the template and measures.
+# Plain mode also prints the libjpeg floor: processor seconds of decoding the
+# pictures and encoding their tiles alone (bench_publish codec, one thread).
 # The tiles go outside the pictures' folder: the program gets --allowoutside
 # (SPINFORGE_OPTIONS replaces it, empty for a build before that option).
 # BENCH_CPUS and BENCH_TWO_CPUS pick the processors of the "all" and the
@@ -171,6 +173,9 @@ for process in $modes; do
     else
         size="$width $height"
         reference=$input/pic_000.jpg
+    fi
+    if [ "$process" = plain ]; then
+        echo "plain libjpeg floor (one thread): $("$bench" codec "$input" | sed 's/.*decode_s/decode_s/')"
     fi
     echo "$process tiles: exe $(tile_mb "$work/exe/tiles") MB, bench $(tile_mb "$work/bench/tiles") MB, vips $(tile_mb "$work/vips") MB"
     echo "$process PSNR of pic_000's full-size level against the reference: ours" \

@@ -46,6 +46,9 @@ public:
     BwImage *getProcessedImage(BwProgress *progress);
     // Rebuilds the thumbnail and source size and drops the JPEG and preview caches.
     void loadThumbnail(BwProgress *progress);
+    // The source size and date alone: from the header of a JPEG file the
+    // reader takes, else by rebuilding the thumbnail.
+    void loadSourceInfo();
     // The area-hotspot mask file beside the picture, the mask, and the mask
     // cut to the output rectangle.
     QString expandHotspotFilename() const;

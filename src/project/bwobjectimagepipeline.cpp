@@ -1,6 +1,7 @@
 #include "project/bwobjectimage.h"
 
 #include "image/bwimage.h"
+#include "image/io/bwjpegcodec.h"
 #include "project/bwobjectproject.h"
 #include "project/bwprocessingsettings.h"
 #include "project/bwthumbnailtask.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 BwProcessingSettings BwObjectImage::processingSettings() const
@@ -81,6 +83,23 @@ void BwObjectImage::loadThumbnail(BwProgress *progress)
     if (!project)
         return;
     BwThumbnailTask(this, progress).runHere();
+}
+
+void BwObjectImage::loadSourceInfo()
+{
+    if (!project)
+        return;
+    const BwProcessingSettings settings = processingSettings();
+    if (settings.decodesRegion()) {
+        QFile file(settings.sourceFile);
+        BwJpegDecoder decoder(&file);
+        if (file.open(QIODevice::ReadOnly) && decoder.start()) {
+            sourceSize = QSize(decoder.width(), decoder.height());
+            sourceDate = QFileInfo(file).lastModified();
+            return;
+        }
+    }
+    loadThumbnail(nullptr);
 }
 
 QString BwObjectImage::expandHotspotFilename() const

@@ -144,9 +144,9 @@ public:
 
     // Thumbnails of every slot, cancellable; the preview of the start view.
     void loadThumbnails(BwProgress *progress);
-    // Only the first slot's thumbnail, for work that shows no thumbnails but
-    // needs what building one records: the pictures' size and the time stamp.
-    void loadFirstThumbnail();
+    // For work that shows no thumbnails: only what building the first one
+    // records, the pictures' size and the time stamp (loadSourceInfo()).
+    void loadFirstSourceInfo();
     QImage getPreviewImage(int width, int height) override;
 
     // Output caches: every slot's processed picture encoded at `size`, with

@@ -38,10 +38,10 @@ void BwObjectProject::loadThumbnails(BwProgress *progress)
         progress->stop();
 }
 
-void BwObjectProject::loadFirstThumbnail()
+void BwObjectProject::loadFirstSourceInfo()
 {
     if (const QSharedPointer<BwObjectImage> first = image(0, 0, 0, 0))
-        first->loadThumbnail(nullptr);
+        first->loadSourceInfo();
     takeTimeStamp();
 }
 

@@ -124,7 +124,8 @@ BwImage *BwProcessingSettings::loadPre(QSize target, BwProgress *progress, QDate
         return nullptr;
     *rect = imageRect(size);
     BwImage *picture = loadRegion(*rect, target, background, progress, date, reduction);
-    applyLevels(picture);
+    if (picture)
+        applyLevels(picture);
     return picture;
 }
 

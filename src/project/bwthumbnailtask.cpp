@@ -74,6 +74,7 @@ bool BwThumbnailTask::frontReduced()
     int reduction = 1;
     BwImage *cut = settings.loadRegion(cutRect, thumbnailSizeOf(cutRect.width(), cutRect.height(), thumbnailSize),
                                        BwColor(0, 0, 0, 0), pixelProgress(), &date, &reduction);
+    // Files the region decoder does not take (grey, CMYK) are read whole.
     if (!cut)
         return false;
     if (cut->isNull()) {

@@ -14,6 +14,7 @@
 #include "project/sfgconfigobjectsharpen.h"
 #include "project/sfgconfigobjecttransform.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -354,6 +355,66 @@ private slots:
             }
         }
         QVERIFY2(worst <= 6, qPrintable(QStringLiteral("largest difference %1 levels").arg(worst)));
+    }
+
+    // An export reads only the first picture's size and date: a JPEG's from
+    // its header (no thumbnail built), other files' and refused JPEGs' as
+    // building the thumbnail records them.
+    void firstSourceInfo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("thumbnail");
+        QTest::newRow("jpeg header") << "first.jpg" << QImage::Format_RGB32 << QSize(120, 80) << false;
+        QTest::newRow("png thumbnail") << "first.png" << QImage::Format_RGB32 << QSize(120, 80) << true;
+        QTest::newRow("refused jpeg") << "grey.jpg" << QImage::Format_Grayscale8 << QSize(-1, -1) << false;
+    }
+
+    void firstSourceInfo()
+    {
+        QFETCH(QString, name);
+        QFETCH(QImage::Format, format);
+        QFETCH(QSize, size);
+        QFETCH(bool, thumbnail);
+        auto project = newProject(2);
+        QImage picture(120, 80, format);
+        picture.fill(Qt::gray);
+        const QString path = dir.filePath(name);
+        QVERIFY(picture.save(path));
+        project->images[0]->fileName = path;
+        project->loadFirstSourceInfo();
+        const QSharedPointer<BwObjectImage> first = project->images[0];
+        QCOMPARE(first->sourceSize, size);
+        QCOMPARE(first->thumbnail.isNull(), !thumbnail);
+        QCOMPARE(project->imageSize(false), size.isValid() ? size : QSize(1, 1));
+        QCOMPARE(project->images[1]->sourceSize, QSize(-1, -1));
+        // A picture that can be read gives its date, and a page that shows
+        // the preview still gets it.
+        if (size.isValid()) {
+            QCOMPARE(project->timeStamp, QFileInfo(path).lastModified());
+            QCOMPARE(project->getPreviewImage(60, 60).width(), 60);
+        }
+    }
+
+    // A JPEG file the reader refuses (one grey channel) is an unreadable
+    // picture for thumbnails and cached pictures, levels on or not.
+    void refusedJpegIsUnreadable()
+    {
+        auto project = newProject(1);
+        QImage grey(120, 80, QImage::Format_Grayscale8);
+        grey.fill(200);
+        const QString jpeg = dir.filePath(QStringLiteral("grey.jpg"));
+        QVERIFY(grey.save(jpeg, "JPG", 95));
+        project->images[0]->fileName = jpeg;
+        processing(project.get())->levels->setEnable(true);
+        project->loadThumbnails(nullptr);
+        QVERIFY(project->images[0]->thumbnail.isNull());
+        QCOMPARE(project->images[0]->sourceSize, QSize(-1, -1));
+        RecordingProgress progress;
+        project->updateRawCache(80, 30, true, QSize(60, 40), QSize(), PreviewNone, &progress);
+        QVERIFY(project->images[0]->jpegCache.isEmpty());
+        QCOMPARE(progress.errors.size(), 1);
     }
 
     void thumbnailDropsCaches()

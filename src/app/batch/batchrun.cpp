@@ -152,7 +152,7 @@ int exportProject(const QString &projectFile, BwProgress *progress, const QStrin
     if (flags & (BatchAskProcess | BatchAskViewingParameters | BatchAskUserData))
         project->loadThumbnails(progress);
     else
-        project->loadFirstThumbnail();
+        project->loadFirstSourceInfo();
     if (!confirmed(BatchAskViewingParameters, QCoreApplication::translate("Main", "Viewing Parameters %1").arg(name)))
         return BatchRejectedProcessing;
     if (!confirmed(BatchAskUserData, QCoreApplication::translate("Main", "User Data %1").arg(name)))
