@@ -29,6 +29,14 @@ const view = (page) => page.evaluate(() => ({
   pan: player.getPan(), column: player.getCurrentColumn(), zoom: player.getZoom(), rotating: player.isAutorotating(),
 }));
 
+// Lifts the finger and waits until the player has ended the skin press
+// (it holds a press until the skin's timer has seen it released), so the
+// next press starts with no other button held.
+const lift = async (page, touchAt) => {
+  await touchAt('touchEnd', []);
+  await page.waitForFunction(() => !player.skinPress);
+};
+
 // Columns between |a| and |b| of 4, signed, the short way round.
 const columnsTurned = (a, b) => ((b - a + 6) % 4) - 2;
 
@@ -52,15 +60,15 @@ test('skin buttons work by touch: taps, holds and play/stop with its state', asy
       const start = await view(page);
       await touchAt('touchStart', [{ x: left.x, y: left.y }]);
       await h.until(page, () => view(page), (v) => ((v.pan - start.pan + 360) % 360) >= 30, 'a held rotate button keeps turning');
-      await touchAt('touchEnd', []);
+      await lift(page, touchAt);
       const zoomIn = await skinButton(page, 'Zoom in');
       const zoomOut = await skinButton(page, 'Zoom out');
       await touchAt('touchStart', [{ x: zoomIn.x, y: zoomIn.y }]);
       await h.until(page, () => view(page), (v) => v.zoom >= 1.1, 'a held zoom in button keeps zooming');
-      await touchAt('touchEnd', []);
+      await lift(page, touchAt);
       await touchAt('touchStart', [{ x: zoomOut.x, y: zoomOut.y }]);
       await h.until(page, () => view(page), (v) => v.zoom === 1, 'a held zoom out button zooms out to the smallest zoom');
-      await touchAt('touchEnd', []);
+      await lift(page, touchAt);
       await page.touchscreen.tap(zoomIn.x, zoomIn.y);
       await h.until(page, () => view(page), (v) => v.zoom > 1, 'a tap on zoom in zooms in');
 
