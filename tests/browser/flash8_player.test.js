@@ -7,9 +7,9 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const path = require('node:path');
-const os = require('node:os');
 const { writeOutput, serve, withMoviePage, withPage, budget, drag, movieShot, distance, slotColour } = require('./flash_harness');
 const { serveMovie, makeFrames, frames } = require('./player_harness');
+const { screenshotPath } = require('./screenshots');
 
 const COLUMNS = 36;
 const TOLERANCE = 24;
@@ -32,7 +32,7 @@ async function withMovie(settings, startSlot, run, { serveWith } = {}) {
         if (verdict !== false && verdict !== undefined) seen.verdict = verdict;
         await page.waitForTimeout(100);
       }
-      await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-flash8-${what.replace(/\W+/g, '-')}.png`) });
+      await page.screenshot({ path: screenshotPath(`flash8-${what.replace(/\W+/g, '-')}`) });
       assert.fail(`${what}: last seen ${seen && seen.verdict !== undefined ? seen.verdict : seen.pixel(PROBE.x, PROBE.y)}`);
     };
     const move = async (x, y) => page.mouse.move(box.x + x, box.y + y);

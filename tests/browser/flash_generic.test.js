@@ -5,10 +5,10 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const { runFixture, withMoviePage, pagePixel, distance } = require('./flash_harness');
 const { frames } = require('./player_harness');
+const { screenshotPath } = require('./screenshots');
 
 test('generic Flash player loads a configuration by URL', async () => {
   const out = path.join(runFixture(path.join('tests', 'publish', 'html5', 'publish_page_fixture')), 'out');
@@ -31,7 +31,7 @@ test('generic Flash player loads a configuration by URL', async () => {
       await page.waitForTimeout(200);
       first = await colourAt();
     }
-    await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-generic-player.png') });
+    await page.screenshot({ path: screenshotPath('generic-player') });
     assert.ok(distance(first, [255, 255, 255]) >= 40, `a picture is shown: ${first}`);
 
     // The configuration's window is 640 wide: a column per 160 pixels.

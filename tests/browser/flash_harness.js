@@ -134,6 +134,7 @@ function distance(a, b) {
 module.exports = { writeOutput, fallback, square, serve, decodePng, distance };
 
 const assert = require('node:assert');
+const { screenshotPath } = require('./screenshots');
 
 // Colour of the test projects' picture of slot i (hue i * 47, saturation 200, value 180).
 function slotColour(i) {
@@ -232,7 +233,7 @@ async function openMovie(out, pageName, first, run, serveWith = serve) {
       }
       return seen;
     };
-    const shot = (name) => page.screenshot({ path: path.join(os.tmpdir(), `spinforge-${name}.png`) });
+    const shot = (name) => page.screenshot({ path: screenshotPath(name) });
     if (first >= 0) {
       const shown = await waitForColour((c) => distance(c, slotColour(first)) <= 24);
       await shot(`${path.basename(pageName, '.html')}-first`);

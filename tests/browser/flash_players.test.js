@@ -6,10 +6,9 @@
 // title shows as HTML text, and no script error occurs.
 const test = require('node:test');
 const assert = require('node:assert');
-const path = require('node:path');
-const os = require('node:os');
 const { writeOutput, openMovie, decodePng, distance, slotColour, slotShown } = require('./flash_harness');
 const { frames } = require('./player_harness');
+const { screenshotPath } = require('./screenshots');
 
 // Opens the movie's page; run(movie) gets the page, the movie's box and a
 // reader of the colour right of the slot's white bar, above the skin's controls.
@@ -32,7 +31,7 @@ for (const [version, variant] of [[9, ''], [9, 'tiles'], [8, '']]) {
         await frames(page, 3);
         turned = await colourAt();
       }
-      await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-flash${version}${variant}-turned.png`) });
+      await page.screenshot({ path: screenshotPath(`flash${version}${variant}-turned`) });
       assert.ok(distance(turned, slotColour(0)) > 24, `the drag turned the object: ${turned}`);
       assert.ok(slotShown(turned) >= 0, `another view shown: ${turned}`);
 
@@ -59,7 +58,7 @@ for (const [button, dx] of [['rotate left', -100], ['rotate right', -60]]) {
         return views.size >= 2;
       });
       await page.mouse.up();
-      await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-flash9-held-${button.replace(' ', '')}.png`) });
+      await page.screenshot({ path: screenshotPath(`flash9-held-${button.replace(' ', '')}`) });
       assert.ok(views.size >= 2, `holding ${button} shows one view after another: ${[...views]}, last ${last}`);
     });
   });
@@ -88,7 +87,7 @@ test('Flash 9 hotspot title shows its markup as HTML text', async () => {
       await page.waitForTimeout(200);
       rows = await labelRows();
     }
-    await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-flash9-title.png') });
+    await page.screenshot({ path: screenshotPath('flash9-title') });
     assert.ok(rows >= 28, `the label holds two lines of text: ${rows} rows high`);
   });
 });
@@ -104,7 +103,7 @@ for (const [dy, row] of [[100, 1], [180, 2]]) {
       await page.mouse.up();
       const expected = slotColour(row * 36);
       const shown = await waitForColour((c) => distance(c, expected) <= 24);
-      await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-flash8-row${row}.png`) });
+      await page.screenshot({ path: screenshotPath(`flash8-row${row}`) });
       assert.ok(distance(shown, expected) <= 24, `row ${row} shown: ${shown} vs ${expected}`);
     });
   });

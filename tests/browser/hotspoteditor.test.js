@@ -8,6 +8,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const h = require('./player_harness');
+const { screenshotPath } = require('./screenshots');
 
 const browser = h.withBrowser();
 test.before(() => browser.start());
@@ -61,7 +62,7 @@ test('a painted area and a drawn polygon fire their URLs at their places', async
     await page.waitForFunction(() => player.hotspot && player.hotspot.id === '1');
     // The title reaches the player as text, escaped for the skin.
     assert.strictEqual(await page.evaluate(() => player.hotspot.title), 'Lid &quot;&lt;b&gt;&quot; &amp; co');
-    await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-hotspoteditor-area.png') });
+    await page.screenshot({ path: screenshotPath('hotspoteditor-area') });
     await page.mouse.click(...inArea);
     await page.waitForURL(/target\.html\?from=area$/);
 

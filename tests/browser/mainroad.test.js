@@ -12,6 +12,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { launchBrowser } = require('./launch');
 const { drag, keepPlayerHandle } = require('./player_harness');
+const { screenshotPath } = require('./screenshots');
 
 const BUILD = process.env.SPINFORGE_BUILD_DIR;
 const SOURCE = process.env.SPINFORGE_SOURCE_DIR || path.join(__dirname, '..', '..');
@@ -244,7 +245,7 @@ test('pictures exported in batch play in the browser: start view, drag, keys, ro
     const { centre } = await page.evaluate(() => sfView());
     const expected = await page.evaluate(({ column, row }) => sfFrame(column, row).centre, START);
     assert.ok(centre.every((v, i) => Math.abs(v - expected[i]) <= 12), `centre ${centre}, start picture ${expected}`);
-    await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-mainroad-start.png') });
+    await page.screenshot({ path: screenshotPath('mainroad-start') });
 
     // A horizontal drag turns to another column of the same row.
     const rect = await page.evaluate(() => player.divViewer.getBoundingClientRect().toJSON());
@@ -255,7 +256,7 @@ test('pictures exported in batch play in the browser: start view, drag, keys, ro
     let at = await view(page);
     assert.strictEqual(at.row, START.row);
     await waitFrame(page, at.column, at.row);
-    await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-mainroad-dragged.png') });
+    await page.screenshot({ path: screenshotPath('mainroad-dragged') });
 
     // Arrow keys turn by one column each way.
     await page.focus('[role="application"]');
@@ -285,7 +286,7 @@ test('pictures exported in batch play in the browser: start view, drag, keys, ro
     assert.ok(turn(moved.column, turned.column) * turn(turned.column, back.column) < 0,
       `the rotate buttons turn opposite ways: ${moved.column} -> ${turned.column} -> ${back.column}`);
     await hold(page, await skinButton(page, 'zoom_in'), 'player.getZoom() >= 1.5');
-    await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-mainroad-zoomed.png') });
+    await page.screenshot({ path: screenshotPath('mainroad-zoomed') });
     await hold(page, await skinButton(page, 'zoom_out'), 'player.getZoom() <= 1');
 
     assert.deepStrictEqual(problems, []);

@@ -5,10 +5,9 @@
 // a movie that has nothing to tilt. Hotspot markers answer a tap as a click.
 const test = require('node:test');
 const assert = require('node:assert');
-const os = require('node:os');
-const path = require('node:path');
 const h = require('./player_harness');
 const { generatedSkin, publishedForTests, servePage, skinButton } = require('./page_harness');
+const { screenshotPath } = require('./screenshots');
 
 // 4 columns x 2 rows, zoom allowed up to 2.
 const { folder, browser } = publishedForTests(test, '', '1600x1200');
@@ -90,7 +89,7 @@ test('skin buttons work by touch: taps, holds and play/stop with its state', asy
       const full = await skinButton(page, 'Full screen');
       await page.touchscreen.tap(full.x, full.y);
       await page.waitForFunction(() => player.isFullscreen());
-      await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-page-touch-${width}x${height}.png`) });
+      await page.screenshot({ path: screenshotPath(`page-touch-${width}x${height}`) });
       await page.evaluate(() => player.exitFullscreen());
       await page.waitForFunction(() => !player.isFullscreen());
       assert.deepStrictEqual(page.sfErrors, []);

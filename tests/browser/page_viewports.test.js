@@ -5,10 +5,9 @@
 // size. Its loading text reads on a light and on a dark player.
 const test = require('node:test');
 const assert = require('node:assert');
-const os = require('node:os');
-const path = require('node:path');
 const h = require('./player_harness');
 const { publishedForTests, servePage } = require('./page_harness');
+const { screenshotPath } = require('./screenshots');
 
 // Pictures of 1280 x 960 (zoom allowed) in a player configured 640 x 480.
 const { folder, browser } = publishedForTests(test, '', '1600x1200');
@@ -57,7 +56,7 @@ test('the page fits every window, keeps the aspect and shows the controls', asyn
           userdataRows: document.querySelectorAll('table.userdata tr').length,
         };
       });
-      await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-page-${width}x${height}.png`) });
+      await page.screenshot({ path: screenshotPath(`page-${width}x${height}`) });
       assert.deepStrictEqual(seen.scrollbars, [false, false], 'no scroll bars');
       assert.ok(seen.boxOnScreen, `player ${seen.box} inside the window`);
       const aspect = seen.view[0] / seen.view[1], pictures = seen.picture[0] / seen.picture[1];
@@ -121,7 +120,7 @@ test('the loading text reads on a light and on a dark player', async (t) => {
       })).jsonValue();
       await h.frames(page, 2);
       const ratio = await contrast(page, { x: box.x, y: box.y, width: box.width, height: box.height });
-      await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-page-loading-${name}.png`) });
+      await page.screenshot({ path: screenshotPath(`page-loading-${name}`) });
       assert.ok(ratio >= 4.5, `loading text contrast ${ratio.toFixed(2)}`);
       await page.context().close();
       await server.close();

@@ -10,11 +10,11 @@
 // 100 ms, so the time the page stood still beyond that is left out.
 const test = require('node:test');
 const assert = require('node:assert');
-const os = require('node:os');
 const path = require('node:path');
 const { runFixture, serve, withPage, withMoviePage, decodePng, distance, budget } = require('./flash_harness');
 const { keepPlayerHandle, frames } = require('./player_harness');
 const { skinButton } = require('./page_harness');
+const { screenshotPath } = require('./screenshots');
 
 const COLUMNS = 36;
 const CATCH_UP_MS = 100;
@@ -185,7 +185,7 @@ for (const [speed, name, sign, busy] of [[1, 'Rotate left', 1, false], [0.5, 'Ro
         const { turned, held, still } = await hold(m, name, sign, 30000 / expected, busy);
         const rate = turned / ((held - still) / 1000);
         seen.push({ rate, text: `${player}: ${turned.toFixed(1)} columns in ${held.toFixed(0)} ms (${still.toFixed(0)} ms still), ${rate.toFixed(2)} a second` });
-        await m.page.screenshot({ path: path.join(os.tmpdir(), `spinforge-players-held-${player.replace(' ', '')}.png`) });
+        await m.page.screenshot({ path: screenshotPath(`players-held-${player.replace(' ', '')}`) });
       });
     }
     const figures = seen.map((s) => s.text).join('\n');
@@ -226,7 +226,7 @@ test('a click on a rotate button turns exactly one view in every player', async 
             assert.strictEqual(forward(from, Math.round(to), sign), 1, `${player} ${name} ${kind} turns one view: ${from} to ${to}`);
           }
         }
-        await page.screenshot({ path: path.join(os.tmpdir(), `spinforge-players-click-${player.replace(' ', '')}.png`) });
+        await page.screenshot({ path: screenshotPath(`players-click-${player.replace(' ', '')}`) });
       });
     });
   }

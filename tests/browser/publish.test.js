@@ -5,11 +5,11 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const http = require('node:http');
-const os = require('node:os');
 const path = require('node:path');
 const { launchBrowser } = require('./launch');
 const { keepPlayerHandle } = require('./player_harness');
 const { publishFixture } = require('./page_harness');
+const { screenshotPath } = require('./screenshots');
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.xml': 'text/xml', '.jpg': 'image/jpeg', '.png': 'image/png', '.svg': 'image/svg+xml' };
 
@@ -68,7 +68,7 @@ test('published page loads player, skin and configuration', async () => {
       return doc.getElementsByTagName('parsererror').length ? 'parse error' : doc.documentElement.tagName;
     });
     assert.strictEqual(root, 'vrobject');
-    await page.screenshot({ path: path.join(os.tmpdir(), 'spinforge-publish-page.png') });
+    await page.screenshot({ path: screenshotPath('publish-page') });
   } finally {
     await browser.close();
     server.close();
