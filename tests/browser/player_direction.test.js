@@ -103,6 +103,8 @@ async function holdSkinButton(page, id) {
   await page.mouse.down();
   await page.waitForFunction(() => player.getCurrentColumn() !== 0, null, { polling: 10 });
   await page.mouse.up();
+  // The player ends a press only once the skin's timer has seen it released.
+  await page.waitForFunction(() => !player.skinPress, null, { polling: 10 });
 }
 
 // name, control, +1: the front face moves right (the pan grows), -1: left.
