@@ -19,7 +19,8 @@
 #     one request each and then nothing); how long connecting them all takes
 #     (a full listen backlog costs a client a 1 s retransmission), memory
 #     while they are open, and how long a new client then waits for its
-#     answer.
+#     answer; then the same with IDLE clients that send their request heads
+#     a line every 5 s.
 #
 # usage: bench/webserver/run.sh [build dir]     (default: build)
 # DURATION (3s), ROUNDS (5), CONNECTIONS ("64 512"), IDLE (1000),
@@ -241,6 +242,21 @@ if mode == "asked":
             if not chunk:
                 break
             data += chunk
+if mode == "trickle":
+    # Slow clients: the request line, then one header line every 5 s.
+    import threading
+    def trickle(line):
+        for s in socks:
+            try:
+                s.send(line)
+            except OSError:
+                pass
+    trickle(("GET %s HTTP/1.1\r\n" % path).encode())
+    def go_on():
+        while True:
+            time.sleep(5)
+            trickle(b"X-Slow: 1\r\n")
+    threading.Thread(target=go_on, daemon=True).start()
 print("open %.3f" % connected, flush=True)
 sys.stdin.read()
 PY
@@ -258,6 +274,8 @@ read -r OURS_SILENT_S OURS_SILENT_KB OURS_SILENT_ANSWER < <(idle_round "$PORT" "
 read -r NGINX_SILENT_S NGINX_SILENT_KB NGINX_SILENT_ANSWER < <(idle_round "$NGINX_KEEP_PORT" /small.html silent nginx_rss_kb)
 read -r OURS_ASKED_S OURS_ASKED_KB OURS_ASKED_ANSWER < <(idle_round "$PORT" "/$PREFIX/small.html" asked ours_rss_kb)
 read -r NGINX_ASKED_S NGINX_ASKED_KB NGINX_ASKED_ANSWER < <(idle_round "$NGINX_KEEP_PORT" /small.html asked nginx_rss_kb)
+read -r OURS_SLOW_S OURS_SLOW_KB OURS_SLOW_ANSWER < <(idle_round "$PORT" "/$PREFIX/small.html" trickle ours_rss_kb)
+read -r NGINX_SLOW_S NGINX_SLOW_KB NGINX_SLOW_ANSWER < <(idle_round "$NGINX_KEEP_PORT" /small.html trickle nginx_rss_kb)
 
 echo "servers on cpus $SERVER_CPUS (nginx $(nginx -v 2>&1 | cut -d/ -f2), $SERVER_CORES workers), wrk on cpus $LOAD_CPUS ($THREADS threads)"
 echo "medians of $ROUNDS rounds of $DURATION, the sides taking turns; load average $LOAD_START at the start, $LOAD_END at the end"
@@ -306,11 +324,13 @@ echo "$IDLE clients connecting at once and staying idle: connected in ${OURS_SIL
      "RSS growth ${OURS_SILENT_KB} / ${NGINX_SILENT_KB} kB; a new client answered in ${OURS_SILENT_ANSWER} / ${NGINX_SILENT_ANSWER} s"
 echo "$IDLE clients each sending one request, then idle: connected in ${OURS_ASKED_S} / ${NGINX_ASKED_S} s;" \
      "RSS growth ${OURS_ASKED_KB} / ${NGINX_ASKED_KB} kB; a new client answered in ${OURS_ASKED_ANSWER} / ${NGINX_ASKED_ANSWER} s"
+echo "$IDLE clients sending their request heads a line every 5 s: connected in ${OURS_SLOW_S} / ${NGINX_SLOW_S} s;" \
+     "RSS growth ${OURS_SLOW_KB} / ${NGINX_SLOW_KB} kB; a new client answered in ${OURS_SLOW_ANSWER} / ${NGINX_SLOW_ANSWER} s"
 for line in "${BELOW[@]}"; do echo "below goal: $line"; done
 
 STATUS=0
 if [ "$OURS_FAIL" != 0 ]; then echo "FAIL: the server failed requests"; STATUS=1; fi
-if [ "$OURS_SILENT_ANSWER" = failed ] || [ "$OURS_ASKED_ANSWER" = failed ]; then
-    echo "FAIL: idle connections locked a client out"; STATUS=1
+if [ "$OURS_SILENT_ANSWER" = failed ] || [ "$OURS_ASKED_ANSWER" = failed ] || [ "$OURS_SLOW_ANSWER" = failed ]; then
+    echo "FAIL: idle or slow connections locked a client out"; STATUS=1
 fi
 exit $STATUS

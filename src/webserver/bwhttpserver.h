@@ -70,12 +70,14 @@ public:
     // Serving threads: one per processor the process may run on.
     int servingThreads() const { return int(m_threads.size()); }
 
-    // Connections with a request in progress (from its first byte until its
-    // answer has left); further ones with a request wait in turn. (Threads
-    // taking the last slots at the same moment may each get one.)
+    // Connections being answered (from their complete request head until
+    // the answer has left); further ones with a complete request wait in
+    // turn, while heads still coming in take no slot. (Threads taking the
+    // last slots at the same moment may each get one.)
     int maxConnections() const { return m_maxConnections.load(); }
     void setMaxConnections(int count);
     int activeConnections() const;
+    int waitingConnections() const { return m_waitingCount.load(); }
 
     // Connections waiting for a request: at most maxIdleConnections (the
     // oldest is closed to make room), each for at most idleTimeout ms (less
@@ -88,7 +90,8 @@ public:
     // Waiting time once half of the room is taken.
     static constexpr int ShortIdleMs = 2000;
 
-    // Time a connection has to send its request head (and a POST body), and
+    // Time a connection has to send its request head (from its acceptance,
+    // or from the first byte of a later request) and a POST body, and
     // within which it must take each further part of an answer.
     int requestTimeout() const { return m_requestTimeout.load(); }
     void setRequestTimeout(int ms);

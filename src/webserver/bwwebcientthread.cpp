@@ -40,6 +40,7 @@ quint32 interestOf(BwWebConnection::Wait wait)
     case BwWebConnection::Wait::Write:
         return EPOLLOUT;
     case BwWebConnection::Wait::Timer:
+    case BwWebConnection::Wait::Slot:
     case BwWebConnection::Wait::Close:
         break;
     }
@@ -273,15 +274,12 @@ void BwWebCientThread::accept(qint64 time)
 }
 
 // A connection new to this thread. Most clients send their request with the
-// connection, so it is read at once when a slot is free.
+// connection, so it is read at once.
 void BwWebCientThread::take(BwWebConnection *connection, qint64 time)
 {
     m_connections.fetch_add(1, std::memory_order_relaxed);
-    if (!m_server->acquireSlot(this)) {
-        place(connection, BwWebConnection::Wait::Request, time);
-        return;
-    }
-    connection->m_hasSlot = true;
+    if (connection->m_accepted < 0 && !connection->m_registered)
+        connection->m_accepted = time;
     stepConnection(connection, BwWebConnection::Event::Readable, time);
 }
 
@@ -300,17 +298,6 @@ void BwWebCientThread::handle(BwWebConnection *connection, quint32 events, qint6
 {
     if (connection->m_isIdle) {
         leaveIdle(connection);
-        if (!m_server->acquireSlot(this)) {
-            // Waits in line, unwatched; its request stays with the system.
-            ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, connection->descriptor(), nullptr);
-            connection->m_registered = false;
-            connection->m_interest = 0;
-            m_connections.fetch_sub(1, std::memory_order_relaxed);
-            if (BwWebConnection *next = m_server->enqueue(this, connection))
-                m_starting.push_back(next);
-            return;
-        }
-        connection->m_hasSlot = true;
         stepConnection(connection, BwWebConnection::Event::Readable, time);
         return;
     }
@@ -331,6 +318,10 @@ void BwWebCientThread::stepConnection(BwWebConnection *connection, BwWebConnecti
 
 void BwWebCientThread::place(BwWebConnection *connection, BwWebConnection::Wait wait, qint64 time)
 {
+    if (wait == BwWebConnection::Wait::Slot) {
+        waitForSlot(connection, time);
+        return;
+    }
     if (wait == BwWebConnection::Wait::Close || !setInterest(connection, interestOf(wait))) {
         close(connection);
         return;
@@ -353,6 +344,28 @@ void BwWebCientThread::place(BwWebConnection *connection, BwWebConnection::Wait 
         link(m_busy, connection);
     }
     m_nextCheck = qMin(m_nextCheck, connection->deadline());
+}
+
+// A connection with a complete request is answered at once when a slot is
+// free, else it waits in the server's line, unwatched and off this thread.
+void BwWebCientThread::waitForSlot(BwWebConnection *connection, qint64 time)
+{
+    if (m_server->acquireSlot(this)) {
+        connection->m_hasSlot = true;
+        stepConnection(connection, BwWebConnection::Event::Readable, time);
+        return;
+    }
+    if (connection->m_isBusy) {
+        unlink(m_busy, connection);
+        connection->m_isBusy = false;
+    }
+    if (connection->m_registered)
+        ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, connection->descriptor(), nullptr);
+    connection->m_registered = false;
+    connection->m_interest = 0;
+    m_connections.fetch_sub(1, std::memory_order_relaxed);
+    if (BwWebConnection *next = m_server->enqueue(this, connection))
+        m_starting.push_back(next);
 }
 
 void BwWebCientThread::release(BwWebConnection *connection)

@@ -91,6 +91,7 @@ private:
     void startWaiting(qint64 now);
     void stepConnection(BwWebConnection *connection, BwWebConnection::Event event, qint64 now);
     void place(BwWebConnection *connection, BwWebConnection::Wait wait, qint64 now);
+    void waitForSlot(BwWebConnection *connection, qint64 time);
     void release(BwWebConnection *connection);
     void close(BwWebConnection *connection);
     bool setInterest(BwWebConnection *connection, quint32 interest);

@@ -140,8 +140,12 @@ BwWebConnection::Wait BwWebConnection::readMore(BwWebCientThread &thread, qint64
     const ssize_t got = ::recv(m_descriptor, buffer, BwWebCientThread::ReadSize, 0);
     if (got == 0 || (got < 0 && !wouldBlock()))
         return Wait::Close;
-    if (got < 0)
+    if (got < 0) {
+        // A request that waited for its slot is answered from what was kept.
+        if (m_state == State::Idle && !m_in.isEmpty())
+            return advance(thread, now, m_in.constData(), m_in.size());
         return m_state == State::Idle ? Wait::Request : Wait::Read;
+    }
     if (m_in.isEmpty())
         return advance(thread, now, buffer, got);
     m_in.append(buffer, got);
@@ -163,7 +167,10 @@ BwWebConnection::Wait BwWebConnection::advance(BwWebCientThread &thread, qint64 
             }
             m_state = State::Head;
             m_reader.reset();
-            m_deadline = now + thread.server().requestTimeout();
+            // The head is due within the request time of the connection's
+            // acceptance (of the first byte, for later requests).
+            m_deadline = (m_accepted >= 0 ? m_accepted : now) + thread.server().requestTimeout();
+            m_accepted = -1;
         }
         qsizetype taken = available;
         if (m_state == State::Head) {
@@ -182,6 +189,12 @@ BwWebConnection::Wait BwWebConnection::advance(BwWebCientThread &thread, qint64 
                 sendError(thread, "400 Bad Request");
                 break;
             case BwHttpRequestReader::Result::Complete:
+                if (!m_hasSlot) {
+                    // Reading a head takes no slot; answering it does.
+                    m_state = State::Idle;
+                    keep(data, used, size);
+                    return Wait::Slot;
+                }
                 m_state = State::Body;
                 break;
             }

@@ -33,6 +33,7 @@ public:
     enum class Wait {
         Request, // idle: the first byte of a request
         Read,    // more of a request, or the peer's close after the last answer
+        Slot,    // a complete request waits for a slot to be answered in
         Write,   // room to send more of an answer
         Timer,   // the end of a pause the speed limit asks for
         Close,   // nothing: the connection is to be closed
@@ -130,6 +131,7 @@ private:
     BwWebConnection *m_prev = nullptr;
     BwWebConnection *m_next = nullptr;
     qint64 m_idleSince = 0;
+    qint64 m_accepted = -1;  // ms; the first request's head is due from then
     quint64 m_idleOrder = 0; // ns when it began to wait, to find the oldest of all threads
     quint32 m_interest = 0;
     bool m_registered = false;

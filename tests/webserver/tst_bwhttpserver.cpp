@@ -208,6 +208,7 @@ private slots:
     void speedLimit();
     void concurrentRegistration();
     void connectionCap();
+    void slowClientsDoNotBlock();
     void keepAlive_data();
     void keepAlive();
     void idleClientsDoNotStarve();
@@ -646,24 +647,66 @@ void TestBwHttpServer::concurrentRegistration()
     }
 }
 
+// Answers being sent are capped; a request over the cap waits for a slot and
+// is answered once one is given back.
 void TestBwHttpServer::connectionCap()
 {
+    writeFile(m_site + "/slow.bin", pattern(250000));
     m_server->setMaxConnections(2);
-    QTcpSocket idle1, idle2;
-    for (QTcpSocket *socket : {&idle1, &idle2}) {
+    m_server->setSpeedLimit(10); // each answer would take many seconds
+    QTcpSocket sending1, sending2;
+    for (QTcpSocket *socket : {&sending1, &sending2}) {
         socket->connectToHost(QHostAddress::LocalHost, m_port);
         QVERIFY(socket->waitForConnected(5000));
-        socket->write("GET / HTTP/1.0\r\n");
+        socket->write("GET /" + m_folderPrefix.toLatin1() + "/slow.bin HTTP/1.0\r\n\r\n");
     }
     QTRY_COMPARE(m_server->activeConnections(), 2);
     QFuture<QByteArray> third = QtConcurrent::run([port = m_port] { return exchange(port, "GET / HTTP/1.0\r\n\r\n"); });
-    QTest::qWait(300);
-    QCOMPARE(m_server->activeConnections(), 2);
+    QTRY_COMPARE(m_server->waitingConnections(), 1);
     QVERIFY(!third.isFinished());
-    idle1.write("\r\n");
-    idle2.abort();
+    sending1.abort();
     QCOMPARE(parseReply(waitFor(third)).status, 200);
+    sending2.abort();
+    m_server->setSpeedLimit(0);
     m_server->setMaxConnections(256);
+    QTRY_COMPARE(m_server->activeConnections(), 0);
+}
+
+// Clients that send their request heads a line at a time hold no slot while
+// they do: with many times the slots' worth of them trickling in, a client
+// with a whole request is answered at once, and they go on undisturbed
+// until their heads are overdue.
+void TestBwHttpServer::slowClientsDoNotBlock()
+{
+    m_server->setMaxConnections(4);
+    m_server->setRequestTimeout(120000);
+    std::vector<std::unique_ptr<QTcpSocket>> slow;
+    for (int i = 0; i < 40; ++i) {
+        slow.push_back(std::make_unique<QTcpSocket>());
+        slow.back()->connectToHost(QHostAddress::LocalHost, m_port);
+        QVERIFY(slow.back()->waitForConnected(5000));
+        slow.back()->write("GET / HTTP/1.1\r\n");
+        slow.back()->flush();
+    }
+    QTRY_COMPARE(m_server->activeConnections() + m_server->waitingConnections(), 0);
+    for (const auto &socket : slow) {
+        socket->write("X-Slow: 1\r\n");
+        socket->flush();
+    }
+    const Reply reply = parseReply(exchange(m_port, "GET /" + m_folderPrefix.toLatin1() + "/pic.JPG HTTP/1.0\r\n\r\n"));
+    QCOMPARE(reply.status, 200);
+    for (const auto &socket : slow)
+        QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
+    // Each is answered once its head is complete.
+    for (const auto &socket : slow)
+        socket->write("\r\n");
+    for (const auto &socket : slow)
+        QTRY_VERIFY(socket->bytesAvailable() > 0 || socket->waitForReadyRead(10));
+    QVERIFY(slow.front()->readAll().startsWith("HTTP/1.1 200"));
+    slow.clear();
+    m_server->setRequestTimeout(30000);
+    m_server->setMaxConnections(256);
+    QTRY_COMPARE(m_server->activeConnections(), 0);
 }
 
 void TestBwHttpServer::keepAlive_data()
@@ -871,7 +914,8 @@ void TestBwHttpServer::stopWithOpenConnections()
     stalled.write("GET /x/data.bin HTTP/1.0\r\n");
     sending.write("GET /x/slow.bin HTTP/1.0\r\n\r\n");
     QTRY_VERIFY(sending.bytesAvailable() > 0);
-    QCOMPARE(server->activeConnections(), 2);
+    // The one still sending its head holds no slot.
+    QCOMPARE(server->activeConnections(), 1);
     delete server; // returns once the connection threads are done with it
     QTRY_COMPARE(stalled.state(), QAbstractSocket::UnconnectedState);
     QTRY_COMPARE(sending.state(), QAbstractSocket::UnconnectedState);
@@ -938,7 +982,8 @@ void TestBwHttpServer::threadsBoundedByCores()
         socket.flush();
     }
     QTRY_COMPARE(m_server->idleConnections(), idleBefore + Silent);
-    QTRY_COMPARE(m_server->activeConnections(), Started + Reading);
+    // Heads still coming in take no slot; answers being sent do.
+    QTRY_COMPARE(m_server->activeConnections(), Reading);
     QCOMPARE(parseReply(exchange(m_port, "GET " + prefix + "/pic.JPG HTTP/1.0\r\n\r\n")).body, QByteArray("jpeg"));
     QCOMPARE(servingThreadsRunning(), m_server->servingThreads());
     clients.clear();

@@ -79,8 +79,18 @@ bool BwImageReaderWriterMacosRaw::openFileRead(QIODevice *device, BwProgress *pr
     }
     if (progress)
         progress->setValue(30);
-    if (result == LIBRAW_SUCCESS)
+    // A picture too large is refused before it is decoded.
+    QByteArray sizeProblem;
+    if (result == LIBRAW_SUCCESS) {
+        sizeProblem = bwImageSizeProblem(processor->imgdata.sizes.iwidth, processor->imgdata.sizes.iheight, 2, 0, 0);
+        if (!sizeProblem.isEmpty()) {
+            if (progress)
+                progress->reportError(tr("Cannot read camera raw file: %1").arg(QString::fromLatin1(sizeProblem)));
+            release();
+            return false;
+        }
         result = processor->unpack();
+    }
     if (result == LIBRAW_SUCCESS)
         result = processor->dcraw_process();
     if (result == LIBRAW_SUCCESS)
@@ -96,7 +106,7 @@ bool BwImageReaderWriterMacosRaw::openFileRead(QIODevice *device, BwProgress *pr
         return false;
     }
     const BwImageFormat format = decoded->bits == 16 ? BwImageFormat16 : BwImageFormat8;
-    if (!bwImageSizePlausible(decoded->width, decoded->height, format, 0, 0)
+    if (!bwImageSizeProblem(decoded->width, decoded->height, format, 0, 0).isEmpty()
         || image->init(decoded->width, decoded->height, format, BwColor(0, 0, 0, 0))) {
         release();
         return false;

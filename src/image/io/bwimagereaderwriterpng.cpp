@@ -206,8 +206,9 @@ bool BwImageReaderWriterPng::load(QIODevice *device, BwProgress *progress)
     const bool sixteen = colorType != PNG_COLOR_TYPE_PALETTE && bitDepth == 16;
     const BwImageFormat format = sixteen ? BwImageFormat16 : BwImageFormat8;
     const qint64 inputBytes = device->isSequential() ? 0 : device->size();
-    if (!bwImageSizePlausible(width, height, format, inputBytes, pngMaxExpansion)) {
-        qstrncpy(state.message, "implausible picture size", sizeof(state.message));
+    const QByteArray sizeProblem = bwImageSizeProblem(width, height, format, inputBytes, pngMaxExpansion);
+    if (!sizeProblem.isEmpty()) {
+        qstrncpy(state.message, sizeProblem.constData(), sizeof(state.message));
         png_longjmp(png, 1);
     }
     if (progress)

@@ -229,9 +229,13 @@ bool BwImageReaderWriterPsb::readSections(BwProgress *progress)
     device->seek(layerStart + qint64(layerSize));
 
     const BwImageFormat format = depth == 16 ? BwImageFormat16 : depth == 32 ? BwImageFormatFloat : BwImageFormat8;
-    if (channels > maxChannels
-        || !bwImageSizePlausible(width, height, format, device->size(), psbMaxExpansion)) {
+    const QByteArray sizeProblem = bwImageSizeProblem(width, height, format, device->size(), psbMaxExpansion);
+    if (channels > maxChannels) {
         fail(progress, tr("Damaged Photoshop document"));
+        return false;
+    }
+    if (!sizeProblem.isEmpty()) {
+        fail(progress, tr("Cannot read Photoshop document: %1").arg(QString::fromLatin1(sizeProblem)));
         return false;
     }
     if (image->init(int(width), int(height), format, BwColor(0, 0, 0, 0))) {

@@ -72,7 +72,7 @@ bool BwImageReaderWriterRaw::openFileRead(QIODevice *device, BwProgress *)
     default:
         break;
     }
-    if (!bwImageSizePlausible(quint64(width), quint64(height), format, size, rawMaxExpansion))
+    if (!bwImageSizeProblem(quint64(width), quint64(height), format, size, rawMaxExpansion).isEmpty())
         return false;
     if (image->init(int(width), int(height), format, BwColor(0, 0, 0, 0)))
         return false;

@@ -24,6 +24,27 @@ const quint64 tiffMaxExpansion = quint64(1) << 16;
 // No single libtiff allocation (strip arrays, strip buffers) beyond this.
 const tmsize_t maxSingleAlloc = tmsize_t(1) << 30;
 const quint64 maxTileBuffer = quint64(256) << 20;
+
+// The most decoded bytes one stored byte of a strip or tile can give, by
+// compression: PackBits repeats a byte at most 128 times for 2, Deflate
+// expands at most 1032 times, LZW's 12-bit codes stand for at most 4096
+// bytes. Unknown schemes get the general bound.
+quint64 maxRatio(quint16 compression)
+{
+    switch (compression) {
+    case COMPRESSION_NONE:
+        return 1;
+    case COMPRESSION_PACKBITS:
+        return 64;
+    case COMPRESSION_DEFLATE:
+    case COMPRESSION_ADOBE_DEFLATE:
+        return 1032;
+    case COMPRESSION_LZW:
+        return 4096;
+    default:
+        return tiffMaxExpansion;
+    }
+}
 const double resolution = 150.0;
 
 QIODevice *deviceOf(thandle_t handle)
@@ -202,6 +223,32 @@ void BwImageReaderWriterTiff::readTextTags()
     }
 }
 
+// Whether the strips or tiles the file holds can give the picture its header
+// claims; reading one that can't would decode row after row of nothing.
+bool BwImageReaderWriterTiff::dataFits(quint32 width, quint32 height, qint64 fileSize)
+{
+    if (fileSize <= 0)
+        return true;
+    quint16 compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(handle, TIFFTAG_COMPRESSION, &compression);
+    quint64 stored = 0;
+    const quint32 count = TIFFNumberOfStrips(handle) > 0 && !TIFFIsTiled(handle) ? TIFFNumberOfStrips(handle)
+                                                                                   : TIFFNumberOfTiles(handle);
+    for (quint32 i = 0; i < count; ++i) {
+        const quint64 offset = TIFFGetStrileOffset(handle, i);
+        if (offset < quint64(fileSize))
+            stored += qMin<quint64>(TIFFGetStrileByteCount(handle, i), quint64(fileSize) - offset);
+    }
+    const double needed = double(width) * height * samplesPerPixel * bitsPerSample / 8;
+    if (needed / double(maxRatio(compression)) <= double(stored) + 1024)
+        return true;
+    errorText = QStringLiteral("the file holds %1 bytes of picture data, too few for %2 x %3 pixels")
+                    .arg(stored)
+                    .arg(width)
+                    .arg(height);
+    return false;
+}
+
 bool BwImageReaderWriterTiff::openFileRead(QIODevice *device, BwProgress *progress)
 {
     striped = tiled = lazy = false;
@@ -251,8 +298,10 @@ bool BwImageReaderWriterTiff::openFileRead(QIODevice *device, BwProgress *progre
                                  : bitsPerSample == 32 ? BwImageFormatFloat
                                                        : BwImageFormat8;
     const qint64 inputBytes = device->isSequential() ? 0 : device->size();
-    if (!bwImageSizePlausible(width, height, format, inputBytes, tiffMaxExpansion)) {
-        errorText = QStringLiteral("implausible picture size %1 x %2").arg(width).arg(height);
+    const QByteArray sizeProblem = bwImageSizeProblem(width, height, format, inputBytes, tiffMaxExpansion);
+    if (!sizeProblem.isEmpty() || !dataFits(width, height, inputBytes)) {
+        if (!sizeProblem.isEmpty())
+            errorText = QString::fromLatin1(sizeProblem);
         closeFile();
         return false;
     }

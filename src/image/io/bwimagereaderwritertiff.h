@@ -38,6 +38,7 @@ private:
     static int warningHandler(TIFF *tif, void *user, const char *module, const char *fmt, va_list ap);
     TIFF *open(QIODevice *device, const char *name, const char *mode);
     void readExtraDirectories(QIODevice *device);
+    bool dataFits(quint32 width, quint32 height, qint64 fileSize);
     void readTextTags();
     void storeRows(const uchar *rows, int firstRow, int count, int columns, qint64 rowStride, int x0);
     void pinRegion(const QRect &region, int y, bool pin, bool wholeBands);

@@ -1,16 +1,22 @@
 #include "image/io/bwimagesizecheck.h"
 
 namespace {
-const quint64 smallFileAllowance = quint64(64) << 20;
+// Enough for the smallest files of any format: a picture of one tile, at
+// four bytes a channel.
+const quint64 smallFileAllowance = quint64(4) << 20;
 }
 
-bool bwImageSizePlausible(quint64 width, quint64 height, int bytesPerChannel,
-                          qint64 inputBytes, quint64 maxExpansion)
+QByteArray bwImageSizeProblem(quint64 width, quint64 height, int bytesPerChannel, qint64 inputBytes,
+                              quint64 maxExpansion)
 {
+    const QByteArray size = QByteArray::number(width) + " x " + QByteArray::number(height);
     if (width < 1 || height < 1 || width > bwImageMaxSide || height > bwImageMaxSide)
-        return false;
+        return "implausible picture size " + size;
+    if (width * height > bwImageMaxPixels)
+        return "the picture (" + size + " pixels) is larger than the " + QByteArray::number(bwImageMaxMegapixels)
+               + " megapixels a picture may have";
     if (inputBytes <= 0)
-        return true;
+        return QByteArray();
     // Counted as the tile cache holds it, in whole tiles of 256 x 256: a
     // picture one pixel high still fills 256 rows of tiles, and a row costs
     // a reader about as much as 256 pixels.
@@ -21,5 +27,7 @@ bool bwImageSizePlausible(quint64 width, quint64 height, int bytesPerChannel,
     const quint64 limit = quint64(inputBytes) > (quint64(1) << 40) / qMax<quint64>(maxExpansion, 1)
                               ? ~quint64(0)
                               : quint64(inputBytes) * maxExpansion + smallFileAllowance;
-    return rasterBytes <= limit;
+    if (rasterBytes > limit)
+        return "implausible picture size " + size + " for a file of " + QByteArray::number(inputBytes) + " bytes";
+    return QByteArray();
 }

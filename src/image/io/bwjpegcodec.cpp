@@ -336,9 +336,11 @@ bool BwJpegDecoder::start()
     jpeg_read_header(&cinfo, TRUE);
     const QIODevice *device = s.src.device;
     const qint64 inputBytes = device->isSequential() ? 0 : device->size();
-    if (!bwImageSizePlausible(cinfo.image_width, cinfo.image_height, 1, inputBytes, jpegMaxExpansion)) {
-        qWarning() << "JPEG: implausible size" << cinfo.image_width << "x" << cinfo.image_height;
-        qstrncpy(s.err.message, "implausible picture size", sizeof(s.err.message));
+    const QByteArray sizeProblem =
+        bwImageSizeProblem(cinfo.image_width, cinfo.image_height, 1, inputBytes, jpegMaxExpansion);
+    if (!sizeProblem.isEmpty()) {
+        qWarning() << "JPEG:" << sizeProblem;
+        qstrncpy(s.err.message, sizeProblem.constData(), sizeof(s.err.message));
         return false;
     }
     cinfo.scale_num = 1;

@@ -205,30 +205,41 @@ private slots:
     void stripCutShortIsGivenUpAtOnce_data()
     {
         QTest::addColumn<int>("compression");
+        QTest::addColumn<int>("height");
         QTest::addColumn<int>("keptRows");
         // libtiff reads an uncompressed strip in pieces, each whole or not at all.
-        QTest::newRow("uncompressed") << COMPRESSION_NONE << 0;
-        QTest::newRow("lzw") << COMPRESSION_LZW << 5;
+        QTest::newRow("lzw") << COMPRESSION_LZW << 6000 << 5;
+        // Too little data for the rows claimed: refused before reading.
+        QTest::newRow("uncompressed") << COMPRESSION_NONE << 60000 << -1;
+        QTest::newRow("lzw of many rows") << COMPRESSION_LZW << 60000 << -1;
     }
 
     // A strip whose data ends early is given up once, not tried again row by
     // row: a small file of many rows costs no more than its data. The rows
-    // it lacks stay empty and are counted.
+    // it lacks stay empty and are counted. A file whose data can't hold the
+    // rows it claims is not read at all.
     void stripCutShortIsGivenUpAtOnce()
     {
         QFETCH(int, compression);
+        QFETCH(int, height);
         QFETCH(int, keptRows);
-        const int w = 64, h = 60000;
+        const int w = 64, h = height;
         CountingBuffer device;
         device.setData(stripedRgbFile(dir.filePath("cut.tif"), w, h, h, quint16(compression), 5));
         device.open(QIODevice::ReadOnly);
         BwImage picture;
         BwImageReaderWriterTiff reader(&picture);
         TestProgress progress;
+        if (keptRows < 0) {
+            QVERIFY(!reader.load(&device, &progress));
+            QCOMPARE(progress.errors.size(), 1);
+            QVERIFY2(progress.errors[0].contains("too few for 64 x " + QString::number(h)), qPrintable(progress.errors[0]));
+            QVERIFY2(device.bytesRead < 64 * 1024, qPrintable(QString::number(device.bytesRead)));
+            return;
+        }
         QVERIFY(reader.load(&device, &progress));
         QCOMPARE(picture.height, h);
-        if (keptRows > 0)
-            QCOMPARE(int(picture.pixel(5, keptRows - 1).g * 256), int(sample(5, keptRows - 1, 1) & 255));
+        QCOMPARE(int(picture.pixel(5, keptRows - 1).g * 256), int(sample(5, keptRows - 1, 1) & 255));
         QCOMPARE(picture.pixel(5, keptRows).a, 0.0f);
         QVERIFY2(device.seeks < h / 10, qPrintable(QString::number(device.seeks)));
         QCOMPARE(progress.errors.size(), 1);

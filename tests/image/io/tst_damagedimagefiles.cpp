@@ -270,6 +270,43 @@ private slots:
         QVERIFY2(raster <= (qint64(64) << 20) + qint64(bytes.size()) * 65536, qPrintable(QString::number(raster)));
     }
 
+    // Pictures too large to process, and headers claiming more than the file
+    // can hold, are refused before decoding, with the reason.
+    void refusedBeforeDecoding_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        BwImage picture;
+        fillPattern(picture, 64, 64, BwImageFormat8, false);
+        const QByteArray jpeg = saved(picture, dir.filePath("small.jpg"));
+        QTest::newRow("png of 400 megapixels") << "png" << palettePng(20000, 20000) << "megapixels";
+        QTest::newRow("jpeg of 900 megapixels") << "jpg" << patchJpegSize(jpeg, 30000, 30000) << "megapixels";
+        QTest::newRow("tiff of 400000 rows in a few KB")
+            << "tif" << stripedRgbFile(dir.filePath("tall.tif"), 256, 400000, 400000, COMPRESSION_LZW, 16)
+            << "too few";
+        QTest::newRow("tiff of uncompressed strips cut short")
+            << "tif" << stripedRgbFile(dir.filePath("short.tif"), 2000, 2000, 16, COMPRESSION_NONE, 20) << "too few";
+        QTest::newRow("psd of 4 megapixels in 153 bytes")
+            << "psd"
+            << QByteArray("8BPS\0\1\0\0\0\0\0\0\0\3\0\0\x08\0\0\0\x08\0\0\x08\0\3", 26) + QByteArray(14, '\0')
+                   + QByteArray(113, '\x55')
+            << "implausible";
+    }
+
+    void refusedBeforeDecoding()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString path = dir.filePath("refused." + suffix);
+        QVERIFY(writeFile(path, bytes));
+        BwTiledImage picture;
+        BwErrorCollector errors;
+        QVERIFY(!picture.load(path, &errors));
+        QVERIFY2(errors.errors.join('\n').contains(reason), qPrintable(errors.errors.join('\n')));
+    }
+
     // A failed or cancelled save reports failure and keeps the old file.
     void failedSaveKeepsOldFile_data()
     {
