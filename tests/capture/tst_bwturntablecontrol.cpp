@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 class TestBwTurntableControl : public QObject
@@ -28,6 +29,9 @@ private slots:
     void timers();
     void sleepArguments();
     void endlessScriptIsStopped();
+    void windowStaysAliveWhileScriptRuns_data();
+    void windowStaysAliveWhileScriptRuns();
+    void unloadStopsABusyScript();
     void hostileScriptsAreStopped_data();
     void hostileScriptsAreStopped();
     void quickShootGetsTheLongLimit_data();
@@ -238,6 +242,59 @@ void TestBwTurntableControl::endlessScriptIsStopped()
     QVERIFY(!host.step());
     QCOMPARE(errors.count(), 1);
     QVERIFY(host.moveTo(1, 0)); // the engine runs again
+}
+
+// A script that keeps working lets the window's thread go on: the script
+// spins until it saw the window's timer tick 25 times (told through a
+// setting), which it can only see when that thread runs meanwhile.
+void TestBwTurntableControl::windowStaysAliveWhileScriptRuns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("askAgain"); // the spinning part runs beside the calls
+    QTest::newRow("entry function") << "function exStep() { spin(); return true; }" << false;
+    QTest::newRow("top level") << "spin();\nfunction exStep() { return true; }" << false;
+    QTest::newRow("timer callback")
+        << "var done = false;\nvar t = createTimer(0, true);\nt.onTimeout = function () { spin(); done = true; };\n"
+           "t.start();\nfunction exStep() { return done; }"
+        << true;
+}
+
+void TestBwTurntableControl::windowStaysAliveWhileScriptRuns()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, askAgain);
+    int ticks = 0;
+    QTimer window;
+    window.setInterval(5);
+    connect(&window, &QTimer::timeout, this, [&ticks] {
+        QSettings().setValue(QStringLiteral("turntable/settings/ticks"), ++ticks);
+    });
+    BwTurntableControl host;
+    // Ends a spin whose thread never ticks, long after a working one is done.
+    host.setCallLimit(30000);
+    QSignalSpy errors(&host, &BwTurntableControl::errorLog);
+    window.start();
+    QVERIFY(host.loadScript(script(
+        QStringLiteral("function spin() { while (Number(host.loadSetting('ticks', 0)) < 25) {} }\n") + text)));
+    if (askAgain)
+        QTRY_VERIFY_WITH_TIMEOUT(host.step(), 30000);
+    else
+        QVERIFY(host.step());
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    QVERIFY(ticks >= 25);
+}
+
+// The window may unload a script that is still working (closing, or
+// choosing another table): the call ends and the script is gone after it.
+void TestBwTurntableControl::unloadStopsABusyScript()
+{
+    BwTurntableControl host;
+    host.setCallLimit(30000);
+    QVERIFY(host.loadScript(script(QStringLiteral("function exStep() { for (;;) {} }"))));
+    QTimer::singleShot(0, &host, [&host] { host.unloadScript(); });
+    QVERIFY(!host.step());
+    QVERIFY(!host.isLoaded());
+    QVERIFY(!host.hasStep());
 }
 
 // Each ends within the call limit with an error in the log; "%1" is the
