@@ -137,6 +137,9 @@ bool BwScriptHostApi::updateTablePosition(int column, int row, int state)
 
 void BwScriptHostApi::processEvents()
 {
+    // Also inside a call the program sent, whose delivery the thread's event
+    // loop does not enter again.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 }
 

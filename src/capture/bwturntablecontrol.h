@@ -190,8 +190,13 @@ auto BwTurntableControl::onScriptThread(F f) -> decltype(f())
             dispatcher->wakeUp();
     }, Qt::QueuedConnection);
     const QPointer<BwTurntableControl> alive(this);
-    while (!*done && alive)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!*done && alive) {
+        // Posted events too when this call comes from one, whose delivery the
+        // event loop does not enter again: the script may wait for a widget.
+        QCoreApplication::sendPostedEvents();
+        if (!*done && alive)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     if (!alive)
         return result;
     // What the script said during the call is told before the call returns.

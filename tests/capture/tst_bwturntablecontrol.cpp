@@ -32,6 +32,8 @@ private slots:
     void windowStaysAliveWhileScriptRuns_data();
     void windowStaysAliveWhileScriptRuns();
     void unloadStopsABusyScript();
+    void abortReachesAWaitingScript();
+    void panelReadFromAQueuedCall();
     void hostileScriptsAreStopped_data();
     void hostileScriptsAreStopped();
     void quickShootGetsTheLongLimit_data();
@@ -295,6 +297,36 @@ void TestBwTurntableControl::unloadStopsABusyScript()
     QVERIFY(!host.step());
     QVERIFY(!host.isLoaded());
     QVERIFY(!host.hasStep());
+}
+
+// A script that waits for its table handles its events meanwhile: the
+// window's abort runs then, inside the waiting call, and ends the wait.
+void TestBwTurntableControl::abortReachesAWaitingScript()
+{
+    BwTurntableControl host;
+    host.setCallLimit(30000);
+    QVERIFY(host.loadScript(script(QStringLiteral(
+        "var stopped = false;\n"
+        "function exAbort() { stopped = true; return true; }\n"
+        "function exStep() { while (!stopped) host.processEvents(); return 'stopped'; }"))));
+    bool aborted = false;
+    QTimer::singleShot(0, &host, [&] { aborted = host.abort(); });
+    QVERIFY(host.step());
+    QVERIFY(aborted);
+}
+
+// The window often calls the script from a queued slot; the script may then
+// read its panel, which the window's thread serves meanwhile.
+void TestBwTurntableControl::panelReadFromAQueuedCall()
+{
+    BwScriptPanels panels;
+    BwTurntableControl host;
+    host.setPanelFactory(&panels);
+    QVERIFY(host.loadScript(script(QStringLiteral(
+        "var box = control.addSpinBox(0, 10);\nbox.value = 7;\nfunction exStep() { return box.value == 7; }"))));
+    bool stepped = false;
+    QMetaObject::invokeMethod(&host, [&] { stepped = host.step(); }, Qt::QueuedConnection);
+    QTRY_VERIFY(stepped);
 }
 
 // Each ends within the call limit with an error in the log; "%1" is the
