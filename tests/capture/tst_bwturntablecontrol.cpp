@@ -1,9 +1,11 @@
 #include "capture/bwscripttimer.h"
 #include "capture/bwturntablecontrol.h"
 #include "capture/widgets/bwscriptui.h"
+#include "capture/widgets/bwscriptwidgets.h"
 #include "foundation/bwscriptwatchdog.h"
 #include "ptyturntable.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QJSEngine>
 #include <QSettings>
@@ -34,6 +36,8 @@ private slots:
     void unloadStopsABusyScript();
     void abortReachesAWaitingScript();
     void panelReadFromAQueuedCall();
+    void closingWhileAScriptSpins_data();
+    void closingWhileAScriptSpins();
     void hostileScriptsAreStopped_data();
     void hostileScriptsAreStopped();
     void quickShootGetsTheLongLimit_data();
@@ -327,6 +331,33 @@ void TestBwTurntableControl::panelReadFromAQueuedCall()
     bool stepped = false;
     QMetaObject::invokeMethod(&host, [&] { stepped = host.step(); }, Qt::QueuedConnection);
     QTRY_VERIFY(stepped);
+}
+
+// Closing the window while a script's callback still works stops the
+// script instead of waiting for it, also while it waits for a widget.
+void TestBwTurntableControl::closingWhileAScriptSpins_data()
+{
+    QTest::addColumn<QString>("loop");
+    QTest::newRow("plain loop") << "for (;;) {}";
+    QTest::newRow("loop reading the panel") << "for (;;) { box.value; }";
+}
+
+void TestBwTurntableControl::closingWhileAScriptSpins()
+{
+    QFETCH(QString, loop);
+    BwScriptPanels panels;
+    auto host = std::make_unique<BwTurntableControl>();
+    host->setPanelFactory(&panels);
+    QSignalSpy messages(host.get(), &BwTurntableControl::messageLog);
+    QVERIFY(host->loadScript(script(QStringLiteral(
+        "var box = control.addSpinBox(0, 10);\n"
+        "var button = control.addButton('Spin');\n"
+        "button.onClick = function () { host.messageLog('spinning'); %1 };").arg(loop))));
+    auto *ui = qobject_cast<BwScriptUI *>(host->controlPanel());
+    QVERIFY(ui);
+    qobject_cast<QAbstractButton *>(ui->entries().at(1)->getQWidget())->click();
+    QTRY_COMPARE(messages.count(), 1);
+    host.reset();
 }
 
 // Each ends within the call limit with an error in the log; "%1" is the
