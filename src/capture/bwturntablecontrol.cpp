@@ -1,6 +1,7 @@
 #include "capture/bwturntablecontrol.h"
 
 #include "capture/bwscriptglobals.h"
+#include "capture/bwscripthostapi.h"
 #include "capture/bwscriptpanelfactory.h"
 #include "foundation/bwsafefile.h"
 #include "foundation/bwscriptguard.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QJSEngine>
 #include <QLocale>
-#include <QDataStream>
 #include <QSettings>
 
 namespace {
@@ -25,26 +25,55 @@ const char *const invokerSource =
     "    catch (e) { return { ok: false, error: e }; }\n"
     "})";
 
-QString settingKey(const QString &key)
-{
-    return QStringLiteral("turntable/settings/") + key;
-}
+// Room for deep script recursion before the engine's own stack check.
+constexpr uint ScriptThreadStackBytes = 16 * 1024 * 1024;
 
 } // namespace
 
 BwTurntableControl::BwTurntableControl(QObject *parent)
     : QObject(parent)
 {
-    createEngine();
+    m_thread.setObjectName(QStringLiteral("turntable script"));
+    m_thread.setStackSize(ScriptThreadStackBytes);
+    m_thread.start();
+    m_context = new QObject;
+    m_context->moveToThread(&m_thread);
+    // Nothing runs on the new thread yet, so waiting without events is safe.
+    QMetaObject::invokeMethod(m_context, [this] {
+        m_api = new BwScriptHostApi(this);
+        createEngine();
+    }, Qt::BlockingQueuedConnection);
+    connect(m_api, &BwScriptHostApi::debugLog, this, &BwTurntableControl::debugLog, Qt::QueuedConnection);
+    connect(m_api, &BwScriptHostApi::messageLog, this, &BwTurntableControl::messageLog, Qt::QueuedConnection);
+    connect(m_api, &BwScriptHostApi::errorLog, this, &BwTurntableControl::errorLog, Qt::QueuedConnection);
+    connect(m_api, &BwScriptHostApi::connected, this, &BwTurntableControl::connected, Qt::QueuedConnection);
+    connect(m_api, &BwScriptHostApi::currentTableChanged, this, &BwTurntableControl::currentTableChanged,
+            Qt::QueuedConnection);
 }
 
 BwTurntableControl::~BwTurntableControl()
 {
-    delete m_scriptObjects;
+    m_acceptHandlers = false;
+    interruptScript();
+    // Torn down on the script's thread once no script function runs there;
+    // the thread ends after it.
+    std::function<void()> tearDown;
+    tearDown = [this, &tearDown] {
+        if (!destroyEngine()) {
+            QMetaObject::invokeMethod(m_context, tearDown, Qt::QueuedConnection);
+            return;
+        }
+        delete m_api;
+        m_api = nullptr;
+        m_thread.quit();
+    };
+    QMetaObject::invokeMethod(m_context, tearDown, Qt::QueuedConnection);
+    // The script may wait for a widget of this thread meanwhile.
+    while (!m_thread.wait(QDeadlineTimer(10)))
+        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    delete m_context;
     delete m_control;
     delete m_setup;
-    m_guard.reset();
-    m_engine.reset();
 }
 
 void BwTurntableControl::createEngine()
@@ -53,6 +82,28 @@ void BwTurntableControl::createEngine()
     m_guard = std::make_unique<BwScriptGuard>(m_engine.get());
     m_invoker = m_engine->evaluate(QString::fromLatin1(invokerSource));
     m_scriptObjects = new QObject;
+}
+
+bool BwTurntableControl::destroyEngine()
+{
+    if (m_depth > 0) {
+        m_engine->setInterrupted(true);
+        return false;
+    }
+    // The ports and timers first: they hold the script's functions.
+    delete m_scriptObjects;
+    m_scriptObjects = nullptr;
+    m_invoker = QJSValue();
+    m_guard.reset();
+    m_engine.reset();
+    return true;
+}
+
+void BwTurntableControl::interruptScript()
+{
+    // Thread-safe: the engine only changes while this thread waits for it.
+    if (m_engine)
+        m_engine->setInterrupted(true);
 }
 
 QDir BwTurntableControl::defaultScriptDirectory()
@@ -81,42 +132,6 @@ void BwTurntableControl::installShippedScripts(const QDir &folder)
     }
 }
 
-void BwTurntableControl::saveSetting(const QString &key, const QVariant &given)
-{
-    // Arrays and objects arrive as script values: stored as lists and maps.
-    const QVariant value = given.metaType() == QMetaType::fromType<QJSValue>() ? given.value<QJSValue>().toVariant()
-                                                                              : given;
-    QByteArray stored;
-    QDataStream stream(&stored, QIODevice::WriteOnly);
-    stream << value;
-    QSettings settings;
-    settings.beginGroup(settingKey(QString()));
-    const bool known = settings.contains(key);
-    const bool room = known || settings.allKeys().size() < MaxSettings;
-    settings.endGroup();
-    QString refusal;
-    if (key.isEmpty() || key.size() > MaxSettingKeyLength)
-        refusal = tr("A setting's name must have 1 to %1 characters.").arg(MaxSettingKeyLength);
-    else if (stored.size() > MaxSettingBytes)
-        refusal = tr("The setting '%1' is larger than %2 bytes; it is not stored.").arg(key).arg(MaxSettingBytes);
-    else if (!room)
-        refusal = tr("A turntable script may keep at most %1 settings; '%2' is not stored.").arg(MaxSettings).arg(key);
-    if (refusal.isEmpty())
-        settings.setValue(settingKey(key), value);
-    else if (m_engine)
-        m_engine->throwError(QJSValue::RangeError, refusal);
-}
-
-QVariant BwTurntableControl::loadSetting(const QString &key, const QVariant &def)
-{
-    return QSettings().value(settingKey(key), def);
-}
-
-QVariant BwTurntableControl::loadSetting(const QString &key)
-{
-    return QSettings().value(settingKey(key));
-}
-
 bool BwTurntableControl::loadScript(const QString &fileName)
 {
     QFile file(fileName);
@@ -125,23 +140,39 @@ bool BwTurntableControl::loadScript(const QString &fileName)
     const QString text = QString::fromUtf8(file.readAll());
     file.close();
 
-    if (m_depth > 0) {
+    if (m_waiting > 0) {
         emit errorLog(QStringLiteral("Script: busy, cannot load '%1'").arg(fileName));
         return false;
     }
     unloadScript();
     m_fileName = fileName;
-
-    QJSValue global = m_engine->globalObject();
-    QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
-    global.setProperty(QStringLiteral("host"), m_engine->newQObject(this));
     if (m_panelFactory) {
         m_control = m_panelFactory->createPanel(this);
         m_setup = m_panelFactory->createPanel(this);
-        QJSEngine::setObjectOwnership(m_control, QJSEngine::CppOwnership);
-        QJSEngine::setObjectOwnership(m_setup, QJSEngine::CppOwnership);
-        global.setProperty(QStringLiteral("control"), m_engine->newQObject(m_control));
-        global.setProperty(QStringLiteral("setup"), m_engine->newQObject(m_setup));
+    }
+    m_acceptHandlers = true;
+    const bool evaluated = onScriptThread([&] { return evaluate(text, fileName); });
+    // Unless the script was unloaded meanwhile.
+    if (evaluated && m_fileName == fileName) {
+        if (m_panelFactory) {
+            m_panelFactory->layOut(m_setup, setupLayout);
+            m_panelFactory->layOut(m_control, controlLayout);
+        }
+        connectPort();
+    }
+    return true;
+}
+
+bool BwTurntableControl::evaluate(const QString &text, const QString &fileName)
+{
+    QJSValue global = m_engine->globalObject();
+    QJSEngine::setObjectOwnership(m_api, QJSEngine::CppOwnership);
+    global.setProperty(QStringLiteral("host"), m_engine->newQObject(m_api));
+    for (const auto &[name, panel] : {std::pair{QStringLiteral("control"), m_control}, std::pair{QStringLiteral("setup"), m_setup}}) {
+        if (!panel)
+            continue;
+        QJSEngine::setObjectOwnership(panel, QJSEngine::CppOwnership);
+        global.setProperty(name, m_engine->newQObject(panel));
     }
     QJSValue globals = m_engine->newQObject(new BwScriptGlobals(this, m_scriptObjects));
     for (const QString &name : {QStringLiteral("createSerialPort"), QStringLiteral("createTimer"), QStringLiteral("sleep")})
@@ -150,11 +181,11 @@ bool BwTurntableControl::loadScript(const QString &fileName)
     // Compiled inside a function that is never called: syntax only.
     const QJSValue syntax = m_engine->evaluate(QStringLiteral("(function(){") + text + QStringLiteral("\n})"), fileName, 1);
     if (syntax.isError()) {
-        emit errorLog(QStringLiteral("Script: syntax error line %1, %2: %3")
-                          .arg(syntax.property(QStringLiteral("lineNumber")).toInt())
-                          .arg(syntax.property(QStringLiteral("columnNumber")).toInt())
-                          .arg(syntax.property(QStringLiteral("message")).toString()));
-        return true;
+        emit m_api->errorLog(QStringLiteral("Script: syntax error line %1, %2: %3")
+                                 .arg(syntax.property(QStringLiteral("lineNumber")).toInt())
+                                 .arg(syntax.property(QStringLiteral("columnNumber")).toInt())
+                                 .arg(syntax.property(QStringLiteral("message")).toString()));
+        return false;
     }
 
     QStringList trace;
@@ -170,24 +201,17 @@ bool BwTurntableControl::loadScript(const QString &fileName)
         if (stop != BwScriptWatchdog::NotStopped)
             error = BwScriptGuard::stopMessage(stop, m_callLimitMs);
         reportException(line, error);
-        finishPendingUnload();
-        return true;
+        return false;
     }
-    if (m_panelFactory) {
-        m_panelFactory->layOut(m_setup, setupLayout);
-        m_panelFactory->layOut(m_control, controlLayout);
-    }
-    connectPort();
-    finishPendingUnload();
     return true;
 }
 
 void BwTurntableControl::unloadScript()
 {
-    if (m_depth > 0) {
-        // A script function is on the stack: stop it, unload once it returned.
+    if (m_waiting > 0) {
+        // A call into the script is under way: stop it, unload once it returned.
         m_unloadPending = true;
-        m_engine->setInterrupted(true);
+        interruptScript();
         return;
     }
     m_unloadPending = false;
@@ -195,29 +219,39 @@ void BwTurntableControl::unloadScript()
         abort();
         disconnectPort();
     }
+    m_acceptHandlers = false;
     if (m_panelFactory) {
         m_panelFactory->clear(setupLayout);
         m_panelFactory->clear(controlLayout);
     }
-    delete m_scriptObjects;
-    m_scriptObjects = nullptr;
+    // The engine goes before the panels it wraps.
+    while (!onScriptThread([this] { return destroyEngine(); })) {
+    }
     delete m_control;
     m_control = nullptr;
     delete m_setup;
     m_setup = nullptr;
-    m_invoker = QJSValue();
-    m_guard.reset();
-    m_engine.reset();
     m_fileName.clear();
-    createEngine();
+    onScriptThread([this] {
+        createEngine();
+        return true;
+    });
 }
 
 void BwTurntableControl::finishPendingUnload()
 {
-    if (m_depth == 0 && m_unloadPending) {
+    m_unloadPending = false;
+    onScriptThread([this] {
         m_engine->setInterrupted(false);
-        unloadScript();
-    }
+        return true;
+    });
+    unloadScript();
+}
+
+void BwTurntableControl::postHandler(std::function<void()> handler)
+{
+    if (m_acceptHandlers)
+        QMetaObject::invokeMethod(m_context, std::move(handler), Qt::QueuedConnection);
 }
 
 bool BwTurntableControl::invoke(const QJSValue &function, const QJSValue &self, const QJSValueList &args, int limitMs,
@@ -228,7 +262,7 @@ bool BwTurntableControl::invoke(const QJSValue &function, const QJSValue &self, 
         argArray.setProperty(quint32(i), args.at(i));
     const bool outermost = m_depth++ == 0;
     if (outermost)
-        m_guard->arm(limitMs > 0 ? limitMs : m_callLimitMs);
+        m_guard->arm(limitMs > 0 ? limitMs : m_callLimitMs.load());
     const QJSValue outcome = m_invoker.call({function, self, argArray});
     const bool ok = outcome.isObject() && !outcome.isError() && outcome.property(QStringLiteral("ok")).toBool();
     if (ok) {
@@ -247,8 +281,8 @@ bool BwTurntableControl::invoke(const QJSValue &function, const QJSValue &self, 
     if (stopped)
         *stopped = stop != BwScriptWatchdog::NotStopped;
     if (stop != BwScriptWatchdog::NotStopped || interrupted) {
-        *error = m_unloadPending ? QStringLiteral("unloaded")
-                                 : BwScriptGuard::stopMessage(stop, limitMs > 0 ? limitMs : m_callLimitMs);
+        *error = stop == BwScriptWatchdog::NotStopped ? QStringLiteral("unloaded")
+                                                      : BwScriptGuard::stopMessage(stop, limitMs > 0 ? limitMs : m_callLimitMs.load());
         *line = 0;
         return false;
     }
@@ -257,7 +291,7 @@ bool BwTurntableControl::invoke(const QJSValue &function, const QJSValue &self, 
 
 void BwTurntableControl::reportException(int line, const QString &text)
 {
-    emit errorLog(QStringLiteral("Script: uncaught exception at line %1: %2").arg(line).arg(text));
+    emit m_api->errorLog(QStringLiteral("Script: uncaught exception at line %1: %2").arg(line).arg(text));
 }
 
 QString BwTurntableControl::noText()
@@ -271,8 +305,7 @@ QJSValue BwTurntableControl::callHandler(const QJSValue &function, const QJSValu
     QString error;
     int line = 0;
     if (!invoke(function, self, args, 0, &result, &error, &line))
-        emit errorLog(QStringLiteral("Script: uncaught handler exception: %1").arg(error));
-    finishPendingUnload();
+        emit m_api->errorLog(QStringLiteral("Script: uncaught handler exception: %1").arg(error));
     return result;
 }
 
@@ -293,69 +326,78 @@ bool BwTurntableControl::callEntry(const char *name, const QJSValueList &args, i
     const bool ok = invoke(function, m_engine->globalObject(), args, limitMs, &result, &error, &line, &stopped);
     if (!ok)
         reportException(line, error);
-    finishPendingUnload();
     // An abandoned call may have left the table turning.
-    if (stopped && qstrcmp(name, "exAbort") != 0 && isLoaded())
-        abort();
+    if (stopped && qstrcmp(name, "exAbort") != 0)
+        callEntry("exAbort");
     return ok && result.toBool();
 }
 
-bool BwTurntableControl::hasStep() const
-{
-    return hasFunction("exStep");
-}
-
-bool BwTurntableControl::hasMoveTo() const
-{
-    return hasFunction("exMoveTo");
-}
-
-bool BwTurntableControl::hasTriggerCamera() const
-{
-    return hasFunction("exTriggerCamera");
-}
-
-bool BwTurntableControl::hasQuickShoot() const
-{
-    return hasFunction("exQuickShoot");
-}
-
-bool BwTurntableControl::connectPort()
+bool BwTurntableControl::callConnect()
 {
     if (!hasFunction("exConnect"))
         return false;
     const bool result = callEntry("exConnect");
-    emit connected(result);
+    emit m_api->connected(result);
     return result;
 }
 
-bool BwTurntableControl::disconnectPort()
+bool BwTurntableControl::callDisconnect()
 {
     if (!hasFunction("exDisconnect"))
         return false;
     const bool result = callEntry("exDisconnect");
-    emit connected(false);
+    emit m_api->connected(false);
     return result;
+}
+
+bool BwTurntableControl::hasStep()
+{
+    return onScriptThread([this] { return hasFunction("exStep"); });
+}
+
+bool BwTurntableControl::hasMoveTo()
+{
+    return onScriptThread([this] { return hasFunction("exMoveTo"); });
+}
+
+bool BwTurntableControl::hasTriggerCamera()
+{
+    return onScriptThread([this] { return hasFunction("exTriggerCamera"); });
+}
+
+bool BwTurntableControl::hasQuickShoot()
+{
+    return onScriptThread([this] { return hasFunction("exQuickShoot"); });
+}
+
+bool BwTurntableControl::connectPort()
+{
+    return onScriptThread([this] { return callConnect(); });
+}
+
+bool BwTurntableControl::disconnectPort()
+{
+    return onScriptThread([this] { return callDisconnect(); });
 }
 
 bool BwTurntableControl::close()
 {
-    return callEntry("exClose");
+    return onScriptThread([this] { return callEntry("exClose"); });
 }
 
 bool BwTurntableControl::isConnected()
 {
-    return callEntry("exIsConnected");
+    return onScriptThread([this] { return callEntry("exIsConnected"); });
 }
 
 bool BwTurntableControl::isMultirow()
 {
-    return callEntry("exMultirow");
+    return onScriptThread([this] { return callEntry("exMultirow"); });
 }
 
 bool BwTurntableControl::step()
 {
-    const bool result = callEntry("exStep");
+    const bool result = onScriptThread([this] { return callEntry("exStep"); });
     if (result)
         tablePos.step();
     return result;
@@ -363,31 +405,33 @@ bool BwTurntableControl::step()
 
 bool BwTurntableControl::moveTo(int column, int row)
 {
-    return callEntry("exMoveTo", {column, row});
+    return onScriptThread([=] { return callEntry("exMoveTo", {column, row}); });
 }
 
 bool BwTurntableControl::startSequence(int columns, int rows)
 {
-    return callEntry("exStart", {columns, rows});
+    return onScriptThread([=] { return callEntry("exStart", {columns, rows}); });
 }
 
 bool BwTurntableControl::quickShoot(int columns, int rows)
 {
-    try {
-        return callEntry("exQuickShoot", {columns, rows}, m_longCallLimitMs);
-    } catch (...) {
-        return false;
-    }
+    return onScriptThread([=] {
+        try {
+            return callEntry("exQuickShoot", {columns, rows}, m_longCallLimitMs);
+        } catch (...) {
+            return false;
+        }
+    });
 }
 
 bool BwTurntableControl::triggerCamera()
 {
-    return callEntry("exTriggerCamera");
+    return onScriptThread([this] { return callEntry("exTriggerCamera"); });
 }
 
 bool BwTurntableControl::abort()
 {
-    return callEntry("exAbort");
+    return onScriptThread([this] { return callEntry("exAbort"); });
 }
 
 bool BwTurntableControl::updateTablePosition(int column, int row, int state)

@@ -2,14 +2,23 @@
 
 #include "capture/bwturntableposition.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QJSValue>
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
+#include <QThread>
 #include <QVariant>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 
 class BwScriptGuard;
+class BwScriptHostApi;
 class BwScriptPanelFactory;
 class QGridLayout;
 class QJSEngine;
@@ -22,6 +31,13 @@ class QJSEngine;
 // a time limit and the scripts' memory budget. A call stopped by its limit
 // is followed by exAbort, so that the table stops. Also keeps the table
 // position.
+//
+// The script runs on a thread of its own: while an entry function works,
+// the caller's thread keeps handling its events (the capture window, live
+// view and camera stay alive, and may call into the script again; such
+// calls wait their turn, or run when the script handles its events). The
+// script reaches the panels' widgets on the window's thread; their
+// callbacks, its timers and its ports run on the script's thread.
 class BwTurntableControl : public QObject
 {
     Q_OBJECT
@@ -47,17 +63,21 @@ public:
     QObject *controlPanel() const { return m_control; }
     QObject *setupPanel() const { return m_setup; }
 
-    bool hasStep() const;
-    bool hasMoveTo() const;
-    bool hasTriggerCamera() const;
-    bool hasQuickShoot() const;
+    bool hasStep();
+    bool hasMoveTo();
+    bool hasTriggerCamera();
+    bool hasQuickShoot();
     bool isLoaded() const { return !m_fileName.isEmpty(); }
     QString fileName() const { return m_fileName; }
-    QJSEngine *engine() const { return m_engine.get(); }
 
-    // Calls a script function with `self` as this; an exception is reported
-    // as a handler exception. For callbacks of timers and panel widgets.
+    // For the script's own objects, on the script's thread only: the engine,
+    // and calls of script functions with `self` as this (an exception is
+    // reported as a handler exception), for callbacks of timers.
+    QJSEngine *engine() const { return m_engine.get(); }
     QJSValue callHandler(const QJSValue &function, const QJSValue &self, const QJSValueList &args);
+    // From the window's thread: runs handler on the script's thread (a
+    // callback of a panel widget), unless the script is being unloaded.
+    void postHandler(std::function<void()> handler);
 
     // The turntable script folder: "general/turntable/dir", else
     // "Verhoek/Turntables" in the application data folder (created).
@@ -65,17 +85,6 @@ public:
     // Copies the scripts shipped with the program into folder, keeping files
     // of the same name that are there already.
     static void installShippedScripts(const QDir &folder);
-
-    // Settings a script keeps in the program's settings file: names of up to
-    // MaxSettingKeyLength characters, values of up to MaxSettingBytes,
-    // MaxSettings of them; a setting past a limit is refused with a script
-    // error.
-    static constexpr int MaxSettingKeyLength = 100;
-    static constexpr int MaxSettingBytes = 16 * 1024;
-    static constexpr int MaxSettings = 256;
-    Q_INVOKABLE void saveSetting(const QString &key, const QVariant &value);
-    Q_INVOKABLE QVariant loadSetting(const QString &key, const QVariant &def);
-    Q_INVOKABLE QVariant loadSetting(const QString &key);
 
     // Set by the capture window before a script is loaded; not owned.
     QGridLayout *controlLayout = nullptr;
@@ -109,11 +118,25 @@ signals:
 
 private:
     friend class BwScriptGlobals;
+    friend class BwScriptHostApi;
 
+    // Runs f on the script's thread and returns its result; the calling
+    // thread handles its events meanwhile. At once on the script's thread.
+    template <typename F>
+    auto onScriptThread(F f) -> decltype(f());
+
+    // On the script's thread:
     void createEngine();
+    // False, with the script told to stop, while a script function runs.
+    bool destroyEngine();
+    // Defines the globals and runs the script's top level; true when it
+    // ran without error.
+    bool evaluate(const QString &text, const QString &fileName);
     bool hasFunction(const char *name) const;
     // Calls an entry function; false when it is missing, threw or was stopped.
     bool callEntry(const char *name, const QJSValueList &args = {}, int limitMs = 0);
+    bool callConnect();
+    bool callDisconnect();
     // Runs function under the time limit (the call limit unless given);
     // false, with the text and line of the exception, when it threw or was
     // stopped. `stopped` tells whether a limit ended this outermost call.
@@ -121,8 +144,16 @@ private:
                 QJSValue *result, QString *error, int *line, bool *stopped = nullptr);
     void reportException(int line, const QString &text);
     static QString noText();
-    void finishPendingUnload();
 
+    // On the host's thread: the unload asked for while a call was under way.
+    void finishPendingUnload();
+    // Stops what the script runs now.
+    void interruptScript();
+
+    QThread m_thread;
+    // Lives on the script's thread: the context of the calls sent there.
+    QObject *m_context = nullptr;
+    BwScriptHostApi *m_api = nullptr;
     std::unique_ptr<QJSEngine> m_engine;
     std::unique_ptr<BwScriptGuard> m_guard;
     QJSValue m_invoker;
@@ -132,8 +163,45 @@ private:
     QObject *m_setup = nullptr;
     BwScriptPanelFactory *m_panelFactory = nullptr;
     QString m_fileName;
-    int m_callLimitMs = defaultCallLimitMs;
-    int m_longCallLimitMs = defaultLongCallLimitMs;
+    std::atomic<int> m_callLimitMs{defaultCallLimitMs};
+    std::atomic<int> m_longCallLimitMs{defaultLongCallLimitMs};
+    // Script functions on the script thread's stack.
     int m_depth = 0;
+    // Calls of the host's thread waiting for the script's thread.
+    int m_waiting = 0;
     bool m_unloadPending = false;
+    bool m_acceptHandlers = false;
 };
+
+template <typename F>
+auto BwTurntableControl::onScriptThread(F f) -> decltype(f())
+{
+    using Result = decltype(f());
+    if (QThread::currentThread() == &m_thread)
+        return f();
+    Result result{};
+    const auto done = std::make_shared<std::atomic<bool>>(false);
+    QAbstractEventDispatcher *dispatcher = QThread::currentThread()->eventDispatcher();
+    ++m_waiting;
+    QMetaObject::invokeMethod(m_context, [&result, &f, done, dispatcher] {
+        result = f();
+        *done = true;
+        if (dispatcher)
+            dispatcher->wakeUp();
+    }, Qt::QueuedConnection);
+    const QPointer<BwTurntableControl> alive(this);
+    while (!*done && alive) {
+        // Posted events too when this call comes from one, whose delivery the
+        // event loop does not enter again: the script may wait for a widget.
+        QCoreApplication::sendPostedEvents();
+        if (!*done && alive)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    if (!alive)
+        return result;
+    // What the script said during the call is told before the call returns.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (--m_waiting == 0 && m_unloadPending)
+        finishPendingUnload();
+    return result;
+}

@@ -415,7 +415,7 @@ QString BwTurntableSequence::targetPath(const QString &name) const
         || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
         return QString();
     const QString path = imageFolderPath() + name;
-    if (overwriteFiles || !QFileInfo::exists(path))
+    if (!QFileInfo::exists(path))
         return path;
     const QFileInfo info(path);
     const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
@@ -427,9 +427,9 @@ QString BwTurntableSequence::targetPath(const QString &name) const
     }
 }
 
-bool BwTurntableSequence::writeFile(const QString &path, const QByteArray &data)
+bool BwTurntableSequence::writeFile(const QString &path, const QByteArray &data, bool replace)
 {
-    if (!overwriteFiles && QFileInfo::exists(path))
+    if (!replace && QFileInfo::exists(path))
         return false;
     return BwSafeFile::writeFile(path, data);
 }
@@ -441,10 +441,7 @@ void BwTurntableSequence::keepStray(const QByteArray &data, const QString &name)
     QString baseName = QFileInfo(name).fileName();
     if (baseName.isEmpty() || baseName == QLatin1String(".."))
         baseName = QStringLiteral("picture.jpg");
-    const bool overwrite = overwriteFiles;
-    overwriteFiles = false;
     const QString path = targetPath(baseName);
-    overwriteFiles = overwrite;
     if (path.isEmpty() || !QDir().mkpath(imageFolderPath()) || !writeFile(path, data))
         emit errorLog(QStringLiteral("Error writing '%1'").arg(path.isEmpty() ? baseName : path));
     else
@@ -469,7 +466,7 @@ void BwTurntableSequence::newImage(const QByteArray &data, const QString &name)
         if (storedName.isEmpty())
             storedName = pattern;
         QString path;
-        bool sequenceInput = m_project->inputType() == 3;
+        const bool sequenceInput = m_project->inputType() == ObjectInputSequence;
         if (sequenceInput) {
             path = slot->expandFilename();
         } else {
@@ -484,14 +481,9 @@ void BwTurntableSequence::newImage(const QByteArray &data, const QString &name)
             return;
         }
         emit messageLog(QStringLiteral("Writing (%2/%3) file '%1'").arg(path).arg(capturePos.column).arg(capturePos.row));
-        if (sequenceInput && !overwriteFiles && QFileInfo::exists(path)) {
-            keepStray(data, QFileInfo(path).fileName());
-            fail(QStringLiteral("File exists '%1'").arg(path));
-            emit newImage(data, storedName, column, row, state);
-            return;
-        }
         QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!writeFile(path, data)) {
+        // A sequence names each slot's picture: shooting the slot again replaces it.
+        if (!writeFile(path, data, sequenceInput)) {
             keepStray(data, name);
             fail(QStringLiteral("Error writing '%1'").arg(path));
             emit newImage(data, storedName, column, row, state);

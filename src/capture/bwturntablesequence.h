@@ -70,9 +70,6 @@ public:
     QString fileNamePattern;
     bool renameFiles = false;
     QString imageFolder;
-    // Existing files are replaced only when set; otherwise a picture gets a
-    // free name beside them.
-    bool overwriteFiles = false;
     // A run that waits this long for a picture (trigger by program or
     // turntable) ends with an error; 0 waits for ever.
     int pictureTimeout = 60000;
@@ -125,12 +122,13 @@ private:
     QString patternName(const BwObjectImage &slot) const;
     QString imageFolderPath() const;
     // The path in the image folder for a file name: null when the name is no
-    // plain base name; a free name beside existing files unless overwriting.
+    // plain base name; a free name beside existing files.
     QString targetPath(const QString &name) const;
     // Keeps a picture that found no slot in the image folder.
     void keepStray(const QByteArray &data, const QString &name);
     QStringList folderFiles() const;
-    bool writeFile(const QString &path, const QByteArray &data);
+    // Writes a new file; replace allows an existing one to be replaced.
+    bool writeFile(const QString &path, const QByteArray &data, bool replace = false);
 
     BwObjectProject *m_project;
     QPointer<BwCameraControl> m_camera;

@@ -1,14 +1,17 @@
 #include "capture/bwscripttimer.h"
 #include "capture/bwturntablecontrol.h"
 #include "capture/widgets/bwscriptui.h"
+#include "capture/widgets/bwscriptwidgets.h"
 #include "foundation/bwscriptwatchdog.h"
 #include "ptyturntable.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QJSEngine>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 class TestBwTurntableControl : public QObject
@@ -28,6 +31,13 @@ private slots:
     void timers();
     void sleepArguments();
     void endlessScriptIsStopped();
+    void windowStaysAliveWhileScriptRuns_data();
+    void windowStaysAliveWhileScriptRuns();
+    void unloadStopsABusyScript();
+    void abortReachesAWaitingScript();
+    void panelReadFromAQueuedCall();
+    void closingWhileAScriptSpins_data();
+    void closingWhileAScriptSpins();
     void hostileScriptsAreStopped_data();
     void hostileScriptsAreStopped();
     void quickShootGetsTheLongLimit_data();
@@ -238,6 +248,116 @@ void TestBwTurntableControl::endlessScriptIsStopped()
     QVERIFY(!host.step());
     QCOMPARE(errors.count(), 1);
     QVERIFY(host.moveTo(1, 0)); // the engine runs again
+}
+
+// A script that keeps working lets the window's thread go on: the script
+// spins until it saw the window's timer tick 25 times (told through a
+// setting), which it can only see when that thread runs meanwhile.
+void TestBwTurntableControl::windowStaysAliveWhileScriptRuns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("askAgain"); // the spinning part runs beside the calls
+    QTest::newRow("entry function") << "function exStep() { spin(); return true; }" << false;
+    QTest::newRow("top level") << "spin();\nfunction exStep() { return true; }" << false;
+    QTest::newRow("timer callback")
+        << "var done = false;\nvar t = createTimer(0, true);\nt.onTimeout = function () { spin(); done = true; };\n"
+           "t.start();\nfunction exStep() { return done; }"
+        << true;
+}
+
+void TestBwTurntableControl::windowStaysAliveWhileScriptRuns()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, askAgain);
+    int ticks = 0;
+    QTimer window;
+    window.setInterval(5);
+    connect(&window, &QTimer::timeout, this, [&ticks] {
+        QSettings().setValue(QStringLiteral("turntable/settings/ticks"), ++ticks);
+    });
+    BwTurntableControl host;
+    // Ends a spin whose thread never ticks, long after a working one is done.
+    host.setCallLimit(30000);
+    QSignalSpy errors(&host, &BwTurntableControl::errorLog);
+    window.start();
+    QVERIFY(host.loadScript(script(
+        QStringLiteral("function spin() { while (Number(host.loadSetting('ticks', 0)) < 25) {} }\n") + text)));
+    if (askAgain)
+        QTRY_VERIFY_WITH_TIMEOUT(host.step(), 30000);
+    else
+        QVERIFY(host.step());
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    QVERIFY(ticks >= 25);
+}
+
+// The window may unload a script that is still working (closing, or
+// choosing another table): the call ends and the script is gone after it.
+void TestBwTurntableControl::unloadStopsABusyScript()
+{
+    BwTurntableControl host;
+    host.setCallLimit(30000);
+    QVERIFY(host.loadScript(script(QStringLiteral("function exStep() { for (;;) {} }"))));
+    QTimer::singleShot(0, &host, [&host] { host.unloadScript(); });
+    QVERIFY(!host.step());
+    QVERIFY(!host.isLoaded());
+    QVERIFY(!host.hasStep());
+}
+
+// A script that waits for its table handles its events meanwhile: the
+// window's abort runs then, inside the waiting call, and ends the wait.
+void TestBwTurntableControl::abortReachesAWaitingScript()
+{
+    BwTurntableControl host;
+    host.setCallLimit(30000);
+    QVERIFY(host.loadScript(script(QStringLiteral(
+        "var stopped = false;\n"
+        "function exAbort() { stopped = true; return true; }\n"
+        "function exStep() { while (!stopped) host.processEvents(); return 'stopped'; }"))));
+    bool aborted = false;
+    QTimer::singleShot(0, &host, [&] { aborted = host.abort(); });
+    QVERIFY(host.step());
+    QVERIFY(aborted);
+}
+
+// The window often calls the script from a queued slot; the script may then
+// read its panel, which the window's thread serves meanwhile.
+void TestBwTurntableControl::panelReadFromAQueuedCall()
+{
+    BwScriptPanels panels;
+    BwTurntableControl host;
+    host.setPanelFactory(&panels);
+    QVERIFY(host.loadScript(script(QStringLiteral(
+        "var box = control.addSpinBox(0, 10);\nbox.value = 7;\nfunction exStep() { return box.value == 7; }"))));
+    bool stepped = false;
+    QMetaObject::invokeMethod(&host, [&] { stepped = host.step(); }, Qt::QueuedConnection);
+    QTRY_VERIFY(stepped);
+}
+
+// Closing the window while a script's callback still works stops the
+// script instead of waiting for it, also while it waits for a widget.
+void TestBwTurntableControl::closingWhileAScriptSpins_data()
+{
+    QTest::addColumn<QString>("loop");
+    QTest::newRow("plain loop") << "for (;;) {}";
+    QTest::newRow("loop reading the panel") << "for (;;) { box.value; }";
+}
+
+void TestBwTurntableControl::closingWhileAScriptSpins()
+{
+    QFETCH(QString, loop);
+    BwScriptPanels panels;
+    auto host = std::make_unique<BwTurntableControl>();
+    host->setPanelFactory(&panels);
+    QSignalSpy messages(host.get(), &BwTurntableControl::messageLog);
+    QVERIFY(host->loadScript(script(QStringLiteral(
+        "var box = control.addSpinBox(0, 10);\n"
+        "var button = control.addButton('Spin');\n"
+        "button.onClick = function () { host.messageLog('spinning'); %1 };").arg(loop))));
+    auto *ui = qobject_cast<BwScriptUI *>(host->controlPanel());
+    QVERIFY(ui);
+    qobject_cast<QAbstractButton *>(ui->entries().at(1)->getQWidget())->click();
+    QTRY_COMPARE(messages.count(), 1);
+    host.reset();
 }
 
 // Each ends within the call limit with an error in the log; "%1" is the

@@ -3,6 +3,7 @@
 #include "capture/widgets/bwscriptui.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
+#include "project/objectconfigmaps.h"
 #include "ptyturntable.h"
 #include "testcamera.h"
 #include "simulatedcamera.h"
@@ -54,6 +55,21 @@ struct Rig
     {
         return QDir(dir.filePath(name)).entryList(QDir::Files, QDir::Name);
     }
+    // Turns the project into an image sequence of one row, named seq/img_<column>.jpg.
+    // The project's load result; -1 when the file can't be written.
+    int useSequence()
+    {
+        const QString file = dir.filePath(QStringLiteral("box.sfgr"));
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly))
+            return -1;
+        out.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<spinforgeconfig><object><input>"
+                  "<type>sequence</type><sequencepattern>'seq/img_' + column + '.jpg'</sequencepattern>"
+                  "<columns>" + QByteArray::number(project.columns) + "</columns></input>"
+                  "<basepath>.</basepath></object></spinforgeconfig>\n");
+        out.close();
+        return project.load(file, nullptr);
+    }
 
     QTemporaryDir dir;
     BwScriptPanels panels;
@@ -74,6 +90,7 @@ class TestBwTurntableSequence : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { initObjectConfigMaps(); }
     void init() { QSettings().clear(); }
     void completeRun_data();
     void completeRun();
@@ -90,6 +107,8 @@ private slots:
     void unsafeNames_data();
     void unsafeNames();
     void existingFilesAreKept();
+    void sequenceSlotsAreShotAgain_data();
+    void sequenceSlotsAreShotAgain();
     void writeErrorEndsRun();
     void watchedFolder_data();
     void watchedFolder();
@@ -333,6 +352,62 @@ void TestBwTurntableSequence::existingFilesAreKept()
     QCOMPARE(rig.slotNames(), (QStringList{"image_000_000_1.jpg", "image_001_000.jpg"}));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old picture"));
+}
+
+void TestBwTurntableSequence::sequenceSlotsAreShotAgain_data()
+{
+    QTest::addColumn<int>("reshootColumn"); // -1: a whole second run
+    QTest::addColumn<QList<bool>>("replaced");
+    QTest::newRow("second run") << -1 << QList<bool>{true, true, true};
+    QTest::newRow("reshoot of the middle slot") << 1 << QList<bool>{false, true, false};
+    QTest::newRow("reshoot of the first slot") << 0 << QList<bool>{true, false, false};
+}
+
+// A sequence names every slot's picture, so shooting a slot again replaces
+// its picture and leaves the rest of the folder alone.
+void TestBwTurntableSequence::sequenceSlotsAreShotAgain()
+{
+    QFETCH(int, reshootColumn);
+    QFETCH(QList<bool>, replaced);
+    Rig rig(3, 1, AllCaps);
+    QCOMPARE(rig.useSequence(), 0);
+    QCOMPARE(rig.project.inputType(), ObjectInputSequence);
+    const QStringList names{"img_0.jpg", "img_1.jpg", "img_2.jpg"};
+    const QString seq = rig.dir.filePath(QStringLiteral("seq"));
+    QDir().mkpath(seq);
+    const auto writeTo = [&seq](const QString &name, const QByteArray &bytes) {
+        QFile file(seq + QLatin1Char('/') + name);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(writeTo(names[1], "picture of an earlier session"));
+    QVERIFY(writeTo(QStringLiteral("notes.txt"), "not a slot"));
+    QSignalSpy errors(rig.run, &BwTurntableSequence::errorLog);
+    QSignalSpy finished(rig.run, &BwTurntableSequence::finished);
+    rig.run->start();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QCOMPARE(errors.count(), 0);
+    for (const QString &name : names) {
+        QVERIFY2(!QImage(seq + QLatin1Char('/') + name).isNull(), qPrintable(name));
+        QVERIFY(writeTo(name, "marker")); // tells a replaced picture from a kept one
+    }
+
+    if (reshootColumn < 0) {
+        rig.run->start();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 60000);
+    } else {
+        rig.run->reshoot(reshootColumn, 0, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.run->nextSeqState(), BwTurntableSequence::Finished, 60000);
+    }
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(rig.folderFiles(QStringLiteral("seq")), (QStringList{"img_0.jpg", "img_1.jpg", "img_2.jpg", "notes.txt"}));
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(rig.project.images[i]->fileName, seq + QLatin1Char('/') + names[i]);
+        QCOMPARE(QImage(rig.project.images[i]->fileName).isNull(), !replaced[i]);
+    }
+    QFile notes(seq + QStringLiteral("/notes.txt"));
+    QVERIFY(notes.open(QIODevice::ReadOnly));
+    QCOMPARE(notes.readAll(), QByteArray("not a slot"));
+    QVERIFY(!QFileInfo::exists(rig.dir.filePath(QStringLiteral("shots"))));
 }
 
 void TestBwTurntableSequence::writeErrorEndsRun()

@@ -1,5 +1,7 @@
 #include "capture/widgets/bwscriptportcombobox.h"
 
+#include "capture/bwguithread.h"
+
 #include <QComboBox>
 #include <QDebug>
 #include <QSerialPortInfo>
@@ -48,6 +50,11 @@ void BwScriptPortComboBox::checkPorts()
 }
 
 void BwScriptPortComboBox::updatePortList()
+{
+    bwOnGuiThread([this] { rebuildPortList(); });
+}
+
+void BwScriptPortComboBox::rebuildPortList()
 {
     const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
     const QVariant remembered = currentValue();

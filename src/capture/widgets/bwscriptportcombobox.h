@@ -28,6 +28,7 @@ public slots:
 
 private:
     void checkPorts();
+    void rebuildPortList();
 
     QStringList m_locations;
     QTimer *m_pollTimer;

@@ -1,5 +1,6 @@
 #include "capture/widgets/bwscriptui.h"
 
+#include "capture/bwguithread.h"
 #include "capture/bwturntablecontrol.h"
 #include "capture/widgets/bwscriptportcombobox.h"
 #include "capture/widgets/bwscriptwidgets.h"
@@ -23,9 +24,9 @@ void BwScriptUI::addWidget(BwScriptWidget *widget)
     m_entries.append(widget);
 }
 
-QJSValue BwScriptUI::add(BwScriptWidget *widget)
+QJSValue BwScriptUI::add(const std::function<BwScriptWidget *()> &make)
 {
-    widget->setParent(nullptr);
+    BwScriptWidget *widget = bwOnGuiThread(make);
     addWidget(widget);
     QJSEngine::setObjectOwnership(widget, QJSEngine::CppOwnership);
     const QJSValue self = m_host->engine()->newQObject(widget);
@@ -35,22 +36,22 @@ QJSValue BwScriptUI::add(BwScriptWidget *widget)
 
 QJSValue BwScriptUI::addLabel(const QString &text)
 {
-    return add(new BwScriptLabel(m_host, text));
+    return add([=] { return new BwScriptLabel(m_host, text); });
 }
 
 QJSValue BwScriptUI::addButton(const QString &text)
 {
-    return add(new BwScriptButton(m_host, text));
+    return add([=] { return new BwScriptButton(m_host, text); });
 }
 
 QJSValue BwScriptUI::addCheckbox(const QString &text)
 {
-    return add(new BwScriptCheckBox(m_host, text));
+    return add([=] { return new BwScriptCheckBox(m_host, text); });
 }
 
 QJSValue BwScriptUI::addComboBox()
 {
-    return add(new BwScriptComboBox(m_host));
+    return add([=] { return new BwScriptComboBox(m_host); });
 }
 
 QJSValue BwScriptUI::addCombobox()
@@ -60,7 +61,7 @@ QJSValue BwScriptUI::addCombobox()
 
 QJSValue BwScriptUI::addPortComboBox()
 {
-    return add(new BwScriptPortComboBox(m_host));
+    return add([=] { return new BwScriptPortComboBox(m_host); });
 }
 
 QJSValue BwScriptUI::addPortCombobox()
@@ -70,7 +71,7 @@ QJSValue BwScriptUI::addPortCombobox()
 
 QJSValue BwScriptUI::addSpinBox(int vMin, int vMax)
 {
-    return add(new BwScriptSpinBox(m_host, vMin, vMax));
+    return add([=] { return new BwScriptSpinBox(m_host, vMin, vMax); });
 }
 
 QJSValue BwScriptUI::addSpinbox(int vMin, int vMax)
@@ -80,7 +81,7 @@ QJSValue BwScriptUI::addSpinbox(int vMin, int vMax)
 
 QJSValue BwScriptUI::addDoubleSpinBox(double vMin, double vMax, int precision)
 {
-    return add(new BwScriptDoubleSpinBox(m_host, vMin, vMax, precision));
+    return add([=] { return new BwScriptDoubleSpinBox(m_host, vMin, vMax, precision); });
 }
 
 QJSValue BwScriptUI::addDoubleSpinbox(double vMin, double vMax, int precision)

@@ -6,13 +6,16 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
+
 class BwScriptWidget;
 class BwTurntableControl;
 class QGridLayout;
 
 // A panel a turntable script builds its controls on (the globals `setup`
 // and `control`): labels, buttons, check boxes, combo boxes, serial-port
-// choosers and spin boxes, in rows. Owns its widgets.
+// choosers and spin boxes, in rows. Owns its widgets. Made and deleted on
+// the window's thread; the script fills it from its own thread.
 class BwScriptUI : public QObject
 {
     Q_OBJECT
@@ -43,7 +46,8 @@ public slots:
     void setEnabled(bool enabled);
 
 private:
-    QJSValue add(BwScriptWidget *widget);
+    // Makes the widget on the window's thread and hands it to the script.
+    QJSValue add(const std::function<BwScriptWidget *()> &make);
 
     BwTurntableControl *m_host;
     // Null entries end a row.

@@ -1,5 +1,6 @@
 #include "capture/widgets/bwscriptwidgets.h"
 
+#include "capture/bwguithread.h"
 #include "capture/bwturntablecontrol.h"
 
 #include <QCheckBox>
@@ -22,6 +23,12 @@ bool sameValue(const QVariant &a, const QVariant &b)
     if (aNumber && bNumber && a.typeId() != QMetaType::QString && b.typeId() != QMetaType::QString)
         return x == y;
     return a.toString() == b.toString();
+}
+
+// A value without script objects, which only the script's thread may touch.
+QVariant scriptFree(const QVariant &value)
+{
+    return value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
 }
 
 } // namespace
@@ -48,28 +55,31 @@ void BwScriptWidget::own(QWidget *widget)
 
 bool BwScriptWidget::enabled() const
 {
-    return getQWidget()->isEnabled();
+    return bwOnGuiThread([this] { return getQWidget()->isEnabled(); });
 }
 
 void BwScriptWidget::setEnabled(bool enabled)
 {
-    getQWidget()->setEnabled(enabled);
+    bwOnGuiThread([=] { getQWidget()->setEnabled(enabled); });
 }
 
 bool BwScriptWidget::visible() const
 {
-    return !getQWidget()->isHidden();
+    return bwOnGuiThread([this] { return !getQWidget()->isHidden(); });
 }
 
 void BwScriptWidget::setVisible(bool visible)
 {
-    getQWidget()->setVisible(visible);
+    bwOnGuiThread([=] { getQWidget()->setVisible(visible); });
 }
 
-void BwScriptWidget::call(const QJSValue &callback, const QJSValueList &args)
+void BwScriptWidget::call(std::function<QJSValue()> callback, const QJSValueList &args)
 {
-    if (callback.isCallable())
-        m_host->callHandler(callback, m_self, args);
+    m_host->postHandler([this, callback, args] {
+        const QJSValue function = callback();
+        if (function.isCallable())
+            m_host->callHandler(function, m_self, args);
+    });
 }
 
 BwScriptLabel::BwScriptLabel(BwTurntableControl *host, const QString &text)
@@ -85,12 +95,12 @@ QWidget *BwScriptLabel::getQWidget() const
 
 QString BwScriptLabel::text() const
 {
-    return m_label->text();
+    return bwOnGuiThread([this] { return m_label->text(); });
 }
 
 void BwScriptLabel::setText(const QString &text)
 {
-    m_label->setText(text);
+    bwOnGuiThread([=] { m_label->setText(text); });
 }
 
 BwScriptButton::BwScriptButton(BwTurntableControl *host, const QString &text)
@@ -99,9 +109,9 @@ BwScriptButton::BwScriptButton(BwTurntableControl *host, const QString &text)
     own(m_button);
     m_button->setAutoDefault(false);
     connect(m_button, &QPushButton::clicked, this, &BwScriptButton::clicked);
-    connect(m_button, &QPushButton::clicked, this, [this] { call(m_onClick); });
-    connect(m_button, &QPushButton::pressed, this, [this] { call(m_onMouseDown); });
-    connect(m_button, &QPushButton::released, this, [this] { call(m_onMouseUp); });
+    connect(m_button, &QPushButton::clicked, this, [this] { call([this] { return m_onClick; }); });
+    connect(m_button, &QPushButton::pressed, this, [this] { call([this] { return m_onMouseDown; }); });
+    connect(m_button, &QPushButton::released, this, [this] { call([this] { return m_onMouseUp; }); });
 }
 
 QWidget *BwScriptButton::getQWidget() const
@@ -111,42 +121,42 @@ QWidget *BwScriptButton::getQWidget() const
 
 QString BwScriptButton::text() const
 {
-    return m_button->text();
+    return bwOnGuiThread([this] { return m_button->text(); });
 }
 
 void BwScriptButton::setText(const QString &text)
 {
-    m_button->setText(text);
+    bwOnGuiThread([=] { m_button->setText(text); });
 }
 
 bool BwScriptButton::isCheckable() const
 {
-    return m_button->isCheckable();
+    return bwOnGuiThread([this] { return m_button->isCheckable(); });
 }
 
 void BwScriptButton::setCheckable(bool checkable)
 {
-    m_button->setCheckable(checkable);
+    bwOnGuiThread([=] { m_button->setCheckable(checkable); });
 }
 
 bool BwScriptButton::isChecked() const
 {
-    return m_button->isChecked();
+    return bwOnGuiThread([this] { return m_button->isChecked(); });
 }
 
 void BwScriptButton::setChecked(bool checked)
 {
-    m_button->setChecked(checked);
+    bwOnGuiThread([=] { m_button->setChecked(checked); });
 }
 
 bool BwScriptButton::isDown() const
 {
-    return m_button->isDown();
+    return bwOnGuiThread([this] { return m_button->isDown(); });
 }
 
 void BwScriptButton::setDown(bool down)
 {
-    m_button->setDown(down);
+    bwOnGuiThread([=] { m_button->setDown(down); });
 }
 
 void BwScriptButton::doClick()
@@ -159,7 +169,7 @@ BwScriptCheckBox::BwScriptCheckBox(BwTurntableControl *host, const QString &text
 {
     own(m_checkBox);
     connect(m_checkBox, &QCheckBox::stateChanged, this, &BwScriptCheckBox::changed);
-    connect(m_checkBox, &QCheckBox::stateChanged, this, [this](int state) { call(m_onChange, {state}); });
+    connect(m_checkBox, &QCheckBox::stateChanged, this, [this](int state) { call([this] { return m_onChange; }, {state}); });
 }
 
 QWidget *BwScriptCheckBox::getQWidget() const
@@ -169,22 +179,23 @@ QWidget *BwScriptCheckBox::getQWidget() const
 
 QString BwScriptCheckBox::text() const
 {
-    return m_checkBox->text();
+    return bwOnGuiThread([this] { return m_checkBox->text(); });
 }
 
 void BwScriptCheckBox::setText(const QString &text)
 {
-    m_checkBox->setText(text);
+    bwOnGuiThread([=] { m_checkBox->setText(text); });
 }
 
 QJSValue BwScriptCheckBox::checked() const
 {
-    return QJSValue(m_checkBox->isChecked());
+    return QJSValue(bwOnGuiThread([this] { return m_checkBox->isChecked(); }));
 }
 
 void BwScriptCheckBox::setChecked(const QJSValue &checked)
 {
-    m_checkBox->setChecked(checked.toBool());
+    const bool on = checked.toBool();
+    bwOnGuiThread([=] { m_checkBox->setChecked(on); });
 }
 
 void BwScriptCheckBox::doChange()
@@ -196,7 +207,7 @@ BwScriptComboBox::BwScriptComboBox(BwTurntableControl *host)
     : BwScriptWidget(host), m_comboBox(new QComboBox)
 {
     own(m_comboBox);
-    connect(m_comboBox, &QComboBox::currentIndexChanged, this, [this](int index) { call(m_onChange, {index}); });
+    connect(m_comboBox, &QComboBox::currentIndexChanged, this, [this](int index) { call([this] { return m_onChange; }, {index}); });
 }
 
 QWidget *BwScriptComboBox::getQWidget() const
@@ -206,7 +217,7 @@ QWidget *BwScriptComboBox::getQWidget() const
 
 QVariant BwScriptComboBox::currentValue() const
 {
-    return m_comboBox->currentIndex() < 0 ? QVariant() : m_comboBox->currentData();
+    return bwOnGuiThread([this] { return m_comboBox->currentIndex() < 0 ? QVariant() : m_comboBox->currentData(); });
 }
 
 void BwScriptComboBox::addItem(const QString &text, const QVariant &value)
@@ -216,32 +227,36 @@ void BwScriptComboBox::addItem(const QString &text, const QVariant &value)
 
 void BwScriptComboBox::appendItem(const QString &text, const QVariant &value)
 {
-    m_comboBox->addItem(text, value);
+    const QVariant plain = scriptFree(value);
+    bwOnGuiThread([=] { m_comboBox->addItem(text, plain); });
 }
 
 void BwScriptComboBox::setCurrentValue(const QVariant &value)
 {
-    for (int i = m_comboBox->count() - 1; i >= 0; --i) {
-        if (sameValue(m_comboBox->itemData(i), value)) {
-            m_comboBox->setCurrentIndex(i);
-            return;
+    const QVariant plain = scriptFree(value);
+    bwOnGuiThread([=] {
+        for (int i = m_comboBox->count() - 1; i >= 0; --i) {
+            if (sameValue(m_comboBox->itemData(i), plain)) {
+                m_comboBox->setCurrentIndex(i);
+                return;
+            }
         }
-    }
+    });
 }
 
 int BwScriptComboBox::currentIndex() const
 {
-    return m_comboBox->currentIndex();
+    return bwOnGuiThread([this] { return m_comboBox->currentIndex(); });
 }
 
 int BwScriptComboBox::count() const
 {
-    return m_comboBox->count();
+    return bwOnGuiThread([this] { return m_comboBox->count(); });
 }
 
 void BwScriptComboBox::setCurrentIndex(int index)
 {
-    m_comboBox->setCurrentIndex(index);
+    bwOnGuiThread([=] { m_comboBox->setCurrentIndex(index); });
 }
 
 BwScriptSpinBox::BwScriptSpinBox(BwTurntableControl *host, int minimum, int maximum)
@@ -249,7 +264,7 @@ BwScriptSpinBox::BwScriptSpinBox(BwTurntableControl *host, int minimum, int maxi
 {
     own(m_spinBox);
     m_spinBox->setRange(minimum, maximum);
-    connect(m_spinBox, &QSpinBox::valueChanged, this, [this](int value) { call(m_onChange, {value}); });
+    connect(m_spinBox, &QSpinBox::valueChanged, this, [this](int value) { call([this] { return m_onChange; }, {value}); });
 }
 
 QWidget *BwScriptSpinBox::getQWidget() const
@@ -259,22 +274,22 @@ QWidget *BwScriptSpinBox::getQWidget() const
 
 int BwScriptSpinBox::value() const
 {
-    return m_spinBox->value();
+    return bwOnGuiThread([this] { return m_spinBox->value(); });
 }
 
 void BwScriptSpinBox::setValue(int value)
 {
-    m_spinBox->setValue(value);
+    bwOnGuiThread([=] { m_spinBox->setValue(value); });
 }
 
 QString BwScriptSpinBox::suffix() const
 {
-    return m_spinBox->suffix();
+    return bwOnGuiThread([this] { return m_spinBox->suffix(); });
 }
 
 void BwScriptSpinBox::setSuffix(const QString &suffix)
 {
-    m_spinBox->setSuffix(suffix);
+    bwOnGuiThread([=] { m_spinBox->setSuffix(suffix); });
 }
 
 BwScriptDoubleSpinBox::BwScriptDoubleSpinBox(BwTurntableControl *host, double minimum, double maximum,
@@ -284,7 +299,7 @@ BwScriptDoubleSpinBox::BwScriptDoubleSpinBox(BwTurntableControl *host, double mi
     own(m_spinBox);
     m_spinBox->setDecimals(precision);
     m_spinBox->setRange(minimum, maximum);
-    connect(m_spinBox, &QDoubleSpinBox::valueChanged, this, [this](double value) { call(m_onChange, {value}); });
+    connect(m_spinBox, &QDoubleSpinBox::valueChanged, this, [this](double value) { call([this] { return m_onChange; }, {value}); });
 }
 
 QWidget *BwScriptDoubleSpinBox::getQWidget() const
@@ -294,20 +309,20 @@ QWidget *BwScriptDoubleSpinBox::getQWidget() const
 
 double BwScriptDoubleSpinBox::value() const
 {
-    return m_spinBox->value();
+    return bwOnGuiThread([this] { return m_spinBox->value(); });
 }
 
 void BwScriptDoubleSpinBox::setValue(double value)
 {
-    m_spinBox->setValue(value);
+    bwOnGuiThread([=] { m_spinBox->setValue(value); });
 }
 
 QString BwScriptDoubleSpinBox::suffix() const
 {
-    return m_spinBox->suffix();
+    return bwOnGuiThread([this] { return m_spinBox->suffix(); });
 }
 
 void BwScriptDoubleSpinBox::setSuffix(const QString &suffix)
 {
-    m_spinBox->setSuffix(suffix);
+    bwOnGuiThread([=] { m_spinBox->setSuffix(suffix); });
 }

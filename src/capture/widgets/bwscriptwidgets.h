@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QVariant>
 
+#include <functional>
+
 class BwTurntableControl;
 class QCheckBox;
 class QComboBox;
@@ -14,7 +16,9 @@ class QSpinBox;
 class QWidget;
 
 // A control a turntable script put on one of its panels. Owns its Qt
-// widget; callbacks run with the widget's own script object as `this`.
+// widget, which lives on the window's thread: the script's thread reaches
+// it through bwOnGuiThread. Callbacks run on the script's thread with the
+// widget's own script object as `this`.
 class BwScriptWidget : public QObject
 {
     Q_OBJECT
@@ -36,8 +40,9 @@ public:
     static QString translated(const QString &text);
 
 protected:
-    // Calls callback (when it is a function) with args.
-    void call(const QJSValue &callback, const QJSValueList &args = {});
+    // Calls the function callback gives (when it is one) with args, on the
+    // script's thread. Called on the widget's thread; args are plain values.
+    void call(std::function<QJSValue()> callback, const QJSValueList &args = {});
     // Takes ownership of the widget.
     void own(QWidget *widget);
 

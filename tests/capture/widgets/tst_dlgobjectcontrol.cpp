@@ -3,13 +3,17 @@
 #include "capture/bwturntablecontrol.h"
 #include "capture/widgets/bwturntableview.h"
 #include "capture/widgets/dlgobjectcontrol.h"
+#include "capture/widgets/objectcontrollighttable.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
+#include "project/objectconfigmaps.h"
 #include "capturewindowfixture.h"
 #include "ptyturntable.h"
 #include "webserver/widgets/bwwebserverdialog.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <QSettings>
@@ -46,6 +50,7 @@ class TestDlgObjectControl : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { initObjectConfigMaps(); }
     void init();
     void cleanup();
     void serverStaysOffWhenSwitchedOff();
@@ -60,15 +65,20 @@ private slots:
     void noCameraIsSaid();
     void hookSurvivesServerRestart();
     void nextRunTakesNextRow();
+    void sequenceProjectShotAgain();
     void screenshot();
 
 private:
     DlgObjectControl *makeWindow();
+    // A window with the simulated camera connected and the stepper script
+    // loaded for table, storing its pictures in shots, without delays.
+    DlgObjectControl *makeShootingWindow(const PtyTurntable &table, const QString &shots);
 
     QTemporaryDir m_dir;
     TestCaptureOwner *m_owner = nullptr;
     BwObjectProject *m_project = nullptr;
     DlgObjectControl *m_window = nullptr;
+    std::unique_ptr<BwSimulatedDeviceBrowser> m_browser;
 };
 
 void TestDlgObjectControl::init()
@@ -84,6 +94,7 @@ void TestDlgObjectControl::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+    m_browser.reset();
     delete m_project;
 }
 
@@ -91,6 +102,22 @@ DlgObjectControl *TestDlgObjectControl::makeWindow()
 {
     m_window = makeCaptureWindow(m_project, &m_owner);
     return m_window;
+}
+
+DlgObjectControl *TestDlgObjectControl::makeShootingWindow(const PtyTurntable &table, const QString &shots)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("turntable/settings/stepper/port"), table.portName());
+    settings.setValue(QStringLiteral("capture/pretriggerdelay"), 0.0);
+    settings.setValue(QStringLiteral("capture/lastimagepath"), shots);
+    m_browser = std::make_unique<BwSimulatedDeviceBrowser>();
+    cameraList.setDeviceBrowser(m_browser.get());
+    m_browser->plug(QStringLiteral("sim:1"), BwSimulatedPtpCamera::create(Ptp::Generic), QStringLiteral("Sim Camera"));
+    DlgObjectControl *window = makeWindow();
+    window->updateCameraList();
+    window->connectCamera();
+    window->doLoadScript();
+    return window;
 }
 
 void TestDlgObjectControl::serverStaysOffWhenSwitchedOff()
@@ -190,20 +217,9 @@ void TestDlgObjectControl::wholeRunWithProgressHook()
 {
     PtyTurntable table;
     table.setCaps({QStringLiteral("STEP"), QStringLiteral("TILT")});
-    QSettings settings;
-    settings.setValue(QStringLiteral("turntable/settings/stepper/port"), table.portName());
-    settings.setValue(QStringLiteral("capture/pretriggerdelay"), 0.0);
-    settings.setValue(QStringLiteral("capture/lastimagepath"), m_dir.filePath(QStringLiteral("shots")));
-    settings.setValue(QStringLiteral("capture/renamefiles"), true);
-    auto *browser = new BwSimulatedDeviceBrowser;
-    cameraList.setDeviceBrowser(browser);
-    browser->plug(QStringLiteral("sim:1"), BwSimulatedPtpCamera::create(Ptp::Generic), QStringLiteral("Sim Camera"));
-
-    DlgObjectControl *window = makeWindow();
-    window->updateCameraList();
-    window->connectCamera();
+    QSettings().setValue(QStringLiteral("capture/renamefiles"), true);
+    DlgObjectControl *window = makeShootingWindow(table, m_dir.filePath(QStringLiteral("shots")));
     QVERIFY(window->camera());
-    window->doLoadScript();
     QVERIFY(window->turntable()->isConnected());
     QVERIFY(window->turntable()->isMultirow());
 
@@ -224,7 +240,6 @@ void TestDlgObjectControl::wholeRunWithProgressHook()
     QVERIFY(progress.contains("\"percent\":"));
 
     window->disconnectCamera();
-    delete browser;
 }
 
 // With no camera on the bus the list is empty and Connect says why,
@@ -289,6 +304,74 @@ void TestDlgObjectControl::nextRunTakesNextRow()
         QTRY_COMPARE(window->sequence()->seqState(), BwTurntableSequence::Finished);
         QTRY_COMPARE(m_owner->labelUpdates, offsets.indexOf(offset) + 1);
     }
+}
+
+// A sequence project names its pictures: a second run and a reshoot from
+// the light table replace the shot slots' pictures and touch nothing else.
+void TestDlgObjectControl::sequenceProjectShotAgain()
+{
+    const QDir folder(m_dir.filePath(QStringLiteral("box")));
+    QVERIFY(folder.mkpath(QStringLiteral("seq")));
+    const auto writeTo = [&folder](const QString &name, const QByteArray &bytes) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(writeTo(QStringLiteral("box.sfgr"),
+                    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<spinforgeconfig><object><input><type>sequence</type>"
+                    "<sequencepattern>'seq/img_' + column + '.jpg'</sequencepattern><columns>3</columns></input>"
+                    "<basepath>.</basepath></object></spinforgeconfig>\n"));
+    QCOMPARE(m_project->load(folder.filePath(QStringLiteral("box.sfgr")), nullptr), 0);
+    QVERIFY(writeTo(QStringLiteral("seq/notes.txt"), "not a slot"));
+    const auto pictures = [&folder] {
+        QList<bool> decoded;
+        for (const QString &name : {QStringLiteral("seq/img_0.jpg"), QStringLiteral("seq/img_1.jpg"), QStringLiteral("seq/img_2.jpg")})
+            decoded << !QImage(folder.filePath(name)).isNull();
+        return decoded;
+    };
+    const auto markAll = [&writeTo] {
+        for (const QString &name : {QStringLiteral("seq/img_0.jpg"), QStringLiteral("seq/img_1.jpg"), QStringLiteral("seq/img_2.jpg")}) {
+            if (!writeTo(name, "marker"))
+                return false;
+        }
+        return true;
+    };
+
+    PtyTurntable table;
+    table.setCaps({QStringLiteral("STEP"), QStringLiteral("GOTO")});
+    DlgObjectControl *window = makeShootingWindow(table, folder.filePath(QStringLiteral("shots")));
+    QVERIFY(window->camera());
+    QVERIFY(window->turntable()->isConnected());
+
+    for (int run = 0; run < 2; ++run) {
+        QVERIFY(markAll());
+        window->doSequence();
+        QVERIFY(window->sequence());
+        QTRY_COMPARE_WITH_TIMEOUT(window->sequence()->seqState(), BwTurntableSequence::Finished, 20000);
+        QCOMPARE(pictures(), (QList<bool>{true, true, true}));
+    }
+
+    // As a double click on the middle thumbnail, then Reshoot.
+    window->lightTable()->setCurrentImage(1, 0, 0);
+    window->lightTable()->openInPreview();
+    QAction *reshoot = nullptr;
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->shortcut() == QKeySequence(QStringLiteral("Ctrl+R")))
+            reshoot = action;
+    }
+    QVERIFY(reshoot);
+    QTRY_VERIFY(reshoot->isEnabled());
+    QVERIFY(markAll());
+    reshoot->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(window->sequence()->nextSeqState(), BwTurntableSequence::Finished, 20000);
+    QCOMPARE(pictures(), (QList<bool>{false, true, false}));
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("seq"))).entryList(QDir::Files, QDir::Name),
+             (QStringList{"img_0.jpg", "img_1.jpg", "img_2.jpg", "notes.txt"}));
+    QFile notes(folder.filePath(QStringLiteral("seq/notes.txt")));
+    QVERIFY(notes.open(QIODevice::ReadOnly));
+    QCOMPARE(notes.readAll(), QByteArray("not a slot"));
+    QVERIFY(QDir(folder.filePath(QStringLiteral("shots"))).entryList(QDir::Files).isEmpty());
+
+    window->disconnectCamera();
 }
 
 void TestDlgObjectControl::screenshot()
