@@ -37,6 +37,18 @@ const BwWriteGuard *BwWriteGuard::current()
     return t_current;
 }
 
+bool BwWriteGuard::makeFolder(const QString &folder, QString *error)
+{
+    QString reason;
+    if (const BwWriteGuard *guard = current())
+        reason = guard->refusal(folder);
+    if (reason.isEmpty() && !QDir().mkpath(folder))
+        reason = tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder));
+    if (error && !reason.isEmpty())
+        *error = reason;
+    return reason.isEmpty();
+}
+
 BwWriteGuard::Adopt::Adopt(const BwWriteGuard *guard)
     : m_previous(t_current)
 {

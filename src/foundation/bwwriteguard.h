@@ -38,6 +38,11 @@ public:
     // The guard on this thread; null when none.
     static const BwWriteGuard *current();
 
+    // Creates folder and its parents unless the guard on this thread
+    // refuses it: the whole path is checked before anything is made, so a
+    // refused output leaves no folder behind. False with the reason in *error.
+    static bool makeFolder(const QString &folder, QString *error = nullptr);
+
     // Makes guard (may be null) the current one on this thread while it lives:
     // for worker threads that write for the thread that made the guard, and
     // null for work the thread does for someone else meanwhile.

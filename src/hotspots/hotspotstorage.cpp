@@ -203,9 +203,7 @@ void clearMask(QImage *mask)
 void indexedToMask(const QImage &source, QImage *mask)
 {
     clearMask(mask);
-    const QImage indexed = source.format() == QImage::Format_Indexed8 && source.colorTable() == macColours()
-                               ? source
-                               : convertToMac(source);
+    const QImage indexed = convertToMac(source);
     const int w = qMin(indexed.width(), mask->width());
     const int h = qMin(indexed.height(), mask->height());
     for (int y = 0; y < h; ++y) {

@@ -197,10 +197,16 @@ QStringList foldersOutside(BwObjectProject *project, SfgConfigObjectOutputItem *
         return QStringList();
     const QString outputFolder = QFileInfo(project->expandFilename(item->filename(), true)).absolutePath();
     QStringList folders{outputFolder};
-    if (item->html->enabled())
-        folders << QFileInfo(project->expandFilename(item->html->filename(), true)).absolutePath();
+    const QString pageFolder = item->html->enabled()
+        ? QFileInfo(project->expandFilename(item->html->filename(), true)).absolutePath()
+        : outputFolder;
+    folders << pageFolder;
     if (auto *player = qobject_cast<SfgConfigObjectOutputPlayer *>(item))
         folders << inFolder(outputFolder, project->expandVariables(player->imagePath()));
+    // The skin's pictures, from the folder of its script (beside the page).
+    auto *html = qobject_cast<SfgConfigObjectOutputHtmlCss *>(item);
+    if (html && !html->skinFile().isEmpty())
+        folders << inFolder(pageFolder, project->expandVariables(html->skinImagePath()));
     if (item->levelTileEnabled()) {
         // The tiles' folder as far as the pattern fixes it.
         const QString pattern = project->expandVariables(item->levelTileFilename());
@@ -353,7 +359,7 @@ int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, co
     }
 
     const QString pageFolder = QFileInfo(page).absolutePath();
-    QDir().mkpath(pageFolder);
+    BwWriteGuard::makeFolder(pageFolder);
 
     SourcePolicy policy;
     for (const QString &folder : {sourceFolder, QFileInfo(path).absolutePath(), HtmlTemplate::defaultDirectory(QString()).absolutePath(),
@@ -390,7 +396,7 @@ int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, co
                     return fail(progress, tr("The export was cancelled."), Cancelled);
             }
             const QString target = QDir::cleanPath(pageFolder + QLatin1Char('/') + file.dst);
-            QDir().mkpath(QFileInfo(target).absolutePath());
+            BwWriteGuard::makeFolder(QFileInfo(target).absolutePath());
             if (!file.src.isEmpty()) {
                 const QString wanted = resolveSource(file.src);
                 const QString source = policy.resolve(wanted);

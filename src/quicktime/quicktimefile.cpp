@@ -1,6 +1,7 @@
 #include "quicktime/quicktimefile.h"
 
 #include "foundation/bwsafefile.h"
+#include "foundation/bwwriteguard.h"
 #include "quicktime/macroman.h"
 
 #include <QCoreApplication>
@@ -412,7 +413,7 @@ int QuickTimeFile::beginWrite(const QString &fileName, const QList<SamplePlace> 
     writeSampleTables(true, placeholders);
     m_reserved = moov->serialise().size() + 16;
 
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    BwWriteGuard::makeFolder(QFileInfo(fileName).absolutePath());
     m_out = std::make_unique<BwSafeFile>(fileName);
     if (!m_out->open(QIODevice::WriteOnly)) {
         errorString = m_out->errorString();

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDomDocument>
+#include <QHash>
 #include <QSet>
 #include <QSettings>
 
@@ -21,12 +22,6 @@ namespace {
 // Element trees nested deeper than this are refused: no real skin comes
 // near it, and reading them would exhaust the stack.
 constexpr int MaxNesting = 500;
-
-Skin::ErrorHandler &errorHandler()
-{
-    static Skin::ErrorHandler handler;
-    return handler;
-}
 
 QString tr(const char *text)
 {
@@ -77,18 +72,11 @@ int Skin::count() const
     return root->count();
 }
 
-void Skin::setErrorHandler(ErrorHandler handler)
-{
-    errorHandler() = std::move(handler);
-}
-
 void Skin::reportError(const QString &message)
 {
     m_error = message;
     if (m_progress)
         m_progress->reportError(message);
-    if (errorHandler())
-        errorHandler()(tr("Skin"), message);
 }
 
 int Skin::save(const QString &fileName)
@@ -144,14 +132,20 @@ int Skin::load(const QString &name)
         return -2;
     }
     const int result = loadXml(data, &zip);
-    if (result == 0 && !zip.errorString().isEmpty())
-        reportError(tr("Error: %1").arg(zip.errorString()));
+    if (result != 0)
+        return result;
+    QStringList problems = m_mediaProblems;
+    if (!zip.errorString().isEmpty())
+        problems.prepend(zip.errorString());
+    if (!problems.isEmpty())
+        reportError(tr("Error: %1").arg(problems.join(QLatin1Char('\n'))));
     return result;
 }
 
 int Skin::loadXml(const QByteArray &data, ZipFile *zip)
 {
     m_error.clear();
+    m_mediaProblems.clear();
     QDomDocument document;
     QString message;
     int line = 0;
@@ -206,13 +200,20 @@ void Skin::assignUid()
 {
     QVector<SkinElement *> stack{root};
     QSet<QString> given;
+    // The counter each base goes on from: every candidate below it is
+    // taken already, so many elements of one id cost no repeated probes.
+    QHash<QString, int> nextCounter;
     while (!stack.isEmpty()) {
         SkinElement *element = stack.takeLast();
         if (element != root) {
             const QString base = generateUid(element->id.toLower());
             QString candidate = base;
-            for (int n = 0; given.contains(candidate); ++n)
-                candidate = base + QString::number(n);
+            if (given.contains(candidate)) {
+                int &n = nextCounter[base];
+                do
+                    candidate = base + QString::number(n++);
+                while (given.contains(candidate));
+            }
             given.insert(candidate);
             element->uid = candidate;
         }

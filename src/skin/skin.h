@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QDir>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
-#include <functional>
 
 class BwProgress;
 class SkinElement;
@@ -19,11 +19,6 @@ class ZipFile;
 class Skin
 {
 public:
-    // Shows a load error to the user; installed by the application when it
-    // has a window system. Without one errors only go to errorString() and
-    // to the progress object.
-    using ErrorHandler = std::function<void(const QString &title, const QString &message)>;
-
     Skin();
     virtual ~Skin();
     Skin(const Skin &) = delete;
@@ -34,7 +29,10 @@ public:
     virtual int save(const QString &fileName);
     // 0 read, -2 when the file holds no readable skin.xml; the skin keeps
     // its previous contents then. Members larger than MaxMemberSize are
-    // skipped, and unpacking stops at MaxUnpackedSize in all.
+    // skipped, and unpacking stops at MaxUnpackedSize in all. A skin read
+    // with a member skipped or a picture that cannot be decoded is still
+    // 0, with errorString() telling what was left out. The caller shows
+    // errorString() to the user.
     virtual int load(const QString &fileName);
     static constexpr quint32 MaxMemberSize = 64u << 20;
     static constexpr quint64 MaxUnpackedSize = 256u << 20;
@@ -60,7 +58,9 @@ public:
     QString errorString() const { return m_error; }
     // Receives load errors through reportError; not owned, may be null.
     void setProgress(BwProgress *progress) { m_progress = progress; }
-    static void setErrorHandler(ErrorHandler handler);
+    // A medium of the file being read that is there but cannot be used;
+    // told by load() with the archive's own problems.
+    void addMediaProblem(const QString &message) { m_mediaProblems.append(message); }
 
     static QDir defaultSkinDirectory();
     static QDir defaultControllerDirectory();
@@ -82,6 +82,7 @@ private:
     void reportError(const QString &message);
 
     QString m_error;
+    QStringList m_mediaProblems;
     BwProgress *m_progress = nullptr;
 };
 

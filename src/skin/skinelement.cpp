@@ -18,6 +18,8 @@
 #include "skin/slmconfigskinelementaction.h"
 #include "skin/slmconfigskinelementmodifier.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Modifier type and source of the old continuous action types 1000..1014.
@@ -505,12 +507,22 @@ void SkinElement::saveDataMedium(SlmConfigSkinElement *node, ZipFile *zip, const
         node->writeValueString(key, QString::fromLatin1(data.toBase64()));
 }
 
-QImage SkinElement::loadImageMedium(SlmConfigSkinElement *node, ZipFile *zip, const char *key)
+QImage SkinElement::loadImageMedium(SlmConfigSkinElement *node, ZipFile *zip, const char *key) const
 {
     const QString text = node->readValueString(key, QString());
     if (text.isEmpty())
         return QImage();
-    return zip ? QImage::fromData(zip->getFileData(text)) : imageFromBase64(text.toLatin1());
+    if (!zip)
+        return imageFromBase64(text.toLatin1());
+    // A member the archive skipped is told by the archive.
+    const QByteArray data = zip->getFileData(text);
+    const QImage image = QImage::fromData(data);
+    if (image.isNull() && !data.isEmpty() && skin) {
+        skin->addMediaProblem(QCoreApplication::translate("Skin", "The picture \"%1\" of the element \"%2\" "
+                                                                  "cannot be read; it was left out.")
+                                  .arg(text, id));
+    }
+    return image;
 }
 
 QByteArray SkinElement::loadDataMedium(SlmConfigSkinElement *node, ZipFile *zip, const char *key)

@@ -111,8 +111,9 @@ protected:
                          const char *suffix, const QImage &image) const;
     void saveDataMedium(SlmConfigSkinElement *node, ZipFile *zip, const char *key,
                         const char *suffix, const QByteArray &data) const;
-    // A missing or empty key, or a missing member, gives empty media.
-    static QImage loadImageMedium(SlmConfigSkinElement *node, ZipFile *zip, const char *key);
+    // A missing or empty key, or a missing member, gives empty media; a
+    // member that is no readable picture too, and the skin is told.
+    QImage loadImageMedium(SlmConfigSkinElement *node, ZipFile *zip, const char *key) const;
     static QByteArray loadDataMedium(SlmConfigSkinElement *node, ZipFile *zip, const char *key);
 
 private:

@@ -3,7 +3,9 @@
 #include "app/batch/commandline.h"
 #include "foundation/bwprogress.h"
 #include "project/objectconfigmaps.h"
+#include "skin/skin.h"
 #include "skin/skinconfigmaps.h"
+#include "foundation/zipfile.h"
 #include "damagedjpeg.h"
 #include "image/bwimage.h"
 #include "qtvrmaker.h"
@@ -12,6 +14,7 @@
 #include "filesizelimit.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
@@ -119,6 +122,8 @@ private slots:
     void sourcePicturesKept();
     void damagedPictureFailsTheRun_data();
     void damagedPictureFailsTheRun();
+    void skinProblemsFailTheRun_data();
+    void skinProblemsFailTheRun();
 
 private:
     struct Result
@@ -558,6 +563,93 @@ void TestBatchExport::damagedPictureFailsTheRun()
     QVERIFY2(result.exitCode == exitCode, qPrintable(result.errors));
     QCOMPARE(result.errors.contains(QStringLiteral("Picture file '%1' is damaged.").arg(picture)), exitCode != 0);
     QCOMPARE(writtenPictures(folder + QStringLiteral("/out")), written);
+}
+
+// What goes wrong with a skin fails the run and says why: a file that is no
+// skin, a picture in it that cannot be read or is too large, skin pictures
+// or tiles that would land outside the folder (and leave no folder there).
+// A skin picture folder that climbs but stays inside is written.
+void TestBatchExport::skinProblemsFailTheRun_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QString>("skinImages");
+    QTest::addColumn<QString>("tiles");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("not a skin file, HTML5") << "htmlcss" << "garbage" << "images" << "" << 1 << "Can not load the skin";
+    QTest::newRow("not a skin file, Flash 9") << "flash" << "garbage" << "" << "" << 1 << "Can not load the skin";
+    QTest::newRow("picture that cannot be read") << "htmlcss" << "unreadable" << "images" << "" << 1 << "cannot be read";
+    QTest::newRow("picture too large, Flash 9") << "flash" << "large" << "" << "" << 1 << "was skipped";
+    QTest::newRow("skin pictures up, inside the folder") << "htmlcss" << "good" << "../skinimgs/" << "" << 0 << "";
+    QTest::newRow("skin pictures up and out")
+        << "htmlcss" << "good" << "../../outside/j/" << "" << 1 << "outside the project's folder";
+    QTest::newRow("tiles up and out through a filled-in folder")
+        << "htmlcss" << "good" << "images" << "t%c/../../../outside/i/c%c_l%r_%y_%x.jpg" << 1
+        << "outside the folder chosen";
+}
+
+void TestBatchExport::skinProblemsFailTheRun()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, skin);
+    QFETCH(QString, skinImages);
+    QFETCH(QString, tiles);
+    QFETCH(int, exitCode);
+    QFETCH(QString, told);
+
+    // sandbox/pictures is the project's folder; sandbox/outside must never appear.
+    const QString sandbox = m_root + QStringLiteral("/skinrun ") + QLatin1String(QTest::currentDataTag());
+    const QString folder = sandbox + QStringLiteral("/pictures");
+    QVERIFY(writePictures(folder, 2));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/out/t0")));
+
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    if (skin == QLatin1String("unreadable"))
+        png = "not a picture";
+    else if (skin == QLatin1String("large"))
+        png = QByteArray(qsizetype(Skin::MaxMemberSize) + 1, '\0');
+    ZipFile zip;
+    zip.addFile(png, QStringLiteral("picture.png"));
+    zip.addFile("<skin><elements><element><type>image</type><id>Picture</id><image>picture.png</image>"
+                "</element></elements></skin>",
+                QStringLiteral("skin.xml"));
+    const QString skinFile = sandbox + QStringLiteral("/skin.bwsk");
+    QVERIFY(writeFile(skinFile, skin == QLatin1String("garbage") ? QByteArray("GIF89a no skin") : zip.toByteArray()));
+
+    const QString tileSettings = tiles.isEmpty() ? QString()
+        : QStringLiteral("<leveltileenabled>1</leveltileenabled><leveltilesize>32</leveltilesize>"
+                         "<leveltile><width>16</width></leveltile><leveltilefilename>%1</leveltilefilename>").arg(tiles);
+    const QString output = kind == QLatin1String("flash")
+        ? QStringLiteral("<flash><filename>out/$n.swf</filename><skinfile>%1</skinfile>"
+                         "<html><enabled>0</enabled></html></flash>").arg(skinFile.toHtmlEscaped())
+        : QStringLiteral("<htmlcss><filename>out/$n.xml</filename><imagepath>images</imagepath><skinfile>%1</skinfile>"
+                         "<skinimagepath>%2</skinimagepath>%3<html><filename>out/index.html</filename>"
+                         "<template>normal.bwt</template></html></htmlcss>")
+              .arg(skinFile.toHtmlEscaped(), skinImages, tileSettings);
+    const QString project = sandbox + QStringLiteral("/template.sfgr");
+    QVERIFY(writeFile(project, QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<spinforgeconfig><object>"
+                                              "<input><type>images</type><images/><columns>2</columns><rows>1</rows>"
+                                              "<states>1</states><animations>1</animations></input>"
+                                              "<output>%1</output><basepath>.</basepath></object></spinforgeconfig>\n")
+                                   .arg(output).toUtf8()));
+
+    const Result result = runProgram({"-x", folder, "-t", project});
+    QVERIFY2(result.exitCode == exitCode, qPrintable(result.errors));
+    QVERIFY2(result.errors.contains(told), qPrintable(result.errors));
+    QVERIFY(!QFileInfo::exists(sandbox + QStringLiteral("/outside")));
+    if (exitCode == 0) {
+        QFile script(folder + QStringLiteral("/out/skin.js"));
+        QVERIFY(script.open(QIODevice::ReadOnly));
+        QVERIFY(script.readAll().contains("function spinforgeSkin("));
+        QVERIFY(QImage(folder + QStringLiteral("/skinimgs/picture.png")).size() == QSize(8, 8));
+    }
 }
 
 int main(int argc, char *argv[])

@@ -2,8 +2,10 @@
 #include "publishfixture.h"
 #include "damagedjpeg.h"
 #include "image/bwimage.h"
+#include "project/sfgconfigobjectoutputleveltile.h"
 #include "publish/html5/templatescript.h"
 #include "skin/skin.h"
+#include "skin/skinelementimage.h"
 #include "skin/skinelementtext.h"
 #include "testprogress.h"
 
@@ -14,6 +16,18 @@
 using namespace PublishFixture;
 
 namespace {
+
+// A skin file of one picture element, for outputs that write its pictures.
+QString writeSkinWithPicture(const QString &file)
+{
+    Skin skin;
+    auto *picture = new SkinElementImage(&skin);
+    picture->id = QStringLiteral("Picture");
+    picture->image = QImage(8, 8, QImage::Format_ARGB32);
+    picture->image.fill(Qt::red);
+    skin.root->addElement(picture);
+    return skin.save(file) == 0 ? file : QString();
+}
 
 // Cancels as soon as the page step starts adding its files.
 class CancelAtFiles : public TestProgress
@@ -277,6 +291,7 @@ private slots:
         QTest::newRow("pictures up and out") << "imagePath" << "../../images" << "";
         QTest::newRow("tiles up and out") << "tiles" << "../../t/c%c_l%r_%y_%x.jpg" << "";
         QTest::newRow("pictures through a linked folder") << "imagePath" << "link" << "img_0_0_1.jpg";
+        QTest::newRow("skin pictures up and out") << "skinImagePath" << "../../skinimgs" << "";
     }
 
     void outsideTheFolder()
@@ -298,7 +313,10 @@ private slots:
             item->setFilename(value);
         else if (setting == QLatin1String("imagePath"))
             item->setImagePath(value);
-        else {
+        else if (setting == QLatin1String("skinImagePath")) {
+            item->setSkinFile(writeSkinWithPicture(nested + QStringLiteral("/skin.bwsk")));
+            item->setSkinImagePath(value);
+        } else {
             item->setLevelTileEnabled(1);
             item->setLevelTileFilename(value);
         }
@@ -315,6 +333,54 @@ private slots:
         QCOMPARE(BwObjectExport::exportFile(project.get(), item, &progress), 0);
         if (!written.isEmpty())
             QVERIFY(QFileInfo::exists(elsewhere.filePath(written)));
+    }
+
+    // Files refused where they would land (a pattern's ".." seen only once
+    // it is filled in) leave no folder behind there either; a skin picture
+    // folder that climbs but stays inside the project is written.
+    void refusedWritesMakeNoFolders_data()
+    {
+        QTest::addColumn<QString>("tiles");
+        QTest::addColumn<QString>("skinImages");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("tiles up and out through a filled-in folder")
+            << "t%c/../../../outside/i/c%c_l%r_%y_%x.jpg" << "images" << "";
+        QTest::newRow("skin pictures up, inside the project")
+            << "" << "../skinimgs/" << "project/skinimgs/picture.png";
+    }
+
+    void refusedWritesMakeNoFolders()
+    {
+        QFETCH(QString, tiles);
+        QFETCH(QString, skinImages);
+        QFETCH(QString, written);
+        const QString nested = path("project");
+        QVERIFY(QDir().mkpath(nested + QStringLiteral("/out/t0")));
+        project->fileName = nested + QStringLiteral("/movie.sfgr");
+        project->setBasePath(nested);
+        if (!tiles.isEmpty()) {
+            item->setLevelTileEnabled(1);
+            item->setLevelTileSize(32);
+            item->addNewLevelTile()->setWidth(64);
+            item->setLevelTileFilename(tiles);
+        }
+        item->setSkinFile(writeSkinWithPicture(nested + QStringLiteral("/skin.bwsk")));
+        item->setSkinImagePath(skinImages);
+        QVERIFY(BwObjectExport::foldersOutside(project.get(), item).isEmpty());
+
+        TestProgress progress;
+        const int result = BwObjectExport::exportFile(project.get(), item, &progress);
+        QVERIFY(!QFileInfo::exists(path("outside")));
+        if (written.isEmpty()) {
+            QVERIFY(result != 0);
+            QVERIFY2(progress.errors.join('\n').contains(QStringLiteral("outside the folder chosen")),
+                     qPrintable(progress.errors.join('\n')));
+            return;
+        }
+        QVERIFY2(result == 0, qPrintable(progress.errors.join('\n')));
+        QVERIFY(QFileInfo(path(written)).size() > 0);
+        const QByteArray script = readAll(nested + QStringLiteral("/out/skin.js"));
+        QVERIFY(script.contains("function spinforgeSkin(") && script.contains("../skinimgs/picture.png"));
     }
 
     // A picture that cannot be read, or is damaged anywhere (the tiles made

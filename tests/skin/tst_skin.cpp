@@ -17,6 +17,7 @@
 
 #include "filesizelimit.h"
 
+#include <QBuffer>
 #include <QDomDocument>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -192,8 +193,11 @@ private slots:
     void legacyDocumentSavesBack();
     void uids_data();
     void uids();
+    void manyElementsOfOneId();
     void badFiles_data();
     void badFiles();
+    void damagedMedia_data();
+    void damagedMedia();
     void loadsOnlyTheMembersItUses();
     void defaultFolders();
 };
@@ -512,6 +516,11 @@ void TestSkin::uids_data()
     QTest::newRow("nothing usable") << QStringList{QString::fromUtf8("\xc3\xa9!")} << QStringList{"_"};
     QTest::newRow("two blanks") << QStringList{"a  b"} << QStringList{"a_b"};
     QTest::newRow("empty ids") << QStringList{"", ""} << QStringList{"_0", "_"};
+    // An id whose own name is a counter name of another base.
+    QTest::newRow("own id on the counter") << QStringList{"x", "x1", "x", "x", "x"}
+                                           << QStringList{"x2", "x10", "x1", "x0", "x"};
+    QTest::newRow("counter name as id after the counter")
+        << QStringList{"x0", "x", "x", "x"} << QStringList{"x00", "x1", "x0", "x"};
 }
 
 void TestSkin::uids()
@@ -528,6 +537,32 @@ void TestSkin::uids()
         given << e->uid;
     QCOMPARE(given, uids);
     QVERIFY(skin.root->uid.isEmpty());
+}
+
+void TestSkin::manyElementsOfOneId()
+{
+    // Tens of thousands of elements of one id (a small skin file) get their
+    // uids in one pass; counting from zero for each one took minutes.
+    constexpr int count = 30000;
+    Skin skin;
+    auto *group = add<SkinElementContainer>(skin.root, QStringLiteral("Group"));
+    for (int i = 0; i < count; ++i)
+        add<SkinElement>(i % 2 ? group : skin.root, QStringLiteral("Dot"));
+    skin.assignUid();
+
+    // Depth first, last child first: the root's dots come before the group's.
+    QStringList expected;
+    for (int n = -1; n < count - 1; ++n)
+        expected << (n < 0 ? QStringLiteral("dot") : QStringLiteral("dot%1").arg(n));
+    QStringList given;
+    for (int i = skin.root->children.size() - 1; i >= 0; --i) {
+        if (skin.root->children.at(i) != group)
+            given << skin.root->children.at(i)->uid;
+    }
+    for (int i = group->children.size() - 1; i >= 0; --i)
+        given << group->children.at(i)->uid;
+    QCOMPARE(given, expected);
+    QCOMPARE(group->uid, QStringLiteral("group"));
 }
 
 void TestSkin::badFiles_data()
@@ -579,18 +614,74 @@ void TestSkin::badFiles()
     skin.sounds << new SkinSound(&skin);
     RecordingProgress progress;
     skin.setProgress(&progress);
-    QStringList shown;
-    Skin::setErrorHandler([&shown](const QString &title, const QString &text) { shown << title + text; });
 
     QCOMPARE(skin.load(path), -2);
-    Skin::setErrorHandler(nullptr);
     QVERIFY2(skin.errorString().contains(message), qPrintable(skin.errorString()));
     QVERIFY(skin.errorString().startsWith(QStringLiteral("Error: ")));
     QCOMPARE(progress.errors, QStringList{skin.errorString()});
-    QCOMPARE(shown, QStringList{QStringLiteral("Skin") + skin.errorString()});
     QCOMPARE(skin.count(), 2);
     QCOMPARE(skin.sounds.size(), 1);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), bytes.isEmpty() ? 0 : 1);
+}
+
+void TestSkin::damagedMedia_data()
+{
+    QTest::addColumn<QByteArray>("member");
+    QTest::addColumn<QString>("message");
+
+    QImage small(2, 2, QImage::Format_ARGB32);
+    small.fill(Qt::red);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        small.save(&buffer, "PNG");
+    }
+    // The same picture claiming 30000 x 30000 pixels, its header's CRC fixed.
+    QByteArray huge = png;
+    const QByteArray side = QByteArray::fromHex("00007530");
+    huge.replace(16, 4, side).replace(20, 4, side);
+    const quint32 crc = ZipFile().getCrc(huge.mid(12, 17));
+    for (int i = 0; i < 4; ++i)
+        huge[29 + i] = char(crc >> (24 - 8 * i));
+    QTest::newRow("not a picture") << QByteArray("not a picture") << "cannot be read";
+    QTest::newRow("30000 x 30000 pixels") << huge << "cannot be read";
+    // A bomb: the member unpacks past what one member may hold.
+    QTest::newRow("member too large") << QByteArray(qsizetype(Skin::MaxMemberSize) + 1, '\0') << "was skipped";
+}
+
+void TestSkin::damagedMedia()
+{
+    // The skin is read without the picture, and the reason is told.
+    QFETCH(QByteArray, member);
+    QFETCH(QString, message);
+
+    ZipFile zip;
+    zip.addFile(member, QStringLiteral("play.png"));
+    zip.addFile("<skin><elements><element><type>image</type><id>Play</id><image>play.png</image>"
+                "</element><element><type>text</type><id>Label</id></element></elements></skin>",
+                QStringLiteral("skin.xml"));
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("damaged.bwsk"), zip.toByteArray());
+
+    Skin skin;
+    RecordingProgress progress;
+    skin.setProgress(&progress);
+    QCOMPARE(skin.load(path), 0);
+    QVERIFY2(skin.errorString().contains(message), qPrintable(skin.errorString()));
+    QVERIFY2(skin.errorString().contains(QStringLiteral("play.png")), qPrintable(skin.errorString()));
+    QCOMPARE(progress.errors, QStringList{skin.errorString()});
+    QCOMPARE(skin.count(), 3);
+    auto *image = dynamic_cast<SkinElementImage *>(skin.root->findElement(QStringLiteral("Play"), false));
+    QVERIFY(image);
+    QVERIFY(image->image.isNull());
+
+    // A clean read after it tells nothing.
+    Skin clean;
+    fillSample(clean);
+    QCOMPARE(clean.save(path), 0);
+    QCOMPARE(skin.load(path), 0);
+    QVERIFY2(skin.errorString().isEmpty(), qPrintable(skin.errorString()));
 }
 
 void TestSkin::loadsOnlyTheMembersItUses()

@@ -206,8 +206,10 @@ void DialogObjectOutput::skinEditorAccepted()
     updateSkinList();
     const SkinEditorHook &hook = skinEditorHook();
     const QString file = (hook.currentFile && m_skinEditor) ? hook.currentFile(m_skinEditor) : QString();
-    if (m_skinBox)
-        m_skinBox->setEditText(file.isEmpty() ? QString() : storedSkinName(file, skinFolder(), m_project->basePath(true)));
+    // An editor that holds no file (a new skin never saved, or a skin that
+    // could not be read) leaves the field as it was.
+    if (m_skinBox && !file.isEmpty())
+        m_skinBox->setEditText(storedSkinName(file, skinFolder(), m_project->basePath(true)));
 }
 
 QComboBox *DialogObjectOutput::addEnumCombo(QGridLayout *grid, const QString &label, QObject *object,

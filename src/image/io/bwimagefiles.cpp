@@ -2,6 +2,7 @@
 
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
+#include "foundation/bwwriteguard.h"
 #include "image/bwtiledimage.h"
 #include "image/io/bwimagereaderwriter.h"
 #include "image/io/bwimagereaderwriterjpeg.h"
@@ -122,7 +123,7 @@ bool BwImage::save(const QString &fileName, BwProgress *progress, int quality, b
 {
     const QString ext = lowerSuffix(fileName);
     const QFileInfo info(fileName);
-    QDir().mkpath(info.absolutePath());
+    BwWriteGuard::makeFolder(info.absolutePath());
     QElapsedTimer timer;
     timer.start();
     if (progress)

@@ -190,7 +190,12 @@ QImage convertToMac(const QImage &image)
 {
     if (image.isNull())
         return QImage();
-    return image.convertToFormat(QImage::Format_Indexed8, macColorTable());
+    static const QVector<QRgb> table = macColorTable();
+    if (image.format() == QImage::Format_Indexed8 && image.colorTable() == table)
+        return image;
+    // Qt keeps a picture that is indexed already as it is, whatever its
+    // palette: every picture is mapped by its colours.
+    return as32Bit(image).convertToFormat(QImage::Format_Indexed8, table);
 }
 
 QImage convertToMac(BwImage &image)

@@ -3,6 +3,7 @@
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
 #include "foundation/bwtexthelpers.h"
+#include "foundation/bwwriteguard.h"
 #include "image/bwimage.h"
 #include "image/io/bwpicturehelpers.h"
 #include "project/bwobjectimage.h"
@@ -272,7 +273,7 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
     swf.frameCount += rows * columns;
     const QString path = project->expandFilename(flash->filename(), true);
     qDebug() << "Save file: " << path;
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    BwWriteGuard::makeFolder(QFileInfo(path).absolutePath());
     BwSafeFile file(path);
     const auto cannotWrite = [&] {
         return fail(progress,

@@ -2,6 +2,7 @@
 
 #include "foundation/bwprogress.h"
 #include "foundation/bwtexthelpers.h"
+#include "foundation/bwwriteguard.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
 #include "project/sfgconfigobject.h"
@@ -114,7 +115,7 @@ int BwFlashAS3Object::createOutput(BwProgress *progress)
     }
     qDebug() << "Save file: " << path;
     step(tr("Writing File"));
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    BwWriteGuard::makeFolder(QFileInfo(path).absolutePath());
     QString reason;
     if (!swf.saveFile(path, true, &reason)) {
         if (progress)

@@ -42,8 +42,8 @@ void BwFlashAS3Object::addSkin(BwProgress *progress)
                                         .arg(QDir::toNativeSeparators(path)));
         return;
     }
-    skin = new Skin;
-    skin->load(path);
+    if (!loadSkin(path))
+        return;
     skin->assignUid();
     assets.external = false;
     skin->parser = new ObjectSkinTextParser(project, flashConfig);

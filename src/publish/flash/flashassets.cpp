@@ -1,6 +1,7 @@
 #include "publish/flash/flashassets.h"
 
 #include "foundation/bwsafefile.h"
+#include "foundation/bwwriteguard.h"
 #include "image/io/bwpicturehelpers.h"
 #include "publish/flash/bwsoundfile.h"
 #include "publish/flash/flashabcfile.h"
@@ -146,7 +147,7 @@ bool FlashAssets::openSpool(const QString &folder)
 {
     if (spoolFile)
         return true;
-    QDir().mkpath(folder);
+    BwWriteGuard::makeFolder(folder);
     auto file = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral(".spool-XXXXXX.tmp")));
     if (!file->open()) {
         m_spoolError = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), file->errorString());
@@ -438,7 +439,7 @@ bool FlashAssets::writeExternalImages(const QDir &folder, QStringList *written) 
         if (!asset->external)
             continue;
         const QString path = QDir::cleanPath(folder.filePath(asset->name));
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        BwWriteGuard::makeFolder(QFileInfo(path).absolutePath());
         QByteArray bytes;
         switch (asset->kind) {
         case FlashAsset::Jpeg:

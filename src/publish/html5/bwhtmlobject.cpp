@@ -179,10 +179,7 @@ void BwHtmlObject::addSkin(BwProgress *)
         return;
     }
 
-    skin = new Skin;
-    if (skin->load(fileName) != 0) {
-        addErrorMsg(QCoreApplication::translate("Export", "Can not load the skin '%1': %2")
-                        .arg(QDir::toNativeSeparators(fileName), skin->errorString()));
+    if (!loadSkin(fileName)) {
         setMargins(0, 0, 0, 0);
         return;
     }
@@ -192,10 +189,14 @@ void BwHtmlObject::addSkin(BwProgress *)
     JavaScriptSkin generator(project->expandVariables(htmlItem->skinImagePath()));
     generator.setSvgToPng(htmlItem->skinSvgToPng());
     const QStringList code = generator.getCode(skin);
+    if (code.isEmpty()) {
+        addErrorMsg(generator.errorString());
+        setMargins(0, 0, 0, 0);
+        return;
+    }
 
     const QString script = companionFile(QStringLiteral("skin.js"));
     const QString folder = QFileInfo(script).absolutePath();
-    QDir().mkpath(folder);
     QStringList images;
     const bool imagesSaved = generator.saveFiles(folder, &images);
     for (const QString &image : std::as_const(images)) {

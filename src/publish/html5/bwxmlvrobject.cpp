@@ -2,10 +2,12 @@
 
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
+#include "foundation/bwwriteguard.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjecthotspots.h"
 #include "project/sfgconfigobjectoutputplayer.h"
+#include "skin/skin.h"
 #include "foundation/bwappversion.h"
 
 #include <QCoreApplication>
@@ -27,6 +29,21 @@ BwXmlVrObject::~BwXmlVrObject() = default;
 void BwXmlVrObject::addErrorMsg(const QString &message)
 {
     errorMessages.append(message);
+}
+
+bool BwXmlVrObject::loadSkin(const QString &fileName)
+{
+    delete skin;
+    skin = new Skin;
+    const int result = skin->load(fileName);
+    if (!skin->errorString().isEmpty())
+        addErrorMsg(QCoreApplication::translate("Export", "Can not load the skin '%1': %2")
+                        .arg(QDir::toNativeSeparators(fileName), skin->errorString()));
+    if (result == 0)
+        return true;
+    delete skin;
+    skin = nullptr;
+    return false;
 }
 
 bool BwXmlVrObject::cancelled(BwProgress *progress) const
@@ -79,7 +96,7 @@ QString BwXmlVrObject::expandHtmlFilename(const QString &name) const
 
 bool BwXmlVrObject::writeFile(const QString &path, const QByteArray &data)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    BwWriteGuard::makeFolder(QFileInfo(path).absolutePath());
     QString reason;
     if (BwSafeFile::writeFile(path, data, &reason)) {
         writtenFiles.append(path);

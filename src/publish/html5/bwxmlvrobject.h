@@ -95,6 +95,9 @@ public:
 
 protected:
     bool cancelled(BwProgress *progress) const;
+    // Reads the skin file into skin. What the file lacks or could not give
+    // goes to the error list; false, and no skin, when it holds none.
+    bool loadSkin(const QString &fileName);
     // Visits every slot within the counts, states outermost and columns
     // innermost; stops, marking the export cancelled, when progress is.
     void forEachSlot(int columns, int rows, int states, BwProgress *progress,

@@ -2,6 +2,7 @@
 
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
+#include "foundation/bwwriteguard.h"
 #include "image/bwimage.h"
 #include "image/bwtiledimage.h"
 #include "image/io/bwbandaccess.h"
@@ -66,7 +67,7 @@ bool LevelTiler::write(const QByteArray &data, const QString &name, QString *err
     }
     const QString folder = QFileInfo(name).absolutePath();
     if (folder != madeFolder) {
-        QDir().mkpath(folder);
+        BwWriteGuard::makeFolder(folder);
         madeFolder = folder;
     }
     BwSafeFile file(name);

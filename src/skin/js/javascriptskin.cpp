@@ -3,6 +3,7 @@
 #include "foundation/bwappversion.h"
 #include "foundation/bwsafefile.h"
 #include "foundation/bwtexthelpers.h"
+#include "foundation/bwwriteguard.h"
 #include "image/io/bwpicturehelpers.h"
 #include "skin/js/gzipdata.h"
 #include "skin/js/scripttext.h"
@@ -68,13 +69,11 @@ QString commentSafeName(const QString &fileName)
     return name;
 }
 
-// A folder name that stays below the output folder: relative, without "..".
-bool isInsideFolder(const QString &path)
+// A name the script can reach from its own folder: relative. Whether a
+// name with ".." may be written where it leads is the export's to decide.
+bool isRelativeName(const QString &path)
 {
-    if (path.isEmpty() || QDir::isAbsolutePath(path))
-        return false;
-    const QStringList parts = path.split(QLatin1Char('/'));
-    return !parts.contains(QStringLiteral(".."));
+    return !path.isEmpty() && !QDir::isAbsolutePath(path);
 }
 
 bool isTemplate(const SkinElement *element)
@@ -111,8 +110,8 @@ QStringList JavaScriptSkin::getCode(Skin *skin)
         m_error = tr("There is no skin to generate.");
         return {};
     }
-    if (!isInsideFolder(m_imageFolder)) {
-        m_error = tr("The skin image folder \"%1\" must be a relative folder inside the output folder.")
+    if (!isRelativeName(m_imageFolder)) {
+        m_error = tr("The skin image folder \"%1\" must be a folder relative to the skin script.")
                       .arg(m_imageFolder);
         return {};
     }
@@ -448,20 +447,19 @@ void JavaScriptSkin::addSvgImage(const QString &name, QByteArray data, QSize siz
 
 bool JavaScriptSkin::saveFiles(const QString &folder, QStringList *written)
 {
-    m_error.clear();
     const QDir dir(folder);
     QStringList failed;
     QString reason;
     for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
         const QString relative = QDir::cleanPath(it.key());
-        if (!isInsideFolder(relative) || relative == QLatin1String(".")) {
+        if (!isRelativeName(relative) || relative == QLatin1String(".")) {
             failed << it.key();
             continue;
         }
-        const QString path = dir.absoluteFilePath(relative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        const QString path = QDir::cleanPath(dir.absoluteFilePath(relative));
         QString why;
-        if (BwSafeFile::writeFile(path, it.value(), &why)) {
+        if (BwWriteGuard::makeFolder(QFileInfo(path).absolutePath(), &why)
+            && BwSafeFile::writeFile(path, it.value(), &why)) {
             if (written)
                 written->append(path);
         } else {
@@ -470,7 +468,8 @@ bool JavaScriptSkin::saveFiles(const QString &folder, QStringList *written)
                 reason = why;
         }
     }
-    if (!failed.isEmpty())
+    // An error of getCode() stays for the caller.
+    if (!failed.isEmpty() && m_error.isEmpty())
         m_error = tr("These skin files could not be written: %1").arg(failed.join(QStringLiteral(", ")))
             + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason));
     return failed.isEmpty();

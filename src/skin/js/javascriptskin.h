@@ -38,12 +38,14 @@ public:
     // skin, which is left unchanged. Empty, with errorString() set, when the
     // skin cannot be generated.
     QStringList getCode(Skin *skin);
-    // Writes every collected image file under folder; appends each absolute
-    // path to files (when not null). Returns false when a file could not be written.
+    // Writes every collected image file, its name taken from folder (a name
+    // with ".." leads where the write guard of the export allows); appends
+    // each absolute path to files (when not null). Returns false when a
+    // file could not be written; errorString() keeps an error of getCode().
     bool saveFiles(const QString &folder, QStringList *files);
 
     QString errorString() const { return m_error; }
-    // Collected image files: name relative to the output folder to content.
+    // Collected image files: name relative to the script's folder to content.
     const QMap<QString, QByteArray> &imageFiles() const { return m_files; }
 
 private:

@@ -75,7 +75,13 @@ void DialogSkin2::openFile()
 
 bool DialogSkin2::loadFile(const QString &fileName)
 {
-    if (m_model->load(fileName) != 0) {
+    const int result = m_model->load(fileName);
+    // A skin read with parts left out opens, and says what is missing.
+    if (!m_model->errorString().isEmpty()) {
+        appPrompts().message(this, result != 0 ? QMessageBox::Critical : QMessageBox::Warning, tr("Skin"),
+                             m_model->errorString(), QMessageBox::Ok, QMessageBox::Ok);
+    }
+    if (result != 0) {
         emit m_model->changed();
         return false;
     }

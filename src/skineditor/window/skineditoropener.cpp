@@ -32,9 +32,7 @@ DialogSkin2 *openSkinEditorForOutput(QWidget *outputDialog, const QString &skinN
     auto *editor = new DialogSkin2(outputDialog, nullptr);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     const QString path = resolveSkinFileName(skinName);
-    if (QFileInfo::exists(path))
-        editor->loadFile(path);
-    else
+    if (!QFileInfo::exists(path) || !editor->loadFile(path))
         editor->setEditorWindowSize(playerWidth, playerHeight);
     editor->setSkinEditorTitle();
     editor->show();

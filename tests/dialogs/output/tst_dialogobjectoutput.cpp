@@ -201,11 +201,12 @@ void TestDialogObjectOutput::closedSkinEditorHandsOverItsFile()
     QVERIFY(skins);
     QCOMPARE(QDir::fromNativeSeparators(skins->currentText()), QStringLiteral("$d/new.bwsk"));
 
-    // An editor that never saved empties the box.
+    // An editor that holds no file (a skin it could not read, or a new one
+    // never saved) leaves the box as it was.
     withText<QToolButton>(dialog.get(), QStringLiteral("Edit..."))->click();
     m_editors.last()->file.clear();
     m_editors.last()->close();
-    QVERIFY(skins->currentText().isEmpty());
+    QCOMPARE(QDir::fromNativeSeparators(skins->currentText()), QStringLiteral("$d/new.bwsk"));
 }
 
 void TestDialogObjectOutput::okWaitsForSkinEditorAnswer()

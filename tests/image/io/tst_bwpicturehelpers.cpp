@@ -66,6 +66,57 @@ private slots:
         QVERIFY(convertToMac(QImage()).isNull());
     }
 
+    void macIndexesByColour_data()
+    {
+        // A mask of three system colours, stored in another format; each
+        // pixel must get the system index of its colour, as in every writer.
+        QTest::addColumn<QString>("storage");
+        QTest::newRow("32-bit") << "rgb";
+        QTest::newRow("indexed, system order") << "system";
+        QTest::newRow("indexed, reversed palette") << "reversed";
+        QTest::newRow("indexed, palette of three") << "three";
+    }
+
+    void macIndexesByColour()
+    {
+        QFETCH(QString, storage);
+        const QList<int> macIndexes = {0, 35, 215};
+        QVector<QRgb> system(256);
+        for (int i = 0; i < 256; ++i)
+            system[i] = qRgb(MacPalette[i][0], MacPalette[i][1], MacPalette[i][2]);
+
+        QImage mask(3, 2, QImage::Format_RGB32);
+        for (int x = 0; x < 3; ++x) {
+            for (int y = 0; y < 2; ++y)
+                mask.setPixel(x, y, system.at(macIndexes.at(x)));
+        }
+        if (storage == QLatin1String("system")) {
+            mask = mask.convertToFormat(QImage::Format_Indexed8, system);
+        } else if (storage != QLatin1String("rgb")) {
+            QVector<QRgb> palette;
+            if (storage == QLatin1String("three"))
+                palette = {system.at(215), system.at(0), system.at(35)};
+            else
+                palette = QVector<QRgb>(system.crbegin(), system.crend());
+            QImage indexed(mask.size(), QImage::Format_Indexed8);
+            indexed.setColorTable(palette);
+            for (int x = 0; x < 3; ++x) {
+                const int index = int(palette.indexOf(system.at(macIndexes.at(x))));
+                for (int y = 0; y < 2; ++y)
+                    indexed.setPixel(x, y, uint(index));
+            }
+            mask = indexed;
+        }
+
+        const QImage indexed = convertToMac(mask);
+        QCOMPARE(indexed.format(), QImage::Format_Indexed8);
+        QCOMPARE(indexed.colorTable(), system);
+        for (int x = 0; x < 3; ++x) {
+            for (int y = 0; y < 2; ++y)
+                QCOMPARE(indexed.pixelIndex(x, y), macIndexes.at(x));
+        }
+    }
+
     void fadeAndFill()
     {
         QImage image(4, 3, QImage::Format_ARGB32);

@@ -213,19 +213,34 @@ private slots:
     void hotspotPicturesFollowTheEditor_data()
     {
         QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("foreignPalette");
         QTest::addColumn<int>("left");
-        QTest::newRow("mask file") << false << 1;
-        QTest::newRow("unsaved edit") << true << 2;
+        QTest::newRow("mask file") << false << false << 1;
+        QTest::newRow("unsaved edit") << true << false << 2;
+        // Another tool's indexed mask: its colours, not its indexes, count.
+        QTest::newRow("palette in another order") << true << true << 2;
     }
 
     void hotspotPicturesFollowTheEditor()
     {
         QFETCH(bool, edited);
+        QFETCH(bool, foreignPalette);
         QFETCH(int, left);
         QTemporaryDir dir;
         auto project = FlashFixture::makeProject(dir.path(), 2, 1, 40, 30, 8);
-        if (edited)
-            project->stageHotspotMask(project->image(0)->expandHotspotFilename(), FlashFixture::hotspotMask(40, 30, 2));
+        if (edited) {
+            QImage mask = FlashFixture::hotspotMask(40, 30, 2);
+            if (foreignPalette) {
+                const QVector<QRgb> system = mask.colorTable();
+                mask.setColorTable(QVector<QRgb>(system.crbegin(), system.crend()));
+                for (int y = 0; y < mask.height(); ++y) {
+                    uchar *line = mask.scanLine(y);
+                    for (int x = 0; x < mask.width(); ++x)
+                        line[x] = uchar(255 - line[x]);
+                }
+            }
+            project->stageHotspotMask(project->image(0)->expandHotspotFilename(), mask);
+        }
         QCOMPARE(createFlash8Object(project.get(), FlashFixture::flashItem(project.get()), nullptr), 0);
         FlashFile swf;
         QVERIFY(swf.openFile(dir.filePath(QStringLiteral("out/movie.swf"))));

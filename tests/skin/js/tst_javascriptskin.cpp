@@ -3,6 +3,7 @@
 
 #include "skinjsfixtures.h"
 
+#include "foundation/bwwriteguard.h"
 #include "skin/skin.h"
 #include "skin/skinelementbutton.h"
 #include "skin/skinelementexternal.h"
@@ -11,6 +12,8 @@
 #include "skin/skinelementtext.h"
 #include "skin/skintextparser.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,6 +104,8 @@ private slots:
     void imageFiles();
     void saveFiles();
     void saveFilesReportsFailures();
+    void saveFilesWhereTheExportAllows_data();
+    void saveFilesWhereTheExportAllows();
 };
 
 void TestJavaScriptSkin::fixtures_data()
@@ -368,8 +373,8 @@ void TestJavaScriptSkin::imageFolder_data()
     QTest::newRow("nested") << "media/skin" << "media/skin/pic.png";
     QTest::newRow("empty") << "" << "./pic.png";
     QTest::newRow("absolute") << "/tmp/images" << "";
-    QTest::newRow("parent") << "../images" << "";
-    QTest::newRow("parent inside") << "a/../../images" << "";
+    QTest::newRow("parent") << "../images" << "../images/pic.png";
+    QTest::newRow("parent inside") << "a/../../images" << "a/../../images/pic.png";
 }
 
 void TestJavaScriptSkin::imageFolder()
@@ -454,6 +459,48 @@ void TestJavaScriptSkin::saveFilesReportsFailures()
     QVERIFY(!generator.saveFiles(dir.path(), &written));
     QCOMPARE(written, QStringList{QStringLiteral("earlier")});
     QVERIFY(generator.errorString().contains(QLatin1String("pic.png")));
+}
+
+void TestJavaScriptSkin::saveFilesWhereTheExportAllows_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("beside the script") << "images" << "out/images/pic.png";
+    QTest::newRow("up, inside the project") << "../skinimgs/" << "skinimgs/pic.png";
+    QTest::newRow("up, outside the project") << "../../outside/j/" << "";
+    QTest::newRow("absolute") << "/tmp/images" << "";
+}
+
+void TestJavaScriptSkin::saveFilesWhereTheExportAllows()
+{
+    // The script lies in project/out; the export may write in project only.
+    QFETCH(QString, folder);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("project"));
+    QVERIFY(QDir().mkpath(project + QStringLiteral("/out")));
+    BwWriteGuard guard;
+    guard.allowFolder(project);
+
+    Skin skin;
+    add<SkinElementImage>(skin.root, QStringLiteral("pic"))->image = QImage(4, 4, QImage::Format_RGB32);
+    JavaScriptSkin generator(folder);
+    const QStringList code = generator.getCode(&skin);
+    QStringList files;
+    const bool saved = generator.saveFiles(project + QStringLiteral("/out"), &files);
+    if (!written.isEmpty()) {
+        QVERIFY(!code.isEmpty());
+        QVERIFY(saved);
+        QCOMPARE(files, QStringList{project + QLatin1Char('/') + written});
+        QVERIFY(QFileInfo(files.value(0)).size() > 0);
+        QVERIFY(generator.errorString().isEmpty());
+        return;
+    }
+    // Refused, with the reason kept for the caller, and no folder made.
+    QVERIFY(code.isEmpty() || !saved);
+    QVERIFY(files.isEmpty());
+    QVERIFY2(!generator.errorString().isEmpty(), "no reason given");
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("outside"))));
 }
 
 QTEST_GUILESS_MAIN(TestJavaScriptSkin)

@@ -2,6 +2,7 @@
 #include "filesizelimit.h"
 
 #include "foundation/widgets/appprompts.h"
+#include "foundation/zipfile.h"
 
 #include "skineditor/window/floatingdialog.h"
 #include "skin/skinelementbutton.h"
@@ -84,6 +85,8 @@ private slots:
     void treeToggles();
     void defaultLoadingBarIsOneStep();
     void failedLoadOrSaveKeepsSkinAndHistory();
+    void openDamagedSkinSaysWhy_data();
+    void openDamagedSkinSaysWhy();
     void saveMarksCleanAndTitle();
     void zoomAndPlayerSize();
     void floatingTreeDocksBack();
@@ -554,7 +557,8 @@ void TestDialogSkin2::failedLoadOrSaveKeepsSkinAndHistory()
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("garbage");
     broken.close();
-    Skin::setErrorHandler({});
+    appPrompts().message = [](QWidget *, QMessageBox::Icon, const QString &, const QString &,
+                              QMessageBox::StandardButtons, QMessageBox::StandardButton) { return QMessageBox::Ok; };
     QVERIFY(!d.window->loadFile(broken.fileName()));
     QCOMPARE(d.window->fileName(), good);
     QCOMPARE(d.model()->root->children.size(), 2);
@@ -590,6 +594,60 @@ void TestDialogSkin2::failedLoadOrSaveKeepsSkinAndHistory()
     QCOMPARE(offered, 1);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), before);
+}
+
+void TestDialogSkin2::openDamagedSkinSaysWhy_data()
+{
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("not a skin file") << QByteArray() << false << int(QMessageBox::Critical) << "not a ZIP archive";
+    QTest::newRow("picture that cannot be read")
+        << QByteArray("not a picture") << true << int(QMessageBox::Warning) << "\"play.png\"";
+}
+
+void TestDialogSkin2::openDamagedSkinSaysWhy()
+{
+    QFETCH(QByteArray, picture);
+    QFETCH(bool, opened);
+    QFETCH(int, icon);
+    QFETCH(QString, told);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("damaged.bwsk");
+    QByteArray bytes = "garbage";
+    if (!picture.isEmpty()) {
+        ZipFile zip;
+        zip.addFile(picture, QStringLiteral("play.png"));
+        zip.addFile("<skin><elements><element><type>image</type><id>Play</id><image>play.png</image>"
+                    "</element></elements></skin>",
+                    QStringLiteral("skin.xml"));
+        bytes = zip.toByteArray();
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+
+    EditorDriver d;
+    d.draw("&Rectangle", QRect(10, 10, 1, 1));
+    d.stack()->setClean();
+    QList<QStringList> shown;
+    appPrompts().openFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return path; };
+    appPrompts().message = [&](QWidget *, QMessageBox::Icon boxIcon, const QString &title, const QString &text,
+                               QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+        shown << QStringList{QString::number(int(boxIcon)), title, text};
+        return QMessageBox::Ok;
+    };
+    d.trigger("&Open...");
+    appPrompts() = AppPrompts();
+
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0][0].toInt(), icon);
+    QCOMPARE(shown[0][1], QStringLiteral("Skin"));
+    QVERIFY2(shown[0][2].startsWith(QStringLiteral("Error: ")) && shown[0][2].contains(told), qPrintable(shown[0][2]));
+    QCOMPARE(d.window->fileName(), opened ? path : QString());
+    QCOMPARE(d.model()->root->children.value(0)->id, opened ? QStringLiteral("Play") : QStringLiteral("Rectangle 1"));
 }
 
 void TestDialogSkin2::saveMarksCleanAndTitle()

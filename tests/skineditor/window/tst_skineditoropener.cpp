@@ -1,3 +1,4 @@
+#include "foundation/widgets/appprompts.h"
 #include "skineditor/skinmodel2.h"
 #include "skineditor/window/dialogskin2.h"
 #include "skineditor/window/skineditor2.h"
@@ -5,6 +6,7 @@
 #include "skin/skinconfigmaps.h"
 #include "skin/skinelementrectangle.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -64,6 +66,26 @@ void TestSkinEditorOpener::outputEditorShowsSkinOrPlayerSize()
     existing->accept();
     QTRY_VERIFY(existing.isNull());
     delete missing.data();
+
+    // A skin that cannot be read is said so, in a box titled "Skin", and the
+    // editor starts a new skin at the player's size.
+    QFile damaged(skins.filePath("damaged.bwsk"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a skin file");
+    damaged.close();
+    QStringList shown;
+    appPrompts().message = [&shown](QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
+                                    QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+        shown << QStringLiteral("%1|%2|%3").arg(int(icon)).arg(title, text.section(QLatin1Char(':'), 0, 0));
+        return QMessageBox::Ok;
+    };
+    QPointer<DialogSkin2> unreadable = openSkinEditorForOutput(&output, "damaged", 800, 600);
+    appPrompts() = AppPrompts();
+    QCOMPARE(shown, QStringList{QStringLiteral("%1|Skin|Error").arg(int(QMessageBox::Critical))});
+    QVERIFY(unreadable->isVisible());
+    QCOMPARE(unreadable->canvas()->size(), QSize(800, 600));
+    QVERIFY(unreadable->fileName().isEmpty());
+    delete unreadable.data();
 }
 
 QTEST_MAIN(TestSkinEditorOpener)
