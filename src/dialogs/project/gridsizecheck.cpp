@@ -9,8 +9,10 @@ bool checkGridSize(QWidget *parent, const QString &title, int columns, int rows,
 {
     if (BwObjectProject::gridFits(columns, rows, states, animations))
         return true;
+    // The light table's message, with its translations.
     appPrompts().message(parent, QMessageBox::Warning, title,
-                         QCoreApplication::translate("GridSize", "A grid of %1 x %2 x %3 pictures is too large.")
+                         QCoreApplication::translate("DialogObjectLightTable",
+                                                     "A grid of %1 x %2 x %3 pictures is too large.")
                              .arg(columns)
                              .arg(rows)
                              .arg(states),
