@@ -125,7 +125,8 @@ DialogObjectConvert::DialogObjectConvert(BwObjectProject *project, QWidget *pare
     imageFolderEdit = new BwFileLineEdit;
     imageFolderEdit->setFolderMode(true);
     imageFolderEdit->setCaption(tr("Select Image Directory"));
-    imageFolderEdit->setText(project->basePath(true));
+    // A folder of its own: the project's folder holds the source pictures.
+    imageFolderEdit->setText(QDir(project->basePath(true)).filePath(tr("converted")));
     imageFolderEdit->openButton()->setText(tr("Choose..."));
     auto *folderRow = new QHBoxLayout;
     folderRow->addWidget(imageFolderEdit);
@@ -165,7 +166,7 @@ DialogObjectConvert::DialogObjectConvert(BwObjectProject *project, QWidget *pare
     qualitySpin->setValue(QSettings().value(QStringLiteral("convert/defaultquality"), 90).toInt());
 
     const QString preferred = defaultFormat();
-    for (const QString &extension : BwImage::imageFileExtentions()) {
+    for (const QString &extension : BwImage::imageFileWriteExtentions()) {
         formatCombo->addItem(tr("%1 (.%2)").arg(BwImage::imageFileFormatName(extension), extension), extension);
         if (extension == preferred)
             formatCombo->setCurrentIndex(formatCombo->count() - 1);
@@ -264,13 +265,6 @@ QString DialogObjectConvert::outputFolder() const
     return imageFolderEdit->text();
 }
 
-QString DialogObjectConvert::maskName(const QString &outputName) const
-{
-    const QString extension = formatCombo->currentData().toString();
-    const int at = extension.isEmpty() ? -1 : outputName.lastIndexOf(extension);
-    const QString stem = at > 0 ? outputName.left(at - 1) : outputName;
-    return stem + QStringLiteral("_hs.png");
-}
 
 QStringList DialogObjectConvert::outputNames(QString *error)
 {
@@ -299,7 +293,7 @@ QStringList DialogObjectConvert::outputNames(QString *error)
         const QString name = engine.evaluate(pattern, column, row, state, anim, project->columns, project->rows,
                                              project->states, project->animations, nullptr);
         const QString path = folder.absoluteFilePath(name);
-        for (const QString &file : {path, maskName(path)}) {
+        for (const QString &file : {path, BwObjectImage::hotspotFilename(path)}) {
             const QString key = canonicalOrAbsolute(file);
             if (sources.contains(key))
                 problem = tr("'%1' is one of the source pictures; choose another image directory or pattern.")
@@ -348,7 +342,7 @@ void DialogObjectConvert::accept()
             return;
         std::unique_ptr<BwImage> mask(picture->getProcessedHotspotImage(progress));
         if (mask)
-            failure = saveConverted(*mask, maskName(path), 90);
+            failure = saveConverted(*mask, BwObjectImage::hotspotFilename(path), 90);
     });
     if (failure.isEmpty() && createProjectCheck->isChecked())
         failure = writeProject();

@@ -44,7 +44,6 @@ protected:
 private:
     QString buildPattern();
     QString outputFolder() const;
-    QString maskName(const QString &outputName) const;
     // Empty on success, else what could not be written and why.
     QString saveConverted(BwImage &image, const QString &path, int quality);
     QString writeProject();

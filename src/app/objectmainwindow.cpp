@@ -355,11 +355,14 @@ void ObjectMainWindow::openLightTableAccept()
 
 void ObjectMainWindow::openLightTableReject()
 {
-    // Only individual pictures have an order of their own to go back to.
-    if (project->inputType() == ObjectInputImages)
-        rebuildGrid(true, false);
-    else
+    // The window has put back the grid it opened on; only individual
+    // pictures have an order of their own to store and show again.
+    if (project->inputType() == ObjectInputImages) {
+        project->updateToConfig();
+        rebuildGrid(false, false);
+    } else {
         updateLabels();
+    }
 }
 
 void ObjectMainWindow::openImageProcessingClosed()

@@ -168,6 +168,8 @@ public:
     // Suffix lists and names of the file formats.
     static QString imageFileFormatName(const QString &suffix);
     static QStringList imageFileExtentions();
+    // Those of imageFileExtentions() that save() can write.
+    static QStringList imageFileWriteExtentions();
     static QString imageFileFilterExtentions();
     static QString imageFileFilter();
     static QString imageFileLoslessExtentions();

@@ -52,6 +52,11 @@ public:
     // The area-hotspot mask file beside the picture, the mask, and the mask
     // cut to the output rectangle.
     QString expandHotspotFilename() const;
+    // The area-hotspot mask file that goes with the picture file `picture`
+    // (`position` is put after its base name).
+    static QString hotspotFilename(const QString &picture, const QString &position = QString());
+    // The files without those that are the hotspot masks of others among them.
+    static QStringList withoutHotspotMasks(const QStringList &files);
     BwImage *getHotspotImage(BwProgress *progress);
     BwImage *getProcessedHotspotImage(BwProgress *progress);
     // The project's settings for this slot with its source file.

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 BwProcessingSettings BwObjectImage::processingSettings() const
 {
@@ -123,11 +124,29 @@ QString BwObjectImage::expandHotspotFilename() const
     }
     if (source.isEmpty())
         return QString();
-    const QFileInfo info(source);
+    return hotspotFilename(source, position);
+}
+
+QString BwObjectImage::hotspotFilename(const QString &picture, const QString &position)
+{
+    const QFileInfo info(picture);
     QString folder = info.path();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder + info.completeBaseName() + position + QStringLiteral("_hs.png");
+}
+
+QStringList BwObjectImage::withoutHotspotMasks(const QStringList &files)
+{
+    QSet<QString> masks;
+    for (const QString &file : files)
+        masks.insert(QDir::cleanPath(hotspotFilename(file)));
+    QStringList pictures;
+    for (const QString &file : files) {
+        if (!masks.contains(QDir::cleanPath(file)))
+            pictures.append(file);
+    }
+    return pictures;
 }
 
 BwImage *BwObjectImage::getHotspotImage(BwProgress *progress)

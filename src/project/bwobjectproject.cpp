@@ -150,13 +150,18 @@ int BwObjectProject::imageAnimationOf(const BwObjectImage *picture) const
 
 // ---- grid edits
 
+bool BwObjectProject::gridFits(int columns, int rows, int states, int animations)
+{
+    return slotCount(columns, rows, states, animations) <= maxGridSlots;
+}
+
 bool BwObjectProject::init(int newColumns, int newRows, int newStates, int newAnimations)
 {
     newColumns = std::max(newColumns, 1);
     newRows = std::max(newRows, 1);
     newStates = std::max(newStates, 1);
     newAnimations = std::max(newAnimations, 1);
-    if (slotCount(newColumns, newRows, newStates, newAnimations) > maxGridSlots)
+    if (!gridFits(newColumns, newRows, newStates, newAnimations))
         return false;
 
     QVector<QSharedPointer<BwObjectImage>> old = images;
@@ -338,6 +343,33 @@ QVector<QSharedPointer<BwObjectImage>> BwObjectProject::selectedImages() const
             selection.append(picture);
     }
     return selection;
+}
+
+bool BwObjectProject::Grid::operator==(const Grid &other) const
+{
+    return images == other.images && columns == other.columns && rows == other.rows && states == other.states
+        && animations == other.animations;
+}
+
+BwObjectProject::Grid BwObjectProject::grid() const
+{
+    return Grid{images, columns, rows, states, animations};
+}
+
+void BwObjectProject::restoreGrid(const Grid &grid)
+{
+    const bool resized = columns != grid.columns || rows != grid.rows || states != grid.states
+        || animations != grid.animations;
+    images = grid.images;
+    columns = grid.columns;
+    rows = grid.rows;
+    states = grid.states;
+    animations = grid.animations;
+    for (const QSharedPointer<BwObjectImage> &picture : qAsConst(images))
+        picture->project = this;
+    if (resized)
+        emit columnsRowsChanged();
+    emit imagesUpdated();
 }
 
 ObjectInputType BwObjectProject::inputType() const

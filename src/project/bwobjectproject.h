@@ -42,6 +42,8 @@ public:
 
     // Grids with more slots than this are refused.
     static constexpr int maxGridSlots = 65536;
+    // Whether a grid of that size is accepted (each count taken as at least 1).
+    static bool gridFits(int columns, int rows, int states, int animations);
     // Project files larger than this are not read.
     static constexpr qint64 maxFileSize = 64 * 1024 * 1024;
 
@@ -81,6 +83,23 @@ public:
     void swapImages(const QSharedPointer<BwObjectImage> &first, const QSharedPointer<BwObjectImage> &second);
     void setImagesSelected(bool selected);
     QVector<QSharedPointer<BwObjectImage>> selectedImages() const;
+
+    // The grid as it stands: its picture objects and its size.
+    struct Grid
+    {
+        QVector<QSharedPointer<BwObjectImage>> images;
+        int columns = 1;
+        int rows = 1;
+        int states = 1;
+        int animations = 1;
+
+        bool operator==(const Grid &other) const;
+        bool operator!=(const Grid &other) const { return !(*this == other); }
+    };
+    Grid grid() const;
+    // Puts a grid taken by grid() back: the same pictures (with their
+    // thumbnails) in the same slots. The configuration is not written.
+    void restoreGrid(const Grid &grid);
 
     // The input type of the configuration; images without one.
     ObjectInputType inputType() const;

@@ -109,6 +109,7 @@ private slots:
     void run_data();
     void run();
     void folderBecomesProject();
+    void hotspotMasksAreNoPictures();
     void multiRowSequenceExports();
     void emptyHomeGetsOutput();
     void cancelStopsBetweenOutputs();
@@ -304,6 +305,27 @@ void TestBatchExport::folderBecomesProject()
         QVERIFY2(full.errors.contains(qt_error_string(EFBIG)), qPrintable(full.errors));
     }
     QCOMPARE(projectPictures(written), expected);
+}
+
+// The hotspot masks written beside the pictures stay out of the grid: the
+// folder's 12 pictures fill the template of 12 and the export succeeds.
+void TestBatchExport::hotspotMasksAreNoPictures()
+{
+    const QString folder = m_root + QStringLiteral("/masked");
+    QVERIFY(writePictures(folder, 12));
+    QImage mask(16, 12, QImage::Format_Indexed8);
+    mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 0, 0)});
+    mask.fill(1);
+    QVERIFY(mask.save(folder + QStringLiteral("/p00_hs.png")));
+    QVERIFY(mask.save(folder + QStringLiteral("/p07_hs.png")));
+    const Result result =
+        runProgram({"-x", "--createprojectfile", folder, "-t", m_root + QStringLiteral("/html5.sfgr")});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    QStringList expected;
+    for (int i = 0; i < 12; ++i)
+        expected.append(QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+    QCOMPARE(projectPictures(folder + QStringLiteral("/masked.sfgr")), expected);
+    QCOMPARE(QDir(folder + QStringLiteral("/out/images")).entryList({QStringLiteral("*.jpg")}).size(), 12);
 }
 
 // A sequence project of 24 columns and 12 rows, its pictures named by a

@@ -4,13 +4,17 @@
 #include "app/dialogobjectconvert.h"
 #include "foundation/bwhelppage.h"
 #include "foundation/widgets/bwfilelineedit.h"
+#include "image/bwimage.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -36,8 +40,14 @@ private slots:
     void sourcesNeverOverwritten();
     void failedWritesAreReported_data();
     void failedWritesAreReported();
+    void everyFormatOfferedIsWritten();
+    void defaultsConvert();
+    void masksBesideTheirPictures_data();
+    void masksBesideTheirPictures();
 
 private:
+    // Presses OK as a user does; the dialog is shown for that.
+    static void pressOk(DialogObjectConvert &dialog);
     void load(BwObjectProject &project, int columns, const QString &objectXml = QString());
 
     QTemporaryDir m_dir;
@@ -242,6 +252,121 @@ void TestDialogObjectConvert::failedWritesAreReported()
     QCOMPARE(pictures, written);
     if (written == 0)
         QCOMPARE(AppFixture::readFile(earlier.fileName()), old);
+}
+
+void TestDialogObjectConvert::pressOk(DialogObjectConvert &dialog)
+{
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QPushButton *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    QVERIFY(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+// Each entry of the Format list has a name and writes pictures that read
+// back with the colours of their sources.
+void TestDialogObjectConvert::everyFormatOfferedIsWritten()
+{
+    BwObjectProject project;
+    load(project, 2);
+    DialogObjectConvert probe(&project, nullptr);
+    QVERIFY(probe.formatCombo->count() > 0);
+    for (int entry = 0; entry < probe.formatCombo->count(); ++entry) {
+        const QString extension = probe.formatCombo->itemData(entry).toString();
+        QVERIFY2(!probe.formatCombo->itemText(entry).startsWith(QLatin1Char(' ')),
+                 qPrintable(probe.formatCombo->itemText(entry)));
+        QStringList warnings;
+        appPrompts().warning = [&](QWidget *, const QString &, const QString &text) { warnings << text; };
+        DialogObjectConvert dialog(&project, nullptr);
+        dialog.formatCombo->setCurrentIndex(entry);
+        const QString out = m_folder + QLatin1Char('/') + extension;
+        dialog.imageFolderEdit->setText(out);
+        pressOk(dialog);
+        QVERIFY2(warnings.isEmpty(), qPrintable(extension + QLatin1String(": ") + warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        for (int column = 0; column < 2; ++column) {
+            BwImage picture;
+            const QString file = out + QStringLiteral("/image_%1.%2").arg(column).arg(extension);
+            QVERIFY2(picture.load(file, nullptr), qPrintable(file));
+            const QRgb pixel = picture.toQImage().pixel(8, 6);
+            QVERIFY2(qAbs(qRed(pixel) - 40 * column) <= 4 && qAbs(qBlue(pixel) - 200) <= 4, qPrintable(file));
+        }
+    }
+}
+
+// OK with every field as the dialog opens writes into a folder of its own
+// beside the source pictures.
+void TestDialogObjectConvert::defaultsConvert()
+{
+    BwObjectProject project;
+    load(project, 2);
+    QStringList warnings;
+    appPrompts().warning = [&](QWidget *, const QString &, const QString &text) { warnings << text; };
+    DialogObjectConvert dialog(&project, nullptr);
+    pressOk(dialog);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    for (int column = 0; column < 2; ++column) {
+        BwImage picture;
+        QVERIFY(picture.load(m_folder + QStringLiteral("/src/converted/image_%1.tif").arg(column), nullptr));
+        QCOMPARE(picture.width, 16);
+    }
+}
+
+void TestDialogObjectConvert::masksBesideTheirPictures_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("as the dialog opens") << "out" << "tif" << QString()
+                                         << QStringList{"image_0.tif", "image_0_hs.png", "image_1.tif",
+                                                        "image_1_hs.png"};
+    QTest::newRow("folder named like the format, edited pattern")
+        << "tiff_out" << "tif" << "'c' + column + '.png'"
+        << QStringList{"c0.png", "c0_hs.png", "c1.png", "c1_hs.png"};
+    QTest::newRow("pattern into a subfolder") << "png" << "png" << "'sub/png_' + column + '.png'"
+                                              << QStringList{"sub/png_0.png", "sub/png_0_hs.png", "sub/png_1.png",
+                                                             "sub/png_1_hs.png"};
+}
+
+// Each picture's hotspot mask lies beside it, named as the program looks for
+// it, and nothing is written outside the chosen folder.
+void TestDialogObjectConvert::masksBesideTheirPictures()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, extension);
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, written);
+    BwObjectProject project;
+    load(project, 2);
+    for (int column = 0; column < 2; ++column) {
+        QImage mask(16, 12, QImage::Format_RGB32);
+        mask.fill(qRgb(255, 0, 0));
+        QVERIFY(mask.save(m_folder + QStringLiteral("/src/pic_%1_hs.png").arg(column)));
+    }
+    DialogObjectConvert dialog(&project, nullptr);
+    dialog.formatCombo->setCurrentIndex(dialog.formatCombo->findData(extension));
+    const QString out = m_folder + QLatin1Char('/') + folder;
+    dialog.imageFolderEdit->setText(out);
+    if (!pattern.isEmpty())
+        dialog.patternEdit->setText(pattern);
+    pressOk(dialog);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    QStringList found;
+    QDirIterator it(out, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(out).relativeFilePath(it.next());
+    found.sort();
+    QCOMPARE(found, written);
+    QStringList folders{folder, QStringLiteral("src")};
+    folders.sort();
+    QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), folders);
+    for (const QString &name : written) {
+        if (name.endsWith(QLatin1String("_hs.png")))
+            QCOMPARE(QImage(out + QLatin1Char('/') + name).pixel(8, 6), qRgb(255, 0, 0));
+    }
 }
 
 QTEST_MAIN(TestDialogObjectConvert)

@@ -3,6 +3,7 @@
 #include "app/dialogobjectconvert.h"
 #include "app/objectmainwindow.h"
 #include "app/objectoutputgroupbox.h"
+#include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectcontrol.h"
@@ -364,11 +365,13 @@ private slots:
     void openTypeClose_data();
     void openTypeClose();
     void closeWindowWithEditorsOpen();
+    void lightTableCancelAfterOtherWindows_data();
+    void lightTableCancelAfterOtherWindows();
 
 private:
-    // A main window showing a project of three real pictures with a point
-    // hotspot and one output of each kind.
-    ObjectMainWindow *openProjectWindow(const QString &name);
+    // A main window showing a project of three (or `columns`) real pictures
+    // with a point hotspot and one output of each kind.
+    ObjectMainWindow *openProjectWindow(const QString &name, int columns = 3);
 
     QTemporaryDir m_dir;
 };
@@ -383,11 +386,11 @@ void TestDialogScenarios::init()
     };
 }
 
-ObjectMainWindow *TestDialogScenarios::openProjectWindow(const QString &name)
+ObjectMainWindow *TestDialogScenarios::openProjectWindow(const QString &name, int columns)
 {
     const QString folder = m_dir.filePath(name);
     const QString path = AppFixture::writeProject(
-        folder, QStringLiteral("teapot"), 3, 64, 48,
+        folder, QStringLiteral("teapot"), columns, 64, 48,
         QStringLiteral("<hotspots><hotspot><type>point</type><id>1</id><title>Lid</title>"
                        "<pointitem><xpos>5</xpos><ypos>6</ypos></pointitem></hotspot></hotspots>"
                        "<output><htmlcss><filename>out/$n.xml</filename></htmlcss>"
@@ -525,6 +528,70 @@ void TestDialogScenarios::closeWindowWithEditorsOpen()
     QTRY_VERIFY(!window);
     for (const QPointer<QWidget> &editor : editors)
         QTRY_VERIFY(!editor);
+}
+
+void TestDialogScenarios::lightTableCancelAfterOtherWindows_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<QString>("way");
+    QTest::newRow("nothing between, Cancel") << "" << "Cancel";
+    QTest::newRow("user data between, Cancel") << "user data" << "Cancel";
+    QTest::newRow("image processing between, Escape") << "image processing" << "Escape";
+    QTest::newRow("viewing parameters between, window close") << "viewing parameters" << "window close";
+}
+
+// Columns 36 -> 5 in the light table sends 31 pictures to the spare table;
+// another window opened and closed in between makes the main window ask
+// whether the project is modified. Cancel still brings back all 36.
+void TestDialogScenarios::lightTableCancelAfterOtherWindows()
+{
+    QFETCH(QString, between);
+    QFETCH(QString, way);
+    QPointer<ObjectMainWindow> window = openProjectWindow(QString::fromLatin1(QTest::currentDataTag()), 36);
+    QVERIFY(window);
+    BwObjectProject *project = window->project;
+    QCOMPARE(project->columns, 36);
+
+    click(window->lightTableButton);
+    QPointer<QWidget> lightTable;
+    QTRY_VERIFY((lightTable = visibleWindowOf("DialogObjectLightTable")));
+    typeInto(fieldBeside(lightTable, QStringLiteral("Columns:")), QStringLiteral("5"));
+    click(buttonNamed(lightTable, QStringLiteral("Update")));
+    QCOMPARE(project->columns, 5);
+
+    if (!between.isEmpty()) {
+        const Scenario *entry = scenario(between);
+        QVERIFY(entry);
+        QPointer<QWidget> other;
+        entry->open(*window);
+        QTRY_VERIFY((other = visibleWindowOf(entry->windowClass)));
+        // Closed without a change of its own, so the project ends unmodified.
+        QAbstractButton *close = buttonNamed(other, QStringLiteral("Cancel"));
+        click(close ? close : buttonNamed(other, QStringLiteral("Close")));
+        QTRY_VERIFY(!other);
+        // The main window has looked at the project since: the grid of the
+        // moment is in the configuration.
+        QTRY_COMPARE(project->config->input->columns(), 5);
+    }
+
+    lightTable->activateWindow();
+    QTRY_VERIFY(lightTable->isActiveWindow());
+    if (way == QLatin1String("Cancel"))
+        click(buttonNamed(lightTable, QStringLiteral("Cancel")));
+    else if (way == QLatin1String("Escape"))
+        QTest::keyClick(focused(lightTable), Qt::Key_Escape);
+    else
+        lightTable->close();
+    QTRY_VERIFY(!lightTable);
+
+    QCOMPARE(project->columns, 36);
+    QCOMPARE(project->config->input->columns(), 36);
+    for (int column = 0; column < 36; ++column)
+        QCOMPARE(QFileInfo(project->image(column, 0, 0, 0)->fileName).fileName(),
+                 QStringLiteral("pic_%1.png").arg(column));
+    QVERIFY(!project->isModified());
+    QVERIFY(!window->isWindowModified());
+    delete window;
 }
 
 QTEST_MAIN(TestDialogScenarios)

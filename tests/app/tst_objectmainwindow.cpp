@@ -7,10 +7,13 @@
 #include "project/bwobjectimage.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectinput.h"
+#include "project/sfgconfigobjectinputimage.h"
+#include "project/sfgconfigobjectinputimages.h"
 #include "project/sfgconfigobjectuserdata.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -479,6 +482,11 @@ void TestObjectMainWindow::pictureFolderOpens()
     QVERIFY(QDir().mkpath(folder));
     for (int i = 0; i < 5; ++i)
         QVERIFY(QImage(8, 6, QImage::Format_RGB32).save(QStringLiteral("%1/p%2.png").arg(folder).arg(i)));
+    // The hotspot mask the program wrote beside a picture is no picture.
+    QImage mask(8, 6, QImage::Format_Indexed8);
+    mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 0, 0)});
+    mask.fill(1);
+    QVERIFY(mask.save(folder + QStringLiteral("/p1_hs.png")));
     QString templateProject;
     if (templateColumns > 0)
         templateProject = AppFixture::writeProject(m_folder + QStringLiteral("/template"), QStringLiteral("turn"),
@@ -509,10 +517,13 @@ void TestObjectMainWindow::lightTableRejected_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("first");
-    QTest::newRow("individual pictures go back to the stored order") << "images" << "pic_0.png";
+    QTest::newRow("individual pictures go back to the order at opening") << "images" << "pic_0.png";
     QTest::newRow("a sequence keeps its grid") << "sequence" << "pic_1.png";
 }
 
+// Cancel in the light table: an edited grid of individual pictures goes back
+// to what the window opened on, in the grid and in the configuration; the
+// read-only window of a sequence leaves the grid alone.
 void TestObjectMainWindow::lightTableRejected()
 {
     QFETCH(QString, type);
@@ -521,9 +532,19 @@ void TestObjectMainWindow::lightTableRejected()
     ObjectMainWindow window;
     QCOMPARE(window.openProjectFile(path, false), 0);
     window.project->config->input->writeValueString("type", type);
+    QVERIFY(QMetaObject::invokeMethod(&window, "openLightTable"));
+    QDialog *lightTable = nullptr;
+    for (QDialog *dialog : window.findChildren<QDialog *>()) {
+        if (dialog->inherits("DialogObjectLightTable"))
+            lightTable = dialog;
+    }
+    QVERIFY(lightTable);
     window.project->swapImages(0, 1);
-    QVERIFY(QMetaObject::invokeMethod(&window, "openLightTableReject"));
+    window.project->updateToConfig();
+    lightTable->reject();
     QCOMPARE(QFileInfo(window.project->image(0)->fileName).fileName(), first);
+    if (type == QLatin1String("images"))
+        QCOMPARE(QFileInfo(window.project->config->input->images->items.value(0)->filename()).fileName(), first);
 }
 
 void TestObjectMainWindow::imageProcessingClosed()

@@ -83,7 +83,8 @@ QStringList folderPictures(const QString &folder)
             && !info.fileName().contains(QLatin1String(".preview.")))
             pictures.append(info.absoluteFilePath());
     }
-    return pictures;
+    // The hotspot masks written beside the pictures are no pictures of the grid.
+    return BwObjectImage::withoutHotspotMasks(pictures);
 }
 
 bool pourFolder(BwObjectProject *project, const QString &folder, BwProgress *progress)

@@ -1,5 +1,6 @@
 #include "dialogs/project/dialogobjectinput.h"
 
+#include "dialogs/project/gridsizecheck.h"
 #include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 #include "project/bwobjectproject.h"
@@ -107,6 +108,11 @@ int DialogObjectInput::currentInputType() const
 
 void DialogObjectInput::accept()
 {
+    // The movie brings its own grid; the dialog stays open for a grid too large.
+    if (currentInputType() != ObjectInputQtvr
+        && !checkGridSize(this, tr("Input"), m_columnsSpin->value(), m_rowsSpin->value(), m_statesSpin->value(),
+                          m_project->config->input->animations()))
+        return;
     updateUIToData();
     BwDialog::accept();
 }
@@ -215,6 +221,8 @@ void DialogObjectInput::openLightTable()
 {
     QWidget *window = parentWidget();
     accept();
+    if (result() != QDialog::Accepted)
+        return;
     // The main window lies above this library; it is reached through its slot.
     if (window && window->metaObject()->indexOfSlot("openLightTable()") >= 0)
         QMetaObject::invokeMethod(window, "openLightTable");

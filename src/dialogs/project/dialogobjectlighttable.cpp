@@ -1,6 +1,7 @@
 #include "dialogs/project/dialogobjectlighttable.h"
 
 #include "foundation/widgets/appprompts.h"
+#include "dialogs/project/gridsizecheck.h"
 #include "dialogs/project/lighttableundocommand.h"
 #include "dialogs/project/objectlighttable.h"
 #include "image/bwimage.h"
@@ -58,6 +59,7 @@ bool isReadOnlyProject(BwObjectProject *project)
 DialogObjectLightTable::DialogObjectLightTable(BwObjectProject *project, QWidget *parent)
     : BwDialog(parent)
     , m_project(project)
+    , m_opened(project->grid())
     , m_readOnly(isReadOnlyProject(project))
     , m_undoStack(new QUndoStack(this))
 {
@@ -232,17 +234,12 @@ void DialogObjectLightTable::updateToData()
     const int states = m_statesSpin->value();
     if (columns == m_project->columns && rows == m_project->rows && states == m_project->states)
         return;
-    bool resized = false;
-    LightTableUndoCommand::record(m_undoStack, {m_project, &m_scratch}, tr("Change grid size"),
-                                  [&] { resized = m_project->init(columns, rows, states, 1); });
-    if (!resized) {
-        appPrompts().message(
-            this, QMessageBox::Warning, tr("Light Table"),
-            tr("A grid of %1 x %2 x %3 pictures is too large.").arg(columns).arg(rows).arg(states), QMessageBox::Ok,
-            QMessageBox::Ok);
+    if (!checkGridSize(this, tr("Light Table"), columns, rows, states, 1)) {
         updateFromData();
         return;
     }
+    LightTableUndoCommand::record(m_undoStack, {m_project, &m_scratch}, tr("Change grid size"),
+                                  [&] { m_project->init(columns, rows, states, 1); });
     updateShowStates();
     updateViewState();
     m_inputTable->updateSize();
@@ -318,4 +315,14 @@ void DialogObjectLightTable::accept()
     settings.setValue(QStringLiteral("lighttable/imagesize"), m_sizeSpin->value());
     updateToData();
     BwDialog::accept();
+}
+
+void DialogObjectLightTable::reject()
+{
+    // The grid, not the configuration: anyone asking whether the project is
+    // modified writes the grid of the moment into the configuration. A
+    // read-only window changed nothing to put back.
+    if (!m_readOnly)
+        m_project->restoreGrid(m_opened);
+    BwDialog::reject();
 }

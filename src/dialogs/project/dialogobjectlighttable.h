@@ -11,9 +11,9 @@ class QUndoStack;
 
 // The "Light Table" window: the project's grid as thumbnails, its size, added
 // pictures and a table of spare pictures. Edits change the project's grid at
-// once and can be undone step by step; the main window writes the grid into
-// the configuration after accepted() and rebuilds it after rejected(), so
-// Cancel reverts everything. Projects whose pictures come from a sequence or
+// once and can be undone step by step; Cancel puts back the grid the window
+// opened on, and the main window writes the grid into the configuration
+// after accepted() and after rejected(). Projects whose pictures come from a sequence or
 // a movie are shown read-only.
 class DialogObjectLightTable : public BwDialog
 {
@@ -32,6 +32,7 @@ public:
 
 public slots:
     void accept() override;
+    void reject() override;
     void updateToData();
     void updateViewState();
     void updateFromData();
@@ -47,6 +48,8 @@ private:
     void refreshTables();
 
     BwObjectProject *m_project;
+    // The grid as the window opened on it, for Cancel.
+    BwObjectProject::Grid m_opened;
     // Spare pictures; never saved.
     BwObjectProject m_scratch;
     bool m_readOnly;

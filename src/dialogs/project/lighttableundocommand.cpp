@@ -1,8 +1,5 @@
 #include "dialogs/project/lighttableundocommand.h"
 
-#include "project/bwobjectimage.h"
-#include "project/bwobjectproject.h"
-
 #include <QUndoStack>
 
 #include <algorithm>
@@ -12,54 +9,28 @@ LightTableUndoCommand::LightTableUndoCommand(const QList<BwObjectProject *> &pro
 {
     for (BwObjectProject *project : projects) {
         if (project && std::none_of(m_before.cbegin(), m_before.cend(),
-                                    [project](const Grid &grid) { return grid.project == project; }))
+                                    [project](const ProjectGrid &grid) { return grid.project == project; }))
             m_before.append(capture(project));
     }
 }
 
-bool LightTableUndoCommand::Grid::operator==(const Grid &other) const
+LightTableUndoCommand::ProjectGrid LightTableUndoCommand::capture(BwObjectProject *project)
 {
-    return project == other.project && images == other.images && columns == other.columns && rows == other.rows
-        && states == other.states && animations == other.animations;
-}
-
-LightTableUndoCommand::Grid LightTableUndoCommand::capture(BwObjectProject *project)
-{
-    Grid grid;
-    grid.project = project;
-    grid.images = project->images;
-    grid.columns = project->columns;
-    grid.rows = project->rows;
-    grid.states = project->states;
-    grid.animations = project->animations;
-    return grid;
+    return ProjectGrid{project, project->grid()};
 }
 
 bool LightTableUndoCommand::captureAfter()
 {
     m_after.clear();
-    for (const Grid &grid : qAsConst(m_before))
+    for (const ProjectGrid &grid : qAsConst(m_before))
         m_after.append(capture(grid.project));
     return m_after != m_before;
 }
 
-void LightTableUndoCommand::restore(const QList<Grid> &grids)
+void LightTableUndoCommand::restore(const QList<ProjectGrid> &grids)
 {
-    for (const Grid &grid : grids) {
-        BwObjectProject *project = grid.project;
-        const bool resized = project->columns != grid.columns || project->rows != grid.rows
-            || project->states != grid.states || project->animations != grid.animations;
-        project->images = grid.images;
-        project->columns = grid.columns;
-        project->rows = grid.rows;
-        project->states = grid.states;
-        project->animations = grid.animations;
-        for (const QSharedPointer<BwObjectImage> &picture : grid.images)
-            picture->project = project;
-        if (resized)
-            emit project->columnsRowsChanged();
-        project->emitImagesUpdated();
-    }
+    for (const ProjectGrid &grid : grids)
+        grid.project->restoreGrid(grid.grid);
 }
 
 void LightTableUndoCommand::undo()

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "project/bwobjectproject.h"
+
 #include <QList>
-#include <QSharedPointer>
 #include <QUndoCommand>
-#include <QVector>
 
 #include <functional>
 
-class BwObjectImage;
-class BwObjectProject;
 class QUndoStack;
 
 // One edit of the light table: the grids of the projects it touched, before
@@ -32,22 +30,18 @@ public:
     void redo() override;
 
 private:
-    struct Grid
+    struct ProjectGrid
     {
         BwObjectProject *project = nullptr;
-        QVector<QSharedPointer<BwObjectImage>> images;
-        int columns = 1;
-        int rows = 1;
-        int states = 1;
-        int animations = 1;
+        BwObjectProject::Grid grid;
 
-        bool operator==(const Grid &other) const;
+        bool operator==(const ProjectGrid &other) const { return project == other.project && grid == other.grid; }
     };
-    static Grid capture(BwObjectProject *project);
-    static void restore(const QList<Grid> &grids);
+    static ProjectGrid capture(BwObjectProject *project);
+    static void restore(const QList<ProjectGrid> &grids);
 
-    QList<Grid> m_before;
-    QList<Grid> m_after;
+    QList<ProjectGrid> m_before;
+    QList<ProjectGrid> m_after;
     // The edit itself already did what the first redo would do.
     bool m_done = true;
 };

@@ -60,7 +60,7 @@ QStringList expandFolders(const QStringList &paths, BwProgress *progress)
                 return {};
         }
         std::sort(inside.begin(), inside.end());
-        files += inside;
+        files += BwObjectImage::withoutHotspotMasks(inside);
     }
     return files;
 }

@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QImageWriter>
 
+#include <memory>
+
 namespace {
 
 QString lowerSuffix(const QString &fileName)
@@ -210,6 +212,17 @@ QStringList BwImage::imageFileExtentions()
     list += BwImageReaderWriterMacosRaw::supportedFileExt();
     list.removeDuplicates();
     list.sort(Qt::CaseSensitive);
+    return list;
+}
+
+QStringList BwImage::imageFileWriteExtentions()
+{
+    BwImage probe;
+    QStringList list;
+    for (const QString &extension : imageFileExtentions()) {
+        if (std::unique_ptr<BwImageReaderWriter>(createWriter(&probe, extension, 90, true)))
+            list.append(extension);
+    }
     return list;
 }
 

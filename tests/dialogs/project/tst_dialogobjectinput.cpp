@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -93,6 +95,8 @@ private slots:
     void basePathChooserStart();
     void cancelledChoosersLeaveTheFields();
     void openLightTableAppliesFirst();
+    void tooLargeGridKeepsTheDialogOpen_data();
+    void tooLargeGridKeepsTheDialogOpen();
 };
 
 void TestDialogObjectInput::sampleNamesCoverTheGridCorners_data()
@@ -302,6 +306,75 @@ void TestDialogObjectInput::openLightTableAppliesFirst()
     QCOMPARE(accepted.count(), 1);
     QCOMPARE(window.opened, 1);
     QCOMPARE(window.typeWhenOpened, QStringLiteral("images"));
+}
+
+void TestDialogObjectInput::tooLargeGridKeepsTheDialogOpen_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("states");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("9999 x 9999, OK") << 9999 << 9999 << 1 << "OK" << false;
+    QTest::newRow("one slot too many, Enter") << 257 << 256 << 1 << "Enter" << false;
+    QTest::newRow("states, Open Light Table") << 100 << 100 << 7 << "Open Light Table" << false;
+    QTest::newRow("largest grid, OK") << 256 << 256 << 1 << "OK" << true;
+}
+
+// A grid the project cannot hold is refused with a message, and the dialog
+// stays open with what was typed; the stored grid stays as it was.
+void TestDialogObjectInput::tooLargeGridKeepsTheDialogOpen()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(int, states);
+    QFETCH(QString, way);
+    QFETCH(bool, taken);
+    FakePrompts prompts;
+    BwObjectProject project;
+    loadProject(project, "<type>sequence</type><columns>12</columns>");
+    MainWindowStub window;
+    window.project = &project;
+    auto *dialog = new DialogObjectInput(&project, &window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<DialogObjectInput> alive(dialog);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    InputForm form(*dialog);
+    for (QSpinBox *spin : {form.columns, form.rows, form.states}) {
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, QString::number(spin == form.columns ? columns : spin == form.rows ? rows : states));
+    }
+    // The grid typed for a sequence goes along when the type changes afterwards.
+    if (way == QLatin1String("Open Light Table"))
+        form.type->setCurrentIndex(form.type->findData(int(ObjectInputImages)));
+    if (way == QLatin1String("Enter")) {
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    } else {
+        QPushButton *button = nullptr;
+        for (QPushButton *candidate : dialog->findChildren<QPushButton *>()) {
+            if (candidate->text().remove(QLatin1Char('&')) == way)
+                button = candidate;
+        }
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    if (taken) {
+        QTRY_VERIFY(!alive);
+        QVERIFY(prompts.texts.isEmpty());
+        QCOMPARE(project.config->input->columns(), columns);
+        return;
+    }
+    QCOMPARE(prompts.texts,
+             QStringList{QStringLiteral("A grid of %1 x %2 x %3 pictures is too large.").arg(columns).arg(rows).arg(states)});
+    QCOMPARE(prompts.icons.value(0), QMessageBox::Warning);
+    QVERIFY(alive && dialog->isVisible());
+    QCOMPARE(form.columns->value(), columns);
+    QCOMPARE(project.config->input->columns(), 12);
+    QCOMPARE(project.config->input->rows(), 1);
+    QCOMPARE(window.opened, 0);
+    delete dialog;
 }
 
 QTEST_MAIN(TestDialogObjectInput)

@@ -344,6 +344,9 @@ void TestObjectLightTable::droppedFolderSkipsOtherFiles()
     QDir(folder.path()).mkdir(QStringLiteral("sub"));
     writePicture(folder.filePath(QStringLiteral("sub/2.png")), Qt::red);
     writePicture(folder.filePath(QStringLiteral("1.png")), Qt::red);
+    // The hotspot masks the program writes beside its pictures.
+    writePicture(folder.filePath(QStringLiteral("1_hs.png")), Qt::black);
+    writePicture(folder.filePath(QStringLiteral("sub/2_hs.png")), Qt::black);
     QFile text(folder.filePath(QStringLiteral("notes.txt")));
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.close();
