@@ -12,3 +12,8 @@ constexpr quint64 bwImageMaxSide = quint64(1) << 19;
 // for small files). `inputBytes` <= 0 means unknown size.
 bool bwImageSizePlausible(quint64 width, quint64 height, int bytesPerChannel,
                           qint64 inputBytes, quint64 maxExpansion);
+
+// Whether the pixels of a plain picture of width x height, bytesPerPixel
+// each, fit in the machine's memory: larger ones are refused rather than
+// left to the overcommitting allocator.
+bool bwImageFitsInMemory(qint64 width, qint64 height, int bytesPerPixel);
