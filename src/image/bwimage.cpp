@@ -3,6 +3,7 @@
 #include "image/bwgamma.h"
 #include "image/bwresamplekernels.h"
 #include "image/bwtiffifd.h"
+#include "image/io/bwimagesizecheck.h"
 
 #include <QDebug>
 
@@ -42,20 +43,6 @@ const float *gammaTable16()
         return t;
     }();
     return table.data();
-}
-
-// Plain pictures larger than the machine's memory are refused rather than
-// left to the overcommitting allocator.
-qint64 plainAllocationLimit()
-{
-    static const qint64 limit = [] {
-        const long pages = sysconf(_SC_PHYS_PAGES);
-        const long pageSize = sysconf(_SC_PAGESIZE);
-        if (pages <= 0 || pageSize <= 0)
-            return qint64(1) << 40;
-        return qint64(pages) * pageSize;
-    }();
-    return limit;
 }
 
 // Pixel memory. Large buffers start on a huge-page boundary and ask for huge
@@ -304,10 +291,8 @@ bool BwImage::init(int w, int h, BwImageFormat format, BwColor colour)
     imageData = new BwImageData;
 
     if (w > 0 && h > 0 && isValidFormat(format)) {
-        // A row's bytes times the height, compared without overflowing.
-        const qint64 rowBytes = qint64(w) * format * 4;
-        if (rowBytes <= plainAllocationLimit() / h)
-            imageData->pixels = pixelRecycler().take(rowBytes * h, &imageData->capacity);
+        if (bwImageFitsInMemory(w, h, format * 4))
+            imageData->pixels = pixelRecycler().take(qint64(w) * format * 4 * h, &imageData->capacity);
         if (imageData->pixels) {
             if (colour.a >= 0.0f)
                 fill(colour);

@@ -16,7 +16,7 @@ BwCacheTask::BwCacheTask(const QSharedPointer<BwObjectImage> &slot, const BwCach
     , state(slot->getState())
     , request(request)
     , settings(slot->processingSettings())
-    , hasSource(!slot->isEmpty())
+    , hasSource(!slot->isEmpty() || settings.sourceSample >= 0)
 {
     estimate = settings.estimateBytes(request.size);
 }

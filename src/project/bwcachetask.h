@@ -58,6 +58,8 @@ private:
     int state;
     BwCacheRequest request;
     BwProcessingSettings settings;
+    // The slot has a picture file or a movie's picture: one that can't be
+    // read gets no placeholder in its caches.
     bool hasSource;
 
     QElapsedTimer timer;

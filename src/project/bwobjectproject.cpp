@@ -464,15 +464,29 @@ void BwObjectProject::initFromConfig(BwProgress *progress)
     if (!config)
         return;
     const ObjectInputType type = inputType();
-    // A movie input takes its grid, start view and pictures from the movie.
+    SfgConfigObjectInput *input = config->input;
+    // A movie input takes its grid, start view and pictures from the movie,
+    // opened anew each time so that the project can be pointed at a movie
+    // that was moved. One that cannot be read leaves the grid as last saved,
+    // with no pictures.
     if (type == ObjectInputQtvr) {
-        decodeQTVRObject();
+        const QString movieName = expandFilename(config->filename(), true);
+        auto movie = std::make_unique<QuickTimeVrObjectFile>();
+        const QString problem = openMovie(movie.get(), movieName);
+        timeStamp = QFileInfo(movieName).lastModified();
+        qtvrMovie.reset(problem.isEmpty() ? movie.release() : nullptr);
+        qtvrImageTrack = qtvrHotspotTrack = 0;
+        if (problem.isEmpty()) {
+            decodeQTVRObject();
+        } else {
+            reportProjectError(progress, problem);
+            init(input->columns(), input->rows(), input->states(), input->animations());
+        }
         for (const QSharedPointer<BwObjectImage> &picture : qAsConst(images))
             picture->fileName.clear();
         return;
     }
 
-    SfgConfigObjectInput *input = config->input;
     const int a = input->animations();
     const int s = input->states();
     const int r = input->rows();
@@ -520,6 +534,10 @@ QString BwObjectProject::openMovie(QuickTimeVrObjectFile *movie, const QString &
     switch (movie->openFile(movieName)) {
     case 0:
         break;
+    case QuickTimeFile::EmptyName:
+        return tr("The project names no QuickTime VR movie to take its pictures from.");
+    case QuickTimeFile::CannotOpen:
+        return tr("The QuickTime VR movie '%1' cannot be read: %2.").arg(name, movie->errorString);
     case QuickTimeFile::NoMovie:
     case QuickTimeFile::NoVrTrack:
         return tr("'%1' is not a QuickTime VR object movie: %2.").arg(name, movie->errorString);
@@ -553,24 +571,18 @@ int BwObjectProject::replaceConfig(QDomDocument newDocument, BwProgress *progres
 
     auto *newConfig = new SfgConfigObject(objectNode);
     const SfgConfigObjectInput *input = newConfig->input;
-    QString problem;
-    std::unique_ptr<QuickTimeVrObjectFile> movie;
-    if (input->inputType() == ObjectInputQtvr) {
-        movie = std::make_unique<QuickTimeVrObjectFile>();
-        problem = openMovie(movie.get(), expandFilename(newConfig->filename(), true));
-    } else if (slotCount(input->columns(), input->rows(), input->states(), input->animations())
-               > maxGridSlots) {
-        problem = tr("The picture grid of %1 x %2 x %3 x %4 slots is too large; at most %5 slots are "
-                     "supported.")
-                      .arg(input->columns())
-                      .arg(input->rows())
-                      .arg(input->states())
-                      .arg(input->animations())
-                      .arg(maxGridSlots);
-    }
-    if (!problem.isEmpty()) {
+    // A movie input's grid is the movie's; one that cannot be read is
+    // reported when the grid is built, and the project opens all the same.
+    if (input->inputType() != ObjectInputQtvr
+        && slotCount(input->columns(), input->rows(), input->states(), input->animations()) > maxGridSlots) {
+        reportProjectError(progress, tr("The picture grid of %1 x %2 x %3 x %4 slots is too large; at most %5 slots "
+                                        "are supported.")
+                                         .arg(input->columns())
+                                         .arg(input->rows())
+                                         .arg(input->states())
+                                         .arg(input->animations())
+                                         .arg(maxGridSlots));
         delete newConfig;
-        reportProjectError(progress, problem);
         return LoadUnsupported;
     }
 
@@ -578,7 +590,7 @@ int BwObjectProject::replaceConfig(QDomDocument newDocument, BwProgress *progres
     delete config;
     config = newConfig;
     stagedMasks.clear();
-    qtvrMovie = std::move(movie);
+    qtvrMovie.reset();
     qtvrImageTrack = qtvrHotspotTrack = 0;
     initFromConfig(progress);
     updateToConfig();

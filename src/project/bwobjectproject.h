@@ -105,7 +105,8 @@ public:
     ObjectInputType inputType() const;
 
     // Grid from configuration and back.
-    // Errors (a sequence pattern that runs too long) go to progress, which may be null.
+    // Errors (a sequence pattern that runs too long, a movie that cannot be
+    // read) go to progress, which may be null.
     void initFromConfig(BwProgress *progress = nullptr);
     int initFromConfigString(const QString &text);
     void updateToConfig();

@@ -10,6 +10,7 @@
 #include "project/sfgconfigobjectmasks.h"
 #include "project/sfgconfigobjectsharpen.h"
 #include "project/sfgconfigobjecttransform.h"
+#include "quicktime/quicktimevrobjectfile.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -35,9 +36,13 @@ QSize BwObjectProject::imageSize(bool cropped)
         return QSize(1, 1);
     if (first->sourceSize.width() < 10)
         first->loadThumbnail(nullptr);
-    if (first->sourceSize.width() <= 10)
+    QSize size = first->sourceSize;
+    // A movie tells its pictures' size also when its first one is damaged.
+    if (size.width() < 0 && inputType() == ObjectInputQtvr && qtvrMovie)
+        size = qtvrMovie->pictureSize(qtvrImageTrack);
+    if (size.width() <= 10)
         return QSize(1, 1);
-    return first->sourceSize;
+    return size;
 }
 
 QRect BwObjectProject::getCropRect(BwImage *picture)

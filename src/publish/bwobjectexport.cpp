@@ -5,9 +5,12 @@
 #include "foundation/bwsafefile.h"
 #include "foundation/bwwriteguard.h"
 #include "foundation/zipfile.h"
+#include "image/io/bwimagesizecheck.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobject.h"
+#include "project/sfgconfigobjectcrop.h"
+#include "project/sfgconfigobjectimageprocessing.h"
 #include "project/sfgconfigobjectoutputflash.h"
 #include "project/sfgconfigobjectoutputflashcursor.h"
 #include "project/sfgconfigobjectoutputflashloading.h"
@@ -66,15 +69,49 @@ int failMissing(BwProgress *progress, const QString &source, const QString &reas
                 SourceMissing);
 }
 
-// Writers take every picture's size from the first one: when it can't be
-// read they would write the others at one pixel over the last good export.
+// Writers take every picture's size from the first one (a movie's from the
+// movie): when it can't be read they would write the others at one pixel
+// over the last good export. What stops the export, or empty.
 QString unreadableFirstPicture(BwObjectProject *project)
 {
     const QSharedPointer<BwObjectImage> first = project->image(0, 0, 0, 0);
-    if (!first || first->isEmpty())
+    const bool movie = project->inputType() == ObjectInputQtvr;
+    if (!first || (first->isEmpty() && !movie))
         return QString();
-    project->imageSize(false); // reads the first picture when its size is not known yet
-    return first->sourceSize.width() < 0 ? first->expandFilename() : QString();
+    const QString movieName = QDir::toNativeSeparators(project->expandFilename(project->config->filename(), true));
+    if (movie && !project->qtvrMovie)
+        return tr("The output is not written: its pictures come from the QuickTime VR movie '%1', which can't be read.")
+            .arg(movieName);
+    const QSize size = project->imageSize(false); // reads the first picture when its size is not known yet
+    if (first->sourceSize.width() >= 0 || (movie && size.width() > 1))
+        return QString();
+    if (movie)
+        return tr("The output is not written: it takes its size from the first picture of the movie '%1', which can't "
+                  "be read.")
+            .arg(movieName);
+    return tr("The output is not written: it takes its size from the first picture, '%1', which can't be read.")
+        .arg(QDir::toNativeSeparators(first->expandFilename()));
+}
+
+// Every picture is cut to the crop rectangle: one larger than any picture
+// can be would leave every picture of the output unmade. What stops the
+// export, or empty.
+QString impossibleCrop(BwObjectProject *project)
+{
+    const SfgConfigObjectCrop *crop = project->config ? project->config->imageProcessing->crop : nullptr;
+    if (!crop || !crop->enable())
+        return QString();
+    const qint64 width = crop->width();
+    const qint64 height = crop->height();
+    const bool tooLarge = width > qint64(bwImageMaxSide) || height > qint64(bwImageMaxSide)
+                          || (width > 0 && height > 0 && !bwImageFitsInMemory(width, height, 4));
+    if (!tooLarge)
+        return QString();
+    return tr("The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, "
+              "larger than a picture can be (at most %3 pixels a side, within this computer's memory).")
+        .arg(width)
+        .arg(height)
+        .arg(bwImageMaxSide);
 }
 
 bool isInside(const QString &path, const QString &folder)
@@ -234,6 +271,15 @@ QStringList foldersOutside(BwObjectProject *project, SfgConfigObjectOutputItem *
     return outside;
 }
 
+void guardWrites(BwWriteGuard *guard, BwObjectProject *project, const QStringList &reads)
+{
+    guard->allowFolder(outputRoot(project));
+    for (const QString &folder : std::as_const(project->outputFoldersAllowed))
+        guard->allowFolder(folder);
+    for (const QString &file : reads)
+        guard->protect(file);
+}
+
 int exportFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, BwProgress *progress)
 {
     if (!item || !project)
@@ -244,18 +290,14 @@ int exportFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, BwProg
                     tr("The output is not written: it would write outside the project's folder '%1', into '%2'.")
                         .arg(QDir::toNativeSeparators(outputRoot(project)), QDir::toNativeSeparators(outside.join(QStringLiteral("', '")))),
                     OutsideFolder);
+    const QString crop = impossibleCrop(project);
+    if (!crop.isEmpty())
+        return fail(progress, crop, ImpossibleCrop);
     const QString unreadable = unreadableFirstPicture(project);
     if (!unreadable.isEmpty())
-        return fail(progress,
-                    tr("The output is not written: it takes its size from the first picture, '%1', which can't be read.")
-                        .arg(QDir::toNativeSeparators(unreadable)),
-                    SourceMissing);
+        return fail(progress, unreadable, SourceMissing);
     BwWriteGuard guard;
-    guard.allowFolder(outputRoot(project));
-    for (const QString &folder : std::as_const(project->outputFoldersAllowed))
-        guard.allowFolder(folder);
-    for (const QString &file : project->sourceFiles() + itemSources(project, item))
-        guard.protect(file);
+    guardWrites(&guard, project, project->sourceFiles() + itemSources(project, item));
     if (auto *qtvr = qobject_cast<SfgConfigObjectOutputQtvr *>(item))
         return exportQtvrFile(project, qtvr, progress);
     if (auto *flash = qobject_cast<SfgConfigObjectOutputFlash *>(item))

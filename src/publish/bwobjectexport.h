@@ -7,6 +7,7 @@
 
 class BwObjectProject;
 class BwProgress;
+class BwWriteGuard;
 class SfgConfigObjectOutputFlash;
 class SfgConfigObjectOutputHtmlCss;
 class SfgConfigObjectOutputItem;
@@ -30,7 +31,8 @@ enum Result {
     Cancelled = 24,
     NotAvailable = 25,
     OutsideFolder = 26,
-    SourceMissing = 27
+    SourceMissing = 27,
+    ImpossibleCrop = 28
 };
 
 // The folder a project's outputs stay in unless the user allows others: the
@@ -40,6 +42,10 @@ QString outputRoot(BwObjectProject *project);
 // that lie outside outputRoot() and the allowed folders, links resolved;
 // empty when it stays inside.
 QStringList foldersOutside(BwObjectProject *project, SfgConfigObjectOutputItem *item);
+
+// Sets guard up for what writes for project: inside outputRoot() and the
+// allowed folders, never over one of the files `reads`.
+void guardWrites(BwWriteGuard *guard, BwObjectProject *project, const QStringList &reads);
 
 int exportFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, BwProgress *progress);
 int exportHtmlCssFile(BwObjectProject *project, SfgConfigObjectOutputHtmlCss *item, BwProgress *progress);

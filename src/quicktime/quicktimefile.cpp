@@ -167,6 +167,18 @@ quint32 QuickTimeFile::trackHandler(int trackId) const
     return hdlr ? hdlr->readUInt32(16) : 0;
 }
 
+QSize QuickTimeFile::pictureSize(int trackId) const
+{
+    QTAtom *trak = track(trackId);
+    QTAtom *stsd = trak ? trak->findAtom(t("stsd")) : nullptr;
+    if (!stsd || stsd->readUInt32(12) == 0)
+        return QSize();
+    // The first description follows the entry count; its picture fields
+    // follow its own 16-byte header and 16 bytes of version and vendor.
+    const QSize size(stsd->readUInt16(48), stsd->readUInt16(50));
+    return size.isEmpty() ? QSize() : size;
+}
+
 int QuickTimeFile::appendTrack(QTAtom *trak)
 {
     if (!moov) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QList>
 #include <QMap>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -55,6 +56,9 @@ public:
     QList<int> trackIds() const;
     // The handler subtype of a track's media ("vide", "qtvr", "obje").
     quint32 trackHandler(int trackId) const;
+    // The pictures' size that a video track's first sample description
+    // gives; invalid when it has none or tells no size.
+    QSize pictureSize(int trackId) const;
     // A video track of JPEG (kind 0) or PNG (kind 2) samples; its id.
     int addVideoTrack(quint32 duration, int width, int height, int kind);
     // An empty sample table ('stbl') with one sample description.

@@ -30,6 +30,19 @@
 
 namespace {
 
+// A project of columns x 1 slots of individual pictures with these output
+// items and further elements of the project.
+QByteArray projectWith(int columns, const QString &outputs, const QString &rest = QString())
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<spinforgeconfig><object>"
+                          "<input><type>images</type><images/><columns>%1</columns><rows>1</rows>"
+                          "<states>1</states><animations>1</animations></input>"
+                          "<output>%2</output>%3<basepath>.</basepath></object></spinforgeconfig>\n")
+        .arg(columns)
+        .arg(outputs, rest)
+        .toUtf8();
+}
+
 // A template project of columns x 1 slots; with an HTML5 output item when
 // output is set, made with the page template pageTemplate.
 QByteArray templateProject(int columns, const QString &output, const char *pageTemplate = "missing.bwt",
@@ -40,13 +53,16 @@ QByteArray templateProject(int columns, const QString &output, const char *pageT
         outputs = QStringLiteral("<htmlcss><filename>%1</filename><imagepath>%3</imagepath>"
                                  "<html><filename>out/index.html</filename><template>%2</template></html></htmlcss>")
                       .arg(output, QLatin1String(pageTemplate), imagePath);
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<spinforgeconfig><object>"
-                          "<input><type>images</type><images/><columns>%1</columns><rows>1</rows>"
-                          "<states>1</states><animations>1</animations></input>"
-                          "<output>%2</output><basepath>.</basepath></object></spinforgeconfig>\n")
-        .arg(columns)
-        .arg(outputs)
-        .toUtf8();
+    return projectWith(columns, outputs);
+}
+
+// An output item of kind ("htmlcss", "flash", "qtvr") writing out/movie,
+// without a page.
+QString outputItem(const QString &kind)
+{
+    return QStringLiteral("<%1><filename>out/movie</filename><imagepath>images</imagepath><windowwidth>80</windowwidth>"
+                          "<windowheight>60</windowheight><html><enabled>0</enabled></html></%1>")
+        .arg(kind);
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -83,11 +99,11 @@ QStringList projectPictures(const QString &path)
     return names;
 }
 
-// The pictures an export wrote below folder, by path.
-QMap<QString, QByteArray> writtenPictures(const QString &folder)
+// The pictures (or other files) an export wrote below folder, by path.
+QMap<QString, QByteArray> writtenPictures(const QString &folder, const QStringList &patterns = {QStringLiteral("*.jpg")})
 {
     QMap<QString, QByteArray> pictures;
-    QDirIterator it(folder, {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(folder, patterns, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
         if (file.open(QIODevice::ReadOnly))
@@ -125,6 +141,12 @@ private slots:
     void damagedPictureFailsTheRun();
     void skinProblemsFailTheRun_data();
     void skinProblemsFailTheRun();
+    void damagedFirstMoviePictureKeepsOutput_data();
+    void damagedFirstMoviePictureKeepsOutput();
+    void impossibleCropKeepsOutput_data();
+    void impossibleCropKeepsOutput();
+    void projectFileKeepsToItsFolder_data();
+    void projectFileKeepsToItsFolder();
 
 private:
     struct Result
@@ -160,6 +182,11 @@ void TestBatchExport::initTestCase()
     QVERIFY(writePictures(m_root + QStringLiteral("/vase"), 12));
     QVERIFY(writeFile(m_root + QStringLiteral("/vase/a.preview.jpg"), QByteArray("x")));
     QVERIFY(writePictures(m_root + QStringLiteral("/thirteen"), 13));
+    // A movie project whose movie is gone.
+    QVERIFY(writeFile(m_root + QStringLiteral("/moved.sfgr"),
+                      QByteArray(templateProject(4, QStringLiteral("moved/$n.xml"), "normal.bwt"))
+                          .replace("<type>images</type><images/>", "<type>qtvr</type>")
+                          .replace("<object>", "<object><filename>gone.mov</filename>")));
     // Three of four pictures damaged: one cut short, one of other bytes, one empty.
     QVERIFY(writeFile(m_root + QStringLiteral("/html5four.sfgr"), templateProject(4, QStringLiteral("out/$n.xml"), "normal.bwt")));
     QVERIFY(writePictures(m_root + QStringLiteral("/damaged"), 2));
@@ -255,6 +282,11 @@ void TestBatchExport::run_data()
         << QStringList{QStringLiteral("Picture 2 of the movie '%1' is damaged.").arg(movie),
                        QStringLiteral("Picture 3 of the movie '%1' is damaged.").arg(movie),
                        QStringLiteral("Picture 4 of the movie '%1' is damaged.").arg(movie)};
+    QTest::newRow("movie that was moved is named, its outputs not written")
+        << QStringList{"-x", root + "/moved.sfgr"} << 1
+        << QStringList{QStringLiteral("The QuickTime VR movie '%1/gone.mov' cannot be read: ").arg(root),
+                       QStringLiteral("The output is not written: its pictures come from the QuickTime VR movie '%1/gone.mov'")
+                           .arg(root)};
     QTest::newRow("outputs without file name make nothing")
         << QStringList{"-x", vase, "-t", root + "/emptyoutput.sfgr"} << 0 << QStringList{};
     QTest::newRow("movie without template is not converted")
@@ -672,6 +704,149 @@ void TestBatchExport::skinProblemsFailTheRun()
         QVERIFY(script.readAll().contains("function spinforgeSkin("));
         QVERIFY(QImage(folder + QStringLiteral("/skinimgs/picture.png")).size() == QSize(8, 8));
     }
+}
+
+// A movie whose first picture is damaged is published at the movie's size:
+// that picture keeps what the last good run wrote, the others are written
+// whole, and the run fails by the picture's name.
+void TestBatchExport::damagedFirstMoviePictureKeepsOutput_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("not a picture") << "not a picture";
+    QTest::newRow("cut in half") << "cut in half";
+}
+
+void TestBatchExport::damagedFirstMoviePictureKeepsOutput()
+{
+    QFETCH(QString, damage);
+    if (QtvrMaker::python().isEmpty())
+        QSKIP("python3 is not installed");
+    const QString folder = m_root + QStringLiteral("/first ") + damage;
+    const QString movie = folder + QStringLiteral("/turn.mov");
+    QVERIFY(QDir().mkpath(folder));
+    QStringList pictures;
+    for (int i = 0; i < 4; ++i) {
+        pictures << folder + QStringLiteral("/p%1.jpg").arg(i);
+        QVERIFY(BwImage(DamagedJpeg::detailedPicture(160, 120)).save(pictures.last(), nullptr, 90, true));
+    }
+    const QStringList size{"--size", "160", "120"};
+    QString made = QtvrMaker::make(movie, pictures, size);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QString project = folder + QStringLiteral("/turn.sfgr");
+    QVERIFY(writeFile(project, projectWith(4, outputItem(QStringLiteral("htmlcss")))
+                                   .replace("<type>images</type><images/>", "<type>qtvr</type>")
+                                   .replace("<object>", "<object><filename>turn.mov</filename>")));
+    const Result good = runProgram({"-x", project});
+    QVERIFY2(good.exitCode == 0, qPrintable(good.errors));
+    const QMap<QString, QByteArray> written = writtenPictures(folder + QStringLiteral("/out"));
+    QCOMPARE(written.size(), 4);
+
+    QFile first(pictures[0]);
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QVERIFY(writeFile(pictures[0], DamagedJpeg::damaged(first.readAll(), damage)));
+    made = QtvrMaker::make(movie, pictures, size);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const Result result = runProgram({"-x", project});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.errors.contains(QStringLiteral("Picture 1 of the movie '%1' is damaged.").arg(movie)),
+             qPrintable(result.errors));
+    const QMap<QString, QByteArray> now = writtenPictures(folder + QStringLiteral("/out"));
+    QCOMPARE(now.keys(), written.keys());
+    const QString kept = folder + QStringLiteral("/out/images/img_0_0_0.jpg");
+    QCOMPARE(now.value(kept), written.value(kept));
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        QCOMPARE(QImage::fromData(it.value()).size(), QImage::fromData(written.value(it.key())).size());
+}
+
+// A crop rectangle larger than any picture can be stops each kind of
+// output by that reason, before anything is written.
+void TestBatchExport::impossibleCropKeepsOutput_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("side");
+    QTest::newRow("HTML5") << "htmlcss" << 2147483647;
+    QTest::newRow("Flash 9") << "flash" << 2147483647;
+    QTest::newRow("QuickTime VR") << "qtvr" << 2147483647;
+    // Sides a picture may have, but more pixels than any memory holds.
+    QTest::newRow("HTML5, beyond memory") << "htmlcss" << 500000;
+}
+
+void TestBatchExport::impossibleCropKeepsOutput()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, side);
+    const QString folder = m_root + QStringLiteral("/cropped ") + QLatin1String(QTest::currentDataTag());
+    QVERIFY(writePictures(folder, 2));
+    const QString project = folder + QStringLiteral(".sfgr");
+    QVERIFY(writeFile(project, projectWith(2, outputItem(kind))));
+    const Result good = runProgram({"-x", folder, "-t", project});
+    QVERIFY2(good.exitCode == 0, qPrintable(good.errors));
+    const QMap<QString, QByteArray> written = writtenPictures(folder + QStringLiteral("/out"), {QStringLiteral("*")});
+    QVERIFY(!written.isEmpty());
+
+    QVERIFY(writeFile(project, projectWith(2, outputItem(kind),
+                                           QStringLiteral("<imageprocessing><crop><enable>1</enable><width>%1</width>"
+                                                          "<height>%1</height></crop></imageprocessing>")
+                                               .arg(side))));
+    const Result result = runProgram({"-x", folder, "-t", project});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.errors.contains(QStringLiteral("crop rectangle, %1 x %1 pixels").arg(side)), qPrintable(result.errors));
+    QVERIFY2(!result.errors.contains(QStringLiteral("cannot be read")), qPrintable(result.errors));
+    QCOMPARE(writtenPictures(folder + QStringLiteral("/out"), {QStringLiteral("*")}), written);
+}
+
+// The project file a batch run makes of a folder is written as the
+// outputs are: not through a link over a picture or out of the folder
+// (unless --allowoutside), and never over the template it was made from.
+void TestBatchExport::projectFileKeepsToItsFolder_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("ownTemplate");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("link to a picture") << "p00.jpg" << false << QStringList() << "The export reads this file";
+    QTest::newRow("link out of the folder") << "../else/notes.txt" << false << QStringList() << "outside the folder";
+    QTest::newRow("link out, allowed") << "../else/notes.txt" << false << QStringList{"--allowoutside"} << "";
+    QTest::newRow("template in its place") << "" << true << QStringList() << "the project was made from that file";
+}
+
+void TestBatchExport::projectFileKeepsToItsFolder()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, ownTemplate);
+    QFETCH(QStringList, options);
+    QFETCH(QString, message);
+    QTemporaryDir dir(m_root + QStringLiteral("/linked-XXXXXX"));
+    const QString folder = dir.filePath(QStringLiteral("vase"));
+    const QString projectFile = folder + QStringLiteral("/vase.sfgr");
+    QVERIFY(writePictures(folder, 12));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("else"))));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("else/notes.txt")), "notes"));
+    if (!link.isEmpty())
+        QVERIFY(QFile::link(link, projectFile));
+    QString templateFile = m_root + QStringLiteral("/turn.sfgr");
+    if (ownTemplate) {
+        QVERIFY(QFile::copy(templateFile, projectFile));
+        templateFile = projectFile;
+    }
+    const QString target = QFileInfo(projectFile).canonicalFilePath();
+    QFile before(target);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray original = before.readAll();
+
+    const Result result = runProgram(QStringList{"-x", "--nooutput", "--createprojectfile"} + options
+                                     + QStringList{folder, "-t", templateFile});
+    QFile after(target);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    const QByteArray now = after.readAll();
+    if (message.isEmpty()) {
+        QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+        QVERIFY(now.contains("<spinforgeconfig>"));
+        return;
+    }
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.errors.contains(message), qPrintable(result.errors));
+    QCOMPARE(now, original);
 }
 
 int main(int argc, char *argv[])

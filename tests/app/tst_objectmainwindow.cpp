@@ -1,6 +1,7 @@
 #include "appfixture.h"
 
 #include "app/objectmainwindow.h"
+#include "dialogs/project/dialogobjectinput.h"
 #include "foundation/bwhelppage.h"
 #include "foundation/widgets/bwfilelabel.h"
 #include "project/bwobjectproject.h"
@@ -10,11 +11,15 @@
 #include "project/sfgconfigobjectinputimage.h"
 #include "project/sfgconfigobjectinputimages.h"
 #include "project/sfgconfigobjectuserdata.h"
+#include "image/bwimage.h"
+#include "qtvrmaker.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -53,6 +58,7 @@ private slots:
     void openRecentInUntouchedWindow();
     void openAfterCreationRemembered();
     void inputAccepted();
+    void movedMovieFoundAgain();
     void pictureFolderOpens_data();
     void pictureFolderOpens();
     void lightTableRejected_data();
@@ -459,6 +465,58 @@ void TestObjectMainWindow::inputAccepted()
     QVERIFY(QMetaObject::invokeMethod(&window, "openInputAccept"));
     QCOMPARE(window.project->columns, 5);
     QVERIFY(window.fileLabel->toolTip().contains(QStringLiteral("5 Columns")));
+}
+
+// A project whose movie was moved opens and names the movie; Select Input
+// pointed at the movie's new place brings its grid and pictures back.
+void TestObjectMainWindow::movedMovieFoundAgain()
+{
+    if (QtvrMaker::python().isEmpty())
+        QSKIP("python3 is not installed");
+    QVERIFY(QDir().mkpath(m_folder + QStringLiteral("/moved")));
+    QStringList pictures;
+    for (int i = 0; i < 3; ++i) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 100, 200, 200));
+        pictures << m_folder + QStringLiteral("/p%1.jpg").arg(i);
+        QVERIFY(image.save(pictures.last(), "JPG"));
+    }
+    const QString movie = m_folder + QStringLiteral("/moved/turn.mov");
+    const QString made = QtvrMaker::make(movie, pictures);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QString path = m_folder + QStringLiteral("/turn.sfgr");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<spinforgeconfig><object><filename>turn.mov</filename><input><type>qtvr</type></input></object>"
+               "</spinforgeconfig>");
+    file.close();
+
+    ObjectMainWindow window;
+    QStringList warnings;
+    appPrompts().warning = [&](QWidget *, const QString &, const QString &text) { warnings << text; };
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    QCOMPARE(window.project->fileName, path);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings[0].contains(QDir::toNativeSeparators(m_folder + QStringLiteral("/turn.mov"))), qPrintable(warnings[0]));
+
+    for (QPushButton *button : window.findChildren<QPushButton *>()) {
+        if (button->text() == QLatin1String("Select Input"))
+            button->click();
+    }
+    auto *dialog = window.findChild<DialogObjectInput *>();
+    QVERIFY(dialog && dialog->isVisible());
+    QLineEdit *movieField = nullptr;
+    for (QLineEdit *field : dialog->findChildren<QLineEdit *>()) {
+        if (field->isVisible() && field->text() == QLatin1String("turn.mov"))
+            movieField = field;
+    }
+    QVERIFY(movieField);
+    movieField->setText(QDir::toNativeSeparators(movie));
+    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    QTRY_COMPARE(window.project->columns, 3);
+    QCOMPARE(warnings.size(), 1);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(!window.project->images[i]->thumbnail.isNull(), qPrintable(QString::number(i)));
 }
 
 void TestObjectMainWindow::pictureFolderOpens_data()

@@ -526,7 +526,8 @@ void TestBwObjectProject::badInput_data()
                                      << 0 << "" << 1;
     QTest::newRow("non-numeric counts") << projectXml("<columns>many</columns><rows>2x</rows>") << 0 << ""
                                         << 1;
-    QTest::newRow("movie input") << projectXml("<type>qtvr</type>") << -3 << "QuickTime VR movie" << 0;
+    QTest::newRow("movie input without movie") << projectXml("<type>qtvr</type><columns>3</columns>") << 0
+                                               << "names no QuickTime VR movie" << 3;
     QTest::newRow("unknown input type") << projectXml("<type>Images</type><columns>2</columns>") << 0 << ""
                                         << 2;
     QTest::newRow("pattern throws")

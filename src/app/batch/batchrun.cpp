@@ -3,6 +3,7 @@
 #include "app/batch/batchprogress.h"
 #include "app/batch/commandline.h"
 #include "foundation/bwprogress.h"
+#include "foundation/bwwriteguard.h"
 #include "image/bwimage.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
@@ -71,6 +72,17 @@ int createOutputs(BwObjectProject *project, BwProgress *progress, BwProgress *su
     return result;
 }
 
+// The project file is written as the outputs are: inside the project's
+// folder (or where --allowoutside lets it), never over a file it reads.
+bool saveProjectFile(BwObjectProject *project, BwProgress *progress)
+{
+    QStringList reads = project->sourceFiles();
+    reads.removeAll(project->fileName);
+    BwWriteGuard guard;
+    BwObjectExport::guardWrites(&guard, project, reads);
+    return project->saveConfigAs(project->fileName, progress) == 0;
+}
+
 } // namespace
 
 QStringList folderPictures(const QString &folder)
@@ -90,6 +102,9 @@ QStringList folderPictures(const QString &folder)
 bool pourFolder(BwObjectProject *project, const QString &folder, BwProgress *progress)
 {
     const QFileInfo info(folder);
+    // The template the project was loaded from is read, never saved over.
+    if (!project->fileName.isEmpty())
+        project->importedFrom = QFileInfo(project->fileName).absoluteFilePath();
     project->fileName = info.absoluteFilePath() + QLatin1Char('/') + info.fileName() + QStringLiteral(".sfgr");
 
     const QStringList pictures = folderPictures(folder);
@@ -162,7 +177,7 @@ int exportProject(const QString &projectFile, BwProgress *progress, const QStrin
     if (flags & BatchAllowOutside)
         project->outputFoldersAllowed = QStringList{QStringLiteral("/")};
     // A project file that could not be written fails the run, after the outputs.
-    const bool saved = !(flags & BatchCreateProjectFile) || project->saveConfigAs(project->fileName, progress) == 0;
+    const bool saved = !(flags & BatchCreateProjectFile) || saveProjectFile(project.data(), progress);
     const int result = (flags & BatchNoOutput) ? int(BatchDone) : createOutputs(project.data(), progress, subProgress);
     return saved ? result : int(BatchFailed);
 }

@@ -32,8 +32,10 @@ using BatchConfirmation = std::function<bool(BwObjectProject *project, int ask, 
 QStringList folderPictures(const QString &folder);
 
 // Puts the folder's pictures into the project's grid and names the project
-// after the folder (/shots/vase gives /shots/vase/vase.sfgr); false
-// (reported) when their number differs from the grid's.
+// after the folder (/shots/vase gives /shots/vase/vase.sfgr); the file it
+// was loaded from (the template) becomes the one it was made from, which
+// nothing replaces. False (reported) when their number differs from the
+// grid's.
 bool pourFolder(BwObjectProject *project, const QString &folder, BwProgress *progress);
 
 // Loads projectFile, pours the pictures of the folder imagePath into its grid

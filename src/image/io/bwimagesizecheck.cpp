@@ -1,9 +1,37 @@
 #include "image/io/bwimagesizecheck.h"
 
+#include <climits>
+
+#include <unistd.h>
+
 namespace {
+
 // Enough for the smallest files of any format: a picture of one tile, at
 // four bytes a channel.
 const quint64 smallFileAllowance = quint64(4) << 20;
+
+qint64 physicalMemory()
+{
+    static const qint64 bytes = [] {
+        const long pages = sysconf(_SC_PHYS_PAGES);
+        const long pageSize = sysconf(_SC_PAGESIZE);
+        if (pages <= 0 || pageSize <= 0)
+            return qint64(1) << 40;
+        return qint64(pages) * pageSize;
+    }();
+    return bytes;
+}
+
+} // namespace
+
+bool bwImageFitsInMemory(qint64 width, qint64 height, int bytesPerPixel)
+{
+    if (width < 0 || height < 0 || width > INT_MAX || height > INT_MAX || bytesPerPixel < 1)
+        return false;
+    if (width == 0 || height == 0)
+        return true;
+    // A row's bytes times the height, compared without overflowing.
+    return width * bytesPerPixel <= physicalMemory() / height;
 }
 
 QByteArray bwImageSizeProblem(quint64 width, quint64 height, int bytesPerChannel, qint64 inputBytes,

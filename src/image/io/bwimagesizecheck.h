@@ -21,3 +21,8 @@ constexpr quint64 bwImageMaxPixels = bwImageMaxMegapixels * 1000 * 1000;
 // empty text when it is accepted.
 QByteArray bwImageSizeProblem(quint64 width, quint64 height, int bytesPerChannel, qint64 inputBytes,
                               quint64 maxExpansion);
+
+// Whether the pixels of a plain picture of width x height, bytesPerPixel
+// each, fit in the machine's memory: larger ones are refused rather than
+// left to the overcommitting allocator.
+bool bwImageFitsInMemory(qint64 width, qint64 height, int bytesPerPixel);

@@ -12,6 +12,7 @@
 #include "image/bwimage.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -28,6 +29,8 @@ private slots:
     void projectSurvivesRoundTrip();
     void withoutMovieNothingChanges();
     void projectLoadsPicturesFromMovie();
+    void movedMovieIsFoundAgain();
+    void timeIsTheMovies();
     void foreignMovieImports_data();
     void foreignMovieImports();
     void brokenMovieFailsImport_data();
@@ -75,6 +78,22 @@ void checkWithFfprobe(const QString &movie, int count, const QStringList &option
     const QRegularExpressionMatch seconds = QRegularExpression(QStringLiteral("duration=([0-9.]+)")).match(out);
     QVERIFY2(seconds.hasMatch(), qPrintable(out));
     QVERIFY2(qAbs(seconds.captured(1).toDouble() - double(count) * duration / scale) < 0.01, qPrintable(out));
+}
+
+// The first of the project's first `count` slots whose picture does not
+// read as the fixture's colour of that slot; -1 when all do.
+int wrongPicture(BwObjectProject &project, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<BwImage> picture(project.images[i]->getImage(nullptr));
+        if (!picture)
+            return i;
+        const QImage image = picture->toQImage();
+        const QColor got = image.pixelColor(image.width() / 2, image.height() / 2);
+        if (qAbs(got.hue() - QtvrFixture::colour(i).hue()) >= 8)
+            return i;
+    }
+    return -1;
 }
 
 // JPEG pictures of the fixture's colours.
@@ -170,18 +189,62 @@ void TestQtvrObjectImport::projectLoadsPicturesFromMovie()
     QCOMPARE(project.columns, 3);
     QCOMPARE(project.rows, 2);
     QCOMPARE(project.config->control->startColumn(), 2);
-    for (int i = 0; i < 6; ++i) {
-        std::unique_ptr<BwImage> picture(project.images[i]->getImage(nullptr));
-        QVERIFY2(picture, qPrintable(QString::number(i)));
-        const QImage image = picture->toQImage();
-        const QColor got = image.pixelColor(image.width() / 2, image.height() / 2);
-        QVERIFY2(qAbs(got.hue() - QtvrFixture::colour(i).hue()) < 8, qPrintable(QString::number(i)));
-    }
+    QCOMPARE(wrongPicture(project, 6), -1);
+}
 
-    // A movie that cannot be read is refused with a clear message.
-    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("out/movie.mov"))));
-    BwObjectProject missing;
-    QVERIFY(missing.load(file.fileName(), nullptr) != 0);
+// A project whose movie was moved still opens: it names the movie, keeps
+// the grid it was saved with, has no pictures, and reads the movie again
+// once pointed at its new place.
+void TestQtvrObjectImport::movedMovieIsFoundAgain()
+{
+    QTemporaryDir dir;
+    auto original = QtvrFixture::makeProject(dir.path(), 3, 2, 1, 1);
+    QCOMPARE(createQtvrObject(original.get(), QtvrFixture::qtvrItem(original.get()), nullptr), 0);
+    const QString file = movieProject(dir.path(), QStringLiteral("out/movie.mov"));
+    {
+        BwObjectProject saved;
+        QCOMPARE(saved.load(file, nullptr), 0);
+        QCOMPARE(saved.save(QString(), nullptr), 0);
+    }
+    const QString moved = dir.filePath(QStringLiteral("moved/movie.mov"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("moved"))));
+    QVERIFY(QFile::rename(dir.filePath(QStringLiteral("out/movie.mov")), moved));
+
+    BwObjectProject project;
+    TestProgress progress;
+    QCOMPARE(project.load(file, &progress), 0);
+    QCOMPARE(project.fileName, file);
+    QCOMPARE(progress.errors.size(), 1);
+    const QString missing = QDir::toNativeSeparators(dir.filePath(QStringLiteral("out/movie.mov")));
+    QVERIFY2(progress.errors[0].startsWith(QStringLiteral("The QuickTime VR movie '%1' cannot be read: ").arg(missing)),
+             qPrintable(progress.errors[0]));
+    QCOMPARE((QList<int>{project.columns, project.rows}), (QList<int>{3, 2}));
+    QVERIFY(!project.isModified());
+    QVERIFY(!std::unique_ptr<BwImage>(project.images[0]->getImage(nullptr)));
+
+    project.config->setFilename(moved);
+    project.initFromConfig(&progress);
+    QCOMPARE(progress.errors.size(), 1);
+    QCOMPARE((QList<int>{project.columns, project.rows}), (QList<int>{3, 2}));
+    QCOMPARE(wrongPicture(project, 6), -1);
+}
+
+// The time of a movie input ($t) is the movie file's.
+void TestQtvrObjectImport::timeIsTheMovies()
+{
+    QTemporaryDir dir;
+    auto original = QtvrFixture::makeProject(dir.path(), 2, 1, 1, 1);
+    QCOMPARE(createQtvrObject(original.get(), QtvrFixture::qtvrItem(original.get()), nullptr), 0);
+    QFile movie(dir.filePath(QStringLiteral("out/movie.mov")));
+    QVERIFY(movie.open(QIODevice::ReadWrite));
+    const QDateTime stamp(QDate(2019, 3, 4), QTime(5, 6));
+    QVERIFY(movie.setFileTime(stamp, QFileDevice::FileModificationTime));
+    movie.close();
+
+    BwObjectProject project;
+    QCOMPARE(project.load(movieProject(dir.path(), QStringLiteral("out/movie.mov")), nullptr), 0);
+    project.loadFirstSourceInfo();
+    QCOMPARE(project.expandVariables(QStringLiteral("$t")), QLocale::system().toString(stamp, QLocale::ShortFormat));
 }
 
 void TestQtvrObjectImport::foreignMovieImports_data()
@@ -281,8 +344,8 @@ void TestQtvrObjectImport::brokenMovieFailsImport_data()
     QTest::newRow("ordinary movie") << QStringList() << 0 << "not a QuickTime VR object movie";
 }
 
-// A damaged movie is refused with a message instead of imported with black
-// pictures; the project stays as it was.
+// A damaged movie is reported by name instead of imported with black
+// pictures; the project opens without pictures.
 void TestQtvrObjectImport::brokenMovieFailsImport()
 {
     QFETCH(QStringList, options);
@@ -306,7 +369,8 @@ void TestQtvrObjectImport::brokenMovieFailsImport()
     }
     BwObjectProject project;
     TestProgress progress;
-    QVERIFY(project.load(movieProject(dir.path(), QStringLiteral("broken.mov")), &progress) != 0);
+    QCOMPARE(project.load(movieProject(dir.path(), QStringLiteral("broken.mov")), &progress), 0);
+    QVERIFY(!project.qtvrMovie);
     QCOMPARE(progress.errors.size(), 1);
     QVERIFY2(progress.errors[0].contains(says) && progress.errors[0].contains(QStringLiteral("broken.mov")),
              qPrintable(progress.errors[0]));
