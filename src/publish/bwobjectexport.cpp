@@ -104,14 +104,17 @@ QString impossibleCrop(BwObjectProject *project)
     const qint64 width = crop->width();
     const qint64 height = crop->height();
     const bool tooLarge = width > qint64(bwImageMaxSide) || height > qint64(bwImageMaxSide)
+                          || quint64(qMax<qint64>(width, 0)) * quint64(qMax<qint64>(height, 0)) > bwImageMaxPixels
                           || (width > 0 && height > 0 && !bwImageFitsInMemory(width, height, 4));
     if (!tooLarge)
         return QString();
     return tr("The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, "
-              "larger than a picture can be (at most %3 pixels a side, within this computer's memory).")
+              "larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer's "
+              "memory).")
         .arg(width)
         .arg(height)
-        .arg(bwImageMaxSide);
+        .arg(bwImageMaxSide)
+        .arg(bwImageMaxMegapixels);
 }
 
 bool isInside(const QString &path, const QString &folder)

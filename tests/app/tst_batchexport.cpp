@@ -769,6 +769,8 @@ void TestBatchExport::impossibleCropKeepsOutput_data()
     QTest::newRow("QuickTime VR") << "qtvr" << 2147483647;
     // Sides a picture may have, but more pixels than any memory holds.
     QTest::newRow("HTML5, beyond memory") << "htmlcss" << 500000;
+    // Within memory, but more pixels than a picture may have.
+    QTest::newRow("Flash 9, 20000 square") << "flash" << 20000;
 }
 
 void TestBatchExport::impossibleCropKeepsOutput()
