@@ -2,6 +2,7 @@
 
 #include "app/errorlistprogress.h"
 #include "foundation/bwhelppage.h"
+#include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 #include "foundation/widgets/bwfilelineedit.h"
 #include "foundation/widgets/bwprogressdialog.h"
@@ -211,20 +212,25 @@ void DialogObjectConvert::updateSequenceLabel()
     const int rows = project->rows;
     const int states = project->states;
     SequencePatternEngine engine;
+    // Grid numbers are written as the spin boxes write them.
+    const QLocale numbers = locale();
     QString table;
-    auto addRow = [&](const QString &caption, int column, int row, int state) {
+    auto addRow = [&](int column, int row, int state) {
+        const QString caption = state > 0
+            ? tr("Column %1, Row %2, State %3:")
+                  .arg(numbers.toString(column), numbers.toString(row), numbers.toString(state))
+            : tr("Column %1, Row %2:").arg(numbers.toString(column), numbers.toString(row));
         const QString name = engine.evaluate(pattern, column, row, state, 0, columns, rows, states, 1, nullptr);
         table += QStringLiteral("<tr><td>") + caption + QStringLiteral("</td>\n<td><b>") + name.toHtmlEscaped()
             + QStringLiteral("</b></td>\n</tr>");
     };
-    addRow(tr("Column %1, Row %2:").arg(0).arg(0), 0, 0, 0);
+    addRow(0, 0, 0);
     if (columns > 1)
-        addRow(tr("Column %1, Row %2:").arg(columns - 1).arg(0), columns - 1, 0, 0);
+        addRow(columns - 1, 0, 0);
     if (rows > 1)
-        addRow(tr("Column %1, Row %2:").arg(columns - 1).arg(rows - 1), columns - 1, rows - 1, 0);
+        addRow(columns - 1, rows - 1, 0);
     if (states > 1)
-        addRow(tr("Column %1, Row %2, State %3:").arg(columns - 1).arg(rows - 1).arg(states - 1), columns - 1,
-               rows - 1, states - 1);
+        addRow(columns - 1, rows - 1, states - 1);
     QString text = QStringLiteral("<table>") + table + QStringLiteral("</table><br/>");
     const QUrl help = helpPageUrl(QStringLiteral("sequence-pattern"));
     if (!help.isEmpty())
@@ -297,7 +303,7 @@ QStringList DialogObjectConvert::outputNames(QString *error)
             const QString key = canonicalOrAbsolute(file);
             if (sources.contains(key))
                 problem = tr("'%1' is one of the source pictures; choose another image directory or pattern.")
-                              .arg(QDir::toNativeSeparators(file));
+                              .arg(isolatedPath(file));
             else if (file == path && written.contains(key))
                 problem = tr("The pattern gives the name '%1' to more than one picture.").arg(name);
             written.insert(key);
@@ -361,7 +367,7 @@ QString DialogObjectConvert::saveConverted(BwImage &image, const QString &path, 
     ErrorListProgress reports;
     if (image.save(path, &reports, quality, true))
         return QString();
-    return reports.errors.isEmpty() ? tr("Cannot write '%1'").arg(QDir::toNativeSeparators(path))
+    return reports.errors.isEmpty() ? tr("Cannot write '%1'").arg(isolatedPath(path))
                                     : reports.errors.join(QLatin1Char('\n'));
 }
 
@@ -413,7 +419,7 @@ QString DialogObjectConvert::writeProject()
 
     ErrorListProgress errors;
     if (copy.save(fileName, &errors) != 0) {
-        return errors.errors.isEmpty() ? tr("Cannot write '%1'").arg(QDir::toNativeSeparators(fileName))
+        return errors.errors.isEmpty() ? tr("Cannot write '%1'").arg(isolatedPath(fileName))
                                        : errors.errors.join(QLatin1Char('\n'));
     }
     if (openAfterCheck->isChecked())

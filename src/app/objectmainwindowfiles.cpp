@@ -138,7 +138,7 @@ void ObjectMainWindow::openPictureFolder(const QString &folder, const QString &t
 {
     ErrorListProgress errors;
     if (!templateProject.isEmpty() && project->load(templateProject, &errors) != BwObjectProject::LoadOk)
-        errors.reportError(tr("The project '%1' can't be loaded.").arg(templateProject));
+        errors.reportError(tr("The project '%1' can't be loaded.").arg(isolatedPath(templateProject)));
     else if (templateProject.isEmpty())
         project->init(int(folderPictures(folder).size()), 1, 1, 1);
     untouchedNewProject = false;

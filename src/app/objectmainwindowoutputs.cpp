@@ -1,6 +1,7 @@
 // Main window: adding, removing and rebuilding output boxes, and Create All.
 #include "app/objectmainwindow.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 #include "app/objectoutputgroupbox.h"
 #include "app/outputexporter.h"
@@ -174,21 +175,23 @@ bool ObjectMainWindow::allowOutputFolders(const QVector<SfgConfigObjectOutputIte
     for (SfgConfigObjectOutputItem *item : items) {
         for (const QString &folder : BwObjectExport::foldersOutside(project, item)) {
             if (!outside.contains(folder))
-                outside << QDir::toNativeSeparators(folder);
+                outside << folder;
         }
     }
     if (outside.isEmpty())
         return true;
+    QStringList shown;
+    for (const QString &folder : std::as_const(outside))
+        shown << isolatedPath(folder);
     const QMessageBox::StandardButton answer = appPrompts().question(
         this, tr("Create Output"),
         tr("The output is written outside the project's folder '%1', into:\n%2\n\n"
            "Files there with the output's names are replaced. Write there?")
-            .arg(QDir::toNativeSeparators(BwObjectExport::outputRoot(project)), outside.join(QLatin1Char('\n'))),
+            .arg(isolatedPath(BwObjectExport::outputRoot(project)), shown.join(QLatin1Char('\n'))),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return false;
-    for (const QString &folder : std::as_const(outside))
-        project->outputFoldersAllowed << QDir::fromNativeSeparators(folder);
+    project->outputFoldersAllowed << outside;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/bwtexthelpers.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -118,4 +119,9 @@ QString leftToRightRun(const QString &text)
 {
     // LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE
     return QChar(0x2066) + text + QChar(0x2069);
+}
+
+QString isolatedPath(const QString &path)
+{
+    return leftToRightRun(QDir::toNativeSeparators(path));
 }

@@ -12,6 +12,10 @@ class QPainter;
 // order.
 QString leftToRightRun(const QString &text);
 
+// A file or folder path as a message shows it: native separators, isolated
+// as above.
+QString isolatedPath(const QString &path);
+
 // ASCII text for the inside of a double-quoted script string literal.
 QByteArray escapeJson(const QString &text);
 

@@ -338,8 +338,20 @@ int exportHtmlCssFile(BwObjectProject *project, SfgConfigObjectOutputHtmlCss *it
 int exportFlashFile(BwObjectProject *project, SfgConfigObjectOutputFlash *item, BwProgress *progress)
 {
     QMap<QString, QVariant> values;
-    int result = item->version() == 8 ? createFlash8Object(project, item, progress)
-                                      : createFlash9Object(project, item, progress, &values);
+    int result;
+    if (item->version() == 8) {
+        result = createFlash8Object(project, item, progress);
+        // The controller movie the player loads goes beside the movie, also
+        // after a failed write; one already there is kept.
+        const QString controller = item->controllerFile();
+        if (!controller.isEmpty()) {
+            const QString target = QFileInfo(project->expandFilename(item->filename(), true)).dir().filePath(controller);
+            if (!QFileInfo::exists(target) && BwSafeFile::copyFile(Skin::defaultControllerDirectory().filePath(controller), target))
+                item->createdFiles << target;
+        }
+    } else {
+        result = createFlash9Object(project, item, progress, &values);
+    }
     if (result == 0)
         result = exportHtmlFile(project, item, QStringLiteral("flash"), values, progress);
     return result;

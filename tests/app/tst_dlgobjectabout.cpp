@@ -13,6 +13,7 @@ private slots:
     void initTestCase() { AppFixture::initTestCase(); }
     void aboutText_data();
     void aboutText();
+    void legal_data();
     void legal();
     void translatorCredit_data();
     void translatorCredit();
@@ -61,14 +62,41 @@ void TestDlgObjectAbout::aboutText()
     QVERIFY(!QPixmap(QStringLiteral(":/images/wheelcraft_icon_128.png")).isNull());
 }
 
+void TestDlgObjectAbout::legal_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QStringList>("endings");
+    // Each section ends as its licence does: the texts are whole.
+    const QString lgpl21 = QStringLiteral("Ty Coon, President of Vice");
+    const QString gpl3 = QStringLiteral("Public License instead of this License.  But first, please read");
+    QTest::newRow("libPNG") << "libPNG" << QStringList{"3. This Copyright notice may not be removed or altered from any",
+                                                       "supporting the PNG file format in commercial products"};
+    QTest::newRow("zlib") << "zlib" << QStringList{"3. This notice may not be removed or altered from any source distribution."};
+    QTest::newRow("libJPEG") << "libJPEG" << QStringList{"may be referred to only as", "POSSIBILITY OF SUCH DAMAGE",
+                                                         "misrepresented as being the original software."};
+    QTest::newRow("libTIFF") << "libTIFF" << QStringList{"OR PERFORMANCE OF THIS SOFTWARE."};
+    QTest::newRow("Little CMS") << "Little CMS" << QStringList{"copies or substantial portions of the Software."};
+    QTest::newRow("LibRaw") << "LibRaw" << QStringList{"LibRaw LLC", "GNU LESSER GENERAL PUBLIC LICENSE", lgpl21};
+    QTest::newRow("libusb") << "libusb" << QStringList{"Daniel Drake", "GNU LESSER GENERAL PUBLIC LICENSE", lgpl21};
+    QTest::newRow("XCB") << "XCB" << QStringList{"Software without prior written authorization from the"};
+    QTest::newRow("Qt") << "Qt" << QStringList{"4. Combined Works.", "GNU GENERAL PUBLIC LICENSE", gpl3};
+}
+
 void TestDlgObjectAbout::legal()
 {
+    QFETCH(QString, library);
+    QFETCH(QStringList, endings);
     const QString legal = DlgObjectAbout::getLegal();
     QVERIFY(legal.contains(QStringLiteral("Acknowledgments:")));
-    for (const char *library : {"libPNG", "zlib", "libJPEG", "libTIFF", "Little CMS"})
-        QVERIFY2(legal.contains(QLatin1String(library)), library);
     QVERIFY(legal.contains(QStringLiteral("Wheelcraft uses")));
     QVERIFY(!legal.contains(QStringLiteral("Spinforge")));
+    // The section whose heading names the library.
+    const QRegularExpression heading(QStringLiteral("<h4>([^<]*, )?%1(, [^<]*)?</h4>").arg(QRegularExpression::escape(library)));
+    const int start = legal.indexOf(heading);
+    QVERIFY2(start >= 0, qPrintable(library));
+    const QString section = legal.mid(start, legal.indexOf(QStringLiteral("</pre>"), start) - start);
+    for (const QString &ending : endings)
+        QVERIFY2(section.contains(ending), qPrintable(ending));
 }
 
 void TestDlgObjectAbout::translatorCredit_data()

@@ -20,6 +20,8 @@ private slots:
     void init();
     void installKeepsUserChanges();
     void emptiedFolderIsFilledAgain();
+    void everyFolderFilled_data();
+    void everyFolderFilled();
     void genericFlashPlayerComesWithTheTemplates();
     void schedule_data();
     void schedule();
@@ -97,6 +99,26 @@ void TestFirstStart::emptiedFolderIsFilledAgain()
     QFile::remove(m_skins.filePath(QStringLiteral("mine.bwsk")));
     installBuiltinFolders();
     QVERIFY(QFile::exists(installedSkin()));
+}
+
+void TestFirstStart::everyFolderFilled_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("skins") << "general/skin/dir" << "default.bwsk";
+    QTest::newRow("page templates") << "general/html/dir" << "html5/normal.bwt";
+    QTest::newRow("Flash 8 controllers") << "general/controller/dir" << "controller.swf";
+    QTest::newRow("turntable scripts") << "general/turntable/dir" << "generic-stepper.qs";
+}
+
+// A first start fills each of the user's folders.
+void TestFirstStart::everyFolderFilled()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, file);
+    installBuiltinFolders();
+    const QDir folder(QSettings().value(setting).toString());
+    QVERIFY2(QFileInfo(folder.filePath(file)).size() > 0, qPrintable(folder.filePath(file)));
 }
 
 void TestFirstStart::genericFlashPlayerComesWithTheTemplates()

@@ -422,7 +422,11 @@ void TestObjectOutputGroupBox::outsideFolderAsked()
     const QString written = m_folder + QStringLiteral("/elsewhere/cup.xml");
     box->createButton->click();
     QCOMPARE(asked.size(), 1);
-    QVERIFY2(asked.first().contains(m_folder + QStringLiteral("/elsewhere")), qPrintable(asked.first()));
+    // Both folders are isolated, so that a right-to-left language shows them as they are.
+    for (const QString &folder : {m_folder + QStringLiteral("/project"), m_folder + QStringLiteral("/elsewhere")}) {
+        const QString isolated = QChar(0x2066) + folder + QChar(0x2069);
+        QVERIFY2(asked.first().contains(isolated), qPrintable(asked.first()));
+    }
     // Its pictures' folder within it is not named again.
     QVERIFY2(!asked.first().contains(QStringLiteral("elsewhere/images")), qPrintable(asked.first()));
     QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/elsewhere")));

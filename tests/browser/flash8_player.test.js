@@ -6,6 +6,7 @@
 // title in the left half); screenshots are compared with slot colours.
 const test = require('node:test');
 const assert = require('node:assert');
+const fs = require('node:fs');
 const path = require('node:path');
 const { writeOutput, serve, withMoviePage, withPage, budget, drag, movieShot, distance, slotColour } = require('./flash_harness');
 const { serveMovie, makeFrames, frames } = require('./player_harness');
@@ -144,6 +145,28 @@ for (const steps of [[['ArrowLeft', slot(1, 0)]], [['ArrowUp', slot(0, 1)]], [['
     });
   });
 }
+
+// The controller movie the output names sits at its anchor (bottom right:
+// 222 x 26 pixels at 98, 214) and turns the view as the keys do; a press on
+// it is no drag of the view.
+test('Flash 8 controller buttons turn the view', async () => {
+  const settings = '<controllerfile>controller.swf</controllerfile><controlleranchor>8</controlleranchor>';
+  const withController = (root) => {
+    fs.copyFileSync(path.join(process.env.SPINFORGE_SOURCE_DIR, 'resources', 'Flash8Controller', 'controller.swf'),
+      path.join(root, 'controller.swf'));
+    return serve(root);
+  };
+  await withMovie(settings, slot(0, 0), async ({ page, waitFor, move }) => {
+    // The buttons' dark squares are darker than any picture.
+    await waitFor((s) => s.pixel(100, 216).every((c) => c < 90) || `corner ${s.pixel(100, 216)}`, 'controller shown');
+    for (const [button, expected] of [[0, slot(1, 0)], [2, slot(1, 1)], [1, slot(0, 1)]]) {
+      await move(98 + 28 * button + 13, 227);
+      await page.mouse.down();
+      await page.mouse.up();
+      await waitFor((s) => shows(s, expected), `controller button ${button}: slot ${expected}`);
+    }
+  }, { serveWith: withController });
+});
 
 // Automatic rotation turns the object without any input (speed 1: three
 // columns a second; the fastest speeds share one stored delay); ping-pong

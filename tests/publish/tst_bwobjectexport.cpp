@@ -459,6 +459,45 @@ private slots:
         QCOMPARE(readAll(folder + QLatin1Char('/') + kept), good);
     }
 
+    // A Flash 8 output takes its controller movie along, beside the movie,
+    // with or without a page; one already there is kept.
+    void flash8ControllerBesideMovie_data()
+    {
+        QTest::addColumn<bool>("page");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("with page") << true << QByteArray() << QByteArray("controller movie");
+        QTest::newRow("without page") << false << QByteArray() << QByteArray("controller movie");
+        QTest::newRow("one already there") << true << QByteArray("the user's own") << QByteArray("the user's own");
+    }
+
+    void flash8ControllerBesideMovie()
+    {
+        QFETCH(bool, page);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QSettings().setValue(QStringLiteral("general/controller/dir"), path("controllers"));
+        writeText(path("controllers/pad.swf"), "controller movie");
+        const QString folder = path("flash8");
+        project = projectFromConfig(QStringLiteral("<spinforgeconfig><object><input><columns>2</columns><rows>1</rows>"
+                                                   "</input><output><flash><version>8</version>"
+                                                   "<filename>out/movie.swf</filename><controllerfile>pad.swf</controllerfile>"
+                                                   "<html><enabled>%1</enabled></html></flash></output></object>"
+                                                   "</spinforgeconfig>")
+                                        .arg(page ? 1 : 0),
+                                    folder, 2, 1, 64, 48);
+        QVERIFY(project);
+        if (!before.isEmpty())
+            writeText(folder + QStringLiteral("/out/pad.swf"), before);
+        SfgConfigObjectOutputItem *flash = project->config->output->items.value(0);
+        QCOMPARE(BwObjectExport::exportFile(project.get(), flash, nullptr), 0);
+        QVERIFY(!readAll(folder + QStringLiteral("/out/movie.swf")).isEmpty());
+        QCOMPARE(readAll(folder + QStringLiteral("/out/pad.swf")), after);
+        const QStringList pages = QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files)
+            + QDir(folder + QStringLiteral("/out")).entryList({QStringLiteral("*.html")}, QDir::Files);
+        QCOMPARE(!pages.isEmpty(), page);
+    }
+
     // A skin text stopped by the time limit is published with the limit's
     // message, and the export fails with it.
     void stoppedSkinTextFails()

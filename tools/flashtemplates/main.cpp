@@ -2,6 +2,7 @@
 //   flashtemplates check9 <movie>   checks an ActionScript 3 player template
 //   flashtemplates check8 <movie>   checks an ActionScript 2 player template
 //   flashtemplates build8 <movie>   writes the ActionScript 2 player template
+//   flashtemplates controller8 <movie>   writes its controller movie
 #include "publish/flash/flash8template.h"
 #include "publish/flash/flashtemplatecheck.h"
 
@@ -18,13 +19,14 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     QTextStream err(stderr);
     if (args.size() != 3) {
-        err << "usage: flashtemplates check9|check8|build8 <movie>\n";
+        err << "usage: flashtemplates check9|check8|build8|controller8 <movie>\n";
         return 2;
     }
     const QString command = args[1];
-    if (command == QLatin1String("build8")) {
+    if (command == QLatin1String("build8") || command == QLatin1String("controller8")) {
+        const QByteArray movie = command == QLatin1String("build8") ? buildFlash8Template() : buildFlash8Controller();
         QSaveFile file(args[2]);
-        if (!file.open(QIODevice::WriteOnly) || file.write(buildFlash8Template()) < 0 || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(movie) < 0 || !file.commit()) {
             err << "cannot write " << args[2] << "\n";
             return 1;
         }

@@ -120,7 +120,8 @@ void installBuiltinFolders()
         {QStringLiteral(":/resources/skins"), skins, holdsFiles(skins)},
         {HtmlTemplate::builtinDirectory(QString()), templates, holdsEntries(templates)},
         {QStringLiteral(":/resources/Flash8Controller"), controllers, holdsEntries(controllers)},
-        {QStringLiteral(":/resources/turntables"), turntables, holdsEntries(turntables)},
+        // Present where the capture library is loaded (a run with windows).
+        {QStringLiteral(":/turntables"), turntables, holdsEntries(turntables)},
     };
 
     QSettings settings;

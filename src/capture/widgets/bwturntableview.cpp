@@ -120,6 +120,10 @@ void BwTurnTableView::paintEvent(QPaintEvent *)
     font.setPointSize(16);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(0, 0, width(), height()), Qt::AlignCenter,
-                     QStringLiteral("%1 %").arg(percent(), 0, 'f', 1));
+    painter.drawText(QRect(0, 0, width(), height()), Qt::AlignCenter, percentText());
+}
+
+QString BwTurnTableView::percentText() const
+{
+    return QStringLiteral("%1 %2").arg(locale().toString(percent(), 'f', 1), locale().percent());
 }

@@ -23,6 +23,8 @@ public:
     const BwTurntablePosition &tablePos() const;
     // Percent done; 0 when there is nothing to do.
     double percent() const;
+    // The percent as drawn: one decimal, in the widget's locale.
+    QString percentText() const;
 
 public slots:
     void updateRowsColumns();

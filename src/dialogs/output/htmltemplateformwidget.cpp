@@ -1,5 +1,6 @@
 #include "dialogs/output/htmltemplateformwidget.h"
 
+#include "foundation/widgets/appprompts.h"
 #include "foundation/widgets/bwcolorbutton.h"
 #include "foundation/widgets/bwfilelineedit.h"
 #include "publish/html5/htmltemplateform.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QUrl>
 
 namespace {
 
@@ -55,6 +57,14 @@ QString shown(const QString &text)
     return QCoreApplication::translate("HtmlTemplateForm", text.toUtf8().constData());
 }
 
+// A text row or an option's label: a link in it opens in the browser.
+QLabel *formLabel(const QString &text)
+{
+    auto *label = new QLabel(shown(text));
+    QObject::connect(label, &QLabel::linkActivated, label, [](const QString &link) { appPrompts().openUrl(QUrl(link)); });
+    return label;
+}
+
 } // namespace
 
 HtmlTemplateFormWidget::HtmlTemplateFormWidget(HtmlTemplateForm *form, const QString &basePath, QWidget *parent)
@@ -69,7 +79,7 @@ HtmlTemplateFormWidget::HtmlTemplateFormWidget(HtmlTemplateForm *form, const QSt
         const int line = grid->rowCount();
         switch (row.kind) {
         case HtmlTemplateForm::Text: {
-            auto *label = new QLabel(shown(row.label));
+            QLabel *label = formLabel(row.label);
             label->setWordWrap(true);
             grid->addWidget(label, line, 0, 1, 2);
             break;
@@ -128,7 +138,7 @@ HtmlTemplateFormWidget::HtmlTemplateFormWidget(HtmlTemplateForm *form, const QSt
             auto *box = new QHBoxLayout;
             box->addWidget(edit, 1);
             box->addWidget(edit->openButton());
-            grid->addWidget(new QLabel(shown(row.label)), line, 0);
+            grid->addWidget(formLabel(row.label), line, 0);
             grid->addLayout(box, line, 1);
             m_widgets.append(edit);
             continue;
@@ -136,7 +146,7 @@ HtmlTemplateFormWidget::HtmlTemplateFormWidget(HtmlTemplateForm *form, const QSt
         }
         m_widgets.append(widget);
         if (widget) {
-            grid->addWidget(new QLabel(shown(row.label)), line, 0);
+            grid->addWidget(formLabel(row.label), line, 0);
             grid->addWidget(widget, line, 1, Qt::AlignLeft);
         }
     }

@@ -137,20 +137,25 @@ void DialogObjectInput::updateSequenceLabel()
     const int rows = m_rowsSpin->value();
     const int states = m_statesSpin->value();
     SequencePatternEngine engine;
-    const auto row = [&](const QString &caption, int column, int gridRow, int state) {
+    // Grid numbers are written as the spin boxes write them.
+    const QLocale numbers = locale();
+    const auto row = [&](int column, int gridRow, int state) {
+        const QString caption = state > 0
+            ? tr("Column %1, Row %2, State %3:")
+                  .arg(numbers.toString(column), numbers.toString(gridRow), numbers.toString(state))
+            : tr("Column %1, Row %2:").arg(numbers.toString(column), numbers.toString(gridRow));
         const QString name = engine.evaluate(pattern, column, gridRow, state, 0, columns, rows, states, 1, nullptr);
         return QStringLiteral("<tr><td>") + caption + QStringLiteral("</td>\n<td><b>") + name.toHtmlEscaped()
             + QStringLiteral("</b></td>\n</tr>");
     };
     QString text = QStringLiteral("<table>");
-    text += row(tr("Column %1, Row %2:").arg(0).arg(0), 0, 0, 0);
+    text += row(0, 0, 0);
     if (columns > 1)
-        text += row(tr("Column %1, Row %2:").arg(columns - 1).arg(0), columns - 1, 0, 0);
+        text += row(columns - 1, 0, 0);
     if (rows > 1)
-        text += row(tr("Column %1, Row %2:").arg(columns - 1).arg(rows - 1), columns - 1, rows - 1, 0);
+        text += row(columns - 1, rows - 1, 0);
     if (states > 1)
-        text += row(tr("Column %1, Row %2, State %3:").arg(columns - 1).arg(rows - 1).arg(states - 1), columns - 1,
-                    rows - 1, states - 1);
+        text += row(columns - 1, rows - 1, states - 1);
     text += QStringLiteral("</table><br/>");
     const QUrl help = helpPageUrl(QStringLiteral("sequence-pattern"));
     if (!help.isEmpty())

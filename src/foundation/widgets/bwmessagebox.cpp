@@ -26,7 +26,6 @@ BwMessageBox::BwMessageBox(QWidget *parent)
                                          | Qt::LinksAccessibleByKeyboard);
     m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_textLabel->setOpenExternalLinks(true);
-    m_textLabel->setContentsMargins(16, 0, 0, 0);
     QFont bold = font();
     bold.setBold(true);
     m_textLabel->setFont(bold);
@@ -50,7 +49,8 @@ BwMessageBox::BwMessageBox(QWidget *parent)
     auto *grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(8);
-    grid->setHorizontalSpacing(0);
+    // The gap between icon and text, on the text's reading side too.
+    grid->setHorizontalSpacing(16);
     grid->setSizeConstraint(QLayout::SetNoConstraint);
     grid->addWidget(m_iconLabel, 0, 0, 2, 1, Qt::AlignTop | Qt::AlignLeft);
     grid->addWidget(m_textLabel, 0, 1);

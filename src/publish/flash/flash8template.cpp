@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QMap>
+#include <QPoint>
 #include <QVector>
 
 namespace {
@@ -193,7 +194,11 @@ QByteArray frame1()
     Actions a;
     for (const char *name : {"Main", "obj", "pre_text_fmt", "pre_text_rect", "pre_bar_rect"})
         a.str(name).num(0).str("Object").op(Actions::NewObject).op(Actions::SetVariable);
-    a.code(setMethod("addController", {"file", "anchor", "alpha"}, Actions()));
+    Actions controller;
+    controller.set("obj.ctrlFile", P("file"));
+    controller.set("obj.ctrlAnchor", P("anchor"));
+    controller.set("obj.ctrlAlpha", P("alpha"));
+    a.code(setMethod("addController", {"file", "anchor", "alpha"}, controller));
     // Area hotspots by index: link, target and title.
     Actions hotspot;
     const QList<QPair<QByteArray, QByteArray>> fields = {{"u", "url"}, {"t", "target"}, {"n", "title"}};
@@ -483,6 +488,19 @@ Actions tickMethod()
     a.run("obj", "turn", {B(P("_root._xmouse"), P("obj.dx"), Actions::Subtract), B(P("_root._ymouse"), P("obj.dy"), Actions::Subtract),
                           B(B(N(2), P("dt"), Actions::Multiply), N(1000), Actions::Divide)});
     a.label("auto");
+    // The controller movie, once it has arrived, sits at its anchor
+    // (column-major: n div 3 the column, n mod 3 the row).
+    a.local("c", P("_root.controller"));
+    a.path("c._width").op(Actions::Not).ifTrue("rotate");
+    a.local("n", Actions().path("obj.ctrlAnchor").op(Actions::ToInteger));
+    a.set("c._x", B(B(Actions().code(B(P("n"), N(3), Actions::Divide)).op(Actions::ToInteger),
+                      B(P("obj.windowWidth"), P("c._width"), Actions::Subtract), Actions::Multiply),
+                    N(2), Actions::Divide));
+    a.set("c._y", B(B(B(P("n"), N(3), Actions::Modulo), B(P("obj.windowHeight"), P("c._height"), Actions::Subtract),
+                      Actions::Multiply),
+                    N(2), Actions::Divide));
+    a.set("c._alpha", P("obj.ctrlAlpha"));
+    a.label("rotate");
     a.path("obj.auto").op(Actions::Not).ifTrue("end");
     a.run("obj", "rotate", {P("dt")});
     a.label("end");
@@ -492,6 +510,10 @@ Actions tickMethod()
 Actions mouseDown()
 {
     Actions a;
+    a.code(C("_root.controller", "hitTest", {P("_root._xmouse"), P("_root._ymouse"), N(1)})).op(Actions::Not).ifTrue("drag");
+    a.set("obj.moved", N(1));
+    a.num(0).op(Actions::Return);
+    a.label("drag");
     a.set("obj.auto", N(0));
     a.set("obj.down", N(1));
     a.set("obj.moved", N(0));
@@ -582,13 +604,12 @@ Actions homeMethod()
     return a;
 }
 
-// Keys: arrows turn by one column or row, + and - zoom, Home returns to the
-// start view, Space starts or stops the rotation.
-Actions keyDown()
+// obj.key(k, ch), a key's code and character, for the keyboard and the
+// controller movie: arrows turn by one column or row, + and - zoom, Home
+// returns to the start view, Space starts or stops the rotation.
+Actions keyMethod()
 {
     Actions a;
-    a.local("k", C("Key", "getCode"));
-    a.local("ch", C("Key", "getAscii"));
     a.var("k").num(32).op(Actions::Equals2).op(Actions::Not).ifTrue("keys");
     a.path("obj.autoplay").num(2).op(Actions::Equals2).ifTrue("mode");
     a.set("obj.autoplay", N(1));
@@ -661,6 +682,10 @@ QByteArray frame3()
     a.set("_root.label.wordWrap", N(1));
     a.set("_root.label.selectable", N(0));
     a.set("_root.label._visible", N(0));
+    a.path("obj.ctrlFile").op(Actions::Not).ifTrue("controller");
+    a.run("_root", "createEmptyMovieClip", {S("controller"), N(4)});
+    a.run("_root.controller", "loadMovie", {P("obj.ctrlFile")});
+    a.label("controller");
     a.code(setMethod("clamp", {"v", "low", "high"}, clampMethod()));
     a.code(setMethod("index", {"v", "n", "w"}, indexMethod()));
     a.code(setMethod("show", {}, showMethod()));
@@ -672,7 +697,8 @@ QByteArray frame3()
     a.code(setMethod("rotate", {"dt"}, rotateMethod()));
     a.code(setMethod("tick", {}, tickMethod()));
     a.code(setMethod("onMouseWheel", {"delta"}, mouseWheel()));
-    a.code(setMethod("onKeyDown", {}, keyDown()));
+    a.code(setMethod("key", {"k", "ch"}, keyMethod()));
+    a.code(setMethod("onKeyDown", {}, Actions().run("obj", "key", {C("Key", "getCode"), C("Key", "getAscii")})));
     a.run("obj", "show");
     a.run("Mouse", "addListener", {P("obj")});
     a.run("Key", "addListener", {P("obj")});
@@ -686,7 +712,90 @@ QByteArray frame3()
     return a.finish() + '\0';
 }
 
+// The controller's buttons: 26 x 26 squares side by side, each with its
+// sign drawn in white and the key it stands for.
+struct ControllerButton
+{
+    int key;
+    int character;
+    // The sign: polygons (filled) of points in the square, or with `lines`
+    // set, strokes.
+    QVector<QVector<QPoint>> sign;
+    bool lines = false;
+};
+
+QList<ControllerButton> controllerButtons()
+{
+    return {
+        {37, 0, {{{17, 6}, {17, 20}, {7, 13}}}},
+        {39, 0, {{{9, 6}, {9, 20}, {19, 13}}}},
+        {38, 0, {{{6, 17}, {20, 17}, {13, 7}}}},
+        {40, 0, {{{6, 9}, {20, 9}, {13, 19}}}},
+        {0, 43, {{{6, 13}, {20, 13}}, {{13, 6}, {13, 20}}}, true},
+        {0, 45, {{{6, 13}, {20, 13}}}, true},
+        {32, 0, {{{6, 6}, {6, 20}, {13, 13}}, {{15, 6}, {18, 6}, {18, 20}, {15, 20}}}},
+        {36, 0, {{{6, 13}, {13, 6}, {20, 13}, {18, 13}, {18, 20}, {8, 20}, {8, 13}}}},
+    };
+}
+
+// Draws a path of points into the clip held by the local "m".
+void drawPath(Actions &a, const QVector<QPoint> &points, bool close)
+{
+    a.run("m", "moveTo", {N(points.first().x()), N(points.first().y())});
+    for (int i = 1; i < points.size(); ++i)
+        a.run("m", "lineTo", {N(points.at(i).x()), N(points.at(i).y())});
+    if (close)
+        a.run("m", "lineTo", {N(points.first().x()), N(points.first().y())});
+}
+
+QByteArray controllerFrame()
+{
+    Actions a;
+    const QList<ControllerButton> buttons = controllerButtons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        const ControllerButton &button = buttons.at(i);
+        const QByteArray name = "b" + QByteArray::number(i);
+        // A loaded movie's _root is the player's: the buttons go into this clip.
+        a.run("this", "createEmptyMovieClip", {S(name), N(i + 1)});
+        a.local("m", Actions().var("this").str(name).op(Actions::GetMember));
+        a.set("m._x", N(i * 28));
+        a.run("m", "beginFill", {N(0x303030), N(85)});
+        drawPath(a, {{0, 0}, {26, 0}, {26, 26}, {0, 26}}, true);
+        a.run("m", "endFill");
+        for (const QVector<QPoint> &points : button.sign) {
+            if (button.lines) {
+                a.run("m", "lineStyle", {N(3), N(0xFFFFFF), N(100)});
+                drawPath(a, points, false);
+            } else {
+                a.run("m", "lineStyle");
+                a.run("m", "beginFill", {N(0xFFFFFF), N(100)});
+                drawPath(a, points, true);
+                a.run("m", "endFill");
+            }
+        }
+        a.var("m").str("onPress")
+            .function({}, Actions().run("_level0.obj", "key", {N(button.key), N(button.character)}))
+            .op(Actions::SetMember);
+    }
+    a.op(Actions::Stop);
+    return a.finish() + '\0';
+}
+
 } // namespace
+
+QByteArray buildFlash8Controller()
+{
+    FlashFile swf;
+    swf.version = 8;
+    swf.width = 28 * int(controllerButtons().size()) - 2;
+    swf.height = 26;
+    swf.frameRate = 12 * 256;
+    swf.tags.append(FTag{FlashFile::FileAttributes, fmUInt32(0)});
+    swf.tags.append(FTag{FlashFile::DoAction, controllerFrame()});
+    swf.addFrame(int(swf.tags.size()));
+    swf.tags.append(FTag{FlashFile::End, QByteArray()});
+    return swf.toData(false);
+}
 
 QByteArray buildFlash8Template()
 {

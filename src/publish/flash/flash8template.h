@@ -10,3 +10,9 @@
 // pictures "img_<row>_<column>": drags by control type, automatic rotation,
 // zoom, hotspot links and titles.
 QByteArray buildFlash8Template();
+
+// The controller movie ("controller.swf") that the player loads beside the
+// movie when the output names it: buttons that turn by a column or row,
+// zoom, start or stop the rotation and return to the start view, each
+// calling the player's obj.key as the key it stands for.
+QByteArray buildFlash8Controller();

@@ -58,11 +58,9 @@ public:
     virtual void addEmbeddedTile(BwImage *tile, int quality, int x, int y, const QString &prefix, int level) {}
     virtual void addNormalImages(BwProgress *progress) {}
     virtual void addTiledImages(BwProgress *progress, bool generate);
-    // The tile levels as written, widest first: a level wider than the
-    // processed pictures adds bytes and requests but no detail, so it is
-    // written at the pictures' width, and only once. |capped| receives the
-    // widths that were lowered.
-    QVector<TileLevelSpec> tileLevels(QList<int> *capped = nullptr) const;
+    // The tile levels of the output item, widest first, each at the width
+    // it asks for (wider than the pictures is scaled up).
+    QVector<TileLevelSpec> tileLevels() const;
     // The pictures are files beside the configuration.
     virtual bool externalImages() const { return true; }
 

@@ -59,27 +59,12 @@ private:
 
 } // namespace
 
-QVector<TileLevelSpec> BwXmlVrObject::tileLevels(QList<int> *capped) const
+QVector<TileLevelSpec> BwXmlVrObject::tileLevels() const
 {
     item->sortTileLevels();
-    const int widest = sourceSize.width();
     QVector<TileLevelSpec> levels;
-    for (const SfgConfigObjectOutputLevelTile *level : std::as_const(item->levelTiles)) {
-        TileLevelSpec spec{level->width(), level->embed(), level->loadStart(), level->decodeStart()};
-        if (widest > 0 && spec.width > widest) {
-            if (capped)
-                capped->append(spec.width);
-            spec.width = widest;
-        }
-        if (!levels.isEmpty() && levels.last().width == spec.width) {
-            TileLevelSpec &kept = levels.last();
-            kept.embed |= spec.embed;
-            kept.preload |= spec.preload;
-            kept.predecode |= spec.predecode;
-            continue;
-        }
-        levels.append(spec);
-    }
+    for (const SfgConfigObjectOutputLevelTile *level : std::as_const(item->levelTiles))
+        levels.append({level->width(), level->embed(), level->loadStart(), level->decodeStart()});
     return levels;
 }
 
@@ -91,14 +76,19 @@ void BwXmlVrObject::addTiledImages(BwProgress *progress, bool generate)
             return;
         }
     }
-    QList<int> capped;
-    const QVector<TileLevelSpec> levels = tileLevels(&capped);
-    for (const int width : std::as_const(capped)) {
-        qInfo().noquote() << QCoreApplication::translate("Tiling",
-                                                         "The tile level %1 pixels wide is wider than the pictures; "
-                                                         "it is written %2 pixels wide.")
-                                 .arg(width)
-                                 .arg(sourceSize.width());
+    const QVector<TileLevelSpec> levels = tileLevels();
+    // A level wider than the pictures is scaled up whole: one beyond what an
+    // export may hold is refused before anything is written.
+    for (const TileLevelSpec &level : levels) {
+        const qint64 height = qint64(level.width) * sourceSize.height() / qMax(sourceSize.width(), 1);
+        if (level.width > sourceSize.width() && qint64(level.width) * height * 4 > tilingBudget) {
+            addErrorMsg(QCoreApplication::translate("Tiling", "The tile level %1 pixels wide would be %1 x %2 pixels, "
+                                                              "more than %3 MB of pixels; choose a narrower level.")
+                            .arg(level.width)
+                            .arg(height)
+                            .arg(tilingBudget >> 20));
+            return;
+        }
     }
     if (item->levelTileSize() < 1) {
         addErrorMsg(QCoreApplication::translate("Tiling", "The level tile size must be at least 1 pixel."));

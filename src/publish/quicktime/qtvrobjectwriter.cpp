@@ -215,7 +215,7 @@ int createQtvrObject(BwObjectProject *project, SfgConfigObjectOutputQtvr *output
         {"des", userdata->description()}, {"inf", userdata->information()}};
     for (const auto &text : texts)
         movie.setUserdata(udta2qType(text.first), text.second);
-    movie.setUserdata(udta2qType("swr"), appDisplayName() + QLatin1Char(' ') + appVersionText());
+    movie.setUserdata(udta2qType("swr"), QStringLiteral("%1 %2 (%3)").arg(appDisplayName(), appVersionText(), getSvnRevision()));
     movie.sortSamples();
     movie.linkTracks();
     movie.setController(str2qType("qtvr"));

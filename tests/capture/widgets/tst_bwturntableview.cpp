@@ -18,6 +18,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void ownPositionCarriesProjectRanges();
+    void percentInLocale_data();
+    void percentInLocale();
     void percentFollowsRun();
 
 private:
@@ -66,6 +68,26 @@ void TestBwTurnTableView::percentFollowsRun()
     QCOMPARE(view->percent(), 27 / 0.96);
     m_window->disconnectCamera();
     cameraList.remove(&camera);
+}
+
+void TestBwTurnTableView::percentInLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "0.0 %";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "0,0 %";
+}
+
+// The dial writes its percent as the interface's language writes numbers.
+void TestBwTurnTableView::percentInLocale()
+{
+    QFETCH(QLocale, locale);
+    BwTurnTableView *view = m_window->turntableView();
+    view->updateRowsColumns();
+    const QLocale before = view->locale();
+    view->setLocale(locale);
+    QTEST(view->percentText(), "text");
+    view->setLocale(before);
 }
 
 QTEST_MAIN(TestBwTurnTableView)

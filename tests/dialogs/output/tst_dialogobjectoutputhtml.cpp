@@ -5,6 +5,7 @@
 #include "dialogs/output/dialogobjectoutputqtvr.h"
 #include "dialogs/output/htmltemplateformwidget.h"
 #include "dialogs/output/outputlevelspanel.h"
+#include "foundation/widgets/appprompts.h"
 #include "foundation/widgets/bwcolorbutton.h"
 #include "outputdialogtestsupport.h"
 #include "publish/bwobjectexport.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +34,8 @@ private slots:
     void templateFormShowsDeclaredOptions_data();
     void templateFormShowsDeclaredOptions();
     void optionSetInDialogReachesPublishedPage();
+    void linkInTemplateTextOpensInBrowser_data();
+    void linkInTemplateTextOpensInBrowser();
 
 private:
     static QComboBox *templateBox(QWidget *dialog)
@@ -234,6 +238,53 @@ void TestDialogObjectOutputHtml::optionSetInDialogReachesPublishedPage()
     QCOMPARE(BwObjectExport::exportHtmlCssFile(project.get(), item, nullptr), 0);
     QVERIFY(page.open(QIODevice::ReadOnly));
     QVERIFY(page.readAll().contains("<p>Hello dialog</p>"));
+}
+
+void TestDialogObjectOutputHtml::linkInTemplateTextOpensInBrowser_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("text row") << "Help";
+    QTest::newRow("option label") << "Sound";
+}
+
+// A click on a link of a template's text row or option label opens the
+// address in the browser.
+void TestDialogObjectOutputHtml::linkInTemplateTextOpensInBrowser()
+{
+    QFETCH(QString, label);
+    QFile mine(HtmlTemplate::defaultDirectory(QStringLiteral("html5")).absoluteFilePath(QStringLiteral("links.bwt")));
+    QVERIFY(mine.open(QIODevice::WriteOnly));
+    mine.write("<?bwf form.addText(\"<a href='https://help.test/Help'>Help</a> on the options\");"
+               " form.addLineEdit(\"sound\", \"<a href='https://help.test/Sound'>Sound</a>\"); ?><p></p>\n");
+    mine.close();
+    QList<QUrl> opened;
+    appPrompts().openUrl = [&](const QUrl &url) { opened << url; };
+    auto project = outputProject("<htmlcss/>");
+    DialogObjectOutputHtml dialog(nullptr, project.get(), firstItem(*project));
+    QComboBox *templates = templateBox(&dialog);
+    templates->setCurrentIndex(templates->findText(QStringLiteral("links.bwt")));
+    // The form sits on the page template's tab.
+    auto *form = dialog.findChild<HtmlTemplateFormWidget *>();
+    auto *tabs = dialog.findChild<QTabWidget *>();
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(form))
+            tabs->setCurrentIndex(i);
+    }
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QLabel *link = nullptr;
+    for (QLabel *candidate : form->findChildren<QLabel *>()) {
+        if (candidate->text().contains(QStringLiteral("/") + label + QStringLiteral("'")))
+            link = candidate;
+    }
+    QVERIFY(link);
+    QTRY_VERIFY(link->isVisible());
+    // The link is the label's first word.
+    const QPoint onLink(link->fontMetrics().horizontalAdvance(label) / 2 + link->contentsRect().left(),
+                        link->contentsRect().top() + link->fontMetrics().height() / 2);
+    QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, onLink);
+    QTRY_COMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://help.test/") + label)});
+    appPrompts() = AppPrompts();
 }
 
 QTEST_MAIN(TestDialogObjectOutputHtml)

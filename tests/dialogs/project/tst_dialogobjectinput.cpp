@@ -86,6 +86,7 @@ class TestDialogObjectInput : public QObject
 private slots:
     void sampleNamesCoverTheGridCorners_data();
     void sampleNamesCoverTheGridCorners();
+    void gridNumbersAsTheSpinBoxesWriteThem();
     void groupsFollowTheInputType();
     void stripInputOpensAsIndividualImages();
     void valuesAreWrittenOnlyOnOk();
@@ -134,6 +135,26 @@ void TestDialogObjectInput::sampleNamesCoverTheGridCorners()
     form.pattern->setText(QStringLiteral("nosuchname + 1"));
     emit form.pattern->editingFinished();
     QVERIFY2(form.sequence->text().contains(QLatin1String("ReferenceError")), qPrintable(form.sequence->text()));
+}
+
+// In a language with digits of its own the sample captions use the digits
+// the spin boxes show; the sample file names keep the pattern's digits.
+void TestDialogObjectInput::gridNumbersAsTheSpinBoxesWriteThem()
+{
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    QVERIFY(arabic.toString(11) != QLatin1String("11"));
+    const QLocale before;
+    QLocale::setDefault(arabic);
+    BwObjectProject project;
+    loadProject(project, "<type>sequence</type><sequencepattern>'p_' + column</sequencepattern>"
+                         "<columns>12</columns><rows>3</rows><states>1</states>");
+    DialogObjectInput dialog(&project, nullptr);
+    InputForm form(dialog);
+    QLocale::setDefault(before);
+    QCOMPARE(form.columns->text(), arabic.toString(12));
+    const QString caption = QStringLiteral("Column %1, Row %2:").arg(arabic.toString(11), arabic.toString(2));
+    QVERIFY2(form.sequence->text().contains(caption), qPrintable(form.sequence->text()));
+    QVERIFY(form.sequence->text().contains(QLatin1String("<b>p_11</b>")));
 }
 
 void TestDialogObjectInput::groupsFollowTheInputType()

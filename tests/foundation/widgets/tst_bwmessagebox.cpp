@@ -102,6 +102,32 @@ private slots:
         QVERIFY(QSettings().value("ignoremessage/" + id).toBool());
     }
 
+    // The text keeps its distance from the icon whichever side the icon is on.
+    void textClearOfIcon_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
+    void textClearOfIcon()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        BwMessageBox box;
+        box.setLayoutDirection(direction);
+        box.setText(QStringLiteral("The project must be saved before exporting the first file."));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto *icon = box.findChild<QLabel *>("qt_msgboxex_icon_label");
+        auto *text = box.findChild<QLabel *>("qt_msgbox_label");
+        QVERIFY(!icon->pixmap().isNull());
+        const QRect iconRect = icon->geometry();
+        const QRect textRect = text->contentsRect().translated(text->pos());
+        const int gap = direction == Qt::LeftToRight ? textRect.left() - iconRect.right()
+                                                     : iconRect.left() - textRect.right();
+        QVERIFY2(gap >= 12, qPrintable(QString::number(gap)));
+    }
+
     void digestStartingWithZeroIsNeverStored()
     {
         QString text;

@@ -8,9 +8,9 @@
 
 namespace {
 
-QByteArray committed(const char *name)
+QByteArray committed(const char *name, const char *folder = "resources/flash/")
 {
-    QFile file(TestPaths::source(QStringLiteral("resources/flash/")) + QLatin1String(name));
+    QFile file(TestPaths::source(QLatin1String(folder)) + QLatin1String(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -21,13 +21,14 @@ class TestFlashTemplateCheck : public QObject
     Q_OBJECT
 
 private slots:
-    // The committed templates are fit, and the ActionScript 2 one is what
-    // its builder writes.
+    // The committed templates are fit, and the ActionScript 2 one and its
+    // controller movie are what their builders write.
     void committedTemplates()
     {
         QCOMPARE(checkFlash9Template(committed("object10_empty.swf")), QStringList());
         QCOMPARE(checkFlash8Template(committed("object8_empty.swf")), QStringList());
         QCOMPARE(committed("object8_empty.swf"), buildFlash8Template());
+        QCOMPARE(committed("controller.swf", "resources/Flash8Controller/"), buildFlash8Controller());
     }
 
     void unfitTemplates()

@@ -245,8 +245,8 @@ private slots:
                  qPrintable(got.name() + " " + expected.name()));
     }
 
-    // Levels wider than the 200 x 150 pictures are written once, at the
-    // pictures' width, and the log says so.
+    // Levels wider than the 200 x 150 pictures are scaled up to the width
+    // each asks for, and every level keeps its place.
     void levelsWiderThanPictures()
     {
         item->setLevelTileEnabled(1);
@@ -254,23 +254,46 @@ private slots:
         item->setLevelTileOverlap(false);
         for (const int width : {800, 100, 400})
             item->addNewLevelTile()->setWidth(width);
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("800 pixels wide .* written 200 pixels wide")));
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("400 pixels wide .* written 200 pixels wide")));
         TestProgress progress;
         QCOMPARE(exportItem(&progress), 0);
         QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join('\n')));
 
-        QCOMPARE(imageSize(out(QStringLiteral("tiles/c4_l0_2_3.jpg"))), QSize(8, 22));
-        QVERIFY(!QFile::exists(out(QStringLiteral("tiles/c4_l0_3_0.jpg"))));
-        QCOMPARE(imageSize(out(QStringLiteral("tiles/c4_l1_1_1.jpg"))), QSize(36, 11));
-        QVERIFY(!QFile::exists(out(QStringLiteral("tiles/c4_l2_0_0.jpg"))));
+        // 800 x 600 in 13 x 10 tiles, 400 x 300 in 7 x 5, 100 x 75 in 2 x 2.
+        QCOMPARE(imageSize(out(QStringLiteral("tiles/c4_l0_9_12.jpg"))), QSize(32, 24));
+        QVERIFY(!QFile::exists(out(QStringLiteral("tiles/c4_l0_10_0.jpg"))));
+        QCOMPARE(imageSize(out(QStringLiteral("tiles/c4_l1_4_6.jpg"))), QSize(16, 44));
+        QCOMPARE(imageSize(out(QStringLiteral("tiles/c4_l2_1_1.jpg"))), QSize(36, 11));
+        QCOMPARE(item->createdFiles.size(), 6 * (130 + 35 + 4) + 2);
+
+        // The widest level holds the picture scaled up four times.
+        const QImage tile(out(QStringLiteral("tiles/c4_l0_0_0.jpg")));
+        const QColor expected = picture(4, 200, 150).pixelColor(10, 10);
+        const QColor got = tile.pixelColor(42, 42);
+        QVERIFY2(qAbs(got.red() - expected.red()) < 12 && qAbs(got.green() - expected.green()) < 12,
+                 qPrintable(got.name() + " " + expected.name()));
 
         const QDomElement input = child(readXml(out(QStringLiteral("object.xml"))), QStringLiteral("input"));
-        QCOMPARE(input.attribute("width"), QStringLiteral("200"));
+        QCOMPARE(input.attribute("width"), QStringLiteral("800"));
+        QCOMPARE(input.attribute("height"), QStringLiteral("600"));
         QStringList widths;
         for (QDomElement e = input.firstChildElement("level"); !e.isNull(); e = e.nextSiblingElement("level"))
             widths << e.attribute("width") + QLatin1Char('x') + e.attribute("height");
-        QCOMPARE(widths, QStringList({"200x150", "100x75"}));
+        QCOMPARE(widths, QStringList({"800x600", "400x300", "100x75"}));
+    }
+
+    // A level that would not fit in memory scaled up is refused, and no
+    // tile is written.
+    void levelTooWideToScaleUp()
+    {
+        item->setLevelTileEnabled(1);
+        item->setLevelTileSize(64);
+        item->addNewLevelTile()->setWidth(100);
+        item->addNewLevelTile()->setWidth(40000);
+        TestProgress progress;
+        QVERIFY(exportItem(&progress) != 0);
+        QVERIFY2(progress.errors.join('\n').contains(QStringLiteral("40000 pixels wide would be 40000 x 30000 pixels")),
+                 qPrintable(progress.errors.join('\n')));
+        QVERIFY(!QFile::exists(out(QStringLiteral("tiles/c4_l1_0_0.jpg"))));
     }
 
     // Levels are made and tiled a band of rows at a time, a JPEG source

@@ -77,6 +77,7 @@ void TestQtvrObjectWriter::movieReadsBackAsWritten()
     QCOMPARE(movie.userdata(udta2qType("nam")), QString::fromUtf8("Caf\u00e9 \u2013 Z\u00fcrich"));
     QCOMPARE(movie.userdata(udta2qType("aut")), QString::fromUtf8("Ana \u00d8"));
     QCOMPARE(movie.userdata(udta2qType("cpy")), QString::fromUtf8("\u00a9 2026"));
+    QCOMPARE(movie.userdata(udta2qType("swr")), QStringLiteral("KARVEL Wheelcraft 1.3.0 (10618)"));
     QCOMPARE(movie.controller(), str2qType("qtvr"));
     QCOMPARE(movie.hotspotTrackId, 0);
 
