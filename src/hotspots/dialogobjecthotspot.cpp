@@ -662,3 +662,14 @@ void DialogObjectHotspot::warn(const QString &title, const QString &text)
 {
     appPrompts().message(this, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
+
+void DialogObjectHotspot::keyPressEvent(QKeyEvent *event)
+{
+    // Enter has finished the field it was typed in; it does not close the
+    // editor (a focused button still takes it as a click).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    BwDialog::keyPressEvent(event);
+}
