@@ -113,6 +113,9 @@ DialogObjectHotspot::DialogObjectHotspot(BwObjectProject *project, QWidget *)
     m_fitPending = true;
     auto *timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &DialogObjectHotspot::slotTimer);
+    // A closed editor loads nothing: the load's progress window runs events,
+    // among them the editor's own deletion.
+    connect(this, &QDialog::finished, timer, &QTimer::stop);
     timer->start(200);
 }
 

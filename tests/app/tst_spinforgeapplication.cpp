@@ -372,8 +372,11 @@ void TestSpinforgeApplication::editorsAskBeforeTheProgramEnds()
         qobject_cast<DialogSkin2 *>(shown)->slotCreateElement(SkinElementTools::ToolRectangle, 10, 10, 20, 20);
         QVERIFY(qobject_cast<DialogSkin2 *>(shown)->isModified());
     }
-    window->activateWindow();
-    QTRY_VERIFY(window->isActiveWindow());
+    // The window manager may hand the focus to the editor meanwhile.
+    QTRY_VERIFY([&] {
+        window->activateWindow();
+        return window->isActiveWindow();
+    }());
 
     QStringList questions;
     appPrompts().question = [&](QWidget *, const QString &title, const QString &, QMessageBox::StandardButtons,

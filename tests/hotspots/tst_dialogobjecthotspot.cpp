@@ -749,8 +749,10 @@ void tst_DialogObjectHotspot::closingAsksAboutUnconfirmedEdits()
     };
     editor.dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(editor.dialog));
-    editor.dialog->activateWindow();
-    QTRY_VERIFY(editor.dialog->isActiveWindow());
+    QTRY_VERIFY([&] {
+        editor.dialog->activateWindow();
+        return editor.dialog->isActiveWindow();
+    }());
 
     if (edit != QLatin1String("point"))
         editor.dialog->setActiveHotspot(2);
