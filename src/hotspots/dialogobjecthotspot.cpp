@@ -121,6 +121,9 @@ DialogObjectHotspot::DialogObjectHotspot(BwObjectProject *project, QWidget *)
 
 DialogObjectHotspot::~DialogObjectHotspot()
 {
+    // Hidden while the records still exist: a field losing the focus
+    // finishes its editing into them.
+    hide();
     QSettings().setValue(QLatin1String(splitterKey), m_splitter->saveState());
     delete m_viewImage;
 }
