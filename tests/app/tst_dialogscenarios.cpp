@@ -535,8 +535,11 @@ void TestDialogScenarios::closeWindowWithEditorsOpen()
         click(button);
         QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != window);
         editors << QApplication::activeWindow();
-        window->activateWindow();
-        QTRY_VERIFY(window->isActiveWindow());
+        // An editor's first load may take the focus back meanwhile.
+        QTRY_VERIFY([&] {
+            window->activateWindow();
+            return window->isActiveWindow();
+        }());
     }
     clickMenuItem(window, window->closeAct);
     QTRY_VERIFY(!window);
