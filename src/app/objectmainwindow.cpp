@@ -21,6 +21,7 @@
 #include "foundation/widgets/bwwindowplacement.h"
 #include "hotspots/dialogobjecthotspot.h"
 #include "project/bwobjectproject.h"
+#include "skineditor/window/dialogskin2.h"
 #include "skineditor/window/skineditoropener.h"
 #include "webserver/widgets/bwwebserverdialog.h"
 
@@ -292,7 +293,9 @@ void ObjectMainWindow::openOnlineHelp()
 
 void ObjectMainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!checkModifiedSave()) {
+    // The editors first: their edits saved into the project are asked about
+    // with the project's own.
+    if (!closeEditors(false) || !checkModifiedSave()) {
         event->ignore();
         return;
     }
@@ -303,6 +306,26 @@ void ObjectMainWindow::closeEvent(QCloseEvent *event)
 }
 
 // Project dialogs: one of each per window, modeless, deleted on close.
+
+bool ObjectMainWindow::closeEditors(bool allProjectWindows)
+{
+    QList<QPointer<QWidget>> windows;
+    if (hotspotDialog)
+        windows << hotspotDialog.data();
+    const QList<DialogSkin2 *> skinEditors = findChildren<DialogSkin2 *>();
+    for (DialogSkin2 *editor : skinEditors)
+        windows << editor;
+    if (allProjectWindows) {
+        for (QDialog *dialog : {lightTableDialog.data(), viewingParameterDialog.data(), inputDialog.data(),
+                                userdataDialog.data(), imageProcessingDialog.data(), convertDialog.data()})
+            windows << dialog;
+    }
+    for (const QPointer<QWidget> &window : std::as_const(windows)) {
+        if (window && window->isVisible() && !window->close())
+            return false;
+    }
+    return true;
+}
 
 bool ObjectMainWindow::raiseDialog(QDialog *dialog)
 {

@@ -39,7 +39,8 @@ public:
     // Opens a file by its suffix: projects into this window, skins and
     // packages in their own windows; asTemplate leaves a project untitled.
     void loadFile(const QString &fileName, bool asTemplate);
-    // 0 on success, else the load's error code.
+    // 0 on success, 1 when a window on the project stayed open (its editor
+    // was asked and the user cancelled), else the load's error code.
     int openProjectFile(const QString &fileName, bool asTemplate);
     // A new project of the folder's pictures in name order: the template
     // project with them in its grid, or without one the default project
@@ -47,6 +48,11 @@ public:
     void openPictureFolder(const QString &folder, const QString &templateProject);
     // True when the caller may go on: nothing unsaved, saved or discarded.
     bool checkModifiedSave();
+    // Closes the editors that hold edits of their own (the hotspot editor,
+    // the skin editors), each asking about them first; false when one stays
+    // open. With allProjectWindows every window on the project goes too, as
+    // before the project is replaced.
+    bool closeEditors(bool allProjectWindows);
     void addRecentFile(const QString &fileName);
     void updateRecentFiles();
     void updateTemplateFiles();

@@ -63,7 +63,7 @@ void ObjectMainWindow::showErrors(const QStringList &errors)
 
 bool ObjectMainWindow::newFile()
 {
-    if (!checkModifiedSave())
+    if (!closeEditors(true) || !checkModifiedSave())
         return false;
     QString name = defaultProjectFilename();
     if (!QFileInfo::exists(name))
@@ -108,6 +108,8 @@ void ObjectMainWindow::loadFile(const QString &fileName, bool asTemplate)
 
 int ObjectMainWindow::openProjectFile(const QString &fileName, bool asTemplate)
 {
+    if (!closeEditors(true))
+        return 1;
     untouchedNewProject = false;
     // A failed load leaves the project and its file name as they were; the
     // errors are shown, so the user knows Save still writes the old file.

@@ -27,6 +27,9 @@ SpinforgeApplication::SpinforgeApplication(int &argc, char **argv)
     installEditorHooks();
     setStyle(new BwApplicationStyle);
     fitWindowsOnScreen(this);
+    // Whether the program ends with its last window is decided when it closes.
+    setQuitOnLastWindowClosed(false);
+    connect(this, &QGuiApplication::lastWindowClosed, this, &SpinforgeApplication::quitAfterLastWindow);
 }
 
 SpinforgeApplication::~SpinforgeApplication()
@@ -51,6 +54,39 @@ void SpinforgeApplication::buildMenuBar()
                                     &SpinforgeApplication::openFile);
     open->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     open->setStatusTip(QCoreApplication::translate("Main", "Open project."));
+    m_menuBar->setWindowTitle(appDisplayName());
+    m_menuBar->installEventFilter(this);
+}
+
+bool SpinforgeApplication::quitWithLastWindow()
+{
+    return QSettings().value(QStringLiteral("general/quitlastwindow"), true).toBool();
+}
+
+void SpinforgeApplication::showWindowlessMenuBar(bool show)
+{
+    if (!m_menuBar || m_menuBar->isNativeMenuBar() || m_menuBar->isVisible() == show)
+        return;
+    if (show) {
+        m_menuBar->adjustSize();
+        m_menuBar->resize(qMax(m_menuBar->width(), 320), m_menuBar->height());
+    }
+    m_menuBar->setVisible(show);
+}
+
+bool SpinforgeApplication::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window-less menu bar shown as a window is the program's last way
+    // in: closing it ends the program.
+    if (watched == m_menuBar && event->type() == QEvent::Close)
+        QMetaObject::invokeMethod(this, &QCoreApplication::quit, Qt::QueuedConnection);
+    return QApplication::eventFilter(watched, event);
+}
+
+void SpinforgeApplication::quitAfterLastWindow()
+{
+    if (quitWithLastWindow())
+        quit();
 }
 
 ObjectMainWindow *SpinforgeApplication::newObjectWindow(const QString &filename, bool show, bool asTemplate)
@@ -82,8 +118,10 @@ ObjectMainWindow *SpinforgeApplication::newObjectWindow(const QString &filename,
         m_mainWindow = window;
         connect(window, &QObject::destroyed, this, &SpinforgeApplication::clearMainWindow);
     }
-    if (show)
+    if (show) {
         window->show();
+        showWindowlessMenuBar(false);
+    }
     if (!filename.isEmpty())
         window->loadFile(filename, asTemplate);
     return window;
@@ -107,13 +145,24 @@ void SpinforgeApplication::openSettings()
 
 void SpinforgeApplication::quitAll()
 {
+    m_quitting = true;
     const QList<QObject *> windows = m_windows;
     for (QObject *object : windows) {
         auto *window = qobject_cast<ObjectMainWindow *>(object);
-        if (window && !window->close())
+        if (window && !window->close()) {
+            m_quitting = false;
             return;
+        }
     }
     closeAllWindows();
+    // A tool window that asked and was kept keeps the program running.
+    const QWidgetList left = topLevelWidgets();
+    for (QWidget *widget : left) {
+        if (widget->isVisible() && widget->isWindow() && widget != m_menuBar) {
+            m_quitting = false;
+            return;
+        }
+    }
     quit();
 }
 
@@ -162,7 +211,10 @@ void SpinforgeApplication::removeWindow(QObject *window)
 {
     if (m_windows.removeAll(window) > 0)
         qDebug() << "window removed";
-    if (QSettings().value(QStringLiteral("general/quitlastwindow"), true).toBool() && m_windows.isEmpty()
-        && dlgWebserver)
+    if (!m_windows.isEmpty())
+        return;
+    if (!quitWithLastWindow())
+        showWindowlessMenuBar(!m_quitting);
+    else if (dlgWebserver)
         dlgWebserver->close();
 }

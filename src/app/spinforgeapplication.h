@@ -23,7 +23,10 @@ public:
     // export's write.
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // The menu bar without window; built once by buildMenuBar().
+    // The menu bar without window; built once by buildMenuBar(). Where the
+    // desktop shows no menu bar of the application's own, it is shown as a
+    // small window of its own while no main window is open and the program
+    // keeps running without one; closing it ends the program.
     void buildMenuBar();
     QMenuBar *windowlessMenuBar() const { return m_menuBar; }
 
@@ -43,16 +46,26 @@ public slots:
     void openSettings();
     void openFile();
     // Closes every main window (each may ask to save; a cancel stops here),
-    // then the tool windows, and quits.
+    // then the tool windows, and quits once every window is closed.
     void quitAll();
+    // The last window was closed: the program ends unless "Quit with last
+    // window closed" is off.
+    void quitAfterLastWindow();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static bool quitWithLastWindow();
+    void showWindowlessMenuBar(bool show);
     // Opens a file the desktop handed over as if chosen in Open.
     void openRequestedFile(const QString &file);
 
     QList<QObject *> m_windows;
     QPointer<ObjectMainWindow> m_mainWindow;
     QMenuBar *m_menuBar = nullptr;
+    // Set while quitAll() closes the windows.
+    bool m_quitting = false;
 };
 
 // The one application object; null before it exists.

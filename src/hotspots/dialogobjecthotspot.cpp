@@ -113,11 +113,17 @@ DialogObjectHotspot::DialogObjectHotspot(BwObjectProject *project, QWidget *)
     m_fitPending = true;
     auto *timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &DialogObjectHotspot::slotTimer);
+    // A closed editor loads nothing: the load's progress window runs events,
+    // among them the editor's own deletion.
+    connect(this, &QDialog::finished, timer, &QTimer::stop);
     timer->start(200);
 }
 
 DialogObjectHotspot::~DialogObjectHotspot()
 {
+    // Hidden while the records still exist: a field losing the focus
+    // finishes its editing into them.
+    hide();
     QSettings().setValue(QLatin1String(splitterKey), m_splitter->saveState());
     delete m_viewImage;
 }
@@ -661,4 +667,15 @@ QMessageBox::StandardButton DialogObjectHotspot::ask(const QString &title, const
 void DialogObjectHotspot::warn(const QString &title, const QString &text)
 {
     appPrompts().message(this, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void DialogObjectHotspot::keyPressEvent(QKeyEvent *event)
+{
+    // Enter has finished the field it was typed in; it does not close the
+    // editor (a focused button still takes it as a click).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    BwDialog::keyPressEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/widgets/bwdialog.h"
 #include "hotspots/hotspotrecords.h"
+#include "hotspots/hotspotstorage.h"
 
 #include <QItemSelection>
 #include <QMessageBox>
@@ -33,6 +34,9 @@ class SfgConfigObjectHotspots;
 // point and polygon hotspots placed on the pictures, and a table of all of
 // them. It works on copies: the project's hotspots node is rewritten only on
 // OK, while a picture's mask file is written whenever the painter leaves it.
+// Closing it any other way (Cancel, Escape, the window's close, its main
+// window closing) asks first when there are edits that OK would write; Enter
+// finishes a field and never closes the editor.
 class DialogObjectHotspot : public BwDialog
 {
     Q_OBJECT
@@ -51,6 +55,9 @@ public:
     // Grid index of the picture whose mask is in the painter; -1 for none.
     int shownPicture() const { return m_shownPicture; }
     int getReuseFlag() const;
+    // True when OK would change the project: records or switches other than
+    // those loaded, or painting on the shown picture not yet written.
+    bool hasUnconfirmedEdits();
 
     // For the table model: show an edited value in the fields of the tabs.
     void showPointField(int column, const QString &text);
@@ -63,6 +70,9 @@ signals:
 
 public slots:
     void accept() override;
+    // Asks about unconfirmed edits: Save writes them back as OK does,
+    // Discard closes, Cancel keeps the editor open.
+    void reject() override;
     void updateDataToUI() override;
     void updateUIToData() override;
 
@@ -112,7 +122,13 @@ public slots:
     void slotZoom100();
     void slotTimer();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    HotspotStorage::AreaSwitches areaSwitches() const;
+    // What OK would write into the hotspots node, as text.
+    QString recordsText() const;
     QWidget *createPointGroup();
     QWidget *createAreaPage();
     QWidget *createListGroup();
@@ -199,4 +215,6 @@ private:
     bool m_fitPending = false;
     bool m_timerBusy = false;
     bool m_closing = false;
+    // recordsText() as loaded, to tell unconfirmed edits.
+    QString m_loadedText;
 };

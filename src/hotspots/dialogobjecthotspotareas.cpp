@@ -16,9 +16,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDomDocument>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTextStream>
 #include <QToolButton>
 
 namespace {
@@ -71,6 +73,7 @@ void DialogObjectHotspot::updateDataToUI()
     updateHotspotCombobox();
     chooseFirstAreaZoom();
     m_model->updateView();
+    m_loadedText = recordsText();
 }
 
 void DialogObjectHotspot::accept()
@@ -80,14 +83,54 @@ void DialogObjectHotspot::accept()
     BwDialog::accept();
 }
 
+void DialogObjectHotspot::reject()
+{
+    if (hasUnconfirmedEdits()) {
+        const QMessageBox::StandardButton answer =
+            appPrompts().question(this, tr("Hotspots"), tr("Save the changes to the hotspots in the project?"),
+                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        if (answer == QMessageBox::Save)
+            accept();
+        if (answer != QMessageBox::Discard)
+            return;
+    }
+    BwDialog::reject();
+}
+
+bool DialogObjectHotspot::hasUnconfirmedEdits()
+{
+    if (m_painter->maskPainted)
+        return true;
+    updateHotspotFields();
+    updatePointUIToData();
+    return recordsText() != m_loadedText;
+}
+
+HotspotStorage::AreaSwitches DialogObjectHotspot::areaSwitches() const
+{
+    HotspotStorage::AreaSwitches switches;
+    switches.enabled = m_enableBox->isChecked();
+    switches.reuseBits = getReuseFlag();
+    return switches;
+}
+
+QString DialogObjectHotspot::recordsText() const
+{
+    QDomDocument scratch;
+    const QDomNode copy = scratch.appendChild(scratch.importNode(m_hotspotsNode->node(), true));
+    SfgConfigObjectHotspots node(copy);
+    HotspotStorage::save(m_records, areaSwitches(), &node);
+    QString text;
+    QTextStream stream(&text);
+    copy.save(stream, -1);
+    return text;
+}
+
 void DialogObjectHotspot::updateUIToData()
 {
     saveCurrentHotspot();
     updateHotspotFields();
-    HotspotStorage::AreaSwitches switches;
-    switches.enabled = m_enableBox->isChecked();
-    switches.reuseBits = getReuseFlag();
-    HotspotStorage::save(m_records, switches, m_hotspotsNode);
+    HotspotStorage::save(m_records, areaSwitches(), m_hotspotsNode);
 }
 
 void DialogObjectHotspot::saveCurrentHotspot()

@@ -164,6 +164,9 @@ DialogImageProcessing::DialogImageProcessing(BwObjectProject *project, QWidget *
     m_firstImage = true;
     m_timer = new QTimer(this);
     connect(m_timer, &QTimer::timeout, this, &DialogImageProcessing::slotTimer);
+    // A closed editor loads nothing: the load's progress window runs events,
+    // among them the editor's own deletion.
+    connect(this, &QDialog::finished, m_timer, &QTimer::stop);
     m_timer->start(200);
 }
 

@@ -180,6 +180,8 @@ struct Scenario
     Closing closing;
     // Edits take effect at once, so closing keeps them whichever way.
     bool live;
+    // Closing it without OK asks about the edits; Enter does not close it.
+    bool asks = false;
 };
 
 ObjectOutputGroupBox *outputBox(ObjectMainWindow &window, const char *type)
@@ -282,17 +284,17 @@ const QList<Scenario> &scenarios()
         {"hotspot editor", "DialogObjectHotspot", [](ObjectMainWindow &w) { click(w.hotspotButton); },
          [](QWidget *d) { clickListEntry(d, "Lid"); }, "Title:",
          "Spout", "Spout", [](ObjectMainWindow &w) { return w.project->config->hotspots->items.value(0)->title(); },
-         Closing::OkCancel, false},
+         Closing::OkCancel, false, true},
         {"hotspot editor view", "DialogObjectHotspot", [](ObjectMainWindow &w) { click(w.hotspotButton); },
          [](QWidget *d) { clickView(d, "HotspotImageWidget"); }, nullptr, nullptr, nullptr,
-         [](ObjectMainWindow &) { return QString(); }, Closing::OkCancel, false},
+         [](ObjectMainWindow &) { return QString(); }, Closing::OkCancel, false, true},
         {"hotspot editor area painter", "DialogObjectHotspot", [](ObjectMainWindow &w) { click(w.hotspotButton); },
          [](QWidget *d) {
              clickTab(d, "Area Hotspots");
              click(buttonNamed(d, QStringLiteral("Enable")));
              clickView(d, "HotspotPainter");
          },
-         nullptr, nullptr, nullptr, [](ObjectMainWindow &) { return QString(); }, Closing::OkCancel, false},
+         nullptr, nullptr, nullptr, [](ObjectMainWindow &) { return QString(); }, Closing::OkCancel, false, true},
         {"image processing view", "DialogImageProcessing", [](ObjectMainWindow &w) { click(w.processImagesButton); },
          [](QWidget *d) { clickView(d, "ImageWidget"); }, nullptr, nullptr, nullptr,
          [](ObjectMainWindow &) { return QString(); }, Closing::CloseOnly, false},
@@ -441,6 +443,16 @@ void TestDialogScenarios::openTypeClose()
     QPointer<ObjectMainWindow> window = openProjectWindow(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(window);
     const QString before = entry->stored(*window);
+    // An editor that asks about its edits keeps them when Enter was meant
+    // (Enter leaves it open; Escape then asks) and drops them otherwise.
+    int questions = 0;
+    if (entry->asks) {
+        appPrompts().question = [&](QWidget *, const QString &, const QString &, QMessageBox::StandardButtons,
+                                    QMessageBox::StandardButton) {
+            ++questions;
+            return way == QLatin1String("Enter") ? QMessageBox::Save : QMessageBox::Discard;
+        };
+    }
 
     // The dialog is handled once it shows, also when it runs modally.
     QPointer<QWidget> shown;
@@ -494,11 +506,16 @@ void TestDialogScenarios::openTypeClose()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     const bool accepting = way == QLatin1String("OK") || way == QLatin1String("Enter");
-    if (way == QLatin1String("Enter") && entry->closing == Closing::CloseOnly && shown && shown->isVisible()) {
-        // A window whose Close button is not the default one stays; Escape closes it.
+    if (way == QLatin1String("Enter") && (entry->closing == Closing::CloseOnly || entry->asks) && shown
+        && shown->isVisible()) {
+        // A window whose Close button is not the default one, and an editor,
+        // stay; Escape closes them.
         QTest::keyClick(focused(shown), Qt::Key_Escape);
     }
     QTRY_VERIFY(!shown || !shown->isVisible());
+    // Typed edits are asked about unless OK took them.
+    if (entry->asks && entry->typed)
+        QCOMPARE(questions, way == QLatin1String("OK") ? 0 : 1);
     QVERIFY(window);
     QVERIFY(window->isVisible());
     const QString expected = entry->typed && (accepting || entry->live) ? QString::fromLatin1(entry->kept) : before;
@@ -521,8 +538,11 @@ void TestDialogScenarios::closeWindowWithEditorsOpen()
         click(button);
         QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != window);
         editors << QApplication::activeWindow();
-        window->activateWindow();
-        QTRY_VERIFY(window->isActiveWindow());
+        // An editor's first load may take the focus back meanwhile.
+        QTRY_VERIFY([&] {
+            window->activateWindow();
+            return window->isActiveWindow();
+        }());
     }
     clickMenuItem(window, window->closeAct);
     QTRY_VERIFY(!window);

@@ -1,7 +1,10 @@
+#include "appfixture.h"
+
 #include "foundation/widgets/appprompts.h"
 #include "app/objectmainwindow.h"
 #include "app/spinforgeapplication.h"
 #include "dialogs/output/dialogobjectoutput.h"
+#include "hotspots/dialogobjecthotspot.h"
 #include "foundation/bwappversion.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
@@ -11,17 +14,25 @@
 #include "skineditor/window/dialogskin2.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 // Which window a file is opened in.
 class TestSpinforgeApplication : public QObject
@@ -43,8 +54,15 @@ private slots:
     void fileOpenEvent();
     void nameAndVersion();
     void outputDialogsReachTheSkinEditor();
+    void editorsAskBeforeTheProgramEnds_data();
+    void editorsAskBeforeTheProgramEnds();
+    void lastWindowClosed_data();
+    void lastWindowClosed();
 
 private:
+    // Runs steps inside the program's event loop; true when the program
+    // was asked to quit meanwhile (it then leaves the loop by itself).
+    bool programEnds(const std::function<void()> &steps);
     QString writeProject(const QString &name);
     QTemporaryDir m_dir;
 };
@@ -56,6 +74,9 @@ void TestSpinforgeApplication::initTestCase()
 
 void TestSpinforgeApplication::cleanup()
 {
+    appPrompts() = AppPrompts();
+    QSettings().remove(QStringLiteral("general/quitlastwindow"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QObject *window : globalApp->windows())
         delete window;
     QVERIFY(globalApp->windows().isEmpty());
@@ -235,6 +256,195 @@ void TestSpinforgeApplication::outputDialogsReachTheSkinEditor()
     QScopedPointer<QDialog> editor(hook.open(nullptr, QString(), QSize(320, 240)));
     QVERIFY(qobject_cast<DialogSkin2 *>(editor.data()));
     QVERIFY(hook.currentFile(editor.data()).isEmpty());
+}
+
+namespace {
+
+// Notes when the program is asked to quit.
+class QuitWatch : public QObject
+{
+public:
+    bool asked = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Quit)
+            asked = true;
+        return false;
+    }
+};
+
+} // namespace
+
+bool TestSpinforgeApplication::programEnds(const std::function<void()> &steps)
+{
+    QuitWatch watch;
+    qApp->installEventFilter(&watch);
+    QTimer::singleShot(0, this, [&] {
+        steps();
+        // Still running once the steps are done: leave the loop here.
+        QTimer::singleShot(0, this, [&] {
+            if (!watch.asked)
+                QCoreApplication::exit(1);
+        });
+    });
+    QCoreApplication::exec();
+    qApp->removeEventFilter(&watch);
+    return watch.asked;
+}
+
+// A project window with the hotspot editor open, its point hotspot's title
+// typed over; then the window is closed each way. The hotspot editor asks
+// first, the project after it; the program ends only when every window went.
+void TestSpinforgeApplication::editorsAskBeforeTheProgramEnds_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<bool>("saved");
+
+    const int save = QMessageBox::Save, discard = QMessageBox::Discard, cancel = QMessageBox::Cancel;
+    const QStringList both{"Hotspots", "Unsaved changes"};
+    const QStringList hotspots{"Hotspots"};
+    for (const char *way : {"Ctrl+Q", "File > Close", "window close"}) {
+        QTest::addRow("hotspots, %s, nothing edited", way)
+            << "hotspots" << way << false << cancel << QStringList() << true << false;
+        QTest::addRow("hotspots, %s, Save", way) << "hotspots" << way << true << save << both << true << true;
+        QTest::addRow("hotspots, %s, Discard", way) << "hotspots" << way << true << discard << hotspots << true << false;
+        QTest::addRow("hotspots, %s, Cancel", way) << "hotspots" << way << true << cancel << hotspots << false << false;
+    }
+    const QStringList skin{"Skin Editor: Unsaved changes"};
+    for (const char *way : {"Ctrl+Q", "window close"}) {
+        QTest::addRow("skin, %s, Save", way) << "skin" << way << true << save << skin << true << true;
+        QTest::addRow("skin, %s, Discard", way) << "skin" << way << true << discard << skin << true << false;
+        QTest::addRow("skin, %s, Cancel", way) << "skin" << way << true << cancel << skin << false << false;
+    }
+}
+
+void TestSpinforgeApplication::editorsAskBeforeTheProgramEnds()
+{
+    QFETCH(QString, editor);
+    QFETCH(QString, way);
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QSettings().setValue(QStringLiteral("ignoremessage/projectsaved"), true);
+    const QString folder =
+        m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W"), "_"));
+    const QString path = AppFixture::writeProject(
+        folder, QStringLiteral("teapot"), 2, 32, 24,
+        // A crop of its own, so that the hotspot editor writes none on opening.
+        QStringLiteral("<imageprocessing><crop><width>32</width><height>24</height></crop></imageprocessing>"
+                       "<hotspots><hotspot><type>point</type><id>1</id><title>Lid</title>"
+                       "<pointitem><xpos>5</xpos><ypos>6</ypos></pointitem></hotspot></hotspots>"));
+    const QString skinPath = folder + QStringLiteral("/edited.bwsk");
+    QPointer<ObjectMainWindow> window = globalApp->newObjectWindow(path);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    // The editor, opened by its button or menu entry, and edited.
+    QPointer<QWidget> shown;
+    const auto findEditor = [&shown](const char *className) {
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (widget->isWindow() && widget->isVisible() && widget->inherits(className))
+                shown = widget;
+        }
+        return !shown.isNull();
+    };
+    if (editor == QLatin1String("hotspots")) {
+        QTest::mouseClick(window->hotspotButton, Qt::LeftButton);
+        QTRY_VERIFY(findEditor("DialogObjectHotspot"));
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        if (edited) {
+            shown->findChild<QListWidget *>(QStringLiteral("hotspotList"))->setCurrentRow(0);
+            auto *title = shown->findChild<QLineEdit *>(QStringLiteral("title"));
+            QCOMPARE(title->text(), QStringLiteral("Lid"));
+            title->setFocus();
+            title->selectAll();
+            QTest::keyClicks(title, QStringLiteral("Spout"));
+        }
+    } else {
+        window->skinEditorAct->trigger();
+        QTRY_VERIFY(findEditor("DialogSkin2"));
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        qobject_cast<DialogSkin2 *>(shown)->slotCreateElement(SkinElementTools::ToolRectangle, 10, 10, 20, 20);
+        QVERIFY(qobject_cast<DialogSkin2 *>(shown)->isModified());
+    }
+    // The window manager may hand the focus to the editor meanwhile.
+    QTRY_VERIFY([&] {
+        window->activateWindow();
+        return window->isActiveWindow();
+    }());
+
+    QStringList questions;
+    appPrompts().question = [&](QWidget *, const QString &title, const QString &, QMessageBox::StandardButtons,
+                                QMessageBox::StandardButton) {
+        questions << title;
+        // The project is saved whenever it is asked about.
+        return title == QLatin1String("Unsaved changes") ? QMessageBox::Save : QMessageBox::StandardButton(answer);
+    };
+    appPrompts().saveFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return skinPath; };
+    const bool ended = programEnds([&] {
+        if (way == QLatin1String("Ctrl+Q"))
+            QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        else if (way == QLatin1String("File > Close"))
+            window->closeAct->trigger();
+        else
+            window->close();
+    });
+    QTEST(questions, "questions");
+    QTEST(ended, "ends");
+    const bool saved = editor == QLatin1String("skin") ? QFileInfo::exists(skinPath)
+                                                         : AppFixture::readFile(path).contains("Spout");
+    QTEST(saved, "saved");
+    if (!ended) {
+        QVERIFY(window && window->isVisible());
+        QVERIFY(shown && shown->isVisible());
+    }
+}
+
+// With "Quit with last window closed" on, closing the last window ends the
+// program; with it off the program runs on with its window-less menu, shown
+// as a small window here, whose New opens a project window again and whose
+// closing ends the program.
+void TestSpinforgeApplication::lastWindowClosed_data()
+{
+    QTest::addColumn<bool>("quitLastWindow");
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
+}
+
+void TestSpinforgeApplication::lastWindowClosed()
+{
+    QFETCH(bool, quitLastWindow);
+    QSettings().setValue(QStringLiteral("general/quitlastwindow"), quitLastWindow);
+    globalApp->buildMenuBar();
+    QMenuBar *menu = globalApp->windowlessMenuBar();
+    QPointer<ObjectMainWindow> window = globalApp->newObjectWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(!menu->isVisible());
+    bool endedWithWindow = true;
+    const bool ended = programEnds([&] {
+        window->close();
+        if (quitLastWindow)
+            return;
+        QTRY_VERIFY(!window);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->windowTitle(), appDisplayName());
+        QAction *create = menu->actions().first()->menu()->actions().value(1);
+        QCOMPARE(create->text(), QStringLiteral("&New"));
+        create->trigger();
+        QCOMPARE(globalApp->windows().size(), 1);
+        QVERIFY(!menu->isVisible());
+        delete globalApp->windows().first();
+        QTRY_VERIFY(menu->isVisible());
+        endedWithWindow = false;
+        menu->close();
+    });
+    QVERIFY(ended);
+    QCOMPARE(endedWithWindow, quitLastWindow);
 }
 
 int main(int argc, char *argv[])

@@ -74,6 +74,9 @@ void TestWindowsOnSmallScreen::initTestCase()
 
 void TestWindowsOnSmallScreen::cleanup()
 {
+    // What the windows changed (the hotspot editor sets a crop) is dropped.
+    appPrompts().question = [](QWidget *, const QString &, const QString &, QMessageBox::StandardButtons,
+                               QMessageBox::StandardButton) { return QMessageBox::Discard; };
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->isVisible())
             window->close();

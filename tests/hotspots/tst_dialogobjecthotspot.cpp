@@ -10,12 +10,15 @@
 #include "project/sfgconfigobjectcrop.h"
 #include "project/sfgconfigobjectimageprocessing.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTableView>
@@ -103,7 +106,8 @@ private slots:
     void pointZoomSteps();
     void gridStepsWrap();
     void firstAreaZoomFitsHeight();
-    void cancelLeavesProject();
+    void closingAsksAboutUnconfirmedEdits_data();
+    void closingAsksAboutUnconfirmedEdits();
     void cropWithoutSizeIsSetOnOpen();
 };
 
@@ -700,15 +704,96 @@ void tst_DialogObjectHotspot::gridStepsWrap()
     QCOMPARE(column->value(), 0);
 }
 
-void tst_DialogObjectHotspot::cancelLeavesProject()
+// Each way of leaving the editor but OK, with and without edits: an edit
+// that OK would write is asked about (Save writes it as OK does, Discard
+// leaves the project as it was, Cancel keeps the editor open); Enter never
+// closes the editor.
+void tst_DialogObjectHotspot::closingAsksAboutUnconfirmedEdits_data()
 {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<bool>("written");
+
+    const int save = QMessageBox::Save, discard = QMessageBox::Discard, cancel = QMessageBox::Cancel;
+    QTest::newRow("nothing edited, Escape") << "none" << "Escape" << cancel << false << false << false;
+    QTest::newRow("nothing edited, window close") << "none" << "close" << cancel << false << false << false;
+    QTest::newRow("point added, Cancel button, Discard") << "point" << "Cancel" << discard << true << false << false;
+    QTest::newRow("point added, Escape, Save") << "point" << "Escape" << save << true << false << true;
+    QTest::newRow("point added, Escape, Cancel") << "point" << "Escape" << cancel << true << true << false;
+    QTest::newRow("area title typed, window close, Save") << "title" << "close" << save << true << false << true;
+    QTest::newRow("area title typed, window close, Cancel") << "title" << "close" << cancel << true << true << false;
+    QTest::newRow("mask painted, Escape, Save") << "mask" << "Escape" << save << true << false << true;
+    QTest::newRow("mask painted, Escape, Discard") << "mask" << "Escape" << discard << true << false << false;
+    QTest::newRow("point added, Enter") << "point" << "Enter" << cancel << false << true << false;
+}
+
+void tst_DialogObjectHotspot::closingAsksAboutUnconfirmedEdits()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, way);
+    QFETCH(int, answer);
+
     const QByteArray hotspots = "<hotspots><enabled>1</enabled><hotspot><id>2</id><title>t</title></hotspot></hotspots>";
     Editor editor(2, 1, 1, hotspots);
+    editor.dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<DialogObjectHotspot> dialog = editor.dialog;
     const QString before = hotspotsText(editor.project.get());
-    editor.dialog->addHotspot();
-    editor.dialog->addPointHSClicked();
-    editor.dialog->reject();
-    QCOMPARE(hotspotsText(editor.project.get()), before);
+    QStringList questions;
+    appPrompts().question = [&](QWidget *, const QString &title, const QString &, QMessageBox::StandardButtons,
+                                QMessageBox::StandardButton) {
+        questions << title;
+        return QMessageBox::StandardButton(answer);
+    };
+    editor.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.dialog));
+    QTRY_VERIFY([&] {
+        editor.dialog->activateWindow();
+        return editor.dialog->isActiveWindow();
+    }());
+
+    if (edit != QLatin1String("point"))
+        editor.dialog->setActiveHotspot(2);
+    if (edit == QLatin1String("point")) {
+        editor.dialog->addPointHSClicked();
+    } else if (edit == QLatin1String("title")) {
+        QLineEdit *title = editor.child<QLineEdit>("areaTitle");
+        title->setFocus();
+        QTest::keyClicks(title, QStringLiteral("Lid"));
+    } else if (edit == QLatin1String("mask")) {
+        editor.chooseTool(PaintToolRect);
+        editor.dialog->cbZoomChanged(9);  // 100%
+        editor.drag(QPoint(10, 10), QPoint(30, 20));
+    }
+
+    QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : editor.dialog;
+    if (way == QLatin1String("Escape"))
+        QTest::keyClick(keys, Qt::Key_Escape);
+    else if (way == QLatin1String("Enter"))
+        QTest::keyClick(keys, Qt::Key_Return);
+    else if (way == QLatin1String("close"))
+        editor.dialog->close();
+    else
+        editor.dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+
+    QTEST(!questions.isEmpty(), "asked");
+    QVERIFY(questions.size() <= 1);
+    if (!questions.isEmpty())
+        QCOMPARE(questions.first(), QStringLiteral("Hotspots"));
+    QTEST(editor.dialog->isVisible(), "open");
+    QFETCH(bool, written);
+    if (edit == QLatin1String("mask"))
+        QCOMPARE(!editor.project->stagedHotspotMask(editor.maskName(0)).isNull(), written);
+    else
+        QCOMPARE(hotspotsText(editor.project.get()) != before, written);
+    // The closed editor goes once the events have run.
+    const bool open = editor.dialog->isVisible();
+    if (!open) {
+        QTRY_VERIFY(!dialog);
+        editor.dialog = nullptr;
+    }
 }
 
 void tst_DialogObjectHotspot::cropWithoutSizeIsSetOnOpen()

@@ -15,7 +15,6 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QSettings>
 
 int spinforgeGuiMain(int argc, char **argv)
 {
@@ -36,7 +35,6 @@ int spinforgeGuiMain(int argc, char **argv)
         }
     }
 
-    QGuiApplication::setQuitOnLastWindowClosed(false);
     app.buildMenuBar();
 
     const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments().mid(1));
@@ -67,7 +65,5 @@ int spinforgeGuiMain(int argc, char **argv)
     }
     window->show();
 
-    if (QSettings().value(QStringLiteral("general/quitlastwindow"), true).toBool())
-        QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -115,6 +115,7 @@ QGroupBox *DialogObjectSettings::createGeneralSettingsBox()
     m_versionCheckBeta->setEnabled(false);
     connect(m_versionCheck, &QCheckBox::toggled, m_versionCheckBeta, &QCheckBox::setEnabled);
     m_hideFileToolbar = addCheck(grid, tr("Toolbar:"), tr("Hide file toolbar"));
+    m_quitLastWindow = addCheck(grid, tr("Closing:"), tr("Quit with last window closed"));
     m_showDebugLog = addCheck(grid, tr("Capture:"), tr("Show debug messages in log window"));
     auto *reset = new QPushButton(tr("Reset warnings"));
     connect(reset, &QPushButton::clicked, this, &DialogObjectSettings::resetWarnings);
@@ -256,6 +257,7 @@ void DialogObjectSettings::updateDataToUI()
         m_filter->setCurrentIndex(filter);
     m_outputSuffix->setText(settings.value(QStringLiteral("general/outputsuffix"), QStringLiteral("_out")).toString());
     m_outputFolder->setText(settings.value(QStringLiteral("general/outputfolder"), QStringLiteral("output")).toString());
+    m_quitLastWindow->setChecked(settings.value(QStringLiteral("general/quitlastwindow"), true).toBool());
     m_skinDir->setText(folderText(Skin::defaultSkinDirectory()));
     m_controllerDir->setText(folderText(Skin::defaultControllerDirectory()));
     m_templateDir->setText(folderText(preferenceTemplateDirectory()));
@@ -300,6 +302,7 @@ void DialogObjectSettings::updateUIToData()
     storeFolder(m_turntableDir, preferenceTurntableDirectory(), QStringLiteral("general/turntable/dir"));
     settings.setValue(QStringLiteral("skineditor/rememberpropertiesopen"), m_rememberPanels->isChecked());
     settings.setValue(QStringLiteral("general/previewsize"), m_previewSize->value());
+    settings.setValue(QStringLiteral("general/quitlastwindow"), m_quitLastWindow->isChecked());
     settings.setValue(QStringLiteral("capture/showdebuglog"), m_showDebugLog->isChecked());
     settings.setValue(QStringLiteral("toolbar/hidefiles"), m_hideFileToolbar->isChecked());
     settings.setValue(QStringLiteral("webserver/enabled"), m_webserverEnabled->isChecked());

@@ -12,9 +12,7 @@ class QSpinBox;
 
 // The application's "Preferences": every shared setting of the settings
 // store, loaded when the dialog is built and written back only on OK.
-// "Reset warnings" forgets the silenced messages at once. There is no choice
-// to keep running without a window: on the Linux desktop the program could
-// then no longer be reached, so "general/quitlastwindow" keeps its default.
+// "Reset warnings" forgets the silenced messages at once.
 class DialogObjectSettings : public QDialog
 {
     Q_OBJECT
@@ -44,6 +42,7 @@ private:
     QCheckBox *m_versionCheck;
     QCheckBox *m_versionCheckBeta;
     QCheckBox *m_hideFileToolbar;
+    QCheckBox *m_quitLastWindow;
     QCheckBox *m_showDebugLog;
     BwFileLineEdit *m_skinDir;
     BwFileLineEdit *m_controllerDir;

@@ -65,7 +65,8 @@ public:
     static void setPropertyPanelFactory(SkinPropertyPanelFactory factory);
     static void setLivePreviewFactory(SkinLivePreviewFactory factory);
 
-    // Where the periodic backups of skins go (the application's data folder).
+    // Where the periodic backups of skins go: the project base's backup folder,
+    // shared by every window, at most five files.
     static QDir backupFolder();
 
     // Entries of the canvas's context menu.
@@ -185,7 +186,6 @@ private:
     QUndoStack *m_undoStack = nullptr;
     QTimer *m_backupTimer = nullptr;
     QByteArray m_lastBackup;
-    QString m_backupSeries;
 
     QMenuBar *m_menuBar = nullptr;
     QToolBar *m_toolBar = nullptr;

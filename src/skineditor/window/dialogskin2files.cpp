@@ -1,12 +1,12 @@
 // Skin files: new, open, load, save, recent files and the periodic backup.
 #include "skineditor/window/dialogskin2.h"
 
+#include "foundation/bwproject.h"
 #include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 #include "skineditor/skinmodel2.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -14,13 +14,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QUndoStack>
 
 namespace {
 
 constexpr int MaxRecentFiles = 10;
-constexpr int KeptBackups = 4;
+constexpr int KeptBackups = 5;
 
 QString skinFilter()
 {
@@ -38,9 +37,9 @@ bool DialogSkin2::checkModifiedSave()
 {
     if (m_undoStack->isClean())
         return true;
-    const auto answer = QMessageBox::question(this, tr("Skin Editor: Unsaved changes"),
-                                              tr("Save changes in the skin?"),
-                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    const QMessageBox::StandardButton answer =
+        appPrompts().question(this, tr("Skin Editor: Unsaved changes"), tr("Save changes in the skin?"),
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer == QMessageBox::Save)
         return saveFile();
     return answer == QMessageBox::Discard;
@@ -191,10 +190,7 @@ void DialogSkin2::slotOpenRecentFile()
 
 QDir DialogSkin2::backupFolder()
 {
-    QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    folder.mkpath(QStringLiteral("Autobackup"));
-    folder.cd(QStringLiteral("Autobackup"));
-    return folder;
+    return BwProject::autoBackupDir();
 }
 
 void DialogSkin2::autobackup()
@@ -204,18 +200,18 @@ void DialogSkin2::autobackup()
                                                             QCryptographicHash::Sha1);
     if (fingerprint == m_lastBackup)
         return;
-    // Each window keeps its own series of backups.
-    static int windows = 0;
-    if (m_backupSeries.isEmpty())
-        m_backupSeries = QStringLiteral("skin-%1-%2").arg(QCoreApplication::applicationPid()).arg(++windows);
-    QDir folder = backupFolder();
-    QFileInfoList backups = folder.entryInfoList({m_backupSeries + QStringLiteral("-*.bwsk")},
-                                                 QDir::Files, QDir::Time);
-    while (backups.size() > KeptBackups)
+    // The backups of every window and every run share one bound: the oldest
+    // go until four are left, then the new one is written.
+    const QDir folder = backupFolder();
+    QFileInfoList backups = folder.entryInfoList({QStringLiteral("skin*.bwsk")}, QDir::Files, QDir::Time);
+    while (backups.size() >= KeptBackups)
         QFile::remove(backups.takeLast().absoluteFilePath());
-    const QString name = m_backupSeries
-        + QDateTime::currentDateTime().toString(QStringLiteral("-yyyy-MM-dd(hh-mm-ss)"))
-        + QStringLiteral(".bwsk");
+    // Another window's backup of the same second is not replaced.
+    const QString stem = QStringLiteral("skin")
+        + QDateTime::currentDateTime().toString(QStringLiteral("-yyyy-MM-dd(hh-mm-ss)"));
+    QString name = stem + QStringLiteral(".bwsk");
+    for (int n = 2; folder.exists(name); ++n)
+        name = stem + QStringLiteral("-%1.bwsk").arg(n);
     if (m_model->save(folder.filePath(name)) == 0)
         m_lastBackup = fingerprint;
 }

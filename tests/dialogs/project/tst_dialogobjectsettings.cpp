@@ -53,7 +53,7 @@ void TestDialogObjectSettings::defaultsOfAnEmptyStore()
     QCOMPARE(language->currentText(), QStringLiteral("System Default"));
     QCOMPARE(language->itemData(1).toString(), QStringLiteral("en"));
     const QStringList on = {"Confirm overwrite", "Create after setting parameters", "Check for updates every 7 days",
-                            "Hide file toolbar", "Use integrated web server",
+                            "Hide file toolbar", "Quit with last window closed", "Use integrated web server",
                             "Only local host"};
     const QStringList off = {"Save TIFF files compressed", "Include beta versions",
                              "Show debug messages in log window", "Remember open properties panels"};
@@ -82,12 +82,12 @@ void TestDialogObjectSettings::okWritesEveryKeyButLanguageAndUnchangedFolders()
     DialogObjectSettings dialog;
     check(dialog, QStringLiteral("Check for updates every 7 days"))->setChecked(false);
     check(dialog, QStringLiteral("Include beta versions"))->setChecked(true);
-    QVERIFY(!check(dialog, QStringLiteral("Quit with last window closed")));
+    check(dialog, QStringLiteral("Quit with last window closed"))->setChecked(false);
     dialog.findChild<QSpinBox *>("port")->setValue(8123);
     dialog.updateUIToData();
     QCOMPARE(prompts.texts.size(), 0);
     QCOMPARE(storedKeys(), QStringList({"capture/showdebuglog", "general/compresstiff", "general/outputfolder",
-                                        "general/outputsuffix", "general/previewsize",
+                                        "general/outputsuffix", "general/previewsize", "general/quitlastwindow",
                                         "image/filter", "output/confirmoverwrite", "output/immediatecreate",
                                         "skineditor/rememberpropertiesopen", "toolbar/hidefiles",
                                         "versioncheck/enabled", "versioncheck/enabledbeta", "webserver/enabled",
@@ -95,6 +95,7 @@ void TestDialogObjectSettings::okWritesEveryKeyButLanguageAndUnchangedFolders()
     QSettings settings;
     QCOMPARE(settings.value(QStringLiteral("versioncheck/enabledbeta")).toBool(), true);
     QCOMPARE(settings.value(QStringLiteral("webserver/port")).toInt(), 8123);
+    QCOMPARE(settings.value(QStringLiteral("general/quitlastwindow")).toBool(), false);
     QCOMPARE(settings.value(QStringLiteral("image/filter")).toInt(), 12);
 }
 

@@ -18,6 +18,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -95,7 +96,9 @@ private slots:
     void altTabTogglesProperties();
     void singleMoveActsOnSelectedElement();
     void convertKeepsButtonLooks();
-    void backupsPerWindowSkipUnchanged();
+    void backupsKeepFiveAcrossRunsAndWindows_data();
+    void backupsKeepFiveAcrossRunsAndWindows();
+    void backupsOfOneSecondAndUnchangedSkins();
 };
 
 void TestDialogSkin2::startState()
@@ -770,30 +773,82 @@ void TestDialogSkin2::convertKeepsButtonLooks()
     QCOMPARE(d.stack()->count(), steps + 1);
 }
 
-void TestDialogSkin2::backupsPerWindowSkipUnchanged()
+namespace {
+
+// The backup folder emptied of skin backups; earlier runs' backups are
+// written there with falling modification times, the newest first.
+QDir backupFolderWith(int earlierBackups)
 {
     const QDir folder = DialogSkin2::backupFolder();
-    QVERIFY(folder.absolutePath().endsWith("/Autobackup"));
     for (const QFileInfo &f : folder.entryInfoList({"skin*.bwsk"}, QDir::Files))
         QFile::remove(f.absoluteFilePath());
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 0; i < earlierBackups; ++i) {
+        QFile file(folder.filePath(QString("skin-earlier-%1.bwsk").arg(i)));
+        if (!file.open(QIODevice::WriteOnly) || file.write("<skin/>") != 7 || !file.flush())
+            qWarning("cannot write %s", qPrintable(file.fileName()));
+        file.setFileTime(now.addSecs(-60 * (i + 1)), QFileDevice::FileModificationTime);
+    }
+    return folder;
+}
+
+QStringList backupNames(const QDir &folder)
+{
+    return folder.entryList({"skin*.bwsk"}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+// Earlier runs and other windows share the folder's bound of five: a new
+// backup removes the oldest first, whoever wrote them.
+void TestDialogSkin2::backupsKeepFiveAcrossRunsAndWindows_data()
+{
+    QTest::addColumn<int>("earlier");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("empty folder") << 0 << QStringList();
+    QTest::newRow("three earlier") << 3 << QStringList{"skin-earlier-0.bwsk", "skin-earlier-1.bwsk", "skin-earlier-2.bwsk"};
+    QTest::newRow("two runs of two windows")
+        << 20 << QStringList{"skin-earlier-0.bwsk", "skin-earlier-1.bwsk", "skin-earlier-2.bwsk", "skin-earlier-3.bwsk"};
+}
+
+void TestDialogSkin2::backupsKeepFiveAcrossRunsAndWindows()
+{
+    QFETCH(int, earlier);
+    QFETCH(QStringList, kept);
+    const QDir folder = backupFolderWith(earlier);
+    QVERIFY(folder.absolutePath().endsWith("/Verhoek/Autobackup"));
+    EditorDriver d;
+    d.draw("&Rectangle", QRect(10, 10, 1, 1));
+    d.window->autobackup();
+    const QStringList names = backupNames(folder);
+    QCOMPARE(names.size(), kept.size() + 1);
+    QCOMPARE(QStringList(names).filter("earlier"), kept);
+    const QStringList mine = QStringList(names).filter(QRegularExpression("^skin-\\d{4}-\\d\\d-\\d\\d\\(\\d\\d-\\d\\d-\\d\\d\\)\\.bwsk$"));
+    QCOMPARE(mine.size(), 1);
+}
+
+// Two windows backing up in one second keep both backups; a window whose
+// skin has not changed since its last backup writes none; five windows with
+// six changes each still leave five files.
+void TestDialogSkin2::backupsOfOneSecondAndUnchangedSkins()
+{
+    const QDir folder = backupFolderWith(0);
     EditorDriver one;
     EditorDriver two;
     one.draw("&Rectangle", QRect(10, 10, 1, 1));
+    two.draw("&Rectangle", QRect(20, 20, 1, 1));
     one.window->autobackup();
     one.window->autobackup();
-    QCOMPARE(folder.entryList({"skin*.bwsk"}, QDir::Files).size(), 1);
+    two.window->autobackup();
+    QCOMPARE(backupNames(folder).size(), 2);
+
     for (int i = 0; i < 6; ++i) {
-        two.draw("&Rectangle", QRect(10, 10 + 30 * i, 1, 1));
+        two.draw("&Rectangle", QRect(10, 40 + 30 * i, 1, 1));
         two.window->autobackup();
-        // Backups of one window in one second share a name; let each stand.
-        for (const QFileInfo &f : folder.entryInfoList({"skin*.bwsk"}, QDir::Files, QDir::Time)) {
-            if (!f.fileName().contains("-copy"))
-                QFile::rename(f.absoluteFilePath(), f.absoluteFilePath().replace(".bwsk", QString("-copy%1.bwsk").arg(i)));
-        }
+        one.draw("&Rectangle", QRect(40, 40 + 30 * i, 1, 1));
+        one.window->autobackup();
     }
-    // The first window's backup is still there among the second's newest five.
-    const QStringList all = folder.entryList({"skin*.bwsk"}, QDir::Files);
-    QCOMPARE(all.size(), 6);
+    QCOMPARE(backupNames(folder).size(), 5);
 }
 
 void TestDialogSkin2::altTabTogglesProperties()
