@@ -6,7 +6,7 @@
 // 240 pictures, default skin); screenshots are compared with slot colours.
 const test = require('node:test');
 const assert = require('node:assert');
-const { writeOutput, openMovie, budget, drag, distance, slotColour, movieShot } = require('./flash_harness');
+const { writeOutput, openMovie, drag, distance, slotColour, movieShot } = require('./flash_harness');
 
 const COLUMNS = 36;
 const TOLERANCE = 24;
@@ -24,17 +24,16 @@ function columnShown(colour) {
   return best;
 }
 
-// Polls read (the probe's colour, say), handing each value to look until it
-// returns true, for about ms (longer on a busy machine); fails with what look
-// returned last.
-async function watch(page, read, look, what, ms = 15000) {
+// Every movie runs on a clock the test advances (page_clock.js).
+const onClock = (out, first, run) => openMovie(out, 'movie.html', first, run, undefined, { clock: true });
+
+// Reads read (the probe's colour, say) every 100 ms of the page's time,
+// handing each value to look until it returns true, for at most ms of it;
+// fails with what look returned last.
+async function watch(clock, read, look, what, ms = 15000) {
   let verdict;
-  for (const end = Date.now() + budget(ms); verdict === undefined || Date.now() < end;) {
-    verdict = look(await read());
-    if (verdict === true) return;
-    await page.waitForTimeout(100);
-  }
-  assert.fail(`${what}: ${verdict}`);
+  await clock.until(read, (seen) => (verdict = look(seen)) === true, what, { step: 100, limit: ms })
+    .catch(() => assert.fail(`${what}: ${verdict}`));
 }
 
 // Swapped axes: a drag to the right changes the row (a window height
@@ -46,8 +45,8 @@ for (const [name, dx, dy, expected] of [
   ['drag down turns the columns', 0, 90, slot(10, 0)],
 ]) {
   test(`Flash 9 swapped axes: ${name}`, async () => {
-    await openMovie(writeOutput(9, SWAP + NO_MASS), 'movie.html', slot(0, 0), async ({ page, box, waitForColour, shot }) => {
-      await drag(page, box, 100, 60, dx, dy);
+    await onClock(writeOutput(9, SWAP + NO_MASS), slot(0, 0), async ({ page, box, clock, waitForColour, shot }) => {
+      await drag(page, box, 100, 60, dx, dy, clock);
       const seen = await waitForColour((c) => shows(c, expected));
       await shot(`flash9-swap-${dx}-${dy}`);
       assert.ok(shows(seen, expected), `slot ${expected} shown: ${seen} vs ${slotColour(expected)}`);
@@ -60,16 +59,17 @@ for (const [name, dx, dy, expected] of [
 // control bar: row 2), and so does the pointer moved while held (an eighth
 // across, half way down: column 4 of row 1).
 test('Flash 9 absolute controller shows the view under the pointer', async () => {
-  await openMovie(writeOutput(9, '<control><type>absolute</type></control>'), 'movie.html', slot(0, 0),
-    async ({ page, box, waitForColour }) => {
-      await page.mouse.move(box.x + 240, box.y + 180);
-      await page.mouse.down();
+  await onClock(writeOutput(9, '<control><type>absolute</type></control>'), slot(0, 0),
+    async ({ box, clock, waitForColour }) => {
+      await clock.mouse.move(box.x + 240, box.y + 180);
+      await clock.mouse.down();
       let seen = await waitForColour((c) => shows(c, slot(27, 2)));
       assert.ok(shows(seen, slot(27, 2)), `pressed: slot ${slot(27, 2)} shown: ${seen}`);
-      await page.mouse.move(box.x + 160, box.y + 150);
-      await page.mouse.move(box.x + 40, box.y + 120);
+      await clock.mouse.move(box.x + 160, box.y + 150);
+      await clock.advance(20);
+      await clock.mouse.move(box.x + 40, box.y + 120);
       seen = await waitForColour((c) => shows(c, slot(4, 1)));
-      await page.mouse.up();
+      await clock.mouse.up();
       assert.ok(shows(seen, slot(4, 1)), `moved: slot ${slot(4, 1)} shown: ${seen}`);
     });
 });
@@ -77,37 +77,40 @@ test('Flash 9 absolute controller shows the view under the pointer', async () =>
 // The joystick: the pointer held still beside the press point keeps
 // turning the object, and stops when released.
 test('Flash 9 joystick keeps turning while the pointer is held aside', async () => {
-  await openMovie(writeOutput(9, '<control><type>joystick</type></control>'), 'movie.html', slot(0, 0),
-    async ({ page, box, colourAt }) => {
-      await page.mouse.move(box.x + 160, box.y + 60);
-      await page.mouse.down();
-      await page.mouse.move(box.x + 170, box.y + 60);
-      await page.mouse.move(box.x + 220, box.y + 60);
+  await onClock(writeOutput(9, '<control><type>joystick</type></control>'), slot(0, 0),
+    async ({ box, clock, colourAt }) => {
+      await clock.mouse.move(box.x + 160, box.y + 60);
+      await clock.mouse.down();
+      await clock.advance(20);
+      await clock.mouse.move(box.x + 170, box.y + 60);
+      await clock.advance(20);
+      await clock.mouse.move(box.x + 220, box.y + 60);
       const columns = new Set();
-      await watch(page, colourAt, (c) => {
+      await watch(clock, colourAt, (c) => {
         if (columnShown(c) >= 0) columns.add(columnShown(c));
         return columns.size >= 4 || `columns ${[...columns]}`;
       }, 'the held joystick turns');
-      await page.mouse.up();
+      await clock.mouse.up();
+      await clock.advance(200);
+      const stopped = columnShown(await colourAt());
+      await clock.advance(1000);
+      assert.strictEqual(columnShown(await colourAt()), stopped, 'released, the joystick stops');
     });
 });
 
 // Inertia: after a flick the object turns on by itself past where the drag
 // alone would leave it and comes to rest. The drag turns 11.25 columns: 11
-// or 12 whole ones from a view left between two. A busy machine may deliver
-// the release so late that the player takes the pointer for resting before
-// it (no glide, as it should): the flick is then tried again.
+// or 12 whole ones from a view left between two; the flick (100 px in 200
+// ms of the page's time) glides on beyond that.
 //
 // The page reads the view on every frame it draws, from the emulator's
 // canvas: the column whose white bar (4 pixels wide, 7 pixels on per
-// column) row 0's picture shows on line 60. Polled screenshots may miss a
-// quick glide, and a glide once round ends where it began.
+// column) row 0's picture shows on line 60. Screenshots may miss a quick
+// glide, and a glide once round ends where it began.
 function recordColumns() {
   window.sfColumns = [];
-  window.sfFrames = 0;
   const movie = document.querySelector('ruffle-object, ruffle-embed, ruffle-player');
   const read = () => {
-    window.sfFrames++;
     const canvas = movie.shadowRoot && movie.shadowRoot.querySelector('canvas');
     const context = canvas && canvas.clientWidth > 0 ? canvas.getContext('2d') : null;
     if (context) {
@@ -117,40 +120,30 @@ function recordColumns() {
       let column = -1;
       for (let x = 0; x + 8 < 320 && column < 0; x++) if (white(x)) column = white(x + 8) ? NaN : Math.round(x / 7);
       const last = window.sfColumns[window.sfColumns.length - 1];
-      if (column >= 0 && !(last && last.column === column)) window.sfColumns.push({ column, frame: window.sfFrames, time: performance.now() });
+      if (column >= 0 && !(last && last.column === column)) window.sfColumns.push({ column, time: performance.now() });
     }
     requestAnimationFrame(read);
   };
   requestAnimationFrame(read);
 }
-// Waits until the view has stayed for 30 frames and a second; returns the
-// columns shown so far.
-async function rest(page) {
-  let columns;
-  for (const end = Date.now() + budget(30000); Date.now() < end;) {
-    const seen = await page.evaluate(() => ({ columns: window.sfColumns, frames: window.sfFrames, now: performance.now() }));
-    columns = seen.columns;
+// Advances the page's time until the view has stayed for a second of it;
+// returns the columns shown so far.
+async function rest(page, clock) {
+  const seen = await clock.until(() => page.evaluate(() => ({ columns: window.sfColumns, now: performance.now() })), ({ columns, now }) => {
     const last = columns[columns.length - 1];
-    if (last && seen.frames - last.frame >= 30 && seen.now - last.time >= 1000) return columns;
-    await page.waitForTimeout(100);
-  }
-  assert.fail(`the view comes to rest: columns ${columns.slice(-20).map((c) => c.column)}`);
+    return last && now - last.time >= 1000;
+  }, 'the view comes to rest', { step: 250, limit: 30000 });
+  return seen.columns;
 }
 test('Flash 9 inertia: a flick keeps turning, then slows to a stop', async () => {
-  await openMovie(writeOutput(9, ''), 'movie.html', slot(0, 0), async ({ page, box }) => {
+  await onClock(writeOutput(9, ''), slot(0, 0), async ({ page, box, clock }) => {
     await page.evaluate(recordColumns);
-    const seen = [];
-    for (let attempt = 0; attempt < 3; attempt++) {
-      const before = await rest(page);
-      await drag(page, box, 60, 60, 100, 0);
-      const shown = (await rest(page)).slice(before.length - 1).map((c) => c.column);
-      let turned = 0;
-      for (let i = 1; i < shown.length; i++) turned += (shown[i] - shown[i - 1] + COLUMNS) % COLUMNS;
-      if (turned > 12) return;
-      seen.push(`${turned} (${shown.join(' ')})`);
-      assert.ok(turned >= 11, `the flick turned the object as far as the drag: columns turned (shown) ${seen.join(' | ')}`);
-    }
-    assert.fail(`no glide after three flicks: columns turned (shown) ${seen.join(' | ')}`);
+    const before = await rest(page, clock);
+    await drag(page, box, 60, 60, 100, 0, clock);
+    const shown = (await rest(page, clock)).slice(before.length - 1).map((c) => c.column);
+    let turned = 0;
+    for (let i = 1; i < shown.length; i++) turned += (shown[i] - shown[i - 1] + COLUMNS) % COLUMNS;
+    assert.ok(turned > 12, `the flick glided on past the drag's 11 or 12 columns: turned ${turned} (${shown.join(' ')})`);
   });
 });
 
@@ -168,16 +161,19 @@ for (const [name, settings, shift] of [
   ['with "automovemode" off, a Shift drag', ZOOMED + '<automovemode>0</automovemode>', true],
 ]) {
   test(`Flash 9 zoomed in, ${name} moves the picture`, async () => {
-    await openMovie(writeOutput(9, settings), 'movie.html', slot(20, 0), async ({ page, box, colourAt }) => {
+    await onClock(writeOutput(9, settings), slot(20, 0), async ({ page, box, clock, colourAt }) => {
       const before = await barLeft(page, box);
       assert.ok(Math.abs(before - 120) <= 3, `the zoomed bar starts at 120: ${before}`);
       // The emulator takes Shift from the keys it is given: a click on the
       // right half (no hotspot there) gives it them.
-      if (shift) await page.mouse.click(box.x + 250, box.y + 60);
-      if (shift) await page.keyboard.down('Shift');
-      await drag(page, box, 100, 150, 60, 0);
+      if (shift) {
+        await page.mouse.click(box.x + 250, box.y + 60);
+        await page.keyboard.down('Shift');
+        await clock.advance(50);
+      }
+      await drag(page, box, 100, 150, 60, 0, clock);
       if (shift) await page.keyboard.up('Shift');
-      await watch(page, () => barLeft(page, box), (bar) => Math.abs(bar - (before + 60)) <= 3 || `bar at ${bar}, was ${before}`,
+      await watch(clock, () => barLeft(page, box), (bar) => Math.abs(bar - (before + 60)) <= 3 || `bar at ${bar}, was ${before}`,
         'the bar follows the drag');
       const seen = await colourAt();
       assert.ok(shows(seen, slot(20, 0)), `the view stays at column 20: ${seen}`);
@@ -188,8 +184,8 @@ for (const [name, settings, shift] of [
 // "lockedmouse": a drag leaves the view where it is; the keys still turn it
 // (the left arrow to the next column).
 test('Flash 9 locked mouse: a drag does not turn, the keys do', async () => {
-  await openMovie(writeOutput(9, '<locked>1</locked>'), 'movie.html', slot(0, 0), async ({ page, box, waitForColour }) => {
-    await drag(page, box, 200, 60, 100, 0);
+  await onClock(writeOutput(9, '<locked>1</locked>'), slot(0, 0), async ({ page, box, clock, waitForColour }) => {
+    await drag(page, box, 200, 60, 100, 0, clock);
     await page.keyboard.press('ArrowLeft');
     const seen = await waitForColour((c) => shows(c, slot(1, 0)));
     assert.ok(shows(seen, slot(1, 0)), `only the key turned: slot 1 shown: ${seen} vs ${slotColour(1)}`);

@@ -10,6 +10,7 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 
 const { after } = require('node:test');
+const { pageClock } = require('./page_clock');
 
 const RUFFLE = path.join(__dirname, 'node_modules', '@ruffle-rs', 'ruffle');
 const TYPES = {
@@ -31,14 +32,22 @@ after(() => { for (const folder of made) fs.rmSync(folder, { recursive: true, fo
 
 // Runs a C++ fixture of the build (its path below the build folder) with a
 // home of its own in a new folder and the arguments after that folder;
-// returns the folder.
+// returns the folder. A fixture runs once for the same arguments in a test
+// file: each later call gets a copy of its folder to change as it likes.
+const written = new Map();
 function runFixture(fixture, args) {
   const build = process.env.SPINFORGE_BUILD_DIR;
   if (!build) throw new Error('SPINFORGE_BUILD_DIR is set by CTest');
+  const key = JSON.stringify([fixture, args || []]);
+  if (!written.has(key)) {
+    const first = temporaryFolder();
+    execFileSync(path.join(build, fixture), [first].concat(args || []), {
+      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', HOME: first, XDG_DATA_HOME: path.join(first, 'data'), XDG_CONFIG_HOME: path.join(first, 'config') },
+    });
+    written.set(key, first);
+  }
   const folder = temporaryFolder();
-  execFileSync(path.join(build, fixture), [folder].concat(args || []), {
-    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', HOME: folder, XDG_DATA_HOME: path.join(folder, 'data'), XDG_CONFIG_HOME: path.join(folder, 'config') },
-  });
+  fs.cpSync(written.get(key), folder, { recursive: true });
   return folder;
 }
 
@@ -194,19 +203,21 @@ async function withPage(run) {
 
 // Serves out (through serveWith, default serve), opens out/<pageName> in
 // Chromium with the emulator and waits until the movie is embedded; run gets
-// { page, box }. Fails on any script error.
-async function withMoviePage(out, pageName, run, serveWith = serve) {
+// { page, box }, and with the option clock the page's clock (page_clock.js),
+// still running. Fails on any script error.
+async function withMoviePage(out, pageName, run, serveWith = serve, { clock = false } = {}) {
   const server = await serveWith(out);
   const context = await (await sharedBrowser()).newContext({ viewport: { width: 800, height: 600 } });
   try {
     const page = await context.newPage();
+    const pageTime = clock ? await pageClock(page) : undefined;
     const problems = [];
     page.on('console', (msg) => { if (msg.type() === 'error') problems.push(msg.text()); });
     page.on('pageerror', (err) => problems.push(err.message));
     await page.goto(`http://127.0.0.1:${server.address().port}/${pageName}`, { waitUntil: 'load' });
     const player = page.locator('ruffle-object, ruffle-embed, ruffle-player').first();
     await player.waitFor({ timeout: budget(20000) });
-    await run({ page, box: await player.boundingBox() });
+    await run({ page, box: await player.boundingBox(), clock: pageTime });
     assert.deepStrictEqual(problems, []);
   } finally {
     await context.close();
@@ -219,13 +230,19 @@ async function withMoviePage(out, pageName, run, serveWith = serve) {
 // waitForColour, shot }: colourAt(x, y) reads the colour at a point of the
 // movie (default: right of the slot's white bar, above the skin's controls),
 // waitForColour(done, x, y) polls it until done accepts it and returns the
-// last colour seen.
-async function openMovie(out, pageName, first, run, serveWith = serve) {
-  await withMoviePage(out, pageName, async ({ page, box }) => {
+// last colour seen. With the option clock the page runs on a clock the test
+// advances (page_clock.js), run gets it too, and waitForColour advances the
+// page's time in steps of 100 ms, for at most 20 s of it.
+async function openMovie(out, pageName, first, run, serveWith = serve, { clock = false } = {}) {
+  await withMoviePage(out, pageName, async ({ page, box, clock }) => {
     assert.ok(box && box.width >= 300, 'the movie is embedded at its size');
     const colourAt = (x = 250, y = 60) => pagePixel(page, box.x + x, box.y + y);
     const waitForColour = async (done, x, y) => {
       let seen = null;
+      if (clock) {
+        await clock.until(() => colourAt(x, y), (c) => done(seen = c), 'colour', { step: 100 }).catch(() => {});
+        return seen;
+      }
       const end = Date.now() + budget(20000);
       while (!(seen && done(seen)) && Date.now() < end) {
         await page.waitForTimeout(200);
@@ -239,17 +256,22 @@ async function openMovie(out, pageName, first, run, serveWith = serve) {
       await shot(`${path.basename(pageName, '.html')}-first`);
       assert.ok(distance(shown, slotColour(first)) <= 24, `first view shown: ${shown} vs ${slotColour(first)}`);
     }
-    await run({ page, box, colourAt, waitForColour, shot });
-  }, serveWith);
+    await run({ page, box, colourAt, waitForColour, shot, clock });
+  }, serveWith, { clock });
 }
 
-// Drags from (x, y) of the movie by (dx, dy) in steps of about ten pixels.
-async function drag(page, box, x, y, dx, dy) {
+// Drags from (x, y) of the movie by (dx, dy) in steps of about ten pixels;
+// on the page's clock when given, a step every 20 ms of the page's time.
+async function drag(page, box, x, y, dx, dy, clock) {
   const steps = Math.max(1, Math.round(Math.max(Math.abs(dx), Math.abs(dy)) / 10));
-  await page.mouse.move(box.x + x, box.y + y);
-  await page.mouse.down();
-  for (let i = 1; i <= steps; i++) await page.mouse.move(box.x + x + dx * i / steps, box.y + y + dy * i / steps);
-  await page.mouse.up();
+  const mouse = clock ? clock.mouse : page.mouse;
+  await mouse.move(box.x + x, box.y + y);
+  await mouse.down();
+  for (let i = 1; i <= steps; i++) {
+    if (clock) await clock.advance(20);
+    await mouse.move(box.x + x + dx * i / steps, box.y + y + dy * i / steps);
+  }
+  await mouse.up();
 }
 
 // A serve that counts the requests of each path in counts (a Map).

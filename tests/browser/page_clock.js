@@ -1,0 +1,113 @@
+'use strict';
+// A clock the test advances. Once stopped, the page's time (timers, Date,
+// performance.now) is Chromium's virtual time: it stands still until the
+// test grants some, then every timer due in that time runs, however slow
+// the machine. Animation frames come from a timer every 1000 / 60 ms of
+// that time, so a player that turns by frames or by time turns the same
+// between two readings on any machine. Until stopped, the page runs on the
+// real clock (loading, a player's first view).
+
+const FRAME_MS = 1000 / 60;
+
+// Runs in the page before its scripts: frames from timers; sfLate(ms),
+// which makes every timer and frame come ms late, as on a page kept busy;
+// and sfPointer, the last pointer event the page saw (position, buttons,
+// how many events).
+function timerFrames(frameMs) {
+  window.sfPointer = { x: NaN, y: NaN, buttons: 0, events: 0 };
+  for (const type of ['pointerdown', 'pointermove', 'pointerup']) {
+    addEventListener(type, (e) => {
+      window.sfPointer = { x: e.clientX, y: e.clientY, buttons: e.buttons, events: window.sfPointer.events + 1 };
+    }, true);
+  }
+  const setTimer = window.setTimeout.bind(window);
+  let late = 0;
+  window.sfLate = (ms) => { late = ms; };
+  window.setTimeout = (f, delay, ...args) => setTimer(f, (Number(delay) || 0) + late, ...args);
+  const waiting = new Map();
+  let nextId = 1, timer = 0;
+  const frame = () => {
+    timer = 0;
+    const now = performance.now();
+    const due = [...waiting.values()];
+    waiting.clear();
+    for (const callback of due) {
+      try { callback(now); } catch (e) { queueMicrotask(() => { throw e; }); }
+    }
+  };
+  window.requestAnimationFrame = (callback) => {
+    waiting.set(nextId, callback);
+    if (!timer) {
+      const now = performance.now();
+      timer = setTimer(frame, (Math.floor(now / frameMs) + 1) * frameMs - now + late);
+    }
+    return nextId++;
+  };
+  window.cancelAnimationFrame = (id) => { waiting.delete(id); };
+}
+
+// Installs the page's frames from timers (before the page loads) and
+// returns the clock: stop() stops the page's time, advance(ms) lets ms of
+// it pass and returns once they have, until(probe, ok, what) advances in
+// steps until ok accepts what probe() returns (and returns that), failing
+// after limit ms of page time with what it saw last. mouse.move(x, y),
+// mouse.down() and mouse.up() return once the page has seen them, so that
+// the time advanced next comes after them (a pointer move reaches the page
+// with its next drawing, not with the call).
+async function pageClock(page) {
+  await page.addInitScript(timerFrames, FRAME_MS);
+  let cdp = null;
+  const policy = async (budget) => {
+    if (!cdp) cdp = await page.context().newCDPSession(page);
+    if (budget === undefined) {
+      await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
+      return;
+    }
+    const expired = new Promise((resolve) => cdp.once('Emulation.virtualTimeBudgetExpired', resolve));
+    // Time stands still while the page waits for the network.
+    await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'pauseIfNetworkFetchesPending', budget });
+    await expired;
+  };
+  const clock = {
+    stopped: false,
+    async stop() { await policy(); clock.stopped = true; },
+    async advance(ms) {
+      if (!clock.stopped) await clock.stop();
+      if (ms > 0) await policy(ms);
+    },
+    async until(probe, ok, what, { step = 50, limit = 20000 } = {}) {
+      if (!clock.stopped) await clock.stop();
+      let seen = await probe();
+      for (let spent = 0; !ok(seen); spent += step) {
+        if (spent >= limit) throw new Error(`${what}: after ${limit} ms of page time, last saw ${JSON.stringify(seen)}`);
+        await clock.advance(step);
+        seen = await probe();
+      }
+      return seen;
+    },
+  };
+  // Waits on the real clock (the page's may stand still) until the page has
+  // seen a pointer event after action: at (x, y) for a move, with the
+  // button down for a press, up for a release. The limit only ends a wait
+  // that would never succeed.
+  const seen = async (action, expected) => {
+    const before = await page.evaluate(() => window.sfPointer.events);
+    await action();
+    const ok = () => page.evaluate(([{ x, y, down }, before]) => {
+      const p = window.sfPointer;
+      if (p.events <= before) return false;
+      return down === undefined ? Math.abs(p.x - x) < 1 && Math.abs(p.y - y) < 1 : ((p.buttons & 1) === 1) === down;
+    }, [expected, before]);
+    for (const end = Date.now() + 30000; !await ok();) {
+      if (Date.now() > end) throw new Error(`the page did not see the pointer event ${JSON.stringify(expected)}`);
+    }
+  };
+  clock.mouse = {
+    move: (x, y) => seen(() => page.mouse.move(x, y), { x, y }),
+    down: () => seen(() => page.mouse.down(), { down: true }),
+    up: () => seen(() => page.mouse.up(), { down: false }),
+  };
+  return clock;
+}
+
+module.exports = { pageClock, FRAME_MS };
