@@ -20,15 +20,15 @@ const TYPES = {
 const INJECT = '<script>window.RufflePlayer = { config: { autoplay: "on", unmuteOverlay: "hidden", splashScreen: false, logLevel: "warn", preferredRenderer: "canvas" } };</script>'
   + '<script src="/ruffle/ruffle.js"></script>';
 
-// The folders the tests of this file made; removed when they are done,
-// whether they passed or not.
+// The folders the tests of this file made; removed with the shared browser
+// by cleanUp() when they are done, whether they passed or not (a program
+// that is no test file, a benchmark, calls it itself).
 const made = [];
 function temporaryFolder() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'spinforge-flash-'));
   made.push(folder);
   return folder;
 }
-after(() => { for (const folder of made) fs.rmSync(folder, { recursive: true, force: true }); });
 
 // Runs a C++ fixture of the build (its path below the build folder) with a
 // home of its own in a new folder and the arguments after that folder;
@@ -188,7 +188,12 @@ function sharedBrowser() {
   if (!browser) browser = require('./launch').launchBrowser();
   return browser;
 }
-after(async () => { if (browser) await (await browser).close(); });
+async function cleanUp() {
+  if (browser) await (await browser).close();
+  browser = null;
+  for (const folder of made.splice(0)) fs.rmSync(folder, { recursive: true, force: true });
+}
+if (require.main && require.main.filename.endsWith('.test.js')) after(cleanUp);
 
 // Runs run(page) on a fresh page of the shared browser (an 800 x 600
 // viewport) and returns what it returns.
@@ -287,6 +292,7 @@ function countingServe(counts) {
 }
 
 module.exports.runFixture = runFixture;
+module.exports.cleanUp = cleanUp;
 module.exports.budget = budget;
 module.exports.movieShot = movieShot;
 module.exports.pagePixel = pagePixel;

@@ -10,21 +10,10 @@
 // same on any machine, however busy.
 const test = require('node:test');
 const assert = require('node:assert');
-const path = require('node:path');
-const { runFixture, serve, withPage, withMoviePage, decodePng, distance, budget } = require('./flash_harness');
-const { keepPlayerHandle } = require('./player_harness');
-const { skinButton } = require('./page_harness');
-const { pageClock } = require('./page_clock');
+const { movie, PLAYERS } = require('./players_harness');
 const { screenshotPath } = require('./screenshots');
 
 const COLUMNS = 36;
-
-// The movie with the rotate buttons at speed: the fixture's folder.
-const movies = new Map();
-function movie(speed) {
-  if (!movies.has(speed)) movies.set(speed, runFixture(path.join('tests', 'app', 'players_fixture'), [String(speed)]));
-  return movies.get(speed);
-}
 
 // Runs in the page: the page's times of presses and releases.
 function watchPresses() {
@@ -36,77 +25,6 @@ function watchPresses() {
   }, true);
 }
 const WATCH = `<script>(${watchPresses})();</script>`;
-
-// Each player opens the movie at its start view, stops the page's clock and
-// runs run({ page, clock, button, column }): button(name) is the middle of
-// the skin button of that name, column() the view as a (fractional) column
-// or NaN when none is seen.
-
-// The HTML5 page (no Flash in the browser): the view is the player's pan.
-async function html5(folder, run) {
-  await withPage(async (page) => {
-    const server = await serve(path.join(folder, 'out'), { emulator: false, head: WATCH });
-    try {
-      await keepPlayerHandle(page);
-      const clock = await pageClock(page);
-      await page.goto(`http://127.0.0.1:${server.address().port}/movie.html`);
-      await page.waitForFunction(() => window.player && player.getPercentLoaded() === 1 && player.shown >= 0,
-        null, { timeout: budget(20000) });
-      await clock.stop();
-      await run({
-        page, clock,
-        button: (name) => skinButton(page, name),
-        column: () => page.evaluate(() => player.pan / player.columnStep()),
-      });
-    } finally {
-      server.close();
-    }
-  });
-}
-
-// A Flash movie of the folder below the fixture's (the default skin's
-// buttons are 100 and 60 pixels left of the middle, 34 above the bottom):
-// the view is the column whose white bar (4 pixels wide, 7 pixels on per
-// column) its picture shows on row 60. Until the emulator draws the movie
-// the row is the page's own white, which shows no bar.
-function flash(below) {
-  return async (folder, run) => {
-    const out = path.join(folder, below);
-    await withMoviePage(out, 'movie.html', async ({ page, box, clock }) => {
-      const column = async () => {
-        const strip = decodePng(await page.screenshot({ clip: { x: box.x, y: box.y + 60, width: 320, height: 1 } }));
-        const white = (x) => distance(strip.pixel(x, 0), [255, 255, 255]) <= 60;
-        for (let x = 0; x + 8 < 320; x++) {
-          if (white(x)) return white(x + 8) ? NaN : Math.round(x / 7);
-        }
-        return NaN;
-      };
-      const offsets = { 'Rotate left': -100, 'Rotate right': -60 };
-      const button = (name) => ({ x: box.x + box.width / 2 + offsets[name], y: box.y + box.height - 34 });
-      // The generic player loads the skin's pictures as files, maybe after
-      // the view: a button is drawn when its 32 x 32 pixels show its dark
-      // disc (a quarter of them) and its white arrow (the control bar behind
-      // it has no white).
-      const drawn = async (name) => {
-        const at = button(name);
-        const png = decodePng(await page.screenshot({ clip: { x: at.x - 16, y: at.y - 16, width: 32, height: 32 } }));
-        let dark = 0, white = 0;
-        for (let y = 0; y < 32; y++) {
-          for (let x = 0; x < 32; x++) {
-            dark += distance(png.pixel(x, y), [0, 0, 0]) <= 100;
-            white += distance(png.pixel(x, y), [255, 255, 255]) <= 60;
-          }
-        }
-        return dark >= 256 && white >= 16;
-      };
-      const ready = async () => await column() === 0 && await drawn('Rotate left') && await drawn('Rotate right');
-      await clock.until(ready, Boolean, 'the movie shows its start view and its buttons');
-      await run({ page, clock, column, button: async (name) => button(name) });
-    }, (root) => serve(root, { head: WATCH }), { clock: true });
-  };
-}
-
-const PLAYERS = [['HTML5', html5], ['Flash 9', flash('flash')], ['generic Flash', flash('out')]];
 
 // Columns from a to b the way sign (1 or -1) turns, in [0, COLUMNS).
 const forward = (a, b, sign) => (((b - a) * sign) % COLUMNS + COLUMNS) % COLUMNS;
@@ -163,7 +81,7 @@ for (const [speed, name, sign, late] of [[1, 'Rotate left', 1, 0], [0.5, 'Rotate
         const { turned, held } = await hold(m, name, sign, 30000 / expected, late);
         seen.push({ turned, held, text: `${player}: ${turned.toFixed(1)} columns in ${held.toFixed(0)} ms of the page's time` });
         await m.page.screenshot({ path: screenshotPath(`players-held-${player.replace(' ', '')}`) });
-      });
+      }, { head: WATCH });
     }
     const figures = seen.map((s) => s.text).join('\n');
     for (const { turned, held } of seen) {
