@@ -7,7 +7,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const path = require('node:path');
-const { writeOutput, serve, withMoviePage, withPage, drag, movieShot, distance, slotColour } = require('./flash_harness');
+const { writeOutput, serve, withMoviePage, withPage, drag, movieShot, saveEmulatorCanvas, distance, slotColour } = require('./flash_harness');
 const { serveMovie, makeFrames } = require('./player_harness');
 const { pageClock } = require('./page_clock');
 const { screenshotPath } = require('./screenshots');
@@ -33,7 +33,7 @@ async function withMovie(settings, startSlot, run, { serveWith } = {}) {
           return verdict === true;
         }, what, { step: 100, limit: ms });
       } catch (e) {
-        await page.screenshot({ path: screenshotPath(`flash8-${what.replace(/\W+/g, '-')}`) });
+        await saveEmulatorCanvas(page, screenshotPath(`flash8-${what.replace(/\W+/g, '-')}`));
         const seen = verdict !== false && verdict !== undefined ? verdict : (await shot()).pixel(PROBE.x, PROBE.y);
         assert.fail(`${what}: last seen ${seen}`);
       }
@@ -88,9 +88,8 @@ test('Flash 8 absolute control shows the view under the pointer', async () => {
 
 // The joystick turns as fast as the HTML5 player's: the pointer held 40 px
 // right of the press point (outside the hotspot) turns a 320 px wide view
-// of 36 columns by 9 columns a second in both. Each turns from column 0 for
-// a second of the page's time, to about column 9 (colours unique near
-// column 0).
+// of 36 columns by 9 columns a second in both: 9 columns in a second of the
+// page's time from the move, within one (colours unique near column 0).
 async function joystickTurn(clock, press, column) {
   await clock.mouse.move(press.x, press.y);
   await clock.mouse.down();
@@ -98,10 +97,11 @@ async function joystickTurn(clock, press, column) {
   await clock.advance(100);
   assert.strictEqual(await column(), 0, 'the press alone does not turn');
   await clock.mouse.move(press.x + 40, press.y);
+  const from = await column();
   await clock.advance(1000);
-  const seen = await column();
+  const turned = await column() - from;
   await clock.mouse.up();
-  return seen;
+  return turned;
 }
 test('Flash 8 joystick turns as fast as the HTML5 player\'s', async () => {
   const html5 = await withPage(async (page) => {
@@ -119,10 +119,10 @@ test('Flash 8 joystick turns as fast as the HTML5 player\'s', async () => {
       await server.close();
     }
   });
-  assert.ok(Math.abs(html5 - 9) <= 1, `HTML5 turns to column ${html5} in a second`);
+  assert.ok(Math.abs(html5 - 9) <= 1, `HTML5 turns ${html5} columns in a second`);
   await withMovie('<control><type>joystick</type></control>', slot(0, 0), async ({ clock, box, shot }) => {
     const flash = await joystickTurn(clock, { x: box.x + 200, y: box.y + 60 }, async () => columnShown(await shot(), 0));
-    assert.ok(Math.abs(flash - html5) <= 1, `Flash 8 turns to column ${flash} in a second, HTML5 to ${html5}`);
+    assert.ok(Math.abs(flash - html5) <= 1, `Flash 8 turns ${flash} columns in a second, HTML5 ${html5}`);
   });
 });
 

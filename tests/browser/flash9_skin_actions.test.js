@@ -201,19 +201,23 @@ test('Flash 9 skin actions start and stop the rotation and change the polygon mo
 });
 
 // Held down, "panleft" with the speed 0.5 turns 0.5 degrees per 10 ms of
-// the skin timer: 50 degrees, 5 of the 36 columns, a second. Held for 1.6 s
-// of the page's time, it turns 8 columns (colours unique near column 0),
-// within the frame the press begins with; released, it stays there.
+// the skin timer: 50 degrees, 5 of the 36 columns, a second. Held for about
+// 1.6 s of the page's time, it turns 5 columns a second of the time between
+// the press and the release the page saw, within the frame the press begins
+// with (colours unique near column 0); released, it stays there.
 test('Flash 9 skin button held turns at the speed of its action', async () => {
   const skin = button('left', 10, 'panleft', '0.5', '', { src: 'pressed' });
-  await withSkin(fallback('', skin), async ({ clock, box, colourAt }) => {
+  await withSkin(fallback('', skin), async ({ page, clock, box, colourAt }) => {
+    const pointerAt = () => page.evaluate(() => window.sfPointer.at);
     await clock.mouse.move(box.x + 20, box.y + 210);
     await clock.mouse.down();
+    const down = await pointerAt();
     await clock.advance(1600);
     await clock.mouse.up();
+    const expected = 5 * (await pointerAt() - down) / 1000;
     await clock.advance(200);
     const held = slotShown(await colourAt());
-    assert.ok(Math.abs(held - 8) <= 1, `the held button turned to column ${held}, for 8`);
+    assert.ok(Math.abs(held - expected) <= 1, `the held button turned to column ${held}, for ${expected.toFixed(1)}`);
     await clock.advance(500);
     assert.strictEqual(slotShown(await colourAt()), held, 'released, the view stays');
   });

@@ -158,17 +158,63 @@ function slotShown(colour, count = 36) {
   return [...Array(count).keys()].findIndex((i) => distance(colour, slotColour(i)) <= 24);
 }
 
+// The emulator's canvas as it is now, read in the page: pixel(x, y) takes
+// page coordinates. A page whose time stands still draws no screenshot, but
+// its canvas holds what the movie drew last. Before the emulator has made
+// its canvas every pixel reads as [-1, -1, -1], no colour.
+async function emulatorCanvas(page) {
+  const drawn = await page.evaluate(() => {
+    const movie = document.querySelector('ruffle-object, ruffle-embed, ruffle-player');
+    const canvas = movie && movie.shadowRoot && movie.shadowRoot.querySelector('canvas');
+    if (!canvas || !canvas.width) return null;
+    const r = canvas.getBoundingClientRect();
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return { left: r.left, top: r.top, scale: canvas.width / r.width, width: canvas.width, height: canvas.height, rgba: btoa(text) };
+  });
+  if (!drawn) return { pixel: () => [-1, -1, -1] };
+  const { left, top, scale, width, height } = drawn;
+  const data = Buffer.from(drawn.rgba, 'base64');
+  return {
+    pixel(x, y) {
+      const cx = Math.min(width - 1, Math.max(0, Math.round((x - left) * scale)));
+      const cy = Math.min(height - 1, Math.max(0, Math.round((y - top) * scale)));
+      const o = 4 * (cy * width + cx);
+      return [data[o], data[o + 1], data[o + 2]];
+    },
+  };
+}
+
+// Writes the emulator's canvas to the PNG file path: the movie's picture
+// for a person to look at, taken while the page's time stands still.
+async function saveEmulatorCanvas(page, file) {
+  const url = await page.evaluate(() => {
+    const movie = document.querySelector('ruffle-object, ruffle-embed, ruffle-player');
+    const canvas = movie && movie.shadowRoot && movie.shadowRoot.querySelector('canvas');
+    return canvas ? canvas.toDataURL('image/png') : null;
+  });
+  if (url) fs.writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
+}
+
 // A decoded screenshot of the page down to the movie's far corner (a fraction
-// of the whole page, so cheaper to take and decode); pixel(x, y) takes movie
+// of the whole page, so cheaper to take and decode), or the emulator's canvas
+// when the page runs on a clock the test advances; pixel(x, y) takes movie
 // coordinates.
 async function movieShot(page, box) {
+  if (page.sfClock) {
+    const canvas = await emulatorCanvas(page);
+    return { pixel: (x, y) => canvas.pixel(box.x + x, box.y + y) };
+  }
   const clip = { x: 0, y: 0, width: Math.ceil(box.x + box.width) + 1, height: Math.ceil(box.y + box.height) + 1 };
   const png = decodePng(await page.screenshot({ clip }));
   return { pixel: (x, y) => png.pixel(Math.round(box.x + x), Math.round(box.y + y)) };
 }
 
-// The colour of one point of the page, from a screenshot of that pixel alone.
+// The colour of one point of the page, from a screenshot of that pixel alone
+// (from the emulator's canvas on a clock the test advances).
 async function pagePixel(page, x, y) {
+  if (page.sfClock) return (await emulatorCanvas(page)).pixel(x, y);
   return decodePng(await page.screenshot({ clip: { x: Math.round(x), y: Math.round(y), width: 1, height: 1 } })).pixel(0, 0);
 }
 
@@ -216,6 +262,7 @@ async function withMoviePage(out, pageName, run, serveWith = serve, { clock = fa
   try {
     const page = await context.newPage();
     const pageTime = clock ? await pageClock(page) : undefined;
+    page.sfClock = pageTime;
     const problems = [];
     page.on('console', (msg) => { if (msg.type() === 'error') problems.push(msg.text()); });
     page.on('pageerror', (err) => problems.push(err.message));
@@ -255,7 +302,7 @@ async function openMovie(out, pageName, first, run, serveWith = serve, { clock =
       }
       return seen;
     };
-    const shot = (name) => page.screenshot({ path: screenshotPath(name) });
+    const shot = (name) => (clock ? saveEmulatorCanvas(page, screenshotPath(name)) : page.screenshot({ path: screenshotPath(name) }));
     if (first >= 0) {
       const shown = await waitForColour((c) => distance(c, slotColour(first)) <= 24);
       await shot(`${path.basename(pageName, '.html')}-first`);
@@ -295,6 +342,7 @@ module.exports.runFixture = runFixture;
 module.exports.cleanUp = cleanUp;
 module.exports.budget = budget;
 module.exports.movieShot = movieShot;
+module.exports.saveEmulatorCanvas = saveEmulatorCanvas;
 module.exports.pagePixel = pagePixel;
 module.exports.countingServe = countingServe;
 module.exports.slotColour = slotColour;

@@ -12,12 +12,12 @@ const FRAME_MS = 1000 / 60;
 // Runs in the page before its scripts: frames from timers; sfLate(ms),
 // which makes every timer and frame come ms late, as on a page kept busy;
 // and sfPointer, the last pointer event the page saw (position, buttons,
-// how many events).
+// how many events, when).
 function timerFrames(frameMs) {
   window.sfPointer = { x: NaN, y: NaN, buttons: 0, events: 0 };
   for (const type of ['pointerdown', 'pointermove', 'pointerup']) {
     addEventListener(type, (e) => {
-      window.sfPointer = { x: e.clientX, y: e.clientY, buttons: e.buttons, events: window.sfPointer.events + 1 };
+      window.sfPointer = { x: e.clientX, y: e.clientY, buttons: e.buttons, events: window.sfPointer.events + 1, at: performance.now() };
     }, true);
   }
   const setTimer = window.setTimeout.bind(window);
@@ -86,26 +86,42 @@ async function pageClock(page) {
       return seen;
     },
   };
-  // Waits on the real clock (the page's may stand still) until the page has
-  // seen a pointer event after action: at (x, y) for a move, with the
-  // button down for a press, up for a release. The limit only ends a wait
-  // that would never succeed.
+  // Waits until the page has seen a pointer event after action: at (x, y)
+  // for a move, with the button down for a press, up for a release. A
+  // pointer event may wait for the page's next frame: when it has not
+  // arrived within 100 ms of real time, the page's time goes on in steps of
+  // 5 ms until it has (the page's own times of its events tell how long).
+  // The limit only ends a wait that would never succeed.
   const seen = async (action, expected) => {
     const before = await page.evaluate(() => window.sfPointer.events);
-    await action();
+    let acted = false;
+    const acting = action().finally(() => { acted = true; });
     const ok = () => page.evaluate(([{ x, y, down }, before]) => {
       const p = window.sfPointer;
       if (p.events <= before) return false;
       return down === undefined ? Math.abs(p.x - x) < 1 && Math.abs(p.y - y) < 1 : ((p.buttons & 1) === 1) === down;
     }, [expected, before]);
-    for (const end = Date.now() + 30000; !await ok();) {
-      if (Date.now() > end) throw new Error(`the page did not see the pointer event ${JSON.stringify(expected)}`);
+    const start = Date.now();
+    while (!acted || !await ok()) {
+      if (Date.now() - start > 30000) throw new Error(`the page did not see the pointer event ${JSON.stringify(expected)}`);
+      if (Date.now() - start < 100) await new Promise((resolve) => setTimeout(resolve, 10));
+      else if (clock.stopped) await clock.advance(5);
     }
+    await acting;
   };
   clock.mouse = {
     move: (x, y) => seen(() => page.mouse.move(x, y), { x, y }),
     down: () => seen(() => page.mouse.down(), { down: true }),
     up: () => seen(() => page.mouse.up(), { down: false }),
+  };
+  // A screenshot needs the page to draw: taken while the page's time goes on
+  // in steps of 20 ms, for pictures kept for a person, not for verdicts.
+  clock.screenshot = async (options) => {
+    if (!clock.stopped) return page.screenshot(options);
+    let taken = false;
+    const shot = page.screenshot(options).finally(() => { taken = true; });
+    while (!taken) await clock.advance(20);
+    return shot;
   };
   return clock;
 }

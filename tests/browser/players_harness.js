@@ -5,7 +5,7 @@
 // generic player). Used by the rotate tests and the rotate benchmark.
 const assert = require('node:assert');
 const path = require('node:path');
-const { runFixture, serve, withPage, withMoviePage, decodePng, distance, budget } = require('./flash_harness');
+const { runFixture, serve, withPage, withMoviePage, movieShot, distance, budget } = require('./flash_harness');
 const { keepPlayerHandle } = require('./player_harness');
 const { skinButton } = require('./page_harness');
 const { pageClock } = require('./page_clock');
@@ -56,8 +56,8 @@ function flash(below) {
     const out = path.join(folder, below);
     await withMoviePage(out, 'movie.html', async ({ page, box, clock }) => {
       const column = async () => {
-        const strip = decodePng(await page.screenshot({ clip: { x: box.x, y: box.y + 60, width: 320, height: 1 } }));
-        const white = (x) => distance(strip.pixel(x, 0), [255, 255, 255]) <= 60;
+        const shot = await movieShot(page, box);
+        const white = (x) => distance(shot.pixel(x, 60), [255, 255, 255]) <= 60;
         for (let x = 0; x + 8 < 320; x++) {
           if (white(x)) return white(x + 8) ? NaN : Math.round(x / 7);
         }
@@ -71,12 +71,13 @@ function flash(below) {
       // it has no white).
       const drawn = async (name) => {
         const at = button(name);
-        const png = decodePng(await page.screenshot({ clip: { x: at.x - 16, y: at.y - 16, width: 32, height: 32 } }));
+        const shot = await movieShot(page, box);
         let dark = 0, white = 0;
         for (let y = 0; y < 32; y++) {
           for (let x = 0; x < 32; x++) {
-            dark += distance(png.pixel(x, y), [0, 0, 0]) <= 100;
-            white += distance(png.pixel(x, y), [255, 255, 255]) <= 60;
+            const colour = shot.pixel(at.x - box.x - 16 + x, at.y - box.y - 16 + y);
+            dark += distance(colour, [0, 0, 0]) <= 100;
+            white += distance(colour, [255, 255, 255]) <= 60;
           }
         }
         return dark >= 256 && white >= 16;

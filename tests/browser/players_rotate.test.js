@@ -80,7 +80,7 @@ for (const [speed, name, sign, late] of [[1, 'Rotate left', 1, 0], [0.5, 'Rotate
       await open(movie(speed), async (m) => {
         const { turned, held } = await hold(m, name, sign, 30000 / expected, late);
         seen.push({ turned, held, text: `${player}: ${turned.toFixed(1)} columns in ${held.toFixed(0)} ms of the page's time` });
-        await m.page.screenshot({ path: screenshotPath(`players-held-${player.replace(' ', '')}`) });
+        await m.clock.screenshot({ path: screenshotPath(`players-held-${player.replace(' ', '')}`) });
       }, { head: WATCH });
     }
     const figures = seen.map((s) => s.text).join('\n');
@@ -113,7 +113,7 @@ test('a click on a rotate button turns exactly one view in every player', async 
             assert.strictEqual(forward(from, Math.round(to), sign), 1, `${player} ${name} ${kind} turns one view: ${from} to ${to}`);
           }
         }
-        await page.screenshot({ path: screenshotPath(`players-click-${player.replace(' ', '')}`) });
+        await clock.screenshot({ path: screenshotPath(`players-click-${player.replace(' ', '')}`) });
       });
     });
   }
