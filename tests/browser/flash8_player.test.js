@@ -68,8 +68,8 @@ for (const [name, settings, dx, dy, expected] of [
   ['swapped: drag down turns the columns', SWAP, 0, 90, slot(10, 0)],
 ]) {
   test(`Flash 8 ${name}`, async () => {
-    await withMovie(settings, slot(0, 0), async ({ page, box, waitFor }) => {
-      await drag(page, box, 100, 60, dx, dy);
+    await withMovie(settings, slot(0, 0), async ({ page, box, clock, waitFor }) => {
+      await drag(page, box, 100, 60, dx, dy, clock);
       await waitFor((s) => shows(s, expected), `${name}: slot ${expected}`);
     });
   });
@@ -190,7 +190,7 @@ function barWidth(s) {
 // 20's bar (x 140, 4 px) then is about twice as wide.
 const ZOOM = '<allowzoom>1</allowzoom><zoommax>2</zoommax><control><startcolumn>20</startcolumn></control>';
 for (const [name, settings, act] of [
-  ['the wheel zooms in', ZOOM, async (page, move) => { await move(160, 120); await page.mouse.wheel(0, -100); }],
+  ['the wheel zooms in', ZOOM, async (page, move, first, clock) => { await move(160, 120); await clock.act(() => page.mouse.wheel(0, -100)); }],
   ['the + key zooms in', ZOOM, async (page, move, first) => {
     if (first) { await move(280, 200); await page.mouse.down(); await page.mouse.up(); }
     await page.keyboard.press('+');
@@ -201,7 +201,7 @@ for (const [name, settings, act] of [
     await withMovie(settings, slot(20, 0), async ({ page, clock, shot, move }) => {
       let width = 0;
       for (let i = 0; i < 40 && width < 6; i++) {
-        await act(page, move, i === 0);
+        await act(page, move, i === 0, clock);
         await clock.advance(100);
         width = barWidth(await shot());
       }
@@ -217,9 +217,9 @@ function barLeft(s) {
   return -1;
 }
 test('Flash 8 zoomed in, a drag moves the picture', async () => {
-  await withMovie(ZOOM + '<zoomdefault>2</zoomdefault>', slot(20, 0), async ({ page, box, shot, waitFor }) => {
+  await withMovie(ZOOM + '<zoomdefault>2</zoomdefault>', slot(20, 0), async ({ page, box, clock, shot, waitFor }) => {
     const before = barLeft(await shot());
-    await drag(page, box, 100, 150, 60, 0);
+    await drag(page, box, 100, 150, 60, 0, clock);
     await waitFor((s) => (Math.abs(barLeft(s) - (before + 60)) <= 3 && shows(s, slot(20, 0))) || `bar at ${barLeft(s)}, was ${before}`,
       'zoomed drag');
   });

@@ -92,18 +92,30 @@ async function pageClock(page) {
   // arrived within 100 ms of real time, the page's time goes on in steps of
   // 5 ms until it has (the page's own times of its events tell how long).
   // The limit only ends a wait that would never succeed.
+  // A move to where the pointer is already sends no event; a move that has
+  // not arrived after a second is sent again.
   const seen = async (action, expected) => {
-    const before = await page.evaluate(() => window.sfPointer.events);
-    let acted = false;
-    const acting = action().finally(() => { acted = true; });
-    const ok = () => page.evaluate(([{ x, y, down }, before]) => {
+    const state = ([{ x, y, down }, before]) => {
       const p = window.sfPointer;
-      if (p.events <= before) return false;
-      return down === undefined ? Math.abs(p.x - x) < 1 && Math.abs(p.y - y) < 1 : ((p.buttons & 1) === 1) === down;
-    }, [expected, before]);
+      const there = down === undefined ? Math.abs(p.x - x) < 1 && Math.abs(p.y - y) < 1 : ((p.buttons & 1) === 1) === down;
+      return { events: p.events, ok: there && (p.events > before || (down === undefined && before < 0)) };
+    };
+    const { events, ok: already } = await page.evaluate(state, [expected, -1]);
+    if (already && expected.down === undefined) return;
+    let acted = false;
+    let acting = action().finally(() => { acted = true; });
     const start = Date.now();
-    while (!acted || !await ok()) {
-      if (Date.now() - start > 30000) throw new Error(`the page did not see the pointer event ${JSON.stringify(expected)}`);
+    let sent = start;
+    while (!acted || !(await page.evaluate(state, [expected, events])).ok) {
+      if (Date.now() - start > 30000) {
+        await acting.catch(() => {});
+        throw new Error(`the page did not see the pointer event ${JSON.stringify(expected)}`);
+      }
+      if (acted && expected.down === undefined && Date.now() - sent > 1000) {
+        acted = false;
+        sent = Date.now();
+        acting = action().finally(() => { acted = true; });
+      }
       if (Date.now() - start < 100) await new Promise((resolve) => setTimeout(resolve, 10));
       else if (clock.stopped) await clock.advance(5);
     }
@@ -113,6 +125,19 @@ async function pageClock(page) {
     move: (x, y) => seen(() => page.mouse.move(x, y), { x, y }),
     down: () => seen(() => page.mouse.down(), { down: true }),
     up: () => seen(() => page.mouse.up(), { down: false }),
+  };
+  // Runs an input action (a wheel turn, say) whose call may return only
+  // once the page has drawn: after 100 ms of real time the page's time goes
+  // on in steps of 5 ms until it has returned.
+  clock.act = async (action) => {
+    let acted = false;
+    const acting = action().finally(() => { acted = true; });
+    const start = Date.now();
+    while (!acted) {
+      if (Date.now() - start < 100 || !clock.stopped) await new Promise((resolve) => setTimeout(resolve, 10));
+      else await clock.advance(5);
+    }
+    return acting;
   };
   // A screenshot needs the page to draw: taken while the page's time goes on
   // in steps of 20 ms, for pictures kept for a person, not for verdicts.
