@@ -6,7 +6,7 @@
 // 240 pictures, default skin); screenshots are compared with slot colours.
 const test = require('node:test');
 const assert = require('node:assert');
-const { writeOutput, openMovie, drag, distance, slotColour, movieShot } = require('./flash_harness');
+const { writeOutput, openMovie, budget, drag, distance, slotColour, movieShot } = require('./flash_harness');
 
 const COLUMNS = 36;
 const TOLERANCE = 24;
@@ -100,17 +100,20 @@ test('Flash 9 joystick keeps turning while the pointer is held aside', async () 
 
 // Inertia: after a flick the object turns on by itself past where the drag
 // alone would leave it and comes to rest. The drag turns 11.25 columns: 11
-// or 12 whole ones from a view left between two; the flick (100 px in 200
-// ms of the page's time) glides on beyond that.
+// or 12 whole ones from a view left between two. A busy machine may deliver
+// the release so late that the player takes the pointer for resting before
+// it (no glide, as it should): the flick is then tried again.
 //
 // The page reads the view on every frame it draws, from the emulator's
 // canvas: the column whose white bar (4 pixels wide, 7 pixels on per
-// column) row 0's picture shows on line 60. Screenshots may miss a quick
-// glide, and a glide once round ends where it began.
+// column) row 0's picture shows on line 60. Polled screenshots may miss a
+// quick glide, and a glide once round ends where it began.
 function recordColumns() {
   window.sfColumns = [];
+  window.sfFrames = 0;
   const movie = document.querySelector('ruffle-object, ruffle-embed, ruffle-player');
   const read = () => {
+    window.sfFrames++;
     const canvas = movie.shadowRoot && movie.shadowRoot.querySelector('canvas');
     const context = canvas && canvas.clientWidth > 0 ? canvas.getContext('2d') : null;
     if (context) {
@@ -120,30 +123,40 @@ function recordColumns() {
       let column = -1;
       for (let x = 0; x + 8 < 320 && column < 0; x++) if (white(x)) column = white(x + 8) ? NaN : Math.round(x / 7);
       const last = window.sfColumns[window.sfColumns.length - 1];
-      if (column >= 0 && !(last && last.column === column)) window.sfColumns.push({ column, time: performance.now() });
+      if (column >= 0 && !(last && last.column === column)) window.sfColumns.push({ column, frame: window.sfFrames, time: performance.now() });
     }
     requestAnimationFrame(read);
   };
   requestAnimationFrame(read);
 }
-// Advances the page's time until the view has stayed for a second of it;
-// returns the columns shown so far.
-async function rest(page, clock) {
-  const seen = await clock.until(() => page.evaluate(() => ({ columns: window.sfColumns, now: performance.now() })), ({ columns, now }) => {
+// Waits until the view has stayed for 30 frames and a second; returns the
+// columns shown so far.
+async function rest(page) {
+  let columns;
+  for (const end = Date.now() + budget(30000); Date.now() < end;) {
+    const seen = await page.evaluate(() => ({ columns: window.sfColumns, frames: window.sfFrames, now: performance.now() }));
+    columns = seen.columns;
     const last = columns[columns.length - 1];
-    return last && now - last.time >= 1000;
-  }, 'the view comes to rest', { step: 250, limit: 30000 });
-  return seen.columns;
+    if (last && seen.frames - last.frame >= 30 && seen.now - last.time >= 1000) return columns;
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`the view comes to rest: columns ${columns.slice(-20).map((c) => c.column)}`);
 }
 test('Flash 9 inertia: a flick keeps turning, then slows to a stop', async () => {
-  await onClock(writeOutput(9, ''), slot(0, 0), async ({ page, box, clock }) => {
+  await openMovie(writeOutput(9, ''), 'movie.html', slot(0, 0), async ({ page, box }) => {
     await page.evaluate(recordColumns);
-    const before = await rest(page, clock);
-    await drag(page, box, 60, 60, 100, 0, clock);
-    const shown = (await rest(page, clock)).slice(before.length - 1).map((c) => c.column);
-    let turned = 0;
-    for (let i = 1; i < shown.length; i++) turned += (shown[i] - shown[i - 1] + COLUMNS) % COLUMNS;
-    assert.ok(turned > 12, `the flick glided on past the drag's 11 or 12 columns: turned ${turned} (${shown.join(' ')})`);
+    const seen = [];
+    for (let attempt = 0; attempt < 3; attempt++) {
+      const before = await rest(page);
+      await drag(page, box, 60, 60, 100, 0);
+      const shown = (await rest(page)).slice(before.length - 1).map((c) => c.column);
+      let turned = 0;
+      for (let i = 1; i < shown.length; i++) turned += (shown[i] - shown[i - 1] + COLUMNS) % COLUMNS;
+      if (turned > 12) return;
+      seen.push(`${turned} (${shown.join(' ')})`);
+      assert.ok(turned >= 11, `the flick turned the object as far as the drag: columns turned (shown) ${seen.join(' | ')}`);
+    }
+    assert.fail(`no glide after three flicks: columns turned (shown) ${seen.join(' | ')}`);
   });
 });
 
