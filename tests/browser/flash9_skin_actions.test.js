@@ -22,10 +22,10 @@ const button = (id, x, type, value, target, { value2 = '', src = 'click', y = 20
   + `<action src="${src}" type="${type}" value="${value}" value2="${value2}" target="${target}" /></element>`;
 
 // Opens the fallback page with the skin, on a clock the test advances
-// unless clock is false; run gets openMovie's helpers, press(x, y) clicking
+// with the option clock; run gets openMovie's helpers, press(x, y) clicking
 // the movie there (default: a button's middle) and expect(what, x, y, done)
 // waiting until the colour there is done.
-async function withSkin(out, run, { clock = true } = {}) {
+async function withSkin(out, run, { clock = false } = {}) {
   await openMovie(out, 'movie.html', 0, async (movie) => {
     const { page, box, waitForColour } = movie;
     const press = (x, y = 200) => page.mouse.click(box.x + x + 10, box.y + y + 10);
@@ -85,7 +85,7 @@ test('Flash 9 skin actions show, hide and write elements, pass clicks on, and ru
     + button('twice', 70, 'show', '', 'box', { src: 'doubleclick' })
     + button('write', 100, 'settext', 'WWWWWWWW', 'note')
     + button('hover', 130, 'setrelativeposition', '1/0/60/', 'mover', { src: 'over' });
-  await withSkin(fallback('', skin), async ({ page, box, clock, press, expect, shot }) => {
+  await withSkin(fallback('', skin), async ({ page, box, press, expect, shot }) => {
     await press(10);
     await expect('toggled hidden', 50, 50, picture(0));
     await press(10);
@@ -104,7 +104,9 @@ test('Flash 9 skin actions show, hide and write elements, pass clicks on, and ru
     };
     assert.strictEqual(await letters(), 0, 'the text starts empty');
     await press(100);
-    await clock.until(letters, (dark) => dark >= 20, 'the text is written (dark pixels)');
+    let written = 0;
+    for (const end = Date.now() + budget(10000); written < 20 && Date.now() < end;) written = await letters();
+    assert.ok(written >= 20, `the text is written: ${written} dark pixels`);
 
     // Resting over the button moves the square a pixel every 10 ms, up to 60.
     await page.mouse.move(box.x + 140, box.y + 210);
@@ -197,7 +199,7 @@ test('Flash 9 skin actions start and stop the rotation and change the polygon mo
     await press(130);
     await page.mouse.click(box.x + 240, box.y + 100);
     await expect('the absolute controller shows the column under the pointer', 100, 60, picture(27));
-  });
+  }, { clock: true });
 });
 
 // Held down, "panleft" with the speed 0.5 turns 0.5 degrees per 10 ms of
@@ -220,7 +222,7 @@ test('Flash 9 skin button held turns at the speed of its action', async () => {
     assert.ok(Math.abs(held - expected) <= 1, `the held button turned to column ${held}, for ${expected.toFixed(1)}`);
     await clock.advance(500);
     assert.strictEqual(slotShown(await colourAt()), held, 'released, the view stays');
-  });
+  }, { clock: true });
 });
 
 test('Flash 9 skin actions enter and leave full screen, whose events run actions', async () => {
@@ -248,7 +250,7 @@ test('Flash 9 skin actions enter and leave full screen, whose events run actions
     await page.mouse.click(x, y);
     await until(async () => !(await fullScreen()), 'the movie left full screen');
     await until(async () => !(await marker()), 'the leave action hid its element');
-  }, { clock: false });
+  });
 });
 
 // The fallback's configuration with a point hotspot (id 7, its marker in
