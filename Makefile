@@ -33,8 +33,9 @@ configure-build: deps-build
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# CTest, then the slowest ten tests of the run, passed or not.
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure
+	scripts/run-tests $(BUILD_DIR) $(JOBS)
 
 demo: configure-build
 	@echo "demo: building $(DEMO_TARGETS) with $(JOBS) jobs"

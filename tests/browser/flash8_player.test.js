@@ -8,8 +8,9 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const { writeOutput, serve, withMoviePage, withPage, budget, drag, movieShot, distance, slotColour } = require('./flash_harness');
-const { serveMovie, makeFrames, frames } = require('./player_harness');
+const { writeOutput, serve, withMoviePage, withPage, drag, movieShot, saveEmulatorCanvas, distance, slotColour } = require('./flash_harness');
+const { serveMovie, makeFrames } = require('./player_harness');
+const { pageClock } = require('./page_clock');
 const { screenshotPath } = require('./screenshots');
 
 const COLUMNS = 36;
@@ -17,29 +18,31 @@ const TOLERANCE = 24;
 const slot = (column, row) => row * COLUMNS + column;
 
 // Opens the Flash 8 movie written with the settings (elements of the output
-// item, and a "control" element for the project) and waits for its start
-// view; run gets the page, the movie's box, shot() (a decoded screenshot
-// in movie coordinates) and waitFor(test, what, ms) polling screenshots
-// until test accepts one, for about ms (longer on a busy machine).
+// item, and a "control" element for the project) on a clock the test
+// advances (page_clock.js) and waits for its start view; run gets the page,
+// the movie's box, the clock, shot() (a decoded screenshot in movie
+// coordinates) and waitFor(test, what, ms) advancing the page's time in
+// steps of 100 ms until test accepts a screenshot, for at most ms of it.
 async function withMovie(settings, startSlot, run, { serveWith } = {}) {
-  await withMoviePage(writeOutput(8, settings), 'movie.html', async ({ page, box }) => {
+  await withMoviePage(writeOutput(8, settings), 'movie.html', async ({ page, box, clock }) => {
     const shot = () => movieShot(page, box);
     const waitFor = async (accept, what, ms = 15000) => {
-      let seen = null;
-      for (const end = Date.now() + budget(ms); !seen || Date.now() < end;) {
-        seen = await shot();
-        const verdict = accept(seen);
-        if (verdict === true) return seen;
-        if (verdict !== false && verdict !== undefined) seen.verdict = verdict;
-        await page.waitForTimeout(100);
+      let verdict;
+      try {
+        return await clock.until(shot, (s) => {
+          verdict = accept(s);
+          return verdict === true;
+        }, what, { step: 100, limit: ms });
+      } catch (e) {
+        await saveEmulatorCanvas(page, screenshotPath(`flash8-${what.replace(/\W+/g, '-')}`));
+        const seen = verdict !== false && verdict !== undefined ? verdict : (await shot()).pixel(PROBE.x, PROBE.y);
+        assert.fail(`${what}: last seen ${seen}`);
       }
-      await page.screenshot({ path: screenshotPath(`flash8-${what.replace(/\W+/g, '-')}`) });
-      assert.fail(`${what}: last seen ${seen && seen.verdict !== undefined ? seen.verdict : seen.pixel(PROBE.x, PROBE.y)}`);
     };
-    const move = async (x, y) => page.mouse.move(box.x + x, box.y + y);
+    const move = async (x, y) => clock.mouse.move(box.x + x, box.y + y);
     if (startSlot >= 0) await waitFor((s) => shows(s, startSlot), `start view ${startSlot}`);
-    await run({ page, box, shot, waitFor, move });
-  }, serveWith);
+    await run({ page, box, clock, shot, waitFor, move });
+  }, serveWith, { clock: true });
 }
 
 // The probe: right of every slot's white bar.
@@ -66,8 +69,8 @@ for (const [name, settings, dx, dy, expected] of [
   ['swapped: drag down turns the columns', SWAP, 0, 90, slot(10, 0)],
 ]) {
   test(`Flash 8 ${name}`, async () => {
-    await withMovie(settings, slot(0, 0), async ({ page, box, waitFor }) => {
-      await drag(page, box, 100, 60, dx, dy);
+    await withMovie(settings, slot(0, 0), async ({ page, box, clock, waitFor }) => {
+      await drag(page, box, 100, 60, dx, dy, clock);
       await waitFor((s) => shows(s, expected), `${name}: slot ${expected}`);
     });
   });
@@ -85,27 +88,25 @@ test('Flash 8 absolute control shows the view under the pointer', async () => {
 });
 
 // The joystick turns as fast as the HTML5 player's: the pointer held 40 px
-// right of the press point (outside the hotspot) turns a 320 px wide view of 36 columns by 9
-// columns a second in both. Each is timed from the move until it shows one
-// of columns 6 to 14 (colours unique near column 0); their speeds agree
-// within what the polling and a busy machine blur.
-async function joystickSpeed(page, press, column) {
-  await page.mouse.move(press.x, press.y);
-  await page.mouse.down();
+// right of the press point (outside the hotspot) turns a 320 px wide view
+// of 36 columns by 9 columns a second in both: 9 columns in a second of the
+// page's time from the move, within one (colours unique near column 0).
+async function joystickTurn(clock, press, column) {
+  await clock.mouse.move(press.x, press.y);
+  await clock.mouse.down();
   // The emulator takes the press with the next frame.
-  await frames(page, 3);
-  await page.mouse.move(press.x + 40, press.y);
-  const start = Date.now();
-  let seen = await column();
-  // The limit only ends a wait that would never succeed.
-  while (!(seen >= 6 && seen <= 14) && Date.now() - start < 30000) seen = await column();
-  const seconds = (Date.now() - start) / 1000;
-  await page.mouse.up();
-  assert.ok(seen >= 6 && seen <= 14, `the joystick turned to column ${seen}`);
-  return seen / seconds;
+  await clock.advance(100);
+  assert.strictEqual(await column(), 0, 'the press alone does not turn');
+  await clock.mouse.move(press.x + 40, press.y);
+  const from = await column();
+  await clock.advance(1000);
+  const turned = await column() - from;
+  await clock.mouse.up();
+  return turned;
 }
 test('Flash 8 joystick turns as fast as the HTML5 player\'s', async () => {
   const html5 = await withPage(async (page) => {
+    const clock = await pageClock(page);
     const server = await serveMovie(page, {
       columns: 36, pictures: await makeFrames(page, { columns: 36, width: 320, height: 240 }),
       config: { input: { width: 320, height: 240 }, control: { controller: 2 } },
@@ -113,18 +114,16 @@ test('Flash 8 joystick turns as fast as the HTML5 player\'s', async () => {
     try {
       await page.goto(`${server.url}/index.html`);
       await page.waitForFunction(() => player.getPercentLoaded() === 1);
-      return await joystickSpeed(page, { x: 200, y: 60 }, async () => {
-        await frames(page, 1);
-        return page.evaluate(() => player.getCurrentColumn());
-      });
+      await clock.stop();
+      return await joystickTurn(clock, { x: 200, y: 60 }, () => page.evaluate(() => player.getCurrentColumn()));
     } finally {
       await server.close();
     }
   });
-  await withMovie('<control><type>joystick</type></control>', slot(0, 0), async ({ page, box, shot }) => {
-    const flash = await joystickSpeed(page, { x: box.x + 200, y: box.y + 60 }, async () => columnShown(await shot(), 0));
-    assert.ok(flash >= html5 * 0.6 && flash <= html5 * 1.6,
-      `Flash 8 turns ${flash.toFixed(1)} columns a second, HTML5 ${html5.toFixed(1)}`);
+  assert.ok(Math.abs(html5 - 9) <= 1, `HTML5 turns ${html5} columns in a second`);
+  await withMovie('<control><type>joystick</type></control>', slot(0, 0), async ({ clock, box, shot }) => {
+    const flash = await joystickTurn(clock, { x: box.x + 200, y: box.y + 60 }, async () => columnShown(await shot(), 0));
+    assert.ok(Math.abs(flash - html5) <= 1, `Flash 8 turns ${flash} columns in a second, HTML5 ${html5}`);
   });
 });
 
@@ -214,7 +213,7 @@ function barWidth(s) {
 // 20's bar (x 140, 4 px) then is about twice as wide.
 const ZOOM = '<allowzoom>1</allowzoom><zoommax>2</zoommax><control><startcolumn>20</startcolumn></control>';
 for (const [name, settings, act] of [
-  ['the wheel zooms in', ZOOM, async (page, move) => { await move(160, 120); await page.mouse.wheel(0, -100); }],
+  ['the wheel zooms in', ZOOM, async (page, move, first, clock) => { await move(160, 120); await clock.act(() => page.mouse.wheel(0, -100)); }],
   ['the + key zooms in', ZOOM, async (page, move, first) => {
     if (first) { await move(280, 200); await page.mouse.down(); await page.mouse.up(); }
     await page.keyboard.press('+');
@@ -222,10 +221,11 @@ for (const [name, settings, act] of [
   ['a default zoom of 2 starts zoomed in', ZOOM + '<zoomdefault>2</zoomdefault>', async () => {}],
 ]) {
   test(`Flash 8 zoom: ${name}`, async () => {
-    await withMovie(settings, slot(20, 0), async ({ page, shot, move }) => {
+    await withMovie(settings, slot(20, 0), async ({ page, clock, shot, move }) => {
       let width = 0;
       for (let i = 0; i < 40 && width < 6; i++) {
-        await act(page, move, i === 0);
+        await act(page, move, i === 0, clock);
+        await clock.advance(100);
         width = barWidth(await shot());
       }
       assert.ok(width >= 6 && width <= 10, `the bar is about twice as wide: ${width} px`);
@@ -240,9 +240,9 @@ function barLeft(s) {
   return -1;
 }
 test('Flash 8 zoomed in, a drag moves the picture', async () => {
-  await withMovie(ZOOM + '<zoomdefault>2</zoomdefault>', slot(20, 0), async ({ page, box, shot, waitFor }) => {
+  await withMovie(ZOOM + '<zoomdefault>2</zoomdefault>', slot(20, 0), async ({ page, box, clock, shot, waitFor }) => {
     const before = barLeft(await shot());
-    await drag(page, box, 100, 150, 60, 0);
+    await drag(page, box, 100, 150, 60, 0, clock);
     await waitFor((s) => (Math.abs(barLeft(s) - (before + 60)) <= 3 && shows(s, slot(20, 0))) || `bar at ${barLeft(s)}, was ${before}`,
       'zoomed drag');
   });

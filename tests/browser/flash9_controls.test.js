@@ -24,17 +24,16 @@ function columnShown(colour) {
   return best;
 }
 
-// Polls read (the probe's colour, say), handing each value to look until it
-// returns true, for about ms (longer on a busy machine); fails with what look
-// returned last.
-async function watch(page, read, look, what, ms = 15000) {
+// Every movie runs on a clock the test advances (page_clock.js).
+const onClock = (out, first, run) => openMovie(out, 'movie.html', first, run, undefined, { clock: true });
+
+// Reads read (the probe's colour, say) every 100 ms of the page's time,
+// handing each value to look until it returns true, for at most ms of it;
+// fails with what look returned last.
+async function watch(clock, read, look, what, ms = 15000) {
   let verdict;
-  for (const end = Date.now() + budget(ms); verdict === undefined || Date.now() < end;) {
-    verdict = look(await read());
-    if (verdict === true) return;
-    await page.waitForTimeout(100);
-  }
-  assert.fail(`${what}: ${verdict}`);
+  await clock.until(read, (seen) => (verdict = look(seen)) === true, what, { step: 100, limit: ms })
+    .catch(() => assert.fail(`${what}: ${verdict}`));
 }
 
 // Swapped axes: a drag to the right changes the row (a window height
@@ -46,8 +45,8 @@ for (const [name, dx, dy, expected] of [
   ['drag down turns the columns', 0, 90, slot(10, 0)],
 ]) {
   test(`Flash 9 swapped axes: ${name}`, async () => {
-    await openMovie(writeOutput(9, SWAP + NO_MASS), 'movie.html', slot(0, 0), async ({ page, box, waitForColour, shot }) => {
-      await drag(page, box, 100, 60, dx, dy);
+    await onClock(writeOutput(9, SWAP + NO_MASS), slot(0, 0), async ({ page, box, clock, waitForColour, shot }) => {
+      await drag(page, box, 100, 60, dx, dy, clock);
       const seen = await waitForColour((c) => shows(c, expected));
       await shot(`flash9-swap-${dx}-${dy}`);
       assert.ok(shows(seen, expected), `slot ${expected} shown: ${seen} vs ${slotColour(expected)}`);
@@ -60,16 +59,17 @@ for (const [name, dx, dy, expected] of [
 // control bar: row 2), and so does the pointer moved while held (an eighth
 // across, half way down: column 4 of row 1).
 test('Flash 9 absolute controller shows the view under the pointer', async () => {
-  await openMovie(writeOutput(9, '<control><type>absolute</type></control>'), 'movie.html', slot(0, 0),
-    async ({ page, box, waitForColour }) => {
-      await page.mouse.move(box.x + 240, box.y + 180);
-      await page.mouse.down();
+  await onClock(writeOutput(9, '<control><type>absolute</type></control>'), slot(0, 0),
+    async ({ box, clock, waitForColour }) => {
+      await clock.mouse.move(box.x + 240, box.y + 180);
+      await clock.mouse.down();
       let seen = await waitForColour((c) => shows(c, slot(27, 2)));
       assert.ok(shows(seen, slot(27, 2)), `pressed: slot ${slot(27, 2)} shown: ${seen}`);
-      await page.mouse.move(box.x + 160, box.y + 150);
-      await page.mouse.move(box.x + 40, box.y + 120);
+      await clock.mouse.move(box.x + 160, box.y + 150);
+      await clock.advance(20);
+      await clock.mouse.move(box.x + 40, box.y + 120);
       seen = await waitForColour((c) => shows(c, slot(4, 1)));
-      await page.mouse.up();
+      await clock.mouse.up();
       assert.ok(shows(seen, slot(4, 1)), `moved: slot ${slot(4, 1)} shown: ${seen}`);
     });
 });
@@ -77,18 +77,24 @@ test('Flash 9 absolute controller shows the view under the pointer', async () =>
 // The joystick: the pointer held still beside the press point keeps
 // turning the object, and stops when released.
 test('Flash 9 joystick keeps turning while the pointer is held aside', async () => {
-  await openMovie(writeOutput(9, '<control><type>joystick</type></control>'), 'movie.html', slot(0, 0),
-    async ({ page, box, colourAt }) => {
-      await page.mouse.move(box.x + 160, box.y + 60);
-      await page.mouse.down();
-      await page.mouse.move(box.x + 170, box.y + 60);
-      await page.mouse.move(box.x + 220, box.y + 60);
+  await onClock(writeOutput(9, '<control><type>joystick</type></control>'), slot(0, 0),
+    async ({ box, clock, colourAt }) => {
+      await clock.mouse.move(box.x + 160, box.y + 60);
+      await clock.mouse.down();
+      await clock.advance(20);
+      await clock.mouse.move(box.x + 170, box.y + 60);
+      await clock.advance(20);
+      await clock.mouse.move(box.x + 220, box.y + 60);
       const columns = new Set();
-      await watch(page, colourAt, (c) => {
+      await watch(clock, colourAt, (c) => {
         if (columnShown(c) >= 0) columns.add(columnShown(c));
         return columns.size >= 4 || `columns ${[...columns]}`;
       }, 'the held joystick turns');
-      await page.mouse.up();
+      await clock.mouse.up();
+      await clock.advance(200);
+      const stopped = columnShown(await colourAt());
+      await clock.advance(1000);
+      assert.strictEqual(columnShown(await colourAt()), stopped, 'released, the joystick stops');
     });
 });
 
@@ -168,16 +174,19 @@ for (const [name, settings, shift] of [
   ['with "automovemode" off, a Shift drag', ZOOMED + '<automovemode>0</automovemode>', true],
 ]) {
   test(`Flash 9 zoomed in, ${name} moves the picture`, async () => {
-    await openMovie(writeOutput(9, settings), 'movie.html', slot(20, 0), async ({ page, box, colourAt }) => {
+    await onClock(writeOutput(9, settings), slot(20, 0), async ({ page, box, clock, colourAt }) => {
       const before = await barLeft(page, box);
       assert.ok(Math.abs(before - 120) <= 3, `the zoomed bar starts at 120: ${before}`);
       // The emulator takes Shift from the keys it is given: a click on the
       // right half (no hotspot there) gives it them.
-      if (shift) await page.mouse.click(box.x + 250, box.y + 60);
-      if (shift) await page.keyboard.down('Shift');
-      await drag(page, box, 100, 150, 60, 0);
+      if (shift) {
+        await page.mouse.click(box.x + 250, box.y + 60);
+        await page.keyboard.down('Shift');
+        await clock.advance(50);
+      }
+      await drag(page, box, 100, 150, 60, 0, clock);
       if (shift) await page.keyboard.up('Shift');
-      await watch(page, () => barLeft(page, box), (bar) => Math.abs(bar - (before + 60)) <= 3 || `bar at ${bar}, was ${before}`,
+      await watch(clock, () => barLeft(page, box), (bar) => Math.abs(bar - (before + 60)) <= 3 || `bar at ${bar}, was ${before}`,
         'the bar follows the drag');
       const seen = await colourAt();
       assert.ok(shows(seen, slot(20, 0)), `the view stays at column 20: ${seen}`);
@@ -188,8 +197,8 @@ for (const [name, settings, shift] of [
 // "lockedmouse": a drag leaves the view where it is; the keys still turn it
 // (the left arrow to the next column).
 test('Flash 9 locked mouse: a drag does not turn, the keys do', async () => {
-  await openMovie(writeOutput(9, '<locked>1</locked>'), 'movie.html', slot(0, 0), async ({ page, box, waitForColour }) => {
-    await drag(page, box, 200, 60, 100, 0);
+  await onClock(writeOutput(9, '<locked>1</locked>'), slot(0, 0), async ({ page, box, clock, waitForColour }) => {
+    await drag(page, box, 200, 60, 100, 0, clock);
     await page.keyboard.press('ArrowLeft');
     const seen = await waitForColour((c) => shows(c, slot(1, 0)));
     assert.ok(shows(seen, slot(1, 0)), `only the key turned: slot 1 shown: ${seen} vs ${slotColour(1)}`);

@@ -21,10 +21,11 @@ const picture = (slot) => (colour) => near(colour, slotColour(slot), 24);
 const button = (id, x, type, value, target, { value2 = '', src = 'click', y = 200 } = {}) => `${square(id, x, y, '0xffffff')}`
   + `<action src="${src}" type="${type}" value="${value}" value2="${value2}" target="${target}" /></element>`;
 
-// Opens the fallback page with the skin; run gets openMovie's helpers,
-// press(x, y) clicking the movie there (default: a button's middle) and
-// expect(what, x, y, done) waiting until the colour there is done.
-async function withSkin(out, run) {
+// Opens the fallback page with the skin, on a clock the test advances
+// with the option clock; run gets openMovie's helpers, press(x, y) clicking
+// the movie there (default: a button's middle) and expect(what, x, y, done)
+// waiting until the colour there is done.
+async function withSkin(out, run, { clock = false } = {}) {
   await openMovie(out, 'movie.html', 0, async (movie) => {
     const { page, box, waitForColour } = movie;
     const press = (x, y = 200) => page.mouse.click(box.x + x + 10, box.y + y + 10);
@@ -33,7 +34,7 @@ async function withSkin(out, run) {
       assert.ok(done(seen), `${what}: (${x}, ${y}) shows ${seen}`);
     };
     await run({ ...movie, press, expect });
-  });
+  }, undefined, { clock });
 }
 
 test('Flash 9 skin actions place, scale, fade and turn elements, found by id or pattern when they run', async () => {
@@ -173,7 +174,7 @@ test('Flash 9 skin actions start and stop the rotation and change the polygon mo
   const config = path.join(out, 'object.xml');
   fs.writeFileSync(config, fs.readFileSync(config, 'utf8').replace('</hotspots>', '<polyhotspot id="8" title="" url="" target="">'
     + '<polygon column="0" row="0" state="0" vertices="0.7,0.1;0.95,0.1;0.95,0.4;0.7,0.4"/></polyhotspot></hotspots>'));
-  await withSkin(out, async ({ page, box, press, expect, colourAt, waitForColour }) => {
+  await withSkin(out, async ({ page, box, clock, press, expect, colourAt, waitForColour }) => {
     const tinted = (c) => c[2] > slotColour(0)[2] + 30;
     assert.ok(!tinted(await colourAt(250, 60)), 'the polygon is hidden at first');
     await press(10);
@@ -186,36 +187,42 @@ test('Flash 9 skin actions start and stop the rotation and change the polygon mo
     await waitForColour((c) => { if (slotShown(c) >= 0) seen.add(slotShown(c)); return seen.size >= 4; }, 100, 60);
     assert.ok(seen.size >= 4, `the rotation turns the object: ${[...seen]}`);
     await press(100);
-    // Stopped: the view shows one column for two seconds on end.
-    let last = -1, since = Date.now();
-    for (const end = Date.now() + budget(20000); Date.now() - since < 2000 && Date.now() < end;) {
-      const column = slotShown(await colourAt(100, 60));
-      if (column !== last) { last = column; since = Date.now(); }
+    // Stopped (with the next frame): the view shows one column for two
+    // seconds of the page's time.
+    await clock.advance(100);
+    const stopped = slotShown(await colourAt(100, 60));
+    for (let spent = 0; spent < 2000; spent += 250) {
+      await clock.advance(250);
+      assert.strictEqual(slotShown(await colourAt(100, 60)), stopped, `the rotation stopped after ${spent} ms`);
     }
-    assert.ok(Date.now() - since >= 2000, 'the rotation stopped');
 
     await press(130);
     await page.mouse.click(box.x + 240, box.y + 100);
     await expect('the absolute controller shows the column under the pointer', 100, 60, picture(27));
-  });
+  }, { clock: true });
 });
 
 // Held down, "panleft" with the speed 0.5 turns 0.5 degrees per 10 ms of
-// the skin timer: 50 degrees, 5 of the 36 columns, a second. Timed from the
-// press until one of columns 6 to 12 shows (unique colours near 0).
+// the skin timer: 50 degrees, 5 of the 36 columns, a second. Held for about
+// 1.6 s of the page's time, it turns 5 columns a second of the time between
+// the press and the release the page saw, within the frame the press begins
+// with (colours unique near column 0); released, it stays there.
 test('Flash 9 skin button held turns at the speed of its action', async () => {
   const skin = button('left', 10, 'panleft', '0.5', '', { src: 'pressed' });
-  await withSkin(fallback('', skin), async ({ page, box, colourAt }) => {
-    await page.mouse.move(box.x + 20, box.y + 210);
-    await page.mouse.down();
-    const start = Date.now();
-    let column = -1;
-    while (!(column >= 6 && column <= 12) && Date.now() - start < budget(30000)) column = slotShown(await colourAt());
-    const speed = column / ((Date.now() - start) / 1000);
-    await page.mouse.up();
-    assert.ok(column >= 6 && column <= 12, `the held button turned to column ${column}`);
-    assert.ok(speed >= 3 && speed <= 7.5, `${speed.toFixed(1)} columns a second, for 5`);
-  });
+  await withSkin(fallback('', skin), async ({ page, clock, box, colourAt }) => {
+    const pointerAt = () => page.evaluate(() => window.sfPointer.at);
+    await clock.mouse.move(box.x + 20, box.y + 210);
+    await clock.mouse.down();
+    const down = await pointerAt();
+    await clock.advance(1600);
+    await clock.mouse.up();
+    const expected = 5 * (await pointerAt() - down) / 1000;
+    await clock.advance(200);
+    const held = slotShown(await colourAt());
+    assert.ok(Math.abs(held - expected) <= 1, `the held button turned to column ${held}, for ${expected.toFixed(1)}`);
+    await clock.advance(500);
+    assert.strictEqual(slotShown(await colourAt()), held, 'released, the view stays');
+  }, { clock: true });
 });
 
 test('Flash 9 skin actions enter and leave full screen, whose events run actions', async () => {

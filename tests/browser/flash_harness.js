@@ -10,6 +10,7 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 
 const { after } = require('node:test');
+const { pageClock } = require('./page_clock');
 
 const RUFFLE = path.join(__dirname, 'node_modules', '@ruffle-rs', 'ruffle');
 const TYPES = {
@@ -19,26 +20,34 @@ const TYPES = {
 const INJECT = '<script>window.RufflePlayer = { config: { autoplay: "on", unmuteOverlay: "hidden", splashScreen: false, logLevel: "warn", preferredRenderer: "canvas" } };</script>'
   + '<script src="/ruffle/ruffle.js"></script>';
 
-// The folders the tests of this file made; removed when they are done,
-// whether they passed or not.
+// The folders the tests of this file made; removed with the shared browser
+// by cleanUp() when they are done, whether they passed or not (a program
+// that is no test file, a benchmark, calls it itself).
 const made = [];
 function temporaryFolder() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'spinforge-flash-'));
   made.push(folder);
   return folder;
 }
-after(() => { for (const folder of made) fs.rmSync(folder, { recursive: true, force: true }); });
 
 // Runs a C++ fixture of the build (its path below the build folder) with a
 // home of its own in a new folder and the arguments after that folder;
-// returns the folder.
+// returns the folder. A fixture runs once for the same arguments in a test
+// file: each later call gets a copy of its folder to change as it likes.
+const written = new Map();
 function runFixture(fixture, args) {
   const build = process.env.SPINFORGE_BUILD_DIR;
   if (!build) throw new Error('SPINFORGE_BUILD_DIR is set by CTest');
+  const key = JSON.stringify([fixture, args || []]);
+  if (!written.has(key)) {
+    const first = temporaryFolder();
+    execFileSync(path.join(build, fixture), [first].concat(args || []), {
+      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', HOME: first, XDG_DATA_HOME: path.join(first, 'data'), XDG_CONFIG_HOME: path.join(first, 'config') },
+    });
+    written.set(key, first);
+  }
   const folder = temporaryFolder();
-  execFileSync(path.join(build, fixture), [folder].concat(args || []), {
-    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', HOME: folder, XDG_DATA_HOME: path.join(folder, 'data'), XDG_CONFIG_HOME: path.join(folder, 'config') },
-  });
+  fs.cpSync(written.get(key), folder, { recursive: true });
   return folder;
 }
 
@@ -149,17 +158,63 @@ function slotShown(colour, count = 36) {
   return [...Array(count).keys()].findIndex((i) => distance(colour, slotColour(i)) <= 24);
 }
 
+// The emulator's canvas as it is now, read in the page: pixel(x, y) takes
+// page coordinates. A page whose time stands still draws no screenshot, but
+// its canvas holds what the movie drew last. Before the emulator has made
+// its canvas every pixel reads as [-1, -1, -1], no colour.
+async function emulatorCanvas(page) {
+  const drawn = await page.evaluate(() => {
+    const movie = document.querySelector('ruffle-object, ruffle-embed, ruffle-player');
+    const canvas = movie && movie.shadowRoot && movie.shadowRoot.querySelector('canvas');
+    if (!canvas || !canvas.width) return null;
+    const r = canvas.getBoundingClientRect();
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return { left: r.left, top: r.top, scale: canvas.width / r.width, width: canvas.width, height: canvas.height, rgba: btoa(text) };
+  });
+  if (!drawn) return { pixel: () => [-1, -1, -1] };
+  const { left, top, scale, width, height } = drawn;
+  const data = Buffer.from(drawn.rgba, 'base64');
+  return {
+    pixel(x, y) {
+      const cx = Math.min(width - 1, Math.max(0, Math.round((x - left) * scale)));
+      const cy = Math.min(height - 1, Math.max(0, Math.round((y - top) * scale)));
+      const o = 4 * (cy * width + cx);
+      return [data[o], data[o + 1], data[o + 2]];
+    },
+  };
+}
+
+// Writes the emulator's canvas to the PNG file path: the movie's picture
+// for a person to look at, taken while the page's time stands still.
+async function saveEmulatorCanvas(page, file) {
+  const url = await page.evaluate(() => {
+    const movie = document.querySelector('ruffle-object, ruffle-embed, ruffle-player');
+    const canvas = movie && movie.shadowRoot && movie.shadowRoot.querySelector('canvas');
+    return canvas ? canvas.toDataURL('image/png') : null;
+  });
+  if (url) fs.writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
+}
+
 // A decoded screenshot of the page down to the movie's far corner (a fraction
-// of the whole page, so cheaper to take and decode); pixel(x, y) takes movie
+// of the whole page, so cheaper to take and decode), or the emulator's canvas
+// when the page runs on a clock the test advances; pixel(x, y) takes movie
 // coordinates.
 async function movieShot(page, box) {
+  if (page.sfClock) {
+    const canvas = await emulatorCanvas(page);
+    return { pixel: (x, y) => canvas.pixel(box.x + x, box.y + y) };
+  }
   const clip = { x: 0, y: 0, width: Math.ceil(box.x + box.width) + 1, height: Math.ceil(box.y + box.height) + 1 };
   const png = decodePng(await page.screenshot({ clip }));
   return { pixel: (x, y) => png.pixel(Math.round(box.x + x), Math.round(box.y + y)) };
 }
 
-// The colour of one point of the page, from a screenshot of that pixel alone.
+// The colour of one point of the page, from a screenshot of that pixel alone
+// (from the emulator's canvas on a clock the test advances).
 async function pagePixel(page, x, y) {
+  if (page.sfClock) return (await emulatorCanvas(page)).pixel(x, y);
   return decodePng(await page.screenshot({ clip: { x: Math.round(x), y: Math.round(y), width: 1, height: 1 } })).pixel(0, 0);
 }
 
@@ -179,7 +234,12 @@ function sharedBrowser() {
   if (!browser) browser = require('./launch').launchBrowser();
   return browser;
 }
-after(async () => { if (browser) await (await browser).close(); });
+async function cleanUp() {
+  if (browser) await (await browser).close();
+  browser = null;
+  for (const folder of made.splice(0)) fs.rmSync(folder, { recursive: true, force: true });
+}
+if (require.main && require.main.filename.endsWith('.test.js')) after(cleanUp);
 
 // Runs run(page) on a fresh page of the shared browser (an 800 x 600
 // viewport) and returns what it returns.
@@ -194,19 +254,22 @@ async function withPage(run) {
 
 // Serves out (through serveWith, default serve), opens out/<pageName> in
 // Chromium with the emulator and waits until the movie is embedded; run gets
-// { page, box }. Fails on any script error.
-async function withMoviePage(out, pageName, run, serveWith = serve) {
+// { page, box }, and with the option clock the page's clock (page_clock.js),
+// still running. Fails on any script error.
+async function withMoviePage(out, pageName, run, serveWith = serve, { clock = false } = {}) {
   const server = await serveWith(out);
   const context = await (await sharedBrowser()).newContext({ viewport: { width: 800, height: 600 } });
   try {
     const page = await context.newPage();
+    const pageTime = clock ? await pageClock(page) : undefined;
+    page.sfClock = pageTime;
     const problems = [];
     page.on('console', (msg) => { if (msg.type() === 'error') problems.push(msg.text()); });
     page.on('pageerror', (err) => problems.push(err.message));
     await page.goto(`http://127.0.0.1:${server.address().port}/${pageName}`, { waitUntil: 'load' });
     const player = page.locator('ruffle-object, ruffle-embed, ruffle-player').first();
     await player.waitFor({ timeout: budget(20000) });
-    await run({ page, box: await player.boundingBox() });
+    await run({ page, box: await player.boundingBox(), clock: pageTime });
     assert.deepStrictEqual(problems, []);
   } finally {
     await context.close();
@@ -219,13 +282,19 @@ async function withMoviePage(out, pageName, run, serveWith = serve) {
 // waitForColour, shot }: colourAt(x, y) reads the colour at a point of the
 // movie (default: right of the slot's white bar, above the skin's controls),
 // waitForColour(done, x, y) polls it until done accepts it and returns the
-// last colour seen.
-async function openMovie(out, pageName, first, run, serveWith = serve) {
-  await withMoviePage(out, pageName, async ({ page, box }) => {
+// last colour seen. With the option clock the page runs on a clock the test
+// advances (page_clock.js), run gets it too, and waitForColour advances the
+// page's time in steps of 100 ms, for at most 20 s of it.
+async function openMovie(out, pageName, first, run, serveWith = serve, { clock = false } = {}) {
+  await withMoviePage(out, pageName, async ({ page, box, clock }) => {
     assert.ok(box && box.width >= 300, 'the movie is embedded at its size');
     const colourAt = (x = 250, y = 60) => pagePixel(page, box.x + x, box.y + y);
     const waitForColour = async (done, x, y) => {
       let seen = null;
+      if (clock) {
+        await clock.until(() => colourAt(x, y), (c) => done(seen = c), 'colour', { step: 100 }).catch(() => {});
+        return seen;
+      }
       const end = Date.now() + budget(20000);
       while (!(seen && done(seen)) && Date.now() < end) {
         await page.waitForTimeout(200);
@@ -233,23 +302,28 @@ async function openMovie(out, pageName, first, run, serveWith = serve) {
       }
       return seen;
     };
-    const shot = (name) => page.screenshot({ path: screenshotPath(name) });
+    const shot = (name) => (clock ? saveEmulatorCanvas(page, screenshotPath(name)) : page.screenshot({ path: screenshotPath(name) }));
     if (first >= 0) {
       const shown = await waitForColour((c) => distance(c, slotColour(first)) <= 24);
       await shot(`${path.basename(pageName, '.html')}-first`);
       assert.ok(distance(shown, slotColour(first)) <= 24, `first view shown: ${shown} vs ${slotColour(first)}`);
     }
-    await run({ page, box, colourAt, waitForColour, shot });
-  }, serveWith);
+    await run({ page, box, colourAt, waitForColour, shot, clock });
+  }, serveWith, { clock });
 }
 
-// Drags from (x, y) of the movie by (dx, dy) in steps of about ten pixels.
-async function drag(page, box, x, y, dx, dy) {
+// Drags from (x, y) of the movie by (dx, dy) in steps of about ten pixels;
+// on the page's clock when given, a step every 20 ms of the page's time.
+async function drag(page, box, x, y, dx, dy, clock) {
   const steps = Math.max(1, Math.round(Math.max(Math.abs(dx), Math.abs(dy)) / 10));
-  await page.mouse.move(box.x + x, box.y + y);
-  await page.mouse.down();
-  for (let i = 1; i <= steps; i++) await page.mouse.move(box.x + x + dx * i / steps, box.y + y + dy * i / steps);
-  await page.mouse.up();
+  const mouse = clock ? clock.mouse : page.mouse;
+  await mouse.move(box.x + x, box.y + y);
+  await mouse.down();
+  for (let i = 1; i <= steps; i++) {
+    if (clock) await clock.advance(20);
+    await mouse.move(box.x + x + dx * i / steps, box.y + y + dy * i / steps);
+  }
+  await mouse.up();
 }
 
 // A serve that counts the requests of each path in counts (a Map).
@@ -265,8 +339,10 @@ function countingServe(counts) {
 }
 
 module.exports.runFixture = runFixture;
+module.exports.cleanUp = cleanUp;
 module.exports.budget = budget;
 module.exports.movieShot = movieShot;
+module.exports.saveEmulatorCanvas = saveEmulatorCanvas;
 module.exports.pagePixel = pagePixel;
 module.exports.countingServe = countingServe;
 module.exports.slotColour = slotColour;

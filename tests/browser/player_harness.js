@@ -6,6 +6,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const assert = require('node:assert');
 const { launchBrowser } = require('./launch');
+const { pageClock } = require('./page_clock');
 
 const PLAYER = path.join(__dirname, '..', '..', 'resources', 'player', 'spinforge_player.js');
 const FIXTURES = path.join(__dirname, 'fixtures');
@@ -183,13 +184,15 @@ async function serveMovie(page, { columns = 8, rows = 1, config = {}, pictures, 
 }
 
 // Serves a movie and opens its page in a fresh context; |done()| checks that
-// no script error happened and closes both.
+// no script error happened and closes both. With |options.clock| the page
+// runs on a clock the test advances (page_clock.js), returned as |clock|.
 async function openMovie(browser, options = {}, pageOptions = {}) {
   const page = await browser.page(pageOptions);
+  const clock = options.clock ? await pageClock(page) : undefined;
   const server = await serveMovie(page, options);
   await page.goto(`${server.url}/index.html`);
   return {
-    page, server,
+    page, server, clock,
     async done() {
       assert.deepStrictEqual(page.sfErrors, []);
       await page.context().close();

@@ -186,36 +186,42 @@ test('automatic rotation starts, ping-pongs, runs once and stops on a drag', asy
     assert.strictEqual((await state(m.page)).column, after.column);
     await m.done();
   });
+  // The rest run on a clock the test advances: the delays and the turns
+  // take the same time of the page's on any machine.
+  const auto = (page) => page.evaluate(() => player.isAutorotating());
   await t.test('a rotation stopped by the viewer resumes after the delay', async () => {
-    const m = await open({ config: { autorotate: { start: 1, speed: 3, delay: 0.5 } } });
-    await m.page.waitForFunction(() => player.isAutorotating());
+    const m = await open({ clock: true, config: { autorotate: { start: 1, speed: 3, delay: 0.5 } } });
+    await m.clock.until(() => auto(m.page), Boolean, 'the rotation starts');
     await m.page.focus('#container');
     await m.page.keyboard.press('ArrowRight');
     assert.strictEqual((await state(m.page)).auto, false);
-    await m.page.waitForFunction(() => player.isAutorotating(), null, { timeout: 3000 });
+    await m.clock.advance(450);
+    assert.strictEqual(await auto(m.page), false, 'still stopped before the delay');
+    await m.clock.advance(100);
+    assert.strictEqual(await auto(m.page), true, 'turning again after the delay');
     await m.done();
   });
   await t.test('ping-pong turns back at the last column', async () => {
-    const m = await open({ columns: 4, config: { control: { wrapx: 0 }, autorotate: { start: 1, speed: 12, pingpong: 1 } } });
+    const m = await open({ clock: true, columns: 4, config: { control: { wrapx: 0 }, autorotate: { start: 1, speed: 12, pingpong: 1 } } });
     // Columns in the order shown, recorded in the page on every frame. The
     // rotation may be anywhere when recording starts: eight columns always
     // hold a turn at the last one.
-    const seen = await m.page.evaluate(() => new Promise((resolve) => {
-      const out = [];
-      const end = performance.now() + 10000;
+    await m.page.evaluate(() => {
+      window.sfShown = [];
       const look = () => {
         const c = player.getCurrentColumn();
-        if (out[out.length - 1] !== c) out.push(c);
-        if (out.length >= 8 || performance.now() > end) resolve(out); else requestAnimationFrame(look);
+        if (window.sfShown[window.sfShown.length - 1] !== c) window.sfShown.push(c);
+        requestAnimationFrame(look);
       };
       look();
-    }));
+    });
+    const seen = await m.clock.until(() => m.page.evaluate(() => window.sfShown), (shown) => shown.length >= 8, 'eight columns');
     assert.ok(seen.join(',').includes('3,2,1'), seen.join(','));
     await m.done();
   });
   await t.test('only once stops after one turn', async () => {
-    const m = await open({ columns: 4, config: { autorotate: { start: 0, onlyonce: 1, speed: 30 } } });
-    await m.page.waitForFunction(() => !player.isAutorotating(), null, { timeout: 3000 });
+    const m = await open({ clock: true, columns: 4, config: { autorotate: { start: 0, onlyonce: 1, speed: 30 } } });
+    await m.clock.until(() => auto(m.page), (on) => !on, 'the rotation stops', { limit: 3000 });
     assert.strictEqual((await state(m.page)).column, 0);
     // A frame that arrives late carries the turn past its end by more than
     // half a column: it still ends at the start.

@@ -1,0 +1,154 @@
+'use strict';
+// A clock the test advances. Once stopped, the page's time (timers, Date,
+// performance.now) is Chromium's virtual time: it stands still until the
+// test grants some, then every timer due in that time runs, however slow
+// the machine. Animation frames come from a timer every 1000 / 60 ms of
+// that time, so a player that turns by frames or by time turns the same
+// between two readings on any machine. Until stopped, the page runs on the
+// real clock (loading, a player's first view).
+
+const FRAME_MS = 1000 / 60;
+
+// Runs in the page before its scripts: frames from timers; sfLate(ms),
+// which makes every timer and frame come ms late, as on a page kept busy;
+// and sfPointer, the last pointer event the page saw (position, buttons,
+// how many events, when).
+function timerFrames(frameMs) {
+  window.sfPointer = { x: NaN, y: NaN, buttons: 0, events: 0 };
+  for (const type of ['pointerdown', 'pointermove', 'pointerup']) {
+    addEventListener(type, (e) => {
+      window.sfPointer = { x: e.clientX, y: e.clientY, buttons: e.buttons, events: window.sfPointer.events + 1, at: performance.now() };
+    }, true);
+  }
+  const setTimer = window.setTimeout.bind(window);
+  let late = 0;
+  window.sfLate = (ms) => { late = ms; };
+  window.setTimeout = (f, delay, ...args) => setTimer(f, (Number(delay) || 0) + late, ...args);
+  const waiting = new Map();
+  let nextId = 1, timer = 0;
+  const frame = () => {
+    timer = 0;
+    const now = performance.now();
+    const due = [...waiting.values()];
+    waiting.clear();
+    for (const callback of due) {
+      try { callback(now); } catch (e) { queueMicrotask(() => { throw e; }); }
+    }
+  };
+  window.requestAnimationFrame = (callback) => {
+    waiting.set(nextId, callback);
+    if (!timer) {
+      const now = performance.now();
+      timer = setTimer(frame, (Math.floor(now / frameMs) + 1) * frameMs - now + late);
+    }
+    return nextId++;
+  };
+  window.cancelAnimationFrame = (id) => { waiting.delete(id); };
+}
+
+// Installs the page's frames from timers (before the page loads) and
+// returns the clock: stop() stops the page's time, advance(ms) lets ms of
+// it pass and returns once they have, until(probe, ok, what) advances in
+// steps until ok accepts what probe() returns (and returns that), failing
+// after limit ms of page time with what it saw last. mouse.move(x, y),
+// mouse.down() and mouse.up() return once the page has seen them, so that
+// the time advanced next comes after them (a pointer move reaches the page
+// with its next drawing, not with the call).
+async function pageClock(page) {
+  await page.addInitScript(timerFrames, FRAME_MS);
+  let cdp = null;
+  const policy = async (budget) => {
+    if (!cdp) cdp = await page.context().newCDPSession(page);
+    if (budget === undefined) {
+      await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
+      return;
+    }
+    const expired = new Promise((resolve) => cdp.once('Emulation.virtualTimeBudgetExpired', resolve));
+    // Time stands still while the page waits for the network.
+    await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'pauseIfNetworkFetchesPending', budget });
+    await expired;
+  };
+  const clock = {
+    stopped: false,
+    async stop() { await policy(); clock.stopped = true; },
+    async advance(ms) {
+      if (!clock.stopped) await clock.stop();
+      if (ms > 0) await policy(ms);
+    },
+    async until(probe, ok, what, { step = 50, limit = 20000 } = {}) {
+      if (!clock.stopped) await clock.stop();
+      let seen = await probe();
+      for (let spent = 0; !ok(seen); spent += step) {
+        if (spent >= limit) throw new Error(`${what}: after ${limit} ms of page time, last saw ${JSON.stringify(seen)}`);
+        await clock.advance(step);
+        seen = await probe();
+      }
+      return seen;
+    },
+  };
+  // Waits until the page has seen a pointer event after action: at (x, y)
+  // for a move, with the button down for a press, up for a release. A
+  // pointer event may wait for the page's next frame: when it has not
+  // arrived within 100 ms of real time, the page's time goes on in steps of
+  // 5 ms until it has (the page's own times of its events tell how long).
+  // The limit only ends a wait that would never succeed.
+  // A move to where the pointer is already sends no event; a move that has
+  // not arrived after a second is sent again.
+  const seen = async (action, expected) => {
+    const state = ([{ x, y, down }, before]) => {
+      const p = window.sfPointer;
+      const there = down === undefined ? Math.abs(p.x - x) < 1 && Math.abs(p.y - y) < 1 : ((p.buttons & 1) === 1) === down;
+      return { events: p.events, ok: there && (p.events > before || (down === undefined && before < 0)) };
+    };
+    const { events, ok: already } = await page.evaluate(state, [expected, -1]);
+    if (already && expected.down === undefined) return;
+    let acted = false;
+    let acting = action().finally(() => { acted = true; });
+    const start = Date.now();
+    let sent = start;
+    while (!acted || !(await page.evaluate(state, [expected, events])).ok) {
+      if (Date.now() - start > 30000) {
+        await acting.catch(() => {});
+        throw new Error(`the page did not see the pointer event ${JSON.stringify(expected)}`);
+      }
+      if (acted && expected.down === undefined && Date.now() - sent > 1000) {
+        acted = false;
+        sent = Date.now();
+        acting = action().finally(() => { acted = true; });
+      }
+      if (Date.now() - start < 100) await new Promise((resolve) => setTimeout(resolve, 10));
+      else if (clock.stopped) await clock.advance(5);
+    }
+    await acting;
+  };
+  clock.mouse = {
+    move: (x, y) => seen(() => page.mouse.move(x, y), { x, y }),
+    down: () => seen(() => page.mouse.down(), { down: true }),
+    up: () => seen(() => page.mouse.up(), { down: false }),
+  };
+  // Runs an input action (a wheel turn, say) whose call may return only
+  // once the page has drawn: after 100 ms of real time the page's time goes
+  // on in steps of 5 ms until it has returned.
+  clock.act = async (action) => {
+    let acted = false;
+    const acting = action().finally(() => { acted = true; });
+    const start = Date.now();
+    while (!acted) {
+      if (Date.now() - start < 100 || !clock.stopped) await new Promise((resolve) => setTimeout(resolve, 10));
+      else await clock.advance(5);
+    }
+    return acting;
+  };
+  // A screenshot needs the page to draw: taken while the page's time goes on
+  // in steps of 20 ms, for pictures kept for a person, not for verdicts.
+  clock.screenshot = async (options) => {
+    if (!clock.stopped) return page.screenshot(options);
+    let taken = false;
+    const shot = page.screenshot(options).finally(() => { taken = true; });
+    while (!taken) await clock.advance(20);
+    return shot;
+  };
+  return clock;
+}
+
+module.exports = { pageClock, FRAME_MS };
