@@ -15,7 +15,10 @@
   var AUTOROTATE_DEG_PER_SEC = 30;
   var TICK_MS = 10;
   var MAX_SIDE = 4096;
-  var FRAME_FETCHES = 8;
+  // Frames loading at a time: more than the connections a browser opens to
+  // one server, so that none waits while pictures are decoded, and few
+  // enough that a turn still reorders the rest.
+  var FRAME_FETCHES = 12;
   var INERTIA_MS = 350;
   var CLICK_SLOP = 5;
   // Shortest press of a skin button: long enough for the skin's timer to
@@ -588,9 +591,10 @@
 
   P.buildDom = function () {
     var c = this.container;
-    // The page's picture of the start view (an <img> of class "sf-poster")
-    // stays behind the canvas until the first frame is drawn.
-    var poster = c.querySelector('img.sf-poster');
+    // The page's picture of the start view (an <img> of class "sf-poster",
+    // or an element of that class holding the view's level tiles) stays
+    // behind the canvas until the first frame is drawn.
+    var poster = c.querySelector('.sf-poster');
     while (c.firstChild) c.removeChild(c.firstChild);
     c.classList.add('sf-player');
     if (!c.hasAttribute('tabindex')) c.tabIndex = 0;
@@ -711,10 +715,10 @@
     this.firstPass = this.loadOrder();
     this.firstPassSet = new Set(this.firstPass);
     this.queue = this.firstPass.slice();
-    if (this.poster && (this.baseLevel || this.poster.src !== this.pictureUrl(this.startIndex()))) this.dropPoster();
-    this.pump();
-    // The workers for the other frames start while the start view loads.
+    var tiledPoster = this.poster && this.poster.tagName !== 'IMG';
+    if (this.poster && (this.baseLevel ? !tiledPoster : tiledPoster || this.poster.src !== this.pictureUrl(this.startIndex()))) this.dropPoster();
     if (!this.baseLevel && this.pictureWorker === undefined) this.pictureWorker = PictureWorker.create();
+    this.pump();
     this.callHook('bwViewerInit');
     if (view) this.applyViewText(view);
     this.requestDraw();
@@ -746,7 +750,6 @@
     this.move = null;
     this.velocity.pan = this.velocity.tilt = 0;
     this.firstShown = false;
-    this.startFetched = false;
     this.startFailed = false;
     this.loadedFired = false;
   };
@@ -819,11 +822,10 @@
 
   // ---------------------------------------------------------------- loading
 
-  // The start view is fetched alone, so that it arrives first; the rest
-  // follows once its picture is in.
+  // The start view is asked for first and its neighbours right after it,
+  // in load order, without waiting for it.
   P.pump = function () {
-    var limit = this.startFetched || this.firstShown || this.shown >= 0 || this.startFailed ? FRAME_FETCHES : 1;
-    while (this.inflight < limit && this.queue.length) {
+    while (this.inflight < FRAME_FETCHES && this.queue.length) {
       var index = this.queue.shift();
       var f = this.frames[index];
       if (!f || f.status !== STATUS_NONE) continue;
@@ -876,7 +878,6 @@
       return fetchPicture(url, self.signal());
     }) : fetchPicture(url, this.signal());
     return picture.then(function (source) {
-      if (start) { self.startFetched = true; self.pump(); }
       f.source = source;
       return decodePicture(source, size[0], size[1]);
     });
@@ -983,10 +984,20 @@
     });
   };
 
+  // A tile of a frame; the page's poster may hold it already.
   P.fetchTile = function (index, level, x, y) {
-    return fetchPicture(this.tileUrl(index, level, x, y), this.signal()).then(decodePicture).then(function (bmp) {
+    var self = this, url = this.tileUrl(index, level, x, y), img = this.posterTile(url);
+    var picture = img ? loadedImage(img).catch(function () { return fetchPicture(url, self.signal()); }) : fetchPicture(url, this.signal());
+    return picture.then(decodePicture).then(function (bmp) {
       return { x: x, y: y, bitmap: bmp };
     });
+  };
+
+  P.posterTile = function (url) {
+    if (!this.poster || this.poster.tagName === 'IMG') return null;
+    var imgs = this.poster.getElementsByTagName('img');
+    for (var i = 0; i < imgs.length; i++) if (imgs[i].src === url) return imgs[i];
+    return null;
   };
 
   // Levels marked for preloading are fetched for every frame (into the
