@@ -24,6 +24,8 @@
   // Shortest press of a skin button: long enough for the skin's timer to
   // see the button held.
   var MIN_PRESS_MS = 3 * TICK_MS;
+  // A press released sooner is a tap: a zoom button zooms one step.
+  var TAP_MS = 250;
   var AREA_MASK_CACHE = 12;
 
   var STATUS_NONE = 0, STATUS_LOADING = 1, STATUS_READY = 2, STATUS_FAILED = 3;
@@ -1817,7 +1819,7 @@
     var self = this, s = this.divSkin;
     var release = function (e) {
       var p = self.skinPress;
-      if (p && p.pointerId === e.pointerId) self.endSkinPress(e.type === 'pointercancel');
+      if (p && p.pointerId === e.pointerId) self.endSkinPress(e.type === 'pointercancel', e.timeStamp);
     };
     global.addEventListener('pointerup', release, true);
     global.addEventListener('pointercancel', release, true);
@@ -1838,7 +1840,7 @@
         self.endSkinPress(false);
         var handed = e.pointerType !== 'mouse';
         if (handed) e.preventDefault();
-        self.beginSkinPress(e.target, handed, { pointerId: e.pointerId });
+        self.beginSkinPress(e.target, handed, { pointerId: e.pointerId, time: e.timeStamp });
       }, true);
       ['touchend', 'touchcancel', 'mouseover', 'mouseout', 'mousedown', 'mouseup', 'mousemove'].forEach(function (type) {
         layer.addEventListener(type, keep, true);
@@ -1851,11 +1853,11 @@
         e.preventDefault();
         e.stopPropagation();
         var p = self.skinPress;
-        if (!e.repeat && !(p && !p.ending)) self.beginSkinPress(e.target, true, { key: e.key });
+        if (!e.repeat && !(p && !p.ending)) self.beginSkinPress(e.target, true, { key: e.key, time: e.timeStamp });
       });
       layer.addEventListener('keyup', function (e) {
         var p = self.skinPress;
-        if (p && p.key === e.key) self.endSkinPress(false);
+        if (p && p.key === e.key) self.endSkinPress(false, e.timeStamp);
       });
       layer.addEventListener('focusout', function () {
         if (self.skinPress && self.skinPress.key) self.endSkinPress(true);
@@ -1873,7 +1875,7 @@
   // |handed|: the player sends the mouse events (touch, pen, keys); a
   // cancelled press (a key whose button lost the focus) clicks nothing.
   P.beginSkinPress = function (target, handed, how) {
-    var p = { target: target, handed: handed, pointerId: how.pointerId, key: how.key, at: performance.now(),
+    var p = { target: target, handed: handed, pointerId: how.pointerId, key: how.key, at: performance.now(), pressed: how.time,
       column: this.currentColumn(), row: this.currentRow(), pan: 0, tilt: 0, turned: { pan: 0, tilt: 0 },
       zoom: this.zoom, fov: 0, ending: false };
     this.skinPress = p;
@@ -1882,10 +1884,12 @@
     fireMouse(target, 'mousedown');
   };
 
-  P.endSkinPress = function (cancelled) {
+  // |time|: when the press was released (the event's time stamp).
+  P.endSkinPress = function (cancelled, time) {
     var p = this.skinPress, self = this;
     if (!p || p.ending) return;
     p.ending = true;
+    p.tap = time - p.pressed < TAP_MS;
     var finish = function () {
       if (self.skinPress === p) self.skinPress = null;
       if (p.keptUp) fireMouse(p.keptUp, 'mouseup');
@@ -1907,12 +1911,13 @@
 
   // |p.pan|, |p.tilt|: the direction the press turned or tilted in;
   // |p.turned|: how far, in degrees. |p.fov|: the direction it zoomed in
-  // (-1 in), from |p.zoom|; a press that zoomed less than a key press
-  // does zooms that far.
+  // (-1 in), from |p.zoom|: a tap zooms one step, as a key press does
+  // (whatever the skin's timer made of it on a busy page), and a longer
+  // press at least that far.
   P.atLeastOneView = function (p) {
     if (!this.cfg) return;
     var step = this.columnStep(), zoom = p.zoom * Math.pow(ZOOM_STEP, -p.fov);
-    if (p.fov && (p.fov < 0 ? this.zoom < zoom : this.zoom > zoom)) this.zoomAt(zoom, this.viewWidth / 2, this.viewHeight / 2);
+    if (p.fov && (p.tap || (p.fov < 0 ? this.zoom < zoom : this.zoom > zoom))) this.zoomAt(zoom, this.viewWidth / 2, this.viewHeight / 2);
     if (p.pan && Math.abs(p.turned.pan) < step) this.pan = (p.column + p.pan) * step;
     if (p.tilt && Math.abs(p.turned.tilt) < TILT_PER_ROW) this.tilt = (p.row + p.tilt) * TILT_PER_ROW;
     this.limitView();
