@@ -223,9 +223,9 @@ async function main() {
       return { label, first, all };
     };
     const p = row('<img> page', plain), q = row('player page', player);
+    console.log(`${name}: ${views} views, ${viewList[0].length} file(s) each, ${(bytes / 1048576).toFixed(1)} MB of pictures; load average ${os.loadavg()[0].toFixed(1)}`);
     const seen = Math.min(...plain.concat(player).map((r) => r.files));
     if (seen < viewList.flat().length) console.log(`  (only ${seen} of ${viewList.flat().length} view files seen arriving in one run: "all" is short)`);
-    console.log(`${name}: ${views} views, ${viewList[0].length} file(s) each, ${(bytes / 1048576).toFixed(1)} MB of pictures; load average ${os.loadavg()[0].toFixed(1)}`);
     for (const r of [p, q]) console.log(`  ${r.label.padEnd(12)} first ${String(Math.round(r.first)).padStart(6)} ms   all ${String(Math.round(r.all)).padStart(6)} ms`);
     console.log(`  (the player's first frame drawn on its canvas: ${Math.round(median(player.map((r) => r.drawn)))} ms)`);
     console.log(`  player / <img>: first ${(q.first / p.first).toFixed(2)}x, all ${(q.all / p.all).toFixed(2)}x` +
