@@ -144,16 +144,14 @@ async function measure(browser, address, prepare) {
   const page = await context.newPage();
   if (prepare) await prepare(page);
   const cdp = await context.newCDPSession(page);
-  // Network events, the workers' included: when the page was asked for and
-  // when the last byte of each view file came in.
-  const urls = new Map(), ends = [];
+  // The browser's network events, the decoding workers' included: when the
+  // page was asked for and when the last byte of each view file came in.
+  const ends = [];
   let navigated = 0;
-  cdp.on('Network.requestWillBeSent', (e) => {
-    urls.set(e.requestId, e.request.url);
-    if (!navigated && e.type === 'Document') navigated = e.timestamp;
-  });
-  cdp.on('Network.loadingFinished', (e) => {
-    if (VIEW_FILE.test(new URL(urls.get(e.requestId) || 'about:blank').pathname)) ends.push(e.timestamp);
+  page.on('requestfinished', (request) => {
+    const t = request.timing();
+    if (request.resourceType() === 'document' && !navigated) navigated = t.startTime;
+    if (VIEW_FILE.test(new URL(request.url()).pathname)) ends.push(t.startTime + t.responseEnd);
   });
   await cdp.send('Network.enable');
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
@@ -162,7 +160,7 @@ async function measure(browser, address, prepare) {
   await page.goto(address, { waitUntil: 'commit' });
   await page.waitForFunction(() => window.all, null, { timeout: 600000, polling: 50 });
   const r = await page.evaluate(() => ({ first: window.first, drawn: window.drawn }));
-  r.all = (Math.max(...ends) - navigated) * 1000;
+  r.all = Math.max(...ends) - navigated;
   r.files = ends.length;
   await context.close();
   return r;
