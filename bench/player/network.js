@@ -7,14 +7,20 @@
 //   sample  the rendered sample pictures, 36 x 3
 //   34      34 photographs of 1500 x 1000 (drawn here), one row
 //   288     24 x 12 photographs of 1500 x 1000 (drawn here)
-// Figures, from the start of navigation: "first" is the first picture shown
-// (the page's poster of the start view loaded or the player's first frame
-// drawn; the first <img> loaded), "all" is every view there (every frame of
-// the player decoded; every <img> loaded). The machine's load average is
-// printed with each movie: on a busy machine the player's decoding waits,
-// and the plain page decodes nothing.
+//   34tiles the 34 photographs as level tiles (1500, 750 and 375 wide, tiles
+//           of 512); its plain page shows the tiles the player draws its
+//           views from (the level it picks at the viewport)
+// Figures, from the start of navigation: "first" is the start view shown
+// (the page's poster of it loaded, every tile of a tiled poster, or the
+// player's first frame drawn; the start view's <img> tags loaded), "all" is
+// the last view decodable: the end of the last response of a view's picture
+// or tile, read from the browser's network events on both pages (the
+// player waits until every frame is decoded, the plain page until every
+// <img> is loaded). The machine's load average is printed with each movie:
+// on a busy machine the player's decoding waits, and the plain page decodes
+// nothing.
 //
-//   node bench/player/network.js [--build build] [--runs N] [--mbit 20] [--latency 40] [movie ...]
+//   node bench/player/network.js [--build build] [--runs N] [--mbit 20] [--latency 40] [--viewport 1280x800x1] [movie ...]
 'use strict';
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
@@ -31,13 +37,21 @@ const BUILD = path.resolve(arg('--build', path.join(SOURCE, 'build')));
 const RUNS = Number(arg('--runs', 5));
 const MBIT = Number(arg('--mbit', 20));
 const LATENCY = Number(arg('--latency', 40));
+const VIEWPORT = arg('--viewport', '1280x800x1').split('x').map(Number);
 const CACHE = path.join(os.tmpdir(), 'sf-player-network');
+
+const TILES = '<leveltileenabled>1</leveltileenabled><leveltilesize>512</leveltilesize>'
+  + '<leveltile><width>1500</width></leveltile><leveltile><width>750</width></leveltile><leveltile><width>375</width></leveltile>';
 
 const MOVIES = {
   sample: { columns: 36, rows: 3, pictures: () => path.join(BUILD, 'sample', 'pictures') },
   34: { columns: 34, rows: 1, pictures: () => startupPictures('34') },
   288: { columns: 24, rows: 12, pictures: () => startupPictures('288') },
+  '34tiles': { columns: 34, rows: 1, pictures: () => startupPictures('34'), output: TILES },
 };
+
+// A view's picture or tile, by its address.
+const VIEW_FILE = /\/(images\/img_|tiles\/)/;
 
 // The pictures bench/player/startup.js draws for |name|, as a folder of
 // files whose names sort in grid order.
@@ -69,7 +83,8 @@ async function exportMovie(name) {
   const template = fs.readFileSync(path.join(SOURCE, 'resources', 'sample', 'sample.sfgr'), 'utf8')
     .replace('<columns>36</columns>', `<columns>${movie.columns}</columns>`)
     .replace('<rows>3</rows>', `<rows>${movie.rows}</rows>`)
-    .replace('<startrow>1</startrow>', `<startrow>${Math.floor(movie.rows / 2)}</startrow>`);
+    .replace('<startrow>1</startrow>', `<startrow>${Math.floor(movie.rows / 2)}</startrow>`)
+    .replace('<allowzoom>1</allowzoom>', `<allowzoom>1</allowzoom>${movie.output || ''}`);
   fs.writeFileSync(path.join(job, 'template.sfgr'), template);
   const home = path.join(job, 'home');
   fs.mkdirSync(home);
@@ -79,41 +94,74 @@ async function exportMovie(name) {
   return output;
 }
 
-// The plain page: one <img> per picture the player shows, the start view
-// first, the rest in grid order.
-function writePlainPage(output) {
-  const xml = fs.readFileSync(path.join(output, fs.readdirSync(output).find((f) => f.endsWith('.xml'))), 'utf8');
-  const attr = (tag, name) => Number(new RegExp(`<${tag}\\b[^>]*\\s${name}="([^"]*)"`).exec(xml)[1]);
-  const columns = attr('input', 'columns'), rows = attr('input', 'rows');
-  const folder = /imagepath="([^"]*)"/.exec(xml)[1];
-  const ext = /fileextension="([^"]*)"/.exec(xml)[1];
-  const start = [attr('start', 'column'), attr('start', 'row')];
-  const names = [`img_0_${start[1]}_${start[0]}.${ext}`];
-  for (let r = 0; r < rows; r++) for (let c = 0; c < columns; c++) if (c !== start[0] || r !== start[1]) names.push(`img_0_${r}_${c}.${ext}`);
-  const images = names.map((n) => `<img width="64" src="${encodeURI(`${folder}/${n}`)}" onload="seen()">`).join('\n');
+// The files of every view the player shows, as the player at this viewport
+// names them (a page visit without throttling): the start view's first,
+// then the others in grid order.
+async function viewFiles(browser, url) {
+  const context = await browser.newContext(contextOptions());
+  const page = await context.newPage();
+  await keepPlayerHandle(page);
+  await page.goto(url + '/index.html');
+  await page.waitForFunction(() => window.player && player.getPercentLoaded() === 1, null, { timeout: 600000 });
+  const views = await page.evaluate(() => {
+    const files = (index) => {
+      if (!player.baseLevel) return [player.pictureUrl(index)];
+      const n = player.levelTiles(player.baseLevel), list = [];
+      for (let y = 0; y < n[1]; y++) for (let x = 0; x < n[0]; x++) list.push(player.tileUrl(index, player.baseLevel, x, y));
+      return list;
+    };
+    const start = player.startIndex(), out = [files(start)];
+    player.frames.forEach((f, i) => { if (i !== start) out.push(files(i)); });
+    return out.map((list) => list.map((u) => new URL(u).pathname));
+  });
+  await context.close();
+  return views;
+}
+
+// The plain page: one <img> per file of every view, the start view's first.
+function writePlainPage(output, views) {
+  const files = views.flat();
+  const images = files.map((f, i) => `<img width="64" src="${f}" onload="seen(${i < views[0].length ? 1 : 0})">`).join('\n');
   fs.writeFileSync(path.join(output, 'plain.html'), `<!DOCTYPE html><html><head><meta charset="utf-8"><title>plain</title>
-<script>var loaded = 0; window.first = 0; window.all = 0;
-function seen() { loaded++; if (!window.first) window.first = performance.now(); if (loaded === ${names.length}) window.all = performance.now(); }</script>
+<script>var loaded = 0, start = 0; window.first = 0; window.all = 0;
+function seen(ofStart) {
+  loaded++; start += ofStart;
+  if (ofStart && start === ${views[0].length}) window.first = performance.now();
+  if (loaded === ${files.length}) window.all = performance.now();
+}</script>
 </head><body>
 ${images}
 </body></html>`);
-  return names.length;
 }
+
+const contextOptions = () => ({ viewport: { width: VIEWPORT[0], height: VIEWPORT[1] }, deviceScaleFactor: VIEWPORT[2] || 1,
+  isMobile: VIEWPORT[2] > 1, hasTouch: VIEWPORT[2] > 1 });
 
 // Opens |address| over the throttled network and reads the page's
 // window.first and window.all once both are set; |prepare(page)| runs first.
 async function measure(browser, address, prepare) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const context = await browser.newContext(contextOptions());
   const page = await context.newPage();
   if (prepare) await prepare(page);
   const cdp = await context.newCDPSession(page);
+  // The browser's network events, the decoding workers' included: when the
+  // page was asked for and when the last byte of each view file came in.
+  const ends = [];
+  let navigated = 0;
+  page.on('requestfinished', (request) => {
+    const t = request.timing();
+    if (request.resourceType() === 'document' && !navigated) navigated = t.startTime;
+    if (VIEW_FILE.test(new URL(request.url()).pathname)) ends.push(t.startTime + t.responseEnd);
+  });
   await cdp.send('Network.enable');
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
   const bytes = MBIT * 1e6 / 8;
   await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: LATENCY, downloadThroughput: bytes, uploadThroughput: bytes });
   await page.goto(address, { waitUntil: 'commit' });
   await page.waitForFunction(() => window.all, null, { timeout: 600000, polling: 50 });
-  const r = await page.evaluate(() => ({ first: window.first, all: window.all, drawn: window.drawn }));
+  const r = await page.evaluate(() => ({ first: window.first, drawn: window.drawn }));
+  r.all = Math.max(...ends) - navigated;
+  r.files = ends.length;
   await context.close();
   return r;
 }
@@ -123,10 +171,13 @@ const measurePlain = (browser, url) => measure(browser, url + '/plain.html');
 const measurePlayer = (browser, url) => measure(browser, url + '/index.html', async (page) => {
   await keepPlayerHandle(page);
   await page.addInitScript(() => {
-    // The first picture shown: the page's poster of the start view, or the
-    // player's first frame, whichever comes first.
+    // The first picture shown: the page's poster of the start view (every
+    // tile of a tiled one), or the player's first frame, whichever comes first.
     const shown = () => { if (!window.first) window.first = performance.now(); };
-    document.addEventListener('load', (e) => { if (e.target.classList && e.target.classList.contains('sf-poster')) shown(); }, true);
+    document.addEventListener('load', (e) => {
+      const poster = e.target.closest && e.target.closest('.sf-poster');
+      if (poster && [...poster.querySelectorAll('img')].concat(poster.tagName === 'IMG' ? [poster] : []).every((i) => i.complete)) shown();
+    }, true);
     const draw = CanvasRenderingContext2D.prototype.drawImage;
     CanvasRenderingContext2D.prototype.drawImage = function (...args) {
       if (this.canvas.parentNode && this.canvas.parentNode.classList.contains('sf-viewer')) {
@@ -148,13 +199,17 @@ const median = (list) => list.slice().sort((a, b) => a - b)[Math.floor(list.leng
 async function main() {
   const names = process.argv.slice(2).filter((a, i, all) => !a.startsWith('--') && !(all[i - 1] || '').startsWith('--'));
   const browser = await launchBrowser();
-  console.log(`${MBIT} Mbit/s, ${LATENCY} ms latency, cache off; viewport 1280 x 800; median of ${RUNS} alternating runs; ms from navigation start`);
+  console.log(`${MBIT} Mbit/s, ${LATENCY} ms latency, cache off; viewport ${VIEWPORT[0]} x ${VIEWPORT[1]} at ${VIEWPORT[2] || 1}x;`
+    + ` median of ${RUNS} alternating runs; ms from navigation start`);
   for (const name of names.length ? names : Object.keys(MOVIES)) {
     const output = await exportMovie(name);
-    const views = writePlainPage(output);
-    const bytes = fs.readdirSync(path.join(output, 'images')).filter((f) => /^img_/.test(f))
-      .reduce((a, f) => a + fs.statSync(path.join(output, 'images', f)).size, 0);
-    const server = await startServer(folderFiles(output));
+    let server = await startServer(folderFiles(output));
+    const viewList = await viewFiles(browser, server.url);
+    await server.close();
+    writePlainPage(output, viewList);
+    const views = viewList.length;
+    const bytes = viewList.flat().reduce((a, f) => a + fs.statSync(path.join(output, decodeURIComponent(f))).size, 0);
+    server = await startServer(folderFiles(output));
     const plain = [], player = [];
     for (let i = 0; i < RUNS; i++) {
       plain.push(await measurePlain(browser, server.url));
@@ -166,7 +221,9 @@ async function main() {
       return { label, first, all };
     };
     const p = row('<img> page', plain), q = row('player page', player);
-    console.log(`${name}: ${views} views, ${(bytes / 1048576).toFixed(1)} MB of pictures; load average ${os.loadavg()[0].toFixed(1)}`);
+    console.log(`${name}: ${views} views, ${viewList[0].length} file(s) each, ${(bytes / 1048576).toFixed(1)} MB of pictures; load average ${os.loadavg()[0].toFixed(1)}`);
+    const seen = Math.min(...plain.concat(player).map((r) => r.files));
+    if (seen < viewList.flat().length) console.log(`  (only ${seen} of ${viewList.flat().length} view files seen arriving in one run: "all" is short)`);
     for (const r of [p, q]) console.log(`  ${r.label.padEnd(12)} first ${String(Math.round(r.first)).padStart(6)} ms   all ${String(Math.round(r.all)).padStart(6)} ms`);
     console.log(`  (the player's first frame drawn on its canvas: ${Math.round(median(player.map((r) => r.drawn)))} ms)`);
     console.log(`  player / <img>: first ${(q.first / p.first).toFixed(2)}x, all ${(q.all / p.all).toFixed(2)}x` +

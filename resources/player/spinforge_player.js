@@ -10,15 +10,22 @@
 
   var FOV_AT_ZOOM_1 = 90;
   var TILT_PER_ROW = 10;
+  // One zoom step of a key press or a tap on a zoom button.
+  var ZOOM_STEP = 1.25;
   var AUTOROTATE_DEG_PER_SEC = 30;
   var TICK_MS = 10;
   var MAX_SIDE = 4096;
-  var FRAME_FETCHES = 8;
+  // Frames loading at a time: more than the connections a browser opens to
+  // one server, so that none waits while pictures are decoded, and few
+  // enough that a turn still reorders the rest.
+  var FRAME_FETCHES = 12;
   var INERTIA_MS = 350;
   var CLICK_SLOP = 5;
   // Shortest press of a skin button: long enough for the skin's timer to
   // see the button held.
   var MIN_PRESS_MS = 3 * TICK_MS;
+  // A press released sooner is a tap: a zoom button zooms one step.
+  var TAP_MS = 250;
   var AREA_MASK_CACHE = 12;
 
   var STATUS_NONE = 0, STATUS_LOADING = 1, STATUS_READY = 2, STATUS_FAILED = 3;
@@ -144,6 +151,11 @@
     });
   }
 
+  function pageBackground() {
+    var b = document.body ? global.getComputedStyle(document.body).backgroundColor : '';
+    return !b || b === 'transparent' || /^rgba\(.*,\s*0\)$/.test(b) ? '#fff' : b;
+  }
+
   function releaseBitmap(b) { if (b && b.close) b.close(); }
 
   // Resolves with |img| once it has loaded; rejects when it cannot.
@@ -250,6 +262,34 @@
     return inside;
   }
 
+  // Box [x0, y0, x1, y1] around polygons, null for none.
+  function polygonBox(polys) {
+    var b = null;
+    (polys || []).forEach(function (poly) {
+      poly.forEach(function (p) {
+        if (!b) b = [p[0], p[1], p[0], p[1]];
+        b = [Math.min(b[0], p[0]), Math.min(b[1], p[1]), Math.max(b[2], p[0]), Math.max(b[3], p[1])];
+      });
+    });
+    return b;
+  }
+
+  // Box of each index of an area mask, in fractions of the picture.
+  function areaBoxes(mask) {
+    var boxes = {};
+    for (var y = 0, i = 0; y < mask.h; y++) {
+      for (var x = 0; x < mask.w; x++, i++) {
+        var idx = mask.data[i];
+        if (!idx) continue;
+        var b = boxes[idx];
+        if (!b) boxes[idx] = [x, y, x + 1, y + 1];
+        else { if (x < b[0]) b[0] = x; if (x + 1 > b[2]) b[2] = x + 1; b[3] = y + 1; }
+      }
+    }
+    for (var k in boxes) boxes[k] = [boxes[k][0] / mask.w, boxes[k][1] / mask.h, boxes[k][2] / mask.w, boxes[k][3] / mask.h];
+    return boxes;
+  }
+
   var STYLE = [
     '.sf-player{position:relative;overflow:hidden;outline-offset:2px;user-select:none;-webkit-user-select:none;-webkit-tap-highlight-color:transparent}',
     '.sf-player.sf-fake-fullscreen{position:fixed!important;left:0!important;top:0!important;width:100vw!important;height:100vh!important;z-index:2147483000}',
@@ -260,15 +300,19 @@
     '.sf-viewer canvas,.sf-viewer .sf-poster{position:absolute;left:0;top:0;width:100%;height:100%}',
     '.sf-viewer .sf-poster{object-fit:contain;margin:0;border:0}',
     '.sf-hotspots{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:none}',
+    '.sf-player:fullscreen,.sf-player.sf-fake-fullscreen{background:var(--sf-background,#000)}',
     '.sf-point{position:absolute;box-sizing:border-box;width:16px;height:16px;margin:-8px 0 0 -8px;border-radius:50%;background:rgba(255,255,255,.85);border:2px solid rgba(0,0,0,.7);pointer-events:auto;cursor:pointer}',
+    // Polygon and area hotspots are links over their outline's box for the
+    // keyboard; the pointer finds them on the canvas.
+    '.sf-region{position:absolute;pointer-events:none;border-radius:3px}',
     '.sf-hotspots .bwskin{pointer-events:auto}',
     '.sf-skin{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:none;transform-origin:0 0}',
     '.sf-skin .bwskin{pointer-events:auto}',
     // Buttons keep a held finger (no scrolling, no callout) and show the
     // keyboard focus and a switched-on state on any background.
     '.sf-skin [role=button],.sf-hotspots [role=button]{touch-action:none;-webkit-touch-callout:none}',
-    '.sf-skin [role=button]:focus{outline:none}',
-    '.sf-skin [role=button]:focus-visible{outline:3px solid #ffbf47;outline-offset:1px;box-shadow:0 0 0 6px #000}',
+    '.sf-skin [role=button]:focus,.sf-hotspots [role=link]:focus{outline:none}',
+    '.sf-skin [role=button]:focus-visible,.sf-hotspots [role=link]:focus-visible{outline:3px solid #ffbf47;outline-offset:1px;box-shadow:0 0 0 6px #000}',
     '.sf-skin [aria-pressed=true]{filter:drop-shadow(0 0 2px #39f) drop-shadow(0 0 2px #39f) drop-shadow(0 0 1px #fff)}',
     '.sf-label{position:absolute;pointer-events:none;padding:1px 4px;font:13px/1.3 sans-serif;overflow:hidden;z-index:3}',
     '.sf-message{position:absolute;left:50%;top:50%;transform:translate(-50%,-50%);max-width:80%;padding:8px 12px;background:rgba(0,0,0,.75);color:#fff;font:14px/1.4 sans-serif;border-radius:4px;text-align:center;z-index:4}',
@@ -501,6 +545,7 @@
     this.emptyHotspot = emptyHotspot();
     this.hotspot = this.emptyHotspot;
     this.mouse = { x: 0, y: 0 };
+    this.labelAnchor = { kind: 'mouse', x: 0, y: 0 };
     this.checkLoaded = [];
     this.skinObj = null;
     this.transitionsDisabled = reducedMotion();
@@ -534,6 +579,8 @@
     this.hoverPolygon = null;
     this.hoverArea = 0;
     this.pointMarkers = [];
+    this.regionLinks = [];
+    this.tapped = null;
     this.rafPending = false;
     this.lastTime = 0;
 
@@ -546,9 +593,10 @@
 
   P.buildDom = function () {
     var c = this.container;
-    // The page's picture of the start view (an <img> of class "sf-poster")
-    // stays behind the canvas until the first frame is drawn.
-    var poster = c.querySelector('img.sf-poster');
+    // The page's picture of the start view (an <img> of class "sf-poster",
+    // or an element of that class holding the view's level tiles) stays
+    // behind the canvas until the first frame is drawn.
+    var poster = c.querySelector('.sf-poster');
     while (c.firstChild) c.removeChild(c.firstChild);
     c.classList.add('sf-player');
     if (!c.hasAttribute('tabindex')) c.tabIndex = 0;
@@ -648,6 +696,9 @@
     this.controller = cfg.controller;
     this.polygonMode = cfg.polyStyle.mode;
     this.divViewer.style.background = cfg.background ? cfg.backgroundColor : 'transparent';
+    // Full screen fills the margins around the view with the movie's
+    // background (or the page's, behind a transparent view).
+    this.container.style.setProperty('--sf-background', cfg.background ? cfg.backgroundColor : pageBackground());
     if (cfg.empty) {
       this.dropPoster();
       this.cfg = null;
@@ -662,13 +713,14 @@
     this.setDefaultView();
     this.chooseBaseLevel();
     this.buildPointHotspots();
+    this.buildRegionLinks();
     this.firstPass = this.loadOrder();
     this.firstPassSet = new Set(this.firstPass);
     this.queue = this.firstPass.slice();
-    if (this.poster && (this.baseLevel || this.poster.src !== this.pictureUrl(this.startIndex()))) this.dropPoster();
-    this.pump();
-    // The workers for the other frames start while the start view loads.
+    var tiledPoster = this.poster && this.poster.tagName !== 'IMG';
+    if (this.poster && (this.baseLevel ? !tiledPoster : tiledPoster || this.poster.src !== this.pictureUrl(this.startIndex()))) this.dropPoster();
     if (!this.baseLevel && this.pictureWorker === undefined) this.pictureWorker = PictureWorker.create();
+    this.pump();
     this.callHook('bwViewerInit');
     if (view) this.applyViewText(view);
     this.requestDraw();
@@ -692,13 +744,14 @@
     this.tileQueue = [];
     this.tileBytes = 0;
     this.areaMasks = new Map();
-    this.pointMarkers.forEach(function (m) { if (m.el.parentNode) m.el.parentNode.removeChild(m.el); });
+    this.pointMarkers.concat(this.regionLinks).forEach(function (m) { if (m.el.parentNode) m.el.parentNode.removeChild(m.el); });
     this.pointMarkers = [];
+    this.regionLinks = [];
+    this.tapped = null;
     this.setHotspot(null);
     this.move = null;
     this.velocity.pan = this.velocity.tilt = 0;
     this.firstShown = false;
-    this.startFetched = false;
     this.startFailed = false;
     this.loadedFired = false;
   };
@@ -771,11 +824,10 @@
 
   // ---------------------------------------------------------------- loading
 
-  // The start view is fetched alone, so that it arrives first; the rest
-  // follows once its picture is in.
+  // The start view is asked for first and its neighbours right after it,
+  // in load order, without waiting for it.
   P.pump = function () {
-    var limit = this.startFetched || this.firstShown || this.shown >= 0 || this.startFailed ? FRAME_FETCHES : 1;
-    while (this.inflight < limit && this.queue.length) {
+    while (this.inflight < FRAME_FETCHES && this.queue.length) {
       var index = this.queue.shift();
       var f = this.frames[index];
       if (!f || f.status !== STATUS_NONE) continue;
@@ -828,7 +880,6 @@
       return fetchPicture(url, self.signal());
     }) : fetchPicture(url, this.signal());
     return picture.then(function (source) {
-      if (start) { self.startFetched = true; self.pump(); }
       f.source = source;
       return decodePicture(source, size[0], size[1]);
     });
@@ -935,10 +986,20 @@
     });
   };
 
+  // A tile of a frame; the page's poster may hold it already.
   P.fetchTile = function (index, level, x, y) {
-    return fetchPicture(this.tileUrl(index, level, x, y), this.signal()).then(decodePicture).then(function (bmp) {
+    var self = this, url = this.tileUrl(index, level, x, y), img = this.posterTile(url);
+    var picture = img ? loadedImage(img).catch(function () { return fetchPicture(url, self.signal()); }) : fetchPicture(url, this.signal());
+    return picture.then(decodePicture).then(function (bmp) {
       return { x: x, y: y, bitmap: bmp };
     });
+  };
+
+  P.posterTile = function (url) {
+    if (!this.poster || this.poster.tagName === 'IMG') return null;
+    var imgs = this.poster.getElementsByTagName('img');
+    for (var i = 0; i < imgs.length; i++) if (imgs[i].src === url) return imgs[i];
+    return null;
   };
 
   // Levels marked for preloading are fetched for every frame (into the
@@ -1298,7 +1359,7 @@
     g.clearRect(0, 0, this.canvas.width, this.canvas.height);
     if (!this.cfg) return;
     var index = this.frameToShow();
-    if (index < 0) { this.placePoints(-1); return; }
+    if (index < 0) { this.placeHotspots(-1); return; }
     if (!this.cfg.preload) this.wantNeighbours();
     this.shown = index;
     var frame = this.frames[index];
@@ -1308,7 +1369,7 @@
     g.drawImage(frame.bitmap, rect.x, rect.y, rect.w, rect.h);
     if (index === this.currentIndex()) this.drawDetail(index, rect);
     this.drawHotspots(index, rect);
-    this.placePoints(index);
+    this.placeHotspots(index);
     if (!this.firstShown) {
       this.firstShown = true;
       this.dropPoster();
@@ -1419,12 +1480,9 @@
       if (instance && instance.__div) {
         el = instance.__div;
       } else {
-        el = makeDiv('sf-point');
-        el.setAttribute('role', 'link');
-        if (hs.title) el.setAttribute('aria-label', hs.title);
-        el.addEventListener('pointerenter', function () { self.setHotspot(hs); });
-        el.addEventListener('pointerleave', function () { self.setHotspot(null); });
-        el.addEventListener('click', function (e) { e.stopPropagation(); self.fireHotspot(hs); });
+        el = self.hotspotLink(hs, 'sf-point', function () { return { point: hs }; });
+        el.addEventListener('pointerenter', function (e) { if (e.pointerType === 'mouse') self.setHotspot(hs); });
+        el.addEventListener('pointerleave', function (e) { if (e.pointerType === 'mouse') self.setHotspot(null); });
         el.addEventListener('pointerdown', function (e) { e.stopPropagation(); });
       }
       el.style.position = 'absolute';
@@ -1434,18 +1492,114 @@
     });
   };
 
-  P.placePoints = function (index) {
-    if (!this.pointMarkers.length) return;
-    var rect = index >= 0 ? this.pictureRect() : null, k = this.frameKeys(), self = this;
+  // A link for the hotspot |hs|: in the tab order, named by its title,
+  // opened by a click or Enter; while it has the focus its hotspot shows as
+  // under the pointer (|hit()|: the hotspot as hitTest gives it).
+  P.hotspotLink = function (hs, cls, hit) {
+    var self = this, el = document.createElement('a'), href = this.safeUrl(hs.url);
+    el.className = cls;
+    el.setAttribute('role', 'link');
+    if (href) el.href = href; else el.tabIndex = 0;
+    el.setAttribute('aria-label', hs.title || hs.url || hs.id);
+    el.addEventListener('click', function (e) {
+      e.preventDefault();
+      e.stopPropagation();
+      if (e.pointerType && e.pointerType !== 'mouse') self.setHotspot(hs);
+      self.fireHotspot(hs);
+    });
+    // A link with an address is clicked by Enter anyway.
+    el.addEventListener('keydown', function (e) {
+      if (e.key !== 'Enter' || href) return;
+      e.preventDefault();
+      self.fireHotspot(hs);
+    });
+    el.addEventListener('focus', function () { self.focusHotspot(el, hit()); });
+    el.addEventListener('blur', function () { if (self.focusedLink === el) self.focusHotspot(null); });
+    return el;
+  };
+
+  // Links for the polygon and area hotspots, laid over the box of their
+  // outline in each frame where they are.
+  P.buildRegionLinks = function () {
+    var self = this, cfg = this.cfg, add = function (hs, area) {
+      var link = { hs: hs, area: area, el: null };
+      link.el = self.hotspotLink(hs, 'sf-region', function () {
+        return area ? { area: area, mask: self.areaMask() } : { polygon: hs };
+      });
+      link.el.hidden = true;
+      self.divHotspots.appendChild(link.el);
+      self.regionLinks.push(link);
+    };
+    cfg.polygons.forEach(function (hs) { add(hs, 0); });
+    if (cfg.area.enabled) Object.keys(cfg.area.byIndex).forEach(function (i) { add(cfg.area.byIndex[i], +i); });
+  };
+
+  P.placeHotspots = function (index) {
+    var rect = index >= 0 ? this.pictureRect() : null;
+    this.placePoints(rect);
+    if (this.regionLinks.length) this.placeRegions(rect);
+  };
+
+  P.placePoints = function (rect) {
+    var k = this.frameKeys(), self = this;
     this.pointMarkers.forEach(function (m) {
       var at = rect ? m.hs.at[reuseKey(m.hs.reuse, k[0], k[1], k[2])] : null;
-      if (!at) { m.el.style.visibility = 'hidden'; return; }
+      if (!at) { self.hideLink(m.el, 'visibility'); return; }
       var x = (rect.x + at[0] * rect.w) / self.dpr, y = (rect.y + at[1] * rect.h) / self.dpr;
       var inside = x >= 0 && y >= 0 && x <= self.viewWidth && y <= self.viewHeight;
       m.el.style.left = Math.round(x) + 'px';
       m.el.style.top = Math.round(y) + 'px';
-      m.el.style.visibility = inside ? 'inherit' : 'hidden';
+      if (inside) m.el.style.visibility = 'inherit'; else self.hideLink(m.el, 'visibility');
     });
+  };
+
+  // Places each region link over the part of its hotspot's box in view.
+  // Area boxes come from the frame's index mask, fetched for a viewer on
+  // the keyboard once the view rests.
+  P.placeRegions = function (rect) {
+    var self = this, cfg = this.cfg, mask = null;
+    if (rect && cfg.area.enabled) {
+      var resting = !this.drag && !this.autorotate.on && !this.move && !this.velocity.pan && !this.velocity.tilt;
+      mask = resting && this.container.contains(document.activeElement) ? this.areaMask() : this.areaMasks.get(this.areaKey());
+      if (mask && mask.data && !mask.boxes) mask.boxes = areaBoxes(mask);
+    }
+    this.regionLinks.forEach(function (link) {
+      var box = null;
+      if (rect && link.area) box = mask && mask.boxes ? mask.boxes[link.area] : null;
+      else if (rect) box = polygonBox(self.polygonsHere(link.hs));
+      var x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+      if (box) {
+        x0 = Math.max(0, (rect.x + box[0] * rect.w) / self.dpr);
+        y0 = Math.max(0, (rect.y + box[1] * rect.h) / self.dpr);
+        x1 = Math.min(self.viewWidth, (rect.x + box[2] * rect.w) / self.dpr);
+        y1 = Math.min(self.viewHeight, (rect.y + box[3] * rect.h) / self.dpr);
+      }
+      if (x1 - x0 < 1 || y1 - y0 < 1) { self.hideLink(link.el, 'hidden'); return; }
+      var st = link.el.style;
+      st.left = Math.round(x0) + 'px'; st.top = Math.round(y0) + 'px';
+      st.width = Math.round(x1 - x0) + 'px'; st.height = Math.round(y1 - y0) + 'px';
+      link.el.hidden = false;
+    });
+  };
+
+  // Hides a hotspot link (by |how|: 'visibility' or 'hidden'); the focus
+  // it held goes back to the player rather than out of it.
+  P.hideLink = function (el, how) {
+    if (how === 'hidden' ? el.hidden : el.style.visibility === 'hidden') return;
+    if (document.activeElement === el) this.container.focus({ preventScroll: true });
+    if (how === 'hidden') el.hidden = true; else el.style.visibility = 'hidden';
+  };
+
+  // The hotspot link |el| got the keyboard focus (null: lost it): its
+  // hotspot |hit| shows as under the pointer, the label below the link.
+  P.focusHotspot = function (el, hit) {
+    this.focusedLink = el;
+    if (el) {
+      var r = el.getBoundingClientRect(), c = this.container.getBoundingClientRect();
+      this.labelAnchor = { kind: 'focus', x: r.left - c.left, y: r.top - c.top, bottom: r.bottom - c.top };
+    }
+    this.highlight(el ? hit : null);
+    this.placeLabel();
   };
 
   // The hotspot as the skin sees it: texts HTML-escaped.
@@ -1491,15 +1645,25 @@
     this.placeLabel();
   };
 
+  // The label goes beside the mouse pointer, above a finger (which would
+  // cover it) and below a focused link, moved inside the player area.
   P.placeLabel = function () {
-    var d = this.divLabel;
+    var d = this.divLabel, a = this.labelAnchor;
     if (d.style.display === 'none') return;
-    var cw = this.container.clientWidth, ch = this.container.clientHeight;
-    var x = this.mouse.x + 14, y = this.mouse.y + 18;
-    if (x + d.offsetWidth > cw) x = Math.max(0, this.mouse.x - 6 - d.offsetWidth);
-    if (y + d.offsetHeight > ch) y = Math.max(0, this.mouse.y - 6 - d.offsetHeight);
-    d.style.left = x + 'px';
-    d.style.top = y + 'px';
+    var cw = this.container.clientWidth, ch = this.container.clientHeight, w = d.offsetWidth, h = d.offsetHeight, x, y;
+    if (a.kind === 'touch') {
+      x = a.x - w / 2; y = a.y - 28 - h;
+      if (y < 0) y = a.y + 28;
+    } else if (a.kind === 'focus') {
+      x = a.x; y = a.bottom + 4;
+      if (y + h > ch) y = a.y - 4 - h;
+    } else {
+      x = a.x + 14; y = a.y + 18;
+      if (x + w > cw) x = a.x - 6 - w;
+      if (y + h > ch) y = a.y - 6 - h;
+    }
+    d.style.left = Math.round(clamp(x, 0, Math.max(0, cw - w))) + 'px';
+    d.style.top = Math.round(clamp(y, 0, Math.max(0, ch - h))) + 'px';
   };
 
   // Hotspot under a viewer position: polygons first, then area masks.
@@ -1553,6 +1717,7 @@
       for (var i = 0; i < data.length; i++) data[i] = rgba[i * 4 + 3] ? rgba[i * 4] : 0;
       mask.w = c.width; mask.h = c.height; mask.data = data;
       if (self.lastPointer) self.hover(self.lastPointer[0], self.lastPointer[1]);
+      if (self.regionLinks.length) self.requestDraw();
     }, function () {
       mask.failed = true;
     }).then(function () {
@@ -1579,8 +1744,15 @@
   };
 
   P.hover = function (vx, vy) {
-    var hit = this.hitTest(vx, vy);
-    var hs = hit ? (hit.polygon || this.cfg.area.byIndex[hit.area]) : null;
+    this.highlight(this.hitTest(vx, vy));
+    this.placeLabel();
+  };
+
+  // The hotspot of |hit| (as hitTest gives it, or { point: hotspot })
+  // becomes the current one: its polygon or area lit as the polygon mode
+  // says, its label shown.
+  P.highlight = function (hit) {
+    var hs = hit ? (hit.polygon || hit.point || this.cfg.area.byIndex[hit.area]) : null;
     this.hoverPolygon = hit && hit.polygon ? hit.polygon : null;
     var area = hit && hit.area ? hit.area : 0;
     if (area !== this.hoverArea || (hit && hit.mask !== this.areaHighlightMask)) {
@@ -1591,7 +1763,6 @@
     }
     if (this.polygonMode >= 2) this.requestDraw();
     if (hs !== this.current) this.setHotspot(hs);
-    this.placeLabel();
   };
 
   // ------------------------------------------------------------------ input
@@ -1609,12 +1780,18 @@
       if (self.cfg && self.cfg.dblFullscreen) self.toggleFullscreen();
     });
     v.addEventListener('wheel', function (e) { self.onWheel(e); }, { passive: false });
-    c.addEventListener('pointermove', function (e) {
+    // Where the pointer (or a finger) is, for the skin and the label.
+    var track = function (e) {
       var r = c.getBoundingClientRect();
       self.mouse.x = e.clientX - r.left;
       self.mouse.y = e.clientY - r.top;
-    });
+      self.labelAnchor = { kind: e.pointerType === 'mouse' ? 'mouse' : 'touch', x: self.mouse.x, y: self.mouse.y };
+    };
+    c.addEventListener('pointermove', track);
+    c.addEventListener('pointerdown', track, true);
     c.addEventListener('keydown', function (e) { self.onKey(e); });
+    // A keyboard in the player reaches the area hotspots of the view.
+    c.addEventListener('focusin', function () { if (self.cfg && self.cfg.area.enabled) self.requestDraw(); });
     c.addEventListener('contextmenu', function (e) { self.onContextMenu(e); });
     if (global.ResizeObserver) {
       new ResizeObserver(function () { self.updateSize(true); }).observe(c);
@@ -1642,7 +1819,7 @@
     var self = this, s = this.divSkin;
     var release = function (e) {
       var p = self.skinPress;
-      if (p && p.pointerId === e.pointerId) self.endSkinPress(e.type === 'pointercancel');
+      if (p && p.pointerId === e.pointerId) self.endSkinPress(e.type === 'pointercancel', e.timeStamp);
     };
     global.addEventListener('pointerup', release, true);
     global.addEventListener('pointercancel', release, true);
@@ -1663,7 +1840,7 @@
         self.endSkinPress(false);
         var handed = e.pointerType !== 'mouse';
         if (handed) e.preventDefault();
-        self.beginSkinPress(e.target, handed, { pointerId: e.pointerId });
+        self.beginSkinPress(e.target, handed, { pointerId: e.pointerId, time: e.timeStamp });
       }, true);
       ['touchend', 'touchcancel', 'mouseover', 'mouseout', 'mousedown', 'mouseup', 'mousemove'].forEach(function (type) {
         layer.addEventListener(type, keep, true);
@@ -1676,11 +1853,11 @@
         e.preventDefault();
         e.stopPropagation();
         var p = self.skinPress;
-        if (!e.repeat && !(p && !p.ending)) self.beginSkinPress(e.target, true, { key: e.key });
+        if (!e.repeat && !(p && !p.ending)) self.beginSkinPress(e.target, true, { key: e.key, time: e.timeStamp });
       });
       layer.addEventListener('keyup', function (e) {
         var p = self.skinPress;
-        if (p && p.key === e.key) self.endSkinPress(false);
+        if (p && p.key === e.key) self.endSkinPress(false, e.timeStamp);
       });
       layer.addEventListener('focusout', function () {
         if (self.skinPress && self.skinPress.key) self.endSkinPress(true);
@@ -1698,18 +1875,21 @@
   // |handed|: the player sends the mouse events (touch, pen, keys); a
   // cancelled press (a key whose button lost the focus) clicks nothing.
   P.beginSkinPress = function (target, handed, how) {
-    var p = { target: target, handed: handed, pointerId: how.pointerId, key: how.key, at: performance.now(),
-      column: this.currentColumn(), row: this.currentRow(), pan: 0, tilt: 0, turned: { pan: 0, tilt: 0 }, ending: false };
+    var p = { target: target, handed: handed, pointerId: how.pointerId, key: how.key, at: performance.now(), pressed: how.time,
+      column: this.currentColumn(), row: this.currentRow(), pan: 0, tilt: 0, turned: { pan: 0, tilt: 0 },
+      zoom: this.zoom, fov: 0, ending: false };
     this.skinPress = p;
     if (!handed) return;
     fireMouse(target, 'mouseover');
     fireMouse(target, 'mousedown');
   };
 
-  P.endSkinPress = function (cancelled) {
+  // |time|: when the press was released (the event's time stamp).
+  P.endSkinPress = function (cancelled, time) {
     var p = this.skinPress, self = this;
     if (!p || p.ending) return;
     p.ending = true;
+    p.tap = time - p.pressed < TAP_MS;
     var finish = function () {
       if (self.skinPress === p) self.skinPress = null;
       if (p.keptUp) fireMouse(p.keptUp, 'mouseup');
@@ -1730,10 +1910,14 @@
   };
 
   // |p.pan|, |p.tilt|: the direction the press turned or tilted in;
-  // |p.turned|: how far, in degrees.
+  // |p.turned|: how far, in degrees. |p.fov|: the direction it zoomed in
+  // (-1 in), from |p.zoom|: a tap zooms one step, as a key press does
+  // (whatever the skin's timer made of it on a busy page), and a longer
+  // press at least that far.
   P.atLeastOneView = function (p) {
     if (!this.cfg) return;
-    var step = this.columnStep();
+    var step = this.columnStep(), zoom = p.zoom * Math.pow(ZOOM_STEP, -p.fov);
+    if (p.fov && (p.tap || (p.fov < 0 ? this.zoom < zoom : this.zoom > zoom))) this.zoomAt(zoom, this.viewWidth / 2, this.viewHeight / 2);
     if (p.pan && Math.abs(p.turned.pan) < step) this.pan = (p.column + p.pan) * step;
     if (p.tilt && Math.abs(p.turned.tilt) < TILT_PER_ROW) this.tilt = (p.row + p.tilt) * TILT_PER_ROW;
     this.limitView();
@@ -1817,6 +2001,7 @@
     d.x = e.clientX; d.y = e.clientY;
     if (Math.abs(e.clientX - d.x0) + Math.abs(e.clientY - d.y0) > CLICK_SLOP) d.moved = true;
     if (!d.moved) return;
+    if (e.pointerType !== 'mouse' && (this.tapped || this.current)) { this.tapped = null; this.highlight(null); }
     if (this.divLabel.style.display !== 'none') this.setHotspot(null);
     if (d.moveView) {
       var rect = this.pictureRect();
@@ -1852,10 +2037,10 @@
     var r = this.divViewer.getBoundingClientRect();
     if (!d.moved && !cancelled) {
       // A tap may come before the frame's area mask has arrived.
-      var x = e.clientX - r.left, y = e.clientY - r.top, self = this;
+      var x = e.clientX - r.left, y = e.clientY - r.top, self = this, touch = e.pointerType !== 'mouse';
       var mask = this.cfg.area.enabled ? this.areaMask() : null;
-      if (mask && !mask.data && !mask.failed) mask.onready = function () { self.clickAt(x, y); };
-      else this.clickAt(x, y);
+      if (mask && !mask.data && !mask.failed) mask.onready = function () { self.clickAt(x, y, touch); };
+      else this.clickAt(x, y, touch);
     } else if (!cancelled && !d.moveView && !d.joystick && this.controller === 1 && this.cfg.mass && d.samples.length > 1) {
       // No inertia when the pointer rested before it was released.
       var a = d.samples[0], b = d.samples[d.samples.length - 1], dt = Math.max(16, b[0] - a[0]);
@@ -1867,10 +2052,19 @@
     this.requestDraw();
   };
 
-  P.clickAt = function (x, y) {
+  // A click opens the hotspot there. A finger cannot hover, so its first
+  // tap on a polygon or area hotspot shows it (outline and label), and a tap
+  // on the one shown opens it; a tap beside it hides it again.
+  P.clickAt = function (x, y, touch) {
     var hit = this.hitTest(x, y);
-    if (!hit) return;
-    var hs = hit.polygon || this.cfg.area.byIndex[hit.area];
+    var hs = hit ? hit.polygon || this.cfg.area.byIndex[hit.area] : null;
+    if (touch && hs !== this.tapped) {
+      this.tapped = hs;
+      this.highlight(hit);
+      this.placeLabel();
+      return;
+    }
+    if (!hs) return;
     this.setHotspot(hs);
     this.fireHotspot(hs);
   };
@@ -1943,8 +2137,8 @@
       case 'ArrowRight': this.userActed(); this.pan = this.snap(this.pan, col) - col; break;
       case 'ArrowUp': this.userActed(); this.tilt = this.snap(this.tilt, TILT_PER_ROW) + row; break;
       case 'ArrowDown': this.userActed(); this.tilt = this.snap(this.tilt, TILT_PER_ROW) - row; break;
-      case '+': case '=': this.userActed(); this.zoomAt(this.zoom * 1.25, this.viewWidth / 2, this.viewHeight / 2); break;
-      case '-': case '_': this.userActed(); this.zoomAt(this.zoom / 1.25, this.viewWidth / 2, this.viewHeight / 2); break;
+      case '+': case '=': this.userActed(); this.zoomAt(this.zoom * ZOOM_STEP, this.viewWidth / 2, this.viewHeight / 2); break;
+      case '-': case '_': this.userActed(); this.zoomAt(this.zoom / ZOOM_STEP, this.viewWidth / 2, this.viewHeight / 2); break;
       case 'Home': this.userActed(); this.setDefaultView(); break;
       case 'f': case 'F': this.toggleFullscreen(); break;
       case ' ': this.toggleAutorotate(); break;
@@ -2144,7 +2338,9 @@
   P.changeFovLog = function (d) {
     if (!this.cfg) return;
     this.userActed();
-    this.zoomAt(this.zoom / Math.pow(1.01, toNumber(d, 0)), this.viewWidth / 2, this.viewHeight / 2);
+    d = toNumber(d, 0);
+    if (this.skinPress && d) this.skinPress.fov = d > 0 ? 1 : -1;
+    this.zoomAt(this.zoom / Math.pow(1.01, d), this.viewWidth / 2, this.viewHeight / 2);
   };
 
   P.changeViewState = function (state) {

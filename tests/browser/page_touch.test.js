@@ -123,6 +123,34 @@ function tallPage() {
   return h.pageHtml({ size: [360, 270] }).replace('</body>', '<div style="height:3000px"></div></body>');
 }
 
+test('a tap, a click or Enter on a zoom button zooms one step', async (t) => {
+  const server = await servePage(folder);
+  for (const way of ['tap', 'click', 'Enter']) {
+    await t.test(way, async () => {
+      const { page } = await openPage(server, { width: 390, height: 844 }, way === 'tap');
+      const press = async (name) => {
+        const b = await skinButton(page, name);
+        if (way === 'tap') await page.touchscreen.tap(b.x, b.y);
+        if (way === 'click') await page.mouse.click(b.x, b.y);
+        if (way === 'Enter') {
+          await page.evaluate((name) => document.querySelector(`.sf-skin [aria-label="${name}"]`).focus(), name);
+          await page.keyboard.press('Enter');
+        }
+        await page.waitForFunction(() => !player.skinPress);
+        return (await view(page)).zoom;
+      };
+      // One step is x1.25, up to the limit of 2 and back down to 1.
+      const seen = [];
+      for (let i = 0; i < 4; i++) seen.push(await press('Zoom in'));
+      for (let i = 0; i < 4; i++) seen.push(await press('Zoom out'));
+      const steps = [1.25, 1.5625, 1.953125, 2, 1.6, 1.28, 1.024, 1];
+      seen.forEach((zoom, i) => assert.ok(Math.abs(zoom - steps[i]) < 1e-6, `press ${i + 1}: zoom ${zoom}, expected ${steps[i]} (${seen.join(', ')})`));
+      await page.context().close();
+    });
+  }
+  await server.close();
+});
+
 test('vertical swipes scroll the page over a movie of one row, and tilt one of more', async (t) => {
   for (const rows of [1, 2]) {
     await t.test(`${rows} row(s)`, async () => {

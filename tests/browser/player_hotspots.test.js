@@ -23,11 +23,11 @@ async function areaMasks(page) {
   return files;
 }
 
-async function open(options) {
+async function open(options, pageOptions = {}) {
   const page0 = await browser.page();
   const extra = options.areas ? await areaMasks(page0) : TARGET;
   await page0.context().close();
-  const m = await h.openMovie(browser, { columns: 4, extra, ...options });
+  const m = await h.openMovie(browser, { columns: 4, extra, ...options }, pageOptions);
   await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
   await h.waitColour(m.page, 160, 120, h.frameColour(0, 0, 4), { screenshot: false });
   return m;
@@ -184,6 +184,92 @@ test('only http, https, mailto and relative links are followed', async (t) => {
       await m.page.waitForTimeout(300);
       assert.ok(m.page.url().endsWith('/index.html'));
       assert.strictEqual(await m.page.evaluate(() => window.hacked), undefined);
+      await m.done();
+    });
+  }
+});
+
+// The three kinds of hotspot a mouse can open, each alone in a movie.
+const KINDS = [
+  ['point', { config: { hotspots: POINT } }, 'Spout & lid', [0.25, 0.5]],
+  ['polygon', { config: { hotspots: POLYGON } }, 'Handle', [0.75, 0.25]],
+  ['area', { areas: true, config: { qthotspots: { enabled: 1 }, areaHotspots: '    <hotspot id="7" title="Lid" url="target.html" target=""/>' } }, 'Lid', [0.65, 0.5]],
+];
+
+const YELLOW = [255, 191, 71];
+
+test('every hotspot is reached by Tab and opened by Enter, with a focus ring', async (t) => {
+  for (const [kind, options, title] of KINDS) {
+    await t.test(kind, async () => {
+      const m = await open(options);
+      await m.page.focus('#container');
+      // A screen reader finds it as a link named by its title.
+      const link = m.page.getByRole('link', { name: title });
+      await link.waitFor({ state: 'visible' });
+      await m.page.keyboard.press('Tab');
+      assert.strictEqual(await m.page.evaluate(() => document.activeElement.getAttribute('aria-label')), title);
+      assert.strictEqual(await label(m.page), title);
+      const box = await link.boundingBox();
+      const ring = [Math.round(box.x - 2), Math.round(box.y + box.height / 2)];
+      assert.ok(h.close(await h.pixelAt(m.page, ...ring), YELLOW, 40), `focus ring at ${ring}: ${await h.pixelAt(m.page, ...ring)}`);
+      await m.page.keyboard.press('Enter');
+      await m.page.waitForURL(/target\.html$/);
+      await m.done();
+    });
+  }
+});
+
+test('a polygon or area hotspot leaving the view gives the focus back to the player', async () => {
+  const m = await open({ config: { hotspots: POLYGON.replace('reuse="1"', 'reuse="0"') } });
+  await m.page.focus('#container');
+  await m.page.keyboard.press('Tab');
+  assert.strictEqual(await m.page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Handle');
+  await m.page.keyboard.press('ArrowLeft');
+  await m.page.waitForFunction(() => document.activeElement.id === 'container' && player.getCurrentColumn() === 1);
+  assert.strictEqual(await label(m.page), null);
+  await m.done();
+});
+
+// A finger on the page: touch events through the DevTools protocol.
+async function tapper(page) {
+  const cdp = await page.context().newCDPSession(page);
+  return async ([x, y]) => {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  };
+}
+
+test('on touch a first tap shows a hotspot with its label at the finger, a second opens it', async (t) => {
+  for (const [kind, options, title, at] of KINDS.filter(([kind]) => kind !== 'point')) {
+    await t.test(kind, async () => {
+      const config = { ...options.config, polystyle: { mode: 2, backgroundcolor: '0xffff00', backgroundalpha: 0.6 } };
+      const m = await open({ ...options, config }, { hasTouch: true });
+      const tap = await tapper(m.page);
+      const inside = await h.pagePoint(m.page, ...at);
+      const frame = h.frameColour(0, 0, 4);
+      await tap(inside);
+      await m.page.waitForFunction((t) => player.hotspot.title === t, title);
+      assert.strictEqual(await label(m.page), title);
+      // The label sits just above the finger (inside the player), not at
+      // the player's corner.
+      const near = await m.page.evaluate(([x, y]) => {
+        const r = document.querySelector('.sf-label').getBoundingClientRect();
+        return { across: r.left <= x && x <= r.right, above: y - r.bottom, mouse: [player.mouse.x, player.mouse.y] };
+      }, inside);
+      assert.ok(near.across && near.above > 0 && near.above <= 40, `label ${JSON.stringify(near)} against the finger at ${inside}`);
+      assert.deepStrictEqual(near.mouse, inside);
+      await h.frames(m.page, 2);
+      assert.ok(!h.close(await h.pixelAt(m.page, ...inside), frame, 20), 'the tapped hotspot is lit');
+      assert.ok(m.page.url().endsWith('/index.html'), 'the first tap opens nothing');
+      // A tap beside it hides it; tapped again it shows, and a second tap opens it.
+      await tap([10, 230]);
+      await m.page.waitForFunction(() => player.hotspot === player.emptyHotspot);
+      assert.strictEqual(await label(m.page), null);
+      await tap(inside);
+      await m.page.waitForFunction((t) => player.hotspot.title === t, title);
+      assert.ok(m.page.url().endsWith('/index.html'));
+      await tap(inside);
+      await m.page.waitForURL(/target\.html$/);
       await m.done();
     });
   }

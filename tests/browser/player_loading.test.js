@@ -42,11 +42,11 @@ test('the start view comes first and the viewer turns before the rest arrives', 
   await m.done();
 });
 
-test('loading order: start view alone, then the preview columns, then the rest', async () => {
-  // The order the player hands pictures to its decoding workers (or fetches
-  // them itself): on a busy machine the network sees them in another order.
-  const page = await browser.page();
-  await page.addInitScript(() => {
+// Records in window.sfIssued the columns of the pictures in the order the
+// player hands them to its decoding workers or fetches them itself: on a
+// busy machine the network sees them in another order.
+function noteIssued(page) {
+  return page.addInitScript(() => {
     window.sfIssued = [];
     const note = (what) => {
       const column = /img_0_0_(\d+)\./.exec(JSON.stringify(what));
@@ -57,6 +57,11 @@ test('loading order: start view alone, then the preview columns, then the rest',
     const fetchOriginal = window.fetch;
     window.fetch = function (input, ...rest) { note(String(input && input.url ? input.url : input)); return fetchOriginal.call(this, input, ...rest); };
   });
+}
+
+test('loading order: start view, then the preview columns, then the rest', async () => {
+  const page = await browser.page();
+  await noteIssued(page);
   const server = await h.serveMovie(page, { columns: 32, config: { input: { preview: 4 } } });
   await page.goto(`${server.url}/index.html`);
   const m = { page, server, done: async () => { assert.deepStrictEqual(page.sfErrors, []); await page.context().close(); await server.close(); } };
@@ -64,12 +69,30 @@ test('loading order: start view alone, then the preview columns, then the rest',
   const order = await page.evaluate(() => window.sfIssued);
   assert.strictEqual(order.length, 32);
   assert.strictEqual(order[0], 0);
-  // Eight fetches at a time: the preview columns go out first, the ninth as soon
-  // as a slot frees, then the rest. Fetches issued together may reach the
-  // network in either order, so a later one may overtake by a place or two.
+  // Several fetches at a time: the preview columns go out first, then the
+  // rest as slots free. Fetches issued together may reach the network in
+  // either order, so a later one may overtake by a place or two.
   const previews = [4, 8, 12, 16, 20, 24, 28];
   assert.ok(previews.every((c) => order.indexOf(c) >= 1 && order.indexOf(c) <= 9), order.join(','));
   await m.done();
+});
+
+test('the neighbouring views are asked for with the start view, nearest first', async () => {
+  const page = await browser.page();
+  await noteIssued(page);
+  // The start picture is held back: every other one is asked for meanwhile.
+  const server = await h.serveMovie(page, { delay: (url) => (/img_0_0_0\./.test(url) ? 60000 : 0) });
+  const asked = () => server.log.filter((e) => /\/img_/.test(e.url)).map((e) => e.url);
+  await page.goto(`${server.url}/index.html`);
+  const end = Date.now() + 20000;
+  while (asked().length < 8) {
+    assert.ok(Date.now() < end, `asked for ${asked().join(', ')} while the start picture is held`);
+    await new Promise((r) => setTimeout(r, 20));
+  }
+  assert.strictEqual(server.log.find((e) => /img_0_0_0\./.test(e.url)).sent, false, 'the start picture is still on its way');
+  assert.deepStrictEqual(await page.evaluate(() => window.sfIssued), [0, 1, 7, 2, 6, 3, 5, 4]);
+  await page.context().close();
+  await server.close();
 });
 
 test('the start view is fetched and drawn without waiting for the decoding workers', async () => {

@@ -5,6 +5,7 @@
 // name: out/<name>.html, out/<name>.xml, out/<name> pictures/, out/<name> skin/.
 // A third argument "WxH" sets the size of the pictures (160x120 otherwise)
 // and allows zooming, so that pictures larger than the player are written so.
+// A fourth argument adds its elements to the output item (level tiles, say).
 
 #include "foundation/bwprogress.h"
 #include "publish/bwobjectexport.h"
@@ -28,7 +29,9 @@ int main(int argc, char **argv)
     if (size.size() != 2)
         return 2;
     auto project = PublishFixture::makeProject(folder, 4, 2, size[0].toInt(), size[1].toInt(),
-                                               argc > 3 ? QStringLiteral("<allowzoom>1</allowzoom>") : QString());
+                                               argc > 3 ? QStringLiteral("<allowzoom>1</allowzoom>")
+                                                       + (argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString())
+                                                        : QString());
     if (!project)
         return 3;
     auto *item = PublishFixture::htmlItem(project.get());
