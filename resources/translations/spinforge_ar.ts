@@ -441,6 +441,10 @@
         <source>Unsupported compression in Photoshop document</source>
         <translation>ضغط غير مدعوم في مستند Photoshop</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: %1</source>
+        <translation>لا يمكن قراءة مستند Photoshop: %1</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -535,6 +539,18 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
         <translation>لا تُكتب المخرجات: فهي تأخذ حجمها من الصورة الأولى &apos;%1&apos;، التي لا يمكن قراءتها.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures come from the QuickTime VR movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>لا تُكتب المخرجات: فصورها تأتي من فيلم QuickTime VR &apos;%1&apos;، الذي لا يمكن قراءته.</translation>
+    </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture of the movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>لا تُكتب المخرجات: فهي تأخذ حجمها من الصورة الأولى في الفيلم &apos;%1&apos;، الذي لا يمكن قراءته.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
+        <translation>لا تُكتب المخرجات: ستكون صورها بحجم مستطيل الاقتصاص، %1 x %2 بكسل، وهو أكبر مما يمكن أن تكون عليه الصورة (%3 بكسل كحد أقصى للضلع و%4 ميغابكسل، ضمن ذاكرة هذا الحاسوب).</translation>
     </message>
 </context>
 <context>
@@ -640,6 +656,14 @@ Line %2, Column %3</source>
         <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
         <translation>تعذرت كتابة صورة النقاط الساخنة &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The project names no QuickTime VR movie to take its pictures from.</source>
+        <translation>لا يحدد المشروع أي فيلم QuickTime VR ليأخذ منه صوره.</translation>
+    </message>
+    <message>
+        <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
+        <translation>لا يمكن قراءة فيلم QuickTime VR &apos;%1&apos;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
@@ -698,11 +722,7 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
-    <name>BwTurntableControl</name>
-    <message>
-        <source>(an exception without text)</source>
-        <translation>(استثناء بلا نص)</translation>
-    </message>
+    <name>BwScriptHostApi</name>
     <message>
         <source>A setting&apos;s name must have 1 to %1 characters.</source>
         <translation>يجب أن يتكون اسم الإعداد من 1 إلى %1 حرفًا.</translation>
@@ -714,6 +734,13 @@ Line %2, Column %3</source>
     <message>
         <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
         <translation>يمكن لبرنامج نصي للطاولة الدوارة أن يحتفظ بـ %1 إعدادًا على الأكثر؛ لن يُحفظ &apos;%2&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>BwTurntableControl</name>
+    <message>
+        <source>(an exception without text)</source>
+        <translation>(استثناء بلا نص)</translation>
     </message>
 </context>
 <context>
@@ -850,6 +877,10 @@ Line %2, Column %3</source>
     <message>
         <source>none</source>
         <translation>لا يوجد</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>لا يمكن إنشاء المجلد %1.</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1525,10 @@ Line %2, Column %3</source>
     <message>
         <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
         <translation>النقطة الساخنة النقطية: انقر نقرًا مزدوجًا على الصورة لوضعها. النقطة الساخنة المضلعة: انقر نقرًا مزدوجًا لبدئها، وانقر لإضافة الزوايا، وانقر بالزر الأيمن لإنهائها.</translation>
+    </message>
+    <message>
+        <source>Save the changes to the hotspots in the project?</source>
+        <translation>هل تريد حفظ التغييرات على النقاط الساخنة في المشروع؟</translation>
     </message>
 </context>
 <context>
@@ -2596,6 +2631,14 @@ Line %2, Column %3</source>
         <source>You need to restart the application to enable the selected language.</source>
         <translation>يجب إعادة تشغيل التطبيق لتفعيل اللغة المحددة.</translation>
     </message>
+    <message>
+        <source>Closing:</source>
+        <translation>الإغلاق:</translation>
+    </message>
+    <message>
+        <source>Quit with last window closed</source>
+        <translation>الإنهاء عند إغلاق آخر نافذة</translation>
+    </message>
 </context>
 <context>
     <name>DialogObjectUserdata</name>
@@ -3430,6 +3473,10 @@ Some features may not work.</source>
     <message>
         <source>Error writing file &apos;%1&apos;: %2</source>
         <translation>خطأ في كتابة الملف &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>المظهر</translation>
     </message>
 </context>
 <context>
@@ -4487,12 +4534,12 @@ Some features may not work.</source>
         <translation>لا يوجد مظهر لإنشائه.</translation>
     </message>
     <message>
-        <source>The skin image folder &quot;%1&quot; must be a relative folder inside the output folder.</source>
-        <translation>يجب أن يكون مجلد صور المظهر &quot;%1&quot; مجلدًا نسبيًا داخل مجلد المخرجات.</translation>
-    </message>
-    <message>
         <source>These skin files could not be written: %1</source>
         <translation>تعذرت كتابة ملفات المظهر التالية: %1</translation>
+    </message>
+    <message>
+        <source>The skin image folder &quot;%1&quot; must be a folder relative to the skin script.</source>
+        <translation>يجب أن يكون مجلد صور المظهر &quot;%1&quot; مجلدًا نسبيًا إلى البرنامج النصي للمظهر.</translation>
     </message>
 </context>
 <context>
@@ -5680,10 +5727,6 @@ The project directory is used as the base for all exported files.</source>
 <context>
     <name>Skin</name>
     <message>
-        <source>Skin</source>
-        <translation>المظهر</translation>
-    </message>
-    <message>
         <source>The file %1 is not a skin file: it holds no skin.xml.</source>
         <translation>الملف %1 ليس ملف مظهر: لا يحتوي على skin.xml.</translation>
     </message>
@@ -5696,6 +5739,10 @@ The project directory is used as the base for all exported files.</source>
 Line %2, Column %3</source>
         <translation>خطأ: %1
 السطر %2، العمود %3</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
+        <translation>لا يمكن قراءة الصورة &quot;%1&quot; للعنصر &quot;%2&quot;؛ وقد حُذفت.</translation>
     </message>
 </context>
 <context>
@@ -6561,10 +6608,6 @@ Line %2, Column %3</source>
         <translation>يجب أن يكون حجم بلاطة المستوى بكسلًا واحدًا على الأقل.</translation>
     </message>
     <message>
-        <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
-        <translation>مستوى البلاطات بعرض %1 بكسل أعرض من الصور؛ سيُكتب بعرض %2 بكسل.</translation>
-    </message>
-    <message>
         <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
         <translation>لا تُكتب بلاطات &apos;%1&apos;: لا يمكن قراءة الصورة. تبقى البلاطات المكتوبة من قبل.</translation>
     </message>
@@ -6575,6 +6618,10 @@ Line %2, Column %3</source>
     <message>
         <source>Can not write tile &apos;%1&apos;: %2</source>
         <translation>لا يمكن كتابة البلاطة &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The tile level %1 pixels wide would be %1 x %2 pixels, more than %3 MB of pixels; choose a narrower level.</source>
+        <translation>مستوى البلاطات بعرض %1 بكسل سيكون %1 x %2 بكسل، أي أكثر من %3 ميغابايت من البكسلات؛ اختر مستوى أضيق.</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,10 @@
         <source>Unsupported compression in Photoshop document</source>
         <translation>Nicht unterstützte Komprimierung im Photoshop-Dokument</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: %1</source>
+        <translation>Photoshop-Dokument kann nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -535,6 +539,18 @@ Die Vorlage darf &apos;%1&apos; nicht kopieren.</translation>
     <message>
         <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
         <translation>Die Ausgabe wird nicht geschrieben: Sie übernimmt ihre Größe vom ersten Bild &apos;%1&apos;, das nicht gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures come from the QuickTime VR movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>Die Ausgabe wird nicht geschrieben: Ihre Bilder stammen aus dem QuickTime-VR-Film &apos;%1&apos;, der nicht gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture of the movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>Die Ausgabe wird nicht geschrieben: Sie übernimmt ihre Größe vom ersten Bild des Films &apos;%1&apos;, der nicht gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
+        <translation>Die Ausgabe wird nicht geschrieben: Ihre Bilder wären so groß wie das Zuschnittrechteck, %1 x %2 Pixel, größer als ein Bild sein kann (höchstens %3 Pixel pro Seite und %4 Megapixel, im Rahmen des Arbeitsspeichers dieses Computers).</translation>
     </message>
 </context>
 <context>
@@ -640,6 +656,14 @@ Zeile %2, Spalte %3</translation>
         <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
         <translation>Das Hotspot-Bild &apos;%1&apos; konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>The project names no QuickTime VR movie to take its pictures from.</source>
+        <translation>Das Projekt nennt keinen QuickTime-VR-Film, aus dem es seine Bilder nimmt.</translation>
+    </message>
+    <message>
+        <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
+        <translation>Der QuickTime-VR-Film &apos;%1&apos; kann nicht gelesen werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
@@ -698,11 +722,7 @@ Zeile %2, Spalte %3</translation>
     </message>
 </context>
 <context>
-    <name>BwTurntableControl</name>
-    <message>
-        <source>(an exception without text)</source>
-        <translation>(eine Ausnahme ohne Text)</translation>
-    </message>
+    <name>BwScriptHostApi</name>
     <message>
         <source>A setting&apos;s name must have 1 to %1 characters.</source>
         <translation>Der Name einer Einstellung muss 1 bis %1 Zeichen lang sein.</translation>
@@ -714,6 +734,13 @@ Zeile %2, Spalte %3</translation>
     <message>
         <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
         <translation>Ein Drehteller-Skript kann höchstens %1 Einstellungen speichern; &apos;%2&apos; wird nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>BwTurntableControl</name>
+    <message>
+        <source>(an exception without text)</source>
+        <translation>(eine Ausnahme ohne Text)</translation>
     </message>
 </context>
 <context>
@@ -850,6 +877,10 @@ Zeile %2, Spalte %3</translation>
     <message>
         <source>none</source>
         <translation>keiner</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1525,10 @@ Zeile %2, Spalte %3</translation>
     <message>
         <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
         <translation>Punkt-Hotspot: Doppelklicken Sie auf das Bild, um ihn zu platzieren. Polygon-Hotspot: Doppelklicken Sie, um ihn zu beginnen, klicken Sie, um Ecken hinzuzufügen, und klicken Sie mit der rechten Maustaste, um ihn abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Save the changes to the hotspots in the project?</source>
+        <translation>Die Änderungen an den Hotspots im Projekt speichern?</translation>
     </message>
 </context>
 <context>
@@ -2596,6 +2631,14 @@ Zeile %2, Spalte %3</translation>
         <source>You need to restart the application to enable the selected language.</source>
         <translation>Sie müssen die Anwendung neu starten, um die gewählte Sprache zu aktivieren.</translation>
     </message>
+    <message>
+        <source>Closing:</source>
+        <translation>Schließen:</translation>
+    </message>
+    <message>
+        <source>Quit with last window closed</source>
+        <translation>Beim Schließen des letzten Fensters beenden</translation>
+    </message>
 </context>
 <context>
     <name>DialogObjectUserdata</name>
@@ -3430,6 +3473,10 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
     <message>
         <source>Error writing file &apos;%1&apos;: %2</source>
         <translation>Fehler beim Schreiben der Datei &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
     </message>
 </context>
 <context>
@@ -4487,12 +4534,12 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
         <translation>Es gibt keinen Skin zum Erzeugen.</translation>
     </message>
     <message>
-        <source>The skin image folder &quot;%1&quot; must be a relative folder inside the output folder.</source>
-        <translation>Der Skin-Bildordner &quot;%1&quot; muss ein relativer Ordner innerhalb des Ausgabeordners sein.</translation>
-    </message>
-    <message>
         <source>These skin files could not be written: %1</source>
         <translation>Diese Skin-Dateien konnten nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The skin image folder &quot;%1&quot; must be a folder relative to the skin script.</source>
+        <translation>Der Skin-Bildordner &quot;%1&quot; muss ein Ordner relativ zum Skin-Skript sein.</translation>
     </message>
 </context>
 <context>
@@ -5660,10 +5707,6 @@ Das Projektverzeichnis dient als Basis für alle exportierten Dateien.</translat
 <context>
     <name>Skin</name>
     <message>
-        <source>Skin</source>
-        <translation>Skin</translation>
-    </message>
-    <message>
         <source>The file %1 is not a skin file: it holds no skin.xml.</source>
         <translation>Die Datei %1 ist keine Skin-Datei: Sie enthält keine skin.xml.</translation>
     </message>
@@ -5676,6 +5719,10 @@ Das Projektverzeichnis dient als Basis für alle exportierten Dateien.</translat
 Line %2, Column %3</source>
         <translation>Fehler: %1
 Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
+        <translation>Das Bild &quot;%1&quot; des Elements &quot;%2&quot; kann nicht gelesen werden; es wurde ausgelassen.</translation>
     </message>
 </context>
 <context>
@@ -6541,10 +6588,6 @@ Zeile %2, Spalte %3</translation>
         <translation>Die Kachelgröße der Stufe muss mindestens 1 Pixel betragen.</translation>
     </message>
     <message>
-        <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
-        <translation>Die %1 Pixel breite Kachelstufe ist breiter als die Bilder; sie wird %2 Pixel breit geschrieben.</translation>
-    </message>
-    <message>
         <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
         <translation>Die Kacheln von &apos;%1&apos; werden nicht geschrieben: Das Bild kann nicht gelesen werden. Die zuvor geschriebenen Kacheln bleiben erhalten.</translation>
     </message>
@@ -6555,6 +6598,10 @@ Zeile %2, Spalte %3</translation>
     <message>
         <source>Can not write tile &apos;%1&apos;: %2</source>
         <translation>Die Kachel &apos;%1&apos; kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The tile level %1 pixels wide would be %1 x %2 pixels, more than %3 MB of pixels; choose a narrower level.</source>
+        <translation>Die Kachelstufe mit %1 Pixel Breite wäre %1 x %2 Pixel groß, mehr als %3 MB an Pixeln; wählen Sie eine schmalere Stufe.</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,10 @@
         <source>Unsupported compression in Photoshop document</source>
         <translation>Μη υποστηριζόμενη συμπίεση σε έγγραφο Photoshop</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: %1</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του εγγράφου Photoshop: %1</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -535,6 +539,18 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
         <translation>Η έξοδος δεν γράφεται: παίρνει το μέγεθός της από την πρώτη εικόνα &apos;%1&apos;, η οποία δεν μπορεί να διαβαστεί.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures come from the QuickTime VR movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>Η έξοδος δεν γράφεται: οι εικόνες της προέρχονται από την ταινία QuickTime VR &apos;%1&apos;, η οποία δεν μπορεί να διαβαστεί.</translation>
+    </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture of the movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>Η έξοδος δεν γράφεται: παίρνει το μέγεθός της από την πρώτη εικόνα της ταινίας &apos;%1&apos;, η οποία δεν μπορεί να διαβαστεί.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
+        <translation>Η έξοδος δεν γράφεται: οι εικόνες της θα ήταν όσο το ορθογώνιο περικοπής, %1 x %2 pixel, μεγαλύτερες από όσο μπορεί να είναι μια εικόνα (το πολύ %3 pixel ανά πλευρά και %4 megapixel, εντός της μνήμης αυτού του υπολογιστή).</translation>
     </message>
 </context>
 <context>
@@ -640,6 +656,14 @@ Line %2, Column %3</source>
         <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
         <translation>Δεν ήταν δυνατή η εγγραφή της εικόνας hotspot &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The project names no QuickTime VR movie to take its pictures from.</source>
+        <translation>Το έργο δεν ορίζει ταινία QuickTime VR από την οποία να παίρνει τις εικόνες του.</translation>
+    </message>
+    <message>
+        <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση της ταινίας QuickTime VR &apos;%1&apos;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
@@ -698,11 +722,7 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
-    <name>BwTurntableControl</name>
-    <message>
-        <source>(an exception without text)</source>
-        <translation>(μια εξαίρεση χωρίς κείμενο)</translation>
-    </message>
+    <name>BwScriptHostApi</name>
     <message>
         <source>A setting&apos;s name must have 1 to %1 characters.</source>
         <translation>Το όνομα μιας ρύθμισης πρέπει να έχει από 1 έως %1 χαρακτήρες.</translation>
@@ -714,6 +734,13 @@ Line %2, Column %3</source>
     <message>
         <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
         <translation>Ένα σενάριο περιστρεφόμενης βάσης μπορεί να κρατά το πολύ %1 ρυθμίσεις· η &apos;%2&apos; δεν αποθηκεύεται.</translation>
+    </message>
+</context>
+<context>
+    <name>BwTurntableControl</name>
+    <message>
+        <source>(an exception without text)</source>
+        <translation>(μια εξαίρεση χωρίς κείμενο)</translation>
     </message>
 </context>
 <context>
@@ -850,6 +877,10 @@ Line %2, Column %3</source>
     <message>
         <source>none</source>
         <translation>κανένας</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Δεν είναι δυνατή η δημιουργία του φακέλου %1.</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1525,10 @@ Line %2, Column %3</source>
     <message>
         <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
         <translation>Hotspot σημείου: κάντε διπλό κλικ στην εικόνα για να το τοποθετήσετε. Hotspot πολυγώνου: κάντε διπλό κλικ για να το ξεκινήσετε, κλικ για να προσθέσετε γωνίες και δεξί κλικ για να το ολοκληρώσετε.</translation>
+    </message>
+    <message>
+        <source>Save the changes to the hotspots in the project?</source>
+        <translation>Αποθήκευση των αλλαγών στα hotspot του έργου;</translation>
     </message>
 </context>
 <context>
@@ -2596,6 +2631,14 @@ Line %2, Column %3</source>
         <source>You need to restart the application to enable the selected language.</source>
         <translation>Πρέπει να επανεκκινήσετε την εφαρμογή για να ενεργοποιηθεί η επιλεγμένη γλώσσα.</translation>
     </message>
+    <message>
+        <source>Closing:</source>
+        <translation>Κλείσιμο:</translation>
+    </message>
+    <message>
+        <source>Quit with last window closed</source>
+        <translation>Τερματισμός με το κλείσιμο του τελευταίου παραθύρου</translation>
+    </message>
 </context>
 <context>
     <name>DialogObjectUserdata</name>
@@ -3430,6 +3473,10 @@ Some features may not work.</source>
     <message>
         <source>Error writing file &apos;%1&apos;: %2</source>
         <translation>Σφάλμα κατά την εγγραφή του αρχείου &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Κέλυφος</translation>
     </message>
 </context>
 <context>
@@ -4487,12 +4534,12 @@ Some features may not work.</source>
         <translation>Δεν υπάρχει κέλυφος για δημιουργία.</translation>
     </message>
     <message>
-        <source>The skin image folder &quot;%1&quot; must be a relative folder inside the output folder.</source>
-        <translation>Ο φάκελος εικόνων κελύφους &quot;%1&quot; πρέπει να είναι σχετικός φάκελος μέσα στον φάκελο εξόδου.</translation>
-    </message>
-    <message>
         <source>These skin files could not be written: %1</source>
         <translation>Δεν ήταν δυνατή η εγγραφή αυτών των αρχείων κελύφους: %1</translation>
+    </message>
+    <message>
+        <source>The skin image folder &quot;%1&quot; must be a folder relative to the skin script.</source>
+        <translation>Ο φάκελος εικόνων του κελύφους &quot;%1&quot; πρέπει να είναι φάκελος σχετικός με το σενάριο του κελύφους.</translation>
     </message>
 </context>
 <context>
@@ -5660,10 +5707,6 @@ The project directory is used as the base for all exported files.</source>
 <context>
     <name>Skin</name>
     <message>
-        <source>Skin</source>
-        <translation>Κέλυφος</translation>
-    </message>
-    <message>
         <source>The file %1 is not a skin file: it holds no skin.xml.</source>
         <translation>Το αρχείο %1 δεν είναι αρχείο κελύφους: δεν περιέχει skin.xml.</translation>
     </message>
@@ -5676,6 +5719,10 @@ The project directory is used as the base for all exported files.</source>
 Line %2, Column %3</source>
         <translation>Σφάλμα: %1
 Γραμμή %2, Στήλη %3</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση της εικόνας &quot;%1&quot; του στοιχείου &quot;%2&quot;· παραλείφθηκε.</translation>
     </message>
 </context>
 <context>
@@ -6541,10 +6588,6 @@ Line %2, Column %3</source>
         <translation>Το μέγεθος πλακιδίου επιπέδου πρέπει να είναι τουλάχιστον 1 εικονοστοιχείο.</translation>
     </message>
     <message>
-        <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
-        <translation>Το επίπεδο πλακιδίων πλάτους %1 εικονοστοιχείων είναι πλατύτερο από τις εικόνες· γράφεται με πλάτος %2 εικονοστοιχείων.</translation>
-    </message>
-    <message>
         <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
         <translation>Τα πλακίδια του &apos;%1&apos; δεν γράφονται: δεν είναι δυνατή η ανάγνωση της εικόνας. Τα πλακίδια που γράφτηκαν πριν παραμένουν.</translation>
     </message>
@@ -6555,6 +6598,10 @@ Line %2, Column %3</source>
     <message>
         <source>Can not write tile &apos;%1&apos;: %2</source>
         <translation>Δεν είναι δυνατή η εγγραφή του πλακιδίου &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The tile level %1 pixels wide would be %1 x %2 pixels, more than %3 MB of pixels; choose a narrower level.</source>
+        <translation>Το επίπεδο πλακιδίων πλάτους %1 pixel θα είχε %1 x %2 pixel, πάνω από %3 MB pixel· επιλέξτε στενότερο επίπεδο.</translation>
     </message>
 </context>
 <context>

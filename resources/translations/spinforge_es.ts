@@ -441,6 +441,10 @@
         <source>Unsupported compression in Photoshop document</source>
         <translation>Compresión no compatible en el documento de Photoshop</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: %1</source>
+        <translation>No se puede leer el documento de Photoshop: %1</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -535,6 +539,18 @@ La plantilla no puede copiar &apos;%1&apos;.</translation>
     <message>
         <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
         <translation>La salida no se escribe: toma su tamaño de la primera imagen, &apos;%1&apos;, que no se puede leer.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures come from the QuickTime VR movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>La salida no se escribe: sus imágenes proceden de la película QuickTime VR &apos;%1&apos;, que no se puede leer.</translation>
+    </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture of the movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>La salida no se escribe: toma su tamaño de la primera imagen de la película &apos;%1&apos;, que no se puede leer.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
+        <translation>La salida no se escribe: sus imágenes serían tan grandes como el rectángulo de recorte, %1 x %2 píxeles, más de lo que puede medir una imagen (como máximo %3 píxeles por lado y %4 megapíxeles, dentro de la memoria de este equipo).</translation>
     </message>
 </context>
 <context>
@@ -640,6 +656,14 @@ Línea %2, columna %3</translation>
         <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
         <translation>No se pudo escribir la imagen de hotspots &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The project names no QuickTime VR movie to take its pictures from.</source>
+        <translation>El proyecto no indica ninguna película QuickTime VR de la que tomar sus imágenes.</translation>
+    </message>
+    <message>
+        <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
+        <translation>No se puede leer la película QuickTime VR &apos;%1&apos;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
@@ -698,11 +722,7 @@ Línea %2, columna %3</translation>
     </message>
 </context>
 <context>
-    <name>BwTurntableControl</name>
-    <message>
-        <source>(an exception without text)</source>
-        <translation>(una excepción sin texto)</translation>
-    </message>
+    <name>BwScriptHostApi</name>
     <message>
         <source>A setting&apos;s name must have 1 to %1 characters.</source>
         <translation>El nombre de un ajuste debe tener entre 1 y %1 caracteres.</translation>
@@ -714,6 +734,13 @@ Línea %2, columna %3</translation>
     <message>
         <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
         <translation>Un script de plataforma giratoria puede guardar como máximo %1 ajustes; &apos;%2&apos; no se guarda.</translation>
+    </message>
+</context>
+<context>
+    <name>BwTurntableControl</name>
+    <message>
+        <source>(an exception without text)</source>
+        <translation>(una excepción sin texto)</translation>
     </message>
 </context>
 <context>
@@ -850,6 +877,10 @@ Línea %2, columna %3</translation>
     <message>
         <source>none</source>
         <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1525,10 @@ Línea %2, columna %3</translation>
     <message>
         <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
         <translation>Hotspot de punto: haga doble clic en la imagen para colocarlo. Hotspot de polígono: haga doble clic para empezarlo, haga clic para añadir vértices y haga clic con el botón derecho para terminarlo.</translation>
+    </message>
+    <message>
+        <source>Save the changes to the hotspots in the project?</source>
+        <translation>¿Guardar los cambios de los hotspots en el proyecto?</translation>
     </message>
 </context>
 <context>
@@ -2596,6 +2631,14 @@ Línea %2, columna %3</translation>
         <source>You need to restart the application to enable the selected language.</source>
         <translation>Debe reiniciar la aplicación para activar el idioma seleccionado.</translation>
     </message>
+    <message>
+        <source>Closing:</source>
+        <translation>Al cerrar:</translation>
+    </message>
+    <message>
+        <source>Quit with last window closed</source>
+        <translation>Salir al cerrar la última ventana</translation>
+    </message>
 </context>
 <context>
     <name>DialogObjectUserdata</name>
@@ -3430,6 +3473,10 @@ Es posible que algunas funciones no funcionen.</translation>
     <message>
         <source>Error writing file &apos;%1&apos;: %2</source>
         <translation>Error al escribir el archivo &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
     </message>
 </context>
 <context>
@@ -4487,12 +4534,12 @@ Es posible que algunas funciones no funcionen.</translation>
         <translation>No hay ningún skin que generar.</translation>
     </message>
     <message>
-        <source>The skin image folder &quot;%1&quot; must be a relative folder inside the output folder.</source>
-        <translation>La carpeta de imágenes del skin &quot;%1&quot; debe ser una carpeta relativa dentro de la carpeta de salida.</translation>
-    </message>
-    <message>
         <source>These skin files could not be written: %1</source>
         <translation>No se pudieron escribir estos archivos del skin: %1</translation>
+    </message>
+    <message>
+        <source>The skin image folder &quot;%1&quot; must be a folder relative to the skin script.</source>
+        <translation>La carpeta de imágenes del skin &quot;%1&quot; debe ser una carpeta relativa al script del skin.</translation>
     </message>
 </context>
 <context>
@@ -5660,10 +5707,6 @@ El directorio del proyecto se usa como base para todos los archivos exportados.<
 <context>
     <name>Skin</name>
     <message>
-        <source>Skin</source>
-        <translation>Skin</translation>
-    </message>
-    <message>
         <source>The file %1 is not a skin file: it holds no skin.xml.</source>
         <translation>El archivo %1 no es un archivo de skin: no contiene skin.xml.</translation>
     </message>
@@ -5676,6 +5719,10 @@ El directorio del proyecto se usa como base para todos los archivos exportados.<
 Line %2, Column %3</source>
         <translation>Error: %1
 Línea %2, columna %3</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
+        <translation>No se puede leer la imagen &quot;%1&quot; del elemento &quot;%2&quot;; se ha omitido.</translation>
     </message>
 </context>
 <context>
@@ -6541,10 +6588,6 @@ Línea %2, columna %3</translation>
         <translation>El tamaño de tesela del nivel debe ser de al menos 1 píxel.</translation>
     </message>
     <message>
-        <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
-        <translation>El nivel de teselas de %1 píxeles de ancho es más ancho que las imágenes; se escribe con %2 píxeles de ancho.</translation>
-    </message>
-    <message>
         <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
         <translation>Las teselas de &apos;%1&apos; no se escriben: no se puede leer la imagen. Las teselas escritas antes se conservan.</translation>
     </message>
@@ -6555,6 +6598,10 @@ Línea %2, columna %3</translation>
     <message>
         <source>Can not write tile &apos;%1&apos;: %2</source>
         <translation>No se puede escribir la tesela &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The tile level %1 pixels wide would be %1 x %2 pixels, more than %3 MB of pixels; choose a narrower level.</source>
+        <translation>El nivel de teselas de %1 píxeles de ancho tendría %1 x %2 píxeles, más de %3 MB de píxeles; elija un nivel más estrecho.</translation>
     </message>
 </context>
 <context>

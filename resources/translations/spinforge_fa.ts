@@ -441,6 +441,10 @@
         <source>Unsupported compression in Photoshop document</source>
         <translation>فشرده‌سازی پشتیبانی‌نشده در سند Photoshop</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: %1</source>
+        <translation>سند Photoshop خوانده نمی‌شود: %1</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -535,6 +539,18 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
         <translation>خروجی نوشته نمی‌شود: اندازهٔ خود را از تصویر نخست &apos;%1&apos; می‌گیرد که خوانده نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures come from the QuickTime VR movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>خروجی نوشته نمی‌شود: تصاویر آن از فیلم QuickTime VR &apos;%1&apos; می‌آیند که خوانده نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture of the movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>خروجی نوشته نمی‌شود: اندازهٔ خود را از تصویر نخست فیلم &apos;%1&apos; می‌گیرد که خوانده نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
+        <translation>خروجی نوشته نمی‌شود: تصاویر آن به اندازهٔ مستطیل برش، %1 x %2 پیکسل، می‌شدند که از حد یک تصویر بزرگ‌تر است (حداکثر %3 پیکسل در هر ضلع و %4 مگاپیکسل، در حد حافظهٔ این رایانه).</translation>
     </message>
 </context>
 <context>
@@ -640,6 +656,14 @@ Line %2, Column %3</source>
         <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
         <translation>نوشتن تصویر نقاط فعال &apos;%1&apos; ممکن نشد: %2</translation>
     </message>
+    <message>
+        <source>The project names no QuickTime VR movie to take its pictures from.</source>
+        <translation>پروژه هیچ فیلم QuickTime VR را برای گرفتن تصاویرش نام نمی‌برد.</translation>
+    </message>
+    <message>
+        <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
+        <translation>فیلم QuickTime VR &apos;%1&apos; خوانده نمی‌شود: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
@@ -698,11 +722,7 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
-    <name>BwTurntableControl</name>
-    <message>
-        <source>(an exception without text)</source>
-        <translation>(استثنای بدون متن)</translation>
-    </message>
+    <name>BwScriptHostApi</name>
     <message>
         <source>A setting&apos;s name must have 1 to %1 characters.</source>
         <translation>نام یک تنظیم باید 1 تا %1 نویسه داشته باشد.</translation>
@@ -714,6 +734,13 @@ Line %2, Column %3</source>
     <message>
         <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
         <translation>اسکریپت میز گردان حداکثر %1 تنظیم را نگه می‌دارد؛ &apos;%2&apos; ذخیره نمی‌شود.</translation>
+    </message>
+</context>
+<context>
+    <name>BwTurntableControl</name>
+    <message>
+        <source>(an exception without text)</source>
+        <translation>(استثنای بدون متن)</translation>
     </message>
 </context>
 <context>
@@ -850,6 +877,10 @@ Line %2, Column %3</source>
     <message>
         <source>none</source>
         <translation>هیچ</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>پوشهٔ %1 ساخته نمی‌شود.</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1525,10 @@ Line %2, Column %3</source>
     <message>
         <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
         <translation>نقطهٔ فعال نقطه‌ای: برای قرار دادن آن روی تصویر دوبار کلیک کنید. نقطهٔ فعال چندضلعی: برای شروع آن دوبار کلیک کنید، برای افزودن گوشه‌ها کلیک کنید و برای پایان آن کلیک راست کنید.</translation>
+    </message>
+    <message>
+        <source>Save the changes to the hotspots in the project?</source>
+        <translation>تغییرات نقاط فعال در پروژه ذخیره شوند؟</translation>
     </message>
 </context>
 <context>
@@ -2596,6 +2631,14 @@ Line %2, Column %3</source>
         <source>You need to restart the application to enable the selected language.</source>
         <translation>برای فعال شدن زبان انتخاب‌شده باید برنامه را دوباره راه‌اندازی کنید.</translation>
     </message>
+    <message>
+        <source>Closing:</source>
+        <translation>بستن:</translation>
+    </message>
+    <message>
+        <source>Quit with last window closed</source>
+        <translation>خروج با بستن آخرین پنجره</translation>
+    </message>
 </context>
 <context>
     <name>DialogObjectUserdata</name>
@@ -3430,6 +3473,10 @@ Some features may not work.</source>
     <message>
         <source>Error writing file &apos;%1&apos;: %2</source>
         <translation>خطا در نوشتن پروندهٔ &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>پوسته</translation>
     </message>
 </context>
 <context>
@@ -4487,12 +4534,12 @@ Some features may not work.</source>
         <translation>پوسته‌ای برای ساختن وجود ندارد.</translation>
     </message>
     <message>
-        <source>The skin image folder &quot;%1&quot; must be a relative folder inside the output folder.</source>
-        <translation>پوشهٔ تصاویر پوسته &quot;%1&quot; باید پوشه‌ای نسبی درون پوشهٔ خروجی باشد.</translation>
-    </message>
-    <message>
         <source>These skin files could not be written: %1</source>
         <translation>این پرونده‌های پوسته نوشته نشدند: %1</translation>
+    </message>
+    <message>
+        <source>The skin image folder &quot;%1&quot; must be a folder relative to the skin script.</source>
+        <translation>پوشهٔ تصاویر پوسته &quot;%1&quot; باید پوشه‌ای نسبی به اسکریپت پوسته باشد.</translation>
     </message>
 </context>
 <context>
@@ -5655,10 +5702,6 @@ The project directory is used as the base for all exported files.</source>
 <context>
     <name>Skin</name>
     <message>
-        <source>Skin</source>
-        <translation>پوسته</translation>
-    </message>
-    <message>
         <source>The file %1 is not a skin file: it holds no skin.xml.</source>
         <translation>پروندهٔ %1 پروندهٔ پوسته نیست: skin.xml ندارد.</translation>
     </message>
@@ -5671,6 +5714,10 @@ The project directory is used as the base for all exported files.</source>
 Line %2, Column %3</source>
         <translation>خطا: %1
 خط %2، ستون %3</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
+        <translation>تصویر &quot;%1&quot; از عنصر &quot;%2&quot; خوانده نمی‌شود؛ کنار گذاشته شد.</translation>
     </message>
 </context>
 <context>
@@ -6536,10 +6583,6 @@ Line %2, Column %3</source>
         <translation>اندازهٔ کاشی سطح باید دست‌کم 1 پیکسل باشد.</translation>
     </message>
     <message>
-        <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
-        <translation>سطح کاشی با پهنای %1 پیکسل از تصاویر پهن‌تر است؛ با پهنای %2 پیکسل نوشته می‌شود.</translation>
-    </message>
-    <message>
         <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
         <translation>کاشی‌های &apos;%1&apos; نوشته نمی‌شوند: تصویر خوانده نمی‌شود. کاشی‌هایی که پیش‌تر نوشته شده‌اند می‌مانند.</translation>
     </message>
@@ -6550,6 +6593,10 @@ Line %2, Column %3</source>
     <message>
         <source>Can not write tile &apos;%1&apos;: %2</source>
         <translation>نوشتن کاشی &apos;%1&apos; ممکن نیست: %2</translation>
+    </message>
+    <message>
+        <source>The tile level %1 pixels wide would be %1 x %2 pixels, more than %3 MB of pixels; choose a narrower level.</source>
+        <translation>سطح کاشی به پهنای %1 پیکسل %1 x %2 پیکسل می‌شد، بیش از %3 مگابایت پیکسل؛ سطح باریک‌تری برگزینید.</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,10 @@
         <source>Unsupported compression in Photoshop document</source>
         <translation>Compression non prise en charge dans le document Photoshop</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: %1</source>
+        <translation>Impossible de lire le document Photoshop : %1</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -535,6 +539,18 @@ Le modèle ne doit pas copier « %1 ».</translation>
     <message>
         <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
         <translation>La sortie n&apos;est pas écrite : elle prend sa taille de la première image, « %1 », qui ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures come from the QuickTime VR movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>La sortie n&apos;est pas écrite : ses images proviennent du film QuickTime VR « %1 », qui ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture of the movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>La sortie n&apos;est pas écrite : elle prend sa taille de la première image du film « %1 », qui ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
+        <translation>La sortie n&apos;est pas écrite : ses images seraient aussi grandes que le rectangle de recadrage, %1 x %2 pixels, plus grandes qu&apos;une image ne peut l&apos;être (au plus %3 pixels de côté et %4 mégapixels, dans la limite de la mémoire de cet ordinateur).</translation>
     </message>
 </context>
 <context>
@@ -640,6 +656,14 @@ Ligne %2, colonne %3</translation>
         <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
         <translation>Impossible d&apos;écrire l&apos;image de hotspot « %1 » : %2</translation>
     </message>
+    <message>
+        <source>The project names no QuickTime VR movie to take its pictures from.</source>
+        <translation>Le projet n&apos;indique aucun film QuickTime VR d&apos;où prendre ses images.</translation>
+    </message>
+    <message>
+        <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
+        <translation>Le film QuickTime VR « %1 » ne peut pas être lu : %2.</translation>
+    </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
@@ -698,11 +722,7 @@ Ligne %2, colonne %3</translation>
     </message>
 </context>
 <context>
-    <name>BwTurntableControl</name>
-    <message>
-        <source>(an exception without text)</source>
-        <translation>(une exception sans texte)</translation>
-    </message>
+    <name>BwScriptHostApi</name>
     <message>
         <source>A setting&apos;s name must have 1 to %1 characters.</source>
         <translation>Le nom d&apos;un paramètre doit comporter de 1 à %1 caractères.</translation>
@@ -714,6 +734,13 @@ Ligne %2, colonne %3</translation>
     <message>
         <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
         <translation>Un script de plateau tournant peut conserver au plus %1 paramètres ; « %2 » n&apos;est pas enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>BwTurntableControl</name>
+    <message>
+        <source>(an exception without text)</source>
+        <translation>(une exception sans texte)</translation>
     </message>
 </context>
 <context>
@@ -850,6 +877,10 @@ Ligne %2, colonne %3</translation>
     <message>
         <source>none</source>
         <translation>aucun</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1525,10 @@ Ligne %2, colonne %3</translation>
     <message>
         <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
         <translation>Hotspot point : double-cliquez sur l&apos;image pour le placer. Hotspot polygone : double-cliquez pour le commencer, cliquez pour ajouter des sommets, cliquez avec le bouton droit pour le terminer.</translation>
+    </message>
+    <message>
+        <source>Save the changes to the hotspots in the project?</source>
+        <translation>Enregistrer les modifications des hotspots dans le projet ?</translation>
     </message>
 </context>
 <context>
@@ -2596,6 +2631,14 @@ Ligne %2, colonne %3</translation>
         <source>You need to restart the application to enable the selected language.</source>
         <translation>Vous devez redémarrer l&apos;application pour activer la langue sélectionnée.</translation>
     </message>
+    <message>
+        <source>Closing:</source>
+        <translation>Fermeture :</translation>
+    </message>
+    <message>
+        <source>Quit with last window closed</source>
+        <translation>Quitter à la fermeture de la dernière fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>DialogObjectUserdata</name>
@@ -3430,6 +3473,10 @@ Certaines fonctions peuvent ne pas marcher.</translation>
     <message>
         <source>Error writing file &apos;%1&apos;: %2</source>
         <translation>Erreur lors de l&apos;écriture du fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
     </message>
 </context>
 <context>
@@ -4487,12 +4534,12 @@ Certaines fonctions peuvent ne pas marcher.</translation>
         <translation>Il n&apos;y a aucun skin à générer.</translation>
     </message>
     <message>
-        <source>The skin image folder &quot;%1&quot; must be a relative folder inside the output folder.</source>
-        <translation>Le dossier des images du skin « %1 » doit être un dossier relatif à l&apos;intérieur du dossier de sortie.</translation>
-    </message>
-    <message>
         <source>These skin files could not be written: %1</source>
         <translation>Ces fichiers de skin n&apos;ont pas pu être écrits : %1</translation>
+    </message>
+    <message>
+        <source>The skin image folder &quot;%1&quot; must be a folder relative to the skin script.</source>
+        <translation>Le dossier d&apos;images du skin « %1 » doit être un dossier relatif au script du skin.</translation>
     </message>
 </context>
 <context>
@@ -5660,10 +5707,6 @@ Le répertoire du projet sert de base à tous les fichiers exportés.</translati
 <context>
     <name>Skin</name>
     <message>
-        <source>Skin</source>
-        <translation>Skin</translation>
-    </message>
-    <message>
         <source>The file %1 is not a skin file: it holds no skin.xml.</source>
         <translation>Le fichier %1 n&apos;est pas un fichier de skin : il ne contient pas de skin.xml.</translation>
     </message>
@@ -5676,6 +5719,10 @@ Le répertoire du projet sert de base à tous les fichiers exportés.</translati
 Line %2, Column %3</source>
         <translation>Erreur : %1
 Ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
+        <translation>L&apos;image « %1 » de l&apos;élément « %2 » ne peut pas être lue ; elle a été omise.</translation>
     </message>
 </context>
 <context>
@@ -6541,10 +6588,6 @@ Ligne %2, colonne %3</translation>
         <translation>La taille des tuiles du niveau doit être d&apos;au moins 1 pixel.</translation>
     </message>
     <message>
-        <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
-        <translation>Le niveau de tuiles de %1 pixels de large est plus large que les images ; il est écrit avec %2 pixels de large.</translation>
-    </message>
-    <message>
         <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
         <translation>Les tuiles de « %1 » ne sont pas écrites : l&apos;image ne peut pas être lue. Les tuiles écrites auparavant sont conservées.</translation>
     </message>
@@ -6555,6 +6598,10 @@ Ligne %2, colonne %3</translation>
     <message>
         <source>Can not write tile &apos;%1&apos;: %2</source>
         <translation>Impossible d&apos;écrire la tuile « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The tile level %1 pixels wide would be %1 x %2 pixels, more than %3 MB of pixels; choose a narrower level.</source>
+        <translation>Le niveau de tuiles de %1 pixels de large ferait %1 x %2 pixels, plus de %3 Mo de pixels ; choisissez un niveau plus étroit.</translation>
     </message>
 </context>
 <context>

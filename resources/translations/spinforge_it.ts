@@ -441,6 +441,10 @@
         <source>Unsupported compression in Photoshop document</source>
         <translation>Compressione non supportata nel documento Photoshop</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: %1</source>
+        <translation>Impossibile leggere il documento Photoshop: %1</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -535,6 +539,18 @@ Il modello non può copiare &apos;%1&apos;.</translation>
     <message>
         <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
         <translation>L&apos;output non viene scritto: prende le sue dimensioni dalla prima immagine, &apos;%1&apos;, che non può essere letta.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures come from the QuickTime VR movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>L&apos;output non viene scritto: le sue immagini provengono dal filmato QuickTime VR &apos;%1&apos;, che non può essere letto.</translation>
+    </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture of the movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>L&apos;output non viene scritto: prende le sue dimensioni dalla prima immagine del filmato &apos;%1&apos;, che non può essere letto.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
+        <translation>L&apos;output non viene scritto: le sue immagini sarebbero grandi quanto il rettangolo di ritaglio, %1 x %2 pixel, più di quanto possa essere un&apos;immagine (al massimo %3 pixel per lato e %4 megapixel, entro la memoria di questo computer).</translation>
     </message>
 </context>
 <context>
@@ -640,6 +656,14 @@ Riga %2, colonna %3</translation>
         <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
         <translation>Impossibile scrivere l&apos;immagine degli hotspot &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The project names no QuickTime VR movie to take its pictures from.</source>
+        <translation>Il progetto non indica alcun filmato QuickTime VR da cui prendere le immagini.</translation>
+    </message>
+    <message>
+        <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
+        <translation>Impossibile leggere il filmato QuickTime VR &apos;%1&apos;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
@@ -698,11 +722,7 @@ Riga %2, colonna %3</translation>
     </message>
 </context>
 <context>
-    <name>BwTurntableControl</name>
-    <message>
-        <source>(an exception without text)</source>
-        <translation>(un&apos;eccezione senza testo)</translation>
-    </message>
+    <name>BwScriptHostApi</name>
     <message>
         <source>A setting&apos;s name must have 1 to %1 characters.</source>
         <translation>Il nome di un&apos;impostazione deve avere da 1 a %1 caratteri.</translation>
@@ -714,6 +734,13 @@ Riga %2, colonna %3</translation>
     <message>
         <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
         <translation>Uno script del piatto rotante può conservare al massimo %1 impostazioni; &apos;%2&apos; non viene salvata.</translation>
+    </message>
+</context>
+<context>
+    <name>BwTurntableControl</name>
+    <message>
+        <source>(an exception without text)</source>
+        <translation>(un&apos;eccezione senza testo)</translation>
     </message>
 </context>
 <context>
@@ -850,6 +877,10 @@ Riga %2, colonna %3</translation>
     <message>
         <source>none</source>
         <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1525,10 @@ Riga %2, colonna %3</translation>
     <message>
         <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
         <translation>Hotspot punto: fare doppio clic sull&apos;immagine per posizionarlo. Hotspot poligono: fare doppio clic per iniziarlo, fare clic per aggiungere vertici e fare clic con il tasto destro per completarlo.</translation>
+    </message>
+    <message>
+        <source>Save the changes to the hotspots in the project?</source>
+        <translation>Salvare le modifiche agli hotspot nel progetto?</translation>
     </message>
 </context>
 <context>
@@ -2596,6 +2631,14 @@ Riga %2, colonna %3</translation>
         <source>You need to restart the application to enable the selected language.</source>
         <translation>È necessario riavviare l&apos;applicazione per attivare la lingua selezionata.</translation>
     </message>
+    <message>
+        <source>Closing:</source>
+        <translation>Chiusura:</translation>
+    </message>
+    <message>
+        <source>Quit with last window closed</source>
+        <translation>Esci alla chiusura dell&apos;ultima finestra</translation>
+    </message>
 </context>
 <context>
     <name>DialogObjectUserdata</name>
@@ -3430,6 +3473,10 @@ Alcune funzioni potrebbero non funzionare.</translation>
     <message>
         <source>Error writing file &apos;%1&apos;: %2</source>
         <translation>Errore durante la scrittura del file &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
     </message>
 </context>
 <context>
@@ -4487,12 +4534,12 @@ Alcune funzioni potrebbero non funzionare.</translation>
         <translation>Non c&apos;è alcuna skin da generare.</translation>
     </message>
     <message>
-        <source>The skin image folder &quot;%1&quot; must be a relative folder inside the output folder.</source>
-        <translation>La cartella immagini della skin &quot;%1&quot; deve essere una cartella relativa all&apos;interno della cartella di output.</translation>
-    </message>
-    <message>
         <source>These skin files could not be written: %1</source>
         <translation>Impossibile scrivere questi file della skin: %1</translation>
+    </message>
+    <message>
+        <source>The skin image folder &quot;%1&quot; must be a folder relative to the skin script.</source>
+        <translation>La cartella delle immagini della skin &quot;%1&quot; deve essere una cartella relativa allo script della skin.</translation>
     </message>
 </context>
 <context>
@@ -5660,10 +5707,6 @@ La cartella del progetto viene usata come base per tutti i file esportati.</tran
 <context>
     <name>Skin</name>
     <message>
-        <source>Skin</source>
-        <translation>Skin</translation>
-    </message>
-    <message>
         <source>The file %1 is not a skin file: it holds no skin.xml.</source>
         <translation>Il file %1 non è un file skin: non contiene skin.xml.</translation>
     </message>
@@ -5676,6 +5719,10 @@ La cartella del progetto viene usata come base per tutti i file esportati.</tran
 Line %2, Column %3</source>
         <translation>Errore: %1
 Riga %2, colonna %3</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
+        <translation>Impossibile leggere l&apos;immagine &quot;%1&quot; dell&apos;elemento &quot;%2&quot;; è stata tralasciata.</translation>
     </message>
 </context>
 <context>
@@ -6541,10 +6588,6 @@ Riga %2, colonna %3</translation>
         <translation>La dimensione delle tessere del livello deve essere di almeno 1 pixel.</translation>
     </message>
     <message>
-        <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
-        <translation>Il livello di tessere largo %1 pixel è più largo delle immagini; viene scritto largo %2 pixel.</translation>
-    </message>
-    <message>
         <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
         <translation>Le tessere di &apos;%1&apos; non vengono scritte: l&apos;immagine non può essere letta. Le tessere scritte prima restano.</translation>
     </message>
@@ -6555,6 +6598,10 @@ Riga %2, colonna %3</translation>
     <message>
         <source>Can not write tile &apos;%1&apos;: %2</source>
         <translation>Impossibile scrivere la tessera &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The tile level %1 pixels wide would be %1 x %2 pixels, more than %3 MB of pixels; choose a narrower level.</source>
+        <translation>Il livello di tessere largo %1 pixel sarebbe di %1 x %2 pixel, più di %3 MB di pixel; scegli un livello più stretto.</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,10 @@
         <source>Unsupported compression in Photoshop document</source>
         <translation>Niet-ondersteunde compressie in Photoshop-document</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: %1</source>
+        <translation>Kan Photoshop-document niet lezen: %1</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -535,6 +539,18 @@ Het sjabloon mag &apos;%1&apos; niet kopiëren.</translation>
     <message>
         <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
         <translation>De uitvoer wordt niet geschreven: deze neemt zijn grootte over van de eerste afbeelding, &apos;%1&apos;, die niet gelezen kan worden.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures come from the QuickTime VR movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>De uitvoer wordt niet geschreven: de afbeeldingen komen uit de QuickTime VR-film &apos;%1&apos;, die niet gelezen kan worden.</translation>
+    </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture of the movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>De uitvoer wordt niet geschreven: deze neemt zijn grootte over van de eerste afbeelding van de film &apos;%1&apos;, die niet gelezen kan worden.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
+        <translation>De uitvoer wordt niet geschreven: de afbeeldingen zouden zo groot worden als de bijsnijrechthoek, %1 x %2 pixels, groter dan een afbeelding kan zijn (hoogstens %3 pixels per zijde en %4 megapixels, binnen het geheugen van deze computer).</translation>
     </message>
 </context>
 <context>
@@ -640,6 +656,14 @@ Regel %2, kolom %3</translation>
         <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
         <translation>Kan de hotspotafbeelding &apos;%1&apos; niet schrijven: %2</translation>
     </message>
+    <message>
+        <source>The project names no QuickTime VR movie to take its pictures from.</source>
+        <translation>Het project noemt geen QuickTime VR-film om de afbeeldingen uit te halen.</translation>
+    </message>
+    <message>
+        <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
+        <translation>De QuickTime VR-film &apos;%1&apos; kan niet worden gelezen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
@@ -698,11 +722,7 @@ Regel %2, kolom %3</translation>
     </message>
 </context>
 <context>
-    <name>BwTurntableControl</name>
-    <message>
-        <source>(an exception without text)</source>
-        <translation>(een uitzondering zonder tekst)</translation>
-    </message>
+    <name>BwScriptHostApi</name>
     <message>
         <source>A setting&apos;s name must have 1 to %1 characters.</source>
         <translation>De naam van een instelling moet 1 tot %1 tekens hebben.</translation>
@@ -714,6 +734,13 @@ Regel %2, kolom %3</translation>
     <message>
         <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
         <translation>Een draaitafelscript kan hoogstens %1 instellingen bewaren; &apos;%2&apos; wordt niet opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>BwTurntableControl</name>
+    <message>
+        <source>(an exception without text)</source>
+        <translation>(een uitzondering zonder tekst)</translation>
     </message>
 </context>
 <context>
@@ -850,6 +877,10 @@ Regel %2, kolom %3</translation>
     <message>
         <source>none</source>
         <translation>geen</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>De map %1 kan niet worden aangemaakt.</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1525,10 @@ Regel %2, kolom %3</translation>
     <message>
         <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
         <translation>Punthotspot: dubbelklik op de afbeelding om hem te plaatsen. Polygoonhotspot: dubbelklik om te beginnen, klik om hoeken toe te voegen en klik met de rechtermuisknop om af te ronden.</translation>
+    </message>
+    <message>
+        <source>Save the changes to the hotspots in the project?</source>
+        <translation>De wijzigingen aan de hotspots in het project opslaan?</translation>
     </message>
 </context>
 <context>
@@ -2596,6 +2631,14 @@ Regel %2, kolom %3</translation>
         <source>You need to restart the application to enable the selected language.</source>
         <translation>U moet de toepassing herstarten om de gekozen taal te activeren.</translation>
     </message>
+    <message>
+        <source>Closing:</source>
+        <translation>Sluiten:</translation>
+    </message>
+    <message>
+        <source>Quit with last window closed</source>
+        <translation>Afsluiten als het laatste venster gesloten wordt</translation>
+    </message>
 </context>
 <context>
     <name>DialogObjectUserdata</name>
@@ -3430,6 +3473,10 @@ Sommige functies werken mogelijk niet.</translation>
     <message>
         <source>Error writing file &apos;%1&apos;: %2</source>
         <translation>Fout bij het schrijven van bestand &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
     </message>
 </context>
 <context>
@@ -4487,12 +4534,12 @@ Sommige functies werken mogelijk niet.</translation>
         <translation>Er is geen skin om te genereren.</translation>
     </message>
     <message>
-        <source>The skin image folder &quot;%1&quot; must be a relative folder inside the output folder.</source>
-        <translation>De skinafbeeldingsmap &quot;%1&quot; moet een relatieve map binnen de uitvoermap zijn.</translation>
-    </message>
-    <message>
         <source>These skin files could not be written: %1</source>
         <translation>Deze skinbestanden konden niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>The skin image folder &quot;%1&quot; must be a folder relative to the skin script.</source>
+        <translation>De skin-afbeeldingenmap &quot;%1&quot; moet een map relatief aan het skinscript zijn.</translation>
     </message>
 </context>
 <context>
@@ -5660,10 +5707,6 @@ De projectmap dient als basis voor alle geëxporteerde bestanden.</translation>
 <context>
     <name>Skin</name>
     <message>
-        <source>Skin</source>
-        <translation>Skin</translation>
-    </message>
-    <message>
         <source>The file %1 is not a skin file: it holds no skin.xml.</source>
         <translation>Het bestand %1 is geen skinbestand: het bevat geen skin.xml.</translation>
     </message>
@@ -5676,6 +5719,10 @@ De projectmap dient als basis voor alle geëxporteerde bestanden.</translation>
 Line %2, Column %3</source>
         <translation>Fout: %1
 Regel %2, kolom %3</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
+        <translation>De afbeelding &quot;%1&quot; van het element &quot;%2&quot; kan niet worden gelezen; ze is weggelaten.</translation>
     </message>
 </context>
 <context>
@@ -6541,10 +6588,6 @@ Regel %2, kolom %3</translation>
         <translation>De tegelgrootte van een niveau moet minstens 1 pixel zijn.</translation>
     </message>
     <message>
-        <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
-        <translation>Het tegelniveau van %1 pixels breed is breder dan de afbeeldingen; het wordt %2 pixels breed geschreven.</translation>
-    </message>
-    <message>
         <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
         <translation>De tegels van &apos;%1&apos; worden niet geschreven: de afbeelding kan niet worden gelezen. De eerder geschreven tegels blijven staan.</translation>
     </message>
@@ -6555,6 +6598,10 @@ Regel %2, kolom %3</translation>
     <message>
         <source>Can not write tile &apos;%1&apos;: %2</source>
         <translation>Kan tegel &apos;%1&apos; niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>The tile level %1 pixels wide would be %1 x %2 pixels, more than %3 MB of pixels; choose a narrower level.</source>
+        <translation>Het tegelniveau van %1 pixels breed zou %1 x %2 pixels worden, meer dan %3 MB aan pixels; kies een smaller niveau.</translation>
     </message>
 </context>
 <context>

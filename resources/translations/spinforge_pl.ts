@@ -441,6 +441,10 @@
         <source>Unsupported compression in Photoshop document</source>
         <translation>Nieobsługiwana kompresja w dokumencie Photoshopa</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: %1</source>
+        <translation>Nie można odczytać dokumentu Photoshopa: %1</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -535,6 +539,18 @@ Szablon nie może kopiować „%1”.</translation>
     <message>
         <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
         <translation>Wynik nie zostanie zapisany: jego rozmiar pochodzi z pierwszego obrazu, „%1”, którego nie można odczytać.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures come from the QuickTime VR movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>Wynik nie zostanie zapisany: jego obrazy pochodzą z filmu QuickTime VR „%1”, którego nie można odczytać.</translation>
+    </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture of the movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>Wynik nie zostanie zapisany: jego rozmiar pochodzi z pierwszego obrazu filmu „%1”, którego nie można odczytać.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
+        <translation>Wynik nie zostanie zapisany: jego obrazy byłyby tak duże jak prostokąt kadrowania, %1 x %2 pikseli, czyli większe, niż może być obraz (najwyżej %3 pikseli na bok i %4 megapikseli, w granicach pamięci tego komputera).</translation>
     </message>
 </context>
 <context>
@@ -640,6 +656,14 @@ Wiersz %2, kolumna %3</translation>
         <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
         <translation>Nie udało się zapisać obrazu hotspotów „%1”: %2</translation>
     </message>
+    <message>
+        <source>The project names no QuickTime VR movie to take its pictures from.</source>
+        <translation>Projekt nie wskazuje filmu QuickTime VR, z którego mają pochodzić obrazy.</translation>
+    </message>
+    <message>
+        <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
+        <translation>Nie można odczytać filmu QuickTime VR „%1”: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
@@ -698,11 +722,7 @@ Wiersz %2, kolumna %3</translation>
     </message>
 </context>
 <context>
-    <name>BwTurntableControl</name>
-    <message>
-        <source>(an exception without text)</source>
-        <translation>(wyjątek bez tekstu)</translation>
-    </message>
+    <name>BwScriptHostApi</name>
     <message>
         <source>A setting&apos;s name must have 1 to %1 characters.</source>
         <translation>Nazwa ustawienia musi mieć od 1 do %1 znaków.</translation>
@@ -714,6 +734,13 @@ Wiersz %2, kolumna %3</translation>
     <message>
         <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
         <translation>Skrypt stołu obrotowego może przechowywać najwyżej %1 ustawień; „%2” nie zostanie zapisane.</translation>
+    </message>
+</context>
+<context>
+    <name>BwTurntableControl</name>
+    <message>
+        <source>(an exception without text)</source>
+        <translation>(wyjątek bez tekstu)</translation>
     </message>
 </context>
 <context>
@@ -850,6 +877,10 @@ Wiersz %2, kolumna %3</translation>
     <message>
         <source>none</source>
         <translation>brak</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Nie można utworzyć folderu %1.</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1525,10 @@ Wiersz %2, kolumna %3</translation>
     <message>
         <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
         <translation>Hotspot punktowy: kliknij dwukrotnie obraz, aby go umieścić. Hotspot wielokątny: kliknij dwukrotnie, aby go rozpocząć, klikaj, aby dodać wierzchołki, i kliknij prawym przyciskiem, aby go zakończyć.</translation>
+    </message>
+    <message>
+        <source>Save the changes to the hotspots in the project?</source>
+        <translation>Czy zapisać zmiany hotspotów w projekcie?</translation>
     </message>
 </context>
 <context>
@@ -2596,6 +2631,14 @@ Wiersz %2, kolumna %3</translation>
         <source>You need to restart the application to enable the selected language.</source>
         <translation>Aby włączyć wybrany język, uruchom ponownie aplikację.</translation>
     </message>
+    <message>
+        <source>Closing:</source>
+        <translation>Zamykanie:</translation>
+    </message>
+    <message>
+        <source>Quit with last window closed</source>
+        <translation>Zakończ po zamknięciu ostatniego okna</translation>
+    </message>
 </context>
 <context>
     <name>DialogObjectUserdata</name>
@@ -3430,6 +3473,10 @@ Niektóre funkcje mogą nie działać.</translation>
     <message>
         <source>Error writing file &apos;%1&apos;: %2</source>
         <translation>Błąd zapisu pliku „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skórka</translation>
     </message>
 </context>
 <context>
@@ -4487,12 +4534,12 @@ Niektóre funkcje mogą nie działać.</translation>
         <translation>Brak skórki do wygenerowania.</translation>
     </message>
     <message>
-        <source>The skin image folder &quot;%1&quot; must be a relative folder inside the output folder.</source>
-        <translation>Folder obrazów skórki „%1” musi być folderem względnym wewnątrz folderu wynikowego.</translation>
-    </message>
-    <message>
         <source>These skin files could not be written: %1</source>
         <translation>Nie udało się zapisać tych plików skórki: %1</translation>
+    </message>
+    <message>
+        <source>The skin image folder &quot;%1&quot; must be a folder relative to the skin script.</source>
+        <translation>Folder obrazów skórki „%1” musi być folderem względnym wobec skryptu skórki.</translation>
     </message>
 </context>
 <context>
@@ -5665,10 +5712,6 @@ Katalog projektu jest bazą dla wszystkich eksportowanych plików.</translation>
 <context>
     <name>Skin</name>
     <message>
-        <source>Skin</source>
-        <translation>Skórka</translation>
-    </message>
-    <message>
         <source>The file %1 is not a skin file: it holds no skin.xml.</source>
         <translation>Plik %1 nie jest plikiem skórki: nie zawiera skin.xml.</translation>
     </message>
@@ -5681,6 +5724,10 @@ Katalog projektu jest bazą dla wszystkich eksportowanych plików.</translation>
 Line %2, Column %3</source>
         <translation>Błąd: %1
 Wiersz %2, kolumna %3</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
+        <translation>Nie można odczytać obrazu „%1” elementu „%2”; został pominięty.</translation>
     </message>
 </context>
 <context>
@@ -6546,10 +6593,6 @@ Wiersz %2, kolumna %3</translation>
         <translation>Rozmiar kafelka poziomu musi wynosić co najmniej 1 piksel.</translation>
     </message>
     <message>
-        <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
-        <translation>Poziom kafelków o szerokości %1 pikseli jest szerszy niż obrazy; zostanie zapisany z szerokością %2 pikseli.</translation>
-    </message>
-    <message>
         <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
         <translation>Kafelki „%1” nie zostaną zapisane: nie można odczytać obrazu. Kafelki zapisane wcześniej pozostają.</translation>
     </message>
@@ -6560,6 +6603,10 @@ Wiersz %2, kolumna %3</translation>
     <message>
         <source>Can not write tile &apos;%1&apos;: %2</source>
         <translation>Nie można zapisać kafelka „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The tile level %1 pixels wide would be %1 x %2 pixels, more than %3 MB of pixels; choose a narrower level.</source>
+        <translation>Poziom kafelków o szerokości %1 pikseli miałby %1 x %2 pikseli, ponad %3 MB pikseli; wybierz węższy poziom.</translation>
     </message>
 </context>
 <context>

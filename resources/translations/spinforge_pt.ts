@@ -441,6 +441,10 @@
         <source>Unsupported compression in Photoshop document</source>
         <translation>Compressão não suportada no documento do Photoshop</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: %1</source>
+        <translation>Não é possível ler o documento do Photoshop: %1</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -535,6 +539,18 @@ O modelo não pode copiar &apos;%1&apos;.</translation>
     <message>
         <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
         <translation>A saída não é escrita: o seu tamanho vem da primeira imagem, &apos;%1&apos;, que não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures come from the QuickTime VR movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>A saída não é escrita: as suas imagens vêm do filme QuickTime VR &apos;%1&apos;, que não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture of the movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>A saída não é escrita: o seu tamanho vem da primeira imagem do filme &apos;%1&apos;, que não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
+        <translation>A saída não é escrita: as suas imagens seriam tão grandes como o retângulo de recorte, %1 x %2 píxeis, maiores do que uma imagem pode ser (no máximo %3 píxeis por lado e %4 megapíxeis, dentro da memória deste computador).</translation>
     </message>
 </context>
 <context>
@@ -640,6 +656,14 @@ Linha %2, coluna %3</translation>
         <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
         <translation>Não foi possível escrever a imagem de hotspots &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The project names no QuickTime VR movie to take its pictures from.</source>
+        <translation>O projeto não indica nenhum filme QuickTime VR de onde tirar as suas imagens.</translation>
+    </message>
+    <message>
+        <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
+        <translation>Não é possível ler o filme QuickTime VR &apos;%1&apos;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
@@ -698,11 +722,7 @@ Linha %2, coluna %3</translation>
     </message>
 </context>
 <context>
-    <name>BwTurntableControl</name>
-    <message>
-        <source>(an exception without text)</source>
-        <translation>(uma exceção sem texto)</translation>
-    </message>
+    <name>BwScriptHostApi</name>
     <message>
         <source>A setting&apos;s name must have 1 to %1 characters.</source>
         <translation>O nome de uma definição tem de ter entre 1 e %1 caracteres.</translation>
@@ -714,6 +734,13 @@ Linha %2, coluna %3</translation>
     <message>
         <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
         <translation>Um script da plataforma giratória pode guardar no máximo %1 definições; &apos;%2&apos; não é guardada.</translation>
+    </message>
+</context>
+<context>
+    <name>BwTurntableControl</name>
+    <message>
+        <source>(an exception without text)</source>
+        <translation>(uma exceção sem texto)</translation>
     </message>
 </context>
 <context>
@@ -850,6 +877,10 @@ Linha %2, coluna %3</translation>
     <message>
         <source>none</source>
         <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Não é possível criar a pasta %1.</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1525,10 @@ Linha %2, coluna %3</translation>
     <message>
         <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
         <translation>Hotspot de ponto: faça duplo clique na imagem para o colocar. Hotspot de polígono: faça duplo clique para o começar, clique para adicionar vértices e clique com o botão direito para o terminar.</translation>
+    </message>
+    <message>
+        <source>Save the changes to the hotspots in the project?</source>
+        <translation>Guardar as alterações aos hotspots no projeto?</translation>
     </message>
 </context>
 <context>
@@ -2596,6 +2631,14 @@ Linha %2, coluna %3</translation>
         <source>You need to restart the application to enable the selected language.</source>
         <translation>Tem de reiniciar a aplicação para ativar o idioma selecionado.</translation>
     </message>
+    <message>
+        <source>Closing:</source>
+        <translation>Ao fechar:</translation>
+    </message>
+    <message>
+        <source>Quit with last window closed</source>
+        <translation>Sair ao fechar a última janela</translation>
+    </message>
 </context>
 <context>
     <name>DialogObjectUserdata</name>
@@ -3430,6 +3473,10 @@ Algumas funcionalidades podem não funcionar.</translation>
     <message>
         <source>Error writing file &apos;%1&apos;: %2</source>
         <translation>Erro ao escrever o ficheiro &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Tema</translation>
     </message>
 </context>
 <context>
@@ -4487,12 +4534,12 @@ Algumas funcionalidades podem não funcionar.</translation>
         <translation>Não há nenhum tema para gerar.</translation>
     </message>
     <message>
-        <source>The skin image folder &quot;%1&quot; must be a relative folder inside the output folder.</source>
-        <translation>A pasta de imagens do tema &quot;%1&quot; tem de ser uma pasta relativa dentro da pasta de saída.</translation>
-    </message>
-    <message>
         <source>These skin files could not be written: %1</source>
         <translation>Não foi possível escrever estes ficheiros do tema: %1</translation>
+    </message>
+    <message>
+        <source>The skin image folder &quot;%1&quot; must be a folder relative to the skin script.</source>
+        <translation>A pasta de imagens do tema &quot;%1&quot; tem de ser uma pasta relativa ao script do tema.</translation>
     </message>
 </context>
 <context>
@@ -5660,10 +5707,6 @@ O diretório do projeto é usado como base para todos os ficheiros exportados.</
 <context>
     <name>Skin</name>
     <message>
-        <source>Skin</source>
-        <translation>Tema</translation>
-    </message>
-    <message>
         <source>The file %1 is not a skin file: it holds no skin.xml.</source>
         <translation>O ficheiro %1 não é um ficheiro de tema: não contém skin.xml.</translation>
     </message>
@@ -5676,6 +5719,10 @@ O diretório do projeto é usado como base para todos os ficheiros exportados.</
 Line %2, Column %3</source>
         <translation>Erro: %1
 Linha %2, coluna %3</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
+        <translation>Não é possível ler a imagem &quot;%1&quot; do elemento &quot;%2&quot;; foi omitida.</translation>
     </message>
 </context>
 <context>
@@ -6541,10 +6588,6 @@ Linha %2, coluna %3</translation>
         <translation>O tamanho do mosaico do nível tem de ser de pelo menos 1 píxel.</translation>
     </message>
     <message>
-        <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
-        <translation>O nível de mosaicos com %1 píxeis de largura é mais largo do que as imagens; é escrito com %2 píxeis de largura.</translation>
-    </message>
-    <message>
         <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
         <translation>Os mosaicos de &apos;%1&apos; não são escritos: não é possível ler a imagem. Os mosaicos escritos antes mantêm-se.</translation>
     </message>
@@ -6555,6 +6598,10 @@ Linha %2, coluna %3</translation>
     <message>
         <source>Can not write tile &apos;%1&apos;: %2</source>
         <translation>Não é possível escrever o mosaico &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The tile level %1 pixels wide would be %1 x %2 pixels, more than %3 MB of pixels; choose a narrower level.</source>
+        <translation>O nível de mosaicos com %1 píxeis de largura teria %1 x %2 píxeis, mais de %3 MB de píxeis; escolha um nível mais estreito.</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,10 @@
         <source>Unsupported compression in Photoshop document</source>
         <translation>Неподдерживаемое сжатие в документе Photoshop</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: %1</source>
+        <translation>Не удаётся прочитать документ Photoshop: %1</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -535,6 +539,18 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
         <translation>Вывод не записывается: его размер берётся из первого изображения «%1», которое не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures come from the QuickTime VR movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>Вывод не записывается: его изображения берутся из ролика QuickTime VR «%1», который не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture of the movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>Вывод не записывается: его размер берётся из первого изображения ролика «%1», который не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
+        <translation>Вывод не записывается: его изображения были бы размером с прямоугольник кадрирования, %1 x %2 пикселей, больше, чем может быть изображение (не более %3 пикселей по стороне и %4 мегапикселей, в пределах памяти этого компьютера).</translation>
     </message>
 </context>
 <context>
@@ -640,6 +656,14 @@ Line %2, Column %3</source>
         <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
         <translation>Не удалось записать изображение хотспотов «%1»: %2</translation>
     </message>
+    <message>
+        <source>The project names no QuickTime VR movie to take its pictures from.</source>
+        <translation>В проекте не указан ролик QuickTime VR, из которого берутся изображения.</translation>
+    </message>
+    <message>
+        <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
+        <translation>Не удаётся прочитать ролик QuickTime VR «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
@@ -698,11 +722,7 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
-    <name>BwTurntableControl</name>
-    <message>
-        <source>(an exception without text)</source>
-        <translation>(исключение без текста)</translation>
-    </message>
+    <name>BwScriptHostApi</name>
     <message>
         <source>A setting&apos;s name must have 1 to %1 characters.</source>
         <translation>Имя настройки должно содержать от 1 до %1 символов.</translation>
@@ -714,6 +734,13 @@ Line %2, Column %3</source>
     <message>
         <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
         <translation>Скрипт поворотного стола может хранить не более %1 настроек; «%2» не сохраняется.</translation>
+    </message>
+</context>
+<context>
+    <name>BwTurntableControl</name>
+    <message>
+        <source>(an exception without text)</source>
+        <translation>(исключение без текста)</translation>
     </message>
 </context>
 <context>
@@ -850,6 +877,10 @@ Line %2, Column %3</source>
     <message>
         <source>none</source>
         <translation>нет</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Не удаётся создать папку %1.</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1525,10 @@ Line %2, Column %3</source>
     <message>
         <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
         <translation>Точечный хотспот: дважды щёлкните по изображению, чтобы разместить его. Полигональный хотспот: дважды щёлкните, чтобы начать его, щёлкайте, чтобы добавить вершины, и щёлкните правой кнопкой, чтобы завершить.</translation>
+    </message>
+    <message>
+        <source>Save the changes to the hotspots in the project?</source>
+        <translation>Сохранить изменения хотспотов в проекте?</translation>
     </message>
 </context>
 <context>
@@ -2596,6 +2631,14 @@ Line %2, Column %3</source>
         <source>You need to restart the application to enable the selected language.</source>
         <translation>Чтобы включить выбранный язык, перезапустите приложение.</translation>
     </message>
+    <message>
+        <source>Closing:</source>
+        <translation>Закрытие:</translation>
+    </message>
+    <message>
+        <source>Quit with last window closed</source>
+        <translation>Выходить при закрытии последнего окна</translation>
+    </message>
 </context>
 <context>
     <name>DialogObjectUserdata</name>
@@ -3430,6 +3473,10 @@ Some features may not work.</source>
     <message>
         <source>Error writing file &apos;%1&apos;: %2</source>
         <translation>Ошибка записи файла «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Скин</translation>
     </message>
 </context>
 <context>
@@ -4487,12 +4534,12 @@ Some features may not work.</source>
         <translation>Нет скина для генерации.</translation>
     </message>
     <message>
-        <source>The skin image folder &quot;%1&quot; must be a relative folder inside the output folder.</source>
-        <translation>Папка изображений скина «%1» должна быть относительной папкой внутри выходной папки.</translation>
-    </message>
-    <message>
         <source>These skin files could not be written: %1</source>
         <translation>Не удалось записать следующие файлы скина: %1</translation>
+    </message>
+    <message>
+        <source>The skin image folder &quot;%1&quot; must be a folder relative to the skin script.</source>
+        <translation>Папка изображений скина «%1» должна быть задана относительно скрипта скина.</translation>
     </message>
 </context>
 <context>
@@ -5665,10 +5712,6 @@ The project directory is used as the base for all exported files.</source>
 <context>
     <name>Skin</name>
     <message>
-        <source>Skin</source>
-        <translation>Скин</translation>
-    </message>
-    <message>
         <source>The file %1 is not a skin file: it holds no skin.xml.</source>
         <translation>Файл %1 не является файлом скина: в нём нет skin.xml.</translation>
     </message>
@@ -5681,6 +5724,10 @@ The project directory is used as the base for all exported files.</source>
 Line %2, Column %3</source>
         <translation>Ошибка: %1
 Строка %2, столбец %3</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
+        <translation>Не удаётся прочитать изображение «%1» элемента «%2»; оно пропущено.</translation>
     </message>
 </context>
 <context>
@@ -6546,10 +6593,6 @@ Line %2, Column %3</source>
         <translation>Размер тайла уровня должен быть не меньше 1 пикселя.</translation>
     </message>
     <message>
-        <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
-        <translation>Уровень тайлов шириной %1 пикселей шире изображений; он записан шириной %2 пикселей.</translation>
-    </message>
-    <message>
         <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
         <translation>Тайлы «%1» не записываются: не удаётся прочитать изображение. Ранее записанные тайлы остаются.</translation>
     </message>
@@ -6560,6 +6603,10 @@ Line %2, Column %3</source>
     <message>
         <source>Can not write tile &apos;%1&apos;: %2</source>
         <translation>Не удаётся записать тайл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The tile level %1 pixels wide would be %1 x %2 pixels, more than %3 MB of pixels; choose a narrower level.</source>
+        <translation>Уровень тайлов шириной %1 пикселей имел бы размер %1 x %2 пикселей, более %3 МБ пикселей; выберите более узкий уровень.</translation>
     </message>
 </context>
 <context>

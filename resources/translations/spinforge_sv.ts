@@ -441,6 +441,10 @@
         <source>Unsupported compression in Photoshop document</source>
         <translation>Komprimering som inte stöds i Photoshop-dokument</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: %1</source>
+        <translation>Kan inte läsa Photoshop-dokument: %1</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -535,6 +539,18 @@ Mallen får inte kopiera &apos;%1&apos;.</translation>
     <message>
         <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
         <translation>Utdata skrivs inte: de får sin storlek från den första bilden, &apos;%1&apos;, som inte kan läsas.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures come from the QuickTime VR movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>Utdata skrivs inte: bilderna kommer från QuickTime VR-filmen &apos;%1&apos;, som inte kan läsas.</translation>
+    </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture of the movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>Utdata skrivs inte: de får sin storlek från den första bilden i filmen &apos;%1&apos;, som inte kan läsas.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
+        <translation>Utdata skrivs inte: bilderna skulle bli lika stora som beskärningsrektangeln, %1 x %2 pixlar, större än en bild kan vara (högst %3 pixlar per sida och %4 megapixlar, inom datorns minne).</translation>
     </message>
 </context>
 <context>
@@ -640,6 +656,14 @@ Rad %2, kolumn %3</translation>
         <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
         <translation>Kunde inte skriva hotspotbilden &apos;%1&apos;: %2</translation>
     </message>
+    <message>
+        <source>The project names no QuickTime VR movie to take its pictures from.</source>
+        <translation>Projektet anger ingen QuickTime VR-film att hämta bilderna från.</translation>
+    </message>
+    <message>
+        <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
+        <translation>QuickTime VR-filmen &apos;%1&apos; kan inte läsas: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
@@ -698,11 +722,7 @@ Rad %2, kolumn %3</translation>
     </message>
 </context>
 <context>
-    <name>BwTurntableControl</name>
-    <message>
-        <source>(an exception without text)</source>
-        <translation>(ett undantag utan text)</translation>
-    </message>
+    <name>BwScriptHostApi</name>
     <message>
         <source>A setting&apos;s name must have 1 to %1 characters.</source>
         <translation>En inställnings namn måste ha 1 till %1 tecken.</translation>
@@ -714,6 +734,13 @@ Rad %2, kolumn %3</translation>
     <message>
         <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
         <translation>Ett vridbordsskript kan spara högst %1 inställningar; &apos;%2&apos; sparas inte.</translation>
+    </message>
+</context>
+<context>
+    <name>BwTurntableControl</name>
+    <message>
+        <source>(an exception without text)</source>
+        <translation>(ett undantag utan text)</translation>
     </message>
 </context>
 <context>
@@ -850,6 +877,10 @@ Rad %2, kolumn %3</translation>
     <message>
         <source>none</source>
         <translation>ingen</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Mappen %1 kan inte skapas.</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1525,10 @@ Rad %2, kolumn %3</translation>
     <message>
         <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
         <translation>Punkthotspot: dubbelklicka på bilden för att placera den. Polygonhotspot: dubbelklicka för att påbörja den, klicka för att lägga till hörn och högerklicka för att avsluta den.</translation>
+    </message>
+    <message>
+        <source>Save the changes to the hotspots in the project?</source>
+        <translation>Spara ändringarna av hotspots i projektet?</translation>
     </message>
 </context>
 <context>
@@ -2596,6 +2631,14 @@ Rad %2, kolumn %3</translation>
         <source>You need to restart the application to enable the selected language.</source>
         <translation>Du måste starta om programmet för att aktivera det valda språket.</translation>
     </message>
+    <message>
+        <source>Closing:</source>
+        <translation>Stängning:</translation>
+    </message>
+    <message>
+        <source>Quit with last window closed</source>
+        <translation>Avsluta när sista fönstret stängs</translation>
+    </message>
 </context>
 <context>
     <name>DialogObjectUserdata</name>
@@ -3430,6 +3473,10 @@ Vissa funktioner kanske inte fungerar.</translation>
     <message>
         <source>Error writing file &apos;%1&apos;: %2</source>
         <translation>Fel vid skrivning av filen &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skal</translation>
     </message>
 </context>
 <context>
@@ -4487,12 +4534,12 @@ Vissa funktioner kanske inte fungerar.</translation>
         <translation>Det finns inget skal att generera.</translation>
     </message>
     <message>
-        <source>The skin image folder &quot;%1&quot; must be a relative folder inside the output folder.</source>
-        <translation>Skalets bildmapp &quot;%1&quot; måste vara en relativ mapp inuti utdatamappen.</translation>
-    </message>
-    <message>
         <source>These skin files could not be written: %1</source>
         <translation>Dessa skalfiler kunde inte skrivas: %1</translation>
+    </message>
+    <message>
+        <source>The skin image folder &quot;%1&quot; must be a folder relative to the skin script.</source>
+        <translation>Skalets bildmapp &quot;%1&quot; måste vara en mapp relativt till skalskriptet.</translation>
     </message>
 </context>
 <context>
@@ -5660,10 +5707,6 @@ Projektmappen används som bas för alla exporterade filer.</translation>
 <context>
     <name>Skin</name>
     <message>
-        <source>Skin</source>
-        <translation>Skal</translation>
-    </message>
-    <message>
         <source>The file %1 is not a skin file: it holds no skin.xml.</source>
         <translation>Filen %1 är ingen skalfil: den innehåller ingen skin.xml.</translation>
     </message>
@@ -5676,6 +5719,10 @@ Projektmappen används som bas för alla exporterade filer.</translation>
 Line %2, Column %3</source>
         <translation>Fel: %1
 Rad %2, kolumn %3</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
+        <translation>Bilden &quot;%1&quot; i elementet &quot;%2&quot; kan inte läsas; den utelämnades.</translation>
     </message>
 </context>
 <context>
@@ -6541,10 +6588,6 @@ Rad %2, kolumn %3</translation>
         <translation>Nivåns rutstorlek måste vara minst 1 pixel.</translation>
     </message>
     <message>
-        <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
-        <translation>Rutnivån på %1 pixlars bredd är bredare än bilderna; den skrivs med %2 pixlars bredd.</translation>
-    </message>
-    <message>
         <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
         <translation>Rutorna för &apos;%1&apos; skrivs inte: bilden kan inte läsas. De rutor som skrivits tidigare finns kvar.</translation>
     </message>
@@ -6555,6 +6598,10 @@ Rad %2, kolumn %3</translation>
     <message>
         <source>Can not write tile &apos;%1&apos;: %2</source>
         <translation>Kan inte skriva rutan &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The tile level %1 pixels wide would be %1 x %2 pixels, more than %3 MB of pixels; choose a narrower level.</source>
+        <translation>Rutnivån som är %1 pixlar bred skulle bli %1 x %2 pixlar, mer än %3 MB pixlar; välj en smalare nivå.</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,10 @@
         <source>Unsupported compression in Photoshop document</source>
         <translation>Непідтримуване стиснення в документі Photoshop</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: %1</source>
+        <translation>Не вдається прочитати документ Photoshop: %1</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -535,6 +539,18 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
         <translation>Вивід не записується: його розмір береться з першого зображення «%1», яке не вдається прочитати.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures come from the QuickTime VR movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>Вивід не записується: його зображення беруться з ролика QuickTime VR «%1», який не вдається прочитати.</translation>
+    </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture of the movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>Вивід не записується: його розмір береться з першого зображення ролика «%1», який не вдається прочитати.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
+        <translation>Вивід не записується: його зображення були б розміром із прямокутник кадрування, %1 x %2 пікселів, більше, ніж може бути зображення (не більше %3 пікселів на сторону та %4 мегапікселів, у межах пам’яті цього комп’ютера).</translation>
     </message>
 </context>
 <context>
@@ -640,6 +656,14 @@ Line %2, Column %3</source>
         <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
         <translation>Не вдалося записати зображення хотспотів «%1»: %2</translation>
     </message>
+    <message>
+        <source>The project names no QuickTime VR movie to take its pictures from.</source>
+        <translation>У проєкті не вказано ролик QuickTime VR, з якого беруться зображення.</translation>
+    </message>
+    <message>
+        <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
+        <translation>Не вдається прочитати ролик QuickTime VR «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
@@ -698,11 +722,7 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
-    <name>BwTurntableControl</name>
-    <message>
-        <source>(an exception without text)</source>
-        <translation>(виняток без тексту)</translation>
-    </message>
+    <name>BwScriptHostApi</name>
     <message>
         <source>A setting&apos;s name must have 1 to %1 characters.</source>
         <translation>Назва налаштування має містити від 1 до %1 символів.</translation>
@@ -714,6 +734,13 @@ Line %2, Column %3</source>
     <message>
         <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
         <translation>Скрипт поворотного столу може зберігати не більше %1 налаштувань; «%2» не збережено.</translation>
+    </message>
+</context>
+<context>
+    <name>BwTurntableControl</name>
+    <message>
+        <source>(an exception without text)</source>
+        <translation>(виняток без тексту)</translation>
     </message>
 </context>
 <context>
@@ -850,6 +877,10 @@ Line %2, Column %3</source>
     <message>
         <source>none</source>
         <translation>немає</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Не вдається створити теку %1.</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1525,10 @@ Line %2, Column %3</source>
     <message>
         <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
         <translation>Точковий хотспот: двічі клацніть на зображенні, щоб розмістити його. Полігональний хотспот: двічі клацніть, щоб почати його, клацайте, щоб додати вершини, і клацніть правою кнопкою, щоб завершити.</translation>
+    </message>
+    <message>
+        <source>Save the changes to the hotspots in the project?</source>
+        <translation>Зберегти зміни хотспотів у проєкті?</translation>
     </message>
 </context>
 <context>
@@ -2596,6 +2631,14 @@ Line %2, Column %3</source>
         <source>You need to restart the application to enable the selected language.</source>
         <translation>Щоб увімкнути вибрану мову, перезапустіть програму.</translation>
     </message>
+    <message>
+        <source>Closing:</source>
+        <translation>Закриття:</translation>
+    </message>
+    <message>
+        <source>Quit with last window closed</source>
+        <translation>Виходити після закриття останнього вікна</translation>
+    </message>
 </context>
 <context>
     <name>DialogObjectUserdata</name>
@@ -3430,6 +3473,10 @@ Some features may not work.</source>
     <message>
         <source>Error writing file &apos;%1&apos;: %2</source>
         <translation>Помилка запису файлу «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Скін</translation>
     </message>
 </context>
 <context>
@@ -4487,12 +4534,12 @@ Some features may not work.</source>
         <translation>Немає скіна для генерування.</translation>
     </message>
     <message>
-        <source>The skin image folder &quot;%1&quot; must be a relative folder inside the output folder.</source>
-        <translation>Тека зображень скіна «%1» має бути відносною текою всередині вихідної теки.</translation>
-    </message>
-    <message>
         <source>These skin files could not be written: %1</source>
         <translation>Не вдалося записати такі файли скіна: %1</translation>
+    </message>
+    <message>
+        <source>The skin image folder &quot;%1&quot; must be a folder relative to the skin script.</source>
+        <translation>Тека зображень скіна «%1» має бути задана відносно скрипта скіна.</translation>
     </message>
 </context>
 <context>
@@ -5665,10 +5712,6 @@ The project directory is used as the base for all exported files.</source>
 <context>
     <name>Skin</name>
     <message>
-        <source>Skin</source>
-        <translation>Скін</translation>
-    </message>
-    <message>
         <source>The file %1 is not a skin file: it holds no skin.xml.</source>
         <translation>Файл %1 не є файлом скіна: у ньому немає skin.xml.</translation>
     </message>
@@ -5681,6 +5724,10 @@ The project directory is used as the base for all exported files.</source>
 Line %2, Column %3</source>
         <translation>Помилка: %1
 Рядок %2, стовпець %3</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
+        <translation>Не вдається прочитати зображення «%1» елемента «%2»; його пропущено.</translation>
     </message>
 </context>
 <context>
@@ -6546,10 +6593,6 @@ Line %2, Column %3</source>
         <translation>Розмір тайла рівня має бути не менше 1 пікселя.</translation>
     </message>
     <message>
-        <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
-        <translation>Рівень тайлів завширшки %1 пікселів ширший за зображення; його записано завширшки %2 пікселів.</translation>
-    </message>
-    <message>
         <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
         <translation>Тайли «%1» не записуються: не вдається прочитати зображення. Раніше записані тайли залишаються.</translation>
     </message>
@@ -6560,6 +6603,10 @@ Line %2, Column %3</source>
     <message>
         <source>Can not write tile &apos;%1&apos;: %2</source>
         <translation>Не вдається записати тайл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The tile level %1 pixels wide would be %1 x %2 pixels, more than %3 MB of pixels; choose a narrower level.</source>
+        <translation>Рівень тайлів завширшки %1 пікселів мав би розмір %1 x %2 пікселів, понад %3 МБ пікселів; виберіть вужчий рівень.</translation>
     </message>
 </context>
 <context>

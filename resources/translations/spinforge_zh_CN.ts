@@ -441,6 +441,10 @@
         <source>Unsupported compression in Photoshop document</source>
         <translation>Photoshop 文档使用了不支持的压缩方式</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: %1</source>
+        <translation>无法读取 Photoshop 文档：%1</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -535,6 +539,18 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
         <translation>未写入输出：它的尺寸取自第一张图片“%1”，而该图片无法读取。</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures come from the QuickTime VR movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>未写入输出：它的图片来自 QuickTime VR 影片“%1”，而该影片无法读取。</translation>
+    </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture of the movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>未写入输出：它的尺寸取自影片“%1”的第一张图片，而该影片无法读取。</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
+        <translation>未写入输出：它的图片将与裁剪矩形一样大，即 %1 x %2 像素，超出了图片所能达到的大小（每边最多 %3 像素、最多 %4 百万像素，且受本机内存限制）。</translation>
     </message>
 </context>
 <context>
@@ -640,6 +656,14 @@ Line %2, Column %3</source>
         <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
         <translation>无法写入热点图片“%1”：%2</translation>
     </message>
+    <message>
+        <source>The project names no QuickTime VR movie to take its pictures from.</source>
+        <translation>项目未指定用于获取图片的 QuickTime VR 影片。</translation>
+    </message>
+    <message>
+        <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
+        <translation>无法读取 QuickTime VR 影片“%1”：%2。</translation>
+    </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
@@ -698,11 +722,7 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
-    <name>BwTurntableControl</name>
-    <message>
-        <source>(an exception without text)</source>
-        <translation>（没有文本的异常）</translation>
-    </message>
+    <name>BwScriptHostApi</name>
     <message>
         <source>A setting&apos;s name must have 1 to %1 characters.</source>
         <translation>设置的名称必须为 1 到 %1 个字符。</translation>
@@ -714,6 +734,13 @@ Line %2, Column %3</source>
     <message>
         <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
         <translation>转台脚本最多可保存 %1 项设置；“%2”未保存。</translation>
+    </message>
+</context>
+<context>
+    <name>BwTurntableControl</name>
+    <message>
+        <source>(an exception without text)</source>
+        <translation>（没有文本的异常）</translation>
     </message>
 </context>
 <context>
@@ -850,6 +877,10 @@ Line %2, Column %3</source>
     <message>
         <source>none</source>
         <translation>无</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>无法创建文件夹 %1。</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1525,10 @@ Line %2, Column %3</source>
     <message>
         <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
         <translation>点热点：双击图片进行放置。多边形热点：双击开始绘制，单击添加角点，右键单击完成。</translation>
+    </message>
+    <message>
+        <source>Save the changes to the hotspots in the project?</source>
+        <translation>是否将热点的更改保存到项目中？</translation>
     </message>
 </context>
 <context>
@@ -2596,6 +2631,14 @@ Line %2, Column %3</source>
         <source>You need to restart the application to enable the selected language.</source>
         <translation>您需要重新启动应用程序才能启用所选语言。</translation>
     </message>
+    <message>
+        <source>Closing:</source>
+        <translation>关闭：</translation>
+    </message>
+    <message>
+        <source>Quit with last window closed</source>
+        <translation>关闭最后一个窗口时退出</translation>
+    </message>
 </context>
 <context>
     <name>DialogObjectUserdata</name>
@@ -3430,6 +3473,10 @@ Some features may not work.</source>
     <message>
         <source>Error writing file &apos;%1&apos;: %2</source>
         <translation>写入文件“%1”时出错：%2</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>皮肤</translation>
     </message>
 </context>
 <context>
@@ -4487,12 +4534,12 @@ Some features may not work.</source>
         <translation>没有可生成的皮肤。</translation>
     </message>
     <message>
-        <source>The skin image folder &quot;%1&quot; must be a relative folder inside the output folder.</source>
-        <translation>皮肤图像文件夹“%1”必须是输出文件夹内的相对文件夹。</translation>
-    </message>
-    <message>
         <source>These skin files could not be written: %1</source>
         <translation>以下皮肤文件无法写入：%1</translation>
+    </message>
+    <message>
+        <source>The skin image folder &quot;%1&quot; must be a folder relative to the skin script.</source>
+        <translation>皮肤图像文件夹“%1”必须是相对于皮肤脚本的文件夹。</translation>
     </message>
 </context>
 <context>
@@ -5655,10 +5702,6 @@ The project directory is used as the base for all exported files.</source>
 <context>
     <name>Skin</name>
     <message>
-        <source>Skin</source>
-        <translation>皮肤</translation>
-    </message>
-    <message>
         <source>The file %1 is not a skin file: it holds no skin.xml.</source>
         <translation>文件 %1 不是皮肤文件：其中不包含 skin.xml。</translation>
     </message>
@@ -5671,6 +5714,10 @@ The project directory is used as the base for all exported files.</source>
 Line %2, Column %3</source>
         <translation>错误：%1
 第 %2 行，第 %3 列</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
+        <translation>无法读取元素“%2”的图片“%1”，已将其略过。</translation>
     </message>
 </context>
 <context>
@@ -6536,10 +6583,6 @@ Line %2, Column %3</source>
         <translation>级别分块大小必须至少为 1 像素。</translation>
     </message>
     <message>
-        <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
-        <translation>宽度为 %1 像素的分块级别比图片还宽；将以 %2 像素的宽度写入。</translation>
-    </message>
-    <message>
         <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
         <translation>未写入“%1”的分块：无法读取该图片。之前写入的分块会保留。</translation>
     </message>
@@ -6550,6 +6593,10 @@ Line %2, Column %3</source>
     <message>
         <source>Can not write tile &apos;%1&apos;: %2</source>
         <translation>无法写入分块“%1”：%2</translation>
+    </message>
+    <message>
+        <source>The tile level %1 pixels wide would be %1 x %2 pixels, more than %3 MB of pixels; choose a narrower level.</source>
+        <translation>宽 %1 像素的分块级别将为 %1 x %2 像素，超过 %3 MB 像素；请选择更窄的级别。</translation>
     </message>
 </context>
 <context>

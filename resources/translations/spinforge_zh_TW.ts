@@ -441,6 +441,10 @@
         <source>Unsupported compression in Photoshop document</source>
         <translation>Photoshop 文件使用了不支援的壓縮方式</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: %1</source>
+        <translation>無法讀取 Photoshop 文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -535,6 +539,18 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read.</source>
         <translation>未寫入輸出：它的尺寸取自第一張圖片「%1」，而該圖片無法讀取。</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures come from the QuickTime VR movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>未寫入輸出：它的圖片來自 QuickTime VR 影片「%1」，而該影片無法讀取。</translation>
+    </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture of the movie &apos;%1&apos;, which can&apos;t be read.</source>
+        <translation>未寫入輸出：它的尺寸取自影片「%1」的第一張圖片，而該影片無法讀取。</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
+        <translation>未寫入輸出：它的圖片將與裁切矩形一樣大，即 %1 x %2 像素，超出圖片所能達到的大小（每邊最多 %3 像素、最多 %4 百萬像素，且受本機記憶體限制）。</translation>
     </message>
 </context>
 <context>
@@ -640,6 +656,14 @@ Line %2, Column %3</source>
         <source>Could not write the hotspot picture &apos;%1&apos;: %2</source>
         <translation>無法寫入熱點圖片「%1」：%2</translation>
     </message>
+    <message>
+        <source>The project names no QuickTime VR movie to take its pictures from.</source>
+        <translation>專案未指定用來取得圖片的 QuickTime VR 影片。</translation>
+    </message>
+    <message>
+        <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
+        <translation>無法讀取 QuickTime VR 影片「%1」：%2。</translation>
+    </message>
 </context>
 <context>
     <name>BwProgressDialog</name>
@@ -698,11 +722,7 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
-    <name>BwTurntableControl</name>
-    <message>
-        <source>(an exception without text)</source>
-        <translation>（沒有文字的例外狀況）</translation>
-    </message>
+    <name>BwScriptHostApi</name>
     <message>
         <source>A setting&apos;s name must have 1 to %1 characters.</source>
         <translation>設定的名稱必須為 1 到 %1 個字元。</translation>
@@ -714,6 +734,13 @@ Line %2, Column %3</source>
     <message>
         <source>A turntable script may keep at most %1 settings; &apos;%2&apos; is not stored.</source>
         <translation>轉盤指令碼最多可保留 %1 項設定；「%2」未儲存。</translation>
+    </message>
+</context>
+<context>
+    <name>BwTurntableControl</name>
+    <message>
+        <source>(an exception without text)</source>
+        <translation>（沒有文字的例外狀況）</translation>
     </message>
 </context>
 <context>
@@ -850,6 +877,10 @@ Line %2, Column %3</source>
     <message>
         <source>none</source>
         <translation>無</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>無法建立資料夾 %1。</translation>
     </message>
 </context>
 <context>
@@ -1494,6 +1525,10 @@ Line %2, Column %3</source>
     <message>
         <source>Point hotspot: double-click on the picture to place it. Polygon hotspot: double-click to start it, click to add corners, right-click to finish it.</source>
         <translation>點熱點：在圖片上按兩下以放置。多邊形熱點：按兩下開始繪製，按一下新增角點，按右鍵完成。</translation>
+    </message>
+    <message>
+        <source>Save the changes to the hotspots in the project?</source>
+        <translation>是否將熱點的變更儲存到專案中？</translation>
     </message>
 </context>
 <context>
@@ -2596,6 +2631,14 @@ Line %2, Column %3</source>
         <source>You need to restart the application to enable the selected language.</source>
         <translation>您必須重新啟動應用程式，才能啟用所選的語言。</translation>
     </message>
+    <message>
+        <source>Closing:</source>
+        <translation>關閉：</translation>
+    </message>
+    <message>
+        <source>Quit with last window closed</source>
+        <translation>關閉最後一個視窗時結束</translation>
+    </message>
 </context>
 <context>
     <name>DialogObjectUserdata</name>
@@ -3430,6 +3473,10 @@ Some features may not work.</source>
     <message>
         <source>Error writing file &apos;%1&apos;: %2</source>
         <translation>寫入檔案「%1」時發生錯誤：%2</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>外觀</translation>
     </message>
 </context>
 <context>
@@ -4487,12 +4534,12 @@ Some features may not work.</source>
         <translation>沒有可產生的外觀。</translation>
     </message>
     <message>
-        <source>The skin image folder &quot;%1&quot; must be a relative folder inside the output folder.</source>
-        <translation>外觀影像資料夾「%1」必須是輸出資料夾內的相對資料夾。</translation>
-    </message>
-    <message>
         <source>These skin files could not be written: %1</source>
         <translation>下列外觀檔案無法寫入：%1</translation>
+    </message>
+    <message>
+        <source>The skin image folder &quot;%1&quot; must be a folder relative to the skin script.</source>
+        <translation>外觀圖片資料夾「%1」必須是相對於外觀指令碼的資料夾。</translation>
     </message>
 </context>
 <context>
@@ -5655,10 +5702,6 @@ The project directory is used as the base for all exported files.</source>
 <context>
     <name>Skin</name>
     <message>
-        <source>Skin</source>
-        <translation>外觀</translation>
-    </message>
-    <message>
         <source>The file %1 is not a skin file: it holds no skin.xml.</source>
         <translation>檔案 %1 不是外觀檔：其中不含 skin.xml。</translation>
     </message>
@@ -5671,6 +5714,10 @@ The project directory is used as the base for all exported files.</source>
 Line %2, Column %3</source>
         <translation>錯誤：%1
 第 %2 列，第 %3 欄</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
+        <translation>無法讀取元素「%2」的圖片「%1」，已將其略過。</translation>
     </message>
 </context>
 <context>
@@ -6536,10 +6583,6 @@ Line %2, Column %3</source>
         <translation>層級圖塊大小至少必須為 1 像素。</translation>
     </message>
     <message>
-        <source>The tile level %1 pixels wide is wider than the pictures; it is written %2 pixels wide.</source>
-        <translation>寬度 %1 像素的圖塊層級比圖片還寬；將以 %2 像素的寬度寫入。</translation>
-    </message>
-    <message>
         <source>The tiles of &apos;%1&apos; are not written: the picture cannot be read. The tiles written before stay.</source>
         <translation>未寫入「%1」的圖塊：無法讀取該圖片。先前寫入的圖塊會保留。</translation>
     </message>
@@ -6550,6 +6593,10 @@ Line %2, Column %3</source>
     <message>
         <source>Can not write tile &apos;%1&apos;: %2</source>
         <translation>無法寫入圖塊「%1」：%2</translation>
+    </message>
+    <message>
+        <source>The tile level %1 pixels wide would be %1 x %2 pixels, more than %3 MB of pixels; choose a narrower level.</source>
+        <translation>寬 %1 像素的圖塊層級將為 %1 x %2 像素，超過 %3 MB 像素；請選擇較窄的層級。</translation>
     </message>
 </context>
 <context>
