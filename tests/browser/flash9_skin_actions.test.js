@@ -27,13 +27,21 @@ const button = (id, x, type, value, target, { value2 = '', src = 'click', y = 20
 // waiting until the colour there is done.
 async function withSkin(out, run, { clock = false } = {}) {
   await openMovie(out, 'movie.html', 0, async (movie) => {
-    const { page, box, waitForColour } = movie;
-    const press = (x, y = 200) => page.mouse.click(box.x + x + 10, box.y + y + 10);
+    const { page, box, waitForColour, clock: pageTime } = movie;
+    // On the page's clock a click waits until the page has seen each part
+    // of it: a plain click could wait for a frame that paused time never draws.
+    const click = async (x, y) => {
+      if (!pageTime) return page.mouse.click(x, y);
+      await pageTime.mouse.move(x, y);
+      await pageTime.mouse.down();
+      await pageTime.mouse.up();
+    };
+    const press = (x, y = 200) => click(box.x + x + 10, box.y + y + 10);
     const expect = async (what, x, y, done) => {
       const seen = await waitForColour(done, x, y);
       assert.ok(done(seen), `${what}: (${x}, ${y}) shows ${seen}`);
     };
-    await run({ ...movie, press, expect });
+    await run({ ...movie, press, click, expect });
   }, undefined, { clock });
 }
 
@@ -174,7 +182,7 @@ test('Flash 9 skin actions start and stop the rotation and change the polygon mo
   const config = path.join(out, 'object.xml');
   fs.writeFileSync(config, fs.readFileSync(config, 'utf8').replace('</hotspots>', '<polyhotspot id="8" title="" url="" target="">'
     + '<polygon column="0" row="0" state="0" vertices="0.7,0.1;0.95,0.1;0.95,0.4;0.7,0.4"/></polyhotspot></hotspots>'));
-  await withSkin(out, async ({ page, box, clock, press, expect, colourAt, waitForColour }) => {
+  await withSkin(out, async ({ box, clock, press, click, expect, colourAt, waitForColour }) => {
     const tinted = (c) => c[2] > slotColour(0)[2] + 30;
     assert.ok(!tinted(await colourAt(250, 60)), 'the polygon is hidden at first');
     await press(10);
@@ -197,7 +205,7 @@ test('Flash 9 skin actions start and stop the rotation and change the polygon mo
     }
 
     await press(130);
-    await page.mouse.click(box.x + 240, box.y + 100);
+    await click(box.x + 240, box.y + 100);
     await expect('the absolute controller shows the column under the pointer', 100, 60, picture(27));
   }, { clock: true });
 });
