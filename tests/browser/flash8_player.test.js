@@ -41,7 +41,7 @@ async function withMovie(settings, startSlot, run, { serveWith } = {}) {
     };
     const move = async (x, y) => clock.mouse.move(box.x + x, box.y + y);
     if (startSlot >= 0) await waitFor((s) => shows(s, startSlot), `start view ${startSlot}`);
-    await run({ page, box, clock, shot, waitFor, move });
+    await run({ page, box, clock, shot, waitFor, move, down: () => clock.mouse.down(), up: () => clock.mouse.up() });
   }, serveWith, { clock: true });
 }
 
@@ -79,11 +79,11 @@ for (const [name, settings, dx, dy, expected] of [
 // The absolute controller: a press picks the column and row under the
 // pointer (three quarters across: column 27; five sixths down: row 2).
 test('Flash 8 absolute control shows the view under the pointer', async () => {
-  await withMovie('<control><type>absolute</type></control>', slot(0, 0), async ({ page, waitFor, move }) => {
+  await withMovie('<control><type>absolute</type></control>', slot(0, 0), async ({ page, waitFor, move, down, up }) => {
     await move(240, 200);
-    await page.mouse.down();
+    await down();
     await waitFor((s) => shows(s, slot(27, 2)), 'absolute: slot 99');
-    await page.mouse.up();
+    await up();
   });
 });
 
@@ -133,10 +133,10 @@ test('Flash 8 joystick turns as fast as the HTML5 player\'s', async () => {
 for (const steps of [[['ArrowLeft', slot(1, 0)]], [['ArrowUp', slot(0, 1)]], [['ArrowUp', slot(0, 1)], ['Home', slot(0, 0)]]]) {
   const keys = steps.map(([key]) => key).join(' ');
   test(`Flash 8 keys ${keys} show slot ${steps[steps.length - 1][1]}`, async () => {
-    await withMovie('', slot(0, 0), async ({ page, waitFor, move }) => {
+    await withMovie('', slot(0, 0), async ({ page, waitFor, move, down, up }) => {
       await move(280, 200);
-      await page.mouse.down();
-      await page.mouse.up();
+      await down();
+      await up();
       for (const [key, expected] of steps) {
         await page.keyboard.press(key);
         await waitFor((s) => shows(s, expected), `key ${key}: slot ${expected}`);
@@ -155,13 +155,13 @@ test('Flash 8 controller buttons turn the view', async () => {
       path.join(root, 'controller.swf'));
     return serve(root);
   };
-  await withMovie(settings, slot(0, 0), async ({ page, waitFor, move }) => {
+  await withMovie(settings, slot(0, 0), async ({ page, waitFor, move, down, up }) => {
     // The buttons' dark squares are darker than any picture.
     await waitFor((s) => s.pixel(100, 216).every((c) => c < 90) || `corner ${s.pixel(100, 216)}`, 'controller shown');
     for (const [button, expected] of [[0, slot(1, 0)], [2, slot(1, 1)], [1, slot(0, 1)]]) {
       await move(98 + 28 * button + 13, 227);
-      await page.mouse.down();
-      await page.mouse.up();
+      await down();
+      await up();
       await waitFor((s) => shows(s, expected), `controller button ${button}: slot ${expected}`);
     }
   }, { serveWith: withController });
@@ -214,8 +214,8 @@ function barWidth(s) {
 const ZOOM = '<allowzoom>1</allowzoom><zoommax>2</zoommax><control><startcolumn>20</startcolumn></control>';
 for (const [name, settings, act] of [
   ['the wheel zooms in', ZOOM, async (page, move, first, clock) => { await move(160, 120); await clock.act(() => page.mouse.wheel(0, -100)); }],
-  ['the + key zooms in', ZOOM, async (page, move, first) => {
-    if (first) { await move(280, 200); await page.mouse.down(); await page.mouse.up(); }
+  ['the + key zooms in', ZOOM, async (page, move, first, clock) => {
+    if (first) { await move(280, 200); await clock.mouse.down(); await clock.mouse.up(); }
     await page.keyboard.press('+');
   }],
   ['a default zoom of 2 starts zoomed in', ZOOM + '<zoomdefault>2</zoomdefault>', async () => {}],

@@ -180,7 +180,9 @@ for (const [name, settings, shift] of [
       // The emulator takes Shift from the keys it is given: a click on the
       // right half (no hotspot there) gives it them.
       if (shift) {
-        await page.mouse.click(box.x + 250, box.y + 60);
+        await clock.mouse.move(box.x + 250, box.y + 60);
+        await clock.mouse.down();
+        await clock.mouse.up();
         await page.keyboard.down('Shift');
         await clock.advance(50);
       }
