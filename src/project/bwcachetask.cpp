@@ -16,7 +16,7 @@ BwCacheTask::BwCacheTask(const QSharedPointer<BwObjectImage> &slot, const BwCach
     , state(slot->getState())
     , request(request)
     , settings(slot->processingSettings())
-    , hasSource(!slot->isEmpty() || settings.sourceSample >= 0)
+    , hasSource(settings.hasSource())
 {
     estimate = settings.estimateBytes(request.size);
 }

@@ -24,6 +24,9 @@ public:
     explicit BwObjectImage(BwObjectProject *project);
 
     bool isEmpty() const { return fileName.isEmpty(); }
+    // Whether the slot has a picture to show: its file, or in a project whose
+    // pictures come from a movie, its frame of the movie (without a file name).
+    bool hasPicture() const;
 
     // Slot coordinates in the project's grid; -1 without a project.
     int getColumn() const;
@@ -61,6 +64,8 @@ public:
     BwImage *getProcessedHotspotImage(BwProgress *progress);
     // The project's settings for this slot with its source file.
     BwProcessingSettings processingSettings() const;
+    // The slot's source alone (its file or its frame of the movie), without processing.
+    BwProcessingSettings sourceSettings() const;
 
     // The grid that holds the picture; not owned.
     BwObjectProject *project;

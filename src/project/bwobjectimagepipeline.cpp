@@ -14,17 +14,44 @@
 #include <QFileInfo>
 #include <QSet>
 
+namespace {
+
+// Pictures of an imported movie come from the movie, not from files.
+bool picturesFromMovie(const BwObjectProject *project)
+{
+    return project && project->inputType() == ObjectInputQtvr;
+}
+
+void setSlotSource(const BwObjectImage *slot, BwProcessingSettings *settings)
+{
+    const BwObjectProject *project = slot->project;
+    if (!picturesFromMovie(project)) {
+        settings->sourceFile = slot->expandFilename();
+    } else if (project->qtvrMovie) {
+        settings->sourceSample = project->qtvrMovie->sampleOfPicture(project->imageIndexOf(slot));
+        settings->sourceData = project->qtvrMovie->readSample(project->qtvrImageTrack, settings->sourceSample);
+        settings->sourceMovie = project->qtvrMovie->fileName();
+    }
+}
+
+} // namespace
+
+bool BwObjectImage::hasPicture() const
+{
+    return picturesFromMovie(project) ? bool(project->qtvrMovie) : !fileName.isEmpty();
+}
+
 BwProcessingSettings BwObjectImage::processingSettings() const
 {
     BwProcessingSettings settings = project->processingSettings(getColumn(), getRow(), getState());
-    // Pictures of an imported movie come from the movie, not from files.
-    if (project->inputType() != ObjectInputQtvr)
-        settings.sourceFile = expandFilename();
-    else if (project->qtvrMovie) {
-        settings.sourceSample = project->qtvrMovie->sampleOfPicture(project->imageIndexOf(this));
-        settings.sourceData = project->qtvrMovie->readSample(project->qtvrImageTrack, settings.sourceSample);
-        settings.sourceMovie = project->qtvrMovie->fileName();
-    }
+    setSlotSource(this, &settings);
+    return settings;
+}
+
+BwProcessingSettings BwObjectImage::sourceSettings() const
+{
+    BwProcessingSettings settings;
+    setSlotSource(this, &settings);
     return settings;
 }
 

@@ -80,6 +80,9 @@ public:
     // reading failed part way (the header was read).
     void reportUnreadable(BwProgress *progress, bool damaged) const;
 
+    // Whether there is a picture to load: a source file or a movie's sample.
+    bool hasSource() const { return !sourceFile.isEmpty() || sourceSample >= 0; }
+
     // Expanded source file name; empty for an empty slot.
     QString sourceFile;
     // Encoded picture of a movie input, used when there is no source file:

@@ -95,30 +95,30 @@ QByteArray loadingVariables(BwObjectProject *project, SfgConfigObjectOutputFlash
 
 // One view of the movie: the picture loaded, brought to the view size and
 // encoded on a worker; done() hands the JPEG on, or nothing when the picture
-// cannot be read (the reason goes to progress). An empty slot is a blank view.
+// cannot be read (the reason goes to progress). A slot without a picture is a
+// blank view.
 class ViewTask : public BwPipelineTask
 {
 public:
-    ViewTask(const QString &file, QSize view, int quality, BwProgress *progress, std::function<void(QByteArray)> deliver)
+    ViewTask(const BwProcessingSettings &source, QSize view, int quality, BwProgress *progress,
+             std::function<void(QByteArray)> deliver)
         : BwPipelineTask(progress)
-        , file(file)
+        , source(source)
         , view(view)
         , quality(quality)
         , deliver(std::move(deliver))
     {
-        const QSize source = file.isEmpty() ? QSize() : QImageReader(file).size();
-        estimate = 4 * (qint64(qMax(source.width(), 0)) * qMax(source.height(), 0) + qint64(view.width()) * view.height());
+        const QSize size = source.sourceFile.isEmpty() ? QSize() : QImageReader(source.sourceFile).size();
+        estimate = 4 * (qint64(qMax(size.width(), 0)) * qMax(size.height(), 0) + qint64(view.width()) * view.height());
     }
 
     void front() override
     {
         std::unique_ptr<BwImage> picture;
-        if (file.isEmpty()) {
+        if (!source.hasSource()) {
             picture = std::make_unique<BwImage>(view.width(), view.height(), BwImageFormat8, BwColor());
         } else {
-            // The file as it is, read (and refused) as every picture of a project is.
-            BwProcessingSettings source;
-            source.sourceFile = file;
+            // The picture as it is, read (and refused) as every picture of a project is.
             picture.reset(source.loadSource(pixelProgress(), nullptr));
             if (!picture || picture->isNull())
                 return;
@@ -138,7 +138,7 @@ public:
     void done() override { deliver(std::move(jpeg)); }
 
 private:
-    QString file;
+    BwProcessingSettings source;
     QSize view;
     int quality;
     std::function<void(QByteArray)> deliver;
@@ -330,8 +330,7 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
                     break;
             }
             const QSharedPointer<BwObjectImage> slot = project->image(views[i].column, views[i].row, 0, 0);
-            const QString file = !slot || slot->isEmpty() ? QString() : slot->expandFilename();
-            batch.submit(new ViewTask(file, QSize(tw, th), flash->quality(), progress,
+            batch.submit(new ViewTask(slot ? slot->sourceSettings() : BwProcessingSettings(), QSize(tw, th), flash->quality(), progress,
                                       [&write, i](QByteArray jpeg) { write(i, std::move(jpeg)); }));
         }
         batch.finish();

@@ -64,7 +64,7 @@ void BwFlashAS3Object::addNormalImages(BwProgress *progress)
     QString lastPreview;
     forEachSlot(project->columns, project->rows, project->states, progress, [&](int column, int row, int state) {
         const QSharedPointer<BwObjectImage> slot = project->image(column, row, state, 0);
-        const bool hole = !slot || slot->isEmpty();
+        const bool hole = !slot || !slot->hasPicture();
         const QString name = slotName("__img_", state, row, column);
         Wanted want{project->imageIndex(column, row, state, 0), nullptr, nullptr};
         // A hole before any picture has nothing to repeat and is pooled as it is.

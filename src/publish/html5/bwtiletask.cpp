@@ -141,10 +141,10 @@ void BwTileTask::front()
         measured = picture->bytesPerLine() * picture->height;
         if (!loaded)
             useBlank();
-        unreadable = !loaded && !settings.sourceFile.isEmpty();
+        unreadable = !loaded && settings.hasSource();
         return;
     }
-    BwImage *source = settings.sourceFile.isEmpty() ? nullptr : settings.loadSource(pixelProgress(), nullptr);
+    BwImage *source = settings.hasSource() ? settings.loadSource(pixelProgress(), nullptr) : nullptr;
     if (source && !source->isNull()) {
         loaded = true;
         rect = settings.imageRect(QSize(source->width, source->height));
@@ -163,7 +163,7 @@ void BwTileTask::front()
     delete source;
     if (!picture || picture->isNull())
         useBlank();
-    unreadable = !loaded && !settings.sourceFile.isEmpty();
+    unreadable = !loaded && settings.hasSource();
 }
 
 bool BwTileTask::stream()

@@ -1,5 +1,6 @@
 #include "testprogress.h"
 #include "flashfixture.h"
+#include "movieprojectfixture.h"
 #include "project/sfgconfigobjectcontrol.h"
 #include "publish/flash/bwflash8object.h"
 #include "publish/flash/flashbytes.h"
@@ -256,6 +257,30 @@ private slots:
         QCOMPARE(pixels.size(), width * height * 4);
         QCOMPARE(int(quint8(pixels.at(1))), left);
         QCOMPARE(int(quint8(pixels.at((width - 1) * 4 + 1))), 0);
+    }
+
+    // The views of a project whose pictures are a movie's frames (slots
+    // without file names) show those frames, not blank views.
+    void movieViews()
+    {
+        QTemporaryDir dir;
+        auto project = MovieProjectFixture::make(
+            dir.path(), 3, 2,
+            QStringLiteral("<flash><filename>out/movie.swf</filename><version>8</version><windowwidth>64</windowwidth>"
+                           "<windowheight>48</windowheight><html><enabled>0</enabled></html></flash>"));
+        QVERIFY(project);
+        TestProgress progress;
+        QCOMPARE(createFlash8Object(project.get(), FlashFixture::flashItem(project.get()), &progress), 0);
+        QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join('\n')));
+        FlashFile swf;
+        QVERIFY(swf.openFile(dir.filePath(QStringLiteral("out/movie.swf"))));
+        for (int i = 0; i < 6; ++i) {
+            const QByteArray name = QStringLiteral("img_%1_%2").arg(i / 3).arg(i % 3).toLatin1();
+            const int exported = swf.findAssetTag(name);
+            QVERIFY2(exported > 0, name.constData());
+            const FTag &jpeg = swf.tags[exported - 1];
+            QVERIFY2(MovieProjectFixture::shows(QImage::fromData(jpeg.data.mid(2), "JPG"), i), name.constData());
+        }
     }
 
     void cancelLeavesNoMovie()

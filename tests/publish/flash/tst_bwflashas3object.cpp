@@ -1,5 +1,6 @@
 #include "testprogress.h"
 #include "flashfixture.h"
+#include "movieprojectfixture.h"
 #include "project/sfgconfigobjectuserdata.h"
 #include "publish/flash/bwflashas3object.h"
 #include "publish/flash/flashabcfile.h"
@@ -262,6 +263,37 @@ private slots:
             const double previewDifference = meanDifference(preview, QImage::fromData(source->previewCache));
             QVERIFY2(previewDifference >= 0 && previewDifference <= 0.5,
                      qPrintable(QStringLiteral("preview %1 differs by %2").arg(slot).arg(previewDifference)));
+        }
+    }
+
+    void moviePictures_data()
+    {
+        QTest::addColumn<bool>("repeat");
+        QTest::newRow("holes repeated") << true;
+        QTest::newRow("holes left empty") << false;
+    }
+
+    // A project whose pictures are a movie's frames (its slots have no file
+    // names) has no holes: each slot defines its own frame, none an alias.
+    void moviePictures()
+    {
+        QFETCH(bool, repeat);
+        QTemporaryDir dir;
+        auto project = MovieProjectFixture::make(
+            dir.path(), 3, 2,
+            QStringLiteral("<flash><filename>out/movie.swf</filename><version>9</version><windowwidth>64</windowwidth>"
+                           "<windowheight>48</windowheight><repeatlastimage>%1</repeatlastimage>"
+                           "<html><enabled>0</enabled></html></flash>")
+                .arg(repeat ? 1 : 0));
+        QVERIFY(project);
+        TestProgress progress;
+        QCOMPARE(createFlash9Object(project.get(), FlashFixture::flashItem(project.get()), &progress, nullptr), 0);
+        QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join('\n')));
+        auto movie = readMovie(dir.filePath(QStringLiteral("out/movie.swf")));
+        QVERIFY(movie);
+        for (int i = 0; i < 6; ++i) {
+            const QString slot = QStringLiteral("__img_0_%1_%2").arg(i / 3).arg(i % 3);
+            QVERIFY2(MovieProjectFixture::shows(definedPicture(movie->swf, slot), i), qPrintable(slot));
         }
     }
 

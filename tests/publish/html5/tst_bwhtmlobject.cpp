@@ -12,6 +12,7 @@
 #include "project/sfgconfigobjectoutputleveltile.h"
 #include "publish/html5/bwhtmlobject.h"
 #include "publish/bwobjectexport.h"
+#include "movieprojectfixture.h"
 #include "publishfixture.h"
 #include "skin/skin.h"
 #include "skin/skinelement.h"
@@ -411,6 +412,42 @@ private slots:
             QCOMPARE(QDir(out(QStringLiteral("tiles/%1").arg(r))).entryList(QDir::Files).size(),
                      reference.written.size());
         }
+    }
+
+    void moviePictures_data()
+    {
+        QTest::addColumn<bool>("tiles");
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("pictures, holes repeated") << false << "<repeatlastimage>1</repeatlastimage>";
+        QTest::newRow("level tiles") << true
+                                     << "<leveltileenabled>1</leveltileenabled><leveltilesize>64</leveltilesize>"
+                                        "<leveltile><width>64</width></leveltile>";
+    }
+
+    // A project whose pictures are a movie's frames (slots without file
+    // names) has every frame written, as pictures or as tiles, none blank
+    // and none replaced by another.
+    void moviePictures()
+    {
+        QFETCH(bool, tiles);
+        QFETCH(QString, settings);
+        QTemporaryDir movieDir;
+        auto movie = MovieProjectFixture::make(
+            movieDir.path(), 3, 2,
+            QStringLiteral("<htmlcss><filename>out/object.xml</filename>%1<html><enabled>0</enabled></html></htmlcss>")
+                .arg(settings));
+        QVERIFY(movie);
+        TestProgress progress;
+        QCOMPARE(BwObjectExport::exportFile(movie.get(), htmlItem(movie.get()), &progress), 0);
+        QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join('\n')));
+        for (int i = 0; i < 6; ++i) {
+            const QString file = movieDir.filePath(
+                tiles ? QStringLiteral("out/tiles/c%1_l0_0_0.jpg").arg(i)
+                      : QStringLiteral("out/images/img_0_%1_%2.jpg").arg(i / 3).arg(i % 3));
+            QVERIFY2(MovieProjectFixture::shows(QImage(file), i), qPrintable(file));
+        }
+        const QDomDocument config = readXml(movieDir.filePath(QStringLiteral("out/object.xml")));
+        QVERIFY(child(config, QStringLiteral("input")).firstChildElement(QStringLiteral("aliases")).isNull());
     }
 
     // Hotspot index pictures are written also when level tiles are on.
