@@ -620,8 +620,9 @@ void TestBatchExport::damagedPictureFailsTheRun()
 }
 
 // What goes wrong with a skin fails the run and says why: a file that is no
-// skin, a picture in it that cannot be read or is too large, skin pictures
-// or tiles that would land outside the folder (and leave no folder there).
+// skin, a picture in it that cannot be read or is too large (and leaves no
+// empty file), skin pictures or tiles that would land outside the folder
+// (and leave no folder there).
 // A skin picture folder that climbs but stays inside is written.
 void TestBatchExport::skinProblemsFailTheRun_data()
 {
@@ -698,6 +699,11 @@ void TestBatchExport::skinProblemsFailTheRun()
     QVERIFY2(result.exitCode == exitCode, qPrintable(result.errors));
     QVERIFY2(result.errors.contains(told), qPrintable(result.errors));
     QVERIFY(!QFileInfo::exists(sandbox + QStringLiteral("/outside")));
+    // Nothing is left written empty, such as the picture that can't be read.
+    for (QDirIterator it(sandbox, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString file = it.next();
+        QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
+    }
     if (exitCode == 0) {
         QFile script(folder + QStringLiteral("/out/skin.js"));
         QVERIFY(script.open(QIODevice::ReadOnly));

@@ -2,13 +2,17 @@
 #include "publishfixture.h"
 #include "damagedjpeg.h"
 #include "image/bwimage.h"
+#include "project/sfgconfigobjectoutputhtml.h"
 #include "project/sfgconfigobjectoutputleveltile.h"
 #include "publish/html5/templatescript.h"
 #include "skin/skin.h"
 #include "skin/skinelementimage.h"
 #include "skin/skinelementtext.h"
 #include "testprogress.h"
+#include "foundation/zipfile.h"
+#include "image/io/bwpicturehelpers.h"
 
+#include <QDirIterator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,16 +21,37 @@ using namespace PublishFixture;
 
 namespace {
 
-// A skin file of one picture element, for outputs that write its pictures.
-QString writeSkinWithPicture(const QString &file)
+QByteArray redPng()
 {
-    Skin skin;
-    auto *picture = new SkinElementImage(&skin);
-    picture->id = QStringLiteral("Picture");
-    picture->image = QImage(8, 8, QImage::Format_ARGB32);
-    picture->image.fill(Qt::red);
-    skin.root->addElement(picture);
-    return skin.save(file) == 0 ? file : QString();
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    return getImagePNG(red);
+}
+
+// A skin file of one picture element, for outputs that write its pictures;
+// its picture member holds `picture` (anything but a picture damages it).
+QString writeSkinWithPicture(const QString &file, const QByteArray &picture = redPng())
+{
+    ZipFile zip;
+    zip.addFile(picture, QStringLiteral("picture.png"));
+    zip.addFile("<skin><elements><element><type>image</type><id>Picture</id><image>picture.png</image>"
+                "</element></elements></skin>",
+                QStringLiteral("skin.xml"));
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(zip.toByteArray()) > 0 ? file : QString();
+}
+
+// Every file below folder with its contents, by path relative to folder.
+QMap<QString, QByteArray> filesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
+    }
+    return files;
 }
 
 // Cancels as soon as the page step starts adding its files.
@@ -457,6 +482,49 @@ private slots:
             : QStringLiteral("Picture file '%1' %2").arg(picture, unreadable ? QStringLiteral("can't be read.") : QStringLiteral("is damaged."));
         QVERIFY2(progress.errors.contains(says), qPrintable(progress.errors.join('\n')));
         QCOMPARE(readAll(folder + QLatin1Char('/') + kept), good);
+    }
+
+    void damagedSkinPictureKeepsPreviousOutput_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("HTML5 with the Flash player's skin")
+            << "<htmlcss><filename>out/object.xml</filename><skinimagepath>skin</skinimagepath>"
+               "<html><filename>out/$n.html</filename></html></htmlcss>";
+        QTest::newRow("Flash 9") << "<flash><filename>out/movie.swf</filename><html><filename>out/$n.html</filename>"
+                                    "</html></flash>";
+    }
+
+    // A skin whose element picture can't be decoded fails the export with
+    // the reason, before anything is written: the last good export stays
+    // as it was, and no picture is left written empty.
+    void damagedSkinPictureKeepsPreviousOutput()
+    {
+        QFETCH(QString, output);
+        const QString folder = path("skinned");
+        const QString skin = folder + QStringLiteral("/skin.bwsk");
+        project = projectFromConfig(QStringLiteral("<spinforgeconfig><object><input><columns>2</columns><rows>1</rows>"
+                                                   "</input><output>%1</output></object></spinforgeconfig>")
+                                        .arg(output),
+                                    folder, 2, 1, 64, 48);
+        QVERIFY(project);
+        SfgConfigObjectOutputItem *item = project->config->output->items.value(0);
+        item->writeValueString("skinfile", skin);
+        // The page's Flash player gets the skin's pictures too.
+        if (auto *html = qobject_cast<SfgConfigObjectOutputHtmlCss *>(item))
+            html->html->writeValueMap("values", {{QStringLiteral("swfgeneric"), true}});
+        QVERIFY(!writeSkinWithPicture(skin).isEmpty());
+        TestProgress progress;
+        QCOMPARE(BwObjectExport::exportFile(project.get(), item, &progress), 0);
+        QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join('\n')));
+        const QMap<QString, QByteArray> good = filesBelow(folder + QStringLiteral("/out"));
+        QVERIFY(!good.isEmpty());
+
+        QVERIFY(!writeSkinWithPicture(skin, "not a picture").isEmpty());
+        project->clearRawCache();
+        QVERIFY(BwObjectExport::exportFile(project.get(), item, &progress) != 0);
+        QVERIFY2(progress.errors.join('\n').contains(QStringLiteral("\"picture.png\" of the element \"Picture\" cannot be read")),
+                 qPrintable(progress.errors.join('\n')));
+        QCOMPARE(filesBelow(folder + QStringLiteral("/out")), good);
     }
 
     // A Flash 8 output takes its controller movie along, beside the movie,

@@ -439,7 +439,6 @@ bool FlashAssets::writeExternalImages(const QDir &folder, QStringList *written) 
         if (!asset->external)
             continue;
         const QString path = QDir::cleanPath(folder.filePath(asset->name));
-        BwWriteGuard::makeFolder(QFileInfo(path).absolutePath());
         QByteArray bytes;
         switch (asset->kind) {
         case FlashAsset::Jpeg:
@@ -455,6 +454,10 @@ bool FlashAssets::writeExternalImages(const QDir &folder, QStringList *written) 
         default:
             break;
         }
+        // Made before the file is opened: an element without a picture has no file.
+        if (bytes.isEmpty())
+            continue;
+        BwWriteGuard::makeFolder(QFileInfo(path).absolutePath());
         if (!BwSafeFile::writeFile(path, bytes))
             ok = false;
         else if (written)

@@ -71,7 +71,7 @@ public:
     // written: write it while the pool lives.
     bool generateCode(FlashFile *movie, QString *error = nullptr);
     // False when an image could not be written; written (when given) gets
-    // the path of every file that was.
+    // the path of every file that was. An empty picture writes no file.
     bool writeExternalImages(const QDir &folder, QStringList *written = nullptr) const;
 
     static bool imagePoolFrameSort(const FlashAsset *a, const FlashAsset *b);

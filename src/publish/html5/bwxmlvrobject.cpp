@@ -36,10 +36,11 @@ bool BwXmlVrObject::loadSkin(const QString &fileName)
     delete skin;
     skin = new Skin;
     const int result = skin->load(fileName);
-    if (!skin->errorString().isEmpty())
+    const bool whole = skin->errorString().isEmpty();
+    if (!whole)
         addErrorMsg(QCoreApplication::translate("Export", "Can not load the skin '%1': %2")
                         .arg(QDir::toNativeSeparators(fileName), skin->errorString()));
-    if (result == 0)
+    if (result == 0 && whole)
         return true;
     delete skin;
     skin = nullptr;
@@ -149,8 +150,10 @@ int BwXmlVrObject::createOutput(BwProgress *progress)
             addErrorMsg(QCoreApplication::translate("Export", "The published pictures would have no size."));
     }
 
-    if (errorMessages.isEmpty()) {
+    if (errorMessages.isEmpty())
         addSkin(progress);
+    // A skin that failed stops the export before anything else is written.
+    if (errorMessages.isEmpty()) {
         QDomElement root = document.createElement(QStringLiteral("vrobject"));
         document.appendChild(root);
         addConfiguration(root);

@@ -94,7 +94,9 @@ public:
 protected:
     bool cancelled(BwProgress *progress) const;
     // Reads the skin file into skin. What the file lacks or could not give
-    // goes to the error list; false, and no skin, when it holds none.
+    // goes to the error list; false, and no skin, when it holds none or
+    // left something out (a picture that can't be decoded): such a skin is
+    // not written, nor is the output.
     bool loadSkin(const QString &fileName);
     // Visits every slot within the counts, states outermost and columns
     // innermost; stops, marking the export cancelled, when progress is.

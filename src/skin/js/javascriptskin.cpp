@@ -427,6 +427,9 @@ QString JavaScriptSkin::elementReference(SkinElement *element, SkinElement *scop
 
 void JavaScriptSkin::addImage(const QString &name, const QByteArray &data, bool preload)
 {
+    // An element without a picture has no file: none is written empty.
+    if (data.isEmpty())
+        return;
     m_files.insert(name, data);
     if (preload)
         m_preloadList.append(name);

@@ -5,6 +5,7 @@
 #include "publish/flash/flashfile.h"
 #include "testpaths.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTest>
 
@@ -221,7 +222,10 @@ private slots:
         pool.addJpegAlpha(redPicture(), QStringLiteral("skin/a.jpg"), 90, 0);
         pool.addBmp32(redPicture(), QStringLiteral("skin/b.png"), 0);
         pool.addByteArrayData("movie", QStringLiteral("skin/c.swf"), 0);
-        pool.writeExternalImages(QDir(dir.path()));
+        // A skin element without a picture: no file, rather than an empty one.
+        pool.addBmp32(QImage(), QStringLiteral("skin/none.png"), 0);
+        QVERIFY(pool.writeExternalImages(QDir(dir.path())));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("skin/none.png"))));
         QCOMPARE(QImageReader(dir.filePath(QStringLiteral("skin/a.jpg"))).format(), QByteArray("jpeg"));
         QCOMPARE(QImageReader(dir.filePath(QStringLiteral("skin/b.png"))).format(), QByteArray("png"));
         QFile swf(dir.filePath(QStringLiteral("skin/c.swf")));

@@ -104,6 +104,7 @@ private slots:
     void imageFiles();
     void saveFiles();
     void saveFilesReportsFailures();
+    void elementWithoutPictureHasNoFile();
     void saveFilesWhereTheExportAllows_data();
     void saveFilesWhereTheExportAllows();
 };
@@ -459,6 +460,22 @@ void TestJavaScriptSkin::saveFilesReportsFailures()
     QVERIFY(!generator.saveFiles(dir.path(), &written));
     QCOMPARE(written, QStringList{QStringLiteral("earlier")});
     QVERIFY(generator.errorString().contains(QLatin1String("pic.png")));
+}
+
+// An element without a picture gets no picture file: none is written empty.
+void TestJavaScriptSkin::elementWithoutPictureHasNoFile()
+{
+    Skin skin;
+    add<SkinElementImage>(skin.root, QStringLiteral("none"));
+    add<SkinElementImage>(skin.root, QStringLiteral("pic"))->image = QImage(4, 4, QImage::Format_RGB32);
+    JavaScriptSkin generator(QStringLiteral("images"));
+    QVERIFY(!generator.getCode(&skin).isEmpty());
+    QCOMPARE(generator.imageFiles().keys(), QStringList{QStringLiteral("images/pic.png")});
+    QTemporaryDir dir;
+    QStringList written;
+    QVERIFY(generator.saveFiles(dir.path(), &written));
+    QCOMPARE(written, QStringList{dir.filePath(QStringLiteral("images/pic.png"))});
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("images/none.png"))));
 }
 
 void TestJavaScriptSkin::saveFilesWhereTheExportAllows_data()
