@@ -3,6 +3,7 @@
 #include "capture/widgets/bwscriptui.h"
 #include "capture/widgets/bwscriptwidgets.h"
 #include "foundation/bwscriptwatchdog.h"
+#include "foundation/bwuserfolders.h"
 #include "ptyturntable.h"
 
 #include <QAbstractButton>
@@ -477,14 +478,14 @@ void TestBwTurntableControl::defaultScriptDirectory()
 {
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    const QDir dir = BwTurntableControl::defaultScriptDirectory();
+    const QDir dir = turntableScriptFolder();
     QVERIFY(dir.exists());
     QCOMPARE(dir.dirName(), QStringLiteral("Turntables"));
     BwTurntableControl::installShippedScripts(dir);
     QVERIFY(dir.exists(QStringLiteral("generic-stepper.qs")));
 
     QSettings().setValue(QStringLiteral("general/turntable/dir"), data.filePath(QStringLiteral("mine")));
-    QCOMPARE(BwTurntableControl::defaultScriptDirectory().path(), data.filePath(QStringLiteral("mine")));
+    QCOMPARE(turntableScriptFolder().path(), data.filePath(QStringLiteral("mine")));
     QVERIFY(!QFileInfo::exists(data.filePath(QStringLiteral("mine"))));
 }
 
