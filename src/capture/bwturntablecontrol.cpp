@@ -26,6 +26,9 @@ const char *const invokerSource =
     "    catch (e) { return { ok: false, error: e }; }\n"
     "})";
 
+// Time limit of the calls that stop the table when the host goes.
+constexpr int FinalCallLimitMs = 2000;
+
 // Room for deep script recursion before the engine's own stack check.
 constexpr uint ScriptThreadStackBytes = 16 * 1024 * 1024;
 
@@ -58,6 +61,13 @@ BwTurntableControl::~BwTurntableControl()
     // the thread ends after it.
     std::function<void()> tearDown;
     tearDown = [this, &tearDown] {
+        if (m_depth == 0 && m_engine && isLoaded()) {
+            // A table that turns while the program ends is stopped first.
+            m_engine->setInterrupted(false);
+            callEntry("exAbort", {}, FinalCallLimitMs);
+            callEntry("exDisconnect", {}, FinalCallLimitMs);
+            m_fileName.clear();
+        }
         if (!destroyEngine()) {
             QMetaObject::invokeMethod(m_context, tearDown, Qt::QueuedConnection);
             return;

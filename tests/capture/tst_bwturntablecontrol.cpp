@@ -43,6 +43,7 @@ private slots:
     void hostileScriptsAreStopped();
     void quickShootGetsTheLongLimit_data();
     void quickShootGetsTheLongLimit();
+    void goingHostStopsTheTable();
     void serialPortsFromScripts();
     void defaultScriptDirectory();
 
@@ -445,6 +446,30 @@ void TestBwTurntableControl::quickShootGetsTheLongLimit()
         QTRY_VERIFY2(table.commands().contains(QStringLiteral("STOP")), qPrintable(table.commands().join(QLatin1Char(','))));
         QVERIFY(errors.first().first().toString().contains(QLatin1String("ran longer than")));
     }
+}
+
+// A host that goes while the table turns (the program ends) stops the table
+// and closes its port.
+void TestBwTurntableControl::goingHostStopsTheTable()
+{
+    PtyTurntable table;
+    // The table reads what comes while it turns once the move is over.
+    table.setMoveTime(2000);
+    QSettings().setValue(QStringLiteral("turntable/settings/stepper/port"), table.portName());
+    BwScriptPanels panels;
+    auto host = std::make_unique<BwTurntableControl>();
+    host->setPanelFactory(&panels);
+    QVERIFY(host->loadScript(QStringLiteral(":/turntables/generic-stepper.qs")));
+    QVERIFY(host->isConnected());
+    QVERIFY(host->startSequence(12, 1));
+    QTimer::singleShot(0, host.get(), [&] {
+        QTRY_VERIFY(table.commands().contains(QStringLiteral("STEP 12")));
+        host.reset();
+    });
+    QVERIFY(!host->step());
+    QVERIFY(!host);
+    QTRY_VERIFY2_WITH_TIMEOUT(table.commands().contains(QStringLiteral("STOP")),
+                              qPrintable(table.commands().join(QLatin1Char(','))), 30000);
 }
 
 void TestBwTurntableControl::serialPortsFromScripts()
