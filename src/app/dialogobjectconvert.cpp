@@ -1,7 +1,7 @@
 #include "app/dialogobjectconvert.h"
 
 #include "app/errorlistprogress.h"
-#include "foundation/bwhelppage.h"
+#include "dialogs/project/sequencepatternpreview.h"
 #include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 #include "foundation/widgets/bwfilelineedit.h"
@@ -36,7 +36,6 @@
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
-#include <QUrl>
 
 #include <memory>
 
@@ -117,9 +116,7 @@ DialogObjectConvert::DialogObjectConvert(BwObjectProject *project, QWidget *pare
     patternEdit = new QLineEdit(buildPattern(), convertBox);
     convertGrid->addWidget(patternEdit, 2, 1);
 
-    sequenceLabel = new QLabel(QStringLiteral("-"), convertBox);
-    sequenceLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    sequenceLabel->setTextFormat(Qt::RichText);
+    sequenceLabel = new SequencePatternPreview(convertBox);
     convertGrid->addWidget(sequenceLabel, 3, 1, Qt::AlignLeft | Qt::AlignTop);
 
     convertGrid->addWidget(new QLabel(tr("Image Directory:"), convertBox), 4, 0);
@@ -160,7 +157,6 @@ DialogObjectConvert::DialogObjectConvert(BwObjectProject *project, QWidget *pare
     connect(qualitySlider, &QSlider::valueChanged, qualitySpin, &QSpinBox::setValue);
     connect(qualitySpin, qOverload<int>(&QSpinBox::valueChanged), qualitySlider, &QSlider::setValue);
     connect(patternEdit, &QLineEdit::editingFinished, this, &DialogObjectConvert::updateSequenceLabel);
-    connect(sequenceLabel, &QLabel::linkActivated, this, &DialogObjectConvert::linkActivated);
     connect(createProjectCheck, &QCheckBox::stateChanged, this, &DialogObjectConvert::createProjectChanged);
     connect(buttons, &QDialogButtonBox::accepted, this, &DialogObjectConvert::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &DialogObjectConvert::reject);
@@ -207,41 +203,7 @@ void DialogObjectConvert::outputFormatChanged(int index)
 
 void DialogObjectConvert::updateSequenceLabel()
 {
-    const QString pattern = patternEdit->text();
-    const int columns = project->columns;
-    const int rows = project->rows;
-    const int states = project->states;
-    SequencePatternEngine engine;
-    // Grid numbers are written as the spin boxes write them.
-    const QLocale numbers = locale();
-    QString table;
-    auto addRow = [&](int column, int row, int state) {
-        const QString caption = state > 0
-            ? tr("Column %1, Row %2, State %3:")
-                  .arg(numbers.toString(column), numbers.toString(row), numbers.toString(state))
-            : tr("Column %1, Row %2:").arg(numbers.toString(column), numbers.toString(row));
-        const QString name = engine.evaluate(pattern, column, row, state, 0, columns, rows, states, 1, nullptr);
-        table += QStringLiteral("<tr><td>") + caption + QStringLiteral("</td>\n<td><b>") + name.toHtmlEscaped()
-            + QStringLiteral("</b></td>\n</tr>");
-    };
-    addRow(0, 0, 0);
-    if (columns > 1)
-        addRow(columns - 1, 0, 0);
-    if (rows > 1)
-        addRow(columns - 1, rows - 1, 0);
-    if (states > 1)
-        addRow(columns - 1, rows - 1, states - 1);
-    QString text = QStringLiteral("<table>") + table + QStringLiteral("</table><br/>");
-    const QUrl help = helpPageUrl(QStringLiteral("sequence-pattern"));
-    if (!help.isEmpty())
-        text += tr("For a detailed description read the <a href=\"%1\">help page</a>.")
-                    .arg(help.toString(QUrl::FullyEncoded).toHtmlEscaped());
-    sequenceLabel->setText(text);
-}
-
-void DialogObjectConvert::linkActivated(const QString &link)
-{
-    appPrompts().openUrl(QUrl(link));
+    sequenceLabel->showNames(patternEdit->text(), project->columns, project->rows, project->states);
 }
 
 void DialogObjectConvert::createProjectChanged(int state)

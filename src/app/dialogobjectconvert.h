@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QSlider;
 class QSpinBox;
+class SequencePatternPreview;
 
 // Writes every picture of the project, fully processed, as a new numbered
 // sequence (with its area-hotspot masks) and can make a new project that
@@ -33,7 +34,6 @@ signals:
 public slots:
     void outputFormatChanged(int index);
     void updateSequenceLabel();
-    void linkActivated(const QString &link);
     void createProjectChanged(int state);
     void saveAsDefault();
     void accept() override;
@@ -57,7 +57,7 @@ public:
     QSpinBox *qualitySpin;
     QSlider *qualitySlider;
     QLineEdit *patternEdit;
-    QLabel *sequenceLabel;
+    SequencePatternPreview *sequenceLabel;
     BwFileLineEdit *imageFolderEdit;
     QCheckBox *createProjectCheck;
     QLabel *projectNameLabel;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QObject>
+#include "capture/bwturntablehost.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -10,7 +11,7 @@ class BwTurntableControl;
 // entry functions a script calls through it run there at once, what changes
 // the host's own state is handed to the host's thread, and its signals reach
 // the host's signals through the host's event queue.
-class BwScriptHostApi : public QObject
+class BwScriptHostApi : public BwTurntableHost
 {
     Q_OBJECT
 
@@ -29,31 +30,7 @@ public:
     Q_INVOKABLE QVariant loadSetting(const QString &key);
 
 public slots:
-    bool loadScript(const QString &fileName);
-    void unloadScript();
-    bool connectPort();
-    bool disconnectPort();
-    bool close();
-    bool isConnected();
-    bool isMultirow();
-    bool step();
-    bool moveTo(int column, int row);
-    bool startSequence(int columns, int rows);
-    bool quickShoot(int columns, int rows);
-    bool triggerCamera();
-    bool abort();
-    bool updateTablePosition(int column, int row, int state);
-    // Handles the script thread's events: timers, panel callbacks and calls
-    // the program made meanwhile.
-    void processEvents();
-    QString language();
-
-signals:
-    void debugLog(const QString &str);
-    void messageLog(const QString &str);
-    void errorLog(const QString &str);
-    void connected(bool status);
-    void currentTableChanged(int column, int row, int state);
+    BW_TURNTABLE_HOST_CALLS
 
 private:
     BwTurntableControl *m_host;

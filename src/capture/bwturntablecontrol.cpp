@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QJSEngine>
 #include <QLocale>
+#include <QMetaMethod>
 #include <QSettings>
 
 namespace {
@@ -25,13 +26,16 @@ const char *const invokerSource =
     "    catch (e) { return { ok: false, error: e }; }\n"
     "})";
 
+// Time limit of the calls that stop the table when the host goes.
+constexpr int FinalCallLimitMs = 2000;
+
 // Room for deep script recursion before the engine's own stack check.
 constexpr uint ScriptThreadStackBytes = 16 * 1024 * 1024;
 
 } // namespace
 
 BwTurntableControl::BwTurntableControl(QObject *parent)
-    : QObject(parent)
+    : BwTurntableHost(parent)
 {
     m_thread.setObjectName(QStringLiteral("turntable script"));
     m_thread.setStackSize(ScriptThreadStackBytes);
@@ -43,12 +47,10 @@ BwTurntableControl::BwTurntableControl(QObject *parent)
         m_api = new BwScriptHostApi(this);
         createEngine();
     }, Qt::BlockingQueuedConnection);
-    connect(m_api, &BwScriptHostApi::debugLog, this, &BwTurntableControl::debugLog, Qt::QueuedConnection);
-    connect(m_api, &BwScriptHostApi::messageLog, this, &BwTurntableControl::messageLog, Qt::QueuedConnection);
-    connect(m_api, &BwScriptHostApi::errorLog, this, &BwTurntableControl::errorLog, Qt::QueuedConnection);
-    connect(m_api, &BwScriptHostApi::connected, this, &BwTurntableControl::connected, Qt::QueuedConnection);
-    connect(m_api, &BwScriptHostApi::currentTableChanged, this, &BwTurntableControl::currentTableChanged,
-            Qt::QueuedConnection);
+    // Every signal of the script's host is passed on as this one's.
+    const QMetaObject &told = BwTurntableHost::staticMetaObject;
+    for (int i = told.methodOffset(); i < told.methodCount(); ++i)
+        connect(m_api, told.method(i), this, told.method(i), Qt::QueuedConnection);
 }
 
 BwTurntableControl::~BwTurntableControl()
@@ -59,6 +61,13 @@ BwTurntableControl::~BwTurntableControl()
     // the thread ends after it.
     std::function<void()> tearDown;
     tearDown = [this, &tearDown] {
+        if (m_depth == 0 && m_engine && isLoaded()) {
+            // A table that turns while the program ends is stopped first.
+            m_engine->setInterrupted(false);
+            callEntry("exAbort", {}, FinalCallLimitMs);
+            callEntry("exDisconnect", {}, FinalCallLimitMs);
+            m_fileName.clear();
+        }
         if (!destroyEngine()) {
             QMetaObject::invokeMethod(m_context, tearDown, Qt::QueuedConnection);
             return;
@@ -104,21 +113,6 @@ void BwTurntableControl::interruptScript()
     // Thread-safe: the engine only changes while this thread waits for it.
     if (m_engine)
         m_engine->setInterrupted(true);
-}
-
-QDir BwTurntableControl::defaultScriptDirectory()
-{
-    const QString configured = QSettings().value(QStringLiteral("general/turntable/dir")).toString();
-    if (!configured.isEmpty())
-        return QDir(configured);
-    QDir dir = getAppDataDirectory();
-    for (const QString &name : {QStringLiteral("Verhoek"), QStringLiteral("Turntables")}) {
-        if (!dir.cd(name)) {
-            dir.mkpath(name);
-            dir.cd(name);
-        }
-    }
-    return dir;
 }
 
 void BwTurntableControl::installShippedScripts(const QDir &folder)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/bwturntablehost.h"
 #include "capture/bwturntableposition.h"
 
 #include <QAbstractEventDispatcher>
@@ -38,7 +39,7 @@ class QJSEngine;
 // calls wait their turn, or run when the script handles its events). The
 // script reaches the panels' widgets on the window's thread; their
 // callbacks, its timers and its ports run on the script's thread.
-class BwTurntableControl : public QObject
+class BwTurntableControl : public BwTurntableHost
 {
     Q_OBJECT
 
@@ -79,9 +80,6 @@ public:
     // callback of a panel widget), unless the script is being unloaded.
     void postHandler(std::function<void()> handler);
 
-    // The turntable script folder: "general/turntable/dir", else
-    // "Verhoek/Turntables" in the application data folder (created).
-    static QDir defaultScriptDirectory();
     // Copies the scripts shipped with the program into folder, keeping files
     // of the same name that are there already.
     static void installShippedScripts(const QDir &folder);
@@ -92,29 +90,7 @@ public:
     BwTurntablePosition tablePos;
 
 public slots:
-    bool loadScript(const QString &fileName);
-    void unloadScript();
-    bool connectPort();
-    bool disconnectPort();
-    bool close();
-    bool isConnected();
-    bool isMultirow();
-    bool step();
-    bool moveTo(int column, int row);
-    bool startSequence(int columns, int rows);
-    bool quickShoot(int columns, int rows);
-    bool triggerCamera();
-    bool abort();
-    bool updateTablePosition(int column, int row, int state);
-    void processEvents();
-    QString language();
-
-signals:
-    void debugLog(const QString &str);
-    void messageLog(const QString &str);
-    void errorLog(const QString &str);
-    void connected(bool status);
-    void currentTableChanged(int column, int row, int state);
+    BW_TURNTABLE_HOST_CALLS
 
 private:
     friend class BwScriptGlobals;

@@ -2,7 +2,7 @@
 
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
-#include "foundation/bwsystemhelpers.h"
+#include "foundation/bwuserfolders.h"
 #include "foundation/bwxmldocument.h"
 #include "project/bwobjectimage.h"
 #include "project/projectreport.h"
@@ -773,13 +773,5 @@ bool BwObjectProject::isModified()
 
 QDir BwObjectProject::defaultTemplateDirectory()
 {
-    const QString configured = QSettings().value(QStringLiteral("general/template/dir")).toString();
-    if (!configured.isEmpty())
-        return QDir(configured);
-    QDir dir = getAppDataDirectory();
-    for (const QString &level : {QStringLiteral("Verhoek"), QStringLiteral("Templates")}) {
-        dir.mkdir(level);
-        dir.cd(level);
-    }
-    return dir;
+    return userDataFolder("general/template/dir", {QStringLiteral("Verhoek"), QStringLiteral("Templates")});
 }

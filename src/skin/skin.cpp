@@ -1,7 +1,7 @@
 #include "skin/skin.h"
 
 #include "foundation/bwprogress.h"
-#include "foundation/bwsystemhelpers.h"
+#include "foundation/bwuserfolders.h"
 #include "foundation/bwxmldocument.h"
 #include "foundation/zipfile.h"
 #include "skin/skinelement.h"
@@ -26,21 +26,6 @@ constexpr int MaxNesting = 500;
 QString tr(const char *text)
 {
     return QCoreApplication::translate("Skin", text);
-}
-
-QDir subFolder(const QString &settingsKey, const QString &name)
-{
-    const QString configured = QSettings().value(settingsKey, QString()).toString();
-    if (!configured.isEmpty())
-        return QDir(configured);
-    QDir dir = getAppDataDirectory();
-    for (const QString &folder : {QStringLiteral("Verhoek"), name}) {
-        if (!dir.cd(folder)) {
-            dir.mkdir(folder);
-            dir.cd(folder);
-        }
-    }
-    return dir;
 }
 
 } // namespace
@@ -224,10 +209,10 @@ void Skin::assignUid()
 
 QDir Skin::defaultSkinDirectory()
 {
-    return subFolder(QStringLiteral("general/skin/dir"), QStringLiteral("Skins"));
+    return userDataFolder("general/skin/dir", {QStringLiteral("Verhoek"), QStringLiteral("Skins")});
 }
 
 QDir Skin::defaultControllerDirectory()
 {
-    return subFolder(QStringLiteral("general/controller/dir"), QStringLiteral("Flash8Controller"));
+    return userDataFolder("general/controller/dir", {QStringLiteral("Verhoek"), QStringLiteral("Flash8Controller")});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/batch/translations.h"
+#include "foundation/bwuserfolders.h"
 #include "foundation/widgets/appprompts.h"
 #include "project/objectconfigmaps.h"
 

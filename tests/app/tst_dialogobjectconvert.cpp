@@ -2,6 +2,7 @@
 #include "filesizelimit.h"
 
 #include "app/dialogobjectconvert.h"
+#include "dialogs/project/sequencepatternpreview.h"
 #include "foundation/bwhelppage.h"
 #include "foundation/widgets/bwfilelineedit.h"
 #include "image/bwimage.h"

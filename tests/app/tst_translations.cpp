@@ -1,5 +1,6 @@
 #include "app/batch/messagelog.h"
 #include "app/batch/translations.h"
+#include "foundation/bwuserfolders.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,6 +3,7 @@
 #include "capture/widgets/bwscriptui.h"
 #include "capture/widgets/bwscriptwidgets.h"
 #include "foundation/bwscriptwatchdog.h"
+#include "foundation/bwuserfolders.h"
 #include "ptyturntable.h"
 
 #include <QAbstractButton>
@@ -42,6 +43,7 @@ private slots:
     void hostileScriptsAreStopped();
     void quickShootGetsTheLongLimit_data();
     void quickShootGetsTheLongLimit();
+    void goingHostStopsTheTable();
     void serialPortsFromScripts();
     void defaultScriptDirectory();
 
@@ -446,6 +448,30 @@ void TestBwTurntableControl::quickShootGetsTheLongLimit()
     }
 }
 
+// A host that goes while the table turns (the program ends) stops the table
+// and closes its port.
+void TestBwTurntableControl::goingHostStopsTheTable()
+{
+    PtyTurntable table;
+    // The table reads what comes while it turns once the move is over.
+    table.setMoveTime(2000);
+    QSettings().setValue(QStringLiteral("turntable/settings/stepper/port"), table.portName());
+    BwScriptPanels panels;
+    auto host = std::make_unique<BwTurntableControl>();
+    host->setPanelFactory(&panels);
+    QVERIFY(host->loadScript(QStringLiteral(":/turntables/generic-stepper.qs")));
+    QVERIFY(host->isConnected());
+    QVERIFY(host->startSequence(12, 1));
+    QTimer::singleShot(0, host.get(), [&] {
+        QTRY_VERIFY(table.commands().contains(QStringLiteral("STEP 12")));
+        host.reset();
+    });
+    QVERIFY(!host->step());
+    QVERIFY(!host);
+    QTRY_VERIFY2_WITH_TIMEOUT(table.commands().contains(QStringLiteral("STOP")),
+                              qPrintable(table.commands().join(QLatin1Char(','))), 30000);
+}
+
 void TestBwTurntableControl::serialPortsFromScripts()
 {
     PtyTurntable table;
@@ -477,14 +503,14 @@ void TestBwTurntableControl::defaultScriptDirectory()
 {
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-    const QDir dir = BwTurntableControl::defaultScriptDirectory();
+    const QDir dir = turntableScriptFolder();
     QVERIFY(dir.exists());
     QCOMPARE(dir.dirName(), QStringLiteral("Turntables"));
     BwTurntableControl::installShippedScripts(dir);
     QVERIFY(dir.exists(QStringLiteral("generic-stepper.qs")));
 
     QSettings().setValue(QStringLiteral("general/turntable/dir"), data.filePath(QStringLiteral("mine")));
-    QCOMPARE(BwTurntableControl::defaultScriptDirectory().path(), data.filePath(QStringLiteral("mine")));
+    QCOMPARE(turntableScriptFolder().path(), data.filePath(QStringLiteral("mine")));
     QVERIFY(!QFileInfo::exists(data.filePath(QStringLiteral("mine"))));
 }
 

@@ -2,7 +2,7 @@
 
 #include "foundation/bwappversion.h"
 #include "foundation/bwsafefile.h"
-#include "foundation/bwsystemhelpers.h"
+#include "foundation/bwuserfolders.h"
 #include "publish/flash/flashmetadata.h"
 #include "publish/html5/htmltemplate.h"
 #include "skin/skin.h"
@@ -15,20 +15,6 @@
 #include <QSettings>
 
 namespace {
-
-// A folder of the user's data folder, or the one a setting names; created when missing.
-QDir userFolder(const char *settingsKey, const QStringList &levels)
-{
-    const QString configured = QSettings().value(QLatin1String(settingsKey)).toString();
-    if (!configured.isEmpty())
-        return QDir(configured);
-    QDir dir = getAppDataDirectory();
-    for (const QString &level : levels) {
-        dir.mkdir(level);
-        dir.cd(level);
-    }
-    return dir;
-}
 
 // The manifest itself does not count.
 bool holdsFiles(const QDir &dir)
@@ -115,7 +101,7 @@ void installBuiltinFolders()
     const QDir skins = Skin::defaultSkinDirectory();
     const QDir templates = HtmlTemplate::defaultDirectory(QString());
     const QDir controllers = Skin::defaultControllerDirectory();
-    const QDir turntables = userFolder("general/turntable/dir", {QStringLiteral("Verhoek"), QStringLiteral("Turntables")});
+    const QDir turntables = turntableScriptFolder();
     const QList<Folder> folders{
         {QStringLiteral(":/resources/skins"), skins, holdsFiles(skins)},
         {HtmlTemplate::builtinDirectory(QString()), templates, holdsEntries(templates)},

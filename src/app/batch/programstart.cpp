@@ -7,6 +7,7 @@
 #include "app/batch/messagelog.h"
 #include "app/batch/translations.h"
 #include "foundation/bwsystemhelpers.h"
+#include "foundation/bwuserfolders.h"
 #include "project/objectconfigmaps.h"
 #include "publish/html5/templatescript.h"
 #include "skin/skinconfigmaps.h"

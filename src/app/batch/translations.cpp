@@ -1,6 +1,5 @@
 #include "app/batch/translations.h"
 
-#include "foundation/bwsystemhelpers.h"
 
 #include <QGuiApplication>
 #include <QDebug>
@@ -35,18 +34,6 @@ bool installCatalogue(const QString &name, const QString &folder)
 }
 
 } // namespace
-
-QString getLangPath()
-{
-    QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-    if (!QDir(folder).exists()) {
-        folder = getAppDataDirectory().absoluteFilePath(QStringLiteral("BrambleworksSoftware/translations"));
-        qDebug().noquote() << QStringLiteral("Alternative language dir '%1'").arg(folder);
-        if (!QDir(folder).exists())
-            folder = QStringLiteral(":/translations");
-    }
-    return QSettings().value(QStringLiteral("general/languagepath"), folder).toString();
-}
 
 QString configuredLanguage()
 {

@@ -6,11 +6,6 @@
 // while none is.
 extern QString currentLanguage;
 
-// The folder of the translation catalogues: the setting
-// "general/languagepath", else "translations" beside the executable, else the
-// one in the user's data folder, else the built-in one.
-QString getLangPath();
-
 // Installs the program, common and toolkit catalogues of a language from
 // folder and sets the layout direction the program catalogue declares. The
 // others are loaded only when the program's own loads; the toolkit's come

@@ -48,6 +48,10 @@ void BwCameraPreview::updateSize()
     if (m_zoom == 0) {
         setMinimumSize(100, 100);
         setMaximumSize(m_shot.isNull() ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : m_shot.size() * 4);
+        // A scroll area fits its widget only when one of them is resized: the
+        // new bounds take the holder's size at once, also while it is hidden.
+        if (const QWidget *holder = parentWidget())
+            resize(holder->size().expandedTo(minimumSize()).boundedTo(maximumSize()));
     } else if (!m_shot.isNull()) {
         setFixedSize(roundHalfUp(m_shot.width() * m_zoom), roundHalfUp(m_shot.height() * m_zoom));
     }

@@ -10,6 +10,7 @@
 #include "capture/widgets/bwscriptui.h"
 #include "capture/widgets/bwturntableview.h"
 #include "capture/widgets/objectcontrollighttable.h"
+#include "dialogs/project/sequencepatternpreview.h"
 #include "foundation/widgets/bwfilelineedit.h"
 #include "project/bwobjectproject.h"
 
@@ -444,11 +445,10 @@ QLayout *DlgObjectControl::createSettingsControlPanel()
     m_pattern = new QLineEdit(buildPattern());
     m_pattern->setEnabled(false);
     connect(m_pattern, &QLineEdit::editingFinished, this, &DlgObjectControl::updateSequenceLabel);
-    m_patternHelp = new QLabel(QStringLiteral("-"));
+    m_patternHelp = new SequencePatternPreview;
     m_patternHelp->setEnabled(false);
     m_patternHelp->setWordWrap(true);
-    m_patternHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    connect(m_patternHelp, &QLabel::linkActivated, this, &DlgObjectControl::linkActivated);
+    m_patternHelp->setNote(tr("You can also use user data fields like title or author (all lowercase)."));
 
     grid->addWidget(new QLabel(tr("Image Source:")), 0, 0);
     grid->addWidget(m_sourceList, 0, 1);

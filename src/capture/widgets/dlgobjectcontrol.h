@@ -40,6 +40,7 @@ class QTextEdit;
 class QTimer;
 class QToolButton;
 class QVBoxLayout;
+class SequencePatternPreview;
 
 // The "Camera/Turntable Control" window: connects a camera and a turntable
 // script, holds the capture settings, starts, pauses, single-steps, aborts
@@ -245,7 +246,7 @@ private:
     QCheckBox *m_renameFiles;
     QLabel *m_patternLabel;
     QLineEdit *m_pattern;
-    QLabel *m_patternHelp;
+    SequencePatternPreview *m_patternHelp;
 
     // Camera tab.
     BwCameraPropertyWidget *m_batteryWidget;

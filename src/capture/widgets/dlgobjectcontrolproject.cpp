@@ -7,12 +7,11 @@
 #include "camera/widgets/bwcamerapreview.h"
 #include "capture/widgets/bwturntableview.h"
 #include "capture/widgets/objectcontrollighttable.h"
-#include "foundation/bwhelppage.h"
+#include "foundation/bwuserfolders.h"
 #include "foundation/widgets/bwfilelineedit.h"
 #include "image/bwimage.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
-#include "project/sequencepatternengine.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectcrop.h"
 #include "project/sfgconfigobjectimageprocessing.h"
@@ -63,7 +62,7 @@ void DlgObjectControl::setProjectFilename(const QString &name)
 
 void DlgObjectControl::fillScriptList()
 {
-    const QDir folder = BwTurntableControl::defaultScriptDirectory();
+    const QDir folder = turntableScriptFolder();
     BwTurntableControl::installShippedScripts(folder);
     const QString current = QSettings().value(QStringLiteral("turntable/currentscript")).toString();
     m_scriptList->clear();
@@ -159,29 +158,7 @@ void DlgObjectControl::updateSequenceLabel()
     if (!grid)
         return;
     const QString pattern = m_pattern->text();
-    QString text = QStringLiteral("<table>");
-    const auto addRow = [&](const QString &position, int column, int row, int state) {
-        const QString name = evalSequencePattern(pattern, column, row, state, 0, grid->columns, grid->rows, grid->states, 1,
-                                                 grid->config);
-        text += QStringLiteral("<tr><td>") + position + QStringLiteral("</td>\n<td><b>") + name.toHtmlEscaped()
-                + QStringLiteral("</b></td>\n</tr>");
-    };
-    const int c = grid->columns - 1;
-    const int r = grid->rows - 1;
-    addRow(tr("Column %1, Row %2:").arg(0).arg(0), 0, 0, 0);
-    if (grid->columns > 1)
-        addRow(tr("Column %1, Row %2:").arg(c).arg(0), c, 0, 0);
-    if (grid->rows > 1)
-        addRow(tr("Column %1, Row %2:").arg(c).arg(r), c, r, 0);
-    if (grid->states > 1)
-        addRow(tr("Column %1, Row %2, State %3:").arg(c).arg(r).arg(grid->states - 1), c, r, grid->states - 1);
-    text += QStringLiteral("</table><br/>") + tr("You can also use user data fields like title or author (all lowercase).");
-    const QUrl help = helpPageUrl(QStringLiteral("sequence-pattern"));
-    if (!help.isEmpty())
-        text += QStringLiteral("<br/><br/>")
-                + tr("For a detailed description read the <a href=\"%1\">help page</a>.")
-                      .arg(help.toString(QUrl::FullyEncoded).toHtmlEscaped());
-    m_patternHelp->setText(text);
+    m_patternHelp->showNames(pattern, grid->columns, grid->rows, grid->states, grid->config);
     if (m_sequence)
         m_sequence->fileNamePattern = pattern;
 }

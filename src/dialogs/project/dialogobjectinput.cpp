@@ -1,11 +1,11 @@
 #include "dialogs/project/dialogobjectinput.h"
 
 #include "dialogs/project/gridsizecheck.h"
+#include "dialogs/project/sequencepatternpreview.h"
 #include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
-#include "foundation/bwhelppage.h"
 #include "project/sequencepatternengine.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectinput.h"
@@ -54,8 +54,7 @@ DialogObjectInput::DialogObjectInput(BwObjectProject *project, QWidget *parent)
     m_rowsSpin = addSpin(sequenceGrid, tr("Rows:"), 1, 9999, input, "rows", QString());
     m_statesSpin = addSpin(sequenceGrid, tr("States:"), 1, 9999, input, "states", QString());
     m_patternEdit = addLineEdit(sequenceGrid, tr("Pattern:"), input, "sequencePattern");
-    m_sequenceLabel = new QLabel(QStringLiteral("-"));
-    m_sequenceLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_sequenceLabel = new SequencePatternPreview;
     sequenceGrid->addWidget(m_sequenceLabel, sequenceGrid->rowCount(), 1, Qt::AlignLeft | Qt::AlignTop);
     auto *testBox = new QHBoxLayout;
     auto *testButton = new QPushButton(tr("Test Pattern"));
@@ -84,7 +83,6 @@ DialogObjectInput::DialogObjectInput(BwObjectProject *project, QWidget *parent)
     for (QSpinBox *spin : {m_columnsSpin, m_rowsSpin, m_statesSpin})
         connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, &DialogObjectInput::updateSequenceLabel);
     connect(m_patternEdit, &QLineEdit::editingFinished, this, &DialogObjectInput::updateSequenceLabel);
-    connect(m_sequenceLabel, &QLabel::linkActivated, this, &BwDialog::linkActivated);
     connect(testButton, &QPushButton::clicked, this, &DialogObjectInput::testPattern);
     connect(pathButton, &QPushButton::clicked, this, &DialogObjectInput::openInputPath);
     connect(fileButton, &QPushButton::clicked, this, &DialogObjectInput::openFilename);
@@ -132,36 +130,8 @@ void DialogObjectInput::updateSequenceLabel()
 {
     if (currentInputType() != ObjectInputSequence)
         return;
-    const QString pattern = m_patternEdit->text();
-    const int columns = m_columnsSpin->value();
-    const int rows = m_rowsSpin->value();
-    const int states = m_statesSpin->value();
-    SequencePatternEngine engine;
-    // Grid numbers are written as the spin boxes write them.
-    const QLocale numbers = locale();
-    const auto row = [&](int column, int gridRow, int state) {
-        const QString caption = state > 0
-            ? tr("Column %1, Row %2, State %3:")
-                  .arg(numbers.toString(column), numbers.toString(gridRow), numbers.toString(state))
-            : tr("Column %1, Row %2:").arg(numbers.toString(column), numbers.toString(gridRow));
-        const QString name = engine.evaluate(pattern, column, gridRow, state, 0, columns, rows, states, 1, nullptr);
-        return QStringLiteral("<tr><td>") + caption + QStringLiteral("</td>\n<td><b>") + name.toHtmlEscaped()
-            + QStringLiteral("</b></td>\n</tr>");
-    };
-    QString text = QStringLiteral("<table>");
-    text += row(0, 0, 0);
-    if (columns > 1)
-        text += row(columns - 1, 0, 0);
-    if (rows > 1)
-        text += row(columns - 1, rows - 1, 0);
-    if (states > 1)
-        text += row(columns - 1, rows - 1, states - 1);
-    text += QStringLiteral("</table><br/>");
-    const QUrl help = helpPageUrl(QStringLiteral("sequence-pattern"));
-    if (!help.isEmpty())
-        text += tr("For a detailed description read the <a href=\"%1\">help page</a>.")
-                    .arg(help.toString(QUrl::FullyEncoded).toHtmlEscaped());
-    m_sequenceLabel->setText(text);
+    m_sequenceLabel->showNames(m_patternEdit->text(), m_columnsSpin->value(), m_rowsSpin->value(),
+                               m_statesSpin->value());
 }
 
 void DialogObjectInput::openInputPath()

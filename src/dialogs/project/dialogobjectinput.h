@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class SequencePatternPreview;
 
 // The "Input" dialog: where the pictures come from (individual pictures, a
 // file-name sequence or a movie file) and the size of the grid. Values are
@@ -46,5 +47,5 @@ private:
     QSpinBox *m_columnsSpin;
     QSpinBox *m_rowsSpin;
     QSpinBox *m_statesSpin;
-    QLabel *m_sequenceLabel;
+    SequencePatternPreview *m_sequenceLabel;
 };

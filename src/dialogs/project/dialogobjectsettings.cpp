@@ -1,8 +1,8 @@
 #include "dialogs/project/dialogobjectsettings.h"
 
 #include "foundation/bwappversion.h"
+#include "foundation/bwuserfolders.h"
 #include "foundation/widgets/appprompts.h"
-#include "dialogs/project/preferencefolders.h"
 #include "foundation/widgets/bwfilelineedit.h"
 #include "skin/skin.h"
 
@@ -214,7 +214,7 @@ void DialogObjectSettings::findLanguages()
     m_language->addItem(tr("System Default"), QString());
     // Each language by its own name, as its catalogue gives it, and its code.
     QList<QPair<QString, QString>> languages{{QStringLiteral("English"), QStringLiteral("en")}};
-    const QDir folder(preferenceLanguagePath());
+    const QDir folder(getLangPath());
     const QStringList files =
         folder.entryList({QStringLiteral("spinforge_*.qm")}, QDir::Files, QDir::Name);
     for (const QString &file : files) {
@@ -260,8 +260,8 @@ void DialogObjectSettings::updateDataToUI()
     m_quitLastWindow->setChecked(settings.value(QStringLiteral("general/quitlastwindow"), true).toBool());
     m_skinDir->setText(folderText(Skin::defaultSkinDirectory()));
     m_controllerDir->setText(folderText(Skin::defaultControllerDirectory()));
-    m_templateDir->setText(folderText(preferenceTemplateDirectory()));
-    m_turntableDir->setText(folderText(preferenceTurntableDirectory()));
+    m_templateDir->setText(folderText(htmlTemplateFolder()));
+    m_turntableDir->setText(folderText(turntableScriptFolder()));
     m_rememberPanels->setChecked(settings.value(QStringLiteral("skineditor/rememberpropertiesopen"), false).toBool());
     m_previewSize->setValue(settings.value(QStringLiteral("general/previewsize"), 256).toInt());
     m_hideFileToolbar->setChecked(settings.value(QStringLiteral("toolbar/hidefiles"), true).toBool());
@@ -298,8 +298,8 @@ void DialogObjectSettings::updateUIToData()
     };
     storeFolder(m_skinDir, Skin::defaultSkinDirectory(), QStringLiteral("general/skin/dir"));
     storeFolder(m_controllerDir, Skin::defaultControllerDirectory(), QStringLiteral("general/controller/dir"));
-    storeFolder(m_templateDir, preferenceTemplateDirectory(), QStringLiteral("general/html/dir"));
-    storeFolder(m_turntableDir, preferenceTurntableDirectory(), QStringLiteral("general/turntable/dir"));
+    storeFolder(m_templateDir, htmlTemplateFolder(), QLatin1String(htmlTemplateFolderKey));
+    storeFolder(m_turntableDir, turntableScriptFolder(), QLatin1String(turntableFolderKey));
     settings.setValue(QStringLiteral("skineditor/rememberpropertiesopen"), m_rememberPanels->isChecked());
     settings.setValue(QStringLiteral("general/previewsize"), m_previewSize->value());
     settings.setValue(QStringLiteral("general/quitlastwindow"), m_quitLastWindow->isChecked());

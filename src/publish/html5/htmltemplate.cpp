@@ -3,7 +3,7 @@
 #include "foundation/bwconfignode.h"
 #include "foundation/bwexception.h"
 #include "foundation/bwproject.h"
-#include "foundation/bwsystemhelpers.h"
+#include "foundation/bwuserfolders.h"
 #include "publish/html5/htmltemplatedocument.h"
 #include "publish/html5/htmltemplateform.h"
 #include "publish/html5/templatescript.h"
@@ -125,20 +125,14 @@ HtmlTemplateForm *HtmlTemplate::createForm(BwProject *project, BwConfigNode *con
 
 QDir HtmlTemplate::defaultDirectory(const QString &kind)
 {
-    const QString setting = QSettings().value(QStringLiteral("general/html/dir")).toString();
-    if (!setting.isEmpty()) {
-        QDir dir(setting);
-        if (!kind.isEmpty() && dir.exists(kind))
-            dir.cd(kind);
+    QDir dir = htmlTemplateFolder();
+    if (kind.isEmpty())
         return dir;
-    }
-    QDir dir = getAppDataDirectory();
-    for (const QString &level : {QStringLiteral("Verhoek"), QStringLiteral("Wheelcraft"), QStringLiteral("HtmlTemplates"), kind}) {
-        if (level.isEmpty())
-            continue;
-        dir.mkpath(level);
-        dir.cd(level);
-    }
+    // A kind's folder is made only in the built-in place; a folder of the user's is taken as it is.
+    if (QSettings().value(QLatin1String(htmlTemplateFolderKey)).toString().isEmpty())
+        dir.mkpath(kind);
+    if (dir.exists(kind))
+        dir.cd(kind);
     return dir;
 }
 

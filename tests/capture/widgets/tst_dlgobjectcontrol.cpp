@@ -1,4 +1,5 @@
 #include "camera/bwcameralist.h"
+#include "camera/widgets/bwcamerapreview.h"
 #include "camera/simulation/bwsimulateddevicebrowser.h"
 #include "capture/bwturntablecontrol.h"
 #include "capture/widgets/bwturntableview.h"
@@ -16,7 +17,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +69,7 @@ private slots:
     void hookSurvivesServerRestart();
     void nextRunTakesNextRow();
     void sequenceProjectShotAgain();
+    void previewFitsItsPane();
     void screenshot();
 
 private:
@@ -372,6 +376,39 @@ void TestDlgObjectControl::sequenceProjectShotAgain()
     QVERIFY(QDir(folder.filePath(QStringLiteral("shots"))).entryList(QDir::Files).isEmpty());
 
     window->disconnectCamera();
+}
+
+// At "Fit" the picture fills the preview pane without scroll bars: when it
+// arrives behind another tab, and again after another zoom.
+void TestDlgObjectControl::previewFitsItsPane()
+{
+    DlgObjectControl *window = makeWindow();
+    window->resize(1005, 632);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    BwCameraPreview *preview = window->preview();
+    auto *pane = qobject_cast<QScrollArea *>(preview->parentWidget()->parentWidget());
+    QVERIFY(pane);
+    QImage shot(320, 240, QImage::Format_RGB32);
+    shot.fill(Qt::darkCyan);
+    const auto fits = [&] {
+        return preview->width() <= pane->viewport()->width() && preview->height() <= pane->viewport()->height();
+    };
+    // The picture arrives while the Images tab is in front, as when a
+    // thumbnail is opened in the preview.
+    QTabWidget *tabs = nullptr;
+    for (QWidget *up = pane; up && !tabs; up = up->parentWidget())
+        tabs = qobject_cast<QTabWidget *>(up);
+    QVERIFY(tabs);
+    tabs->setCurrentIndex(1);
+    preview->setImage(shot, 0, 0, 0);
+    window->showPreviewTab();
+    QTRY_VERIFY2(fits(), qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(preview->width()).arg(preview->height())
+                                        .arg(pane->viewport()->width()).arg(pane->viewport()->height())));
+    preview->setZoom(2);
+    QTRY_COMPARE(preview->size(), QSize(640, 480));
+    preview->setZoom(0);
+    QTRY_VERIFY(fits());
 }
 
 void TestDlgObjectControl::screenshot()
