@@ -194,10 +194,13 @@ void ObjectMainWindow::openNewProject(const QString &fileName)
         openProjectFile(fileName, false);
 }
 
-void ObjectMainWindow::addRecentFile(const QString &fileName)
+void ObjectMainWindow::addRecentFile(const QString &name)
 {
-    if (fileName.startsWith(QLatin1String(":/")))
+    if (name.startsWith(QLatin1String(":/")))
         return;
+    // A path given relative to the working folder (on the command line) is
+    // kept absolute, so the entry still opens from a later start elsewhere.
+    const QString fileName = name.isEmpty() ? name : QFileInfo(name).absoluteFilePath();
     if (recentFiles.contains(fileName)) {
         recentFiles.move(recentFiles.indexOf(fileName), 0);
     } else if (!fileName.isEmpty()) {

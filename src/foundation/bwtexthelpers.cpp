@@ -125,3 +125,8 @@ QString isolatedPath(const QString &path)
 {
     return leftToRightRun(QDir::toNativeSeparators(path));
 }
+
+QString percentText(double factor, const QLocale &locale)
+{
+    return locale.toString(qRound(factor * 100)) + locale.percent();
+}

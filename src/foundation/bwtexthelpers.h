@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,10 @@ QStringList srcIntend(const QStringList &lines);
 
 // Cut at a word boundary to at most maximum characters, "..." included.
 QString shortenString(const QString &text, int maximum);
+
+// A zoom factor as a whole percentage in the locale's digits and percent
+// sign, as the locale's spin boxes write their numbers ("66%", "٦٦٪").
+QString percentText(double factor, const QLocale &locale);
 
 // Shortens text in place until it fits width pixels in the painter's font.
 void shortenStringToFitWidth(QString &text, int width, QPainter *painter);

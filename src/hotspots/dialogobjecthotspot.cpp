@@ -1,5 +1,6 @@
 #include "hotspots/dialogobjecthotspot.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 #include "foundation/widgets/bwprogressdialog.h"
 #include "hotspots/hotspotimagewidget.h"
@@ -39,25 +40,16 @@ namespace {
 
 const char *const splitterKey = "hotspoteditor/splittervalue";
 
-struct ZoomStep
-{
-    const char *text;
-    float factor;
-};
-
-const ZoomStep pointZoomSteps[] = {{"10%", 0.1f},  {"15%", 0.15f}, {"25%", 0.25f}, {"33%", 0.33f},
-                                   {"50%", 0.5f},  {"66%", 0.66f}, {"100%", 1.0f}, {"200%", 2.0f},
-                                   {"300%", 3.0f}, {"400%", 4.0f}};
-const ZoomStep areaZoomSteps[] = {{"1%", 0.01f},  {"2%", 0.02f},  {"5%", 0.05f},   {"10%", 0.1f},  {"15%", 0.15f},
-                                  {"25%", 0.25f}, {"33%", 0.33f}, {"50%", 0.5f},   {"66%", 0.66f}, {"100%", 1.0f},
-                                  {"133%", 1.33f}, {"200%", 2.0f}, {"300%", 3.0f}, {"400%", 4.0f}};
+const float pointZoomSteps[] = {0.1f, 0.15f, 0.25f, 0.33f, 0.5f, 0.66f, 1.0f, 2.0f, 3.0f, 4.0f};
+const float areaZoomSteps[] = {0.01f, 0.02f, 0.05f, 0.1f, 0.15f, 0.25f, 0.33f,
+                               0.5f,  0.66f, 1.0f,  1.33f, 2.0f, 3.0f, 4.0f};
 
 template <size_t N>
-QComboBox *zoomBox(const ZoomStep (&steps)[N])
+QComboBox *zoomBox(const float (&steps)[N], const QLocale &locale)
 {
     auto *box = new QComboBox;
-    for (const ZoomStep &step : steps)
-        box->addItem(QString::fromLatin1(step.text), step.factor);
+    for (float factor : steps)
+        box->addItem(percentText(factor, locale), factor);
     return box;
 }
 
@@ -187,7 +179,7 @@ QWidget *DialogObjectHotspot::createPointGroup()
     m_stateSpin = gridSpinBox(tr("State: "), m_project->states, addRow, "state");
     addRow->addSpacing(10);
     addRow->addWidget(new QLabel(tr("Zoom: ")));
-    m_pointZoomBox = zoomBox(pointZoomSteps);
+    m_pointZoomBox = zoomBox(pointZoomSteps, locale());
     m_pointZoomBox->setObjectName(QStringLiteral("pointZoom"));
     m_pointZoomBox->setCurrentIndex(6);
     connect(m_pointZoomBox, &QComboBox::currentIndexChanged, this, &DialogObjectHotspot::slotZoomChanged);
@@ -399,7 +391,7 @@ QWidget *DialogObjectHotspot::createAreaPage()
     connect(m_eraseButton, &QToolButton::clicked, this, &DialogObjectHotspot::setEraseMode);
     toolRow->addWidget(m_eraseButton);
     toolRow->addWidget(new QLabel(tr("Zoom:")));
-    m_areaZoomBox = zoomBox(areaZoomSteps);
+    m_areaZoomBox = zoomBox(areaZoomSteps, locale());
     m_areaZoomBox->setObjectName(QStringLiteral("areaZoom"));
     connect(m_areaZoomBox, &QComboBox::currentIndexChanged, this, &DialogObjectHotspot::cbZoomChanged);
     toolRow->addWidget(m_areaZoomBox);

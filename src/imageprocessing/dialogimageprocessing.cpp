@@ -1,5 +1,6 @@
 #include "imageprocessing/dialogimageprocessing.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/bwprogressdialog.h"
 #include "foundation/widgets/bwwindowplacement.h"
 #include "foundation/widgets/bwzoomshortcuts.h"
@@ -295,11 +296,8 @@ void DialogImageProcessing::buildMenusAndToolBar(QLayout *layout, bool showRuler
     auto *zoomLabel = new QLabel(tr("Zoom: "), this);
     zoomLabel->setStyleSheet(QStringLiteral("QLabel{margin-left: 5px;}"));
     m_zoomBox = new QComboBox(this);
-    const std::pair<const char *, double> presets[] = {{"10%", 0.1},  {"15%", 0.15}, {"25%", 0.25}, {"33%", 0.33},
-                                                       {"50%", 0.5},  {"66%", 0.66}, {"100%", 1.0}, {"200%", 2.0},
-                                                       {"300%", 3.0}, {"400%", 4.0}};
-    for (const auto &preset : presets)
-        m_zoomBox->addItem(QString::fromLatin1(preset.first), preset.second);
+    for (double factor : {0.1, 0.15, 0.25, 0.33, 0.5, 0.66, 1.0, 2.0, 3.0, 4.0})
+        m_zoomBox->addItem(percentText(factor, locale()), factor);
     m_zoomBox->setCurrentIndex(6);
     m_zoomBox->setStyleSheet(QStringLiteral("QComboBox{margin-right: 5px; padding: 5px 10px 5px 7px;}"));
     connect(m_zoomBox, &QComboBox::currentIndexChanged, this, &DialogImageProcessing::slotZoomChanged);

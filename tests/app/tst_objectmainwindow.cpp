@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -167,6 +168,9 @@ void TestObjectMainWindow::recentFiles_data()
         << QStringList({"/p/a.sfgr", "/p/b.sfgr", "/p/a.sfgr"}) << QStringList({"/p/a.sfgr", "/p/b.sfgr"});
     QTest::newRow("resources never enter")
         << QStringList({"/p/a.sfgr", ":/resources/new_project.sfgr"}) << QStringList({"/p/a.sfgr"});
+    const QString absolute = QDir::current().absoluteFilePath(QStringLiteral("rel/a.sfgr"));
+    QTest::newRow("a relative path is kept absolute, once")
+        << QStringList({"rel/a.sfgr", absolute, "rel/a.sfgr"}) << QStringList({absolute});
 }
 
 void TestObjectMainWindow::recentFiles()

@@ -18,6 +18,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -76,6 +77,8 @@ private slots:
     void zoomFitShowsTheCrop();
     void zoomKeys_data();
     void zoomKeys();
+    void zoomTextsInTheLocalesDigits_data();
+    void zoomTextsInTheLocalesDigits();
 };
 
 void TestDialogImageProcessing::firstLoadSetsCropAndFitsZoom()
@@ -339,6 +342,29 @@ void TestDialogImageProcessing::zoomKeys()
     f.dialog->viewer()->setFocus();
     QTest::keyClick(f.dialog->viewer(), Qt::Key(key), modifiers);
     QCOMPARE(f.dialog->zoomBox()->currentIndex(), 3 + step);
+}
+
+void TestDialogImageProcessing::zoomTextsInTheLocalesDigits_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("digits");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("66");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("66");
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << QStringLiteral("\u0666\u0666");
+}
+
+// The zoom steps are written as the window's spin boxes write numbers.
+void TestDialogImageProcessing::zoomTextsInTheLocalesDigits()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, digits);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    Fixture f(QString(), 1, {QSize(40, 30)}, false);
+    QLocale::setDefault(before);
+    const QString text = f.dialog->zoomBox()->itemText(5);
+    QVERIFY2(text.startsWith(digits) && text.endsWith(locale.percent()), qPrintable(text));
+    QCOMPARE(text.size(), digits.size() + locale.percent().size());
 }
 
 QTEST_MAIN(TestDialogImageProcessing)

@@ -1,5 +1,6 @@
 #include "camera/widgets/bwcamerapreview.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "image/bwimage.h"
 #include "image/io/bwpicturehelpers.h"
 
@@ -217,7 +218,7 @@ void BwCameraPreview::contextMenuEvent(QContextMenuEvent *event)
     QMenu menu(this);
     QMenu *zoomMenu = menu.addMenu(tr("Zoom"));
     for (double value : {0.0, 0.05, 0.1, 0.25, 0.5, 1.0, 2.0, 4.0}) {
-        const QString label = value == 0 ? tr("Fit") : tr("%1%").arg(QString::number(value * 100, 'g'));
+        const QString label = value == 0 ? tr("Fit") : percentText(value, locale());
         QAction *action = zoomMenu->addAction(label, this, &BwCameraPreview::setZoomMenu);
         action->setCheckable(true);
         action->setChecked(value == m_zoom);

@@ -1,5 +1,6 @@
 #include "capture/widgets/dlgobjectcontrol.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "camera/bwcameralist.h"
 #include "camera/widgets/bwcamerapropertywidgetkinds.h"
 #include "camera/widgets/bwcamerapropertywidgetquickcombobox.h"
@@ -200,12 +201,9 @@ QWidget *DlgObjectControl::createPreviewPage()
 
     toolBar->addWidget(marginLabel(tr("Zoom: ")));
     m_zoomList = new QComboBox;
-    const QList<QPair<QString, double>> zooms{{tr("Fit"), 0.0}, {QStringLiteral("5%"), 0.05}, {QStringLiteral("10%"), 0.1},
-                                             {QStringLiteral("25%"), 0.25}, {QStringLiteral("50%"), 0.5},
-                                             {QStringLiteral("100%"), 1.0}, {QStringLiteral("200%"), 2.0},
-                                             {QStringLiteral("400%"), 4.0}};
-    for (const auto &zoom : zooms)
-        m_zoomList->addItem(zoom.first, zoom.second);
+    m_zoomList->addItem(tr("Fit"), 0.0);
+    for (double factor : {0.05, 0.1, 0.25, 0.5, 1.0, 2.0, 4.0})
+        m_zoomList->addItem(percentText(factor, locale()), factor);
     m_zoomList->setStyleSheet(QStringLiteral("QComboBox{margin-right: 5px; padding: 5px 10px 5px 7px;}"));
     connect(m_zoomList, &QComboBox::currentIndexChanged, this, &DlgObjectControl::zoomChanged);
     toolBar->addWidget(m_zoomList);

@@ -18,7 +18,7 @@ DialogObjectOutputQtvr::DialogObjectOutputQtvr(QWidget *parent, BwObjectProject 
     auto *image = new QGroupBox(tr("Image Settings"));
     auto *imageGrid = new QGridLayout(image);
     addImageWidthRow(imageGrid, 10000);
-    addSliderSpin(imageGrid, tr("Image Quality"), 1, 100, m_qtvr, "quality", QString(), QString());
+    addSliderSpin(imageGrid, tr("Image Quality:"), 1, 100, m_qtvr, "quality", QString(), QString());
 
     auto *display = new QGroupBox(tr("Display"));
     auto *displayGrid = new QGridLayout(display);

@@ -97,12 +97,15 @@ QString BwXmlVrObject::expandHtmlFilename(const QString &name) const
 
 bool BwXmlVrObject::writeFile(const QString &path, const QByteArray &data)
 {
+    if (writeFailed)
+        return false;
     BwWriteGuard::makeFolder(QFileInfo(path).absolutePath());
     QString reason;
     if (BwSafeFile::writeFile(path, data, &reason)) {
         writtenFiles.append(path);
         return true;
     }
+    writeFailed = true;
     addErrorMsg(QCoreApplication::translate("Export", "Can not write file '%1': %2")
                     .arg(QDir::toNativeSeparators(path), reason));
     return false;
@@ -119,6 +122,7 @@ int BwXmlVrObject::createOutput(BwProgress *progress)
     QDomImplementation::setInvalidDataPolicy(QDomImplementation::DropInvalidChars);
     errorMessages.clear();
     wasCancelled = false;
+    writeFailed = false;
 
     windowWidth = item->windowWidth();
     windowHeight = item->windowHeight();

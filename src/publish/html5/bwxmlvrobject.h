@@ -74,7 +74,9 @@ public:
     QString htmlFolder() const;
 
     // Writes data to the absolute path, creating its folder; lists the file
-    // when written, records an error otherwise.
+    // when written, records an error otherwise. After a failed write (a full
+    // disk, a folder that can't be made) the export has failed: later files
+    // are not tried, so the reason is reported once and no more is written.
     bool writeFile(const QString &path, const QByteArray &data);
 
     // The configuration as it stands, with the XML declaration.
@@ -82,6 +84,7 @@ public:
 
     QStringList errorMessages;
     QStringList writtenFiles;
+    bool writeFailed = false;
     int startColumn = -1;
     int startRow = -1;
     int startState = -1;

@@ -1,6 +1,7 @@
 // Menus and tool bar of the skin editor window.
 #include "skineditor/window/dialogskin2.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/bwzoomshortcuts.h"
 #include "skineditor/skinmodel2.h"
 #include "skineditor/window/skineditor2.h"
@@ -259,9 +260,8 @@ void DialogSkin2::createToolBar()
     zoomLabel->setStyleSheet(QStringLiteral("QLabel{margin-left: 5px;}"));
     m_toolBar->addWidget(zoomLabel);
     m_zoomBox = new QComboBox(m_toolBar);
-    m_zoomBox->addItem(tr("100%"), 1.0);
-    m_zoomBox->addItem(tr("200%"), 2.0);
-    m_zoomBox->addItem(tr("400%"), 4.0);
+    for (double factor : {1.0, 2.0, 4.0})
+        m_zoomBox->addItem(percentText(factor, locale()), factor);
     m_zoomBox->setStyleSheet(QStringLiteral("QComboBox{margin-right: 5px; padding: 5px 10px 5px 7px;}"));
     connect(m_zoomBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &DialogSkin2::slotZoomChanged);
     m_toolBar->addWidget(m_zoomBox);

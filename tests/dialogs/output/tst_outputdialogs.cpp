@@ -7,6 +7,7 @@
 #include "project/sfgconfigobjectoutputqtvr.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -75,6 +76,8 @@ void TestOutputDialogs::showsStoredValuesAndCancelChangesNothing()
     dialog->show();
     QCOMPARE(dialog->windowTitle(), title);
     QCOMPARE(withToolTip<QSpinBox>(dialog, QStringLiteral("Window Width"))->value(), 720);
+    // Row labels read alike in every output dialog.
+    QVERIFY(withText<QLabel>(dialog, QStringLiteral("Image Quality:")));
     QVERIFY(fileEdit(dialog, QStringLiteral("Output File"))->text().startsWith(QStringLiteral("out")));
     // Opening never rewrites the stored page name.
     QCOMPARE(QDir::fromNativeSeparators(fileEdit(dialog, QStringLiteral("Template Output File"))->text()), page);

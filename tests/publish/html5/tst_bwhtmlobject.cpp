@@ -512,6 +512,23 @@ private slots:
         QVERIFY(!QFile::exists(out(QStringLiteral("movie.html"))));
     }
 
+    // A write that fails (here the pictures' folder is a file, as a full disk
+    // fails every file after it) ends the writing: the reason is reported
+    // once, not once per picture, and no later file is written.
+    void failedWriteReportedOnce()
+    {
+        QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("out"))));
+        QFile blocker(out(QStringLiteral("images")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        TestProgress progress;
+        QVERIFY(exportItem(&progress) != 0);
+        const QStringList failed = progress.errors.filter(QStringLiteral("Can not write file"));
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(!QFile::exists(out(QStringLiteral("spinforge_player.js"))));
+        QVERIFY(!QFile::exists(out(QStringLiteral("movie.html"))));
+    }
+
     // Cancelling fails the item.
     void cancel()
     {
