@@ -11,7 +11,7 @@ const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const { launchBrowser } = require('./launch');
-const { drag, keepPlayerHandle } = require('./player_harness');
+const { drag, frames, keepPlayerHandle } = require('./player_harness');
 const { screenshotPath } = require('./screenshots');
 
 const BUILD = process.env.SPINFORGE_BUILD_DIR;
@@ -174,14 +174,12 @@ async function waitFrame(page, column, row) {
   }
 }
 
-// Waits until an inertial turn has stopped.
+// Waits until the player has nothing left moving the view (no drag,
+// inertia, rotation or move under way) and has drawn where it rests.
 async function settle(page) {
-  const end = Date.now() + 10000;
-  const still = () => page.evaluate(() => new Promise((r) => {
-    const view = [player.getPan(), player.getTilt()];
-    setTimeout(() => r(player.getPan() === view[0] && player.getTilt() === view[1]), 250);
-  }));
-  while (!(await still())) assert.ok(Date.now() < end, 'the view comes to rest');
+  await page.waitForFunction(() => !player.drag && !player.velocity.pan && !player.velocity.tilt
+    && !player.autorotate.on && !player.move, null, { timeout: 10000 });
+  await frames(page);
 }
 
 const view = (page) => page.evaluate(() => ({ column: player.getCurrentColumn(), row: player.getCurrentRow() }));
