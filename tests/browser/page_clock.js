@@ -107,8 +107,10 @@ async function pageClock(page) {
     const start = Date.now();
     let sent = start;
     while (!acted || !(await page.evaluate(state, [expected, events])).ok) {
+      // An input call the page never answers would hang the test: it
+      // fails here instead.
       if (Date.now() - start > 30000) {
-        await acting.catch(() => {});
+        acting.catch(() => {});
         throw new Error(`the page did not see the pointer event ${JSON.stringify(expected)}`);
       }
       if (acted && expected.down === undefined && Date.now() - sent > 1000) {
