@@ -61,16 +61,20 @@ async function measure({ page, button, column }) {
   const at = await button('Rotate left');
   await page.mouse.move(at.x, at.y);
   await page.evaluate((on) => window.sfBusy(on), busy);
-  await page.mouse.down();
+  // Read from before the press to after the release: every column turned
+  // while held is counted.
   let turned = 0, last = await column();
-  const held = () => page.evaluate(() => performance.now() - window.sfPresses[window.sfPresses.length - 1].down);
-  while (await held() < seconds * 1000) {
+  const read = async () => {
     const now = await column();
-    if (Number.isNaN(now)) continue;
+    if (Number.isNaN(now)) return;
     turned += forward(last, now);
     last = now;
-  }
+  };
+  await page.mouse.down();
+  const held = () => page.evaluate(() => performance.now() - window.sfPresses[window.sfPresses.length - 1].down);
+  while (await held() < seconds * 1000) await read();
   await page.mouse.up();
+  await read();
   await page.evaluate(() => window.sfBusy(false));
   const { press, stalls } = await page.evaluate(() => ({ press: window.sfPresses[window.sfPresses.length - 1], stalls: window.sfStalls }));
   const still = (kind) => stalls[kind].reduce((sum, [a, b]) => sum + Math.max(0, Math.min(b, press.up) - Math.max(a, press.down) - CATCH_UP_MS), 0);

@@ -6,7 +6,7 @@
 // 240 pictures, default skin); screenshots are compared with slot colours.
 const test = require('node:test');
 const assert = require('node:assert');
-const { writeOutput, openMovie, budget, drag, distance, slotColour, movieShot } = require('./flash_harness');
+const { writeOutput, openMovie, drag, distance, slotColour, movieShot } = require('./flash_harness');
 
 const COLUMNS = 36;
 const TOLERANCE = 24;
@@ -98,22 +98,22 @@ test('Flash 9 joystick keeps turning while the pointer is held aside', async () 
     });
 });
 
-// Inertia: after a flick the object turns on by itself past where the drag
-// alone would leave it and comes to rest. The drag turns 11.25 columns: 11
-// or 12 whole ones from a view left between two. A busy machine may deliver
-// the release so late that the player takes the pointer for resting before
-// it (no glide, as it should): the flick is then tried again.
+// Inertia: after a flick the object turns on by itself, slower and slower,
+// and comes to rest. The flick is sent from within the page on its clock
+// (ten moves of 10 px, 20 ms of page time apart, released at once): the
+// player measures the speed from the times it sees the moves at. The drag
+// alone turns 11.25 columns (8.9 px a column); the glide then turns about
+// 20 more, most in the first 250 ms, all within two seconds.
 //
 // The page reads the view on every frame it draws, from the emulator's
 // canvas: the column whose white bar (4 pixels wide, 7 pixels on per
-// column) row 0's picture shows on line 60. Polled screenshots may miss a
-// quick glide, and a glide once round ends where it began.
+// column) row 0's picture shows on line 60, with the page's time. A glide
+// turns more than a column in some frames: the steps count the columns
+// passed.
 function recordColumns() {
   window.sfColumns = [];
-  window.sfFrames = 0;
   const movie = document.querySelector('ruffle-object, ruffle-embed, ruffle-player');
   const read = () => {
-    window.sfFrames++;
     const canvas = movie.shadowRoot && movie.shadowRoot.querySelector('canvas');
     const context = canvas && canvas.clientWidth > 0 ? canvas.getContext('2d') : null;
     if (context) {
@@ -123,40 +123,39 @@ function recordColumns() {
       let column = -1;
       for (let x = 0; x + 8 < 320 && column < 0; x++) if (white(x)) column = white(x + 8) ? NaN : Math.round(x / 7);
       const last = window.sfColumns[window.sfColumns.length - 1];
-      if (column >= 0 && !(last && last.column === column)) window.sfColumns.push({ column, frame: window.sfFrames, time: performance.now() });
+      if (column >= 0 && !(last && last.column === column)) window.sfColumns.push({ column, time: performance.now() });
     }
     requestAnimationFrame(read);
   };
   requestAnimationFrame(read);
 }
-// Waits until the view has stayed for 30 frames and a second; returns the
-// columns shown so far.
-async function rest(page) {
-  let columns;
-  for (const end = Date.now() + budget(30000); Date.now() < end;) {
-    const seen = await page.evaluate(() => ({ columns: window.sfColumns, frames: window.sfFrames, now: performance.now() }));
-    columns = seen.columns;
-    const last = columns[columns.length - 1];
-    if (last && seen.frames - last.frame >= 30 && seen.now - last.time >= 1000) return columns;
-    await page.waitForTimeout(100);
-  }
-  assert.fail(`the view comes to rest: columns ${columns.slice(-20).map((c) => c.column)}`);
-}
 test('Flash 9 inertia: a flick keeps turning, then slows to a stop', async () => {
-  await openMovie(writeOutput(9, ''), 'movie.html', slot(0, 0), async ({ page, box }) => {
+  await onClock(writeOutput(9, ''), slot(0, 0), async ({ page, box, clock }) => {
     await page.evaluate(recordColumns);
-    const seen = [];
-    for (let attempt = 0; attempt < 3; attempt++) {
-      const before = await rest(page);
-      await drag(page, box, 60, 60, 100, 0);
-      const shown = (await rest(page)).slice(before.length - 1).map((c) => c.column);
-      let turned = 0;
-      for (let i = 1; i < shown.length; i++) turned += (shown[i] - shown[i - 1] + COLUMNS) % COLUMNS;
-      if (turned > 12) return;
-      seen.push(`${turned} (${shown.join(' ')})`);
-      assert.ok(turned >= 11, `the flick turned the object as far as the drag: columns turned (shown) ${seen.join(' | ')}`);
+    const x = box.x + 60, y = box.y + 60;
+    await clock.pointer('pointerdown', x, y, 1);
+    for (let i = 1; i <= 10; i++) {
+      await clock.advance(20);
+      await clock.pointer('pointermove', x + 10 * i, y, 1);
     }
-    assert.fail(`no glide after three flicks: columns turned (shown) ${seen.join(' | ')}`);
+    await clock.pointer('pointerup', x + 100, y, 0);
+    const released = await page.evaluate(() => performance.now());
+    await clock.advance(4000);
+    const shown = await page.evaluate(() => window.sfColumns);
+    // Columns passed in each quarter second after the release, then in the
+    // rest of the four seconds.
+    const steps = [0, 0, 0, 0, 0];
+    for (let i = 1; i < shown.length; i++) {
+      const after = shown[i].time - released;
+      if (after > 0) steps[Math.min(4, Math.floor(after / 250))] += (shown[i].column - shown[i - 1].column + COLUMNS) % COLUMNS;
+    }
+    const seen = `columns passed a quarter second after the release ${steps.slice(0, 4).join(', ')}, later ${steps[4]};`
+      + ` shown (ms after the release) ${shown.map((c) => `${c.column} (${Math.round(c.time - released)})`).join(' ')}`;
+    const glide = steps.reduce((a, b) => a + b);
+    assert.ok(glide >= 10 && glide <= 30, `the flick glides on about 20 columns: ${seen}`);
+    assert.ok(steps[0] > steps[1] && steps[1] > steps[2] && steps[2] >= steps[3], `the glide slows down: ${seen}`);
+    const last = shown[shown.length - 1].time - released;
+    assert.ok(last < 2000, `the glide stops within two seconds: ${seen}`);
   });
 });
 

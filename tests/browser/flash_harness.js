@@ -199,10 +199,11 @@ async function saveEmulatorCanvas(page, file) {
 
 // A decoded screenshot of the page down to the movie's far corner (a fraction
 // of the whole page, so cheaper to take and decode), or the emulator's canvas
-// when the page runs on a clock the test advances; pixel(x, y) takes movie
-// coordinates.
-async function movieShot(page, box) {
-  if (page.sfClock) {
+// when the page runs on a clock the test advances or fromCanvas is true (the
+// movie's picture alone, read much faster than a screenshot); pixel(x, y)
+// takes movie coordinates.
+async function movieShot(page, box, fromCanvas = Boolean(page.sfClock)) {
+  if (fromCanvas) {
     const canvas = await emulatorCanvas(page);
     return { pixel: (x, y) => canvas.pixel(box.x + x, box.y + y) };
   }

@@ -53,8 +53,10 @@ test('a painted area and a drawn polygon fire their URLs at their places', async
     // Picture 160 x 120: the area is the rectangle (80,30)-(140,90), the
     // polygon (10,10)-(60,50). A point outside both fires nothing.
     const outside = await h.pagePoint(page, 0.45, 0.9);
+    await h.noteClicks(page);
     await page.mouse.click(...outside);
-    await page.waitForTimeout(300);
+    const { fired, navigations } = await h.clicksHandled(page);
+    assert.deepStrictEqual({ fired, navigations }, { fired: [], navigations: [] }, 'nothing fired outside');
     assert.ok(page.url().endsWith('/movie.html'), 'nothing fired outside: ' + page.url());
 
     const inArea = await h.pagePoint(page, 110 / 160, 60 / 120);

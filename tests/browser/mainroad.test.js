@@ -11,8 +11,9 @@ const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const { launchBrowser } = require('./launch');
-const { drag, keepPlayerHandle } = require('./player_harness');
+const { drag, frames, keepPlayerHandle } = require('./player_harness');
 const { screenshotPath } = require('./screenshots');
+const { budget } = require('./flash_harness');
 
 const BUILD = process.env.SPINFORGE_BUILD_DIR;
 const SOURCE = process.env.SPINFORGE_SOURCE_DIR || path.join(__dirname, '..', '..');
@@ -167,21 +168,19 @@ async function waitFrame(page, column, row) {
       if (player.getCurrentColumn() !== column || player.getCurrentRow() !== row) return false;
       const v = sfView();
       return v.column === column && v.row === row && v.distance < 8;
-    }, { column, row }, { timeout: 10000, polling: 50 });
+    }, { column, row }, { timeout: budget(10000), polling: 50 });
   } catch (e) {
     const state = await page.evaluate(() => ({ column: player.getCurrentColumn(), row: player.getCurrentRow(), view: sfView() }));
     throw new Error(`expected frame ${column}/${row}, player at ${state.column}/${state.row} showing ${JSON.stringify(state.view)}`);
   }
 }
 
-// Waits until an inertial turn has stopped.
+// Waits until the player has nothing left moving the view (no drag,
+// inertia, rotation or move under way) and has drawn where it rests.
 async function settle(page) {
-  const end = Date.now() + 10000;
-  const still = () => page.evaluate(() => new Promise((r) => {
-    const view = [player.getPan(), player.getTilt()];
-    setTimeout(() => r(player.getPan() === view[0] && player.getTilt() === view[1]), 250);
-  }));
-  while (!(await still())) assert.ok(Date.now() < end, 'the view comes to rest');
+  await page.waitForFunction(() => !player.drag && !player.velocity.pan && !player.velocity.tilt
+    && !player.autorotate.on && !player.move, null, { timeout: budget(10000) });
+  await frames(page);
 }
 
 const view = (page) => page.evaluate(() => ({ column: player.getCurrentColumn(), row: player.getCurrentRow() }));
@@ -204,7 +203,7 @@ async function hold(page, at, done) {
   await page.mouse.move(at[0], at[1]);
   await page.mouse.down();
   try {
-    await page.waitForFunction(done, null, { timeout: 10000, polling: 30 });
+    await page.waitForFunction(done, null, { timeout: budget(10000), polling: 30 });
   } finally {
     await page.mouse.up();
   }
@@ -232,7 +231,7 @@ test('pictures exported in batch play in the browser: start view, drag, keys, ro
   try {
     await keepPlayerHandle(page);
     await page.goto(`${server.url}/index.html`);
-    await page.waitForFunction(() => typeof player === 'object' && player && player.getPercentLoaded() === 1, null, { timeout: 20000 });
+    await page.waitForFunction(() => typeof player === 'object' && player && player.getPercentLoaded() === 1, null, { timeout: budget(20000) });
     await installFrameMatcher(page, 'images');
     // Every picture of the skin's control bar has arrived and decoded.
     await page.waitForFunction(() => {

@@ -107,8 +107,10 @@ async function pageClock(page) {
     const start = Date.now();
     let sent = start;
     while (!acted || !(await page.evaluate(state, [expected, events])).ok) {
+      // An input call the page never answers would hang the test: it
+      // fails here instead.
       if (Date.now() - start > 30000) {
-        await acting.catch(() => {});
+        acting.catch(() => {});
         throw new Error(`the page did not see the pointer event ${JSON.stringify(expected)}`);
       }
       if (acted && expected.down === undefined && Date.now() - sent > 1000) {
@@ -126,6 +128,20 @@ async function pageClock(page) {
     down: () => seen(() => page.mouse.down(), { down: true }),
     up: () => seen(() => page.mouse.up(), { down: false }),
   };
+  // Sends a pointer event of the mouse (pointerdown, pointermove or
+  // pointerup, with the buttons held after it) from within the page to the
+  // element at (x, y), inside shadow roots too, at the page's time now. A
+  // real move reaches a paused page only with a drawing, after page time
+  // the test did not choose; a motion whose speed matters (a flick) is
+  // sent this way, a move after each time granted.
+  clock.pointer = (type, x, y, buttons) => page.evaluate(([type, x, y, buttons]) => {
+    let target = document.elementFromPoint(x, y);
+    for (let inner; target.shadowRoot && (inner = target.shadowRoot.elementFromPoint(x, y)) && inner !== target;) target = inner;
+    target.dispatchEvent(new PointerEvent(type, {
+      pointerId: 1, pointerType: 'mouse', isPrimary: true, clientX: x, clientY: y, screenX: x, screenY: y,
+      button: type === 'pointermove' ? -1 : 0, buttons, bubbles: true, composed: true, cancelable: true,
+    }));
+  }, [type, x, y, buttons]);
   // Runs an input action (a wheel turn, say) whose call may return only
   // once the page has drawn: after 100 ms of real time the page's time goes
   // on in steps of 5 ms until it has returned.

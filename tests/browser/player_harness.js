@@ -14,9 +14,13 @@ const FIXTURES = path.join(__dirname, 'fixtures');
 const TYPES = { '.js': 'text/javascript', '.xml': 'text/xml', '.html': 'text/html', '.css': 'text/css', '.png': 'image/png', '.jpg': 'image/jpeg', '.svg': 'image/svg+xml' };
 
 // Serves |files| (path -> Buffer or string); records every request with its
-// time and size. |delay(path)| may hold a response back (ms).
+// time and size. |delay(path)| may hold a response back (ms); |hold(path)|
+// holds it until |release()| (a picture still on its way however long the
+// test takes).
 function startServer(files, options = {}) {
   const log = [];
+  const held = [];
+  let released = false;
   const server = http.createServer((req, res) => {
     const url = decodeURIComponent(req.url.split('?')[0]);
     const body = files.get(url);
@@ -32,7 +36,9 @@ function startServer(files, options = {}) {
     };
     const wait = options.delay ? options.delay(url) : 0;
     // A held response does not keep node running once the test is done.
-    if (wait) setTimeout(send, wait).unref(); else send();
+    if (!released && options.hold && options.hold(url)) held.push(send);
+    else if (wait) setTimeout(send, wait).unref();
+    else send();
   });
   // A test that fails before closing its server must not keep node running.
   server.unref();
@@ -43,6 +49,7 @@ function startServer(files, options = {}) {
         url: `http://127.0.0.1:${server.address().port}`,
         close: () => new Promise((r) => { server.close(r); server.closeAllConnections(); }),
         requested: (re) => log.filter((e) => re.test(e.url)).map((e) => e.url),
+        release: () => { released = true; for (const send of held.splice(0)) send(); },
       });
     });
   });
@@ -170,7 +177,7 @@ if (bwHasCanvas()) {
 }
 
 // One served movie: pictures, configuration, page, player script.
-async function serveMovie(page, { columns = 8, rows = 1, config = {}, pictures, extra = new Map(), skin = false, inline = false, delay, html } = {}) {
+async function serveMovie(page, { columns = 8, rows = 1, config = {}, pictures, extra = new Map(), skin = false, inline = false, delay, hold, html } = {}) {
   const files = new Map();
   const frames = pictures || await makeFrames(page, { columns, rows });
   for (const [name, buf] of frames) files.set(`/images/${name}`, buf);
@@ -180,7 +187,7 @@ async function serveMovie(page, { columns = 8, rows = 1, config = {}, pictures, 
   if (skin) files.set('/skin.js', fs.readFileSync(path.join(FIXTURES, 'player_skin.js')));
   files.set('/index.html', html || pageHtml({ skin, inline: inline ? xml : null }));
   for (const [k, v] of extra) files.set(k, v);
-  return startServer(files, { delay });
+  return startServer(files, { delay, hold });
 }
 
 // Serves a movie and opens its page in a fresh context; |done()| checks that
@@ -289,6 +296,31 @@ async function until(page, probe, ok, what, timeout = 10000) {
   return seen;
 }
 
+// Notes in the page each pointer release the player handles, the hotspots
+// it fires and the navigations the page begins; clicksHandled(page, n)
+// waits until the player has handled n releases and the page has drawn
+// twice since (the click that follows a release runs in the same task, and
+// whatever it set off has run by then) and returns what was noted.
+function noteClicks(page) {
+  return page.evaluate(() => {
+    const noted = window.sfClicks = { released: 0, fired: [], navigations: [] };
+    const up = player.onPointerUp, fire = player.fireHotspot;
+    player.onPointerUp = function (...args) {
+      try { return up.apply(this, args); } finally { noted.released++; }
+    };
+    player.fireHotspot = function (hs) {
+      try { return fire.call(this, hs); } finally { if (hs) noted.fired.push(hs.id); }
+    };
+    navigation.addEventListener('navigate', (e) => noted.navigations.push(e.destination.url));
+  });
+}
+
+async function clicksHandled(page, count = 1) {
+  await page.waitForFunction((n) => window.sfClicks.released >= n, count);
+  await frames(page);
+  return page.evaluate(() => window.sfClicks);
+}
+
 async function drag(page, from, to, steps = 10) {
   await page.mouse.move(from[0], from[1]);
   await page.mouse.down();
@@ -336,5 +368,6 @@ function keepPlayerHandle(page) {
 
 module.exports = {
   startServer, makeFrames, drawPicture, frameColour, configXml, pageHtml, serveMovie, openMovie, pagePoint,
-  pixelAt, pixelsAt, waitColour, close, frames, until, drag, keepPlayerHandle, withBrowser, PLAYER, FIXTURES,
+  pixelAt, pixelsAt, waitColour, close, frames, until, drag, noteClicks, clicksHandled, keepPlayerHandle, withBrowser,
+  PLAYER, FIXTURES,
 };

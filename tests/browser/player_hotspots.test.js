@@ -180,8 +180,11 @@ test('only http, https, mailto and relative links are followed', async (t) => {
         config: { hotspots: POLYGON.replace('url="target.html"', `url="${url.replace(/</g, '&lt;').replace(/>/g, '&gt;')}"`) },
       });
       const inside = await h.pagePoint(m.page, 0.75, 0.25);
+      await h.noteClicks(m.page);
       await m.page.mouse.click(...inside);
-      await m.page.waitForTimeout(300);
+      const { fired, navigations } = await h.clicksHandled(m.page);
+      assert.deepStrictEqual(fired, ['g1'], 'the player fired the hotspot');
+      assert.deepStrictEqual(navigations, [], 'no navigation begun');
       assert.ok(m.page.url().endsWith('/index.html'));
       assert.strictEqual(await m.page.evaluate(() => window.hacked), undefined);
       await m.done();

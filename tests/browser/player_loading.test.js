@@ -20,7 +20,7 @@ const open = (options) => h.openMovie(browser, options);
 const imageOrder = (server) => server.requested(/\/img_/).map((u) => Number(/img_0_0_(\d+)\./.exec(u)[1]));
 
 test('the start view comes first and the viewer turns before the rest arrives', async () => {
-  const m = await open({ delay: (url) => (/img_0_0_[1-7]\./.test(url) ? 3000 : 0) });
+  const m = await open({ hold: (url) => /img_0_0_[1-7]\./.test(url) });
   const colours = [0, 1, 2, 3, 4, 5, 6, 7].map((c) => h.frameColour(c, 0, 8));
   await h.waitColour(m.page, ...MID, colours[0]);
   const served = m.server.log.filter((e) => /img_/.test(e.url) && e.sent);
@@ -28,16 +28,14 @@ test('the start view comes first and the viewer turns before the rest arrives', 
 
   await h.drag(m.page, [120, 120], [200, 120]);
   assert.strictEqual(await m.page.evaluate(() => player.getCurrentColumn()), 2);
-  // Until column 2 arrives the last frame stays, whole: never blank, never mixed.
-  for (let i = 0; i < 12; i++) {
+  // Until column 2 arrives the last frame stays, whole: never blank, never
+  // mixed, however many frames the player draws meanwhile.
+  for (let i = 0; i < 6; i++) {
+    await h.frames(m.page);
     const seen = await h.pixelsAt(m.page, [[40, 200], [160, 120], [300, 220]]);
-    const frame = colours.findIndex((c) => h.close(c, seen[0]));
-    assert.ok(frame >= 0, `sample ${i}: ${seen[0]} is no frame`);
-    assert.ok(seen.every((s) => h.close(s, seen[0])), `sample ${i}: mixed ${JSON.stringify(seen)}`);
-    if (frame === 2) break;
-    assert.strictEqual(frame, 0);
-    await m.page.waitForTimeout(100);
+    assert.ok(seen.every((s) => h.close(s, colours[0])), `sample ${i}: ${JSON.stringify(seen)} is not frame 0 whole`);
   }
+  m.server.release();
   await h.waitColour(m.page, ...MID, colours[2]);
   await m.done();
 });
@@ -81,7 +79,7 @@ test('the neighbouring views are asked for with the start view, nearest first', 
   const page = await browser.page();
   await noteIssued(page);
   // The start picture is held back: every other one is asked for meanwhile.
-  const server = await h.serveMovie(page, { delay: (url) => (/img_0_0_0\./.test(url) ? 60000 : 0) });
+  const server = await h.serveMovie(page, { hold: (url) => /img_0_0_0\./.test(url) });
   const asked = () => server.log.filter((e) => /\/img_/.test(e.url)).map((e) => e.url);
   await page.goto(`${server.url}/index.html`);
   const end = Date.now() + 20000;
@@ -111,15 +109,23 @@ test('the start view is fetched and drawn without waiting for the decoding worke
   await server.close();
 });
 
+// Waits until the player has drawn its view and has no picture on its way
+// or queued: what it fetched by then is all it asks for at this view.
+async function loadsDone(page) {
+  await h.frames(page);
+  await page.waitForFunction(() => player.inflight === 0 && player.queue.length === 0);
+}
+
 test('without preloading only the pictures near the view are fetched', async () => {
   const m = await open({ columns: 16, config: { input: { preload: 0 } } });
   await h.waitColour(m.page, ...MID, h.frameColour(0, 0, 16));
-  await m.page.waitForTimeout(300);
+  await loadsDone(m.page);
   const first = new Set(imageOrder(m.server));
   assert.ok(first.size <= 5 && first.has(0) && !first.has(8), [...first].join(','));
   await m.page.focus('#container');
   for (let i = 0; i < 6; i++) await m.page.keyboard.press('ArrowLeft');
   await h.waitColour(m.page, ...MID, h.frameColour(6, 0, 16));
+  await loadsDone(m.page);
   const later = new Set(imageOrder(m.server));
   assert.ok(later.has(6) && later.has(8) && !later.has(11), [...later].join(','));
   await m.done();
@@ -202,13 +208,16 @@ test('a page opened from a file plays its inline configuration', async () => {
 });
 
 test('a configuration read while another still loads plays at once', async () => {
-  const m = await open({ delay: (url) => (/\/images\/img_0_0_[1-7]\./.test(url) ? 3000 : 0) });
+  // The first configuration's other pictures stay on their way throughout.
+  const m = await open({ hold: (url) => /\/images\/img_0_0_[1-7]\./.test(url) });
   await h.waitColour(m.page, ...MID, h.frameColour(0, 0, 8));
   for (const [name, buf] of m.server.files) if (name.startsWith('/images/')) m.server.files.set(name.replace('/images/', '/next/'), buf);
   m.server.files.set('/next.xml', h.configXml({ input: { columns: 8, imagepath: 'next' }, start: { column: 3 } }));
   await m.page.evaluate(() => player.readConfigUrl('next.xml'));
-  await h.waitColour(m.page, ...MID, h.frameColour(3, 0, 8), { timeout: 2500 });
-  await m.page.waitForFunction(() => player.getPercentLoaded() === 1, null, { timeout: 2500 });
+  await h.waitColour(m.page, ...MID, h.frameColour(3, 0, 8));
+  await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
+  assert.ok(m.server.log.filter((e) => /\/images\//.test(e.url)).every((e) => e.sent === /img_0_0_0\./.test(e.url)),
+    'the first configuration\'s pictures were still on their way');
   await m.done();
 });
 
@@ -226,8 +235,11 @@ test('a level marked for predecoding is fetched at start and zooms without waiti
   const m = await openTiled(extra, { predecode: 1 });
   await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
   const all = 2 * 7 * 5;
-  await m.page.waitForFunction((n) => performance.getEntriesByType('resource').filter((e) => /_l0_/.test(e.name)).length === n, all);
-  await m.page.waitForTimeout(200);
+  // Every tile of the finer level decoded, none on its way.
+  await m.page.waitForFunction((n) => {
+    const fine = [...player.tiles.values()].filter((t) => t.level.index === 0);
+    return fine.length === n && fine.every((t) => t.status === 'ready') && player.tileFetching === 0;
+  }, all);
   await m.page.mouse.move(...MID);
   await m.page.mouse.wheel(0, -1000);
   await h.waitColour(m.page, ...MID, [0, 250, 128]);

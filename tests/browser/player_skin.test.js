@@ -15,15 +15,17 @@ const text = (page, id) => page.evaluate((id) => skin[`_${id}`].textContent, id)
 test('the skin shows loading progress, texts with placeholders and drives the player', async () => {
   const m = await h.openMovie(browser, {
     skin: true, config: { userdata: { title: 'Vase' } },
-    delay: (url) => (/img_0_0_[4-7]/.test(url) ? 800 : 0),
+    hold: (url) => /img_0_0_[4-7]/.test(url),
   });
-  // Text and bar are read in one task: the delayed pictures may arrive
-  // between two reads on a busy machine.
+  // Half the pictures are held back until the skin has shown the progress.
+  // Text and bar are read in one task: the other pictures may arrive
+  // between two reads.
   const partial = await (await m.page.waitForFunction(() => {
     const width = Math.round(skin._bar.getBoundingClientRect().width);
     return /^Loading [1-9]\d?%$/.test(skin._loading.textContent) && width > 0 ? width : 0;
   })).jsonValue();
   assert.ok(partial < 100, `loading bar ${partial}`);
+  m.server.release();
   const bar = () => m.page.evaluate(() => Math.round(skin._bar.getBoundingClientRect().width));
   await m.page.waitForFunction(() => skin._loading.style.visibility === 'hidden');
   assert.strictEqual(await m.page.evaluate(() => player.getPercentLoaded()), 1);

@@ -55,8 +55,10 @@ function flash(below) {
   return async (folder, run, { head = '', clock: onClock = true } = {}) => {
     const out = path.join(folder, below);
     await withMoviePage(out, 'movie.html', async ({ page, box, clock }) => {
+      // Read from the emulator's canvas on either clock: a reading taking
+      // as long as a screenshot may miss a whole turn.
       const column = async () => {
-        const shot = await movieShot(page, box);
+        const shot = await movieShot(page, box, true);
         const white = (x) => distance(shot.pixel(x, 60), [255, 255, 255]) <= 60;
         for (let x = 0; x + 8 < 320; x++) {
           if (white(x)) return white(x + 8) ? NaN : Math.round(x / 7);

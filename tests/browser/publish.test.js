@@ -44,9 +44,11 @@ test('published page loads player, skin and configuration', async () => {
     const problems = [];
     page.on('console', (msg) => { if (msg.type() === 'error') problems.push(msg.text()); });
     page.on('pageerror', (err) => problems.push(err.message));
+    await keepPlayerHandle(page);
     const base = `http://127.0.0.1:${server.address().port}/`;
     await page.goto(base + 'movie.html', { waitUntil: 'load' });
-    await page.waitForTimeout(200);
+    // The page has run its scripts and the player has loaded the movie.
+    await page.waitForFunction(() => window.player && player.getPercentLoaded() === 1);
 
     assert.deepStrictEqual(problems, []);
     for (const name of ['spinforge_player.js', 'skin.js'])

@@ -9,6 +9,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const { launchBrowser } = require('./launch');
+const { frames } = require('./player_harness');
 
 const ORIGIN = 'http://skin.test/';
 const PAGE = fs.readFileSync(path.join(__dirname, 'skinjs-page.html'), 'utf8');
@@ -71,7 +72,8 @@ async function runSkin(browser, folder) {
   await page.goto(ORIGIN + 'index.html');
   await page.evaluate(() => window.exerciseSkin());
   await page.waitForFunction(() => [...document.images].every((i) => i.complete));
-  await page.waitForTimeout(100);
+  // Drawn twice since: what the handlers left queued has run.
+  await frames(page);
   return { page, problems, missing };
 }
 
