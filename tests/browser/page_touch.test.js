@@ -8,6 +8,7 @@ const assert = require('node:assert');
 const h = require('./player_harness');
 const { generatedSkin, publishedForTests, servePage, skinButton } = require('./page_harness');
 const { screenshotPath } = require('./screenshots');
+const { pageClock } = require('./page_clock');
 
 // 4 columns x 2 rows, zoom allowed up to 2.
 const { folder, browser } = publishedForTests(test, '', '1600x1200');
@@ -17,11 +18,12 @@ const PHONES = [[390, 844], [844, 390]];
 async function openPage(server, viewport, touch = true) {
   const page = await browser.page({ viewport, deviceScaleFactor: 3, hasTouch: touch, isMobile: touch });
   await h.keepPlayerHandle(page);
+  const clock = await pageClock(page);
   await page.goto(`${server.url}/movie.html`);
   await page.waitForFunction(() => window.player && player.getPercentLoaded() === 1 && player.shown >= 0);
   const cdp = await page.context().newCDPSession(page);
   const touchAt = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-  return { page, touchAt };
+  return { page, touchAt, clock };
 }
 
 const view = (page) => page.evaluate(() => ({
@@ -99,20 +101,23 @@ test('skin buttons work by touch: taps, holds and play/stop with its state', asy
   await server.close();
 });
 
+// These run on the page's clock: a press lasts only the page time the
+// test grants, however slow the machine.
 test('a short mouse click on a rotate button turns one view', async () => {
   const server = await servePage(folder);
-  const { page } = await openPage(server, { width: 1280, height: 800 }, false);
+  const { page, clock } = await openPage(server, { width: 1280, height: 800 }, false);
+  await clock.stop();
   for (const [name, step] of [['Rotate left', 1], ['Rotate right', -1]]) {
     const b = await skinButton(page, name);
     const before = await view(page);
-    await page.mouse.move(b.x, b.y);
-    await page.mouse.down();
+    await clock.mouse.move(b.x, b.y);
+    await clock.mouse.down();
     // Released as soon as the button has turned the object a little.
-    await h.until(page, () => view(page), (v) => v.pan !== before.pan, `${name} turns while held`);
-    await page.mouse.up();
-    const after = await h.until(page, () => view(page), (v) => v.column !== before.column, `${name} click turns a view`);
+    await clock.until(() => view(page), (v) => v.pan !== before.pan, `${name} turns while held`, { step: 5 });
+    await clock.mouse.up();
+    const after = await clock.until(() => view(page), (v) => v.column !== before.column && v.pan % 90 === 0,
+      `${name} click rests on the next view`);
     assert.strictEqual(columnsTurned(before.column, after.column), step, name);
-    assert.strictEqual(after.pan % 90, 0, `${name} rests on the view, pan ${after.pan}`);
   }
   await page.context().close();
   await server.close();
@@ -123,19 +128,37 @@ function tallPage() {
   return h.pageHtml({ size: [360, 270] }).replace('</body>', '<div style="height:3000px"></div></body>');
 }
 
+// A press whose release the page sees 50 ms after its start, by the
+// events' own time stamps, however late a busy machine delivers them.
+async function shortPress(page, way, at, name) {
+  const cdp = await page.context().newCDPSession(page);
+  const start = Date.now() / 1000;
+  const stamped = [start, start + 0.05];
+  if (way === 'tap') {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y }], timestamp: stamped[0] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [], timestamp: stamped[1] });
+  }
+  if (way === 'click') {
+    await cdp.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: at.x, y: at.y, timestamp: stamped[0] });
+    for (const [type, timestamp] of [['mousePressed', stamped[0]], ['mouseReleased', stamped[1]]])
+      await cdp.send('Input.dispatchMouseEvent', { type, x: at.x, y: at.y, button: 'left', clickCount: 1, timestamp });
+  }
+  if (way === 'Enter') {
+    await page.evaluate((name) => document.querySelector(`.sf-skin [aria-label="${name}"]`).focus(), name);
+    const key = { key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 };
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key, timestamp: stamped[0] });
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key, timestamp: stamped[1] });
+  }
+  await cdp.detach();
+}
+
 test('a tap, a click or Enter on a zoom button zooms one step', async (t) => {
   const server = await servePage(folder);
   for (const way of ['tap', 'click', 'Enter']) {
     await t.test(way, async () => {
       const { page } = await openPage(server, { width: 390, height: 844 }, way === 'tap');
       const press = async (name) => {
-        const b = await skinButton(page, name);
-        if (way === 'tap') await page.touchscreen.tap(b.x, b.y);
-        if (way === 'click') await page.mouse.click(b.x, b.y);
-        if (way === 'Enter') {
-          await page.evaluate((name) => document.querySelector(`.sf-skin [aria-label="${name}"]`).focus(), name);
-          await page.keyboard.press('Enter');
-        }
+        await shortPress(page, way, await skinButton(page, name), name);
         await page.waitForFunction(() => !player.skinPress);
         return (await view(page)).zoom;
       };
