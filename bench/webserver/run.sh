@@ -20,10 +20,13 @@
 #     (a full listen backlog costs a client a 1 s retransmission), memory
 #     while they are open, and how long a new client then waits for its
 #     answer; then the same with IDLE clients that send their request heads
-#     a line every 5 s.
+#     a line every 5 s, a new client asking every half second for 12 s
+#     (across two of their lines): the worst and the median wait. Each
+#     round also tells how many of the IDLE clients the side still held at
+#     its end.
 #
 # usage: bench/webserver/run.sh [build dir]     (default: build)
-# DURATION (3s), ROUNDS (5), CONNECTIONS ("64 512"), IDLE (1000),
+# DURATION (3s), ROUNDS (5), CONNECTIONS ("64 512"), IDLE (2000),
 # SERVER_CPUS (0-3), LOAD_CPUS (4 to the last) may be set in the environment.
 # The exit status is 1 when a side fails requests or does not serve; ratios
 # below the goal are printed, never failed on (the figures depend on the load
@@ -35,7 +38,7 @@ BUILD=$(cd "${1:-$ROOT/build}" && pwd)
 DURATION=${DURATION:-3s}
 ROUNDS=${ROUNDS:-5}
 CONNECTIONS=${CONNECTIONS:-64 512}
-IDLE=${IDLE:-1000}
+IDLE=${IDLE:-2000}
 SERVER_CPUS=${SERVER_CPUS:-0-3}
 LOAD_CPUS=${LOAD_CPUS:-4-$(( $(nproc) - 1 ))}
 SERVER_CORES=$(taskset -c "$SERVER_CPUS" nproc)
@@ -203,18 +206,25 @@ NGINX_CALLS_KEEP=$(syscalls_per_request keep $(nginx_pids))
 OURS_CALLS_CLOSE=$(syscalls_per_request close "$SERVER_PID")
 NGINX_CALLS_CLOSE=$(syscalls_per_request close $(nginx_pids))
 
-# Idle, then connect: IDLE clients connect at once (and send nothing, or one
-# request each and then nothing); seconds to connect them all, memory
-# growth while they are open, and the seconds a new client waits.
+# Idle, then connect: IDLE clients connect at once (and send nothing, one
+# request each and then nothing, or their heads a line at a time); seconds
+# to connect them all, memory growth while they are open, the seconds a new
+# client waits (the worst and the median of its tries) and the clients
+# still connected at the end.
 nginx_rss_kb() { local sum=0 p; for p in $(nginx_pids); do sum=$((sum + $(rss_kb "$p"))); done; echo $sum; }
 ours_rss_kb() { rss_kb "$SERVER_PID"; }
 idle_round() { # port path mode rss-function
-    local before after answer fifo=$WORK/idle.fifo
+    local before after waits fifo=$WORK/idle.fifo
     before=$($4)
     rm -f "$fifo" "$WORK/idle.out"; mkfifo "$fifo"
     taskset -c "$LOAD_CPUS" python3 - "$1" "$2" "$3" "$IDLE" < "$fifo" > "$WORK/idle.out" <<'PY' &
-import selectors, socket, sys, time
+import resource, selectors, socket, sys, time
 port, path, mode, count = int(sys.argv[1]), sys.argv[2], sys.argv[3], int(sys.argv[4])
+# A descriptor per client.
+soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+wanted = count + 64
+if soft != resource.RLIM_INFINITY and soft < wanted:
+    resource.setrlimit(resource.RLIMIT_NOFILE, (wanted if hard == resource.RLIM_INFINITY else min(wanted, hard), hard))
 start = time.monotonic()
 # Non-blocking connects, all at once, as many clients arriving together.
 selector = selectors.DefaultSelector()
@@ -259,23 +269,49 @@ if mode == "trickle":
     threading.Thread(target=go_on, daemon=True).start()
 print("open %.3f" % connected, flush=True)
 sys.stdin.read()
+# Clients the side still holds: neither closed nor reset.
+alive = 0
+for s in socks:
+    s.setblocking(False)
+    try:
+        alive += s.recv(1, socket.MSG_PEEK) != b""
+    except BlockingIOError:
+        alive += 1
+    except OSError:
+        pass
+print("alive %d" % alive, flush=True)
 PY
     local client=$!
     exec 9> "$fifo"
     for _ in $(seq 600); do grep -q open "$WORK/idle.out" 2>/dev/null && break; sleep 0.1; done
     sleep 1 # the servers settle
     after=$($4)
-    answer=$(taskset -c "$LOAD_CPUS" curl -sf --max-time 10 -o /dev/null -w '%{time_total}' "http://127.0.0.1:$1$2" || echo failed)
+    waits=$(answer_waits "$1" "$2" "$3")
     exec 9>&-
     wait "$client" 2>/dev/null || true
-    echo "$(awk '{print $2}' "$WORK/idle.out") $(( after - before )) $answer"
+    echo "$(awk '/^open/ {print $2}' "$WORK/idle.out") $(( after - before )) $waits" \
+         "$(awk '/^alive/ {print $2}' "$WORK/idle.out")"
 }
-read -r OURS_SILENT_S OURS_SILENT_KB OURS_SILENT_ANSWER < <(idle_round "$PORT" "/$PREFIX/small.html" silent ours_rss_kb)
-read -r NGINX_SILENT_S NGINX_SILENT_KB NGINX_SILENT_ANSWER < <(idle_round "$NGINX_KEEP_PORT" /small.html silent nginx_rss_kb)
-read -r OURS_ASKED_S OURS_ASKED_KB OURS_ASKED_ANSWER < <(idle_round "$PORT" "/$PREFIX/small.html" asked ours_rss_kb)
-read -r NGINX_ASKED_S NGINX_ASKED_KB NGINX_ASKED_ANSWER < <(idle_round "$NGINX_KEEP_PORT" /small.html asked nginx_rss_kb)
-read -r OURS_SLOW_S OURS_SLOW_KB OURS_SLOW_ANSWER < <(idle_round "$PORT" "/$PREFIX/small.html" trickle ours_rss_kb)
-read -r NGINX_SLOW_S NGINX_SLOW_KB NGINX_SLOW_ANSWER < <(idle_round "$NGINX_KEEP_PORT" /small.html trickle nginx_rss_kb)
+# A new client's wait for its answer, in s: once, or with slow clients every
+# half second for 12 s; "worst median", or "failed failed" when one got no
+# answer.
+answer_waits() { # port path mode
+    local end=$((SECONDS + 12)) waits=() took
+    while :; do
+        took=$(taskset -c "$LOAD_CPUS" curl -sf --max-time 10 -o /dev/null -w '%{time_total}' "http://127.0.0.1:$1$2") \
+            || { echo failed failed; return; }
+        waits+=("$took")
+        { [ "$3" = trickle ] && [ "$SECONDS" -lt "$end" ]; } || break
+        sleep 0.5
+    done
+    printf '%s\n' "${waits[@]}" | sort -g | awk '{ v[NR] = $1 } END { print v[NR], v[int((NR + 1) / 2)] }'
+}
+read -r OURS_SILENT_S OURS_SILENT_KB OURS_SILENT_ANSWER OURS_SILENT_MEDIAN OURS_SILENT_ALIVE < <(idle_round "$PORT" "/$PREFIX/small.html" silent ours_rss_kb)
+read -r NGINX_SILENT_S NGINX_SILENT_KB NGINX_SILENT_ANSWER NGINX_SILENT_MEDIAN NGINX_SILENT_ALIVE < <(idle_round "$NGINX_KEEP_PORT" /small.html silent nginx_rss_kb)
+read -r OURS_ASKED_S OURS_ASKED_KB OURS_ASKED_ANSWER OURS_ASKED_MEDIAN OURS_ASKED_ALIVE < <(idle_round "$PORT" "/$PREFIX/small.html" asked ours_rss_kb)
+read -r NGINX_ASKED_S NGINX_ASKED_KB NGINX_ASKED_ANSWER NGINX_ASKED_MEDIAN NGINX_ASKED_ALIVE < <(idle_round "$NGINX_KEEP_PORT" /small.html asked nginx_rss_kb)
+read -r OURS_SLOW_S OURS_SLOW_KB OURS_SLOW_ANSWER OURS_SLOW_MEDIAN OURS_SLOW_ALIVE < <(idle_round "$PORT" "/$PREFIX/small.html" trickle ours_rss_kb)
+read -r NGINX_SLOW_S NGINX_SLOW_KB NGINX_SLOW_ANSWER NGINX_SLOW_MEDIAN NGINX_SLOW_ALIVE < <(idle_round "$NGINX_KEEP_PORT" /small.html trickle nginx_rss_kb)
 
 echo "servers on cpus $SERVER_CPUS (nginx $(nginx -v 2>&1 | cut -d/ -f2), $SERVER_CORES workers), wrk on cpus $LOAD_CPUS ($THREADS threads)"
 echo "medians of $ROUNDS rounds of $DURATION, the sides taking turns; load average $LOAD_START at the start, $LOAD_END at the end"
@@ -321,11 +357,15 @@ echo "system calls per request (small file, 64 connections): kept alive server $
 echo "after the load: server $OUR_THREADS threads, nginx $NGINX_PROCESSES processes (1 master, $((NGINX_PROCESSES - 1)) workers)"
 echo "server RSS: ${RSS_BEFORE} kB after the warm-up, ${RSS_AFTER} kB after the load rounds ($(( RSS_AFTER - RSS_BEFORE )) kB)"
 echo "$IDLE clients connecting at once and staying idle: connected in ${OURS_SILENT_S} s (server) / ${NGINX_SILENT_S} s (nginx);" \
-     "RSS growth ${OURS_SILENT_KB} / ${NGINX_SILENT_KB} kB; a new client answered in ${OURS_SILENT_ANSWER} / ${NGINX_SILENT_ANSWER} s"
+     "RSS growth ${OURS_SILENT_KB} / ${NGINX_SILENT_KB} kB; a new client answered in ${OURS_SILENT_ANSWER} / ${NGINX_SILENT_ANSWER} s;" \
+     "still connected ${OURS_SILENT_ALIVE} / ${NGINX_SILENT_ALIVE}"
 echo "$IDLE clients each sending one request, then idle: connected in ${OURS_ASKED_S} / ${NGINX_ASKED_S} s;" \
-     "RSS growth ${OURS_ASKED_KB} / ${NGINX_ASKED_KB} kB; a new client answered in ${OURS_ASKED_ANSWER} / ${NGINX_ASKED_ANSWER} s"
+     "RSS growth ${OURS_ASKED_KB} / ${NGINX_ASKED_KB} kB; a new client answered in ${OURS_ASKED_ANSWER} / ${NGINX_ASKED_ANSWER} s;" \
+     "still connected ${OURS_ASKED_ALIVE} / ${NGINX_ASKED_ALIVE}"
 echo "$IDLE clients sending their request heads a line every 5 s: connected in ${OURS_SLOW_S} / ${NGINX_SLOW_S} s;" \
-     "RSS growth ${OURS_SLOW_KB} / ${NGINX_SLOW_KB} kB; a new client answered in ${OURS_SLOW_ANSWER} / ${NGINX_SLOW_ANSWER} s"
+     "RSS growth ${OURS_SLOW_KB} / ${NGINX_SLOW_KB} kB; new clients every 0.5 s for 12 s answered in at worst" \
+     "${OURS_SLOW_ANSWER} / ${NGINX_SLOW_ANSWER} s (median ${OURS_SLOW_MEDIAN} / ${NGINX_SLOW_MEDIAN} s);" \
+     "still connected ${OURS_SLOW_ALIVE} / ${NGINX_SLOW_ALIVE}"
 for line in "${BELOW[@]}"; do echo "below goal: $line"; done
 
 STATUS=0

@@ -87,19 +87,25 @@ QByteArray readAnswer(QTcpSocket &socket, bool head, QByteArray *buffer = nullpt
     return answer;
 }
 
-// Sends the bytes from another thread (the server needs this thread's event
-// loop) and reads the answer.
+// Sends the bytes on a connection of its own and reads the answer, blocking
+// the calling thread.
+QByteArray exchangeHere(quint16 port, const QByteArray &request)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(5000))
+        return QByteArray("no connection");
+    socket.write(request);
+    socket.waitForBytesWritten(5000);
+    return readAnswer(socket, request.startsWith("HEAD "));
+}
+
+// As exchangeHere, from a worker thread while this thread's event loop runs.
+// (Never from a worker itself: with one processor the pool has a single
+// thread, which would wait for itself.)
 QByteArray exchange(quint16 port, const QByteArray &request)
 {
-    return waitFor(QtConcurrent::run([port, request] {
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        if (!socket.waitForConnected(5000))
-            return QByteArray("no connection");
-        socket.write(request);
-        socket.waitForBytesWritten(5000);
-        return readAnswer(socket, request.startsWith("HEAD "));
-    }));
+    return waitFor(QtConcurrent::run(exchangeHere, port, request));
 }
 
 QByteArray runCurl(const QStringList &args)
@@ -196,6 +202,8 @@ class TestBwHttpServer : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
+    void cleanup();
     void requests_data();
     void requests();
     void curlClient();
@@ -270,6 +278,23 @@ void TestBwHttpServer::initTestCase()
 void TestBwHttpServer::cleanupTestCase()
 {
     delete m_server;
+}
+
+// Connections of the test before may still be on their way out (a client's
+// close reaches the server later): counts start from none.
+void TestBwHttpServer::init()
+{
+    QTRY_COMPARE(m_server->idleConnections(), 0);
+    QTRY_COMPARE(m_server->activeConnections(), 0);
+    QTRY_COMPARE(m_server->waitingConnections(), 0);
+}
+
+// Settings a test changed, also when it failed halfway.
+void TestBwHttpServer::cleanup()
+{
+    m_server->setSpeedLimit(0);
+    m_server->setMaxConnections(256);
+    m_server->setRequestTimeout(30000);
 }
 
 QString TestBwHttpServer::registerPackage(const QString &name, const QStringList &members)
@@ -616,7 +641,6 @@ void TestBwHttpServer::speedLimit()
     timer.start();
     const Reply reply = parseReply(exchange(m_port, "GET /" + m_folderPrefix.toLatin1() + "/big.bin HTTP/1.0\r\n\r\n"));
     const qint64 elapsed = timer.elapsed();
-    m_server->setSpeedLimit(0);
     QCOMPARE(reply.body, pattern(250000));
     // One second's allowance, then 100000 bytes/s for the rest.
     QVERIFY2(elapsed >= 1000, qPrintable(QString::number(elapsed)));
@@ -661,14 +685,12 @@ void TestBwHttpServer::connectionCap()
         socket->write("GET /" + m_folderPrefix.toLatin1() + "/slow.bin HTTP/1.0\r\n\r\n");
     }
     QTRY_COMPARE(m_server->activeConnections(), 2);
-    QFuture<QByteArray> third = QtConcurrent::run([port = m_port] { return exchange(port, "GET / HTTP/1.0\r\n\r\n"); });
+    QFuture<QByteArray> third = QtConcurrent::run(exchangeHere, m_port, QByteArray("GET / HTTP/1.0\r\n\r\n"));
     QTRY_COMPARE(m_server->waitingConnections(), 1);
     QVERIFY(!third.isFinished());
     sending1.abort();
     QCOMPARE(parseReply(waitFor(third)).status, 200);
     sending2.abort();
-    m_server->setSpeedLimit(0);
-    m_server->setMaxConnections(256);
     QTRY_COMPARE(m_server->activeConnections(), 0);
 }
 
@@ -704,8 +726,6 @@ void TestBwHttpServer::slowClientsDoNotBlock()
         QTRY_VERIFY(socket->bytesAvailable() > 0 || socket->waitForReadyRead(10));
     QVERIFY(slow.front()->readAll().startsWith("HTTP/1.1 200"));
     slow.clear();
-    m_server->setRequestTimeout(30000);
-    m_server->setMaxConnections(256);
     QTRY_COMPARE(m_server->activeConnections(), 0);
 }
 
@@ -751,7 +771,6 @@ void TestBwHttpServer::keepAlive()
     request.replace("/F/", "/" + m_folderPrefix.toLatin1() + "/");
     const QByteArray next = "GET /" + m_folderPrefix.toLatin1() + "/data.bin HTTP/1.1\r\nConnection: close\r\n\r\n";
     const int pipelined = int(request.count(" HTTP/1.")) - 1;
-    const int idleBefore = m_server->idleConnections();
     struct Result
     {
         QByteArray first;
@@ -772,9 +791,9 @@ void TestBwHttpServer::keepAlive()
             r.more.append(readAnswer(socket, false, &buffer));
         if (afterIdle) {
             QDeadlineTimer deadline(15000);
-            while (server->idleConnections() <= idleBefore && !deadline.hasExpired())
+            while (server->idleConnections() == 0 && !deadline.hasExpired())
                 QThread::msleep(5);
-            r.parked = server->idleConnections() > idleBefore;
+            r.parked = server->idleConnections() == 1;
         }
         socket.write(next);
         socket.waitForBytesWritten(5000);
@@ -805,7 +824,6 @@ void TestBwHttpServer::idleClientsDoNotStarve()
 {
     m_server->setMaxConnections(2);
     m_server->setRequestTimeout(120000);
-    const int idleBefore = m_server->idleConnections();
     QList<QTcpSocket *> silent;
     for (int i = 0; i < 6; ++i) {
         auto *socket = new QTcpSocket(this);
@@ -813,7 +831,7 @@ void TestBwHttpServer::idleClientsDoNotStarve()
         QVERIFY(socket->waitForConnected(5000));
         silent.append(socket);
     }
-    QTRY_COMPARE(m_server->idleConnections(), idleBefore + 6);
+    QTRY_COMPARE(m_server->idleConnections(), 6);
     const Reply reply = parseReply(exchange(m_port, "GET /" + m_folderPrefix.toLatin1() + "/pic.JPG HTTP/1.0\r\n\r\n"));
     QCOMPARE(reply.status, 200);
     // A silent one that finally asks is answered too.
@@ -821,9 +839,7 @@ void TestBwHttpServer::idleClientsDoNotStarve()
     QTRY_COMPARE(silent.first()->state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(parseReply(silent.first()->readAll()).body, QByteArray("jpeg"));
     qDeleteAll(silent);
-    m_server->setRequestTimeout(30000);
-    m_server->setMaxConnections(256);
-    QTRY_COMPARE(m_server->idleConnections(), idleBefore);
+    QTRY_COMPARE(m_server->idleConnections(), 0);
 }
 
 // Idle connections are bounded in number (the oldest makes room) and in time.
@@ -887,7 +903,6 @@ void TestBwHttpServer::tricklingClientIsCut()
         }
         return false;
     }));
-    m_server->setRequestTimeout(30000);
     QVERIFY(cut);
 }
 
@@ -895,7 +910,6 @@ void TestBwHttpServer::slowHeader()
 {
     m_server->setRequestTimeout(300);
     const QByteArray answer = exchange(m_port, "GET / HTTP/1.0\r\nX-Slow: 1\r\n");
-    m_server->setRequestTimeout(30000);
     QCOMPARE(answer, QByteArray());
 }
 
@@ -963,7 +977,6 @@ void TestBwHttpServer::threadsBoundedByCores()
     QVERIFY(m_server->servingThreads() <= qMax(1, QThread::idealThreadCount()));
     // (Those of servers deleted before may still be on their way out.)
     QTRY_COMPARE(servingThreadsRunning(), m_server->servingThreads());
-    const int idleBefore = m_server->idleConnections();
     const QByteArray prefix = "/" + m_folderPrefix.toLatin1();
     constexpr int Silent = 30, Started = 30, Reading = 4;
     std::vector<std::unique_ptr<QTcpSocket>> clients;
@@ -981,14 +994,14 @@ void TestBwHttpServer::threadsBoundedByCores()
         }
         socket.flush();
     }
-    QTRY_COMPARE(m_server->idleConnections(), idleBefore + Silent);
+    QTRY_COMPARE(m_server->idleConnections(), Silent);
     // Heads still coming in take no slot; answers being sent do.
     QTRY_COMPARE(m_server->activeConnections(), Reading);
     QCOMPARE(parseReply(exchange(m_port, "GET " + prefix + "/pic.JPG HTTP/1.0\r\n\r\n")).body, QByteArray("jpeg"));
     QCOMPARE(servingThreadsRunning(), m_server->servingThreads());
     clients.clear();
     QTRY_COMPARE(m_server->activeConnections(), 0);
-    QTRY_COMPARE(m_server->idleConnections(), idleBefore);
+    QTRY_COMPARE(m_server->idleConnections(), 0);
 }
 
 // Requests sent back to back, the last one cut in two, are answered in turn.
