@@ -379,12 +379,7 @@ private slots:
             const int w = widths.at(r);
             if (level->width != w) {
                 const int h = w * level->height / level->width;
-                std::unique_ptr<BwImage> scaled(halveImage(level.get(), w, h));
-                if (!scaled) {
-                    scaled = std::make_unique<BwImage>();
-                    scaled->scaled(level.get(), nullptr, unsigned(w), unsigned(h));
-                }
-                level = std::move(scaled);
+                level.reset(nextLevel(level.get(), w, h));
             }
             const std::unique_ptr<BwImage> post(settings.post(level.get(), QImage(), 1.0f));
             LevelTiler reference;
