@@ -279,7 +279,11 @@ void BwTileTask::tileFrom(BwImage *current, int first)
         const QSize size = sizes.at(i);
         if (QSize(current->width, current->height) != size) {
             qDebug() << "Scale level " << i << " to " << size.width() << "," << size.height();
-            BwImage *scaled = nextLevel(current, size.width(), size.height());
+            BwImage *scaled = halveImage(current, size.width(), size.height());
+            if (!scaled) {
+                scaled = new BwImage;
+                scaled->scaled(current, nullptr, unsigned(size.width()), unsigned(size.height()));
+            }
             delete current;
             current = scaled;
         }

@@ -25,21 +25,6 @@ BwImage *halveImage(BwImage *source, int w, int h)
     return result;
 }
 
-BwImage *nextLevel(BwImage *source, int w, int h)
-{
-    const int halfWidth = (source->width + 1) / 2;
-    const int halfHeight = (source->height + 1) / 2;
-    BwImage *halved = nullptr;
-    if (qAbs(w - halfWidth) <= 1 && qAbs(h - halfHeight) <= 1)
-        halved = halveImage(source, halfWidth, halfHeight);
-    if (halved && halved->width == w && halved->height == h)
-        return halved;
-    auto *result = new BwImage;
-    result->scaled(halved ? halved : source, nullptr, unsigned(w), unsigned(h));
-    delete halved;
-    return result;
-}
-
 void halveRow(const uchar *r0, const uchar *r1, uchar *out, int sourceWidth)
 {
     const int w = (sourceWidth + 1) / 2;

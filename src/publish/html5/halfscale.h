@@ -10,12 +10,6 @@ class BwImage;
 // its size rounded up. Used for the halved resolution levels of the tiles.
 BwImage *halveImage(BwImage *source, int w, int h);
 
-// The next level of `source` at w x h: halved where that is its half; where
-// each side is within a pixel of its half, halved and the small remainder
-// resampled (no full resampling of the large picture for a level height
-// rounded the other way); else resampled.
-BwImage *nextLevel(BwImage *source, int w, int h);
-
 // One row of halveImage: `out` (w = (sourceWidth + 1) / 2 pixels of 8-bit
 // RGBA) from the source rows r0 and r1 (the same row for the last of an odd
 // height).

@@ -382,7 +382,12 @@ private slots:
             const int w = widths.at(r);
             if (level->width != w) {
                 const int h = w * level->height / level->width;
-                level.reset(nextLevel(level.get(), w, h));
+                std::unique_ptr<BwImage> scaled(halveImage(level.get(), w, h));
+                if (!scaled) {
+                    scaled = std::make_unique<BwImage>();
+                    scaled->scaled(level.get(), nullptr, unsigned(w), unsigned(h));
+                }
+                level = std::move(scaled);
             }
             const std::unique_ptr<BwImage> post(settings.post(level.get(), QImage(), 1.0f));
             LevelTiler reference;
