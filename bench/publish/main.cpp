@@ -471,10 +471,14 @@ int stages(const QStringList &args)
         for (int i = 0; i < sizes.size(); ++i) {
             if (i > 0) {
                 start = threadSeconds();
-                // Halvings apart from other levels, which may halve first.
-                const QSize half((level->width + 1) / 2, (level->height + 1) / 2);
-                level.reset(nextLevel(level.get(), sizes[i].width(), sizes[i].height()));
-                seconds[half == sizes[i] ? Halve : Resample] += threadSeconds() - start;
+                BwImage *next = halveImage(level.get(), sizes[i].width(), sizes[i].height());
+                const Stage stage = next ? Halve : Resample;
+                if (!next) {
+                    next = new BwImage;
+                    next->scaled(level.get(), nullptr, unsigned(sizes[i].width()), unsigned(sizes[i].height()));
+                }
+                seconds[stage] += threadSeconds() - start;
+                level.reset(next);
             }
             // The tiles are encoded from the level as it is: the sharpening
             // changes what they hold, not the work of coding them.
