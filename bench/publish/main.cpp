@@ -27,8 +27,9 @@
 // bench_publish stages <input folder> <output folder> [process] [pictures]
 //   processor seconds of each step of the export on one thread, each step
 //   timed alone over the first pictures (default 4): decoding (with the crop
-//   and levels), conversion into and out of linear light as the sharpening
-//   does it, the sharpening (its conversions included), halving, other
+//   and levels), conversion into and out of linear light (a read of each row
+//   twice and a write of values between codes, as the sharpening makes them),
+//   the sharpening (its own conversions included), halving, other
 //   resampling, tile encoding, and writing the tile files.
 
 #include "foundation/bwprogress.h"
@@ -531,14 +532,9 @@ int stages(const QStringList &args)
     double total = 0;
     for (double s : seconds)
         total += s;
-    // The sharpening's own arithmetic, without its conversions.
-    const double arithmetic = seconds[Sharpen] - seconds[Linear];
     std::printf("pictures %d  tiles %lld  process %d  total_s %.2f\n", done, tiles, process ? 1 : 0, total);
     for (int s = 0; s < Stages; ++s)
         std::printf("  %-9s %7.2f s %5.1f %%\n", names[s], seconds[s], total > 0 ? 100 * seconds[s] / total : 0.0);
-    if (process)
-        std::printf("  (sharpen without its linear-light conversions: %.2f s %.1f %%)\n", arithmetic,
-                    total > 0 ? 100 * arithmetic / total : 0.0);
     return 0;
 }
 
