@@ -24,12 +24,22 @@
 //   decoding every picture alone, and of encoding its level tiles alone (the
 //   tiles of each level as the export codes them, in memory; the halving and
 //   the files not counted).
+// bench_publish stages <input folder> <output folder> [process] [pictures]
+//   processor seconds of each step of the export on one thread, each step
+//   timed alone over the first pictures (default 4): decoding (with the crop
+//   and levels), conversion into and out of linear light (a read of each row
+//   twice and a write of values between codes, as the sharpening makes them),
+//   the sharpening (its own conversions included), halving, other
+//   resampling, tile encoding, and writing the tile files.
 
 #include "foundation/bwprogress.h"
+#include "image/bwimagethread.h"
+#include "image/bwlinearrow.h"
 #include "image/io/bwjpegcodec.h"
 #include "image/bwtiledimagemanager.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
+#include "project/bwprocessingsettings.h"
 #include "project/objectconfigmaps.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectcrop.h"
@@ -41,6 +51,7 @@
 #include "project/sfgconfigobjectsharpen.h"
 #include "publish/bwobjectexport.h"
 #include "publish/html5/halfscale.h"
+#include "publish/html5/leveltiler.h"
 #include "skin/skinconfigmaps.h"
 
 #include <QCoreApplication>
@@ -407,6 +418,126 @@ double threadSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
+// Levels as the tile task sizes them: each width halved (rounding up), the
+// height scaled from the level above (rounding down).
+QVector<QSize> taskLevelSizes(QSize size)
+{
+    QVector<QSize> sizes{size};
+    while (sizes.last().width() > tileSize || sizes.last().height() > tileSize) {
+        const QSize s = sizes.last();
+        const int w = (s.width() + 1) / 2;
+        sizes.append(QSize(w, int(qint64(w) * s.height() / s.width())));
+    }
+    return sizes;
+}
+
+int stages(const QStringList &args)
+{
+    const bool process = args.size() > 4 && args[4] == QLatin1String("process");
+    const int pictures = args.size() > 5 ? args[5].toInt() : 4;
+    initConfigMaps();
+    initObjectConfigMaps();
+    const QDir output(args[3]);
+    const std::unique_ptr<Work> work = makeWork(QDir(args[2]), output, process);
+    if (!work)
+        return 2;
+    // Image operations run on this thread.
+    bwImageJobsInline = true;
+    enum Stage { Decode, Linear, Sharpen, Halve, Resample, Encode, Write, Stages };
+    const char *names[Stages] = {"decode", "linear", "sharpen", "halve", "resample", "encode", "write"};
+    double seconds[Stages] = {};
+    qint64 tiles = 0;
+    LevelTiler tiler;
+    tiler.tileSize = tileSize;
+    tiler.overlap = overlap;
+    tiler.quality = 85;
+    BwImage band;
+    int done = 0;
+    for (int p = 0; p < qMin(pictures, int(work->project.images.size())); ++p) {
+        const BwProcessingSettings settings = work->project.images[p]->processingSettings();
+        BwPreRows rows(settings);
+        if (!rows.isOpen()) {
+            std::fprintf(stderr, "cannot decode %s by rows\n", qPrintable(settings.sourceFile));
+            return 1;
+        }
+        const QVector<QSize> sizes = taskLevelSizes(rows.rect().size());
+        auto level = std::make_unique<BwImage>(sizes[0].width(), sizes[0].height(), BwImageFormat8, BwColor(0, 0, 0, -1));
+        level->icc = rows.iccProfile();
+        double start = threadSeconds();
+        for (int y = 0; y < level->height; ++y)
+            rows.readRow(level->scanLine(y));
+        rows.finish(nullptr);
+        seconds[Decode] += threadSeconds() - start;
+
+        for (int i = 0; i < sizes.size(); ++i) {
+            if (i > 0) {
+                start = threadSeconds();
+                BwImage *next = halveImage(level.get(), sizes[i].width(), sizes[i].height());
+                const Stage stage = next ? Halve : Resample;
+                if (!next) {
+                    next = new BwImage;
+                    next->scaled(level.get(), nullptr, unsigned(sizes[i].width()), unsigned(sizes[i].height()));
+                }
+                seconds[stage] += threadSeconds() - start;
+                level.reset(next);
+            }
+            // The tiles are encoded from the level as it is: the sharpening
+            // changes what they hold, not the work of coding them.
+            BwImage *tiled = level.get();
+            if (process && settings.sharpens()) {
+                // The conversions the sharpening makes of each row: the blur's
+                // read, the original's read and the result's write.
+                // The values written lie between codes, as sharpened ones do:
+                // each the mean of this row's and the row above's.
+                const int w = level->width;
+                std::vector<BwV4> a(static_cast<size_t>(w)), b(static_cast<size_t>(w));
+                BwImage out(w, 1, BwImageFormat8, BwColor(0, 0, 0, -1));
+                start = threadSeconds();
+                for (int y = 0; y < level->height; ++y) {
+                    BwLinearRow::read(level.get(), 0, y, w, b.data(), BwLinearRow::StoredAlpha, false);
+                    for (int x = 0; x < w; ++x)
+                        a[size_t(x)] = (a[size_t(x)] + b[size_t(x)]) * 0.5f;
+                    BwLinearRow::write(&out, 0, 0, w, a.data());
+                    BwLinearRow::read(level.get(), 0, y, w, a.data(), BwLinearRow::WeightAlpha, false);
+                }
+                seconds[Linear] += threadSeconds() - start;
+                // A band of tile rows at a time into a reused picture, as the export does.
+                start = threadSeconds();
+                for (int top = 0; top < level->height; top += tileSize) {
+                    const int rows = qMin(tileSize, level->height - top);
+                    if (band.width != w || band.height != rows)
+                        band.init(w, rows, BwImageFormat8, BwColor(0, 0, 0, -1));
+                    settings.postRows(level.get(), top, &band);
+                }
+                seconds[Sharpen] += threadSeconds() - start;
+            }
+            // Encoding in memory, then writing the files, as the tiler does both.
+            tiler.folder = output.absoluteFilePath(QStringLiteral("%1/%2").arg(p).arg(i));
+            tiler.pattern = QStringLiteral("%x_%y.jpg");
+            tiler.hold = true;
+            start = threadSeconds();
+            tiler.tileLevel(tiled, {}, false, QString(), i);
+            seconds[Encode] += threadSeconds() - start;
+            tiles += tiler.held.size();
+            start = threadSeconds();
+            tiler.writeHeld();
+            seconds[Write] += threadSeconds() - start;
+            if (!tiler.errors.isEmpty()) {
+                std::fprintf(stderr, "%s\n", qPrintable(tiler.errors.first()));
+                return 1;
+            }
+        }
+        ++done;
+    }
+    double total = 0;
+    for (double s : seconds)
+        total += s;
+    std::printf("pictures %d  tiles %lld  process %d  total_s %.2f\n", done, tiles, process ? 1 : 0, total);
+    for (int s = 0; s < Stages; ++s)
+        std::printf("  %-9s %7.2f s %5.1f %%\n", names[s], seconds[s], total > 0 ? 100 * seconds[s] / total : 0.0);
+    return 0;
+}
+
 int codec(const QStringList &args)
 {
     const QDir input(args[2]);
@@ -506,6 +637,8 @@ int main(int argc, char **argv)
         return writeSrgb(args);
     if (args.size() >= 3 && args[1] == QLatin1String("codec"))
         return codec(args);
+    if (args.size() >= 4 && args[1] == QLatin1String("stages"))
+        return stages(args);
     std::fprintf(stderr, "usage: bench_publish publish <input> <output> [process] [memory MB]\n"
                          "       bench_publish project <input> <output> <project file> [process]\n"
                          "       bench_publish thumbnails <input>\n"
@@ -513,6 +646,7 @@ int main(int argc, char **argv)
                          "       bench_publish fidelity <tiles> ours|vips <reference picture>\n"
                          "       bench_publish same <tiles> <other tiles>\n"
                          "       bench_publish srgb <file>\n"
-                         "       bench_publish codec <input>\n");
+                         "       bench_publish codec <input>\n"
+                         "       bench_publish stages <input> <output> [process] [pictures]\n");
     return 2;
 }

@@ -24,6 +24,9 @@
 # say); the build's bench_publish still writes the template and measures.
 # Plain mode also prints the libjpeg floor: processor seconds of decoding the
 # pictures and encoding their tiles alone (bench_publish codec, one thread).
+# Each mode prints the processor seconds of every step of the export alone
+# (bench_publish stages: decoding, linear-light conversion, sharpening,
+# halving, resampling, encoding, writing), so that the next step to speed up shows.
 # The tiles go outside the pictures' folder: the program gets --allowoutside
 # (SPINFORGE_OPTIONS replaces it, empty for a build before that option).
 # BENCH_CPUS and BENCH_TWO_CPUS pick the processors of the "all" and the
@@ -177,6 +180,10 @@ for process in $modes; do
     if [ "$process" = plain ]; then
         echo "plain libjpeg floor (one thread): $("$bench" codec "$input" | sed 's/.*decode_s/decode_s/')"
     fi
+    # Where the processor time goes: each step alone on one thread, two pictures.
+    echo "$process steps, processor seconds on one thread (bench_publish stages):"
+    "$bench" stages "$input" "$work/stages" "$process" 2 | sed 's/^/    /'
+    rm -rf "$work/stages"
     echo "$process tiles: exe $(tile_mb "$work/exe/tiles") MB, bench $(tile_mb "$work/bench/tiles") MB, vips $(tile_mb "$work/vips") MB"
     echo "$process PSNR of pic_000's full-size level against the reference: ours" \
         "$("$bench" fidelity "$work/exe/tiles/0" ours "$reference" | awk '{ print $3 }') dB, vips" \

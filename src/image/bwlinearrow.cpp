@@ -32,11 +32,16 @@ inline float bitsFloat(quint32 u)
 
 // The 8-bit encoder is monotonic, so it is a step function: thresholds[k] is
 // the smallest float that encodes to k or more. A table over the high bits of
-// the float gives a starting code that is at most a step or two too low.
+// the float (8 bits of mantissa) gives the code of each bucket's lowest
+// value; a bucket is narrower than any step, so the code is that or one more,
+// which one comparison tells, without a branch that values between codes
+// would mispredict. Values below `lowest` encode to 0, from 1 on to 255.
 struct Gamma8Encoder
 {
     static const int BucketShift = 15;
     float thresholds[257];
+    float lowest;
+    quint32 firstBucket;
     std::vector<uchar> bucketCode;
 
     Gamma8Encoder()
@@ -55,22 +60,21 @@ struct Gamma8Encoder
             thresholds[k] = bitsFloat(lo);
         }
         thresholds[256] = INFINITY;
-        const quint32 buckets = (oneBits >> BucketShift) + 1;
+        // A power of two far below the first step.
+        lowest = std::ldexp(1.0f, -24);
+        firstBucket = floatBits(lowest) >> BucketShift;
+        const quint32 buckets = (oneBits >> BucketShift) - firstBucket + 1;
         bucketCode.resize(buckets);
         for (quint32 i = 0; i < buckets; ++i)
-            bucketCode[i] = uchar(referenceGamma8(bitsFloat(i << BucketShift)));
+            bucketCode[i] = uchar(referenceGamma8(bitsFloat((firstBucket + i) << BucketShift)));
     }
 
     uchar encode(float c) const
     {
-        if (!(c > 0.0f))
-            return 0;
-        if (c >= thresholds[255])
-            return 255;
-        int k = bucketCode[floatBits(c) >> BucketShift];
-        while (c >= thresholds[k + 1])
-            ++k;
-        return uchar(k);
+        c = c > lowest ? c : lowest; // NaN becomes lowest too
+        c = c < 1.0f ? c : 1.0f;
+        const int k = bucketCode[(floatBits(c) >> BucketShift) - firstBucket];
+        return uchar(k + (c >= thresholds[k + 1]));
     }
 };
 

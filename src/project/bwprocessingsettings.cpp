@@ -247,6 +247,7 @@ BwPreRows::BwPreRows(const BwProcessingSettings &settings) : settings(settings)
     decoder = std::make_unique<BwJpegDecoder>(file.get());
     const BwImage fill(1, 1, BwImageFormat8, settings.background);
     decoder->setRegion(area, fill.imageData->pixels);
+    opaqueRows = QRect(QPoint(0, 0), size).contains(area) || fill.imageData->pixels[3] == 255;
     decoder->setStrict(settings.strict);
     // A damaged header is left to the whole load, which reports it.
     if (!decoder->start() || decoder->width() != area.width() || decoder->height() != area.height())

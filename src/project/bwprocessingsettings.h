@@ -137,6 +137,9 @@ public:
     QRect rect() const { return area; }
     // The colour profile, as loading the source gives it.
     QByteArray iccProfile() const { return icc; }
+    // Whether every row is opaque: a JPEG picture has no alpha, so only a
+    // clear background beyond its edges can make a pixel less than opaque.
+    bool opaque() const { return opaqueRows; }
     // The next row into `row`: rect().width() pixels of 8-bit RGBA. Rows
     // after damaged data are transparent black, as a failed load leaves them.
     void readRow(uchar *row);
@@ -154,6 +157,7 @@ private:
     QByteArray icc;
     bool open = false;
     bool failed = false;
+    bool opaqueRows = false;
 };
 
 // Offset of a column on the ellipse that a wobbling object's centre follows:

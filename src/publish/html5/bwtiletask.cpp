@@ -179,9 +179,12 @@ bool BwTileTask::stream()
     // memory until the read is known good: a damaged picture is not tiled,
     // and the tiles written before stay.
     tiler.hold = true;
+    // Halving and sharpening keep opaque rows opaque.
+    tiler.opaque = rows.opaque();
     picture = tileRun(sizes, 0, streamedLevels, BwImageFormat8, rows.iccProfile(), settings.sharpens(),
                       [&rows](int, uchar *line) { rows.readRow(line); });
     tiler.hold = false;
+    tiler.opaque = false;
     next = streamedLevels;
     measured = estimate;
     loaded = rows.finish(pixelProgress());

@@ -196,7 +196,10 @@ void LevelTiler::tileRows(BwImage *picture, int top, int height, int firstRow, i
         if (plain8 && !embed && isJpegName(name)) {
             composited.resize(size_t(tw) * 4);
             store(BwJpegEncoder::encode(tw, th, settings,
-                                        [&](int y) { return BwJpegEncoder::opaqueRow(row(y), tw, composited.data()); }),
+                                        [&](int y) {
+                                            return opaque ? row(y)
+                                                          : BwJpegEncoder::opaqueRow(row(y), tw, composited.data());
+                                        }),
                   name);
         } else {
             if (buffer.width != tw || buffer.height != th || buffer.format != picture->format)

@@ -34,6 +34,9 @@ public:
     // Pixels of border on each side: 0 or 1.
     int overlap = 1;
     int quality = 90;
+    // Every pixel of the pictures tiled is known to be opaque: their rows
+    // need no look at alpha before encoding.
+    bool opaque = false;
 
     // Tiles one level picture. variables carries c, r and l; x and y are set here.
     void tileLevel(BwImage *picture, QMap<QChar, int> variables, bool embed, const QString &embedPrefix, int level);

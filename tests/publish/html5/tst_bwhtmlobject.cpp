@@ -346,6 +346,9 @@ private slots:
         QVERIFY(noise.save(file, "JPG", 100));
         SfgConfigObjectImageProcessing *processing = project->config->imageProcessing;
         if (crop.isValid()) {
+            // A clear coloured fill beyond the picture's edges: its tiles
+            // must show it composited onto black, not its colour.
+            processing->crop->setBgColor(QColor(255, 0, 0, 0));
             processing->crop->setEnable(true);
             processing->crop->setXpos(crop.x());
             processing->crop->setYpos(crop.y());
