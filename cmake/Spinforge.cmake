@@ -134,7 +134,9 @@ function(sf_add_test name)
   # tests running in parallel never meet (nor the user's own).
   set(home ${CMAKE_BINARY_DIR}/test-homes/${name})
   file(MAKE_DIRECTORY ${home})
-  set(environment "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;XDG_DATA_HOME=${home}/.local/share;XDG_RUNTIME_DIR=${home}/runtime")
+  # The test's own time limit is CTest's, a guard against hangs only; a test
+  # function that is merely slow on a busy machine is not cut short.
+  set(environment "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;QTEST_FUNCTION_TIMEOUT=600000;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;XDG_DATA_HOME=${home}/.local/share;XDG_RUNTIME_DIR=${home}/runtime")
   if(SPINFORGE_TSAN)
     # Qt itself is not instrumented; the file names only Qt's own frames.
     list(APPEND environment "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")

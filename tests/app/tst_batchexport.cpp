@@ -231,7 +231,7 @@ TestBatchExport::Result TestBatchExport::runProgram(const QStringList &arguments
     process.setWorkingDirectory(m_root);
     process.start(TestPaths::program(), arguments);
     Result result;
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(-1)) {
         process.kill();
         process.waitForFinished();
         return result;

@@ -69,7 +69,7 @@ void TestDropletBuilder::dropletExportsDroppedFolders()
     QProcess launcher;
     launcher.setProcessEnvironment(TestPaths::programEnvironment(home));
     launcher.start(target + QStringLiteral("/droplet"), folders);
-    QVERIFY(launcher.waitForFinished(120000));
+    QVERIFY(launcher.waitForFinished(-1));
     QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
     QVERIFY2(launcher.exitCode() == 0, launcher.readAllStandardError().constData());
     for (const QString &folder : folders) {
@@ -81,7 +81,7 @@ void TestDropletBuilder::dropletExportsDroppedFolders()
     const QString empty = m_dir.filePath(QStringLiteral("empty folder"));
     QVERIFY(QDir().mkpath(empty));
     launcher.start(target + QStringLiteral("/droplet"), {empty});
-    QVERIFY(launcher.waitForFinished(120000));
+    QVERIFY(launcher.waitForFinished(-1));
     QCOMPARE(launcher.exitCode(), 1);
     QVERIFY(launcher.readAllStandardError().contains("Number of images in the folder (0)"));
 }

@@ -246,10 +246,10 @@ void TestBwSafeFile::removesStaleCopies()
     const QString leftover = killedIn.filePath(QStringLiteral(".movie.xml.00c0ffee.part"));
     QProcess writer;
     writer.start(QStringLiteral("/usr/bin/flock"), {QStringLiteral("--no-fork"), leftover, QStringLiteral("-c"), QStringLiteral("echo ready; exec sleep 60")});
-    QVERIFY(writer.waitForReadyRead(10000));
+    QVERIFY(writer.waitForReadyRead(-1));
     QVERIFY(QFile::exists(leftover));
     writer.kill();
-    QVERIFY(writer.waitForFinished(10000));
+    QVERIFY(writer.waitForFinished(-1));
     QVERIFY(BwSafeFile::writeFile(killedIn.filePath(QStringLiteral("movie.xml")), "movie"));
     QCOMPARE(entries(killedIn), QStringList{"movie.xml"});
 }

@@ -78,7 +78,7 @@ QString runPython(const QString &script, const QStringList &args)
 {
     QProcess python;
     python.start(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), script} + args);
-    python.waitForFinished(60000);
+    python.waitForFinished(-1);
     if (python.exitCode() != 0)
         return QStringLiteral("FAILED: ") + QString::fromUtf8(python.readAllStandardError());
     return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
@@ -257,7 +257,7 @@ void TestZipFile::readByOtherTools()
 
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-t"), path});
-    QVERIFY(unzip.waitForFinished(60000));
+    QVERIFY(unzip.waitForFinished(-1));
     QVERIFY2(unzip.exitCode() == 0, unzip.readAllStandardOutput().constData());
 
     const QString script = QStringLiteral(

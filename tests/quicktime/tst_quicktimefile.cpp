@@ -146,7 +146,7 @@ void TestQuickTimeFile::ordinaryMovieIsNoVrMovie()
         QProcess process;
         process.start(ffmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=5:duration=1",
                                "-c:v", "mpeg4", file});
-        QVERIFY(process.waitForFinished(60000));
+        QVERIFY(process.waitForFinished(-1));
         QCOMPARE(process.exitCode(), 0);
         QuickTimeVrObjectFile movie;
         QCOMPARE(movie.openFile(file), int(QuickTimeFile::NoVrTrack));

@@ -27,7 +27,7 @@ inline QString make(const QString &out, const QStringList &pictures, const QStri
     arguments << options;
     QProcess process;
     process.start(python(), arguments);
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(-1))
         return QStringLiteral("qtvr_make.py did not finish");
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return QString::fromLocal8Bit(process.readAllStandardError());

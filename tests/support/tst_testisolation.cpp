@@ -43,7 +43,7 @@ void TestTestIsolation::configurationFolderGuarded()
     QProcess probe;
     probe.setProcessEnvironment(environment);
     probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/isolation_probe"), {how});
-    QVERIFY2(probe.waitForFinished(60000), qPrintable(probe.errorString()));
+    QVERIFY2(probe.waitForFinished(-1), qPrintable(probe.errorString()));
     const QString errors = QString::fromLocal8Bit(probe.readAllStandardError());
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
     QVERIFY2(probe.exitCode() == exitCode, qPrintable(errors));

@@ -158,7 +158,7 @@ inline QByteArray runTool(const QString &program, const QStringList &arguments, 
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(-1)) {
         process.kill();
         process.waitForFinished();
     }

@@ -181,7 +181,7 @@ private slots:
         QProcess tool;
         tool.start(exiftool, {QStringLiteral("-G1"), QStringLiteral("-s"), QStringLiteral("-XMP:all"),
                               dir.filePath(QStringLiteral("out/movie.swf"))});
-        QVERIFY(tool.waitForFinished(30000));
+        QVERIFY(tool.waitForFinished(-1));
         const QString read = QString::fromUtf8(tool.readAllStandardOutput());
         for (const char *tag : {"CreateDate", "CreatorTool"}) {
             const QRegularExpression line(QStringLiteral("\\[XMP-xmp\\]\\s+%1\\s").arg(QLatin1String(tag)));

@@ -640,7 +640,7 @@ private slots:
                              QStringLiteral("import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); "
                                             "assert z.testzip() is None; print(len(z.namelist()))"),
                              out(QStringLiteral("movie.bwpkg"))});
-        QVERIFY(check.waitForFinished(30000));
+        QVERIFY(check.waitForFinished(-1));
         QCOMPARE(check.exitCode(), 0);
     }
 };

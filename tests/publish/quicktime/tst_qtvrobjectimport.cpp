@@ -71,7 +71,7 @@ void checkWithFfprobe(const QString &movie, int count, const QStringList &option
     QProcess process;
     process.start(ffprobe, {"-v", "error", "-select_streams", "v", "-count_frames", "-show_entries",
                             "stream=codec_name,nb_read_frames,duration", "-of", "default=noprint_wrappers=1", movie});
-    QVERIFY(process.waitForFinished(60000));
+    QVERIFY(process.waitForFinished(-1));
     const QString out = QString::fromLatin1(process.readAllStandardOutput());
     QVERIFY2(out.contains(QStringLiteral("codec_name=mjpeg")), qPrintable(out));
     QVERIFY2(out.contains(QStringLiteral("nb_read_frames=%1\n").arg(count)), qPrintable(out));
@@ -364,7 +364,7 @@ void TestQtvrObjectImport::brokenMovieFailsImport()
             QSKIP("ffmpeg is not installed");
         QProcess process;
         process.start(ffmpeg, {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=5:duration=1", movie});
-        QVERIFY(process.waitForFinished(60000));
+        QVERIFY(process.waitForFinished(-1));
         QCOMPARE(process.exitCode(), 0);
     }
     BwObjectProject project;

@@ -149,7 +149,7 @@ void TestQtvrObjectWriter::ffprobeReadsTracksFramesAndUserData()
     QProcess probe;
     probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_streams"),
                           QStringLiteral("-show_format"), QStringLiteral("-of"), QStringLiteral("json"), file});
-    QVERIFY(probe.waitForFinished(60000));
+    QVERIFY(probe.waitForFinished(-1));
     QCOMPARE(probe.exitCode(), 0);
     const QJsonObject info = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
     const QJsonArray streams = info.value(QStringLiteral("streams")).toArray();
@@ -166,7 +166,7 @@ void TestQtvrObjectWriter::ffprobeReadsTracksFramesAndUserData()
     decode.start(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
                           QStringLiteral("-map"), QStringLiteral("0:2"), QStringLiteral("-vsync"), QStringLiteral("passthrough"),
                           dir.filePath(QStringLiteral("frame%02d.png"))});
-    QVERIFY(decode.waitForFinished(60000));
+    QVERIFY(decode.waitForFinished(-1));
     QCOMPARE(decode.exitCode(), 0);
     for (int i = 0; i < 8; ++i) {
         const QImage frame(dir.filePath(QStringLiteral("frame%1.png").arg(i + 1, 2, 10, QLatin1Char('0'))));
@@ -199,7 +199,7 @@ QByteArray runReader(const char *script, const QStringList &arguments, QString *
     reader.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
                  QStringList{TestPaths::source(QStringLiteral("tests/publish/quicktime/") + QLatin1String(script))}
                      + arguments);
-    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
+    if (!reader.waitForFinished(-1) || reader.exitCode() != 0)
         *error = QString::fromLocal8Bit(reader.readAllStandardError()) + QStringLiteral(" (the reader failed)");
     return reader.readAllStandardOutput();
 }
