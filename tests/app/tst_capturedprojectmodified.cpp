@@ -5,6 +5,7 @@
 #include "capture/bwturntablesequence.h"
 #include "capture/widgets/dlgobjectcontrol.h"
 #include "ptyturntable.h"
+#include "sequenceproject.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -32,12 +33,7 @@ void TestCapturedProjectModified::closeAsksAfterCapture()
     QVERIFY(folder.mkpath(QStringLiteral("seq")) && folder.mkpath(QStringLiteral("incoming"))
             && folder.mkpath(QStringLiteral("scripts")));
     const QString projectFile = folder.filePath(QStringLiteral("box.sfgr"));
-    QFile xml(projectFile);
-    QVERIFY(xml.open(QIODevice::WriteOnly));
-    xml.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<spinforgeconfig><object><input><type>sequence</type>"
-              "<sequencepattern>'seq/img_' + column + '.png'</sequencepattern><columns>1</columns></input>"
-              "<basepath>.</basepath></object></spinforgeconfig>\n");
-    xml.close();
+    QVERIFY(writeSequenceProject(projectFile, "'seq/img_' + column + '.png'", 1));
     QImage picture(16, 16, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QVERIFY(picture.save(folder.filePath(QStringLiteral("seq/img_0.png"))));

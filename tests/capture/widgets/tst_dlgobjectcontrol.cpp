@@ -10,6 +10,7 @@
 #include "project/objectconfigmaps.h"
 #include "capturewindowfixture.h"
 #include "ptyturntable.h"
+#include "sequenceproject.h"
 #include "webserver/widgets/bwwebserverdialog.h"
 
 #include <QAction>
@@ -340,10 +341,7 @@ void TestDlgObjectControl::sequenceProjectShotAgain()
         QFile file(folder.filePath(name));
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     };
-    QVERIFY(writeTo(QStringLiteral("box.sfgr"),
-                    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<spinforgeconfig><object><input><type>sequence</type>"
-                    "<sequencepattern>'seq/img_' + column + '.jpg'</sequencepattern><columns>3</columns></input>"
-                    "<basepath>.</basepath></object></spinforgeconfig>\n"));
+    QVERIFY(writeSequenceProject(folder.filePath(QStringLiteral("box.sfgr")), "'seq/img_' + column + '.jpg'", 3));
     QCOMPARE(m_project->load(folder.filePath(QStringLiteral("box.sfgr")), nullptr), 0);
     QVERIFY(writeTo(QStringLiteral("seq/notes.txt"), "not a slot"));
     const auto pictures = [&folder] {
@@ -420,12 +418,7 @@ void TestDlgObjectControl::watchedFolderShotsKeptInSequence()
     const QDir folder(dir.path());
     QVERIFY(folder.mkpath(QStringLiteral("seq")) && folder.mkpath(QStringLiteral("incoming")));
     const QString projectFile = folder.filePath(QStringLiteral("box.sfgr"));
-    QFile xml(projectFile);
-    QVERIFY(xml.open(QIODevice::WriteOnly));
-    xml.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<spinforgeconfig><object><input><type>sequence</type>"
-              "<sequencepattern>'seq/img_' + column + '.jpg'</sequencepattern><columns>2</columns></input>"
-              "<basepath>.</basepath></object></spinforgeconfig>\n");
-    xml.close();
+    QVERIFY(writeSequenceProject(projectFile, "'seq/img_' + column + '.jpg'", 2));
     const QRgb old = qRgb(210, 30, 30);
     const QList<QRgb> shot{qRgb(30, 200, 40), qRgb(40, 40, 220)};
     for (int column = 0; column < 2; ++column)
