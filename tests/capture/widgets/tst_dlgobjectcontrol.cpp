@@ -366,10 +366,13 @@ void TestDlgObjectControl::sequenceProjectShotAgain()
 
     for (int run = 0; run < 2; ++run) {
         QVERIFY(markAll());
+        m_project->resetModified();
         window->doSequence();
         QVERIFY(window->sequence());
         QTRY_COMPARE_WITH_TIMEOUT(window->sequence()->seqState(), BwTurntableSequence::Finished, 20000);
         QCOMPARE(pictures(), (QList<bool>{true, true, true}));
+        // The project file reads the same, but its pictures changed.
+        QVERIFY(m_project->isModified());
     }
 
     // As a double click on the middle thumbnail, then Reshoot.
