@@ -652,7 +652,7 @@ bool BwTurntableSequence::takeIntoSequenceSlot(const QString &source, const QStr
         return false;
     }
     // The slot's file written into the watched folder is no new picture.
-    if (!m_watchedFolder.isEmpty() && targetInfo.absolutePath() == QFileInfo(m_watchedFolder).absoluteFilePath())
+    if (!m_watchedFolder.isEmpty() && QDir(m_watchedFolder).canonicalPath() == targetInfo.dir().canonicalPath())
         m_seenNames.append(targetInfo.fileName());
     if (move && !QFile::remove(source))
         emit errorLog(failure.arg(source, target));

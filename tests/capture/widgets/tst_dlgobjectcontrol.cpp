@@ -404,10 +404,14 @@ void TestDlgObjectControl::sequenceProjectShotAgain()
 void TestDlgObjectControl::watchedFolderShotsKeptInSequence_data()
 {
     QTest::addColumn<int>("folderMode");
+    QTest::addColumn<QString>("watched");
+    QTest::addColumn<bool>("oldPictures");
     QTest::addColumn<bool>("leftInWatchedFolder");
-    QTest::newRow("link") << 0 << true;
-    QTest::newRow("copy") << 1 << true;
-    QTest::newRow("move") << 2 << false;
+    QTest::newRow("link") << 0 << "incoming" << true << true;
+    QTest::newRow("copy") << 1 << "incoming" << true << true;
+    QTest::newRow("move") << 2 << "incoming" << true << false;
+    // The slots' files appearing there are no new pictures.
+    QTest::newRow("watching the slots' own folder") << 1 << "seq" << false << true;
 }
 
 // Pictures dropped into the watched folder become the slots' own files of a
@@ -416,15 +420,17 @@ void TestDlgObjectControl::watchedFolderShotsKeptInSequence_data()
 void TestDlgObjectControl::watchedFolderShotsKeptInSequence()
 {
     QFETCH(int, folderMode);
+    QFETCH(QString, watched);
+    QFETCH(bool, oldPictures);
     QFETCH(bool, leftInWatchedFolder);
     QTemporaryDir dir;
     const QDir folder(dir.path());
-    QVERIFY(folder.mkpath(QStringLiteral("seq")) && folder.mkpath(QStringLiteral("incoming")));
+    QVERIFY(folder.mkpath(QStringLiteral("seq")) && folder.mkpath(watched));
     const QString projectFile = folder.filePath(QStringLiteral("box.sfgr"));
     QVERIFY(writeSequenceProject(projectFile, "'seq/img_' + column + '.jpg'", 2));
     const QRgb old = qRgb(210, 30, 30);
     const QList<QRgb> shot{qRgb(30, 200, 40), qRgb(40, 40, 220)};
-    for (int column = 0; column < 2; ++column)
+    for (int column = 0; column < 2 && oldPictures; ++column)
         QVERIFY(writePicture(folder.filePath(QStringLiteral("seq/img_%1.jpg").arg(column)), old));
     QCOMPARE(m_project->load(projectFile, nullptr), 0);
     QVERIFY(!m_project->isModified());
@@ -435,7 +441,7 @@ void TestDlgObjectControl::watchedFolderShotsKeptInSequence()
     settings.setValue(QStringLiteral("turntable/settings/stepper/port"), table.portName());
     settings.setValue(QStringLiteral("capture/triggermode"), 2);
     settings.setValue(QStringLiteral("capture/downloadmode"), 1);
-    settings.setValue(QStringLiteral("capture/watchedfolder"), folder.filePath(QStringLiteral("incoming")));
+    settings.setValue(QStringLiteral("capture/watchedfolder"), folder.filePath(watched));
     settings.setValue(QStringLiteral("capture/pretriggerdelay"), 0.0);
     settings.setValue(QStringLiteral("capture/lastimagepath"), folder.filePath(QStringLiteral("shots")));
     DlgObjectControl *window = makeWindow();
@@ -453,7 +459,7 @@ void TestDlgObjectControl::watchedFolderShotsKeptInSequence()
     QVERIFY(window->sequence());
     for (int column = 0; column < 2; ++column) {
         QTRY_COMPARE_WITH_TIMEOUT(window->sequence()->seqState(), BwTurntableSequence::DownloadImage, 20000);
-        const QString dropped = folder.filePath(QStringLiteral("incoming/shot_%1.jpg").arg(column));
+        const QString dropped = folder.filePath(watched + QStringLiteral("/shot_%1.jpg").arg(column));
         QVERIFY(writePicture(dropped, shot[column]));
         QTRY_VERIFY_WITH_TIMEOUT(showsColour(m_project->images[column]->expandFilename(), shot[column]), 20000);
         QVERIFY(m_project->isModified());
@@ -461,8 +467,10 @@ void TestDlgObjectControl::watchedFolderShotsKeptInSequence()
     }
     QTRY_COMPARE_WITH_TIMEOUT(window->sequence()->seqState(), BwTurntableSequence::Finished, 20000);
     QCOMPARE(folder.entryList(QStringList{QStringLiteral("*")}, QDir::Files, QDir::Name).size(), 1);
-    QCOMPARE(QDir(folder.filePath(QStringLiteral("seq"))).entryList(QDir::Files, QDir::Name),
-             (QStringList{"img_0.jpg", "img_1.jpg"}));
+    QStringList slotFolder{"img_0.jpg", "img_1.jpg"};
+    if (watched == QLatin1String("seq"))
+        slotFolder << "shot_0.jpg" << "shot_1.jpg";
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("seq"))).entryList(QDir::Files, QDir::Name), slotFolder);
 
     QCOMPARE(m_project->save(projectFile, nullptr), 0);
     QVERIFY(!m_project->isModified());
