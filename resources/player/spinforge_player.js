@@ -191,31 +191,22 @@
     });
   }
 
-  // Frame pictures are fetched and decoded in a worker where one can be
-  // made, so that the page stays responsive while they arrive.
+  // Frame pictures are decoded in a worker where one can be made, so that
+  // the page stays responsive while they arrive. The page fetches them: a
+  // request goes out the moment a place is free, without waiting for a
+  // worker to start or to answer.
   var WORKER_SOURCE = [
-    'var loads = {}, decoding = Promise.resolve();',
+    'var generation = 0, decoding = Promise.resolve();',
     'onmessage = function (e) {',
-    '  var d = e.data;',
-    '  if (d.abort) { for (var k in loads) loads[k].abort(); loads = {}; return; }',
-    '  var load = loads[d.id] = new AbortController();',
-    '  fetch(d.url, { signal: load.signal }).then(function (r) {',
-    '    if (!r.ok) throw new Error(r.status + " " + d.url);',
-    '    return r.blob();',
-    '  }).then(function (blob) {',
-    '    postMessage({ id: d.id, fetched: true });',
+    '  var d = e.data, mine = generation;',
+    '  if (d.abort) { generation++; return; }',
     // One picture decoded at a time: pictures that arrive faster wait as
     // bytes, and those of a dropped load are not decoded at all.
-    '    var done = decoding.then(function () {',
-    '      if (load.signal.aborted) throw new Error("aborted");',
-    '      return createImageBitmap(blob, d.options);',
-    '    }).then(function (bitmap) {',
-    '      postMessage({ id: d.id, bitmap: bitmap, blob: blob }, [bitmap]);',
-    '    });',
-    '    decoding = done.catch(function () {});',
-    '    return done;',
-    '  }).catch(function (err) { postMessage({ id: d.id, error: String(err) }); })',
-    '    .then(function () { delete loads[d.id]; });',
+    '  decoding = decoding.then(function () {',
+    '    if (mine !== generation) throw new Error("aborted");',
+    '    return createImageBitmap(d.blob, d.options);',
+    '  }).then(function (bitmap) { postMessage({ id: d.id, bitmap: bitmap }, [bitmap]); },',
+    '    function (err) { postMessage({ id: d.id, error: String(err) }); });',
     '};'
   ].join('\n');
 
@@ -232,10 +223,9 @@
     this.workers = [];
     var done = function (e) {
       var job = self.pending.get(e.data.id);
-      if (!job) return;
-      if (e.data.fetched) { job.fetched(); return; }
       self.pending.delete(e.data.id);
-      if (e.data.error) job.reject(new Error(e.data.error)); else job.resolve(e.data);
+      if (!job) return;
+      if (e.data.error) job.reject(new Error(e.data.error)); else job.resolve(e.data.bitmap);
     };
     for (var i = 0; i < count; i++) {
       var w = new Worker(url);
@@ -244,7 +234,7 @@
     }
   }
 
-  // Drops every load under way (another movie is read).
+  // Drops every decode waiting (another movie is read).
   PictureWorker.prototype.abort = function () {
     this.workers.forEach(function (w) { w.postMessage({ abort: true }); });
     this.pending.forEach(function (job) { job.reject(new Error('aborted')); });
@@ -256,14 +246,13 @@
     try { return new PictureWorker(); } catch (e) { return null; }
   };
 
-  // Resolves to { bitmap, blob }: the picture at |url| decoded at w x h;
-  // |fetched()| is called as soon as its bytes are in.
-  PictureWorker.prototype.load = function (url, w, h, fetched) {
+  // Resolves to the picture in |blob| decoded at w x h.
+  PictureWorker.prototype.decode = function (blob, w, h) {
     var self = this, id = this.next++;
-    var options = w && h ? { resizeWidth: Math.round(w), resizeHeight: Math.round(h), resizeQuality: 'high' } : undefined;
+    var options = { resizeWidth: Math.round(w), resizeHeight: Math.round(h), resizeQuality: 'high' };
     return new Promise(function (resolve, reject) {
-      self.pending.set(id, { resolve: resolve, reject: reject, fetched: fetched });
-      self.workers[id % self.workers.length].postMessage({ id: id, url: url, options: options });
+      self.pending.set(id, { resolve: resolve, reject: reject });
+      self.workers[id % self.workers.length].postMessage({ id: id, blob: blob, options: options });
     });
   };
 
@@ -921,22 +910,17 @@
     }
   };
 
-  // The start view is fetched on the page's thread (or taken from the
+  // The start view is decoded on the page's thread (or taken from the
   // page's poster): starting the workers takes longer than that picture.
   P.loadPictureFrame = function (index, f, slot) {
     var self = this, size = this.baseSize(), url = this.pictureUrl(index);
     var start = index === this.startIndex();
-    if (!start && this.pictureWorker && size[0]) {
-      return this.pictureWorker.load(url, size[0], size[1], slot()).then(function (r) {
-        f.source = r.blob;
-        return r.bitmap;
-      });
-    }
     var picture = start && this.poster ? loadedImage(this.poster).catch(function () {
       return fetchPicture(url, self.signal());
     }) : fetchPicture(url, this.signal());
     return arrived(picture, slot()).then(function (source) {
       f.source = source;
+      if (!start && self.pictureWorker && size[0]) return self.pictureWorker.decode(source, size[0], size[1]);
       return self.decodeFrame(source, size[0], size[1]);
     });
   };

@@ -172,7 +172,8 @@ test('the start view is fetched and drawn without waiting for the decoding worke
   const server = await h.serveMovie(page, {});
   await page.goto(`${server.url}/index.html`);
   await h.waitColour(page, ...MID, h.frameColour(0, 0, 8));
-  assert.deepStrictEqual(server.requested(/\/img_/), ['/images/img_0_0_0.png']);
+  // The start view is decoded (2); the others wait for the workers (1).
+  assert.deepStrictEqual(await page.evaluate(() => player.frames.map((f) => f.status)), [2, 1, 1, 1, 1, 1, 1, 1]);
   assert.deepStrictEqual(page.sfErrors, []);
   await page.context().close();
   await server.close();
