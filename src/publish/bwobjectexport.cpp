@@ -443,9 +443,6 @@ int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, co
 
     if (!document->zipOutput) {
         QString reason;
-        if (!BwSafeFile::writeFile(page, document->pageText.toUtf8(), &reason))
-            result = fail(progress, tr("Can not write the page '%1': %2").arg(QDir::toNativeSeparators(page), reason),
-                          PageNotWritable);
         for (const HtmlTemplateFile &file : files) {
             if (progress) {
                 progress->step();
@@ -479,6 +476,10 @@ int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, co
                                   PageNotWritable);
             }
         }
+        // The page last, once every file it loads is whole.
+        if (result == 0 && !BwSafeFile::writeFile(page, document->pageText.toUtf8(), &reason))
+            result = fail(progress, tr("Can not write the page '%1': %2").arg(QDir::toNativeSeparators(page), reason),
+                          PageNotWritable);
         return result;
     }
 
