@@ -15,10 +15,11 @@
   var AUTOROTATE_DEG_PER_SEC = 30;
   var TICK_MS = 10;
   var MAX_SIDE = 4096;
-  // Frames loading at a time: more than the connections a browser opens to
-  // one server, so that none waits while pictures are decoded, and few
-  // enough that a turn still reorders the rest.
-  var FRAME_FETCHES = 12;
+  // Frame requests in flight at a time: the connections a browser opens to
+  // one server. A request holds its slot until its bytes are in, not while
+  // they are decoded, so the network never waits for decoding; the rest wait
+  // in the player's queue, where a turn still reorders them.
+  var FRAME_REQUESTS = 6;
   var INERTIA_MS = 350;
   var CLICK_SLOP = 5;
   // Shortest press of a skin button: long enough for the skin's timer to
@@ -190,30 +191,32 @@
     });
   }
 
-  // Frame pictures are fetched and decoded in a worker where one can be
-  // made, so that the page stays responsive while they arrive.
+  // Frame pictures are decoded in a worker where one can be made, so that
+  // the page stays responsive while they arrive. The page fetches them: a
+  // request goes out the moment a place is free, without waiting for a
+  // worker to start or to answer.
   var WORKER_SOURCE = [
-    'var loads = {};',
+    'var generation = 0, decoding = Promise.resolve();',
     'onmessage = function (e) {',
-    '  var d = e.data;',
-    '  if (d.abort) { for (var k in loads) loads[k].abort(); loads = {}; return; }',
-    '  var load = loads[d.id] = new AbortController();',
-    '  fetch(d.url, { signal: load.signal }).then(function (r) {',
-    '    if (!r.ok) throw new Error(r.status + " " + d.url);',
-    '    return r.blob();',
-    '  }).then(function (blob) {',
-    '    return createImageBitmap(blob, d.options).then(function (bitmap) {',
-    '      postMessage({ id: d.id, bitmap: bitmap, blob: blob }, [bitmap]);',
-    '    });',
-    '  }).catch(function (err) { postMessage({ id: d.id, error: String(err) }); })',
-    '    .then(function () { delete loads[d.id]; });',
+    '  var d = e.data, mine = generation;',
+    '  if (d.abort) { generation++; return; }',
+    // One picture decoded at a time: pictures that arrive faster wait as
+    // bytes, and those of a dropped load are not decoded at all.
+    '  decoding = decoding.then(function () {',
+    '    if (mine !== generation) throw new Error("aborted");',
+    '    return createImageBitmap(d.blob, d.options);',
+    '  }).then(function (bitmap) { postMessage({ id: d.id, bitmap: bitmap }, [bitmap]); },',
+    '    function (err) { postMessage({ id: d.id, error: String(err) }); });',
     '};'
   ].join('\n');
+
+  // Pictures decoded at a time, in the workers or on the page's thread.
+  function decoderCount() { return clamp((global.navigator.hardwareConcurrency || 2) - 1, 1, 4); }
 
   // A few workers, since each decodes one picture at a time.
   function PictureWorker() {
     var url = URL.createObjectURL(new Blob([WORKER_SOURCE], { type: 'text/javascript' }));
-    var count = clamp((global.navigator.hardwareConcurrency || 2) - 1, 1, 4);
+    var count = decoderCount();
     var self = this;
     this.pending = new Map();
     this.next = 1;
@@ -222,7 +225,7 @@
       var job = self.pending.get(e.data.id);
       self.pending.delete(e.data.id);
       if (!job) return;
-      if (e.data.error) job.reject(new Error(e.data.error)); else job.resolve(e.data);
+      if (e.data.error) job.reject(new Error(e.data.error)); else job.resolve(e.data.bitmap);
     };
     for (var i = 0; i < count; i++) {
       var w = new Worker(url);
@@ -231,7 +234,7 @@
     }
   }
 
-  // Drops every load under way (another movie is read).
+  // Drops every decode waiting (another movie is read).
   PictureWorker.prototype.abort = function () {
     this.workers.forEach(function (w) { w.postMessage({ abort: true }); });
     this.pending.forEach(function (job) { job.reject(new Error('aborted')); });
@@ -243,13 +246,13 @@
     try { return new PictureWorker(); } catch (e) { return null; }
   };
 
-  // Resolves to { bitmap, blob }: the picture at |url| decoded at w x h.
-  PictureWorker.prototype.load = function (url, w, h) {
+  // Resolves to the picture in |blob| decoded at w x h.
+  PictureWorker.prototype.decode = function (blob, w, h) {
     var self = this, id = this.next++;
-    var options = w && h ? { resizeWidth: Math.round(w), resizeHeight: Math.round(h), resizeQuality: 'high' } : undefined;
+    var options = { resizeWidth: Math.round(w), resizeHeight: Math.round(h), resizeQuality: 'high' };
     return new Promise(function (resolve, reject) {
       self.pending.set(id, { resolve: resolve, reject: reject });
-      self.workers[id % self.workers.length].postMessage({ id: id, url: url, options: options });
+      self.workers[id % self.workers.length].postMessage({ id: id, blob: blob, options: options });
     });
   };
 
@@ -566,7 +569,9 @@
     this.idleTimer = 0;
     this.frames = [];
     this.queue = [];
-    this.inflight = 0;
+    this.requesting = 0;
+    this.decodeQueue = [];
+    this.decoding = 0;
     this.shown = -1;
     this.detail = null;
     this.tiles = new Map();
@@ -762,7 +767,9 @@
     if (this.loads) this.loads.abort();
     this.loads = global.AbortController ? new AbortController() : { abort: function () {}, signal: undefined };
     if (this.pictureWorker) this.pictureWorker.abort();
-    this.inflight = 0;
+    this.requesting = 0;
+    // Queued decodes of dropped loads never run (their frames wait no more).
+    this.decodeQueue = [];
     this.tileFetching = 0;
     var self = this;
     this.frames.forEach(function (f, i) {
@@ -827,7 +834,7 @@
   // The start view is asked for first and its neighbours right after it,
   // in load order, without waiting for it.
   P.pump = function () {
-    while (this.inflight < FRAME_FETCHES && this.queue.length) {
+    while (this.requesting < FRAME_REQUESTS && this.queue.length) {
       var index = this.queue.shift();
       var f = this.frames[index];
       if (!f || f.status !== STATUS_NONE) continue;
@@ -845,10 +852,24 @@
   };
 
   P.loadFrame = function (index) {
-    var self = this, f = this.frames[index], token = this.loads;
+    var self = this, f = this.frames[index], token = this.loads, held = [];
     f.status = STATUS_LOADING;
-    this.inflight++;
-    var work = this.baseLevel ? this.loadLevelFrame(index) : this.loadPictureFrame(index, f);
+    // Each request of the frame takes a slot; |free()| gives it back once
+    // the bytes are in or the request failed.
+    var slot = function () {
+      var taken = true;
+      self.requesting++;
+      var free = function () {
+        if (!taken) return;
+        taken = false;
+        if (self.loads !== token) return;
+        self.requesting--;
+        self.pump();
+      };
+      held.push(free);
+      return free;
+    };
+    var work = this.baseLevel ? this.loadLevelFrame(index, slot) : this.loadPictureFrame(index, f, slot);
     work.then(function (bitmap) {
       if (self.loads !== token) { releaseBitmap(bitmap); return; }
       f.bitmap = bitmap;
@@ -859,29 +880,48 @@
       f.status = STATUS_FAILED;
       self.frameArrived(index);
     }).then(function () {
-      if (self.loads !== token) return;
-      self.inflight--;
-      self.pump();
+      held.forEach(function (free) { free(); });
     });
   };
 
-  // The start view is fetched on the page's thread (or taken from the
-  // page's poster): starting the workers takes longer than that picture.
-  P.loadPictureFrame = function (index, f) {
-    var self = this, size = this.baseSize(), url = this.pictureUrl(index);
-    var start = index === this.startIndex();
-    if (!start && this.pictureWorker && size[0]) {
-      return this.pictureWorker.load(url, size[0], size[1]).then(function (r) {
-        f.source = r.blob;
-        return r.bitmap;
+  // |picture| (a promise of bytes) with its slot freed once it settles.
+  function arrived(picture, free) {
+    return picture.then(function (source) { free(); return source; }, function (e) { free(); throw e; });
+  }
+
+  // Frame pictures decoded on the page's thread, a few at a time in the
+  // order they arrived: the others wait as bytes, not as decoded pictures.
+  P.decodeFrame = function (source, w, h) {
+    var self = this;
+    return new Promise(function (resolve, reject) {
+      self.decodeQueue.push(function () { return decodePicture(source, w, h).then(resolve, reject); });
+      self.pumpDecodes();
+    });
+  };
+
+  P.pumpDecodes = function () {
+    var self = this;
+    while (this.decoding < decoderCount() && this.decodeQueue.length) {
+      this.decoding++;
+      this.decodeQueue.shift()().then(function () {
+        self.decoding--;
+        self.pumpDecodes();
       });
     }
+  };
+
+  // The start view is decoded on the page's thread (or taken from the
+  // page's poster): starting the workers takes longer than that picture.
+  P.loadPictureFrame = function (index, f, slot) {
+    var self = this, size = this.baseSize(), url = this.pictureUrl(index);
+    var start = index === this.startIndex();
     var picture = start && this.poster ? loadedImage(this.poster).catch(function () {
       return fetchPicture(url, self.signal());
     }) : fetchPicture(url, this.signal());
-    return picture.then(function (source) {
+    return arrived(picture, slot()).then(function (source) {
       f.source = source;
-      return decodePicture(source, size[0], size[1]);
+      if (!start && self.pictureWorker && size[0]) return self.pictureWorker.decode(source, size[0], size[1]);
+      return self.decodeFrame(source, size[0], size[1]);
     });
   };
 
@@ -958,7 +998,7 @@
     this.baseLevel = cfg.levels.length ? this.levelFor(cfg.width * this.fitScale() * this.dpr) : null;
   };
 
-  P.loadLevelFrame = function (index) {
+  P.loadLevelFrame = function (index, slot) {
     var level = this.baseLevel, cfg = this.cfg;
     var n = this.levelTiles(level), t = cfg.tileSize, o = cfg.overlap;
     var f = Math.min(1, MAX_SIDE / Math.max(level.width, level.height));
@@ -968,7 +1008,7 @@
     var jobs = [];
     for (var y = 0; y < n[1]; y++) {
       for (var x = 0; x < n[0]; x++) {
-        jobs.push(this.fetchTile(index, level, x, y));
+        jobs.push(this.fetchTile(index, level, x, y, slot()));
       }
     }
     // A frame is shown only when every tile has arrived: draw them all at once.
@@ -986,11 +1026,12 @@
     });
   };
 
-  // A tile of a frame; the page's poster may hold it already.
-  P.fetchTile = function (index, level, x, y) {
+  // A tile of a frame; the page's poster may hold it already. Its slot is
+  // freed with |free()| once the bytes are in.
+  P.fetchTile = function (index, level, x, y, free) {
     var self = this, url = this.tileUrl(index, level, x, y), img = this.posterTile(url);
     var picture = img ? loadedImage(img).catch(function () { return fetchPicture(url, self.signal()); }) : fetchPicture(url, this.signal());
-    return picture.then(decodePicture).then(function (bmp) {
+    return arrived(picture, free).then(function (source) { return self.decodeFrame(source); }).then(function (bmp) {
       return { x: x, y: y, bitmap: bmp };
     });
   };

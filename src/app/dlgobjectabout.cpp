@@ -111,6 +111,8 @@ QString DlgObjectAbout::getLegal()
     if (marker > 0)
         bytes.truncate(marker);
     bytes.replace("Spinforge", "Wheelcraft");
+    // Licence texts wrap too, so that none widens the page past the window.
+    bytes.replace("<pre>", "<pre style=\"white-space: pre-wrap\">");
     return QString::fromLatin1(bytes.constData());
 }
 

@@ -51,9 +51,16 @@ void setDefaultNames(BwObjectProject *project, SfgConfigObjectOutputItem *item)
     item->setFilename(base);
     item->html->setFilename(page);
 
+    // The output dialog adds its format's suffix to a name without one, so a
+    // name is taken also by "<name>.swf" of another output.
+    auto withoutSuffix = [](const QString &file) {
+        const int dot = file.lastIndexOf(QLatin1Char('.'));
+        return dot > file.lastIndexOf(QLatin1Char('/')) ? file.left(dot) : file;
+    };
     auto fileTaken = [&](const QString &file) {
-        return std::any_of(others.begin(), others.end(),
-                           [&](SfgConfigObjectOutputItem *other) { return other->filename() == file; });
+        return std::any_of(others.begin(), others.end(), [&](SfgConfigObjectOutputItem *other) {
+            return other->filename() == file || withoutSuffix(other->filename()) == withoutSuffix(file);
+        });
     };
     auto pageTaken = [&](const QString &file) {
         return std::any_of(others.begin(), others.end(),

@@ -491,6 +491,7 @@ void BwTurntableSequence::newImage(const QByteArray &data, const QString &name)
         }
         if (!sequenceInput)
             slot->fileName = path;
+        m_project->markModified();
         if (m_quickShoot)
             emit stateChanged(m_state);
         else if (!interleavedDownload)
@@ -590,7 +591,12 @@ void BwTurntableSequence::newImageFile(const QString &path)
         emit errorLog(QStringLiteral("No current image!"));
         return;
     }
-    if (folderMode == 0) {
+    bool changed = true;
+    if (m_project->inputType() == ObjectInputSequence) {
+        // The project keeps only its pattern, so the shot becomes the slot's
+        // own file in every folder mode; the slot keeps its name.
+        changed = takeIntoSequenceSlot(path, slot->expandFilename());
+    } else if (folderMode == 0) {
         slot->fileName = path;
     } else {
         const QString name = renameFiles ? patternName(*slot) : QFileInfo(path).fileName();
@@ -614,6 +620,8 @@ void BwTurntableSequence::newImageFile(const QString &path)
         slot->fileName = done ? target : path;
     }
     slot->loadThumbnail(nullptr);
+    if (changed)
+        m_project->markModified();
     if (!m_reshoot) {
         capturePos.step();
         emitCurrentImage();
@@ -623,4 +631,30 @@ void BwTurntableSequence::newImageFile(const QString &path)
         emit stateChanged(m_state);
     else if (!interleavedDownload)
         stateChange(CapturePause);
+}
+
+bool BwTurntableSequence::takeIntoSequenceSlot(const QString &source, const QString &target)
+{
+    if (target.isEmpty()) {
+        emit errorLog(QStringLiteral("Invalid file name '%1'").arg(QFileInfo(source).fileName()));
+        return false;
+    }
+    const QFileInfo sourceInfo(source);
+    const QFileInfo targetInfo(target);
+    // A file dropped as the slot's own picture is in place already.
+    if (targetInfo.exists() && sourceInfo.canonicalFilePath() == targetInfo.canonicalFilePath())
+        return true;
+    const bool move = folderMode == 2;
+    const QString failure = move ? QStringLiteral("Error moving file '%1' to '%2'")
+                                 : QStringLiteral("Error copying file '%1' to '%2'");
+    if (!QDir().mkpath(targetInfo.absolutePath()) || !BwSafeFile::copyFile(source, target)) {
+        emit errorLog(failure.arg(source, target));
+        return false;
+    }
+    // The slot's file written into the watched folder is no new picture.
+    if (!m_watchedFolder.isEmpty() && QDir(m_watchedFolder).canonicalPath() == targetInfo.dir().canonicalPath())
+        m_seenNames.append(targetInfo.fileName());
+    if (move && !QFile::remove(source))
+        emit errorLog(failure.arg(source, target));
+    return true;
 }

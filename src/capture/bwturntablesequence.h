@@ -127,6 +127,10 @@ private:
     // Keeps a picture that found no slot in the image folder.
     void keepStray(const QByteArray &data, const QString &name);
     QStringList folderFiles() const;
+    // Replaces a sequence slot's file target with a copy of the watched file
+    // source, written beside it and renamed; folder mode Move then removes
+    // source. Failures are logged.
+    bool takeIntoSequenceSlot(const QString &source, const QString &target);
     // Writes a new file; replace allows an existing one to be replaced.
     bool writeFile(const QString &path, const QByteArray &data, bool replace = false);
 

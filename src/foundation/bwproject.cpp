@@ -104,11 +104,12 @@ QString BwProject::getRelativeFilename(const QString &name)
 void BwProject::resetModified()
 {
     savedSnapshot = document.toString(2);
+    m_marked = false;
 }
 
 bool BwProject::isModified()
 {
-    return !savedSnapshot.isEmpty() && savedSnapshot != document.toString(2);
+    return m_marked || (!savedSnapshot.isEmpty() && savedSnapshot != document.toString(2));
 }
 
 bool BwProject::isEmpty()

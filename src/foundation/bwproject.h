@@ -32,6 +32,9 @@ public:
     virtual QString getRelativeFilename(const QString &fileName);
     virtual void resetModified();
     virtual bool isModified();
+    // Counts the project as modified until the next save or load, for changes
+    // the document doesn't show (pictures replaced under their names).
+    void markModified() { m_marked = true; }
     virtual bool isEmpty();
     virtual QImage getPreviewImage(int width, int height);
 
@@ -50,4 +53,7 @@ public:
 
 protected:
     QString savedSnapshot;
+
+private:
+    bool m_marked = false;
 };

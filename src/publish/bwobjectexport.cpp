@@ -11,6 +11,7 @@
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectcrop.h"
 #include "project/sfgconfigobjectimageprocessing.h"
+#include "project/sfgconfigobjectoutput.h"
 #include "project/sfgconfigobjectoutputflash.h"
 #include "project/sfgconfigobjectoutputflashcursor.h"
 #include "project/sfgconfigobjectoutputflashloading.h"
@@ -274,6 +275,28 @@ QStringList foldersOutside(BwObjectProject *project, SfgConfigObjectOutputItem *
     return outside;
 }
 
+QString sharedFile(BwObjectProject *project, SfgConfigObjectOutputItem *item)
+{
+    auto filesOf = [project](SfgConfigObjectOutputItem *output) {
+        QStringList files;
+        if (!output->filename().isEmpty())
+            files << BwWriteGuard::resolvedPath(project->expandFilename(output->filename(), true));
+        if (output->html->enabled() && !output->html->filename().isEmpty())
+            files << BwWriteGuard::resolvedPath(project->expandFilename(output->html->filename(), true));
+        return files;
+    };
+    const QStringList mine = filesOf(item);
+    for (SfgConfigObjectOutputItem *other : std::as_const(project->config->output->items)) {
+        if (other == item)
+            continue;
+        for (const QString &file : filesOf(other)) {
+            if (mine.contains(file))
+                return file;
+        }
+    }
+    return QString();
+}
+
 void guardWrites(BwWriteGuard *guard, BwObjectProject *project, const QStringList &reads)
 {
     guard->allowFolder(outputRoot(project));
@@ -293,6 +316,12 @@ int exportFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, BwProg
                     tr("The output is not written: it would write outside the project's folder '%1', into '%2'.")
                         .arg(QDir::toNativeSeparators(outputRoot(project)), QDir::toNativeSeparators(outside.join(QStringLiteral("', '")))),
                     OutsideFolder);
+    const QString shared = sharedFile(project, item);
+    if (!shared.isEmpty())
+        return fail(progress,
+                    tr("The output is not written: another output of the project also writes '%1'. Give each output its own file name.")
+                        .arg(QDir::toNativeSeparators(shared)),
+                    SharedFile);
     const QString crop = impossibleCrop(project);
     if (!crop.isEmpty())
         return fail(progress, crop, ImpossibleCrop);
@@ -443,9 +472,6 @@ int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, co
 
     if (!document->zipOutput) {
         QString reason;
-        if (!BwSafeFile::writeFile(page, document->pageText.toUtf8(), &reason))
-            result = fail(progress, tr("Can not write the page '%1': %2").arg(QDir::toNativeSeparators(page), reason),
-                          PageNotWritable);
         for (const HtmlTemplateFile &file : files) {
             if (progress) {
                 progress->step();
@@ -479,6 +505,10 @@ int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, co
                                   PageNotWritable);
             }
         }
+        // The page last, once every file it loads is whole.
+        if (result == 0 && !BwSafeFile::writeFile(page, document->pageText.toUtf8(), &reason))
+            result = fail(progress, tr("Can not write the page '%1': %2").arg(QDir::toNativeSeparators(page), reason),
+                          PageNotWritable);
         return result;
     }
 

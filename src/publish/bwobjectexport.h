@@ -32,7 +32,8 @@ enum Result {
     NotAvailable = 25,
     OutsideFolder = 26,
     SourceMissing = 27,
-    ImpossibleCrop = 28
+    ImpossibleCrop = 28,
+    SharedFile = 29
 };
 
 // The folder a project's outputs stay in unless the user allows others: the
@@ -42,6 +43,9 @@ QString outputRoot(BwObjectProject *project);
 // that lie outside outputRoot() and the allowed folders, links resolved;
 // empty when it stays inside.
 QStringList foldersOutside(BwObjectProject *project, SfgConfigObjectOutputItem *item);
+// A file (the output file or the page) that item and another output of the
+// project both write, links resolved; empty when none.
+QString sharedFile(BwObjectProject *project, SfgConfigObjectOutputItem *item);
 
 // Sets guard up for what writes for project: inside outputRoot() and the
 // allowed folders, never over one of the files `reads`.

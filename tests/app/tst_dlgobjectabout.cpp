@@ -3,6 +3,9 @@
 #include "app/dlgobjectabout.h"
 
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 
 class TestDlgObjectAbout : public QObject
@@ -15,6 +18,7 @@ private slots:
     void aboutText();
     void legal_data();
     void legal();
+    void legalFitsTheWindow();
     void translatorCredit_data();
     void translatorCredit();
     void cleanupTestCase() { installTranslations(QStringLiteral("en"), QStringLiteral(":/translations")); }
@@ -97,6 +101,24 @@ void TestDlgObjectAbout::legal()
     const QString section = legal.mid(start, legal.indexOf(QStringLiteral("</pre>"), start) - start);
     for (const QString &ending : endings)
         QVERIFY2(section.contains(ending), qPrintable(ending));
+}
+
+// The Legal page is no wider than its window: the prose wraps within it and
+// no licence text pushes it wider.
+void TestDlgObjectAbout::legalFitsTheWindow()
+{
+    DlgObjectAbout dialog;
+    dialog.resize(640, 480);
+    auto *tabs = dialog.findChild<QTabWidget *>();
+    QVERIFY(tabs);
+    tabs->setCurrentIndex(1);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *area = qobject_cast<QScrollArea *>(tabs->currentWidget());
+    QVERIFY(area);
+    QTRY_VERIFY(area->viewport()->width() > 0);
+    QTRY_COMPARE(area->widget()->width(), area->viewport()->width());
+    QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
 }
 
 void TestDlgObjectAbout::translatorCredit_data()

@@ -42,6 +42,8 @@ private slots:
     void sizeText();
     void defaultNames_data();
     void defaultNames();
+    void defaultNameBesideExisting_data();
+    void defaultNameBesideExisting();
     void windowSize_data();
     void windowSize();
     void boxesFollowProject();
@@ -145,6 +147,33 @@ void TestObjectOutputGroupBox::defaultNames()
     QVERIFY(window.createAllButton->isEnabled());
     // The new outputs are part of the saved document.
     QVERIFY(window.project->saveConfigToString().contains(QStringLiteral("<filename>%1</filename>").arg(files.last())));
+}
+
+void TestObjectOutputGroupBox::defaultNameBesideExisting_data()
+{
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("named with its suffix") << "<flash><filename>output/obj_out.swf</filename></flash>"
+                                           << "output/obj_out_1";
+    QTest::newRow("numbered ones too") << "<flash><filename>output/obj_out.swf</filename></flash>"
+                                          "<qtvr><filename>output/obj_out_1.mov</filename></qtvr>"
+                                       << "output/obj_out_2";
+}
+
+// A new output's file never shares the name of an existing output's file,
+// also when that one carries the suffix the output dialog adds.
+void TestObjectOutputGroupBox::defaultNameBesideExisting()
+{
+    QFETCH(QString, existing);
+    QFETCH(QString, file);
+    QSettings().setValue(QStringLiteral("general/outputfolder"), QStringLiteral("output"));
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(writeProject(QStringLiteral("<output>%1</output>").arg(existing)), false), 0);
+    window.newFormatCombo->setCurrentIndex(window.newFormatCombo->findData(QStringLiteral("flash")));
+    window.addFormatButton->click();
+    const QVector<SfgConfigObjectOutputItem *> &items = window.project->config->output->items;
+    QVERIFY(!items.isEmpty());
+    QCOMPARE(items.last()->filename(), file);
 }
 
 void TestObjectOutputGroupBox::windowSize_data()

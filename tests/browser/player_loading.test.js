@@ -93,6 +93,73 @@ test('the neighbouring views are asked for with the start view, nearest first', 
   await server.close();
 });
 
+test('before any picture is in, the start view and its nearest neighbours fill the connections, no more', async () => {
+  const page = await browser.page();
+  await noteIssued(page);
+  // Every picture is held back: nothing arrives, so nothing frees a place.
+  const server = await h.serveMovie(page, { columns: 24, delay: (url) => (/\/img_/.test(url) ? 60000 : 0) });
+  await page.goto(`${server.url}/index.html`);
+  // The browser sends six requests to one server at a time; the player asks
+  // for as many, so none waits in the browser where a turn can't reorder it.
+  await h.until(page, () => server.requested(/\/img_/).length, (n) => n >= 6, 'pictures asked for');
+  const nearest = [0, 1, 23, 2, 22, 3];
+  assert.deepStrictEqual(await page.evaluate(() => window.sfIssued), nearest);
+  assert.deepStrictEqual(server.requested(/\/img_/).sort(), nearest.map((c) => `/images/img_0_0_${c}.png`).sort());
+  await page.context().close();
+  await server.close();
+});
+
+// Decoding that never ends, on the page and in every worker the page starts
+// (none when |workers| is false: the player then decodes on the page).
+function holdDecoding(page, workers) {
+  return page.addInitScript((workers) => {
+    window.createImageBitmap = () => new Promise(() => {});
+    const PageWorker = window.Worker;
+    window.Worker = !workers ? undefined : function (url, options) {
+      const held = `self.createImageBitmap = function () { return new Promise(function () {}); };\nimportScripts(${JSON.stringify(url)});`;
+      return new PageWorker(URL.createObjectURL(new Blob([held], { type: 'text/javascript' })), options);
+    };
+  }, workers);
+}
+
+test('a request gives its place to the next once its bytes are in, before they are decoded', async (t) => {
+  const page0 = await browser.page();
+  const tile = await h.drawPicture(page0, { width: 128, height: 128, background: [200, 40, 128] });
+  const half = await h.drawPicture(page0, { width: 128, height: 64, background: [200, 40, 128] });
+  await page0.context().close();
+  // 16 frames of one level, 256 x 192 in 2 x 2 tiles of 128.
+  const tiles = new Map();
+  for (let c = 0; c < 16; c++) {
+    for (let x = 0; x < 2; x++) { tiles.set(`/tiles/c${c}_0_${x}.png`, tile); tiles.set(`/tiles/c${c}_1_${x}.png`, half); }
+  }
+  const tiled = {
+    columns: 16, pictures: new Map(), extra: tiles,
+    config: { input: { width: 256, height: 192, leveltilesize: 128, overlap: 0, leveltileurl: 'tiles/c%c_%y_%x.png' }, levels: [{ width: 256 }] },
+  };
+  const cases = [
+    ['pictures decoded in workers', true, { columns: 24 }, /\/img_/, 24],
+    ['pictures decoded on the page', false, { columns: 24 }, /\/img_/, 24],
+    ['level tiles', true, tiled, /\/tiles\//, 64],
+  ];
+  for (const [name, workers, options, files, count] of cases) {
+    await t.test(name, async () => {
+      const page = await browser.page();
+      await holdDecoding(page, workers);
+      const server = await h.serveMovie(page, options);
+      await page.goto(`${server.url}/index.html`);
+      // Every file is asked for, once, though not one has been decoded.
+      const asked = await h.until(page, () => server.requested(files), (list) => list.length >= count, 'files asked for while none is decoded');
+      assert.strictEqual(new Set(asked).size, asked.length, 'no file asked for twice');
+      assert.strictEqual(asked.length, count);
+      // Status 1: loading (not decoded, not failed).
+      assert.deepStrictEqual(await page.evaluate(() => [...new Set(player.frames.map((f) => f.status))]), [1], 'every frame still loading');
+      assert.deepStrictEqual(page.sfErrors, []);
+      await page.context().close();
+      await server.close();
+    });
+  }
+});
+
 test('the start view is fetched and drawn without waiting for the decoding workers', async () => {
   // Workers that never answer: only the page's own loading shows anything.
   const page = await browser.page();
@@ -103,7 +170,8 @@ test('the start view is fetched and drawn without waiting for the decoding worke
   const server = await h.serveMovie(page, {});
   await page.goto(`${server.url}/index.html`);
   await h.waitColour(page, ...MID, h.frameColour(0, 0, 8));
-  assert.deepStrictEqual(server.requested(/\/img_/), ['/images/img_0_0_0.png']);
+  // The start view is decoded (2); the others wait for the workers (1).
+  assert.deepStrictEqual(await page.evaluate(() => player.frames.map((f) => f.status)), [2, 1, 1, 1, 1, 1, 1, 1]);
   assert.deepStrictEqual(page.sfErrors, []);
   await page.context().close();
   await server.close();

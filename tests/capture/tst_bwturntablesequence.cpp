@@ -5,6 +5,7 @@
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
 #include "ptyturntable.h"
+#include "sequenceproject.h"
 #include "testcamera.h"
 #include "simulatedcamera.h"
 
@@ -60,14 +61,8 @@ struct Rig
     int useSequence()
     {
         const QString file = dir.filePath(QStringLiteral("box.sfgr"));
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly))
+        if (!writeSequenceProject(file, "'seq/img_' + column + '.jpg'", project.columns))
             return -1;
-        out.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<spinforgeconfig><object><input>"
-                  "<type>sequence</type><sequencepattern>'seq/img_' + column + '.jpg'</sequencepattern>"
-                  "<columns>" + QByteArray::number(project.columns) + "</columns></input>"
-                  "<basepath>.</basepath></object></spinforgeconfig>\n");
-        out.close();
         return project.load(file, nullptr);
     }
 

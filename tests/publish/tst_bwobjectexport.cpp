@@ -360,6 +360,47 @@ private slots:
             QVERIFY(QFileInfo::exists(elsewhere.filePath(written)));
     }
 
+    // Two outputs that name one file (by hand) would overwrite each other:
+    // the export refuses before writing anything.
+    void sharedFileRefused_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("same output file") << "<filename>out/object.xml</filename><html><enabled>0</enabled></html>" << true;
+        QTest::newRow("same file by another path")
+            << "<filename>out/../out/object.xml</filename><html><enabled>0</enabled></html>" << true;
+        QTest::newRow("same page") << "<filename>out/movie.swf</filename><html><filename>out/$n.html</filename></html>"
+                                   << true;
+        QTest::newRow("page of an output without one")
+            << "<filename>out/movie.swf</filename><html><enabled>0</enabled><filename>out/$n.html</filename></html>"
+            << false;
+    }
+
+    void sharedFileRefused()
+    {
+        QFETCH(QString, other);
+        QFETCH(bool, refused);
+        project = projectFromConfig(
+            QStringLiteral("<spinforgeconfig><object><input><columns>2</columns><rows>1</rows></input>"
+                           "<output><htmlcss><filename>out/object.xml</filename>"
+                           "<html><filename>out/$n.html</filename></html></htmlcss><flash>%1</flash></output>"
+                           "</object></spinforgeconfig>")
+                .arg(other),
+            dir->path(), 2, 1, 64, 48);
+        QVERIFY(project);
+        item = htmlItem(project.get());
+        TestProgress progress;
+        const int result = BwObjectExport::exportFile(project.get(), item, &progress);
+        if (refused) {
+            QCOMPARE(result, int(BwObjectExport::SharedFile));
+            QVERIFY2(progress.errors.join('\n').contains(QStringLiteral("another output of the project also writes")),
+                     qPrintable(progress.errors.join('\n')));
+            QVERIFY(!QFileInfo::exists(path("out")));
+        } else {
+            QCOMPARE(result, 0);
+        }
+    }
+
     // Files refused where they would land (a pattern's ".." seen only once
     // it is filled in) leave no folder behind there either; a skin picture
     // folder that climbs but stays inside the project is written.

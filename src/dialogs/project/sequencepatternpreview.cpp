@@ -28,7 +28,8 @@ void SequencePatternPreview::showNames(const QString &pattern, int columns, int 
         return QStringLiteral("<tr><td>") + caption + QStringLiteral("</td>\n<td><b>") + name.toHtmlEscaped()
             + QStringLiteral("</b></td>\n</tr>");
     };
-    QString text = QStringLiteral("<table>");
+    // Cell padding keeps the caption off the name in either direction.
+    QString text = QStringLiteral("<table cellpadding=\"4\">");
     text += row(0, 0, 0);
     if (columns > 1)
         text += row(columns - 1, 0, 0);

@@ -69,7 +69,7 @@ void BwHtmlObject::addConfiguration(QDomElement root)
         addErrorMsg(QCoreApplication::translate("Export", "The output has no file name."));
         return;
     }
-    writeFile(project->expandFilename(htmlItem->filename(), true), configurationText().toUtf8());
+    writeConfigurationLast(project->expandFilename(htmlItem->filename(), true), configurationText().toUtf8());
 }
 
 void BwHtmlObject::addNormalImages(BwProgress *progress)

@@ -111,6 +111,12 @@ bool BwXmlVrObject::writeFile(const QString &path, const QByteArray &data)
     return false;
 }
 
+void BwXmlVrObject::writeConfigurationLast(const QString &path, const QByteArray &data)
+{
+    configurationPath = path;
+    configurationData = data;
+}
+
 QString BwXmlVrObject::configurationText() const
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + document.toString(2);
@@ -123,6 +129,8 @@ int BwXmlVrObject::createOutput(BwProgress *progress)
     errorMessages.clear();
     wasCancelled = false;
     writeFailed = false;
+    configurationPath.clear();
+    configurationData.clear();
 
     windowWidth = item->windowWidth();
     windowHeight = item->windowHeight();
@@ -169,6 +177,8 @@ int BwXmlVrObject::createOutput(BwProgress *progress)
             + QStringLiteral("created %1  ").arg(QDateTime::currentDateTime().toString(Qt::ISODate));
         root.insertBefore(document.createComment(comment), root.firstChild());
         addPlayer();
+        if (errorMessages.isEmpty() && !configurationPath.isEmpty() && !cancelled(progress) && !wasCancelled)
+            writeFile(configurationPath, configurationData);
     }
     addFilelist();
     if (values)

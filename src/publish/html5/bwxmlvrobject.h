@@ -81,10 +81,15 @@ public:
 
     // The configuration as it stands, with the XML declaration.
     QString configurationText() const;
+    // Keeps the configuration file to write once every picture and companion
+    // file is whole: a failed or cancelled run leaves no new configuration.
+    void writeConfigurationLast(const QString &path, const QByteArray &data);
 
     QStringList errorMessages;
     QStringList writtenFiles;
     bool writeFailed = false;
+    QString configurationPath;
+    QByteArray configurationData;
     int startColumn = -1;
     int startRow = -1;
     int startState = -1;

@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QShortcut>
 #include <QWebEngineView>
 
 #include <unistd.h>
@@ -81,6 +82,8 @@ SkinPreview::SkinPreview(const QString &name, Skin *skin, QWidget *parent)
     m_page = new BwWebPage(m_view);
     m_view->setPage(m_page);
     groupLayout->addWidget(m_view, 1);
+    // The web view keeps the keys it gets: Escape closes the window all the same.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QDialog::reject, Qt::WindowShortcut);
     connect(m_page, &QWebEnginePage::loadFinished, this, &SkinPreview::slotLoadFinished);
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus, int code) {

@@ -10,6 +10,7 @@
 #include "project/objectconfigmaps.h"
 #include "capturewindowfixture.h"
 #include "ptyturntable.h"
+#include "sequenceproject.h"
 #include "webserver/widgets/bwwebserverdialog.h"
 
 #include <QAction>
@@ -28,6 +29,24 @@
 #include <algorithm>
 
 namespace {
+
+bool writePicture(const QString &path, QRgb colour)
+{
+    QImage picture(32, 24, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture.save(path, "JPG", 95);
+}
+
+// Whether path decodes to a picture whose middle is near colour.
+bool showsColour(const QString &path, QRgb colour)
+{
+    const QImage picture(path);
+    if (picture.isNull())
+        return false;
+    const QRgb middle = picture.pixel(picture.width() / 2, picture.height() / 2);
+    return qAbs(qRed(middle) - qRed(colour)) <= 12 && qAbs(qGreen(middle) - qGreen(colour)) <= 12
+           && qAbs(qBlue(middle) - qBlue(colour)) <= 12;
+}
 
 // GET or POST on the preview server; the whole answer. Events keep being
 // processed, since the server accepts connections on this thread.
@@ -69,6 +88,8 @@ private slots:
     void hookSurvivesServerRestart();
     void nextRunTakesNextRow();
     void sequenceProjectShotAgain();
+    void watchedFolderShotsKeptInSequence_data();
+    void watchedFolderShotsKeptInSequence();
     void previewFitsItsPane();
     void screenshot();
 
@@ -320,10 +341,7 @@ void TestDlgObjectControl::sequenceProjectShotAgain()
         QFile file(folder.filePath(name));
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     };
-    QVERIFY(writeTo(QStringLiteral("box.sfgr"),
-                    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<spinforgeconfig><object><input><type>sequence</type>"
-                    "<sequencepattern>'seq/img_' + column + '.jpg'</sequencepattern><columns>3</columns></input>"
-                    "<basepath>.</basepath></object></spinforgeconfig>\n"));
+    QVERIFY(writeSequenceProject(folder.filePath(QStringLiteral("box.sfgr")), "'seq/img_' + column + '.jpg'", 3));
     QCOMPARE(m_project->load(folder.filePath(QStringLiteral("box.sfgr")), nullptr), 0);
     QVERIFY(writeTo(QStringLiteral("seq/notes.txt"), "not a slot"));
     const auto pictures = [&folder] {
@@ -348,10 +366,13 @@ void TestDlgObjectControl::sequenceProjectShotAgain()
 
     for (int run = 0; run < 2; ++run) {
         QVERIFY(markAll());
+        m_project->resetModified();
         window->doSequence();
         QVERIFY(window->sequence());
         QTRY_COMPARE_WITH_TIMEOUT(window->sequence()->seqState(), BwTurntableSequence::Finished, 20000);
         QCOMPARE(pictures(), (QList<bool>{true, true, true}));
+        // The project file reads the same, but its pictures changed.
+        QVERIFY(m_project->isModified());
     }
 
     // As a double click on the middle thumbnail, then Reshoot.
@@ -380,6 +401,86 @@ void TestDlgObjectControl::sequenceProjectShotAgain()
 
 // At "Fit" the picture fills the preview pane without scroll bars: when it
 // arrives behind another tab, and again after another zoom.
+void TestDlgObjectControl::watchedFolderShotsKeptInSequence_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<QString>("watched");
+    QTest::addColumn<bool>("oldPictures");
+    QTest::addColumn<bool>("leftInWatchedFolder");
+    QTest::newRow("link") << 0 << "incoming" << true << true;
+    QTest::newRow("copy") << 1 << "incoming" << true << true;
+    QTest::newRow("move") << 2 << "incoming" << true << false;
+    // The slots' files appearing there are no new pictures.
+    QTest::newRow("watching the slots' own folder") << 1 << "seq" << false << true;
+}
+
+// Pictures dropped into the watched folder become the slots' own files of a
+// sequence project, so they survive saving and reopening the project, and
+// each capture marks the project modified.
+void TestDlgObjectControl::watchedFolderShotsKeptInSequence()
+{
+    QFETCH(int, folderMode);
+    QFETCH(QString, watched);
+    QFETCH(bool, oldPictures);
+    QFETCH(bool, leftInWatchedFolder);
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(folder.mkpath(QStringLiteral("seq")) && folder.mkpath(watched));
+    const QString projectFile = folder.filePath(QStringLiteral("box.sfgr"));
+    QVERIFY(writeSequenceProject(projectFile, "'seq/img_' + column + '.jpg'", 2));
+    const QRgb old = qRgb(210, 30, 30);
+    const QList<QRgb> shot{qRgb(30, 200, 40), qRgb(40, 40, 220)};
+    for (int column = 0; column < 2 && oldPictures; ++column)
+        QVERIFY(writePicture(folder.filePath(QStringLiteral("seq/img_%1.jpg").arg(column)), old));
+    QCOMPARE(m_project->load(projectFile, nullptr), 0);
+    QVERIFY(!m_project->isModified());
+
+    PtyTurntable table;
+    table.setCaps({QStringLiteral("STEP"), QStringLiteral("GOTO")});
+    QSettings settings;
+    settings.setValue(QStringLiteral("turntable/settings/stepper/port"), table.portName());
+    settings.setValue(QStringLiteral("capture/triggermode"), 2);
+    settings.setValue(QStringLiteral("capture/downloadmode"), 1);
+    settings.setValue(QStringLiteral("capture/watchedfolder"), folder.filePath(watched));
+    settings.setValue(QStringLiteral("capture/pretriggerdelay"), 0.0);
+    settings.setValue(QStringLiteral("capture/lastimagepath"), folder.filePath(QStringLiteral("shots")));
+    DlgObjectControl *window = makeWindow();
+    QComboBox *modes = nullptr;
+    for (QComboBox *list : window->findChildren<QComboBox *>()) {
+        if (list->count() == 3 && list->itemText(0) == QLatin1String("Link"))
+            modes = list;
+    }
+    QVERIFY(modes);
+    modes->setCurrentIndex(folderMode);
+    window->doLoadScript();
+    QVERIFY(window->turntable()->isConnected());
+
+    window->doSequence();
+    QVERIFY(window->sequence());
+    for (int column = 0; column < 2; ++column) {
+        QTRY_COMPARE_WITH_TIMEOUT(window->sequence()->seqState(), BwTurntableSequence::DownloadImage, 20000);
+        const QString dropped = folder.filePath(watched + QStringLiteral("/shot_%1.jpg").arg(column));
+        QVERIFY(writePicture(dropped, shot[column]));
+        QTRY_VERIFY_WITH_TIMEOUT(showsColour(m_project->images[column]->expandFilename(), shot[column]), 20000);
+        QVERIFY(m_project->isModified());
+        QCOMPARE(QFileInfo::exists(dropped), leftInWatchedFolder);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(window->sequence()->seqState(), BwTurntableSequence::Finished, 20000);
+    QCOMPARE(folder.entryList(QStringList{QStringLiteral("*")}, QDir::Files, QDir::Name).size(), 1);
+    QStringList slotFolder{"img_0.jpg", "img_1.jpg"};
+    if (watched == QLatin1String("seq"))
+        slotFolder << "shot_0.jpg" << "shot_1.jpg";
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("seq"))).entryList(QDir::Files, QDir::Name), slotFolder);
+
+    QCOMPARE(m_project->save(projectFile, nullptr), 0);
+    QVERIFY(!m_project->isModified());
+    BwObjectProject reopened;
+    QCOMPARE(reopened.load(projectFile, nullptr), 0);
+    QCOMPARE(reopened.images.size(), 2);
+    for (int column = 0; column < 2; ++column)
+        QVERIFY2(showsColour(reopened.images[column]->expandFilename(), shot[column]), qPrintable(QString::number(column)));
+}
+
 void TestDlgObjectControl::previewFitsItsPane()
 {
     DlgObjectControl *window = makeWindow();

@@ -1,4 +1,5 @@
 #include "dialogs/project/dialogobjectinput.h"
+#include "dialogs/project/sequencepatternpreview.h"
 
 #include "foundation/bwhelppage.h"
 
@@ -41,10 +42,7 @@ struct InputForm
         file = edits[2];
         for (QGroupBox *group : dialog.findChildren<QGroupBox *>())
             groups.insert(group->title(), group);
-        for (QLabel *label : dialog.findChildren<QLabel *>()) {
-            if (label->text().startsWith(QLatin1String("<table>")) || label->text() == QLatin1String("-"))
-                sequence = label;
-        }
+        sequence = dialog.findChild<SequencePatternPreview *>();
     }
     // Visible as the window would show it: the group is not hidden.
     bool shown(const char *title) const { return !groups.value(QLatin1String(title))->isHidden(); }

@@ -3,7 +3,12 @@
 #include "foundation/widgets/appprompts.h"
 #include "project/sfgconfigobject.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QDomDocument>
 #include <QTest>
 #include <QUrl>
@@ -15,6 +20,7 @@ class TestSequencePatternPreview : public QObject
 private slots:
     void namesTheGridCorners_data();
     void namesTheGridCorners();
+    void captionApartFromName();
     void helpLinkOpensThePage();
 };
 
@@ -54,6 +60,37 @@ void TestSequencePatternPreview::namesTheGridCorners()
     // Without the configuration the name is the pattern's error.
     preview.showNames(QStringLiteral("title + column"), 1, 1, 1);
     QVERIFY2(preview.text().contains(QLatin1String("ReferenceError")), qPrintable(preview.text()));
+}
+
+// Laid out as the label lays it out, every caption ends at least a space's
+// width before its file name starts (also the widest caption).
+void TestSequencePatternPreview::captionApartFromName()
+{
+    SequencePatternPreview preview;
+    preview.showNames(QStringLiteral("'image_' + column + '0.tif'"), 36, 2, 1);
+    QTextDocument document;
+    document.setDefaultFont(preview.font());
+    document.setHtml(preview.text());
+    document.setTextWidth(600);
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    const auto textRect = [&](const QTextBlock &block) {
+        QTextLine line = block.layout()->lineAt(0);
+        return line.naturalTextRect().translated(layout->blockBoundingRect(block).topLeft());
+    };
+    const qreal space = QFontMetricsF(preview.font()).horizontalAdvance(QLatin1Char(' '));
+    int pairs = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!block.text().startsWith(QLatin1String("Column")))
+            continue;
+        const QTextBlock name = block.next();
+        QVERIFY(name.text().startsWith(QLatin1String("image_")));
+        const QRectF caption = textRect(block);
+        const QRectF file = textRect(name);
+        const qreal gap = file.left() - caption.right();
+        QVERIFY2(gap >= space, qPrintable(QStringLiteral("%1 | %2: %3 apart").arg(block.text(), name.text()).arg(gap)));
+        ++pairs;
+    }
+    QCOMPARE(pairs, 3);
 }
 
 void TestSequencePatternPreview::helpLinkOpensThePage()

@@ -474,18 +474,22 @@ private slots:
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("message");
-        QTest::newRow("output folder is a file") << "blocked" << "object.xml";
-        QTest::newRow("player script unreadable") << "player" << "Can not read from file";
-        QTest::newRow("template error") << "template" << "in line";
-        QTest::newRow("missing template") << "notemplate" << "cannot be read";
-        QTest::newRow("crop without size") << "crop" << "no size";
-        QTest::newRow("tile size 0") << "tilesize" << "tile size";
+        // Whether the run fails before its configuration would be written:
+        // a page template is read after it.
+        QTest::addColumn<bool>("beforeConfiguration");
+        QTest::newRow("output folder is a file") << "blocked" << "Can not write file" << true;
+        QTest::newRow("player script unreadable") << "player" << "Can not read from file" << true;
+        QTest::newRow("template error") << "template" << "in line" << false;
+        QTest::newRow("missing template") << "notemplate" << "cannot be read" << false;
+        QTest::newRow("crop without size") << "crop" << "no size" << true;
+        QTest::newRow("tile size 0") << "tilesize" << "tile size" << true;
     }
 
     void failures()
     {
         QFETCH(QString, failure);
         QFETCH(QString, message);
+        QFETCH(bool, beforeConfiguration);
         if (failure == QLatin1String("blocked")) {
             QFile blocker(dir->filePath(QStringLiteral("out")));
             QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -513,23 +517,34 @@ private slots:
         QVERIFY(exportItem(&progress) != 0);
         QVERIFY2(progress.errors.join('\n').contains(message), qPrintable(progress.errors.join('\n')));
         QVERIFY(!QFile::exists(out(QStringLiteral("movie.html"))));
+        if (beforeConfiguration)
+            QVERIFY(!QFile::exists(out(QStringLiteral("object.xml"))));
     }
 
     // A write that fails (here the pictures' folder is a file, as a full disk
     // fails every file after it) ends the writing: the reason is reported
-    // once, not once per picture, and no later file is written.
+    // once, not once per picture, and no later file is written. The
+    // configuration of an earlier run stays as it was: the new one is
+    // written only after every picture.
     void failedWriteReportedOnce()
     {
         QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("out"))));
         QFile blocker(out(QStringLiteral("images")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
+        const QByteArray earlier("<vrobject>earlier</vrobject>\n");
+        QFile previous(out(QStringLiteral("object.xml")));
+        QVERIFY(previous.open(QIODevice::WriteOnly));
+        previous.write(earlier);
+        previous.close();
         TestProgress progress;
         QVERIFY(exportItem(&progress) != 0);
         const QStringList failed = progress.errors.filter(QStringLiteral("Can not write file"));
         QCOMPARE(failed.size(), 1);
         QVERIFY(!QFile::exists(out(QStringLiteral("spinforge_player.js"))));
         QVERIFY(!QFile::exists(out(QStringLiteral("movie.html"))));
+        QVERIFY(previous.open(QIODevice::ReadOnly));
+        QCOMPARE(previous.readAll(), earlier);
     }
 
     // Cancelling fails the item.

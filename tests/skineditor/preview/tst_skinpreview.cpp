@@ -13,10 +13,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QUndoStack>
-#include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -67,6 +67,7 @@ private slots:
     void editsWithinOneTickMakeOneGeneration();
     void folderIsPrivateAndRemoved();
     void followsEditsInTheEditorWindow();
+    void escapeInThePageClosesIt();
 };
 
 void TestSkinPreview::pageRunsPlayerAndSkinAtWindowSize()
@@ -281,6 +282,28 @@ void TestSkinPreview::followsEditsInTheEditorWindow()
     }
     window->undoStack()->setClean();
     delete window;
+}
+
+// Escape pressed while the page has the keyboard closes the preview, as it
+// closes the program's other windows.
+void TestSkinPreview::escapeInThePageClosesIt()
+{
+    DialogSkin2::setLivePreviewFactory(&SkinPreview::create);
+    DialogSkin2 window(nullptr, nullptr);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    window.slotLivePreview();
+    QPointer<SkinPreview> preview = window.findChild<SkinPreview *>();
+    QVERIFY(preview);
+    QSignalSpy loaded(preview.data(), &SkinPreview::pageLoaded);
+    QVERIFY(loaded.wait(30000));
+    preview->activateWindow();
+    preview->webView()->setFocus();
+    QWidget *page = preview->webView()->focusProxy() ? preview->webView()->focusProxy() : preview->webView();
+    QTRY_VERIFY(page->hasFocus());
+    QTest::keyClick(page, Qt::Key_Escape);
+    QTRY_VERIFY(!preview || !preview->isVisible());
+    window.undoStack()->setClean();
 }
 
 QTEST_MAIN(TestSkinPreview)
