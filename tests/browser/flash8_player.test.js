@@ -106,7 +106,7 @@ async function joystickTurn(clock, press, column) {
 }
 test('Flash 8 joystick turns as fast as the HTML5 player\'s', async () => {
   const html5 = await withPage(async (page) => {
-    const clock = await pageClock(page);
+    const clock = await pageClock(page, { inPage: true });
     const server = await serveMovie(page, {
       columns: 36, pictures: await makeFrames(page, { columns: 36, width: 320, height: 240 }),
       config: { input: { width: 320, height: 240 }, control: { controller: 2 } },

@@ -262,7 +262,7 @@ async function withMoviePage(out, pageName, run, serveWith = serve, { clock = fa
   const context = await (await sharedBrowser()).newContext({ viewport: { width: 800, height: 600 } });
   try {
     const page = await context.newPage();
-    const pageTime = clock ? await pageClock(page) : undefined;
+    const pageTime = clock ? await pageClock(page, { inPage: true }) : undefined;
     page.sfClock = pageTime;
     const problems = [];
     page.on('console', (msg) => { if (msg.type() === 'error') problems.push(msg.text()); });

@@ -54,7 +54,11 @@ function timerFrames(frameMs) {
 // mouse.down() and mouse.up() return once the page has seen them, so that
 // the time advanced next comes after them (a pointer move reaches the page
 // with its next drawing, not with the call).
-async function pageClock(page) {
+//
+// With { inPage: true }, clock.mouse sends its pointer events from within
+// the page (clock.pointer) instead of through the browser's input: a page
+// whose time stands still may never take in a real one on a busy machine.
+async function pageClock(page, { inPage = false } = {}) {
   await page.addInitScript(timerFrames, FRAME_MS);
   let cdp = null;
   const policy = async (budget) => {
@@ -128,6 +132,14 @@ async function pageClock(page) {
     down: () => seen(() => page.mouse.down(), { down: true }),
     up: () => seen(() => page.mouse.up(), { down: false }),
   };
+  if (inPage) {
+    const at = { x: 0, y: 0, buttons: 0 };
+    clock.mouse = {
+      move: (x, y) => { Object.assign(at, { x, y }); return clock.pointer('pointermove', x, y, at.buttons); },
+      down: () => { at.buttons = 1; return clock.pointer('pointerdown', at.x, at.y, 1); },
+      up: () => { at.buttons = 0; return clock.pointer('pointerup', at.x, at.y, 0); },
+    };
+  }
   // Sends a pointer event of the mouse (pointerdown, pointermove or
   // pointerup, with the buttons held after it) from within the page to the
   // element at (x, y), inside shadow roots too, at the page's time now. A
