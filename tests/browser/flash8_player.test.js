@@ -213,7 +213,7 @@ function barWidth(s) {
 // 20's bar (x 140, 4 px) then is about twice as wide.
 const ZOOM = '<allowzoom>1</allowzoom><zoommax>2</zoommax><control><startcolumn>20</startcolumn></control>';
 for (const [name, settings, act] of [
-  ['the wheel zooms in', ZOOM, async (page, move, first, clock) => { await move(160, 120); await clock.act(() => page.mouse.wheel(0, -100)); }],
+  ['the wheel zooms in', ZOOM, async (page, move, first, clock) => { await move(160, 120); await clock.mouse.wheel(0, -100); }],
   ['the + key zooms in', ZOOM, async (page, move, first, clock) => {
     if (first) { await move(280, 200); await clock.mouse.down(); await clock.mouse.up(); }
     await page.keyboard.press('+');

@@ -55,6 +55,7 @@ function timerFrames(frameMs) {
 // the time advanced next comes after them (a pointer move reaches the page
 // with its next drawing, not with the call).
 //
+// clock.mouse.wheel(dx, dy) turns the wheel where the pointer is.
 // With { inPage: true }, clock.mouse sends its pointer events from within
 // the page (clock.pointer) instead of through the browser's input: a page
 // whose time stands still may never take in a real one on a busy machine.
@@ -131,6 +132,7 @@ async function pageClock(page, { inPage = false } = {}) {
     move: (x, y) => seen(() => page.mouse.move(x, y), { x, y }),
     down: () => seen(() => page.mouse.down(), { down: true }),
     up: () => seen(() => page.mouse.up(), { down: false }),
+    wheel: (deltaX, deltaY) => clock.act(() => page.mouse.wheel(deltaX, deltaY)),
   };
   if (inPage) {
     const at = { x: 0, y: 0, buttons: 0 };
@@ -138,6 +140,13 @@ async function pageClock(page, { inPage = false } = {}) {
       move: (x, y) => { Object.assign(at, { x, y }); return clock.pointer('pointermove', x, y, at.buttons); },
       down: () => { at.buttons = 1; return clock.pointer('pointerdown', at.x, at.y, 1); },
       up: () => { at.buttons = 0; return clock.pointer('pointerup', at.x, at.y, 0); },
+      wheel: (deltaX, deltaY) => page.evaluate(([x, y, deltaX, deltaY]) => {
+        let target = document.elementFromPoint(x, y);
+        for (let inner; target.shadowRoot && (inner = target.shadowRoot.elementFromPoint(x, y)) && inner !== target;) target = inner;
+        target.dispatchEvent(new WheelEvent('wheel', {
+          clientX: x, clientY: y, deltaX, deltaY, deltaMode: 0, bubbles: true, composed: true, cancelable: true,
+        }));
+      }, [at.x, at.y, deltaX, deltaY]),
     };
   }
   // Sends a pointer event of the mouse (pointerdown, pointermove or
