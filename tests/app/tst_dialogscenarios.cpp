@@ -364,6 +364,7 @@ class TestDialogScenarios : public QObject
 private slots:
     void initTestCase() { AppFixture::initTestCase(); }
     void init();
+    void cleanup();
     void openTypeClose_data();
     void openTypeClose();
     void closeWindowWithEditorsOpen();
@@ -386,6 +387,20 @@ void TestDialogScenarios::init()
                               QMessageBox::StandardButtons buttons, QMessageBox::StandardButton fallback) {
         return buttons & QMessageBox::No ? QMessageBox::No : fallback;
     };
+}
+
+// A test that failed half-way leaves its windows open: they go, so that the
+// next test finds only its own.
+void TestDialogScenarios::cleanup()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (!window->parentWidget() && (type == Qt::Window || type == Qt::Dialog))
+            windows << window;
+    }
+    for (const QPointer<QWidget> &window : windows)
+        delete window.data();
 }
 
 ObjectMainWindow *TestDialogScenarios::openProjectWindow(const QString &name, int columns)
@@ -535,14 +550,19 @@ void TestDialogScenarios::closeWindowWithEditorsOpen()
     QList<QPointer<QWidget>> editors;
     for (QPushButton *button : {window->selectInputButton, window->lightTableButton, window->processImagesButton,
                                 window->hotspotButton, window->viewingParameterButton, window->userdataButton}) {
+        const QWidgetList before = QApplication::topLevelWidgets();
         click(button);
-        QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != window);
-        editors << QApplication::activeWindow();
-        // An editor's first load may take the focus back meanwhile.
+        // The editor is the window the click showed (which window has the
+        // focus is up to a busy machine's window system).
+        QPointer<QWidget> editor;
         QTRY_VERIFY([&] {
-            window->activateWindow();
-            return window->isActiveWindow();
+            for (QWidget *shown : QApplication::topLevelWidgets()) {
+                if (shown->isVisible() && !before.contains(shown))
+                    editor = shown;
+            }
+            return editor;
         }());
+        editors << editor;
     }
     clickMenuItem(window, window->closeAct);
     QTRY_VERIFY(!window);
