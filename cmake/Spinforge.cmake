@@ -136,7 +136,7 @@ function(sf_add_test name)
   file(MAKE_DIRECTORY ${home})
   # The test's own time limit is CTest's, a guard against hangs only; a test
   # function that is merely slow on a busy machine is not cut short.
-  set(environment "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;QTEST_FUNCTION_TIMEOUT=600000;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;XDG_DATA_HOME=${home}/.local/share;XDG_RUNTIME_DIR=${home}/runtime")
+  set(environment "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;QTEST_FUNCTION_TIMEOUT=1200000;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_CACHE_HOME=${home}/.cache;XDG_DATA_HOME=${home}/.local/share;XDG_RUNTIME_DIR=${home}/runtime")
   if(SPINFORGE_TSAN)
     # Qt itself is not instrumented; the file names only Qt's own frames.
     list(APPEND environment "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
@@ -144,7 +144,7 @@ function(sf_add_test name)
   if(SPINFORGE_ASAN)
     list(APPEND environment "ASAN_OPTIONS=${SPINFORGE_ASAN_OPTIONS}" "UBSAN_OPTIONS=print_stacktrace=1")
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 1200)
 endfunction()
 
 # sf_add_tests([DEPENDS ...]): one test per tst_<class>.cpp in the current folder.

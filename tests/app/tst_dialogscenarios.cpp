@@ -389,18 +389,24 @@ void TestDialogScenarios::init()
     };
 }
 
-// A test that failed half-way leaves its windows open: they go, so that the
-// next test finds only its own.
+// A test that failed half-way leaves its windows open: its main windows go
+// (with the editors they own) and every other window is hidden, so that the
+// next test finds only its own. Windows the program keeps for good (the web
+// server's) are only hidden.
 void TestDialogScenarios::cleanup()
 {
-    QList<QPointer<QWidget>> windows;
+    QList<QPointer<ObjectMainWindow>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *main = qobject_cast<ObjectMainWindow *>(window))
+            windows << main;
+    }
+    for (const QPointer<ObjectMainWindow> &window : windows)
+        delete window.data();
     for (QWidget *window : QApplication::topLevelWidgets()) {
         const Qt::WindowType type = window->windowType();
-        if (!window->parentWidget() && (type == Qt::Window || type == Qt::Dialog))
-            windows << window;
+        if (window->isVisible() && (type == Qt::Window || type == Qt::Dialog))
+            window->hide();
     }
-    for (const QPointer<QWidget> &window : windows)
-        delete window.data();
 }
 
 ObjectMainWindow *TestDialogScenarios::openProjectWindow(const QString &name, int columns)

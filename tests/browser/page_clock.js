@@ -177,12 +177,12 @@ async function pageClock(page, { inPage = false } = {}) {
     return acting;
   };
   // A screenshot needs the page to draw: taken while the page's time goes on
-  // in steps of 20 ms, for pictures kept for a person, not for verdicts.
+  // in steps of 20 ms, for pictures kept for a person, never for verdicts,
+  // so one a busy machine can't take in time is left out.
   clock.screenshot = async (options) => {
-    if (!clock.stopped) return page.screenshot(options);
     let taken = false;
-    const shot = page.screenshot(options).finally(() => { taken = true; });
-    while (!taken) await clock.advance(20);
+    const shot = page.screenshot(options).catch(() => null).finally(() => { taken = true; });
+    while (clock.stopped && !taken) await clock.advance(20);
     return shot;
   };
   return clock;

@@ -181,7 +181,7 @@ test('the start view is fetched and drawn without waiting for the decoding worke
 // or queued: what it fetched by then is all it asks for at this view.
 async function loadsDone(page) {
   await h.frames(page);
-  await page.waitForFunction(() => player.inflight === 0 && player.queue.length === 0);
+  await page.waitForFunction(() => player.requesting === 0 && player.queue.length === 0);
 }
 
 test('without preloading only the pictures near the view are fetched', async () => {
