@@ -263,10 +263,6 @@
         <translation>ملاءمة</translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>Display mode</source>
         <translation>وضع العرض</translation>
     </message>
@@ -551,6 +547,10 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
         <translation>لا تُكتب المخرجات: ستكون صورها بحجم مستطيل الاقتصاص، %1 x %2 بكسل، وهو أكبر مما يمكن أن تكون عليه الصورة (%3 بكسل كحد أقصى للضلع و%4 ميغابكسل، ضمن ذاكرة هذا الحاسوب).</translation>
+    </message>
+    <message>
+        <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
+        <translation>لا تُكتب المخرجات: فمخرجات أخرى في المشروع تكتب &apos;%1&apos; أيضًا. اجعل لكلٍّ من المخرجات اسم ملف خاصًا بها.</translation>
     </message>
 </context>
 <context>
@@ -1248,14 +1248,6 @@ Line %2, Column %3</source>
         <translation>%1 (.%2)</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>العمود %1، الصف %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>العمود %1، الصف %2، الحالة %3:</translation>
-    </message>
-    <message>
         <source>Save format as default</source>
         <translation>حفظ التنسيق كافتراضي</translation>
     </message>
@@ -1274,10 +1266,6 @@ Line %2, Column %3</source>
     <message>
         <source>Choose an image directory.</source>
         <translation>اختر مجلد صور.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>للاطلاع على وصف مفصل اقرأ &lt;a href=&quot;%1&quot;&gt;صفحة المساعدة&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The conversion has stopped.</source>
@@ -1594,14 +1582,6 @@ Line %2, Column %3</source>
         <translation>الإدخال</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>العمود %1، الصف %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>العمود %1، الصف %2، الحالة %3:</translation>
-    </message>
-    <message>
         <source>Base Path</source>
         <translation>المسار الأساسي</translation>
     </message>
@@ -1624,10 +1604,6 @@ Line %2, Column %3</source>
     <message>
         <source>Add the individual images in the Light Table window.</source>
         <translation>أضف الصور الفردية في نافذة طاولة الضوء.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>للاطلاع على وصف مفصل اقرأ &lt;a href=&quot;%1&quot;&gt;صفحة المساعدة&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -2325,10 +2301,6 @@ Line %2, Column %3</source>
         <translation>إعدادات الصورة</translation>
     </message>
     <message>
-        <source>Image Quality</source>
-        <translation>جودة الصورة</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>العرض</translation>
     </message>
@@ -2363,6 +2335,10 @@ Line %2, Column %3</source>
     <message>
         <source>QuickTime Output</source>
         <translation>مخرجات QuickTime</translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation>جودة الصورة:</translation>
     </message>
 </context>
 <context>
@@ -3439,18 +3415,6 @@ Some features may not work.</source>
         <translation>التكبير:</translation>
     </message>
     <message>
-        <source>100%</source>
-        <translation>100%</translation>
-    </message>
-    <message>
-        <source>200%</source>
-        <translation>200%</translation>
-    </message>
-    <message>
-        <source>400%</source>
-        <translation>400%</translation>
-    </message>
-    <message>
         <source>State:</source>
         <translation>الحالة:</translation>
     </message>
@@ -3952,14 +3916,6 @@ Some features may not work.</source>
         <translation>&lt;افتراضي&gt;</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>العمود %1، الصف %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>العمود %1، الصف %2، الحالة %3:</translation>
-    </message>
-    <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
         <translation>يمكنك أيضًا استخدام حقول بيانات المستخدم مثل title أو author (بأحرف صغيرة كلها).</translation>
     </message>
@@ -4006,10 +3962,6 @@ Some features may not work.</source>
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>للاطلاع على وصف مفصل اقرأ &lt;a href=&quot;%1&quot;&gt;صفحة المساعدة&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>No camera found. Connect a camera over USB and switch it on.</source>
@@ -5687,6 +5639,21 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Vertical</source>
         <translation>عمودي</translation>
+    </message>
+</context>
+<context>
+    <name>SequencePatternPreview</name>
+    <message>
+        <source>Column %1, Row %2, State %3:</source>
+        <translation>العمود %1، الصف %2، الحالة %3:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2:</source>
+        <translation>العمود %1، الصف %2:</translation>
+    </message>
+    <message>
+        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
+        <translation>للاطلاع على وصف مفصل اقرأ &lt;a href=&quot;%1&quot;&gt;صفحة المساعدة&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>

@@ -263,10 +263,6 @@
         <translation>Einpassen</translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
         <source>Display mode</source>
         <translation>Anzeigemodus</translation>
     </message>
@@ -551,6 +547,10 @@ Die Vorlage darf &apos;%1&apos; nicht kopieren.</translation>
     <message>
         <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
         <translation>Die Ausgabe wird nicht geschrieben: Ihre Bilder wären so groß wie das Zuschnittrechteck, %1 x %2 Pixel, größer als ein Bild sein kann (höchstens %3 Pixel pro Seite und %4 Megapixel, im Rahmen des Arbeitsspeichers dieses Computers).</translation>
+    </message>
+    <message>
+        <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
+        <translation>Die Ausgabe wird nicht geschrieben: Eine andere Ausgabe des Projekts schreibt ebenfalls &apos;%1&apos;. Geben Sie jeder Ausgabe einen eigenen Dateinamen.</translation>
     </message>
 </context>
 <context>
@@ -1248,14 +1248,6 @@ Zeile %2, Spalte %3</translation>
         <translation>%1 (.%2)</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Spalte %1, Zeile %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Spalte %1, Zeile %2, Zustand %3:</translation>
-    </message>
-    <message>
         <source>Save format as default</source>
         <translation>Format als Standard speichern</translation>
     </message>
@@ -1274,10 +1266,6 @@ Zeile %2, Spalte %3</translation>
     <message>
         <source>Choose an image directory.</source>
         <translation>Wählen Sie ein Bildverzeichnis.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Eine ausführliche Beschreibung finden Sie auf der &lt;a href=&quot;%1&quot;&gt;Hilfeseite&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The conversion has stopped.</source>
@@ -1594,14 +1582,6 @@ Zeile %2, Spalte %3</translation>
         <translation>Eingabe</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Spalte %1, Zeile %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Spalte %1, Zeile %2, Zustand %3:</translation>
-    </message>
-    <message>
         <source>Base Path</source>
         <translation>Basispfad</translation>
     </message>
@@ -1624,10 +1604,6 @@ Zeile %2, Spalte %3</translation>
     <message>
         <source>Add the individual images in the Light Table window.</source>
         <translation>Fügen Sie die einzelnen Bilder im Fenster „Leuchtpult“ hinzu.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Eine ausführliche Beschreibung finden Sie auf der &lt;a href=&quot;%1&quot;&gt;Hilfeseite&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -2325,10 +2301,6 @@ Zeile %2, Spalte %3</translation>
         <translation>Bildeinstellungen</translation>
     </message>
     <message>
-        <source>Image Quality</source>
-        <translation>Bildqualität</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Anzeige</translation>
     </message>
@@ -2363,6 +2335,10 @@ Zeile %2, Spalte %3</translation>
     <message>
         <source>QuickTime Output</source>
         <translation>QuickTime-Ausgabe</translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation>Bildqualität:</translation>
     </message>
 </context>
 <context>
@@ -3439,18 +3415,6 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <source>100%</source>
-        <translation>100 %</translation>
-    </message>
-    <message>
-        <source>200%</source>
-        <translation>200 %</translation>
-    </message>
-    <message>
-        <source>400%</source>
-        <translation>400 %</translation>
-    </message>
-    <message>
         <source>State:</source>
         <translation>Zustand:</translation>
     </message>
@@ -3952,14 +3916,6 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
         <translation>&lt;Standard&gt;</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Spalte %1, Zeile %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Spalte %1, Zeile %2, Zustand %3:</translation>
-    </message>
-    <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
         <translation>Sie können auch Benutzerdatenfelder wie title oder author verwenden (alles in Kleinbuchstaben).</translation>
     </message>
@@ -4006,10 +3962,6 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Eine ausführliche Beschreibung finden Sie auf der &lt;a href=&quot;%1&quot;&gt;Hilfeseite&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>No camera found. Connect a camera over USB and switch it on.</source>
@@ -5667,6 +5619,21 @@ Das Projektverzeichnis dient als Basis für alle exportierten Dateien.</translat
     <message>
         <source>Vertical</source>
         <translation>Vertikal</translation>
+    </message>
+</context>
+<context>
+    <name>SequencePatternPreview</name>
+    <message>
+        <source>Column %1, Row %2, State %3:</source>
+        <translation>Spalte %1, Zeile %2, Zustand %3:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2:</source>
+        <translation>Spalte %1, Zeile %2:</translation>
+    </message>
+    <message>
+        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
+        <translation>Eine ausführliche Beschreibung finden Sie auf der &lt;a href=&quot;%1&quot;&gt;Hilfeseite&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>

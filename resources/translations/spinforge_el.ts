@@ -263,10 +263,6 @@
         <translation>Προσαρμογή</translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>Display mode</source>
         <translation>Λειτουργία προβολής</translation>
     </message>
@@ -551,6 +547,10 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
         <translation>Η έξοδος δεν γράφεται: οι εικόνες της θα ήταν όσο το ορθογώνιο περικοπής, %1 x %2 pixel, μεγαλύτερες από όσο μπορεί να είναι μια εικόνα (το πολύ %3 pixel ανά πλευρά και %4 megapixel, εντός της μνήμης αυτού του υπολογιστή).</translation>
+    </message>
+    <message>
+        <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
+        <translation>Η έξοδος δεν γράφεται: μια άλλη έξοδος του έργου γράφει επίσης το &apos;%1&apos;. Δώστε σε κάθε έξοδο δικό της όνομα αρχείου.</translation>
     </message>
 </context>
 <context>
@@ -1248,14 +1248,6 @@ Line %2, Column %3</source>
         <translation>%1 (.%2)</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Στήλη %1, Γραμμή %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Στήλη %1, Γραμμή %2, Κατάσταση %3:</translation>
-    </message>
-    <message>
         <source>Save format as default</source>
         <translation>Αποθήκευση μορφής ως προεπιλογή</translation>
     </message>
@@ -1274,10 +1266,6 @@ Line %2, Column %3</source>
     <message>
         <source>Choose an image directory.</source>
         <translation>Επιλέξτε έναν κατάλογο εικόνων.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Για λεπτομερή περιγραφή διαβάστε τη &lt;a href=&quot;%1&quot;&gt;σελίδα βοήθειας&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The conversion has stopped.</source>
@@ -1594,14 +1582,6 @@ Line %2, Column %3</source>
         <translation>Είσοδος</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Στήλη %1, Γραμμή %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Στήλη %1, Γραμμή %2, Κατάσταση %3:</translation>
-    </message>
-    <message>
         <source>Base Path</source>
         <translation>Βασική διαδρομή</translation>
     </message>
@@ -1624,10 +1604,6 @@ Line %2, Column %3</source>
     <message>
         <source>Add the individual images in the Light Table window.</source>
         <translation>Προσθέστε τις μεμονωμένες εικόνες στο παράθυρο της φωτεινής τράπεζας.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Για λεπτομερή περιγραφή διαβάστε τη &lt;a href=&quot;%1&quot;&gt;σελίδα βοήθειας&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -2325,10 +2301,6 @@ Line %2, Column %3</source>
         <translation>Ρυθμίσεις εικόνας</translation>
     </message>
     <message>
-        <source>Image Quality</source>
-        <translation>Ποιότητα εικόνας</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Εμφάνιση</translation>
     </message>
@@ -2363,6 +2335,10 @@ Line %2, Column %3</source>
     <message>
         <source>QuickTime Output</source>
         <translation>Έξοδος QuickTime</translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation>Ποιότητα εικόνας:</translation>
     </message>
 </context>
 <context>
@@ -3439,18 +3415,6 @@ Some features may not work.</source>
         <translation>Ζουμ:</translation>
     </message>
     <message>
-        <source>100%</source>
-        <translation>100%</translation>
-    </message>
-    <message>
-        <source>200%</source>
-        <translation>200%</translation>
-    </message>
-    <message>
-        <source>400%</source>
-        <translation>400%</translation>
-    </message>
-    <message>
         <source>State:</source>
         <translation>Κατάσταση:</translation>
     </message>
@@ -3952,14 +3916,6 @@ Some features may not work.</source>
         <translation>&lt;προεπιλογή&gt;</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Στήλη %1, Γραμμή %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Στήλη %1, Γραμμή %2, Κατάσταση %3:</translation>
-    </message>
-    <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
         <translation>Μπορείτε επίσης να χρησιμοποιήσετε πεδία δεδομένων χρήστη όπως title ή author (όλα με πεζά).</translation>
     </message>
@@ -4006,10 +3962,6 @@ Some features may not work.</source>
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Για λεπτομερή περιγραφή διαβάστε τη &lt;a href=&quot;%1&quot;&gt;σελίδα βοήθειας&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>No camera found. Connect a camera over USB and switch it on.</source>
@@ -5667,6 +5619,21 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Vertical</source>
         <translation>Κατακόρυφα</translation>
+    </message>
+</context>
+<context>
+    <name>SequencePatternPreview</name>
+    <message>
+        <source>Column %1, Row %2, State %3:</source>
+        <translation>Στήλη %1, Γραμμή %2, Κατάσταση %3:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2:</source>
+        <translation>Στήλη %1, Γραμμή %2:</translation>
+    </message>
+    <message>
+        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
+        <translation>Για λεπτομερή περιγραφή διαβάστε τη &lt;a href=&quot;%1&quot;&gt;σελίδα βοήθειας&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>

@@ -263,10 +263,6 @@
         <translation>Ajustar</translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
         <source>Display mode</source>
         <translation>Modo de visualización</translation>
     </message>
@@ -551,6 +547,10 @@ La plantilla no puede copiar &apos;%1&apos;.</translation>
     <message>
         <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
         <translation>La salida no se escribe: sus imágenes serían tan grandes como el rectángulo de recorte, %1 x %2 píxeles, más de lo que puede medir una imagen (como máximo %3 píxeles por lado y %4 megapíxeles, dentro de la memoria de este equipo).</translation>
+    </message>
+    <message>
+        <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
+        <translation>La salida no se escribe: otra salida del proyecto también escribe &apos;%1&apos;. Dé a cada salida su propio nombre de archivo.</translation>
     </message>
 </context>
 <context>
@@ -1248,14 +1248,6 @@ Línea %2, columna %3</translation>
         <translation>%1 (.%2)</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Columna %1, fila %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Columna %1, fila %2, estado %3:</translation>
-    </message>
-    <message>
         <source>Save format as default</source>
         <translation>Guardar formato como predeterminado</translation>
     </message>
@@ -1274,10 +1266,6 @@ Línea %2, columna %3</translation>
     <message>
         <source>Choose an image directory.</source>
         <translation>Elija un directorio de imágenes.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Para una descripción detallada, consulte la &lt;a href=&quot;%1&quot;&gt;página de ayuda&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The conversion has stopped.</source>
@@ -1594,14 +1582,6 @@ Línea %2, columna %3</translation>
         <translation>Entrada</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Columna %1, fila %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Columna %1, fila %2, estado %3:</translation>
-    </message>
-    <message>
         <source>Base Path</source>
         <translation>Ruta base</translation>
     </message>
@@ -1624,10 +1604,6 @@ Línea %2, columna %3</translation>
     <message>
         <source>Add the individual images in the Light Table window.</source>
         <translation>Añada las imágenes individuales en la ventana Mesa de luz.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Para una descripción detallada, consulte la &lt;a href=&quot;%1&quot;&gt;página de ayuda&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -2325,10 +2301,6 @@ Línea %2, columna %3</translation>
         <translation>Ajustes de imagen</translation>
     </message>
     <message>
-        <source>Image Quality</source>
-        <translation>Calidad de imagen</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Visualización</translation>
     </message>
@@ -2363,6 +2335,10 @@ Línea %2, columna %3</translation>
     <message>
         <source>QuickTime Output</source>
         <translation>Salida QuickTime</translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation>Calidad de imagen:</translation>
     </message>
 </context>
 <context>
@@ -3439,18 +3415,6 @@ Es posible que algunas funciones no funcionen.</translation>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <source>100%</source>
-        <translation>100 %</translation>
-    </message>
-    <message>
-        <source>200%</source>
-        <translation>200 %</translation>
-    </message>
-    <message>
-        <source>400%</source>
-        <translation>400 %</translation>
-    </message>
-    <message>
         <source>State:</source>
         <translation>Estado:</translation>
     </message>
@@ -3952,14 +3916,6 @@ Es posible que algunas funciones no funcionen.</translation>
         <translation>&lt;predeterminado&gt;</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Columna %1, fila %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Columna %1, fila %2, estado %3:</translation>
-    </message>
-    <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
         <translation>También puede usar campos de datos de usuario como title o author (todo en minúsculas).</translation>
     </message>
@@ -4006,10 +3962,6 @@ Es posible que algunas funciones no funcionen.</translation>
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Para una descripción detallada, consulte la &lt;a href=&quot;%1&quot;&gt;página de ayuda&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>No camera found. Connect a camera over USB and switch it on.</source>
@@ -5667,6 +5619,21 @@ El directorio del proyecto se usa como base para todos los archivos exportados.<
     <message>
         <source>Vertical</source>
         <translation>Vertical</translation>
+    </message>
+</context>
+<context>
+    <name>SequencePatternPreview</name>
+    <message>
+        <source>Column %1, Row %2, State %3:</source>
+        <translation>Columna %1, fila %2, estado %3:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2:</source>
+        <translation>Columna %1, fila %2:</translation>
+    </message>
+    <message>
+        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
+        <translation>Para una descripción detallada, consulte la &lt;a href=&quot;%1&quot;&gt;página de ayuda&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>

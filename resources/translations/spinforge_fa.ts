@@ -263,10 +263,6 @@
         <translation>اندازهٔ پنجره</translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>Display mode</source>
         <translation>حالت نمایش</translation>
     </message>
@@ -551,6 +547,10 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
         <translation>خروجی نوشته نمی‌شود: تصاویر آن به اندازهٔ مستطیل برش، %1 x %2 پیکسل، می‌شدند که از حد یک تصویر بزرگ‌تر است (حداکثر %3 پیکسل در هر ضلع و %4 مگاپیکسل، در حد حافظهٔ این رایانه).</translation>
+    </message>
+    <message>
+        <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
+        <translation>خروجی نوشته نمی‌شود: خروجی دیگری از پروژه نیز &apos;%1&apos; را می‌نویسد. به هر خروجی نام پروندهٔ جداگانه‌ای بدهید.</translation>
     </message>
 </context>
 <context>
@@ -1248,14 +1248,6 @@ Line %2, Column %3</source>
         <translation>%1 (.%2)</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>ستون %1، ردیف %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>ستون %1، ردیف %2، وضعیت %3:</translation>
-    </message>
-    <message>
         <source>Save format as default</source>
         <translation>ذخیرهٔ قالب به‌عنوان پیش‌فرض</translation>
     </message>
@@ -1274,10 +1266,6 @@ Line %2, Column %3</source>
     <message>
         <source>Choose an image directory.</source>
         <translation>یک پوشهٔ تصاویر انتخاب کنید.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>برای توضیح کامل &lt;a href=&quot;%1&quot;&gt;صفحهٔ راهنما&lt;/a&gt; را بخوانید.</translation>
     </message>
     <message>
         <source>The conversion has stopped.</source>
@@ -1594,14 +1582,6 @@ Line %2, Column %3</source>
         <translation>ورودی</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>ستون %1، ردیف %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>ستون %1، ردیف %2، وضعیت %3:</translation>
-    </message>
-    <message>
         <source>Base Path</source>
         <translation>مسیر پایه</translation>
     </message>
@@ -1624,10 +1604,6 @@ Line %2, Column %3</source>
     <message>
         <source>Add the individual images in the Light Table window.</source>
         <translation>تصاویر انفرادی را در پنجرهٔ میز نور اضافه کنید.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>برای توضیح کامل &lt;a href=&quot;%1&quot;&gt;صفحهٔ راهنما&lt;/a&gt; را بخوانید.</translation>
     </message>
 </context>
 <context>
@@ -2325,10 +2301,6 @@ Line %2, Column %3</source>
         <translation>تنظیمات تصویر</translation>
     </message>
     <message>
-        <source>Image Quality</source>
-        <translation>کیفیت تصویر</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>نمایش</translation>
     </message>
@@ -2363,6 +2335,10 @@ Line %2, Column %3</source>
     <message>
         <source>QuickTime Output</source>
         <translation>خروجی QuickTime</translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation>کیفیت تصویر:</translation>
     </message>
 </context>
 <context>
@@ -3439,18 +3415,6 @@ Some features may not work.</source>
         <translation>بزرگ‌نمایی:</translation>
     </message>
     <message>
-        <source>100%</source>
-        <translation>100%</translation>
-    </message>
-    <message>
-        <source>200%</source>
-        <translation>200%</translation>
-    </message>
-    <message>
-        <source>400%</source>
-        <translation>400%</translation>
-    </message>
-    <message>
         <source>State:</source>
         <translation>وضعیت:</translation>
     </message>
@@ -3952,14 +3916,6 @@ Some features may not work.</source>
         <translation>&lt;پیش‌فرض&gt;</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>ستون %1، ردیف %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>ستون %1، ردیف %2، وضعیت %3:</translation>
-    </message>
-    <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
         <translation>می‌توانید از فیلدهای داده‌های کاربر مانند title یا author (همه با حروف کوچک) نیز استفاده کنید.</translation>
     </message>
@@ -4006,10 +3962,6 @@ Some features may not work.</source>
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>برای توضیح کامل &lt;a href=&quot;%1&quot;&gt;صفحهٔ راهنما&lt;/a&gt; را بخوانید.</translation>
     </message>
     <message>
         <source>No camera found. Connect a camera over USB and switch it on.</source>
@@ -5662,6 +5614,21 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Vertical</source>
         <translation>عمودی</translation>
+    </message>
+</context>
+<context>
+    <name>SequencePatternPreview</name>
+    <message>
+        <source>Column %1, Row %2, State %3:</source>
+        <translation>ستون %1، ردیف %2، وضعیت %3:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2:</source>
+        <translation>ستون %1، ردیف %2:</translation>
+    </message>
+    <message>
+        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
+        <translation>برای توضیح کامل &lt;a href=&quot;%1&quot;&gt;صفحهٔ راهنما&lt;/a&gt; را بخوانید.</translation>
     </message>
 </context>
 <context>

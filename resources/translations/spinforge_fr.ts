@@ -263,10 +263,6 @@
         <translation>Ajuster</translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
         <source>Display mode</source>
         <translation>Mode d&apos;affichage</translation>
     </message>
@@ -551,6 +547,10 @@ Le modèle ne doit pas copier « %1 ».</translation>
     <message>
         <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
         <translation>La sortie n&apos;est pas écrite : ses images seraient aussi grandes que le rectangle de recadrage, %1 x %2 pixels, plus grandes qu&apos;une image ne peut l&apos;être (au plus %3 pixels de côté et %4 mégapixels, dans la limite de la mémoire de cet ordinateur).</translation>
+    </message>
+    <message>
+        <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
+        <translation>La sortie n&apos;est pas écrite : une autre sortie du projet écrit aussi « %1 ». Donnez à chaque sortie son propre nom de fichier.</translation>
     </message>
 </context>
 <context>
@@ -1248,14 +1248,6 @@ Ligne %2, colonne %3</translation>
         <translation>%1 (.%2)</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Colonne %1, ligne %2 :</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Colonne %1, ligne %2, état %3 :</translation>
-    </message>
-    <message>
         <source>Save format as default</source>
         <translation>Enregistrer le format par défaut</translation>
     </message>
@@ -1274,10 +1266,6 @@ Ligne %2, colonne %3</translation>
     <message>
         <source>Choose an image directory.</source>
         <translation>Choisissez un répertoire d&apos;images.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Pour une description détaillée, consultez la &lt;a href=&quot;%1&quot;&gt;page d&apos;aide&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The conversion has stopped.</source>
@@ -1594,14 +1582,6 @@ Ligne %2, colonne %3</translation>
         <translation>Entrée</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Colonne %1, ligne %2 :</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Colonne %1, ligne %2, état %3 :</translation>
-    </message>
-    <message>
         <source>Base Path</source>
         <translation>Chemin de base</translation>
     </message>
@@ -1624,10 +1604,6 @@ Ligne %2, colonne %3</translation>
     <message>
         <source>Add the individual images in the Light Table window.</source>
         <translation>Ajoutez les images individuelles dans la fenêtre Table lumineuse.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Pour une description détaillée, consultez la &lt;a href=&quot;%1&quot;&gt;page d&apos;aide&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -2325,10 +2301,6 @@ Ligne %2, colonne %3</translation>
         <translation>Paramètres d&apos;image</translation>
     </message>
     <message>
-        <source>Image Quality</source>
-        <translation>Qualité d&apos;image</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Affichage</translation>
     </message>
@@ -2363,6 +2335,10 @@ Ligne %2, colonne %3</translation>
     <message>
         <source>QuickTime Output</source>
         <translation>Sortie QuickTime</translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation>Qualité d&apos;image :</translation>
     </message>
 </context>
 <context>
@@ -3439,18 +3415,6 @@ Certaines fonctions peuvent ne pas marcher.</translation>
         <translation>Zoom :</translation>
     </message>
     <message>
-        <source>100%</source>
-        <translation>100 %</translation>
-    </message>
-    <message>
-        <source>200%</source>
-        <translation>200 %</translation>
-    </message>
-    <message>
-        <source>400%</source>
-        <translation>400 %</translation>
-    </message>
-    <message>
         <source>State:</source>
         <translation>État :</translation>
     </message>
@@ -3952,14 +3916,6 @@ Certaines fonctions peuvent ne pas marcher.</translation>
         <translation>&lt;par défaut&gt;</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Colonne %1, ligne %2 :</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Colonne %1, ligne %2, état %3 :</translation>
-    </message>
-    <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
         <translation>Vous pouvez aussi utiliser des champs de données utilisateur comme title ou author (tout en minuscules).</translation>
     </message>
@@ -4006,10 +3962,6 @@ Certaines fonctions peuvent ne pas marcher.</translation>
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Pour une description détaillée, consultez la &lt;a href=&quot;%1&quot;&gt;page d&apos;aide&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>No camera found. Connect a camera over USB and switch it on.</source>
@@ -5667,6 +5619,21 @@ Le répertoire du projet sert de base à tous les fichiers exportés.</translati
     <message>
         <source>Vertical</source>
         <translation>Vertical</translation>
+    </message>
+</context>
+<context>
+    <name>SequencePatternPreview</name>
+    <message>
+        <source>Column %1, Row %2, State %3:</source>
+        <translation>Colonne %1, ligne %2, état %3 :</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2:</source>
+        <translation>Colonne %1, ligne %2 :</translation>
+    </message>
+    <message>
+        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
+        <translation>Pour une description détaillée, consultez la &lt;a href=&quot;%1&quot;&gt;page d&apos;aide&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>

@@ -263,10 +263,6 @@
         <translation>Adatta</translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>Display mode</source>
         <translation>Modalità di visualizzazione</translation>
     </message>
@@ -551,6 +547,10 @@ Il modello non può copiare &apos;%1&apos;.</translation>
     <message>
         <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
         <translation>L&apos;output non viene scritto: le sue immagini sarebbero grandi quanto il rettangolo di ritaglio, %1 x %2 pixel, più di quanto possa essere un&apos;immagine (al massimo %3 pixel per lato e %4 megapixel, entro la memoria di questo computer).</translation>
+    </message>
+    <message>
+        <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
+        <translation>L&apos;output non viene scritto: anche un altro output del progetto scrive &apos;%1&apos;. Assegnare a ogni output un proprio nome file.</translation>
     </message>
 </context>
 <context>
@@ -1248,14 +1248,6 @@ Riga %2, colonna %3</translation>
         <translation>%1 (.%2)</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Colonna %1, riga %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Colonna %1, riga %2, stato %3:</translation>
-    </message>
-    <message>
         <source>Save format as default</source>
         <translation>Salva il formato come predefinito</translation>
     </message>
@@ -1274,10 +1266,6 @@ Riga %2, colonna %3</translation>
     <message>
         <source>Choose an image directory.</source>
         <translation>Scegliere una cartella immagini.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Per una descrizione dettagliata consultare la &lt;a href=&quot;%1&quot;&gt;pagina della guida&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The conversion has stopped.</source>
@@ -1594,14 +1582,6 @@ Riga %2, colonna %3</translation>
         <translation>Input</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Colonna %1, riga %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Colonna %1, riga %2, stato %3:</translation>
-    </message>
-    <message>
         <source>Base Path</source>
         <translation>Percorso di base</translation>
     </message>
@@ -1624,10 +1604,6 @@ Riga %2, colonna %3</translation>
     <message>
         <source>Add the individual images in the Light Table window.</source>
         <translation>Aggiungere le singole immagini nella finestra Tavolo luminoso.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Per una descrizione dettagliata consultare la &lt;a href=&quot;%1&quot;&gt;pagina della guida&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -2325,10 +2301,6 @@ Riga %2, colonna %3</translation>
         <translation>Impostazioni immagine</translation>
     </message>
     <message>
-        <source>Image Quality</source>
-        <translation>Qualità immagine</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Visualizzazione</translation>
     </message>
@@ -2363,6 +2335,10 @@ Riga %2, colonna %3</translation>
     <message>
         <source>QuickTime Output</source>
         <translation>Output QuickTime</translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation>Qualità immagine:</translation>
     </message>
 </context>
 <context>
@@ -3439,18 +3415,6 @@ Alcune funzioni potrebbero non funzionare.</translation>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <source>100%</source>
-        <translation>100%</translation>
-    </message>
-    <message>
-        <source>200%</source>
-        <translation>200%</translation>
-    </message>
-    <message>
-        <source>400%</source>
-        <translation>400%</translation>
-    </message>
-    <message>
         <source>State:</source>
         <translation>Stato:</translation>
     </message>
@@ -3952,14 +3916,6 @@ Alcune funzioni potrebbero non funzionare.</translation>
         <translation>&lt;predefinito&gt;</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Colonna %1, riga %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Colonna %1, riga %2, stato %3:</translation>
-    </message>
-    <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
         <translation>È possibile usare anche campi dei dati utente come title o author (tutto in minuscolo).</translation>
     </message>
@@ -4006,10 +3962,6 @@ Alcune funzioni potrebbero non funzionare.</translation>
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Per una descrizione dettagliata consultare la &lt;a href=&quot;%1&quot;&gt;pagina della guida&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>No camera found. Connect a camera over USB and switch it on.</source>
@@ -5667,6 +5619,21 @@ La cartella del progetto viene usata come base per tutti i file esportati.</tran
     <message>
         <source>Vertical</source>
         <translation>Verticale</translation>
+    </message>
+</context>
+<context>
+    <name>SequencePatternPreview</name>
+    <message>
+        <source>Column %1, Row %2, State %3:</source>
+        <translation>Colonna %1, riga %2, stato %3:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2:</source>
+        <translation>Colonna %1, riga %2:</translation>
+    </message>
+    <message>
+        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
+        <translation>Per una descrizione dettagliata consultare la &lt;a href=&quot;%1&quot;&gt;pagina della guida&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>

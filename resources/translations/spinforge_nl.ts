@@ -263,10 +263,6 @@
         <translation>Passend</translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>Display mode</source>
         <translation>Weergavemodus</translation>
     </message>
@@ -551,6 +547,10 @@ Het sjabloon mag &apos;%1&apos; niet kopiëren.</translation>
     <message>
         <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
         <translation>De uitvoer wordt niet geschreven: de afbeeldingen zouden zo groot worden als de bijsnijrechthoek, %1 x %2 pixels, groter dan een afbeelding kan zijn (hoogstens %3 pixels per zijde en %4 megapixels, binnen het geheugen van deze computer).</translation>
+    </message>
+    <message>
+        <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
+        <translation>De uitvoer wordt niet geschreven: een andere uitvoer van het project schrijft ook &apos;%1&apos;. Geef elke uitvoer een eigen bestandsnaam.</translation>
     </message>
 </context>
 <context>
@@ -1248,14 +1248,6 @@ Regel %2, kolom %3</translation>
         <translation>%1 (.%2)</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Kolom %1, rij %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Kolom %1, rij %2, status %3:</translation>
-    </message>
-    <message>
         <source>Save format as default</source>
         <translation>Formaat als standaard opslaan</translation>
     </message>
@@ -1274,10 +1266,6 @@ Regel %2, kolom %3</translation>
     <message>
         <source>Choose an image directory.</source>
         <translation>Kies een afbeeldingsmap.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Lees voor een uitgebreide beschrijving de &lt;a href=&quot;%1&quot;&gt;helppagina&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The conversion has stopped.</source>
@@ -1594,14 +1582,6 @@ Regel %2, kolom %3</translation>
         <translation>Invoer</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Kolom %1, rij %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Kolom %1, rij %2, status %3:</translation>
-    </message>
-    <message>
         <source>Base Path</source>
         <translation>Basispad</translation>
     </message>
@@ -1624,10 +1604,6 @@ Regel %2, kolom %3</translation>
     <message>
         <source>Add the individual images in the Light Table window.</source>
         <translation>Voeg de afzonderlijke afbeeldingen toe in het lichtbakvenster.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Lees voor een uitgebreide beschrijving de &lt;a href=&quot;%1&quot;&gt;helppagina&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -2325,10 +2301,6 @@ Regel %2, kolom %3</translation>
         <translation>Afbeeldingsinstellingen</translation>
     </message>
     <message>
-        <source>Image Quality</source>
-        <translation>Beeldkwaliteit</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Weergave</translation>
     </message>
@@ -2363,6 +2335,10 @@ Regel %2, kolom %3</translation>
     <message>
         <source>QuickTime Output</source>
         <translation>QuickTime-uitvoer</translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation>Beeldkwaliteit:</translation>
     </message>
 </context>
 <context>
@@ -3439,18 +3415,6 @@ Sommige functies werken mogelijk niet.</translation>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <source>100%</source>
-        <translation>100%</translation>
-    </message>
-    <message>
-        <source>200%</source>
-        <translation>200%</translation>
-    </message>
-    <message>
-        <source>400%</source>
-        <translation>400%</translation>
-    </message>
-    <message>
         <source>State:</source>
         <translation>Status:</translation>
     </message>
@@ -3952,14 +3916,6 @@ Sommige functies werken mogelijk niet.</translation>
         <translation>&lt;standaard&gt;</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Kolom %1, rij %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Kolom %1, rij %2, status %3:</translation>
-    </message>
-    <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
         <translation>U kunt ook gebruikersgegevensvelden zoals title of author gebruiken (alles in kleine letters).</translation>
     </message>
@@ -4006,10 +3962,6 @@ Sommige functies werken mogelijk niet.</translation>
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Lees voor een uitgebreide beschrijving de &lt;a href=&quot;%1&quot;&gt;helppagina&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>No camera found. Connect a camera over USB and switch it on.</source>
@@ -5667,6 +5619,21 @@ De projectmap dient als basis voor alle geëxporteerde bestanden.</translation>
     <message>
         <source>Vertical</source>
         <translation>Verticaal</translation>
+    </message>
+</context>
+<context>
+    <name>SequencePatternPreview</name>
+    <message>
+        <source>Column %1, Row %2, State %3:</source>
+        <translation>Kolom %1, rij %2, status %3:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2:</source>
+        <translation>Kolom %1, rij %2:</translation>
+    </message>
+    <message>
+        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
+        <translation>Lees voor een uitgebreide beschrijving de &lt;a href=&quot;%1&quot;&gt;helppagina&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>

@@ -263,10 +263,6 @@
         <translation>Dopasuj</translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>Display mode</source>
         <translation>Tryb wyświetlania</translation>
     </message>
@@ -551,6 +547,10 @@ Szablon nie może kopiować „%1”.</translation>
     <message>
         <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
         <translation>Wynik nie zostanie zapisany: jego obrazy byłyby tak duże jak prostokąt kadrowania, %1 x %2 pikseli, czyli większe, niż może być obraz (najwyżej %3 pikseli na bok i %4 megapikseli, w granicach pamięci tego komputera).</translation>
+    </message>
+    <message>
+        <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
+        <translation>Wynik nie zostanie zapisany: inny wynik projektu również zapisuje „%1”. Nadaj każdemu wynikowi własną nazwę pliku.</translation>
     </message>
 </context>
 <context>
@@ -1248,14 +1248,6 @@ Wiersz %2, kolumna %3</translation>
         <translation>%1 (.%2)</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Kolumna %1, wiersz %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Kolumna %1, wiersz %2, stan %3:</translation>
-    </message>
-    <message>
         <source>Save format as default</source>
         <translation>Zapisz format jako domyślny</translation>
     </message>
@@ -1274,10 +1266,6 @@ Wiersz %2, kolumna %3</translation>
     <message>
         <source>Choose an image directory.</source>
         <translation>Wybierz folder obrazów.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Szczegółowy opis znajduje się na &lt;a href=&quot;%1&quot;&gt;stronie pomocy&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The conversion has stopped.</source>
@@ -1594,14 +1582,6 @@ Wiersz %2, kolumna %3</translation>
         <translation>Wejście</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Kolumna %1, wiersz %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Kolumna %1, wiersz %2, stan %3:</translation>
-    </message>
-    <message>
         <source>Base Path</source>
         <translation>Ścieżka bazowa</translation>
     </message>
@@ -1624,10 +1604,6 @@ Wiersz %2, kolumna %3</translation>
     <message>
         <source>Add the individual images in the Light Table window.</source>
         <translation>Dodaj pojedyncze obrazy w oknie stołu podświetlanego.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Szczegółowy opis znajduje się na &lt;a href=&quot;%1&quot;&gt;stronie pomocy&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -2325,10 +2301,6 @@ Wiersz %2, kolumna %3</translation>
         <translation>Ustawienia obrazów</translation>
     </message>
     <message>
-        <source>Image Quality</source>
-        <translation>Jakość obrazu</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Wyświetlanie</translation>
     </message>
@@ -2363,6 +2335,10 @@ Wiersz %2, kolumna %3</translation>
     <message>
         <source>QuickTime Output</source>
         <translation>Wynik QuickTime</translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation>Jakość obrazu:</translation>
     </message>
 </context>
 <context>
@@ -3439,18 +3415,6 @@ Niektóre funkcje mogą nie działać.</translation>
         <translation>Powiększenie:</translation>
     </message>
     <message>
-        <source>100%</source>
-        <translation>100%</translation>
-    </message>
-    <message>
-        <source>200%</source>
-        <translation>200%</translation>
-    </message>
-    <message>
-        <source>400%</source>
-        <translation>400%</translation>
-    </message>
-    <message>
         <source>State:</source>
         <translation>Stan:</translation>
     </message>
@@ -3952,14 +3916,6 @@ Niektóre funkcje mogą nie działać.</translation>
         <translation>&lt;domyślny&gt;</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Kolumna %1, wiersz %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Kolumna %1, wiersz %2, stan %3:</translation>
-    </message>
-    <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
         <translation>Można też użyć pól danych użytkownika, takich jak title lub author (małymi literami).</translation>
     </message>
@@ -4006,10 +3962,6 @@ Niektóre funkcje mogą nie działać.</translation>
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Szczegółowy opis znajduje się na &lt;a href=&quot;%1&quot;&gt;stronie pomocy&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>No camera found. Connect a camera over USB and switch it on.</source>
@@ -5672,6 +5624,21 @@ Katalog projektu jest bazą dla wszystkich eksportowanych plików.</translation>
     <message>
         <source>Vertical</source>
         <translation>Pionowo</translation>
+    </message>
+</context>
+<context>
+    <name>SequencePatternPreview</name>
+    <message>
+        <source>Column %1, Row %2, State %3:</source>
+        <translation>Kolumna %1, wiersz %2, stan %3:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2:</source>
+        <translation>Kolumna %1, wiersz %2:</translation>
+    </message>
+    <message>
+        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
+        <translation>Szczegółowy opis znajduje się na &lt;a href=&quot;%1&quot;&gt;stronie pomocy&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>

@@ -263,10 +263,6 @@
         <translation>Ajustar</translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>Display mode</source>
         <translation>Modo de apresentação</translation>
     </message>
@@ -551,6 +547,10 @@ O modelo não pode copiar &apos;%1&apos;.</translation>
     <message>
         <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
         <translation>A saída não é escrita: as suas imagens seriam tão grandes como o retângulo de recorte, %1 x %2 píxeis, maiores do que uma imagem pode ser (no máximo %3 píxeis por lado e %4 megapíxeis, dentro da memória deste computador).</translation>
+    </message>
+    <message>
+        <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
+        <translation>A saída não é escrita: outra saída do projeto também escreve &apos;%1&apos;. Dê a cada saída o seu próprio nome de ficheiro.</translation>
     </message>
 </context>
 <context>
@@ -1248,14 +1248,6 @@ Linha %2, coluna %3</translation>
         <translation>%1 (.%2)</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Coluna %1, linha %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Coluna %1, linha %2, estado %3:</translation>
-    </message>
-    <message>
         <source>Save format as default</source>
         <translation>Guardar o formato como predefinição</translation>
     </message>
@@ -1274,10 +1266,6 @@ Linha %2, coluna %3</translation>
     <message>
         <source>Choose an image directory.</source>
         <translation>Escolha um diretório de imagens.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Para uma descrição detalhada, leia a &lt;a href=&quot;%1&quot;&gt;página de ajuda&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The conversion has stopped.</source>
@@ -1594,14 +1582,6 @@ Linha %2, coluna %3</translation>
         <translation>Entrada</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Coluna %1, linha %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Coluna %1, linha %2, estado %3:</translation>
-    </message>
-    <message>
         <source>Base Path</source>
         <translation>Caminho base</translation>
     </message>
@@ -1624,10 +1604,6 @@ Linha %2, coluna %3</translation>
     <message>
         <source>Add the individual images in the Light Table window.</source>
         <translation>Adicione as imagens individuais na janela da mesa de luz.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Para uma descrição detalhada, leia a &lt;a href=&quot;%1&quot;&gt;página de ajuda&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -2325,10 +2301,6 @@ Linha %2, coluna %3</translation>
         <translation>Definições de imagem</translation>
     </message>
     <message>
-        <source>Image Quality</source>
-        <translation>Qualidade da imagem</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Apresentação</translation>
     </message>
@@ -2363,6 +2335,10 @@ Linha %2, coluna %3</translation>
     <message>
         <source>QuickTime Output</source>
         <translation>Saída QuickTime</translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation>Qualidade da imagem:</translation>
     </message>
 </context>
 <context>
@@ -3439,18 +3415,6 @@ Algumas funcionalidades podem não funcionar.</translation>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <source>100%</source>
-        <translation>100%</translation>
-    </message>
-    <message>
-        <source>200%</source>
-        <translation>200%</translation>
-    </message>
-    <message>
-        <source>400%</source>
-        <translation>400%</translation>
-    </message>
-    <message>
         <source>State:</source>
         <translation>Estado:</translation>
     </message>
@@ -3952,14 +3916,6 @@ Algumas funcionalidades podem não funcionar.</translation>
         <translation>&lt;predefinição&gt;</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Coluna %1, linha %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Coluna %1, linha %2, estado %3:</translation>
-    </message>
-    <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
         <translation>Também pode usar campos de dados do utilizador, como title ou author (tudo em minúsculas).</translation>
     </message>
@@ -4006,10 +3962,6 @@ Algumas funcionalidades podem não funcionar.</translation>
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Para uma descrição detalhada, leia a &lt;a href=&quot;%1&quot;&gt;página de ajuda&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>No camera found. Connect a camera over USB and switch it on.</source>
@@ -5667,6 +5619,21 @@ O diretório do projeto é usado como base para todos os ficheiros exportados.</
     <message>
         <source>Vertical</source>
         <translation>Vertical</translation>
+    </message>
+</context>
+<context>
+    <name>SequencePatternPreview</name>
+    <message>
+        <source>Column %1, Row %2, State %3:</source>
+        <translation>Coluna %1, linha %2, estado %3:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2:</source>
+        <translation>Coluna %1, linha %2:</translation>
+    </message>
+    <message>
+        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
+        <translation>Para uma descrição detalhada, leia a &lt;a href=&quot;%1&quot;&gt;página de ajuda&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>

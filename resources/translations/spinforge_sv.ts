@@ -263,10 +263,6 @@
         <translation>Anpassa</translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
         <source>Display mode</source>
         <translation>Visningsläge</translation>
     </message>
@@ -551,6 +547,10 @@ Mallen får inte kopiera &apos;%1&apos;.</translation>
     <message>
         <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
         <translation>Utdata skrivs inte: bilderna skulle bli lika stora som beskärningsrektangeln, %1 x %2 pixlar, större än en bild kan vara (högst %3 pixlar per sida och %4 megapixlar, inom datorns minne).</translation>
+    </message>
+    <message>
+        <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
+        <translation>Utdata skrivs inte: en annan utdata i projektet skriver också &apos;%1&apos;. Ge varje utdata ett eget filnamn.</translation>
     </message>
 </context>
 <context>
@@ -1248,14 +1248,6 @@ Rad %2, kolumn %3</translation>
         <translation>%1 (.%2)</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Kolumn %1, rad %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Kolumn %1, rad %2, tillstånd %3:</translation>
-    </message>
-    <message>
         <source>Save format as default</source>
         <translation>Spara format som standard</translation>
     </message>
@@ -1274,10 +1266,6 @@ Rad %2, kolumn %3</translation>
     <message>
         <source>Choose an image directory.</source>
         <translation>Välj en bildmapp.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>En utförlig beskrivning finns på &lt;a href=&quot;%1&quot;&gt;hjälpsidan&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The conversion has stopped.</source>
@@ -1594,14 +1582,6 @@ Rad %2, kolumn %3</translation>
         <translation>Indata</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Kolumn %1, rad %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Kolumn %1, rad %2, tillstånd %3:</translation>
-    </message>
-    <message>
         <source>Base Path</source>
         <translation>Bassökväg</translation>
     </message>
@@ -1624,10 +1604,6 @@ Rad %2, kolumn %3</translation>
     <message>
         <source>Add the individual images in the Light Table window.</source>
         <translation>Lägg till de enskilda bilderna i ljusbordsfönstret.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>En utförlig beskrivning finns på &lt;a href=&quot;%1&quot;&gt;hjälpsidan&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -2325,10 +2301,6 @@ Rad %2, kolumn %3</translation>
         <translation>Bildinställningar</translation>
     </message>
     <message>
-        <source>Image Quality</source>
-        <translation>Bildkvalitet</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Visning</translation>
     </message>
@@ -2363,6 +2335,10 @@ Rad %2, kolumn %3</translation>
     <message>
         <source>QuickTime Output</source>
         <translation>QuickTime-utdata</translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation>Bildkvalitet:</translation>
     </message>
 </context>
 <context>
@@ -3439,18 +3415,6 @@ Vissa funktioner kanske inte fungerar.</translation>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <source>100%</source>
-        <translation>100 %</translation>
-    </message>
-    <message>
-        <source>200%</source>
-        <translation>200 %</translation>
-    </message>
-    <message>
-        <source>400%</source>
-        <translation>400 %</translation>
-    </message>
-    <message>
         <source>State:</source>
         <translation>Tillstånd:</translation>
     </message>
@@ -3952,14 +3916,6 @@ Vissa funktioner kanske inte fungerar.</translation>
         <translation>&lt;standard&gt;</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Kolumn %1, rad %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Kolumn %1, rad %2, tillstånd %3:</translation>
-    </message>
-    <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
         <translation>Du kan även använda användardatafält som title eller author (endast gemener).</translation>
     </message>
@@ -4006,10 +3962,6 @@ Vissa funktioner kanske inte fungerar.</translation>
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>En utförlig beskrivning finns på &lt;a href=&quot;%1&quot;&gt;hjälpsidan&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>No camera found. Connect a camera over USB and switch it on.</source>
@@ -5667,6 +5619,21 @@ Projektmappen används som bas för alla exporterade filer.</translation>
     <message>
         <source>Vertical</source>
         <translation>Vertikal</translation>
+    </message>
+</context>
+<context>
+    <name>SequencePatternPreview</name>
+    <message>
+        <source>Column %1, Row %2, State %3:</source>
+        <translation>Kolumn %1, rad %2, tillstånd %3:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2:</source>
+        <translation>Kolumn %1, rad %2:</translation>
+    </message>
+    <message>
+        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
+        <translation>En utförlig beskrivning finns på &lt;a href=&quot;%1&quot;&gt;hjälpsidan&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>

@@ -263,10 +263,6 @@
         <translation>За розміром</translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>Display mode</source>
         <translation>Режим показу</translation>
     </message>
@@ -551,6 +547,10 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
         <translation>Вивід не записується: його зображення були б розміром із прямокутник кадрування, %1 x %2 пікселів, більше, ніж може бути зображення (не більше %3 пікселів на сторону та %4 мегапікселів, у межах пам’яті цього комп’ютера).</translation>
+    </message>
+    <message>
+        <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
+        <translation>Вивід не записується: інший вивід проєкту теж записує «%1». Задайте кожному виводу власну назву файлу.</translation>
     </message>
 </context>
 <context>
@@ -1248,14 +1248,6 @@ Line %2, Column %3</source>
         <translation>%1 (.%2)</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Стовпець %1, рядок %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Стовпець %1, рядок %2, стан %3:</translation>
-    </message>
-    <message>
         <source>Save format as default</source>
         <translation>Зберегти формат як типовий</translation>
     </message>
@@ -1274,10 +1266,6 @@ Line %2, Column %3</source>
     <message>
         <source>Choose an image directory.</source>
         <translation>Виберіть теку зображень.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Докладний опис наведено на &lt;a href=&quot;%1&quot;&gt;сторінці довідки&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>The conversion has stopped.</source>
@@ -1594,14 +1582,6 @@ Line %2, Column %3</source>
         <translation>Вхід</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Стовпець %1, рядок %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Стовпець %1, рядок %2, стан %3:</translation>
-    </message>
-    <message>
         <source>Base Path</source>
         <translation>Базовий шлях</translation>
     </message>
@@ -1624,10 +1604,6 @@ Line %2, Column %3</source>
     <message>
         <source>Add the individual images in the Light Table window.</source>
         <translation>Додайте окремі зображення у вікні світлового стола.</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Докладний опис наведено на &lt;a href=&quot;%1&quot;&gt;сторінці довідки&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>
@@ -2325,10 +2301,6 @@ Line %2, Column %3</source>
         <translation>Параметри зображень</translation>
     </message>
     <message>
-        <source>Image Quality</source>
-        <translation>Якість зображення</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>Показ</translation>
     </message>
@@ -2363,6 +2335,10 @@ Line %2, Column %3</source>
     <message>
         <source>QuickTime Output</source>
         <translation>Вивід QuickTime</translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation>Якість зображення:</translation>
     </message>
 </context>
 <context>
@@ -3439,18 +3415,6 @@ Some features may not work.</source>
         <translation>Масштаб:</translation>
     </message>
     <message>
-        <source>100%</source>
-        <translation>100%</translation>
-    </message>
-    <message>
-        <source>200%</source>
-        <translation>200%</translation>
-    </message>
-    <message>
-        <source>400%</source>
-        <translation>400%</translation>
-    </message>
-    <message>
         <source>State:</source>
         <translation>Стан:</translation>
     </message>
@@ -3952,14 +3916,6 @@ Some features may not work.</source>
         <translation>&lt;типово&gt;</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>Стовпець %1, рядок %2:</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>Стовпець %1, рядок %2, стан %3:</translation>
-    </message>
-    <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
         <translation>Можна також використовувати поля даних користувача, наприклад title або author (малими літерами).</translation>
     </message>
@@ -4006,10 +3962,6 @@ Some features may not work.</source>
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>Докладний опис наведено на &lt;a href=&quot;%1&quot;&gt;сторінці довідки&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>No camera found. Connect a camera over USB and switch it on.</source>
@@ -5672,6 +5624,21 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Vertical</source>
         <translation>По вертикалі</translation>
+    </message>
+</context>
+<context>
+    <name>SequencePatternPreview</name>
+    <message>
+        <source>Column %1, Row %2, State %3:</source>
+        <translation>Стовпець %1, рядок %2, стан %3:</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2:</source>
+        <translation>Стовпець %1, рядок %2:</translation>
+    </message>
+    <message>
+        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
+        <translation>Докладний опис наведено на &lt;a href=&quot;%1&quot;&gt;сторінці довідки&lt;/a&gt;.</translation>
     </message>
 </context>
 <context>

@@ -263,10 +263,6 @@
         <translation>适合</translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>Display mode</source>
         <translation>显示模式</translation>
     </message>
@@ -551,6 +547,10 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
         <translation>未写入输出：它的图片将与裁剪矩形一样大，即 %1 x %2 像素，超出了图片所能达到的大小（每边最多 %3 像素、最多 %4 百万像素，且受本机内存限制）。</translation>
+    </message>
+    <message>
+        <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
+        <translation>未写入输出：项目中的另一个输出也写入“%1”。请为每个输出指定各自的文件名。</translation>
     </message>
 </context>
 <context>
@@ -1248,14 +1248,6 @@ Line %2, Column %3</source>
         <translation>%1 (.%2)</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>第 %1 列，第 %2 行：</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>第 %1 列，第 %2 行，状态 %3：</translation>
-    </message>
-    <message>
         <source>Save format as default</source>
         <translation>将格式保存为默认值</translation>
     </message>
@@ -1274,10 +1266,6 @@ Line %2, Column %3</source>
     <message>
         <source>Choose an image directory.</source>
         <translation>请选择图像目录。</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>详细说明请参阅&lt;a href=&quot;%1&quot;&gt;帮助页面&lt;/a&gt;。</translation>
     </message>
     <message>
         <source>The conversion has stopped.</source>
@@ -1594,14 +1582,6 @@ Line %2, Column %3</source>
         <translation>输入</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>第 %1 列，第 %2 行：</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>第 %1 列，第 %2 行，状态 %3：</translation>
-    </message>
-    <message>
         <source>Base Path</source>
         <translation>基本路径</translation>
     </message>
@@ -1624,10 +1604,6 @@ Line %2, Column %3</source>
     <message>
         <source>Add the individual images in the Light Table window.</source>
         <translation>请在看片台窗口中添加单张图像。</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>详细说明请参阅&lt;a href=&quot;%1&quot;&gt;帮助页面&lt;/a&gt;。</translation>
     </message>
 </context>
 <context>
@@ -2325,10 +2301,6 @@ Line %2, Column %3</source>
         <translation>图像设置</translation>
     </message>
     <message>
-        <source>Image Quality</source>
-        <translation>图像质量</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>显示</translation>
     </message>
@@ -2363,6 +2335,10 @@ Line %2, Column %3</source>
     <message>
         <source>QuickTime Output</source>
         <translation>QuickTime 输出</translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation>图像质量：</translation>
     </message>
 </context>
 <context>
@@ -3439,18 +3415,6 @@ Some features may not work.</source>
         <translation>缩放：</translation>
     </message>
     <message>
-        <source>100%</source>
-        <translation>100%</translation>
-    </message>
-    <message>
-        <source>200%</source>
-        <translation>200%</translation>
-    </message>
-    <message>
-        <source>400%</source>
-        <translation>400%</translation>
-    </message>
-    <message>
         <source>State:</source>
         <translation>状态：</translation>
     </message>
@@ -3952,14 +3916,6 @@ Some features may not work.</source>
         <translation>&lt;默认&gt;</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>第 %1 列，第 %2 行：</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>第 %1 列，第 %2 行，状态 %3：</translation>
-    </message>
-    <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
         <translation>您也可以使用 title 或 author 等用户数据字段（全部小写）。</translation>
     </message>
@@ -4006,10 +3962,6 @@ Some features may not work.</source>
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>详细说明请参阅&lt;a href=&quot;%1&quot;&gt;帮助页面&lt;/a&gt;。</translation>
     </message>
     <message>
         <source>No camera found. Connect a camera over USB and switch it on.</source>
@@ -5662,6 +5614,21 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Vertical</source>
         <translation>垂直</translation>
+    </message>
+</context>
+<context>
+    <name>SequencePatternPreview</name>
+    <message>
+        <source>Column %1, Row %2, State %3:</source>
+        <translation>第 %1 列，第 %2 行，状态 %3：</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2:</source>
+        <translation>第 %1 列，第 %2 行：</translation>
+    </message>
+    <message>
+        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
+        <translation>详细说明请参阅&lt;a href=&quot;%1&quot;&gt;帮助页面&lt;/a&gt;。</translation>
     </message>
 </context>
 <context>

@@ -263,10 +263,6 @@
         <translation>符合視窗</translation>
     </message>
     <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
         <source>Display mode</source>
         <translation>顯示模式</translation>
     </message>
@@ -551,6 +547,10 @@ The template may not copy &apos;%1&apos;.</source>
     <message>
         <source>The output is not written: its pictures would be as large as the crop rectangle, %1 x %2 pixels, larger than a picture can be (at most %3 pixels a side and %4 megapixels, within this computer&apos;s memory).</source>
         <translation>未寫入輸出：它的圖片將與裁切矩形一樣大，即 %1 x %2 像素，超出圖片所能達到的大小（每邊最多 %3 像素、最多 %4 百萬像素，且受本機記憶體限制）。</translation>
+    </message>
+    <message>
+        <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
+        <translation>未寫入輸出：專案中的另一個輸出也寫入「%1」。請為每個輸出指定各自的檔名。</translation>
     </message>
 </context>
 <context>
@@ -1248,14 +1248,6 @@ Line %2, Column %3</source>
         <translation>%1 (.%2)</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>第 %1 欄，第 %2 列：</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>第 %1 欄，第 %2 列，狀態 %3：</translation>
-    </message>
-    <message>
         <source>Save format as default</source>
         <translation>將格式儲存為預設值</translation>
     </message>
@@ -1274,10 +1266,6 @@ Line %2, Column %3</source>
     <message>
         <source>Choose an image directory.</source>
         <translation>請選擇影像目錄。</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>詳細說明請參閱&lt;a href=&quot;%1&quot;&gt;說明頁面&lt;/a&gt;。</translation>
     </message>
     <message>
         <source>The conversion has stopped.</source>
@@ -1594,14 +1582,6 @@ Line %2, Column %3</source>
         <translation>輸入</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>第 %1 欄，第 %2 列：</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>第 %1 欄，第 %2 列，狀態 %3：</translation>
-    </message>
-    <message>
         <source>Base Path</source>
         <translation>基本路徑</translation>
     </message>
@@ -1624,10 +1604,6 @@ Line %2, Column %3</source>
     <message>
         <source>Add the individual images in the Light Table window.</source>
         <translation>請在燈箱視窗中新增個別影像。</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>詳細說明請參閱&lt;a href=&quot;%1&quot;&gt;說明頁面&lt;/a&gt;。</translation>
     </message>
 </context>
 <context>
@@ -2325,10 +2301,6 @@ Line %2, Column %3</source>
         <translation>影像設定</translation>
     </message>
     <message>
-        <source>Image Quality</source>
-        <translation>影像品質</translation>
-    </message>
-    <message>
         <source>Display</source>
         <translation>顯示</translation>
     </message>
@@ -2363,6 +2335,10 @@ Line %2, Column %3</source>
     <message>
         <source>QuickTime Output</source>
         <translation>QuickTime 輸出</translation>
+    </message>
+    <message>
+        <source>Image Quality:</source>
+        <translation>影像品質：</translation>
     </message>
 </context>
 <context>
@@ -3439,18 +3415,6 @@ Some features may not work.</source>
         <translation>縮放：</translation>
     </message>
     <message>
-        <source>100%</source>
-        <translation>100%</translation>
-    </message>
-    <message>
-        <source>200%</source>
-        <translation>200%</translation>
-    </message>
-    <message>
-        <source>400%</source>
-        <translation>400%</translation>
-    </message>
-    <message>
         <source>State:</source>
         <translation>狀態：</translation>
     </message>
@@ -3952,14 +3916,6 @@ Some features may not work.</source>
         <translation>&lt;預設&gt;</translation>
     </message>
     <message>
-        <source>Column %1, Row %2:</source>
-        <translation>第 %1 欄，第 %2 列：</translation>
-    </message>
-    <message>
-        <source>Column %1, Row %2, State %3:</source>
-        <translation>第 %1 欄，第 %2 列，狀態 %3：</translation>
-    </message>
-    <message>
         <source>You can also use user data fields like title or author (all lowercase).</source>
         <translation>您也可以使用 title 或 author 等使用者資料欄位（全部小寫）。</translation>
     </message>
@@ -4006,10 +3962,6 @@ Some features may not work.</source>
     <message>
         <source>Ctrl+Shift+P</source>
         <translation>Ctrl+Shift+P</translation>
-    </message>
-    <message>
-        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
-        <translation>詳細說明請參閱&lt;a href=&quot;%1&quot;&gt;說明頁面&lt;/a&gt;。</translation>
     </message>
     <message>
         <source>No camera found. Connect a camera over USB and switch it on.</source>
@@ -5662,6 +5614,21 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Vertical</source>
         <translation>垂直</translation>
+    </message>
+</context>
+<context>
+    <name>SequencePatternPreview</name>
+    <message>
+        <source>Column %1, Row %2, State %3:</source>
+        <translation>第 %1 欄，第 %2 列，狀態 %3：</translation>
+    </message>
+    <message>
+        <source>Column %1, Row %2:</source>
+        <translation>第 %1 欄，第 %2 列：</translation>
+    </message>
+    <message>
+        <source>For a detailed description read the &lt;a href=&quot;%1&quot;&gt;help page&lt;/a&gt;.</source>
+        <translation>詳細說明請參閱&lt;a href=&quot;%1&quot;&gt;說明頁面&lt;/a&gt;。</translation>
     </message>
 </context>
 <context>
