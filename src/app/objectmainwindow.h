@@ -136,6 +136,8 @@ private:
     void createToolBars();
     void updateInputSummary(const QString &fileName, const QString &name);
     void updateButtonStates();
+    // Lays the window out at once and grows it to show every control.
+    void fitToControls();
     // Brings an open project dialog to the front; false when none is open.
     bool raiseDialog(QDialog *dialog);
     // A new dialog of this window's project, deleted on close; null when

@@ -7,6 +7,7 @@
 #include "app/summarytable.h"
 #include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/bwfilelabel.h"
+#include "foundation/widgets/bwlayouthelpers.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobject.h"
@@ -208,6 +209,9 @@ void ObjectMainWindow::updateLabels()
     hotspotLabel->setText(tr("%L1 Hotspots defined").arg(config->hotspots->items.size()));
 
     updateButtonStates();
+    // Now, not at the next event pass: while thumbnails load, a finished one
+    // brings new texts and its picture, and events run only now and then.
+    fitToControls();
 }
 
 void ObjectMainWindow::updateInputSummary(const QString &fileName, const QString &name)
@@ -285,14 +289,22 @@ void ObjectMainWindow::updateOutputBoxes()
 bool ObjectMainWindow::event(QEvent *event)
 {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::LayoutRequest) {
-        // Room for the widest output box beside the scroll bar that more boxes bring.
-        outputScrollArea->setMinimumWidth(outputScrollArea->widget()->minimumSizeHint().width()
-                                          + outputScrollArea->verticalScrollBar()->sizeHint().width());
-        // A window narrower than its controls (a remembered size, added boxes) grows to show them.
-        const QSize needed = minimumSizeHint();
-        if (width() < needed.width() || height() < needed.height())
-            resize(size().expandedTo(needed));
-    }
+    if (event->type() == QEvent::LayoutRequest)
+        fitToControls();
     return handled;
+}
+
+void ObjectMainWindow::fitToControls()
+{
+    // Room for the widest output box beside the scroll bar that more boxes bring.
+    QWidget *boxes = outputScrollArea->widget();
+    activateLayouts(boxes);
+    outputScrollArea->setMinimumWidth(boxes->minimumSizeHint().width()
+                                      + outputScrollArea->verticalScrollBar()->sizeHint().width());
+    activateLayouts(this);
+    // A window narrower than its controls (a remembered size, added boxes,
+    // a project's longer texts) grows to show them.
+    const QSize needed = minimumSizeHint();
+    if (width() < needed.width() || height() < needed.height())
+        resize(size().expandedTo(needed));
 }

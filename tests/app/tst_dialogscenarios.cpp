@@ -15,6 +15,8 @@
 #include "project/sfgconfigobjectoutputitem.h"
 #include "project/sfgconfigobjectsharpen.h"
 #include "project/sfgconfigobjectuserdata.h"
+#include "webserver/bwhttpserver.h"
+#include "webserver/widgets/bwwebserverdialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -30,8 +32,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -326,6 +331,10 @@ const QList<Scenario> &scenarios()
          nullptr, [](ObjectMainWindow &) { return QString(); }, Closing::CloseOnly, false},
         {"skin editor", "DialogSkin2", [](ObjectMainWindow &w) { clickMenuItem(&w, w.skinEditorAct); }, {}, nullptr,
          nullptr, nullptr, [](ObjectMainWindow &) { return QString(); }, Closing::CloseOnly, false},
+        {"web server", "BwWebServerDialog", [](ObjectMainWindow &w) { clickMenuItem(&w, w.webServerAct); }, {},
+         "Speed Limit:", "20", "20",
+         [](ObjectMainWindow &) { return QSettings().value(QStringLiteral("webserver/speedlimit")).toString(); },
+         Closing::CloseOnly, true},
         {"capture window", "DlgObjectControl", [](ObjectMainWindow &w) { click(w.captureInputButton); }, {}, nullptr,
          nullptr, nullptr, [](ObjectMainWindow &) { return QString(); }, Closing::CloseOnly, false},
         {"capture window preview", "DlgObjectControl", [](ObjectMainWindow &w) { click(w.captureInputButton); },
@@ -368,6 +377,8 @@ private slots:
     void openTypeClose_data();
     void openTypeClose();
     void closeWindowWithEditorsOpen();
+    void webServerEnterKeepsClients_data();
+    void webServerEnterKeepsClients();
     void lightTableCancelAfterOtherWindows_data();
     void lightTableCancelAfterOtherWindows();
 
@@ -574,6 +585,64 @@ void TestDialogScenarios::closeWindowWithEditorsOpen()
     QTRY_VERIFY(!window);
     for (const QPointer<QWidget> &editor : editors)
         QTRY_VERIFY(!editor);
+}
+
+void TestDialogScenarios::webServerEnterKeepsClients_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("window just opened") << "";
+    QTest::newRow("speed limit typed") << "Speed Limit:";
+    QTest::newRow("log clicked") << "log";
+}
+
+// Enter in the web server window restarts nothing: the server and the
+// clients connected to it stay. Escape then closes the window, and the
+// server goes on serving.
+void TestDialogScenarios::webServerEnterKeepsClients()
+{
+    QFETCH(QString, before);
+    QPointer<ObjectMainWindow> window = openProjectWindow(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(window);
+    clickMenuItem(window, window->webServerAct);
+    QPointer<QWidget> shown;
+    QTRY_VERIFY((shown = visibleWindowOf("BwWebServerDialog")));
+    shown->activateWindow();
+    QTRY_VERIFY(shown->isActiveWindow());
+    BwHttpServer *server = dlgWebserver->server();
+    QVERIFY(server->isListening());
+    // The client waits as long as the test needs.
+    server->setIdleTimeout(600000);
+    QSignalSpy serverGone(server, &QObject::destroyed);
+
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, dlgWebserver->port());
+    QVERIFY(client.waitForConnected(20000));
+
+    if (before == QLatin1String("log"))
+        clickView(shown, "QPlainTextEdit");
+    else if (!before.isEmpty())
+        typeInto(fieldBeside(shown, before), QStringLiteral("20"));
+    QTest::keyClick(focused(shown), Qt::Key_Return);
+    QTest::keyClick(focused(shown), Qt::Key_Enter, Qt::KeypadModifier);
+
+    QVERIFY(shown->isVisible());
+    QCOMPARE(serverGone.size(), 0);
+    QCOMPARE(dlgWebserver->server(), server);
+    QVERIFY(!shown->findChild<QPlainTextEdit *>()->toPlainText().contains(QStringLiteral("Restarting Server")));
+
+    QTest::keyClick(focused(shown), Qt::Key_Escape);
+    QTRY_VERIFY(!shown->isVisible());
+
+    // The client connected before is answered.
+    client.write("GET / HTTP/1.0\r\n\r\n");
+    QByteArray answer;
+    // The server ends the answer by closing the connection.
+    while (client.waitForReadyRead(20000))
+        answer += client.readAll();
+    answer += client.readAll();
+    QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.left(200).constData());
+
+    delete window;
 }
 
 void TestDialogScenarios::lightTableCancelAfterOtherWindows_data()

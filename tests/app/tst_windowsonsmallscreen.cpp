@@ -59,6 +59,8 @@ private slots:
     void cleanupTestCase() { installTranslations(QStringLiteral("en"), QStringLiteral(":/translations")); }
     void windowFits_data();
     void windowFits();
+    void mainWindowWholeWhileLoading_data();
+    void mainWindowWholeWhileLoading();
 
 private:
     QTemporaryDir m_dir;
@@ -160,6 +162,51 @@ void TestWindowsOnSmallScreen::windowFits()
     }
     QTEST(shown, "windows");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestWindowsOnSmallScreen::mainWindowWholeWhileLoading_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("outputsShown");
+    for (const char *code : {"en", "de", "fr", "ru", "pl"}) {
+        QTest::addRow("%s, new window", code) << QString::fromLatin1(code) << false;
+        QTest::addRow("%s, window with outputs", code) << QString::fromLatin1(code) << true;
+    }
+}
+
+// While a project's thumbnails load, each finished one brings the window's
+// texts and start picture up to date, and the progress window lets events
+// run only now and then: after one such pass every text shows whole, as it
+// does once the project is open.
+void TestWindowsOnSmallScreen::mainWindowWholeWhileLoading()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, outputsShown);
+    QCOMPARE(AppFixture::startIn(code), code != QLatin1String("en"));
+    const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+    const QString path = AppFixture::writeProject(
+        folder, QStringLiteral("turntable_sample_box"), 36, 64, 48,
+        QStringLiteral("<output><htmlcss><filename>output/$n.xml</filename></htmlcss>"
+                       "<flash><filename>output/$n.swf</filename></flash>"
+                       "<qtvr><filename>output/$n.mov</filename></qtvr></output>"));
+    auto *main = new ObjectMainWindow;
+    if (outputsShown)
+        QCOMPARE(main->openProjectFile(AppFixture::writeProjectWithOutputs(folder + QStringLiteral("/cup")), false), 0);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QTRY_VERIFY(LayoutFaults::layoutFaults(main).isEmpty());
+
+    QCOMPARE(main->project->load(path, nullptr), 0);
+    main->project->emitImagesUpdated();
+    QCoreApplication::processEvents();
+    const QStringList loading = LayoutFaults::layoutFaults(main);
+    QVERIFY2(loading.isEmpty(), qPrintable(loading.join(QLatin1Char('\n'))));
+
+    QCOMPARE(main->openProjectFile(path, false), 0);
+    QCoreApplication::processEvents();
+    const QStringList open = LayoutFaults::layoutFaults(main);
+    QVERIFY2(open.isEmpty(), qPrintable(open.join(QLatin1Char('\n'))));
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(main->frameGeometry()));
 }
 
 // The screen is the smallest common laptop screen; the program's own

@@ -24,3 +24,16 @@ void clearLayout(QLayout *layout)
         delete item;
     }
 }
+
+void activateLayouts(QWidget *root)
+{
+    // Children first, so that each layout is settled before the one holding
+    // it; windows of their own are left to themselves.
+    for (QObject *child : root->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && !widget->isWindow())
+            activateLayouts(widget);
+    }
+    if (QLayout *layout = root->layout())
+        layout->activate();
+}

@@ -77,6 +77,10 @@ BwWebServerDialog::BwWebServerDialog(QWidget *parent)
     layout->addWidget(buttons);
 
     connect(restart, &QPushButton::clicked, this, &BwWebServerDialog::restartWebserver);
+    // Enter presses no button: a restart drops every client, and like the
+    // program's other tool windows this one stays open until closed.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(false);
     connect(m_speedLimitSpin, &QSpinBox::valueChanged, this, &BwWebServerDialog::changeSpeedLimit);
 
     restartWebserver();
