@@ -859,10 +859,6 @@ Zeile %2, Spalte %3</translation>
         <source>Address: %1</source>
         <translation>Adresse: %1</translation>
     </message>
-    <message>
-        <source>Web server log</source>
-        <translation>Webserver-Protokoll</translation>
-    </message>
 </context>
 <context>
     <name>BwWriteGuard</name>

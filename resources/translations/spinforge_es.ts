@@ -859,10 +859,6 @@ Línea %2, columna %3</translation>
         <source>Address: %1</source>
         <translation>Dirección: %1</translation>
     </message>
-    <message>
-        <source>Web server log</source>
-        <translation>Registro del servidor web</translation>
-    </message>
 </context>
 <context>
     <name>BwWriteGuard</name>

@@ -859,10 +859,6 @@ Line %2, Column %3</source>
         <source>Address: %1</source>
         <translation>نشانی: %1</translation>
     </message>
-    <message>
-        <source>Web server log</source>
-        <translation>گزارش کارساز وب</translation>
-    </message>
 </context>
 <context>
     <name>BwWriteGuard</name>

@@ -859,10 +859,6 @@ Ligne %2, colonne %3</translation>
         <source>Address: %1</source>
         <translation>Adresse : %1</translation>
     </message>
-    <message>
-        <source>Web server log</source>
-        <translation>Journal du serveur web</translation>
-    </message>
 </context>
 <context>
     <name>BwWriteGuard</name>

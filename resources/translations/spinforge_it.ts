@@ -859,10 +859,6 @@ Riga %2, colonna %3</translation>
         <source>Address: %1</source>
         <translation>Indirizzo: %1</translation>
     </message>
-    <message>
-        <source>Web server log</source>
-        <translation>Registro del server web</translation>
-    </message>
 </context>
 <context>
     <name>BwWriteGuard</name>

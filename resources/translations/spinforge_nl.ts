@@ -859,10 +859,6 @@ Regel %2, kolom %3</translation>
         <source>Address: %1</source>
         <translation>Adres: %1</translation>
     </message>
-    <message>
-        <source>Web server log</source>
-        <translation>Webserverlogboek</translation>
-    </message>
 </context>
 <context>
     <name>BwWriteGuard</name>

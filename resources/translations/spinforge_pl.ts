@@ -859,10 +859,6 @@ Wiersz %2, kolumna %3</translation>
         <source>Address: %1</source>
         <translation>Adres: %1</translation>
     </message>
-    <message>
-        <source>Web server log</source>
-        <translation>Dziennik serwera WWW</translation>
-    </message>
 </context>
 <context>
     <name>BwWriteGuard</name>

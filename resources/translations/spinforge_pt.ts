@@ -859,10 +859,6 @@ Linha %2, coluna %3</translation>
         <source>Address: %1</source>
         <translation>Endereço: %1</translation>
     </message>
-    <message>
-        <source>Web server log</source>
-        <translation>Registo do servidor web</translation>
-    </message>
 </context>
 <context>
     <name>BwWriteGuard</name>

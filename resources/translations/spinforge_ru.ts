@@ -859,10 +859,6 @@ Line %2, Column %3</source>
         <source>Address: %1</source>
         <translation>Адрес: %1</translation>
     </message>
-    <message>
-        <source>Web server log</source>
-        <translation>Журнал веб-сервера</translation>
-    </message>
 </context>
 <context>
     <name>BwWriteGuard</name>

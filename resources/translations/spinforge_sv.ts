@@ -859,10 +859,6 @@ Rad %2, kolumn %3</translation>
         <source>Address: %1</source>
         <translation>Adress: %1</translation>
     </message>
-    <message>
-        <source>Web server log</source>
-        <translation>Webbserverns logg</translation>
-    </message>
 </context>
 <context>
     <name>BwWriteGuard</name>

@@ -859,10 +859,6 @@ Line %2, Column %3</source>
         <source>Address: %1</source>
         <translation>地址：%1</translation>
     </message>
-    <message>
-        <source>Web server log</source>
-        <translation>Web 服务器日志</translation>
-    </message>
 </context>
 <context>
     <name>BwWriteGuard</name>

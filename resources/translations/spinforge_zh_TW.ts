@@ -859,10 +859,6 @@ Line %2, Column %3</source>
         <source>Address: %1</source>
         <translation>位址：%1</translation>
     </message>
-    <message>
-        <source>Web server log</source>
-        <translation>Web 伺服器記錄</translation>
-    </message>
 </context>
 <context>
     <name>BwWriteGuard</name>

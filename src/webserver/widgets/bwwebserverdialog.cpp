@@ -227,5 +227,6 @@ void BwWebServerDialog::showEvent(QShowEvent *event)
 {
     BwDialog::showEvent(event);
     m_logView->clear();
-    addLogMsg(tr("Web server log"));
+    // The log's heading stays in English in every language.
+    addLogMsg(QStringLiteral("Web server log"));
 }
