@@ -478,18 +478,25 @@ void TestBwTurntableSequence::watchedFolder()
 void TestBwTurntableSequence::unreadableWatchedPicture_data()
 {
     QTest::addColumn<int>("folderMode");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
     QImage grey(16, 12, QImage::Format_Grayscale8);
     grey.fill(128);
-    QByteArray greyJpeg;
-    QBuffer buffer(&greyJpeg);
-    QVERIFY(buffer.open(QIODevice::WriteOnly) && grey.save(&buffer, "JPG"));
+    const auto encoded = [&grey](const char *format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        grey.save(&buffer, format);
+        return bytes;
+    };
     const QByteArray garbage("these bytes are no picture at all");
     for (int mode : {0, 1, 2}) {
-        QTest::addRow("greyscale JPEG, folder mode %d", mode) << mode << greyJpeg << "greyscale picture";
-        QTest::addRow("garbage named .jpg, folder mode %d", mode) << mode << garbage << "Not a JPEG file";
+        QTest::addRow("greyscale JPEG, folder mode %d", mode) << mode << "bad.jpg" << encoded("JPG") << "greyscale picture";
+        QTest::addRow("garbage named .jpg, folder mode %d", mode) << mode << "bad.jpg" << garbage << "Not a JPEG file";
     }
+    QTest::newRow("greyscale PNG") << 1 << "bad.png" << encoded("PNG") << "greyscale picture";
+    QTest::newRow("not a picture at all") << 1 << "notes.txt" << garbage << "not a picture file";
 }
 
 // A watched file the readers refuse is named in the log with the reason and
@@ -497,6 +504,7 @@ void TestBwTurntableSequence::unreadableWatchedPicture_data()
 void TestBwTurntableSequence::unreadableWatchedPicture()
 {
     QFETCH(int, folderMode);
+    QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
     Rig rig(1, 1, AllCaps);
@@ -513,7 +521,7 @@ void TestBwTurntableSequence::unreadableWatchedPicture()
     rig.run->start();
     QTRY_COMPARE(rig.run->seqState(), BwTurntableSequence::DownloadImage);
 
-    const QString bad = incoming + QStringLiteral("/bad.jpg");
+    const QString bad = incoming + QLatin1Char('/') + name;
     QFile file(bad);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
