@@ -4,6 +4,7 @@
 #include "capture/bwturntablecontrol.h"
 #include "foundation/bwsafefile.h"
 #include "foundation/bwsystemhelpers.h"
+#include "image/io/bwpicturefileproblem.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "project/sequencepatternengine.h"
@@ -589,6 +590,13 @@ void BwTurntableSequence::newImageFile(const QString &path)
     const QSharedPointer<BwObjectImage> slot = currentSlot();
     if (!slot) {
         emit errorLog(QStringLiteral("No current image!"));
+        return;
+    }
+    // A file the readers can't take would leave the slot without a picture:
+    // it stays where it is, and the run waits for the next one.
+    const QString problem = bwPictureFileProblem(path);
+    if (!problem.isEmpty()) {
+        emit errorLog(tr("Picture file '%1' is not taken: %2").arg(QDir::toNativeSeparators(path), problem));
         return;
     }
     bool changed = true;

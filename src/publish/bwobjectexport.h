@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QMap>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 
 class BwObjectProject;
 class BwProgress;
@@ -55,10 +53,5 @@ int exportFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, BwProg
 int exportHtmlCssFile(BwObjectProject *project, SfgConfigObjectOutputHtmlCss *item, BwProgress *progress);
 int exportFlashFile(BwObjectProject *project, SfgConfigObjectOutputFlash *item, BwProgress *progress);
 int exportQtvrFile(BwObjectProject *project, SfgConfigObjectOutputQtvr *item, BwProgress *progress);
-// The page step: runs the item's template of kind ("html5", "flash",
-// "qtvr") on the writer's values and writes the page with its extra files,
-// or one package.
-int exportHtmlFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, const QString &kind,
-                   QMap<QString, QVariant> values, BwProgress *progress);
 
 } // namespace BwObjectExport

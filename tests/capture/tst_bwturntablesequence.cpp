@@ -9,6 +9,7 @@
 #include "testcamera.h"
 #include "simulatedcamera.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -107,6 +108,8 @@ private slots:
     void writeErrorEndsRun();
     void watchedFolder_data();
     void watchedFolder();
+    void unreadableWatchedPicture_data();
+    void unreadableWatchedPicture();
     void stateTexts();
     void pauseDefersNextState();
 };
@@ -470,6 +473,74 @@ void TestBwTurntableSequence::watchedFolder()
         QCOMPARE(QFileInfo(slot->fileName).dir().dirName(), slotFolder);
         QVERIFY(QFileInfo::exists(slot->fileName));
     }
+}
+
+void TestBwTurntableSequence::unreadableWatchedPicture_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QImage grey(16, 12, QImage::Format_Grayscale8);
+    grey.fill(128);
+    const auto encoded = [&grey](const char *format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        grey.save(&buffer, format);
+        return bytes;
+    };
+    const QByteArray garbage("these bytes are no picture at all");
+    for (int mode : {0, 1, 2}) {
+        QTest::addRow("greyscale JPEG, folder mode %d", mode) << mode << "bad.jpg" << encoded("JPG") << "greyscale picture";
+        QTest::addRow("garbage named .jpg, folder mode %d", mode) << mode << "bad.jpg" << garbage << "Not a JPEG file";
+    }
+    QTest::newRow("greyscale PNG") << 1 << "bad.png" << encoded("PNG") << "greyscale picture";
+    QTest::newRow("not a picture at all") << 1 << "notes.txt" << garbage << "not a picture file";
+}
+
+// A watched file the readers refuse is named in the log with the reason and
+// left where it is; the slot keeps waiting and takes the next good picture.
+void TestBwTurntableSequence::unreadableWatchedPicture()
+{
+    QFETCH(int, folderMode);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    Rig rig(1, 1, AllCaps);
+    const QString incoming = rig.dir.filePath(QStringLiteral("incoming"));
+    QDir().mkpath(incoming);
+    rig.run->triggerMode = 2;
+    rig.run->sourceMode = 1;
+    rig.run->folderMode = folderMode;
+    rig.run->renameFiles = false;
+    rig.run->fileSettleTime = 50;
+    rig.run->setWatchedFolder(incoming);
+    QSignalSpy errors(rig.run, &BwTurntableSequence::errorLog);
+    QSignalSpy finished(rig.run, &BwTurntableSequence::finished);
+    rig.run->start();
+    QTRY_COMPARE(rig.run->seqState(), BwTurntableSequence::DownloadImage);
+
+    const QString bad = incoming + QLatin1Char('/') + name;
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QTRY_COMPARE(errors.count(), 1);
+    const QString message = errors.first().first().toString();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(bad)) && message.contains(reason), qPrintable(message));
+    QVERIFY(rig.project.images[0]->fileName.isEmpty());
+    QVERIFY(QFileInfo::exists(bad));
+    QCOMPARE(rig.run->seqState(), BwTurntableSequence::DownloadImage);
+
+    QFile good(incoming + QStringLiteral("/good.jpg"));
+    QVERIFY(good.open(QIODevice::WriteOnly));
+    good.write(TestCamera::jpeg());
+    good.close();
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(rig.slotNames(), QStringList{"good.jpg"});
+    QVERIFY(!rig.project.images[0]->thumbnail.isNull());
+    QCOMPARE(errors.count(), 1);
 }
 
 void TestBwTurntableSequence::stateTexts()

@@ -4,6 +4,7 @@
 #include "image/bwimage.h"
 #include "project/sfgconfigobjectoutputhtml.h"
 #include "project/sfgconfigobjectoutputleveltile.h"
+#include "project/sfgconfigobjectuserdata.h"
 #include "publish/html5/templatescript.h"
 #include "skin/skin.h"
 #include "skin/skinelementimage.h"
@@ -566,6 +567,129 @@ private slots:
         QVERIFY2(progress.errors.join('\n').contains(QStringLiteral("\"picture.png\" of the element \"Picture\" cannot be read")),
                  qPrintable(progress.errors.join('\n')));
         QCOMPARE(filesBelow(folder + QStringLiteral("/out")), good);
+    }
+
+    // A page template that can't be read or run, or that takes files it may
+    // not, fails the export with one message and leaves every file of the
+    // last good export as it was. Most faults show before the writer starts
+    // (the export then differs in its pictures); those that show only on
+    // the writer's values come before the configuration (it then differs
+    // only in its title).
+    void brokenTemplateKeepsPreviousOutput_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("broken");
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<QString>("message");
+        const QString page = QStringLiteral("<html><filename>out/$n.html</filename><template>t.bwt</template></html>");
+        const struct
+        {
+            const char *name;
+            QString output;
+            const char *kind;
+        } outputs[] = {
+            {"HTML5", "<htmlcss><filename>out/object.xml</filename>" + page + "</htmlcss>", "html5"},
+            {"Flash 9", "<flash><filename>out/movie.swf</filename>" + page + "</flash>", "flash"},
+            {"Flash 8", "<flash><version>8</version><filename>out/movie.swf</filename>" + page + "</flash>", "flash"},
+            {"QuickTime VR", "<qtvr><filename>out/movie.mov</filename>" + page + "</qtvr>", "qtvr"},
+        };
+        const struct
+        {
+            const char *name;
+            const char *broken;
+            const char *message;
+        } faults[] = {
+            // "missing" and "folder" stand for the template file gone, or a folder in its place.
+            {"template missing", "missing", "t.bwt' cannot be read."},
+            {"folder in place of the template", "folder", "t.bwt' cannot be read."},
+            {"form script error", "<?bwf form.noSuchCall(); ?>\n<p>page</p>\n", "Template Error\nTemplate form:"},
+            {"export script syntax error", "<p>page</p>\n<?bws if ( ?>\n", "Template Error\nTemplate script:"},
+            {"export script throws", "<?bws throw new Error('broken on purpose'); ?>\n", "broken on purpose"},
+            {"export script runs too long", "<?bws for (;;) {} ?>\n", "Template Error\nTemplate script:"},
+            {"copies a file from outside", "<?bws document.addfile('/etc/hostname'); ?>\n", "may not copy '/etc/hostname'"},
+            {"writes outside the page's folder", "<?bws document.createfile('../escape.txt', 'x'); ?>\n",
+             "leaves the output folder"},
+        };
+        for (const auto &output : outputs) {
+            for (const auto &fault : faults)
+                QTest::addRow("%s, %s", output.name, fault.name)
+                    << output.output << output.kind << QByteArray(fault.broken) << false << fault.message;
+        }
+        QTest::newRow("HTML5, fails on the writer's values")
+            << outputs[0].output << "html5"
+            << QByteArray("<?bws if (formvalue['_bw_filelist'].length > 0) throw new Error('late failure'); ?>\n")
+            << true << "late failure";
+        QTest::newRow("HTML5, file of the user missing")
+            << outputs[0].output << "html5"
+            << QByteArray("<?bws document.addfile(document.expandFilename('gone.mp3'), 'gone.mp3'); ?>\n") << true
+            << "gone.mp3', which cannot be read";
+    }
+
+    void brokenTemplateKeepsPreviousOutput()
+    {
+        QFETCH(QString, output);
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, broken);
+        QFETCH(bool, late);
+        QFETCH(QString, message);
+        struct LimitReset
+        {
+            ~LimitReset() { TemplateScript::setTimeLimit(0); }
+        } limitReset;
+        TemplateScript::setTimeLimit(300);
+        const QString folder = path("broken");
+        project = projectFromConfig(QStringLiteral("<spinforgeconfig><object><input><columns>2</columns><rows>1</rows>"
+                                                   "</input><output>%1</output></object></spinforgeconfig>")
+                                        .arg(output),
+                                    folder, 2, 1, 64, 48);
+        QVERIFY(project);
+        const QString templateFile = path(QStringLiteral("templates/%1/t.bwt").arg(kind));
+        writeText(templateFile, "<p>good page</p>\n<?bws document.createfile('extra.txt', 'extra'); ?>\n");
+        QSettings().setValue(QStringLiteral("general/html/dir"), path("templates"));
+        SfgConfigObjectOutputItem *item = project->config->output->items.value(0);
+        TestProgress progress;
+        QCOMPARE(BwObjectExport::exportFile(project.get(), item, &progress), 0);
+        QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join('\n')));
+        const QMap<QString, QByteArray> good = filesBelow(folder + QStringLiteral("/out"));
+        QVERIFY(good.contains(QStringLiteral("movie.html")) && good.contains(QStringLiteral("extra.txt")));
+
+        QVERIFY(QFile::remove(templateFile));
+        if (broken == "folder")
+            QVERIFY(QDir().mkpath(templateFile));
+        else if (broken != "missing")
+            writeText(templateFile, broken);
+        // What a new export would write differently.
+        if (late) {
+            project->config->userdata->setTitle(QStringLiteral("Another title"));
+        } else {
+            for (int i = 0; i < 2; ++i)
+                QVERIFY(picture(i + 5, 64, 48).save(project->images[i]->fileName, "JPG", 95));
+            project->clearRawCache();
+        }
+        progress.errors.clear();
+        QVERIFY(BwObjectExport::exportFile(project.get(), item, &progress) != 0);
+        QCOMPARE(progress.errors.size(), 1);
+        QVERIFY2(progress.errors.first().contains(message), qPrintable(progress.errors.first()));
+        QCOMPARE(filesBelow(folder + QStringLiteral("/out")), good);
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/escape.txt")));
+    }
+
+    // The template is tried before the writer starts, silently: each alert
+    // of its script shows once per export.
+    void templateAlertsShowOnce()
+    {
+        QStringList shown;
+        struct HandlerReset
+        {
+            ~HandlerReset() { TemplateScript::setAlertHandler({}); }
+        } handlerReset;
+        TemplateScript::setAlertHandler([&shown](const QString &text) { shown << text; });
+        writeText(path("templates/html5/t.bwt"), "<?bws alert('one'); document.alert('two'); ?>\n");
+        QSettings().setValue(QStringLiteral("general/html/dir"), path("templates"));
+        item->html->setHtmlTemplate(QStringLiteral("t.bwt"));
+        QCOMPARE(BwObjectExport::exportFile(project.get(), item, nullptr), 0);
+        QCOMPARE(shown, (QStringList{"one", "two"}));
     }
 
     // A Flash 8 output takes its controller movie along, beside the movie,

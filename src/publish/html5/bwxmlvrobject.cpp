@@ -117,6 +117,17 @@ void BwXmlVrObject::writeConfigurationLast(const QString &path, const QByteArray
     configurationData = data;
 }
 
+int BwXmlVrObject::writeHeldConfiguration(BwProgress *progress)
+{
+    if (!holdConfiguration || configurationPath.isEmpty() || !writtenFiles.removeOne(configurationPath))
+        return Ok;
+    if (writeFile(configurationPath, configurationData))
+        return Ok;
+    if (progress)
+        progress->reportError(errorMessages.constLast());
+    return Failed;
+}
+
 QString BwXmlVrObject::configurationText() const
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + document.toString(2);
@@ -177,8 +188,12 @@ int BwXmlVrObject::createOutput(BwProgress *progress)
             + QStringLiteral("created %1  ").arg(QDateTime::currentDateTime().toString(Qt::ISODate));
         root.insertBefore(document.createComment(comment), root.firstChild());
         addPlayer();
-        if (errorMessages.isEmpty() && !configurationPath.isEmpty() && !cancelled(progress) && !wasCancelled)
-            writeFile(configurationPath, configurationData);
+        if (errorMessages.isEmpty() && !configurationPath.isEmpty() && !cancelled(progress) && !wasCancelled) {
+            if (holdConfiguration)
+                writtenFiles.append(configurationPath);
+            else
+                writeFile(configurationPath, configurationData);
+        }
     }
     addFilelist();
     if (values)

@@ -84,6 +84,12 @@ public:
     // Keeps the configuration file to write once every picture and companion
     // file is whole: a failed or cancelled run leaves no new configuration.
     void writeConfigurationLast(const QString &path, const QByteArray &data);
+    // Set before createOutput(): the configuration is listed as written but
+    // kept back until writeHeldConfiguration(), for a step that must succeed
+    // in between. Returns a code of createOutput(), errors reported to
+    // progress (may be null).
+    bool holdConfiguration = false;
+    int writeHeldConfiguration(BwProgress *progress);
 
     QStringList errorMessages;
     QStringList writtenFiles;

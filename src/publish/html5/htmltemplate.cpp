@@ -79,13 +79,17 @@ void HtmlTemplate::prepareSrc(const QString &source)
 }
 
 HtmlTemplateDocument *HtmlTemplate::eval(const QMap<QString, QVariant> &values, BwProject *project,
-                                         BwConfigNode *config, BwConfigNode *output, const QString &page)
+                                         BwConfigNode *config, BwConfigNode *output, const QString &page, bool trial)
 {
     TemplateScript::Engine engine;
     auto document = std::make_unique<HtmlTemplateDocument>(project, page);
+    document->trial = trial;
     QJSValue global = engine.globalObject();
     global.setProperty(QStringLiteral("document"), TemplateScript::wrapObject(&engine, document.get()));
-    TemplateScript::installAlert(&engine);
+    if (trial)
+        global.setProperty(QStringLiteral("alert"), engine.evaluate(QStringLiteral("(function () { return 0; })")));
+    else
+        TemplateScript::installAlert(&engine);
     if (config)
         global.setProperty(QStringLiteral("config"), TemplateScript::wrapNode(&engine, config));
     if (output)

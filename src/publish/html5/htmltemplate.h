@@ -22,9 +22,10 @@ public:
     void prepareSrc(const QString &source);
 
     // Runs the export script; the caller owns the document. Throws
-    // BwException with the script error and its line.
+    // BwException with the script error and its line. A trial run shows no
+    // alerts and makes no preview pictures (see HtmlTemplateDocument::trial).
     HtmlTemplateDocument *eval(const QMap<QString, QVariant> &values, BwProject *project, BwConfigNode *config,
-                               BwConfigNode *output, const QString &page);
+                               BwConfigNode *output, const QString &page, bool trial = false);
     // Runs the form script; the caller owns the form. config may be null.
     // Throws BwException like eval().
     HtmlTemplateForm *createForm(BwProject *project, BwConfigNode *config, BwConfigNode *output);

@@ -214,6 +214,10 @@ void HtmlTemplateDocument::addPreviewImage(const QString &dst, int w, int h, int
                                    .arg(maxPreviewSide));
         return;
     }
+    if (trial) {
+        files.append({QString(), dst, QByteArray(), false});
+        return;
+    }
     const QImage preview = project->getPreviewImage(w, h);
     QByteArray data;
     QBuffer buffer(&data);
@@ -235,5 +239,6 @@ void HtmlTemplateDocument::zipoutput(const QString &documentName)
 
 void HtmlTemplateDocument::alert(const QString &text)
 {
-    TemplateScript::alert(text);
+    if (!trial)
+        TemplateScript::alert(text);
 }

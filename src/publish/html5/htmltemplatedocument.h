@@ -58,6 +58,9 @@ public:
     // True for a relative "/"-separated name that stays inside its folder.
     static bool isSafeDestination(const QString &name);
 
+    // A run that only checks the script: alert() shows nothing and preview
+    // pictures are listed without their pixels.
+    bool trial = false;
     QVector<HtmlTemplateFile> files;
     QString pageText;
     bool zipOutput = false;

@@ -1,0 +1,50 @@
+#include "image/io/bwpicturefileproblem.h"
+
+#include "foundation/bwprogress.h"
+#include "image/bwimage.h"
+#include "image/io/bwimagereaderwriterjpeg.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("BwPictureFile", text);
+}
+
+// The readers fail without a message on pictures of other colour models.
+QString colourModelProblem(const QString &path)
+{
+    const QImage::Format format = QImageReader(path).imageFormat();
+    if (format == QImage::Format_Grayscale8 || format == QImage::Format_Grayscale16)
+        return tr("it is a greyscale picture; only colour (RGB) pictures are read");
+    if (format != QImage::Format_Invalid)
+        return tr("its colours are not stored as RGB; only colour (RGB) pictures are read");
+    return tr("it is not a picture file the program reads");
+}
+
+} // namespace
+
+QString bwPictureFileProblem(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    if (BwImageReaderWriterJpeg::supportedFileExt().contains(QFileInfo(path).suffix().toLower())) {
+        BwJpegDecoder decoder(&file);
+        if (decoder.start())
+            return QString();
+        const QByteArray message = decoder.errorMessage();
+        return message.isEmpty() ? colourModelProblem(path) : QString::fromLocal8Bit(message);
+    }
+    file.close();
+    BwImage picture;
+    BwErrorCollector errors;
+    if (picture.load(path, &errors) && !picture.isNull())
+        return QString();
+    return errors.errors.isEmpty() ? colourModelProblem(path) : errors.errors.join(QStringLiteral("; "));
+}
