@@ -227,9 +227,18 @@
       if (!job) return;
       if (e.data.error) job.reject(new Error(e.data.error)); else job.resolve(e.data.bitmap);
     };
+    // A worker that can't start (a page policy forbids it, memory runs
+    // out) fails its pictures; they are then decoded on the page's thread.
+    var failed = function (e) {
+      if (e && e.preventDefault) e.preventDefault();
+      self.broken = true;
+      self.pending.forEach(function (job) { job.reject(new Error('worker failed')); });
+      self.pending.clear();
+    };
     for (var i = 0; i < count; i++) {
       var w = new Worker(url);
       w.onmessage = done;
+      w.onerror = failed;
       this.workers.push(w);
     }
   }
@@ -920,8 +929,12 @@
     }) : fetchPicture(url, this.signal());
     return arrived(picture, slot()).then(function (source) {
       f.source = source;
-      if (!start && self.pictureWorker && size[0]) return self.pictureWorker.decode(source, size[0], size[1]);
-      return self.decodeFrame(source, size[0], size[1]);
+      var worker = self.pictureWorker;
+      if (start || !worker || worker.broken || !size[0]) return self.decodeFrame(source, size[0], size[1]);
+      return worker.decode(source, size[0], size[1]).catch(function (err) {
+        if (!worker.broken) throw err;
+        return self.decodeFrame(source, size[0], size[1]);
+      });
     });
   };
 

@@ -177,6 +177,33 @@ test('the start view is fetched and drawn without waiting for the decoding worke
   await server.close();
 });
 
+test('workers that fail to start leave their pictures to the page, which decodes them all', async () => {
+  // Each worker reports an error once it is handed its first picture, as
+  // one a page policy refused does: the pictures it held are not lost.
+  const page = await browser.page();
+  await page.addInitScript(() => {
+    window.sfWorkerJobs = 0;
+    window.Worker = function () {};
+    window.Worker.prototype.postMessage = function (message) {
+      if (message.abort || this.failing) return;
+      this.failing = true;
+      window.sfWorkerJobs++;
+      setTimeout(() => this.onerror(new Event('error')), 0);
+    };
+  });
+  const server = await h.serveMovie(page, {});
+  await page.goto(`${server.url}/index.html`);
+  await page.waitForFunction(() => player.getPercentLoaded() === 1);
+  assert.ok(await page.evaluate(() => window.sfWorkerJobs) > 0, 'the workers were handed pictures');
+  assert.deepStrictEqual(await page.evaluate(() => player.frames.map((f) => f.status)), [2, 2, 2, 2, 2, 2, 2, 2]);
+  await h.drag(page, [120, 120], [200, 120]);
+  assert.strictEqual(await page.evaluate(() => player.getCurrentColumn()), 2);
+  await h.waitColour(page, ...MID, h.frameColour(2, 0, 8));
+  assert.deepStrictEqual(page.sfErrors, []);
+  await page.context().close();
+  await server.close();
+});
+
 // Waits until the player has drawn its view and has no picture on its way
 // or queued: what it fetched by then is all it asks for at this view.
 async function loadsDone(page) {
