@@ -158,7 +158,13 @@ async function measure(browser, address, prepare) {
   const bytes = MBIT * 1e6 / 8;
   await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: LATENCY, downloadThroughput: bytes, uploadThroughput: bytes });
   await page.goto(address, { waitUntil: 'commit' });
-  await page.waitForFunction(() => window.all, null, { timeout: 600000, polling: 50 });
+  try {
+    await page.waitForFunction(() => window.all, null, { timeout: 600000, polling: 50 });
+  } catch (e) {
+    // A stalled page names itself and what it had when it stalled.
+    const first = await page.evaluate(() => window.first).catch(() => undefined);
+    throw new Error(`${address} stalled: ${ends.length} view files in, first picture ${first ? Math.round(first) + ' ms' : 'never'}: ${e.message}`);
+  }
   const r = await page.evaluate(() => ({ first: window.first, drawn: window.drawn }));
   r.all = Math.max(...ends) - navigated;
   r.files = ends.length;
