@@ -666,6 +666,21 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
+    <name>BwPictureFile</name>
+    <message>
+        <source>it is a greyscale picture; only colour (RGB) pictures are read</source>
+        <translation>إنها صورة بتدرج رمادي؛ لا تُقرأ إلا الصور الملونة (RGB)</translation>
+    </message>
+    <message>
+        <source>its colours are not stored as RGB; only colour (RGB) pictures are read</source>
+        <translation>ألوانها غير مخزّنة بنظام RGB؛ لا تُقرأ إلا الصور الملونة (RGB)</translation>
+    </message>
+    <message>
+        <source>it is not a picture file the program reads</source>
+        <translation>ليس ملف صورة يقرؤه البرنامج</translation>
+    </message>
+</context>
+<context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
@@ -788,6 +803,10 @@ Line %2, Column %3</source>
     <message>
         <source>Aborted</source>
         <translation>أُلغي</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is not taken: %2</source>
+        <translation>لا يُؤخذ ملف الصورة &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4125,26 @@ Some features may not work.</source>
         <source>Adding Images</source>
         <translation>إضافة الصور</translation>
     </message>
+    <message>
+        <source>Create Flash output</source>
+        <translation>إنشاء مخرجات Flash</translation>
+    </message>
+    <message>
+        <source>The output has no file name.</source>
+        <translation>ليس للمخرجات اسم ملف.</translation>
+    </message>
+    <message>
+        <source>The Flash player template &apos;%1&apos; cannot be read.</source>
+        <translation>لا يمكن قراءة قالب مشغل Flash &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The published pictures would have no size.</source>
+        <translation>لن يكون للصور المنشورة حجم.</translation>
+    </message>
+    <message>
+        <source>Writing File</source>
+        <translation>كتابة الملف</translation>
+    </message>
 </context>
 <context>
     <name>FlashFile</name>
@@ -5539,6 +5578,33 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Rotate Once</source>
         <translation>تدوير مرة واحدة</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTime Export</name>
+    <message>
+        <source>QuickTime Atoms</source>
+        <translation>ذرّات QuickTime</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; cannot be written: %2</source>
+        <translation>لا يمكن كتابة الفيلم &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>QuickTime: Image Track</source>
+        <translation>QuickTime: مسار الصور</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; is not written: a picture cannot be read.</source>
+        <translation>لا يُكتب الفيلم &apos;%1&apos;: لا يمكن قراءة إحدى الصور.</translation>
+    </message>
+    <message>
+        <source>QuickTime: Hotspot Track</source>
+        <translation>QuickTime: مسار النقاط الساخنة</translation>
+    </message>
+    <message>
+        <source>QuickTime: Writing File</source>
+        <translation>QuickTime: كتابة الملف</translation>
     </message>
 </context>
 <context>

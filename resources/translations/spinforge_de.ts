@@ -666,6 +666,21 @@ Zeile %2, Spalte %3</translation>
     </message>
 </context>
 <context>
+    <name>BwPictureFile</name>
+    <message>
+        <source>it is a greyscale picture; only colour (RGB) pictures are read</source>
+        <translation>es ist ein Graustufenbild; nur Farbbilder (RGB) werden gelesen</translation>
+    </message>
+    <message>
+        <source>its colours are not stored as RGB; only colour (RGB) pictures are read</source>
+        <translation>seine Farben sind nicht als RGB gespeichert; nur Farbbilder (RGB) werden gelesen</translation>
+    </message>
+    <message>
+        <source>it is not a picture file the program reads</source>
+        <translation>es ist keine Bilddatei, die das Programm liest</translation>
+    </message>
+</context>
+<context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
@@ -788,6 +803,10 @@ Zeile %2, Spalte %3</translation>
     <message>
         <source>Aborted</source>
         <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is not taken: %2</source>
+        <translation>Die Bilddatei &apos;%1&apos; wird nicht übernommen: %2</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4125,26 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
         <source>Adding Images</source>
         <translation>Bilder werden hinzugefügt</translation>
     </message>
+    <message>
+        <source>Create Flash output</source>
+        <translation>Flash-Ausgabe erstellen</translation>
+    </message>
+    <message>
+        <source>The output has no file name.</source>
+        <translation>Die Ausgabe hat keinen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>The Flash player template &apos;%1&apos; cannot be read.</source>
+        <translation>Die Flash-Player-Vorlage &apos;%1&apos; kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The published pictures would have no size.</source>
+        <translation>Die veröffentlichten Bilder hätten keine Größe.</translation>
+    </message>
+    <message>
+        <source>Writing File</source>
+        <translation>Datei wird geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>FlashFile</name>
@@ -5523,6 +5562,33 @@ Das Projektverzeichnis dient als Basis für alle exportierten Dateien.</translat
     <message>
         <source>Rotate Once</source>
         <translation>Einmal drehen</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTime Export</name>
+    <message>
+        <source>QuickTime Atoms</source>
+        <translation>QuickTime-Atome</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; cannot be written: %2</source>
+        <translation>Der Film &apos;%1&apos; kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>QuickTime: Image Track</source>
+        <translation>QuickTime: Bildspur</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; is not written: a picture cannot be read.</source>
+        <translation>Der Film &apos;%1&apos; wird nicht geschrieben: Ein Bild kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>QuickTime: Hotspot Track</source>
+        <translation>QuickTime: Hotspot-Spur</translation>
+    </message>
+    <message>
+        <source>QuickTime: Writing File</source>
+        <translation>QuickTime: Datei wird geschrieben</translation>
     </message>
 </context>
 <context>

@@ -666,6 +666,21 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
+    <name>BwPictureFile</name>
+    <message>
+        <source>it is a greyscale picture; only colour (RGB) pictures are read</source>
+        <translation>είναι εικόνα σε κλίμακα του γκρι· διαβάζονται μόνο έγχρωμες εικόνες (RGB)</translation>
+    </message>
+    <message>
+        <source>its colours are not stored as RGB; only colour (RGB) pictures are read</source>
+        <translation>τα χρώματά της δεν είναι αποθηκευμένα ως RGB· διαβάζονται μόνο έγχρωμες εικόνες (RGB)</translation>
+    </message>
+    <message>
+        <source>it is not a picture file the program reads</source>
+        <translation>δεν είναι αρχείο εικόνας που διαβάζει το πρόγραμμα</translation>
+    </message>
+</context>
+<context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
@@ -788,6 +803,10 @@ Line %2, Column %3</source>
     <message>
         <source>Aborted</source>
         <translation>Ματαιώθηκε</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is not taken: %2</source>
+        <translation>Το αρχείο εικόνας &apos;%1&apos; δεν λαμβάνεται: %2</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4125,26 @@ Some features may not work.</source>
         <source>Adding Images</source>
         <translation>Προσθήκη εικόνων</translation>
     </message>
+    <message>
+        <source>Create Flash output</source>
+        <translation>Δημιουργία εξόδου Flash</translation>
+    </message>
+    <message>
+        <source>The output has no file name.</source>
+        <translation>Η έξοδος δεν έχει όνομα αρχείου.</translation>
+    </message>
+    <message>
+        <source>The Flash player template &apos;%1&apos; cannot be read.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του προτύπου προγράμματος αναπαραγωγής Flash &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The published pictures would have no size.</source>
+        <translation>Οι δημοσιευμένες εικόνες δεν θα είχαν μέγεθος.</translation>
+    </message>
+    <message>
+        <source>Writing File</source>
+        <translation>Εγγραφή αρχείου</translation>
+    </message>
 </context>
 <context>
     <name>FlashFile</name>
@@ -5523,6 +5562,33 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Rotate Once</source>
         <translation>Μία περιστροφή</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTime Export</name>
+    <message>
+        <source>QuickTime Atoms</source>
+        <translation>Atoms QuickTime</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; cannot be written: %2</source>
+        <translation>Δεν είναι δυνατή η εγγραφή της ταινίας &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>QuickTime: Image Track</source>
+        <translation>QuickTime: Κομμάτι εικόνων</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; is not written: a picture cannot be read.</source>
+        <translation>Η ταινία &apos;%1&apos; δεν γράφεται: δεν είναι δυνατή η ανάγνωση μιας εικόνας.</translation>
+    </message>
+    <message>
+        <source>QuickTime: Hotspot Track</source>
+        <translation>QuickTime: Κομμάτι hotspot</translation>
+    </message>
+    <message>
+        <source>QuickTime: Writing File</source>
+        <translation>QuickTime: Εγγραφή αρχείου</translation>
     </message>
 </context>
 <context>

@@ -666,6 +666,21 @@ Línea %2, columna %3</translation>
     </message>
 </context>
 <context>
+    <name>BwPictureFile</name>
+    <message>
+        <source>it is a greyscale picture; only colour (RGB) pictures are read</source>
+        <translation>es una imagen en escala de grises; solo se leen imágenes en color (RGB)</translation>
+    </message>
+    <message>
+        <source>its colours are not stored as RGB; only colour (RGB) pictures are read</source>
+        <translation>sus colores no están guardados como RGB; solo se leen imágenes en color (RGB)</translation>
+    </message>
+    <message>
+        <source>it is not a picture file the program reads</source>
+        <translation>no es un archivo de imagen que el programa lea</translation>
+    </message>
+</context>
+<context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
@@ -788,6 +803,10 @@ Línea %2, columna %3</translation>
     <message>
         <source>Aborted</source>
         <translation>Interrumpido</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is not taken: %2</source>
+        <translation>El archivo de imagen &apos;%1&apos; no se toma: %2</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4125,26 @@ Es posible que algunas funciones no funcionen.</translation>
         <source>Adding Images</source>
         <translation>Añadiendo imágenes</translation>
     </message>
+    <message>
+        <source>Create Flash output</source>
+        <translation>Crear salida Flash</translation>
+    </message>
+    <message>
+        <source>The output has no file name.</source>
+        <translation>La salida no tiene nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The Flash player template &apos;%1&apos; cannot be read.</source>
+        <translation>No se puede leer la plantilla del reproductor Flash &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The published pictures would have no size.</source>
+        <translation>Las imágenes publicadas no tendrían tamaño.</translation>
+    </message>
+    <message>
+        <source>Writing File</source>
+        <translation>Escribiendo archivo</translation>
+    </message>
 </context>
 <context>
     <name>FlashFile</name>
@@ -5523,6 +5562,33 @@ El directorio del proyecto se usa como base para todos los archivos exportados.<
     <message>
         <source>Rotate Once</source>
         <translation>Girar una vez</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTime Export</name>
+    <message>
+        <source>QuickTime Atoms</source>
+        <translation>Átomos de QuickTime</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; cannot be written: %2</source>
+        <translation>No se puede escribir la película &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>QuickTime: Image Track</source>
+        <translation>QuickTime: pista de imágenes</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; is not written: a picture cannot be read.</source>
+        <translation>La película &apos;%1&apos; no se escribe: no se puede leer una imagen.</translation>
+    </message>
+    <message>
+        <source>QuickTime: Hotspot Track</source>
+        <translation>QuickTime: pista de hotspots</translation>
+    </message>
+    <message>
+        <source>QuickTime: Writing File</source>
+        <translation>QuickTime: escribiendo archivo</translation>
     </message>
 </context>
 <context>

@@ -666,6 +666,21 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
+    <name>BwPictureFile</name>
+    <message>
+        <source>it is a greyscale picture; only colour (RGB) pictures are read</source>
+        <translation>تصویری خاکستری است؛ فقط تصاویر رنگی (RGB) خوانده می‌شوند</translation>
+    </message>
+    <message>
+        <source>its colours are not stored as RGB; only colour (RGB) pictures are read</source>
+        <translation>رنگ‌های آن به صورت RGB ذخیره نشده‌اند؛ فقط تصاویر رنگی (RGB) خوانده می‌شوند</translation>
+    </message>
+    <message>
+        <source>it is not a picture file the program reads</source>
+        <translation>پروندهٔ تصویری نیست که برنامه بخواند</translation>
+    </message>
+</context>
+<context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
@@ -788,6 +803,10 @@ Line %2, Column %3</source>
     <message>
         <source>Aborted</source>
         <translation>لغوشده</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is not taken: %2</source>
+        <translation>پروندهٔ تصویر &apos;%1&apos; برداشته نمی‌شود: %2</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4125,26 @@ Some features may not work.</source>
         <source>Adding Images</source>
         <translation>افزودن تصاویر</translation>
     </message>
+    <message>
+        <source>Create Flash output</source>
+        <translation>ساخت خروجی Flash</translation>
+    </message>
+    <message>
+        <source>The output has no file name.</source>
+        <translation>خروجی نام پرونده ندارد.</translation>
+    </message>
+    <message>
+        <source>The Flash player template &apos;%1&apos; cannot be read.</source>
+        <translation>الگوی پخش‌کنندهٔ Flash &apos;%1&apos; خوانده نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>The published pictures would have no size.</source>
+        <translation>تصاویر منتشرشده اندازه‌ای نخواهند داشت.</translation>
+    </message>
+    <message>
+        <source>Writing File</source>
+        <translation>نوشتن پرونده</translation>
+    </message>
 </context>
 <context>
     <name>FlashFile</name>
@@ -5519,6 +5558,33 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Rotate Once</source>
         <translation>یک بار چرخش</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTime Export</name>
+    <message>
+        <source>QuickTime Atoms</source>
+        <translation>اتم‌های QuickTime</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; cannot be written: %2</source>
+        <translation>نوشتن فیلم &apos;%1&apos; ممکن نیست: %2</translation>
+    </message>
+    <message>
+        <source>QuickTime: Image Track</source>
+        <translation>QuickTime: تراک تصویر</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; is not written: a picture cannot be read.</source>
+        <translation>فیلم &apos;%1&apos; نوشته نمی‌شود: یک تصویر خوانده نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>QuickTime: Hotspot Track</source>
+        <translation>QuickTime: تراک نقاط فعال</translation>
+    </message>
+    <message>
+        <source>QuickTime: Writing File</source>
+        <translation>QuickTime: نوشتن پرونده</translation>
     </message>
 </context>
 <context>

@@ -666,6 +666,21 @@ Ligne %2, colonne %3</translation>
     </message>
 </context>
 <context>
+    <name>BwPictureFile</name>
+    <message>
+        <source>it is a greyscale picture; only colour (RGB) pictures are read</source>
+        <translation>c&apos;est une image en niveaux de gris ; seules les images en couleur (RVB) sont lues</translation>
+    </message>
+    <message>
+        <source>its colours are not stored as RGB; only colour (RGB) pictures are read</source>
+        <translation>ses couleurs ne sont pas enregistrées en RVB ; seules les images en couleur (RVB) sont lues</translation>
+    </message>
+    <message>
+        <source>it is not a picture file the program reads</source>
+        <translation>ce n&apos;est pas un fichier image que le programme lit</translation>
+    </message>
+</context>
+<context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
@@ -788,6 +803,10 @@ Ligne %2, colonne %3</translation>
     <message>
         <source>Aborted</source>
         <translation>Interrompu</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is not taken: %2</source>
+        <translation>Le fichier image « %1 » n&apos;est pas retenu : %2</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4125,26 @@ Certaines fonctions peuvent ne pas marcher.</translation>
         <source>Adding Images</source>
         <translation>Ajout des images</translation>
     </message>
+    <message>
+        <source>Create Flash output</source>
+        <translation>Créer la sortie Flash</translation>
+    </message>
+    <message>
+        <source>The output has no file name.</source>
+        <translation>La sortie n&apos;a pas de nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The Flash player template &apos;%1&apos; cannot be read.</source>
+        <translation>Le modèle de lecteur Flash « %1 » ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The published pictures would have no size.</source>
+        <translation>Les images publiées n&apos;auraient pas de taille.</translation>
+    </message>
+    <message>
+        <source>Writing File</source>
+        <translation>Écriture du fichier</translation>
+    </message>
 </context>
 <context>
     <name>FlashFile</name>
@@ -5523,6 +5562,33 @@ Le répertoire du projet sert de base à tous les fichiers exportés.</translati
     <message>
         <source>Rotate Once</source>
         <translation>Une rotation</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTime Export</name>
+    <message>
+        <source>QuickTime Atoms</source>
+        <translation>Atomes QuickTime</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; cannot be written: %2</source>
+        <translation>Le film « %1 » ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>QuickTime: Image Track</source>
+        <translation>QuickTime : piste d&apos;images</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; is not written: a picture cannot be read.</source>
+        <translation>Le film « %1 » n&apos;est pas écrit : une image ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>QuickTime: Hotspot Track</source>
+        <translation>QuickTime : piste des hotspots</translation>
+    </message>
+    <message>
+        <source>QuickTime: Writing File</source>
+        <translation>QuickTime : écriture du fichier</translation>
     </message>
 </context>
 <context>

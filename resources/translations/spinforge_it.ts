@@ -666,6 +666,21 @@ Riga %2, colonna %3</translation>
     </message>
 </context>
 <context>
+    <name>BwPictureFile</name>
+    <message>
+        <source>it is a greyscale picture; only colour (RGB) pictures are read</source>
+        <translation>è un&apos;immagine in scala di grigi; vengono lette solo immagini a colori (RGB)</translation>
+    </message>
+    <message>
+        <source>its colours are not stored as RGB; only colour (RGB) pictures are read</source>
+        <translation>i suoi colori non sono memorizzati come RGB; vengono lette solo immagini a colori (RGB)</translation>
+    </message>
+    <message>
+        <source>it is not a picture file the program reads</source>
+        <translation>non è un file immagine che il programma legge</translation>
+    </message>
+</context>
+<context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
@@ -788,6 +803,10 @@ Riga %2, colonna %3</translation>
     <message>
         <source>Aborted</source>
         <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is not taken: %2</source>
+        <translation>Il file immagine &apos;%1&apos; non viene acquisito: %2</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4125,26 @@ Alcune funzioni potrebbero non funzionare.</translation>
         <source>Adding Images</source>
         <translation>Aggiunta delle immagini</translation>
     </message>
+    <message>
+        <source>Create Flash output</source>
+        <translation>Crea output Flash</translation>
+    </message>
+    <message>
+        <source>The output has no file name.</source>
+        <translation>L&apos;output non ha un nome file.</translation>
+    </message>
+    <message>
+        <source>The Flash player template &apos;%1&apos; cannot be read.</source>
+        <translation>Impossibile leggere il modello del lettore Flash &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The published pictures would have no size.</source>
+        <translation>Le immagini pubblicate non avrebbero dimensioni.</translation>
+    </message>
+    <message>
+        <source>Writing File</source>
+        <translation>Scrittura del file</translation>
+    </message>
 </context>
 <context>
     <name>FlashFile</name>
@@ -5523,6 +5562,33 @@ La cartella del progetto viene usata come base per tutti i file esportati.</tran
     <message>
         <source>Rotate Once</source>
         <translation>Ruota una volta</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTime Export</name>
+    <message>
+        <source>QuickTime Atoms</source>
+        <translation>Atomi QuickTime</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; cannot be written: %2</source>
+        <translation>Impossibile scrivere il filmato &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>QuickTime: Image Track</source>
+        <translation>QuickTime: traccia immagini</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; is not written: a picture cannot be read.</source>
+        <translation>Il filmato &apos;%1&apos; non viene scritto: un&apos;immagine non può essere letta.</translation>
+    </message>
+    <message>
+        <source>QuickTime: Hotspot Track</source>
+        <translation>QuickTime: traccia hotspot</translation>
+    </message>
+    <message>
+        <source>QuickTime: Writing File</source>
+        <translation>QuickTime: scrittura del file</translation>
     </message>
 </context>
 <context>

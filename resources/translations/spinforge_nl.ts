@@ -666,6 +666,21 @@ Regel %2, kolom %3</translation>
     </message>
 </context>
 <context>
+    <name>BwPictureFile</name>
+    <message>
+        <source>it is a greyscale picture; only colour (RGB) pictures are read</source>
+        <translation>het is een afbeelding in grijswaarden; alleen kleurenafbeeldingen (RGB) worden gelezen</translation>
+    </message>
+    <message>
+        <source>its colours are not stored as RGB; only colour (RGB) pictures are read</source>
+        <translation>de kleuren zijn niet als RGB opgeslagen; alleen kleurenafbeeldingen (RGB) worden gelezen</translation>
+    </message>
+    <message>
+        <source>it is not a picture file the program reads</source>
+        <translation>het is geen afbeeldingsbestand dat het programma leest</translation>
+    </message>
+</context>
+<context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
@@ -788,6 +803,10 @@ Regel %2, kolom %3</translation>
     <message>
         <source>Aborted</source>
         <translation>Afgebroken</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is not taken: %2</source>
+        <translation>Afbeeldingsbestand &apos;%1&apos; wordt niet overgenomen: %2</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4125,26 @@ Sommige functies werken mogelijk niet.</translation>
         <source>Adding Images</source>
         <translation>Afbeeldingen toevoegen</translation>
     </message>
+    <message>
+        <source>Create Flash output</source>
+        <translation>Flash-uitvoer maken</translation>
+    </message>
+    <message>
+        <source>The output has no file name.</source>
+        <translation>De uitvoer heeft geen bestandsnaam.</translation>
+    </message>
+    <message>
+        <source>The Flash player template &apos;%1&apos; cannot be read.</source>
+        <translation>Het Flash-spelersjabloon &apos;%1&apos; kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The published pictures would have no size.</source>
+        <translation>De gepubliceerde afbeeldingen zouden geen grootte hebben.</translation>
+    </message>
+    <message>
+        <source>Writing File</source>
+        <translation>Bestand schrijven</translation>
+    </message>
 </context>
 <context>
     <name>FlashFile</name>
@@ -5523,6 +5562,33 @@ De projectmap dient als basis voor alle geëxporteerde bestanden.</translation>
     <message>
         <source>Rotate Once</source>
         <translation>Eenmaal draaien</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTime Export</name>
+    <message>
+        <source>QuickTime Atoms</source>
+        <translation>QuickTime-atoms</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; cannot be written: %2</source>
+        <translation>De film &apos;%1&apos; kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>QuickTime: Image Track</source>
+        <translation>QuickTime: beeldspoor</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; is not written: a picture cannot be read.</source>
+        <translation>De film &apos;%1&apos; wordt niet geschreven: een afbeelding kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>QuickTime: Hotspot Track</source>
+        <translation>QuickTime: hotspotspoor</translation>
+    </message>
+    <message>
+        <source>QuickTime: Writing File</source>
+        <translation>QuickTime: bestand schrijven</translation>
     </message>
 </context>
 <context>

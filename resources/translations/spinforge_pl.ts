@@ -666,6 +666,21 @@ Wiersz %2, kolumna %3</translation>
     </message>
 </context>
 <context>
+    <name>BwPictureFile</name>
+    <message>
+        <source>it is a greyscale picture; only colour (RGB) pictures are read</source>
+        <translation>to obraz w skali szarości; odczytywane są tylko obrazy kolorowe (RGB)</translation>
+    </message>
+    <message>
+        <source>its colours are not stored as RGB; only colour (RGB) pictures are read</source>
+        <translation>jego kolory nie są zapisane jako RGB; odczytywane są tylko obrazy kolorowe (RGB)</translation>
+    </message>
+    <message>
+        <source>it is not a picture file the program reads</source>
+        <translation>to nie jest plik obrazu, który program odczytuje</translation>
+    </message>
+</context>
+<context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
@@ -788,6 +803,10 @@ Wiersz %2, kolumna %3</translation>
     <message>
         <source>Aborted</source>
         <translation>Przerwano</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is not taken: %2</source>
+        <translation>Plik obrazu „%1” nie zostanie przyjęty: %2</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4125,26 @@ Niektóre funkcje mogą nie działać.</translation>
         <source>Adding Images</source>
         <translation>Dodawanie obrazów</translation>
     </message>
+    <message>
+        <source>Create Flash output</source>
+        <translation>Tworzenie wyniku Flash</translation>
+    </message>
+    <message>
+        <source>The output has no file name.</source>
+        <translation>Plik wynikowy nie ma nazwy.</translation>
+    </message>
+    <message>
+        <source>The Flash player template &apos;%1&apos; cannot be read.</source>
+        <translation>Nie można odczytać szablonu odtwarzacza Flash „%1”.</translation>
+    </message>
+    <message>
+        <source>The published pictures would have no size.</source>
+        <translation>Publikowane obrazy nie miałyby rozmiaru.</translation>
+    </message>
+    <message>
+        <source>Writing File</source>
+        <translation>Zapisywanie pliku</translation>
+    </message>
 </context>
 <context>
     <name>FlashFile</name>
@@ -5527,6 +5566,33 @@ Katalog projektu jest bazą dla wszystkich eksportowanych plików.</translation>
     <message>
         <source>Rotate Once</source>
         <translation>Jeden obrót</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTime Export</name>
+    <message>
+        <source>QuickTime Atoms</source>
+        <translation>Atomy QuickTime</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; cannot be written: %2</source>
+        <translation>Nie można zapisać filmu „%1”: %2</translation>
+    </message>
+    <message>
+        <source>QuickTime: Image Track</source>
+        <translation>QuickTime: ścieżka obrazów</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; is not written: a picture cannot be read.</source>
+        <translation>Film „%1” nie zostanie zapisany: nie można odczytać obrazu.</translation>
+    </message>
+    <message>
+        <source>QuickTime: Hotspot Track</source>
+        <translation>QuickTime: ścieżka hotspotów</translation>
+    </message>
+    <message>
+        <source>QuickTime: Writing File</source>
+        <translation>QuickTime: zapisywanie pliku</translation>
     </message>
 </context>
 <context>

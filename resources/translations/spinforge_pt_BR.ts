@@ -666,6 +666,21 @@ Linha %2, coluna %3</translation>
     </message>
 </context>
 <context>
+    <name>BwPictureFile</name>
+    <message>
+        <source>it is a greyscale picture; only colour (RGB) pictures are read</source>
+        <translation>é uma imagem em escala de cinza; só são lidas imagens coloridas (RGB)</translation>
+    </message>
+    <message>
+        <source>its colours are not stored as RGB; only colour (RGB) pictures are read</source>
+        <translation>suas cores não estão armazenadas em RGB; só são lidas imagens coloridas (RGB)</translation>
+    </message>
+    <message>
+        <source>it is not a picture file the program reads</source>
+        <translation>não é um arquivo de imagem que o programa leia</translation>
+    </message>
+</context>
+<context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
@@ -788,6 +803,10 @@ Linha %2, coluna %3</translation>
     <message>
         <source>Aborted</source>
         <translation>Interrompido</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is not taken: %2</source>
+        <translation>O arquivo de imagem &apos;%1&apos; não é aceito: %2</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4125,26 @@ Alguns recursos podem não funcionar.</translation>
         <source>Adding Images</source>
         <translation>Adicionando imagens</translation>
     </message>
+    <message>
+        <source>Create Flash output</source>
+        <translation>Criar saída Flash</translation>
+    </message>
+    <message>
+        <source>The output has no file name.</source>
+        <translation>A saída não tem nome de arquivo.</translation>
+    </message>
+    <message>
+        <source>The Flash player template &apos;%1&apos; cannot be read.</source>
+        <translation>Não foi possível ler o modelo do player Flash &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The published pictures would have no size.</source>
+        <translation>As imagens publicadas não teriam tamanho.</translation>
+    </message>
+    <message>
+        <source>Writing File</source>
+        <translation>Gravando arquivo</translation>
+    </message>
 </context>
 <context>
     <name>FlashFile</name>
@@ -5523,6 +5562,33 @@ O diretório do projeto é usado como base para todos os arquivos exportados.</t
     <message>
         <source>Rotate Once</source>
         <translation>Girar uma vez</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTime Export</name>
+    <message>
+        <source>QuickTime Atoms</source>
+        <translation>Átomos QuickTime</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; cannot be written: %2</source>
+        <translation>Não foi possível gravar o filme &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>QuickTime: Image Track</source>
+        <translation>QuickTime: faixa de imagens</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; is not written: a picture cannot be read.</source>
+        <translation>O filme &apos;%1&apos; não é gravado: não foi possível ler uma imagem.</translation>
+    </message>
+    <message>
+        <source>QuickTime: Hotspot Track</source>
+        <translation>QuickTime: faixa de hotspots</translation>
+    </message>
+    <message>
+        <source>QuickTime: Writing File</source>
+        <translation>QuickTime: gravando arquivo</translation>
     </message>
 </context>
 <context>

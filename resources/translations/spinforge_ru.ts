@@ -666,6 +666,21 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
+    <name>BwPictureFile</name>
+    <message>
+        <source>it is a greyscale picture; only colour (RGB) pictures are read</source>
+        <translation>это изображение в оттенках серого; читаются только цветные изображения (RGB)</translation>
+    </message>
+    <message>
+        <source>its colours are not stored as RGB; only colour (RGB) pictures are read</source>
+        <translation>его цвета хранятся не в RGB; читаются только цветные изображения (RGB)</translation>
+    </message>
+    <message>
+        <source>it is not a picture file the program reads</source>
+        <translation>это не файл изображения, который читает программа</translation>
+    </message>
+</context>
+<context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
@@ -788,6 +803,10 @@ Line %2, Column %3</source>
     <message>
         <source>Aborted</source>
         <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is not taken: %2</source>
+        <translation>Файл изображения «%1» не принят: %2</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4125,26 @@ Some features may not work.</source>
         <source>Adding Images</source>
         <translation>Добавление изображений</translation>
     </message>
+    <message>
+        <source>Create Flash output</source>
+        <translation>Создание вывода Flash</translation>
+    </message>
+    <message>
+        <source>The output has no file name.</source>
+        <translation>У выходного файла нет имени.</translation>
+    </message>
+    <message>
+        <source>The Flash player template &apos;%1&apos; cannot be read.</source>
+        <translation>Не удаётся прочитать шаблон проигрывателя Flash «%1».</translation>
+    </message>
+    <message>
+        <source>The published pictures would have no size.</source>
+        <translation>Публикуемые изображения имели бы нулевой размер.</translation>
+    </message>
+    <message>
+        <source>Writing File</source>
+        <translation>Запись файла</translation>
+    </message>
 </context>
 <context>
     <name>FlashFile</name>
@@ -5527,6 +5566,33 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Rotate Once</source>
         <translation>Один оборот</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTime Export</name>
+    <message>
+        <source>QuickTime Atoms</source>
+        <translation>Атомы QuickTime</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; cannot be written: %2</source>
+        <translation>Не удаётся записать ролик «%1»: %2</translation>
+    </message>
+    <message>
+        <source>QuickTime: Image Track</source>
+        <translation>QuickTime: дорожка изображений</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; is not written: a picture cannot be read.</source>
+        <translation>Ролик «%1» не записывается: не удаётся прочитать изображение.</translation>
+    </message>
+    <message>
+        <source>QuickTime: Hotspot Track</source>
+        <translation>QuickTime: дорожка хотспотов</translation>
+    </message>
+    <message>
+        <source>QuickTime: Writing File</source>
+        <translation>QuickTime: запись файла</translation>
     </message>
 </context>
 <context>

@@ -666,6 +666,21 @@ Rad %2, kolumn %3</translation>
     </message>
 </context>
 <context>
+    <name>BwPictureFile</name>
+    <message>
+        <source>it is a greyscale picture; only colour (RGB) pictures are read</source>
+        <translation>det är en gråskalebild; endast färgbilder (RGB) läses</translation>
+    </message>
+    <message>
+        <source>its colours are not stored as RGB; only colour (RGB) pictures are read</source>
+        <translation>dess färger är inte lagrade som RGB; endast färgbilder (RGB) läses</translation>
+    </message>
+    <message>
+        <source>it is not a picture file the program reads</source>
+        <translation>det är ingen bildfil som programmet läser</translation>
+    </message>
+</context>
+<context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
@@ -788,6 +803,10 @@ Rad %2, kolumn %3</translation>
     <message>
         <source>Aborted</source>
         <translation>Avbruten</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is not taken: %2</source>
+        <translation>Bildfilen &apos;%1&apos; tas inte: %2</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4125,26 @@ Vissa funktioner kanske inte fungerar.</translation>
         <source>Adding Images</source>
         <translation>Lägger till bilder</translation>
     </message>
+    <message>
+        <source>Create Flash output</source>
+        <translation>Skapa Flash-utdata</translation>
+    </message>
+    <message>
+        <source>The output has no file name.</source>
+        <translation>Utdata har inget filnamn.</translation>
+    </message>
+    <message>
+        <source>The Flash player template &apos;%1&apos; cannot be read.</source>
+        <translation>Flash-spelarmallen &apos;%1&apos; kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>The published pictures would have no size.</source>
+        <translation>De publicerade bilderna skulle inte ha någon storlek.</translation>
+    </message>
+    <message>
+        <source>Writing File</source>
+        <translation>Skriver fil</translation>
+    </message>
 </context>
 <context>
     <name>FlashFile</name>
@@ -5523,6 +5562,33 @@ Projektmappen används som bas för alla exporterade filer.</translation>
     <message>
         <source>Rotate Once</source>
         <translation>Rotera en gång</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTime Export</name>
+    <message>
+        <source>QuickTime Atoms</source>
+        <translation>QuickTime-atomer</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; cannot be written: %2</source>
+        <translation>Filmen &apos;%1&apos; kan inte skrivas: %2</translation>
+    </message>
+    <message>
+        <source>QuickTime: Image Track</source>
+        <translation>QuickTime: bildspår</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; is not written: a picture cannot be read.</source>
+        <translation>Filmen &apos;%1&apos; skrivs inte: en bild kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>QuickTime: Hotspot Track</source>
+        <translation>QuickTime: hotspotspår</translation>
+    </message>
+    <message>
+        <source>QuickTime: Writing File</source>
+        <translation>QuickTime: Skriver fil</translation>
     </message>
 </context>
 <context>

@@ -666,6 +666,21 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
+    <name>BwPictureFile</name>
+    <message>
+        <source>it is a greyscale picture; only colour (RGB) pictures are read</source>
+        <translation>це зображення у відтінках сірого; читаються лише кольорові зображення (RGB)</translation>
+    </message>
+    <message>
+        <source>its colours are not stored as RGB; only colour (RGB) pictures are read</source>
+        <translation>його кольори зберігаються не в RGB; читаються лише кольорові зображення (RGB)</translation>
+    </message>
+    <message>
+        <source>it is not a picture file the program reads</source>
+        <translation>це не файл зображення, який читає програма</translation>
+    </message>
+</context>
+<context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
@@ -788,6 +803,10 @@ Line %2, Column %3</source>
     <message>
         <source>Aborted</source>
         <translation>Перервано</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is not taken: %2</source>
+        <translation>Файл зображення «%1» не прийнято: %2</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4125,26 @@ Some features may not work.</source>
         <source>Adding Images</source>
         <translation>Додавання зображень</translation>
     </message>
+    <message>
+        <source>Create Flash output</source>
+        <translation>Створення виводу Flash</translation>
+    </message>
+    <message>
+        <source>The output has no file name.</source>
+        <translation>Вихідний файл не має назви.</translation>
+    </message>
+    <message>
+        <source>The Flash player template &apos;%1&apos; cannot be read.</source>
+        <translation>Не вдається прочитати шаблон програвача Flash «%1».</translation>
+    </message>
+    <message>
+        <source>The published pictures would have no size.</source>
+        <translation>Опубліковані зображення мали б нульовий розмір.</translation>
+    </message>
+    <message>
+        <source>Writing File</source>
+        <translation>Запис файлу</translation>
+    </message>
 </context>
 <context>
     <name>FlashFile</name>
@@ -5527,6 +5566,33 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Rotate Once</source>
         <translation>Один оберт</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTime Export</name>
+    <message>
+        <source>QuickTime Atoms</source>
+        <translation>Атоми QuickTime</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; cannot be written: %2</source>
+        <translation>Не вдається записати ролик «%1»: %2</translation>
+    </message>
+    <message>
+        <source>QuickTime: Image Track</source>
+        <translation>QuickTime: доріжка зображень</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; is not written: a picture cannot be read.</source>
+        <translation>Ролик «%1» не записується: не вдається прочитати зображення.</translation>
+    </message>
+    <message>
+        <source>QuickTime: Hotspot Track</source>
+        <translation>QuickTime: доріжка хотспотів</translation>
+    </message>
+    <message>
+        <source>QuickTime: Writing File</source>
+        <translation>QuickTime: запис файлу</translation>
     </message>
 </context>
 <context>

@@ -666,6 +666,21 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
+    <name>BwPictureFile</name>
+    <message>
+        <source>it is a greyscale picture; only colour (RGB) pictures are read</source>
+        <translation>这是灰度图片；只读取彩色 (RGB) 图片</translation>
+    </message>
+    <message>
+        <source>its colours are not stored as RGB; only colour (RGB) pictures are read</source>
+        <translation>其颜色不是以 RGB 存储的；只读取彩色 (RGB) 图片</translation>
+    </message>
+    <message>
+        <source>it is not a picture file the program reads</source>
+        <translation>这不是本程序能读取的图片文件</translation>
+    </message>
+</context>
+<context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
@@ -788,6 +803,10 @@ Line %2, Column %3</source>
     <message>
         <source>Aborted</source>
         <translation>已中止</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is not taken: %2</source>
+        <translation>未采用图片文件“%1”：%2</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4125,26 @@ Some features may not work.</source>
         <source>Adding Images</source>
         <translation>正在添加图像</translation>
     </message>
+    <message>
+        <source>Create Flash output</source>
+        <translation>创建 Flash 输出</translation>
+    </message>
+    <message>
+        <source>The output has no file name.</source>
+        <translation>输出没有文件名。</translation>
+    </message>
+    <message>
+        <source>The Flash player template &apos;%1&apos; cannot be read.</source>
+        <translation>无法读取 Flash 播放器模板“%1”。</translation>
+    </message>
+    <message>
+        <source>The published pictures would have no size.</source>
+        <translation>发布的图片将没有大小。</translation>
+    </message>
+    <message>
+        <source>Writing File</source>
+        <translation>正在写入文件</translation>
+    </message>
 </context>
 <context>
     <name>FlashFile</name>
@@ -5519,6 +5558,33 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Rotate Once</source>
         <translation>旋转一次</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTime Export</name>
+    <message>
+        <source>QuickTime Atoms</source>
+        <translation>QuickTime atom</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; cannot be written: %2</source>
+        <translation>无法写入影片“%1”：%2</translation>
+    </message>
+    <message>
+        <source>QuickTime: Image Track</source>
+        <translation>QuickTime：图像轨道</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; is not written: a picture cannot be read.</source>
+        <translation>未写入影片“%1”：无法读取某张图片。</translation>
+    </message>
+    <message>
+        <source>QuickTime: Hotspot Track</source>
+        <translation>QuickTime：热点轨道</translation>
+    </message>
+    <message>
+        <source>QuickTime: Writing File</source>
+        <translation>QuickTime：正在写入文件</translation>
     </message>
 </context>
 <context>

@@ -666,6 +666,21 @@ Line %2, Column %3</source>
     </message>
 </context>
 <context>
+    <name>BwPictureFile</name>
+    <message>
+        <source>it is a greyscale picture; only colour (RGB) pictures are read</source>
+        <translation>這是灰階圖片；只讀取彩色 (RGB) 圖片</translation>
+    </message>
+    <message>
+        <source>its colours are not stored as RGB; only colour (RGB) pictures are read</source>
+        <translation>其色彩不是以 RGB 儲存的；只讀取彩色 (RGB) 圖片</translation>
+    </message>
+    <message>
+        <source>it is not a picture file the program reads</source>
+        <translation>這不是本程式能讀取的圖片檔</translation>
+    </message>
+</context>
+<context>
     <name>BwProgressDialog</name>
     <message>
         <source>Progress</source>
@@ -788,6 +803,10 @@ Line %2, Column %3</source>
     <message>
         <source>Aborted</source>
         <translation>已中止</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; is not taken: %2</source>
+        <translation>未採用圖片檔「%1」：%2</translation>
     </message>
 </context>
 <context>
@@ -4106,6 +4125,26 @@ Some features may not work.</source>
         <source>Adding Images</source>
         <translation>正在新增影像</translation>
     </message>
+    <message>
+        <source>Create Flash output</source>
+        <translation>建立 Flash 輸出</translation>
+    </message>
+    <message>
+        <source>The output has no file name.</source>
+        <translation>輸出沒有檔名。</translation>
+    </message>
+    <message>
+        <source>The Flash player template &apos;%1&apos; cannot be read.</source>
+        <translation>無法讀取 Flash 播放器範本「%1」。</translation>
+    </message>
+    <message>
+        <source>The published pictures would have no size.</source>
+        <translation>發佈的圖片將沒有大小。</translation>
+    </message>
+    <message>
+        <source>Writing File</source>
+        <translation>正在寫入檔案</translation>
+    </message>
 </context>
 <context>
     <name>FlashFile</name>
@@ -5519,6 +5558,33 @@ The project directory is used as the base for all exported files.</source>
     <message>
         <source>Rotate Once</source>
         <translation>旋轉一次</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTime Export</name>
+    <message>
+        <source>QuickTime Atoms</source>
+        <translation>QuickTime atom</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; cannot be written: %2</source>
+        <translation>無法寫入影片「%1」：%2</translation>
+    </message>
+    <message>
+        <source>QuickTime: Image Track</source>
+        <translation>QuickTime：影像軌道</translation>
+    </message>
+    <message>
+        <source>The movie &apos;%1&apos; is not written: a picture cannot be read.</source>
+        <translation>未寫入影片「%1」：無法讀取某張圖片。</translation>
+    </message>
+    <message>
+        <source>QuickTime: Hotspot Track</source>
+        <translation>QuickTime：熱點軌道</translation>
+    </message>
+    <message>
+        <source>QuickTime: Writing File</source>
+        <translation>QuickTime：正在寫入檔案</translation>
     </message>
 </context>
 <context>

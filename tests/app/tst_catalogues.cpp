@@ -1,7 +1,11 @@
 #include "testpaths.h"
 #include "tscatalogue.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QPair>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QStringList>
@@ -69,6 +73,19 @@ QString fault(const Message &message, const QString &language)
     return QString();
 }
 
+// A C string literal's text without its escapes.
+QString unescaped(const QString &literal)
+{
+    QString text;
+    for (int i = 0; i < literal.size(); ++i) {
+        if (literal.at(i) == QLatin1Char('\\') && i + 1 < literal.size())
+            text += literal.at(++i) == QLatin1Char('n') ? QLatin1Char('\n') : literal.at(i);
+        else
+            text += literal.at(i);
+    }
+    return text;
+}
+
 } // namespace
 
 // Every shipped catalogue is complete, in step with the program and keeps
@@ -80,6 +97,7 @@ class TestCatalogues : public QObject
 private slots:
     void complete_data();
     void complete();
+    void helperTextsCatalogued();
     void faultsFound_data();
     void faultsFound();
 };
@@ -125,6 +143,49 @@ void TestCatalogues::complete()
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 of %2 texts:\n").arg(total).arg(catalogue.messages.size())
                                           + faults.join(QLatin1Char('\n'))));
     QCOMPARE(writingDirection, direction);
+}
+
+// A source file that translates through its own free tr() helper names the
+// helper's context only at run time, so the catalogue update cannot see its
+// texts, or files them under the class the call sits in. Every such text must
+// be in the catalogue under the helper's context, or it stays English.
+void TestCatalogues::helperTextsCatalogued()
+{
+    const Catalogue catalogue =
+        Ts::readCatalogue(TestPaths::source(QStringLiteral("resources/translations/spinforge_de.ts")));
+    QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.error));
+    QSet<QPair<QString, QString>> catalogued;
+    for (const Message &message : catalogue.messages)
+        catalogued.insert({message.context, message.source});
+
+    static const QRegularExpression helper(QStringLiteral(
+        R"re(QString tr\(const char \*text[^)]*\)\s*\{\s*return QCoreApplication::translate\("([^"]+)")re"));
+    // tr("…") with adjacent literals joined; another object's tr() is not the helper.
+    static const QRegularExpression call(QStringLiteral(R"re((?<![\w:.>])tr\(((?:\s*"(?:[^"\\]|\\.)*")+))re"));
+    static const QRegularExpression piece(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+    QStringList missing;
+    int helpers = 0;
+    QDirIterator files(TestPaths::source(QStringLiteral("src")), {QStringLiteral("*.cpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString code = QString::fromUtf8(file.readAll());
+        const QRegularExpressionMatch found = helper.match(code);
+        if (!found.hasMatch())
+            continue;
+        ++helpers;
+        const QString context = found.captured(1);
+        for (auto calls = call.globalMatch(code, found.capturedEnd()); calls.hasNext();) {
+            QString text;
+            for (auto pieces = piece.globalMatch(calls.next().captured(1)); pieces.hasNext();)
+                text += unescaped(pieces.next().captured(1));
+            if (!catalogued.contains({context, text}))
+                missing << QStringLiteral("%1: %2 / \"%3\"").arg(QFileInfo(file).fileName(), context, text);
+        }
+    }
+    QVERIFY(helpers > 0);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
 // Each kind of fault is seen and named.

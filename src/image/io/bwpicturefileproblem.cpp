@@ -11,20 +11,17 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("BwPictureFile", text);
-}
-
 // The readers fail without a message on pictures of other colour models.
 QString colourModelProblem(const QString &path)
 {
     const QImage::Format format = QImageReader(path).imageFormat();
     if (format == QImage::Format_Grayscale8 || format == QImage::Format_Grayscale16)
-        return tr("it is a greyscale picture; only colour (RGB) pictures are read");
+        return QCoreApplication::translate("BwPictureFile",
+                                           "it is a greyscale picture; only colour (RGB) pictures are read");
     if (format != QImage::Format_Invalid)
-        return tr("its colours are not stored as RGB; only colour (RGB) pictures are read");
-    return tr("it is not a picture file the program reads");
+        return QCoreApplication::translate("BwPictureFile",
+                                           "its colours are not stored as RGB; only colour (RGB) pictures are read");
+    return QCoreApplication::translate("BwPictureFile", "it is not a picture file the program reads");
 }
 
 } // namespace

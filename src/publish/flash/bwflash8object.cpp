@@ -39,11 +39,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Flash Export", text);
-}
-
 int fail(BwProgress *progress, const QString &message)
 {
     if (progress) {
@@ -152,18 +147,20 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
     const int columns = project->columns;
     const int rows = project->rows;
     if (progress) {
-        progress->setLabel(tr("Create Flash output"));
+        progress->setLabel(QCoreApplication::translate("Flash Export", "Create Flash output"));
         progress->start();
         progress->setMaximum(rows * columns * project->states + 5);
     }
     if (flash->filename().isEmpty())
-        return fail(progress, tr("The output has no file name."));
+        return fail(progress, QCoreApplication::translate("Flash Export", "The output has no file name."));
     const QString templatePath = QStringLiteral(":/resources/flashtemplates/object8_empty.swf");
     FlashFile swf;
     swf.openFile(templatePath);
     int p = swf.findAssetTag("pre_dummy.png");
     if (!swf.error().isEmpty() || p < 1 || swf.findAssetTag("dummy.png") < p)
-        return fail(progress, tr("The Flash player template '%1' cannot be read.").arg(templatePath));
+        return fail(progress,
+                    QCoreApplication::translate("Flash Export", "The Flash player template '%1' cannot be read.")
+                        .arg(templatePath));
     swf.tags.removeAt(p);
     --p;
 
@@ -208,7 +205,8 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
         }
     }
     if (tw <= 0 || th <= 0)
-        return fail(progress, tr("The published pictures would have no size."));
+        return fail(progress,
+                    QCoreApplication::translate("Flash Export", "The published pictures would have no size."));
     const float scale = float(windowWidth) / float(tw);
     if (flash->allowZoom()) {
         const float zoomMin = 100.0f * scale;
@@ -286,7 +284,7 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
     for (int i = 0; i < q; ++i)
         writer.write(swf.tags.at(i));
     if (progress)
-        progress->setLabel(tr("Adding Images"));
+        progress->setLabel(QCoreApplication::translate("Flash Export", "Adding Images"));
     // Views are encoded several at once and written in order as they come.
     struct View
     {
@@ -364,7 +362,7 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
         }
     }
     if (progress) {
-        progress->setLabel(tr("Writing File"));
+        progress->setLabel(QCoreApplication::translate("Flash Export", "Writing File"));
         progress->step();
     }
     for (int i = q; i < swf.tags.size(); ++i)

@@ -19,7 +19,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("Flash Export", text);
+    return QCoreApplication::translate("BwFlashAS3Object", text);
 }
 
 const char *const defaultTemplate = ":/resources/flashtemplates/object10_empty.swf";

@@ -23,11 +23,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QuickTime Export", text);
-}
-
 // Title text without markup: line breaks become spaces, other tags go.
 QString plainTitle(QString title)
 {
@@ -180,7 +175,7 @@ int createQtvrObject(BwObjectProject *project, SfgConfigObjectOutputQtvr *output
 {
     QuickTimeVrObjectFile movie;
     if (progress) {
-        progress->setLabel(tr("QuickTime Atoms"));
+        progress->setLabel(QCoreApplication::translate("QuickTime Export", "QuickTime Atoms"));
         progress->start();
         progress->setMaximum(project->columns * project->rows * project->states + 6);
     }
@@ -235,7 +230,9 @@ int createQtvrObject(BwObjectProject *project, SfgConfigObjectOutputQtvr *output
     auto failed = [&](int result) {
         if (progress) {
             if (result == QuickTimeFile::CannotOpen || result == QuickTimeFile::WriteFailed)
-                progress->reportError(tr("The movie '%1' cannot be written: %2").arg(name, movie.errorString));
+                progress->reportError(
+                    QCoreApplication::translate("QuickTime Export", "The movie '%1' cannot be written: %2")
+                        .arg(name, movie.errorString));
             progress->stop();
         }
         return result;
@@ -247,7 +244,7 @@ int createQtvrObject(BwObjectProject *project, SfgConfigObjectOutputQtvr *output
         movie.writeSample(sample.data);
 
     if (progress) {
-        progress->setLabel(tr("QuickTime: Image Track"));
+        progress->setLabel(QCoreApplication::translate("QuickTime Export", "QuickTime: Image Track"));
         progress->step();
         progress->setLabel(QCoreApplication::translate("Flash Export", "Adding Images"));
     }
@@ -266,14 +263,17 @@ int createQtvrObject(BwObjectProject *project, SfgConfigObjectOutputQtvr *output
         if (unreadable) {
             movie.cancelWrite();
             if (progress) {
-                progress->reportError(tr("The movie '%1' is not written: a picture cannot be read.").arg(name));
+                progress->reportError(QCoreApplication::translate("QuickTime Export",
+                                                                  "The movie '%1' is not written: "
+                                                                  "a picture cannot be read.")
+                                          .arg(name));
                 progress->stop();
             }
             return QuickTimeFile::WriteFailed;
         }
     }
     if (withHotspots && progress) {
-        progress->setLabel(tr("QuickTime: Hotspot Track"));
+        progress->setLabel(QCoreApplication::translate("QuickTime Export", "QuickTime: Hotspot Track"));
         progress->step();
     }
     for (const Position &at : masks) {
@@ -288,7 +288,7 @@ int createQtvrObject(BwObjectProject *project, SfgConfigObjectOutputQtvr *output
     }
 
     if (progress) {
-        progress->setLabel(tr("QuickTime: Writing File"));
+        progress->setLabel(QCoreApplication::translate("QuickTime Export", "QuickTime: Writing File"));
         progress->step();
     }
     const int result = movie.finishWrite();
