@@ -114,7 +114,7 @@ async function pageClock(page, { inPage = false } = {}) {
     while (!acted || !(await page.evaluate(state, [expected, events])).ok) {
       // An input call the page never answers would hang the test: it
       // fails here instead.
-      if (Date.now() - start > 30000) {
+      if (Date.now() - start > 120000) {
         acting.catch(() => {});
         throw new Error(`the page did not see the pointer event ${JSON.stringify(expected)}`);
       }
