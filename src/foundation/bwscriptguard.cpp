@@ -105,8 +105,8 @@ const char *const lineOf = R"(
 
 } // namespace
 
-BwScriptGuard::BwScriptGuard(QJSEngine *engine)
-    : m_watchdog([engine](bool interrupted) { engine->setInterrupted(interrupted); })
+BwScriptGuard::BwScriptGuard(QJSEngine *engine, BwScriptWatchdog::Clock clock)
+    : m_watchdog([engine](bool interrupted) { engine->setInterrupted(interrupted); }, clock)
 {
     engine->evaluate(QString::fromLatin1(allocationChecks))
         .call({engine->globalObject(), double(BwScriptWatchdog::memoryBudget()),

@@ -15,7 +15,7 @@ class QJSEngine;
 class BwScriptGuard
 {
 public:
-    explicit BwScriptGuard(QJSEngine *engine);
+    explicit BwScriptGuard(QJSEngine *engine, BwScriptWatchdog::Clock clock = BwScriptWatchdog::RealTime);
 
     void arm(int milliseconds) { m_watchdog.arm(milliseconds); }
     BwScriptWatchdog::Stop disarm() { return m_watchdog.disarm(); }

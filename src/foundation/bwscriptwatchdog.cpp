@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -13,9 +14,30 @@ std::atomic<qint64> budget{0};
 
 } // namespace
 
-BwScriptWatchdog::BwScriptWatchdog(std::function<void(bool)> interrupt)
-    : m_interrupt(std::move(interrupt)), m_thread([this] { run(); })
+namespace {
+
+std::chrono::steady_clock::time_point timeOf(clockid_t clock)
 {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return std::chrono::steady_clock::time_point(std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec));
+}
+
+} // namespace
+
+BwScriptWatchdog::BwScriptWatchdog(std::function<void(bool)> interrupt, Clock clock)
+    : m_interrupt(std::move(interrupt)), m_clock(clock), m_thread([this] { run(); })
+{
+}
+
+qint64 BwScriptWatchdog::threadTimeMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(timeOf(CLOCK_THREAD_CPUTIME_ID).time_since_epoch()).count();
+}
+
+BwScriptWatchdog::TimePoint BwScriptWatchdog::now() const
+{
+    return m_clock == RealTime ? std::chrono::steady_clock::now() : timeOf(m_threadClock);
 }
 
 BwScriptWatchdog::~BwScriptWatchdog()
@@ -56,10 +78,12 @@ void BwScriptWatchdog::arm(int milliseconds)
     const qint64 resident = residentMemory();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_clock == ScriptThreadTime && pthread_getcpuclockid(pthread_self(), &m_threadClock) != 0)
+            m_threadClock = CLOCK_MONOTONIC;
         m_armed = true;
         m_paused = false;
         m_fired = NotStopped;
-        m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        m_deadline = now() + std::chrono::milliseconds(milliseconds);
         m_memoryLimit = resident > 0 ? resident + memoryBudget() : 0;
     }
     m_wake.notify_one();
@@ -83,7 +107,7 @@ void BwScriptWatchdog::pause()
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_armed && !m_paused) {
         m_paused = true;
-        m_pausedAt = std::chrono::steady_clock::now();
+        m_pausedAt = now();
     }
 }
 
@@ -94,7 +118,7 @@ void BwScriptWatchdog::resume()
         if (!m_paused)
             return;
         m_paused = false;
-        m_deadline += std::chrono::steady_clock::now() - m_pausedAt;
+        m_deadline += now() - m_pausedAt;
     }
     m_wake.notify_one();
 }
@@ -107,8 +131,8 @@ void BwScriptWatchdog::run()
             m_wake.wait(lock);
             continue;
         }
-        const auto now = std::chrono::steady_clock::now();
-        Stop stop = now >= m_deadline ? TimeLimit : NotStopped;
+        const TimePoint time = now();
+        Stop stop = time >= m_deadline ? TimeLimit : NotStopped;
         if (stop == NotStopped && m_memoryLimit > 0 && residentMemory() > m_memoryLimit)
             stop = MemoryLimit;
         if (stop != NotStopped) {
@@ -116,7 +140,8 @@ void BwScriptWatchdog::run()
             m_fired = stop;
             m_armed = false;
         } else {
-            m_wake.wait_until(lock, std::min(m_deadline, now + memoryPoll));
+            // A thread's time runs no faster than real time.
+            m_wake.wait_for(lock, std::min<std::chrono::steady_clock::duration>(m_deadline - time, memoryPoll));
         }
     }
 }

@@ -8,16 +8,22 @@
 #include <mutex>
 #include <thread>
 
+#include <time.h>
+
 // Stops a script that runs past its deadline or makes the process grow by
 // more than the memory budget while it runs: a thread of its own calls
 // interrupt(true) when either happens while armed; disarm() undoes it with
 // interrupt(false) on the caller's thread.
+// The deadline counts real time, or with ScriptThreadTime the processor time
+// of the thread that armed it: a script that only computes then gets its
+// full share however busy the machine is.
 class BwScriptWatchdog
 {
 public:
     enum Stop { NotStopped, TimeLimit, MemoryLimit };
+    enum Clock { RealTime, ScriptThreadTime };
 
-    explicit BwScriptWatchdog(std::function<void(bool)> interrupt);
+    explicit BwScriptWatchdog(std::function<void(bool)> interrupt, Clock clock = RealTime);
     ~BwScriptWatchdog();
 
     BwScriptWatchdog(const BwScriptWatchdog &) = delete;
@@ -40,7 +46,13 @@ public:
     // Resident memory of the process, in bytes; 0 when unknown.
     static qint64 residentMemory();
 
+    // Processor time the calling thread has used, in milliseconds.
+    static qint64 threadTimeMs();
+
 private:
+    using TimePoint = std::chrono::steady_clock::time_point;
+    // Now on the watchdog's clock: real time, or the armed thread's time.
+    TimePoint now() const;
     void run();
 
     std::function<void(bool)> m_interrupt;
@@ -51,7 +63,9 @@ private:
     bool m_paused = false;
     Stop m_fired = NotStopped;
     qint64 m_memoryLimit = 0;
-    std::chrono::steady_clock::time_point m_deadline;
-    std::chrono::steady_clock::time_point m_pausedAt;
+    const Clock m_clock;
+    clockid_t m_threadClock = 0;
+    TimePoint m_deadline;
+    TimePoint m_pausedAt;
     std::thread m_thread;
 };

@@ -4,7 +4,6 @@
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectuserdata.h"
 
-#include <QElapsedTimer>
 #include <QJSEngine>
 
 namespace {
@@ -154,7 +153,7 @@ void SequencePatternEngine::createEngine()
     m_engine = std::make_unique<QJSEngine>();
     QJSValue global = m_engine->globalObject();
     // The allocation checks replace built-ins, so they come before the freeze.
-    m_guard = std::make_unique<BwScriptGuard>(m_engine.get());
+    m_guard = std::make_unique<BwScriptGuard>(m_engine.get(), BwScriptWatchdog::ScriptThreadTime);
     m_lfill = m_engine->evaluate(fillFunction(true));
     m_rfill = m_engine->evaluate(fillFunction(false));
     QJSValue extra = m_engine->newArray(2);
@@ -201,8 +200,7 @@ QString SequencePatternEngine::evaluate(const QString &pattern, int column, int 
         return timedOutText;
     }
 
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = BwScriptWatchdog::threadTimeMs();
     // A pattern that made its globals permanent or closed the global object
     // leaves an engine the next slot must not share.
     if (!m_cleanGlobal.call().toBool())
@@ -214,7 +212,7 @@ QString SequencePatternEngine::evaluate(const QString &pattern, int column, int 
     const QJSValue result = m_run.call({scope, QJSValue(pattern), QJSValue(maxResultLength),
                                         QJSValue(QString::fromLatin1(noTextForm))});
     const BwScriptWatchdog::Stop stop = m_guard->disarm();
-    m_usedMs += clock.elapsed();
+    m_usedMs += BwScriptWatchdog::threadTimeMs() - started;
     if (stop != BwScriptWatchdog::NotStopped) {
         m_timedOut = true;
         return stop == BwScriptWatchdog::MemoryLimit ? tooLargeText : timedOutText;

@@ -19,8 +19,8 @@ class BwScriptGuard;
 // things exposed, are frozen, and the match values of RegExp are reset. Every
 // evaluation, turning its value into text included, runs under a time
 // limit and the memory budget; once one has run out (or all together have used up the total
-// budget, counted in wall time) later evaluations are not started and yield
-// the error text. A value longer than maxResultLength gives an error text.
+// budget) later evaluations are not started and yield the error text. Time
+// is the processor time the patterns use, so a busy machine stops none. A value longer than maxResultLength gives an error text.
 class SequencePatternEngine
 {
 public:

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QJSEngine>
 #include <QStringList>
 
@@ -135,7 +134,7 @@ void setTimeLimit(int milliseconds)
 }
 
 Engine::Engine()
-    : m_guard(this)
+    : m_guard(this, BwScriptWatchdog::ScriptThreadTime)
 {
 }
 
@@ -184,10 +183,9 @@ Outcome SharedTimeLimit::run(Engine &engine, const QString &script, const QStrin
         return outcome;
     }
     const int left = int(total - m_usedMs);
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = BwScriptWatchdog::threadTimeMs();
     Outcome outcome = engine.run(script, header, left);
-    m_usedMs += qMax<qint64>(1, clock.elapsed());
+    m_usedMs += qMax<qint64>(1, BwScriptWatchdog::threadTimeMs() - started);
     // The message names the whole limit, not what was left of it.
     const QString leftOut = BwScriptGuard::stopMessage(BwScriptWatchdog::TimeLimit, left);
     if (outcome.stopped && outcome.text == leftOut) {

@@ -38,7 +38,8 @@ struct Outcome
 };
 
 // A script engine whose runs stay within the time limit and the memory
-// budget, turning their values into text included.
+// budget, turning their values into text included. The limit counts the
+// processor time the script uses, so a busy machine stops no script.
 class Engine : public QJSEngine
 {
 public:
