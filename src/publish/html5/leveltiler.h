@@ -8,6 +8,7 @@
 #include <QVector>
 
 class BwImage;
+class QThreadPool;
 
 // A tile of a level that goes into the player file instead of a file.
 struct EmbeddedTile
@@ -68,8 +69,10 @@ public:
         QByteArray data;
     };
     QVector<HeldTile> held;
-    // Writes the held tiles, naming each in `written` or its reason in `errors`.
-    void writeHeld();
+    // Writes the held tiles, naming each in `written` or its reason in
+    // `errors` in the order they were held; a run of them at a time on the
+    // idle threads of `helpers` (null: all on this thread).
+    void writeHeld(QThreadPool *helpers = nullptr);
 
     QStringList written;
     QStringList errors;
