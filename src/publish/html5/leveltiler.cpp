@@ -3,7 +3,6 @@
 #include "foundation/bwjobgroup.h"
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
-#include "foundation/bwwriteguard.h"
 #include "image/bwimage.h"
 #include "image/bwtiledimage.h"
 #include "image/io/bwbandaccess.h"
@@ -66,17 +65,13 @@ bool LevelTiler::write(const QByteArray &data, const QString &name, QString *err
         *error = QCoreApplication::translate("Tiling", "The tile cannot be encoded.");
         return false;
     }
-    const QString folder = QFileInfo(name).absolutePath();
-    if (folder != madeFolder) {
-        BwWriteGuard::makeFolder(folder);
-        madeFolder = folder;
+    const QFileInfo info(name);
+    const QString folder = info.absolutePath();
+    if (!openFolder || folder != openFolderName) {
+        openFolder = std::make_shared<BwSafeFolder>(folder);
+        openFolderName = folder;
     }
-    BwSafeFile file(name);
-    file.setSyncOnCommit(false);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
-    if (!saved)
-        *error = file.errorString();
-    return saved;
+    return openFolder->writeFile(info.fileName(), data, error);
 }
 
 void LevelTiler::store(const QByteArray &data, const QString &name)

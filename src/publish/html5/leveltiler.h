@@ -7,7 +7,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 class BwImage;
+class BwSafeFolder;
 class QThreadPool;
 
 // A tile of a level that goes into the player file instead of a file.
@@ -86,6 +89,7 @@ private:
     void store(const QByteArray &data, const QString &name);
     void noteWritten(const QString &name, bool saved, const QString &reason);
 
-    // The folder the last file went to, made already.
-    mutable QString madeFolder;
+    // The folder the last file went to, made and open (shared by copies).
+    mutable QString openFolderName;
+    mutable std::shared_ptr<const BwSafeFolder> openFolder;
 };
