@@ -1,5 +1,7 @@
 #include "foundation/bwjobgroup.h"
 
+#include "foundation/bwwriteguard.h"
+
 #include <QRunnable>
 #include <QThreadPool>
 
@@ -11,7 +13,10 @@ public:
     // Nothing of the job is touched after finished(): the owner may delete it then.
     void run() override
     {
-        work();
+        {
+            const BwWriteGuard::Adopt adopt(group->guard);
+            work();
+        }
         group->finished(this);
     }
 
@@ -22,6 +27,7 @@ private:
 
 BwJobGroup::BwJobGroup(QThreadPool *pool, int limit, int priority)
     : pool(pool)
+    , guard(BwWriteGuard::current())
     , limit(qMax(1, limit))
     , priority(priority)
 {

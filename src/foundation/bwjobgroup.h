@@ -6,6 +6,7 @@
 #include <functional>
 #include <mutex>
 
+class BwWriteGuard;
 class QThreadPool;
 
 // Small jobs of one owner run on a thread pool's idle threads, at most
@@ -13,8 +14,9 @@ class QThreadPool;
 // started by the time the owner waits is taken back and run on the owner's
 // own thread, so a group finishes even when every thread of the pool is busy
 // (the owner's included) and never leaves a job queued behind it. Without a
-// pool every job runs at once on the owner's thread. Only the owner calls
-// run(), waitForOne() and wait().
+// pool every job runs at once on the owner's thread. Jobs write under the
+// write guard that was current on the owner's thread when it made the group.
+// Only the owner calls run(), waitForOne() and wait().
 class BwJobGroup
 {
 public:
@@ -41,6 +43,7 @@ private:
     void reap();
 
     QThreadPool *pool;
+    const BwWriteGuard *guard;
     int limit;
     int priority;
     std::mutex mutex;

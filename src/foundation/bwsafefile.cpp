@@ -69,14 +69,54 @@ QString missingFolderReason(const QString &folder)
 
 // Locks the copy just made as fd; false when another run holds it or has
 // removed it meanwhile. File systems without locks leave it unlocked.
-bool lockedAsCreated(int fd, const QByteArray &name)
+bool lockedAsCreated(int fd, int folderFd, const QByteArray &name)
 {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         return false;
     struct stat opened = {};
     struct stat named = {};
-    return ::fstat(fd, &opened) == 0 && ::stat(name.constData(), &named) == 0 && opened.st_dev == named.st_dev
-           && opened.st_ino == named.st_ino;
+    return ::fstat(fd, &opened) == 0 && ::fstatat(folderFd, name.constData(), &named, 0) == 0
+           && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Creates the temporary copy for a target named stem, locked, in the folder
+// open as folderFd, its name (relative to folderFd) starting with `prefix`;
+// the name in *name. -1 with errno set when none can be made.
+int createCopy(int folderFd, const QString &prefix, const QString &stem, QByteArray *name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *name = QFile::encodeName(prefix + QStringLiteral(".%1.%2.part")
+                                               .arg(stem)
+                                               .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        const int fd = ::openat(folderFd, name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return -1;
+        // Another run may have taken the copy for a stale one before the lock.
+        if (fd >= 0 && lockedAsCreated(fd, folderFd, *name))
+            return fd;
+        if (fd >= 0)
+            ::close(fd);
+        errno = EEXIST;
+    }
+    return -1;
+}
+
+// Writes all of data to fd; false with errno set (ENOSPC for a write that takes nothing).
+bool writeAll(int fd, const char *data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size_t(size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
 }
 
 // The name's first bytes, at most maxBytes of its UTF-8 form, cut between
@@ -90,10 +130,14 @@ QString truncatedName(const QString &name, int maxBytes)
 }
 
 // The longest file name the folder's file system takes.
+int nameLimit(long limit)
+{
+    return limit > TemporaryExtraBytes ? int(qMin<long>(limit, 4096)) : 255;
+}
+
 int nameLimit(const QString &folder)
 {
-    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
-    return limit > TemporaryExtraBytes ? int(qMin<long>(limit, 4096)) : 255;
+    return nameLimit(::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX));
 }
 
 // Removes the temporary copies that writers of this program left in folder
@@ -220,29 +264,16 @@ bool BwSafeFile::open(OpenMode mode)
     const QString folder = target.absolutePath();
     removeStaleCopies(folder);
     const QString stem = truncatedName(target.fileName(), nameLimit(folder) - TemporaryExtraBytes);
-    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        m_temporary = folder + QStringLiteral("/.%1.%2.part")
-                          .arg(stem)
-                          .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        const QByteArray encoded = QFile::encodeName(m_temporary);
-        m_fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_fd < 0 && errno != EEXIST)
-            break;
-        // Another run may have taken the copy for a stale one before the lock.
-        if (m_fd >= 0 && !lockedAsCreated(m_fd, encoded)) {
-            ::close(m_fd);
-            m_fd = -1;
-            errno = EEXIST;
-        }
-    }
+    QByteArray temporary;
+    m_fd = createCopy(AT_FDCWD, folder + QLatin1Char('/'), stem, &temporary);
     if (m_fd < 0) {
-        m_temporary.clear();
         if (errno == ENOENT && !QFileInfo(folder).isDir())
             fail(missingFolderReason(folder));
         else
             failWithErrno();
         return false;
     }
+    m_temporary = QFile::decodeName(temporary);
     if (replacing)
         ::fchmod(m_fd, old.st_mode & 07777);
     return QIODevice::open(mode | Unbuffered);
@@ -252,22 +283,12 @@ qint64 BwSafeFile::writeData(const char *data, qint64 size)
 {
     if (m_fd < 0 || m_failed)
         return -1;
-    const qint64 start = pos();
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(m_fd, data + done, size_t(size - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            failWithErrno();
-            return -1;
-        }
-        done += n;
+    if (!writeAll(m_fd, data, size)) {
+        failWithErrno();
+        return -1;
     }
-    m_end = qMax(m_end, start + done);
-    return done;
+    m_end = qMax(m_end, pos() + size);
+    return size;
 }
 
 qint64 BwSafeFile::readData(char *, qint64)
@@ -359,3 +380,86 @@ void BwSafeFile::failWithErrno()
 {
     fail(qt_error_string(errno));
 }
+
+BwSafeFolder::BwSafeFolder(const QString &folder)
+{
+    if (!BwWriteGuard::makeFolder(folder, &m_error))
+        return;
+    m_folder = BwWriteGuard::resolvedPath(folder);
+    m_fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (m_fd < 0) {
+        m_error = qt_error_string(errno);
+        return;
+    }
+    removeStaleCopies(m_folder);
+    m_nameLimit = nameLimit(::fpathconf(m_fd, _PC_NAME_MAX));
+}
+
+BwSafeFolder::~BwSafeFolder()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool BwSafeFolder::writeFile(const QString &name, const QByteArray &data, QString *error) const
+{
+    if (m_fd < 0) {
+        *error = m_error;
+        return false;
+    }
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".")
+        || name == QLatin1String("..")) {
+        *error = BwSafeFile::tr("No file name given.");
+        return false;
+    }
+    const QByteArray encoded = QFile::encodeName(name);
+    struct stat old = {};
+    const bool replacing = ::fstatat(m_fd, encoded.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (replacing ? !S_ISREG(old.st_mode) : errno != ENOENT) {
+        // A link is replaced where its chain ends, after the checks of its own.
+        BwSafeFile file(m_folder + QLatin1Char('/') + name);
+        file.setSyncOnCommit(false);
+        const bool saved = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+        if (!saved)
+            *error = file.errorString();
+        return saved;
+    }
+    if (const BwWriteGuard *guard = BwWriteGuard::current()) {
+        const std::pair<quint64, quint64> id(quint64(old.st_dev), quint64(old.st_ino));
+        *error = guard->refusalIn(m_folder, name, replacing ? &id : nullptr);
+        if (!error->isEmpty())
+            return false;
+    }
+    const QString stem = truncatedName(name, m_nameLimit - TemporaryExtraBytes);
+    QByteArray temporary;
+    const int fd = createCopy(m_fd, QString(), stem, &temporary);
+    if (fd < 0) {
+        *error = qt_error_string(errno);
+        return false;
+    }
+    if (replacing)
+        ::fchmod(fd, old.st_mode & 07777);
+    struct stat written = {};
+    bool saved = writeAll(fd, data.constData(), data.size()) && ::fstat(fd, &written) == 0;
+    int reason = errno;
+    if (saved && qint64(written.st_size) != data.size()) {
+        *error = BwSafeFile::tr("Only %1 of %2 bytes reached the disk.").arg(qint64(written.st_size)).arg(data.size());
+        saved = false;
+        reason = 0;
+    }
+    if (::close(fd) != 0 && saved) {
+        saved = false;
+        reason = errno;
+    }
+    if (saved && ::renameat(m_fd, temporary.constData(), m_fd, encoded.constData()) != 0) {
+        saved = false;
+        reason = errno;
+    }
+    if (!saved) {
+        ::unlinkat(m_fd, temporary.constData(), 0);
+        if (reason != 0)
+            *error = qt_error_string(reason);
+    }
+    return saved;
+}
+

@@ -68,3 +68,30 @@ private:
     bool m_failed = false;
     bool m_sync = true;
 };
+
+// A folder held open for writing many files into it as BwSafeFile writes
+// one (without syncing each): each whole or not at all, beside its target
+// and renamed over it. The folder is made, checked against the write guard
+// and opened once; each file is then made through the open folder, so no
+// link in the folder's path is followed again and no file lands outside it.
+// A target that is a link or no regular file is left to BwSafeFile.
+class BwSafeFolder
+{
+public:
+    // Makes `folder` unless the write guard of this thread refuses it, and opens it.
+    explicit BwSafeFolder(const QString &folder);
+    ~BwSafeFolder();
+
+    BwSafeFolder(const BwSafeFolder &) = delete;
+    BwSafeFolder &operator=(const BwSafeFolder &) = delete;
+
+    // Writes data as the file `name` of the folder; false, with the reason
+    // in *error, when the folder or the file cannot be written.
+    bool writeFile(const QString &name, const QByteArray &data, QString *error) const;
+
+private:
+    QString m_folder;  // with its links resolved
+    QString m_error;   // why the folder cannot be written to
+    int m_fd = -1;
+    int m_nameLimit = 255;
+};

@@ -108,13 +108,28 @@ void BwWriteGuard::protect(const QString &file)
         m_protectedIds.insert(id);
 }
 
+bool BwWriteGuard::reads(const QString &real, const std::pair<quint64, quint64> *id) const
+{
+    return m_protectedPaths.contains(real) || (id && m_protectedIds.contains(*id));
+}
+
+QString BwWriteGuard::readReason()
+{
+    return tr("The export reads this file (a source picture, the project file, a mask, the skin or the "
+              "template); it is not overwritten.");
+}
+
+QString BwWriteGuard::refusalIn(const QString &folder, const QString &name, const std::pair<quint64, quint64> *id) const
+{
+    return reads(folder + QLatin1Char('/') + name, id) ? readReason() : QString();
+}
+
 QString BwWriteGuard::refusal(const QString &target) const
 {
     const QString real = resolvedPath(target);
     std::pair<quint64, quint64> id;
-    if (m_protectedPaths.contains(real) || (fileId(real, &id) && m_protectedIds.contains(id)))
-        return tr("The export reads this file (a source picture, the project file, a mask, the skin or the "
-                  "template); it is not overwritten.");
+    if (reads(real, fileId(real, &id) ? &id : nullptr))
+        return readReason();
     for (const QString &folder : m_folders) {
         if (isInside(real, folder))
             return QString();

@@ -34,6 +34,10 @@ public:
     // Why target may not be written, as a reason to follow its name;
     // empty when it may.
     QString refusal(const QString &target) const;
+    // The same for the file `name` of `folder`, a folder with its links
+    // resolved that refusal() lets be written: the reason when the export
+    // reads that file; `id` (device, inode) is the file there now, if any.
+    QString refusalIn(const QString &folder, const QString &name, const std::pair<quint64, quint64> *id) const;
 
     // The guard on this thread; null when none.
     static const BwWriteGuard *current();
@@ -65,6 +69,10 @@ public:
     static bool isInside(const QString &path, const QString &folder);
 
 private:
+    // Whether the export reads the file at `real` (resolved), with `id` when it exists.
+    bool reads(const QString &real, const std::pair<quint64, quint64> *id) const;
+    static QString readReason();
+
     const BwWriteGuard *m_previous;
     QStringList m_folders;
     QSet<QString> m_protectedPaths;

@@ -357,9 +357,12 @@ void BwLinearRow::addScaledRow(float *acc, const float *in, float weight, int co
     addScaled(acc, in, weight, count);
 }
 
-BwLinearRowWindow::BwLinearRowWindow(BwImage *image, int length) : image(image), rows(size_t(qMax(1, length)))
+void BwLinearRowWindow::reset(BwImage *image, int length)
 {
+    this->image = image;
+    rows.resize(size_t(qMax(1, length)));
     for (Row &r : rows) {
+        r.y = -1;
         r.colour.resize(size_t(qMax(0, image->width)));
         r.alpha.resize(size_t(qMax(0, image->width)));
     }

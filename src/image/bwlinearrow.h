@@ -61,8 +61,12 @@ public:
 class BwLinearRowWindow
 {
 public:
+    BwLinearRowWindow() = default;
     // A window of at most `length` consecutive rows of `image`.
-    BwLinearRowWindow(BwImage *image, int length);
+    BwLinearRowWindow(BwImage *image, int length) { reset(image, length); }
+
+    // Starts over on `image`, keeping the row buffers where they fit.
+    void reset(BwImage *image, int length);
 
     // acc[0 .. width) += weight * row y (alpha-weighted colour, alpha).
     void accumulate(int y, float weight, BwV4 *acc);
@@ -77,6 +81,6 @@ private:
     };
     Row &row(int y);
 
-    BwImage *image;
+    BwImage *image = nullptr;
     std::vector<Row> rows;
 };

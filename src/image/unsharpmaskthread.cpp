@@ -16,9 +16,20 @@ void UnsharpMaskThread::runRows()
     float fullSum = 0.0f;
     for (int i = 0; i < n; ++i)
         fullSum += g[i];
+    // The rows are kept by the thread from job to job: a picture sharpened
+    // band by band would otherwise allocate (and clear) them for every band.
+    struct Rows
+    {
+        std::vector<BwV4> acc, work, orig, out, sums;
+        BwLinearRowWindow window;
+    };
+    thread_local Rows rows;
     const size_t row = static_cast<size_t>(w);
-    std::vector<BwV4> acc(row), work(row), orig(row), out(row), sums(row);
-    BwLinearRowWindow window(s, n);
+    for (std::vector<BwV4> *v : {&rows.acc, &rows.work, &rows.orig, &rows.out, &rows.sums})
+        v->resize(row);
+    std::vector<BwV4> &acc = rows.acc, &work = rows.work, &orig = rows.orig, &out = rows.out, &sums = rows.sums;
+    BwLinearRowWindow &window = rows.window;
+    window.reset(s, n);
     // The pixels whose horizontal window lies inside the row.
     const int inFrom = std::min(c, w), inTo = std::max(inFrom, w - c);
     BwRect pinned;

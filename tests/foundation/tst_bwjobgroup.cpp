@@ -1,4 +1,5 @@
 #include "foundation/bwjobgroup.h"
+#include "foundation/bwwriteguard.h"
 
 #include <QSemaphore>
 #include <QTest>
@@ -6,6 +7,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <vector>
 
 class TestBwJobGroup : public QObject
 {
@@ -88,6 +90,35 @@ private slots:
         QCOMPARE(onOwner.load(), 10);
         release.release();
         pool.waitForDone();
+    }
+    // Jobs write under the guard of the thread that made the group, on the
+    // pool's threads and on the owner's alike, and leave the pool's threads
+    // without it.
+    void jobsWriteUnderOwnersGuard()
+    {
+        QThreadPool pool;
+        pool.setMaxThreadCount(3);
+        const BwWriteGuard guard;
+        std::vector<const BwWriteGuard *> seen(40, nullptr);
+        {
+            BwJobGroup group(&pool, 4);
+            for (size_t i = 0; i < seen.size(); ++i)
+                group.run([&seen, i] {
+                    seen[i] = BwWriteGuard::current();
+                });
+            group.wait();
+        }
+        for (const BwWriteGuard *current : seen)
+            QCOMPARE(current, &guard);
+        QCOMPARE(BwWriteGuard::current(), &guard);
+        std::atomic<int> guarded{0};
+        for (int i = 0; i < 3; ++i)
+            pool.start([&] {
+                if (BwWriteGuard::current())
+                    ++guarded;
+            });
+        pool.waitForDone();
+        QCOMPARE(guarded.load(), 0);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +53,7 @@ private slots:
     void removesStaleCopies();
     void guardRefuses_data();
     void guardRefuses();
+    void heldFolderStays();
     void copies();
     void seekingWriter();
     void refuses_data();
@@ -63,11 +65,13 @@ void TestBwSafeFile::fullDiskKeepsOldFile_data()
     QTest::addColumn<int>("pieces");
     QTest::addColumn<qint64>("seekTo");
     QTest::addColumn<bool>("oneCall");
+    QTest::addColumn<bool>("held");
     // All under the 16 KB a buffered writer would hold back until commit.
-    QTest::newRow("one small write") << 1 << qint64(0) << false;
-    QTest::newRow("many small writes") << 50 << qint64(0) << false;
-    QTest::newRow("write after a seek past the limit") << 1 << qint64(3000) << false;
-    QTest::newRow("whole file in one call") << 1 << qint64(0) << true;
+    QTest::newRow("one small write") << 1 << qint64(0) << false << false;
+    QTest::newRow("many small writes") << 50 << qint64(0) << false << false;
+    QTest::newRow("write after a seek past the limit") << 1 << qint64(3000) << false << false;
+    QTest::newRow("whole file in one call") << 1 << qint64(0) << true << false;
+    QTest::newRow("through a held folder") << 1 << qint64(0) << true << true;
 }
 
 void TestBwSafeFile::fullDiskKeepsOldFile()
@@ -75,6 +79,7 @@ void TestBwSafeFile::fullDiskKeepsOldFile()
     QFETCH(int, pieces);
     QFETCH(qint64, seekTo);
     QFETCH(bool, oneCall);
+    QFETCH(bool, held);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("project.sfgr"));
     writePlain(path, "old contents");
@@ -84,7 +89,9 @@ void TestBwSafeFile::fullDiskKeepsOldFile()
     QString error;
     {
         const FileSizeLimit diskFull(1000);
-        if (oneCall) {
+        if (held) {
+            ok = BwSafeFolder(dir.path()).writeFile(QStringLiteral("project.sfgr"), data, &error);
+        } else if (oneCall) {
             ok = BwSafeFile::writeFile(path, data, &error);
         } else {
             BwSafeFile file(path);
@@ -295,6 +302,11 @@ void TestBwSafeFile::guardRefuses()
         guard.protect(root.filePath(QStringLiteral("project/in/missing.jpg")));
         QCOMPARE(BwWriteGuard::current(), &guard);
         ok = BwSafeFile::writeFile(path, "output", &error);
+        // The same through the file's folder held open.
+        QString heldError;
+        const QFileInfo info(path);
+        QCOMPARE(BwSafeFolder(info.absolutePath()).writeFile(info.fileName(), "output", &heldError), written);
+        QVERIFY2(heldError.contains(reason), qPrintable(heldError));
         // Work done for someone else meanwhile runs without the guard.
         const BwWriteGuard::Adopt none(nullptr);
         QVERIFY(BwSafeFile::writeFile(root.filePath(QStringLiteral("elsewhere/free.txt")), "free"));
@@ -305,6 +317,31 @@ void TestBwSafeFile::guardRefuses()
     QCOMPARE(readAll(picture), QByteArray("original"));
     if (!written)
         QVERIFY(!QFile::exists(root.filePath(QStringLiteral("elsewhere/x.txt"))));
+    QVERIFY(QDir(root.filePath(QStringLiteral("project/out")))
+                .entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden)
+                .isEmpty());
+}
+
+// A held folder replaced by a link after it was opened and checked: files
+// still go into the folder that was checked, never where the link leads.
+void TestBwSafeFile::heldFolderStays()
+{
+    QTemporaryDir dir;
+    QDir root(dir.path());
+    for (const char *folder : {"project/out", "elsewhere"})
+        QVERIFY(root.mkpath(QString::fromLatin1(folder)));
+    BwWriteGuard guard;
+    guard.allowFolder(root.filePath(QStringLiteral("project")));
+    const BwSafeFolder folder(root.filePath(QStringLiteral("project/out")));
+    QVERIFY(root.rename(QStringLiteral("project/out"), QStringLiteral("project/moved")));
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("elsewhere")), root.filePath(QStringLiteral("project/out"))));
+    QString error;
+    QVERIFY2(folder.writeFile(QStringLiteral("tile.jpg"), "tile", &error), qPrintable(error));
+    QCOMPARE(readAll(root.filePath(QStringLiteral("project/moved/tile.jpg"))), QByteArray("tile"));
+    QVERIFY(QDir(root.filePath(QStringLiteral("elsewhere"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    // A name with a folder in it is no file of the folder.
+    QVERIFY(!folder.writeFile(QStringLiteral("../x.jpg"), "tile", &error));
+    QVERIFY(!QFile::exists(root.filePath(QStringLiteral("project/x.jpg"))));
 }
 
 void TestBwSafeFile::copies()

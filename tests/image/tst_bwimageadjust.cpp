@@ -1,4 +1,5 @@
 #include "image/bwimage.h"
+#include "image/bwimagethread.h"
 #include "image/bwtiledimage.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -65,6 +67,8 @@ private slots:
     void tiledLikePlain();
     void unsharpRowsLikeWhole_data();
     void unsharpRowsLikeWhole();
+    void unsharpAfterOtherPicture_data();
+    void unsharpAfterOtherPicture();
     void wrongDestination();
 };
 
@@ -414,6 +418,46 @@ void TestBwImageAdjust::unsharpRowsLikeWhole()
     for (int y = 0; y < rows; ++y)
         QVERIFY2(std::memcmp(part.scanLine(y), whole.scanLine(top + y), size_t(src.bytesPerLine())) == 0,
                  qPrintable(QStringLiteral("row %1 differs").arg(top + y)));
+}
+
+void TestBwImageAdjust::unsharpAfterOtherPicture_data()
+{
+    QTest::addColumn<QSize>("before");
+    QTest::addColumn<float>("beforeRadius");
+    QTest::addColumn<quint32>("beforeSeed");
+    QTest::newRow("same size") << QSize(41, 33) << 2.0f << 5u;
+    QTest::newRow("shorter") << QSize(41, 6) << 2.0f << 5u;
+    QTest::newRow("wider, longer kernel") << QSize(70, 20) << 6.0f << 5u;
+    QTest::newRow("narrower") << QSize(9, 50) << 1.0f << 5u;
+}
+
+// One thread sharpening picture after picture gives each the result it gets
+// on a thread that sharpened nothing before.
+void TestBwImageAdjust::unsharpAfterOtherPicture()
+{
+    QFETCH(QSize, before);
+    QFETCH(float, beforeRadius);
+    QFETCH(quint32, beforeSeed);
+    BwImage src;
+    randomImage(src, 41, 33, BwImageFormat16, true, 12);
+    BwImage fresh(41, 33, BwImageFormat16, BwColor(0, 0, 0, 0));
+    std::thread([&] {
+        bwImageJobsInline = true;
+        src.applyUnsharpMask(&fresh, 1.5f, 2.0f, 0.0f);
+    }).join();
+
+    BwImage other;
+    randomImage(other, before.width(), before.height(), BwImageFormat16, true, beforeSeed);
+    BwImage otherOut(before.width(), before.height(), BwImageFormat16, BwColor(0, 0, 0, 0));
+    BwImage out(41, 33, BwImageFormat16, BwColor(0, 0, 0, 0));
+    const bool inlined = bwImageJobsInline;
+    bwImageJobsInline = true;
+    other.applyUnsharpMask(&otherOut, 0.7f, beforeRadius, 0.0f);
+    src.applyUnsharpMask(&out, 1.5f, 2.0f, 0.0f);
+    bwImageJobsInline = inlined;
+    for (int y = 0; y < 33; ++y)
+        QVERIFY2(std::memcmp(out.scanLine(y), fresh.scanLine(y), size_t(src.bytesPerLine())) == 0,
+                 qPrintable(QStringLiteral("row %1 differs").arg(y)));
 }
 
 void TestBwImageAdjust::wrongDestination()

@@ -190,7 +190,7 @@ bool BwTileTask::stream()
     loaded = rows.finish(pixelProgress());
     unreadable = !loaded;
     if (loaded) {
-        tiler.writeHeld();
+        tiler.writeHeld(helpers);
     } else {
         tiler.held.clear();
         tiler.embedded.clear();

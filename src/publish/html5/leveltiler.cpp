@@ -1,8 +1,8 @@
 #include "publish/html5/leveltiler.h"
 
+#include "foundation/bwjobgroup.h"
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
-#include "foundation/bwwriteguard.h"
 #include "image/bwimage.h"
 #include "image/bwtiledimage.h"
 #include "image/io/bwbandaccess.h"
@@ -65,17 +65,13 @@ bool LevelTiler::write(const QByteArray &data, const QString &name, QString *err
         *error = QCoreApplication::translate("Tiling", "The tile cannot be encoded.");
         return false;
     }
-    const QString folder = QFileInfo(name).absolutePath();
-    if (folder != madeFolder) {
-        BwWriteGuard::makeFolder(folder);
-        madeFolder = folder;
+    const QFileInfo info(name);
+    const QString folder = info.absolutePath();
+    if (!openFolder || folder != openFolderName) {
+        openFolder = std::make_shared<BwSafeFolder>(folder);
+        openFolderName = folder;
     }
-    BwSafeFile file(name);
-    file.setSyncOnCommit(false);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
-    if (!saved)
-        *error = file.errorString();
-    return saved;
+    return openFolder->writeFile(info.fileName(), data, error);
 }
 
 void LevelTiler::store(const QByteArray &data, const QString &name)
@@ -89,14 +85,37 @@ void LevelTiler::store(const QByteArray &data, const QString &name)
     noteWritten(name, saved, reason);
 }
 
-void LevelTiler::writeHeld()
+void LevelTiler::writeHeld(QThreadPool *helpers)
 {
-    for (const HeldTile &tile : std::as_const(held)) {
-        QString reason;
-        const bool saved = write(tile.data, tile.name, &reason);
-        noteWritten(tile.name, saved, reason);
-    }
+    const QVector<HeldTile> tiles = std::move(held);
     held.clear();
+    // Each run is written by a tiler of its own (the folder it made last is
+    // its own), the outcomes gathered in order afterwards.
+    constexpr int runLength = 32;
+    const int count = int(tiles.size());
+    LevelTiler plain = *this;
+    plain.written.clear();
+    plain.errors.clear();
+    plain.embedded.clear();
+    plain.hold = false;
+    std::vector<LevelTiler> runs(size_t((count + runLength - 1) / runLength), plain);
+    {
+        BwJobGroup jobs(helpers, 64, 2);
+        for (size_t r = 0; r < runs.size(); ++r) {
+            jobs.run([&tiles, &runs, r, count] {
+                LevelTiler &run = runs[r];
+                for (int i = int(r) * runLength; i < qMin(count, int(r + 1) * runLength); ++i) {
+                    QString reason;
+                    const bool saved = run.write(tiles.at(i).data, tiles.at(i).name, &reason);
+                    run.noteWritten(tiles.at(i).name, saved, reason);
+                }
+            });
+        }
+    }
+    for (const LevelTiler &run : runs) {
+        written += run.written;
+        errors += run.errors;
+    }
 }
 
 void LevelTiler::noteWritten(const QString &name, bool saved, const QString &reason)

@@ -7,7 +7,11 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 class BwImage;
+class BwSafeFolder;
+class QThreadPool;
 
 // A tile of a level that goes into the player file instead of a file.
 struct EmbeddedTile
@@ -68,8 +72,10 @@ public:
         QByteArray data;
     };
     QVector<HeldTile> held;
-    // Writes the held tiles, naming each in `written` or its reason in `errors`.
-    void writeHeld();
+    // Writes the held tiles, naming each in `written` or its reason in
+    // `errors` in the order they were held; a run of them at a time on the
+    // idle threads of `helpers` (null: all on this thread).
+    void writeHeld(QThreadPool *helpers = nullptr);
 
     QStringList written;
     QStringList errors;
@@ -83,6 +89,7 @@ private:
     void store(const QByteArray &data, const QString &name);
     void noteWritten(const QString &name, bool saved, const QString &reason);
 
-    // The folder the last file went to, made already.
-    mutable QString madeFolder;
+    // The folder the last file went to, made and open (shared by copies).
+    mutable QString openFolderName;
+    mutable std::shared_ptr<const BwSafeFolder> openFolder;
 };
