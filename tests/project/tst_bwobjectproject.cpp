@@ -1,4 +1,5 @@
 #include "foundation/bwprogress.h"
+#include "foundation/bwscriptwatchdog.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
@@ -12,7 +13,6 @@
 
 #include "filesizelimit.h"
 
-#include <QElapsedTimer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -564,10 +564,10 @@ void TestBwObjectProject::badInput()
 
     BwObjectProject project;
     RecordingProgress progress;
-    QElapsedTimer clock;
-    clock.start();
+    // Bounded work: the processor time of the load, not the machine's speed.
+    const qint64 started = BwScriptWatchdog::threadTimeMs();
     QCOMPARE(project.load(file, &progress), result);
-    QVERIFY(clock.elapsed() < 20000);
+    QVERIFY(BwScriptWatchdog::threadTimeMs() - started < 20000);
     if (message.isEmpty())
         QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join(QLatin1Char('\n'))));
     else

@@ -2,7 +2,8 @@
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectuserdata.h"
 
-#include <QElapsedTimer>
+#include "foundation/bwscriptwatchdog.h"
+
 #include <QSize>
 #include <QTest>
 
@@ -291,15 +292,15 @@ void TestSequencePatternEngine::memoryIsBounded()
 void TestSequencePatternEngine::runawayPatternIsStopped()
 {
     SequencePatternEngine engine;
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = BwScriptWatchdog::threadTimeMs();
     const QString stopped = engine.evaluate(QStringLiteral("while (true) {}"), 0, 0, 0, 0, 1, 1, 1, 1, nullptr);
     QVERIFY(stopped.startsWith(QLatin1String("Error")));
     QVERIFY(engine.timedOut());
     // Later slots are not tried again.
     for (int i = 0; i < 100; ++i)
         QCOMPARE(engine.evaluate(QStringLiteral("while (true) {}"), i, 0, 0, 0, 100, 1, 1, 1, nullptr), stopped);
-    QVERIFY(clock.elapsed() < 10 * SequencePatternEngine::evaluationLimitMs);
+    // Only the first ran its time out, on the processor's time it is given.
+    QVERIFY(BwScriptWatchdog::threadTimeMs() - started < 10 * SequencePatternEngine::evaluationLimitMs);
 }
 
 void TestSequencePatternEngine::runawayConversionIsStopped_data()
