@@ -57,6 +57,17 @@ struct Rig
     {
         return QDir(dir.filePath(name)).entryList(QDir::Files, QDir::Name);
     }
+    // Takes the pictures another program drops into folder (taken there as
+    // folderMode says), keeping their names.
+    void watchFolder(const QString &folder, int folderMode)
+    {
+        run->triggerMode = 2;
+        run->sourceMode = 1;
+        run->folderMode = folderMode;
+        run->renameFiles = false;
+        run->fileSettleTime = 50;
+        run->setWatchedFolder(folder);
+    }
     // Turns the project into an image sequence of one row, named seq/img_<column>.jpg.
     // The project's load result; -1 when the file can't be written.
     int useSequence()
@@ -450,12 +461,7 @@ void TestBwTurntableSequence::watchedFolder()
         QFile blocker(rig.run->imageFolder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
-    rig.run->triggerMode = 2;
-    rig.run->sourceMode = 1;
-    rig.run->folderMode = folderMode;
-    rig.run->renameFiles = false;
-    rig.run->fileSettleTime = 50;
-    rig.run->setWatchedFolder(incoming);
+    rig.watchFolder(incoming, folderMode);
     QSignalSpy finished(rig.run, &BwTurntableSequence::finished);
     rig.run->start();
     const QStringList names{"a.jpg", "b.jpg"};
@@ -510,12 +516,7 @@ void TestBwTurntableSequence::unreadableWatchedPicture()
     Rig rig(1, 1, AllCaps);
     const QString incoming = rig.dir.filePath(QStringLiteral("incoming"));
     QDir().mkpath(incoming);
-    rig.run->triggerMode = 2;
-    rig.run->sourceMode = 1;
-    rig.run->folderMode = folderMode;
-    rig.run->renameFiles = false;
-    rig.run->fileSettleTime = 50;
-    rig.run->setWatchedFolder(incoming);
+    rig.watchFolder(incoming, folderMode);
     QSignalSpy errors(rig.run, &BwTurntableSequence::errorLog);
     QSignalSpy finished(rig.run, &BwTurntableSequence::finished);
     rig.run->start();
