@@ -70,13 +70,19 @@ void TestBwScriptWatchdog::pausedTimeDoesNotCount()
     QFETCH(int, clock);
     std::atomic<bool> fired{false};
     BwScriptWatchdog watchdog([&](bool on) { if (on) fired = true; }, BwScriptWatchdog::Clock(clock));
-    watchdog.arm(20);
-    watchdog.pause();
-    // Spent while paused: far more than the limit on both clocks.
-    const qint64 start = BwScriptWatchdog::threadTimeMs();
+    constexpr int limit = 50;
     QElapsedTimer wall;
     wall.start();
-    while (BwScriptWatchdog::threadTimeMs() - start < 100 || wall.elapsed() < 100)
+    watchdog.arm(limit);
+    watchdog.pause();
+    // A machine that held this thread back past the limit before the pause
+    // leaves nothing to check.
+    if (fired && wall.elapsed() >= limit)
+        QSKIP("the thread was held back past the limit before it could pause");
+    // Spent while paused: far more than the limit on both clocks.
+    const qint64 start = BwScriptWatchdog::threadTimeMs();
+    wall.restart();
+    while (BwScriptWatchdog::threadTimeMs() - start < 4 * limit || wall.elapsed() < 4 * limit)
         burn();
     QVERIFY(!fired);
     watchdog.resume();
