@@ -281,10 +281,13 @@ bool TestSpinforgeApplication::programEnds(const std::function<void()> &steps)
 {
     QuitWatch watch;
     qApp->installEventFilter(&watch);
-    QTimer::singleShot(0, this, [&] {
+    // Timers of this call end with it: a program that ended leaves none
+    // behind for the next test's loop.
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] {
         steps();
         // Still running once the steps are done: leave the loop here.
-        QTimer::singleShot(0, this, [&] {
+        QTimer::singleShot(0, &scope, [&] {
             if (!watch.asked)
                 QCoreApplication::exit(1);
         });
