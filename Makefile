@@ -4,7 +4,11 @@
 
 BUILD_DIR ?= build
 JOBS      ?= $(shell nproc)
+# Debug information makes a cold build a third slower; DEBUG_INFO=ON for a
+# build to debug in.
+DEBUG_INFO ?= OFF
 CMAKE_ARGS ?=
+CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPINFORGE_DEBUG_INFO=$(DEBUG_INFO) $(CMAKE_ARGS)
 
 # What the demo runs: the program, the sample's pictures (rendered by the
 # sample renderer) and the preview server.
@@ -24,11 +28,11 @@ deps-build:
 # Configuring again is cheap and finds tools installed since the last run
 # (node for the browser tests after a `make demo`).
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	$(CONFIGURE)
 
 configure-build: deps-build
 	@echo "demo: configuring $(BUILD_DIR)/"
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
+	@$(CONFIGURE) >/dev/null
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
