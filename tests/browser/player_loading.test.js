@@ -170,7 +170,9 @@ test('the start view is fetched and drawn without waiting for the decoding worke
   const server = await h.serveMovie(page, {});
   await page.goto(`${server.url}/index.html`);
   await h.waitColour(page, ...MID, h.frameColour(0, 0, 8));
-  // The start view is decoded (2); the others wait for the workers (1).
+  // The start view is decoded (2); the others, asked for one after the
+  // other, wait for the workers (1) once every one is asked for.
+  await page.waitForFunction(() => player.frames.every((f) => f.status !== 0));
   assert.deepStrictEqual(await page.evaluate(() => player.frames.map((f) => f.status)), [2, 1, 1, 1, 1, 1, 1, 1]);
   assert.deepStrictEqual(page.sfErrors, []);
   await page.context().close();
