@@ -733,8 +733,9 @@
     this.queue = this.firstPass.slice();
     var tiledPoster = this.poster && this.poster.tagName !== 'IMG';
     if (this.poster && (this.baseLevel ? !tiledPoster : tiledPoster || this.poster.src !== this.pictureUrl(this.startIndex()))) this.dropPoster();
-    if (!this.baseLevel && this.pictureWorker === undefined) this.pictureWorker = PictureWorker.create();
     this.pump();
+    // After the first requests, which wait for no worker.
+    if (!this.baseLevel && this.pictureWorker === undefined) this.pictureWorker = PictureWorker.create();
     this.callHook('bwViewerInit');
     if (view) this.applyViewText(view);
     this.requestDraw();

@@ -160,11 +160,19 @@ test('a request gives its place to the next once its bytes are in, before they a
   }
 });
 
-test('the start view is fetched and drawn without waiting for the decoding workers', async () => {
+test('the start view and its neighbours are asked for, and the start view drawn, without waiting for the decoding workers', async () => {
   // Workers that never answer: only the page's own loading shows anything.
+  // The pictures asked for by the time the first worker is made are noted.
   const page = await browser.page();
   await page.addInitScript(() => {
-    window.Worker = function () {};
+    let asked = 0;
+    const fetchUrl = window.fetch;
+    window.fetch = function (url, ...rest) {
+      if (/img_/.test(String(url))) asked++;
+      return fetchUrl.call(this, url, ...rest);
+    };
+    window.sfAskedBeforeWorkers = -1;
+    window.Worker = function () { if (window.sfAskedBeforeWorkers < 0) window.sfAskedBeforeWorkers = asked; };
     window.Worker.prototype.postMessage = function () {};
   });
   const server = await h.serveMovie(page, {});
@@ -174,6 +182,8 @@ test('the start view is fetched and drawn without waiting for the decoding worke
   // other, wait for the workers (1) once every one is asked for.
   await page.waitForFunction(() => player.frames.every((f) => f.status !== 0));
   assert.deepStrictEqual(await page.evaluate(() => player.frames.map((f) => f.status)), [2, 1, 1, 1, 1, 1, 1, 1]);
+  const asked = await page.evaluate(() => window.sfAskedBeforeWorkers);
+  assert.ok(asked > 1, `pictures asked for before the workers were made: ${asked}`);
   assert.deepStrictEqual(page.sfErrors, []);
   await page.context().close();
   await server.close();
