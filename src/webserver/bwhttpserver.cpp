@@ -314,12 +314,11 @@ int BwHttpServer::idleLimitMs() const
     return idleConnections() * 2 >= m_maxIdle.load(std::memory_order_relaxed) ? qMin(timeout, ShortIdleMs) : timeout;
 }
 
-// Counts of other threads are looked at only by a thread that holds more
-// than its share: while none does, all together hold no more than allowed.
+// Whichever thread the connection came to looks at all of them: another
+// may hold more than its share while the caller holds less.
 void BwHttpServer::idleAdded(BwWebCientThread *caller)
 {
-    const int maxIdle = m_maxIdle.load(std::memory_order_relaxed);
-    if (caller->idleCount() > maxIdle / int(m_threads.size()) && idleConnections() > maxIdle)
+    if (idleConnections() > m_maxIdle.load(std::memory_order_relaxed))
         makeIdleRoom(caller);
 }
 
