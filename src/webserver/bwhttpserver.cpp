@@ -273,7 +273,7 @@ void BwHttpServer::setMaxConnections(int count)
 
 int BwHttpServer::activeConnections() const
 {
-    return sumOverThreads(&BwWebCientThread::activeCount);
+    return m_activeSlots.load();
 }
 
 int BwHttpServer::idleConnections() const
@@ -341,25 +341,23 @@ void BwHttpServer::makeIdleRoom(BwWebCientThread *caller)
     }
 }
 
-bool BwHttpServer::acquireSlot(BwWebCientThread *thread)
+bool BwHttpServer::acquireSlot()
 {
     // Connections in line come first.
     if (m_waitingCount.load() > 0)
         return false;
-    // Within its share a thread need not look at the others.
-    if (thread->activeCount() < m_maxConnections.load() / int(m_threads.size())) {
-        thread->addSlot();
-        return true;
-    }
-    return takeFreeSlot(thread);
+    return takeFreeSlot();
 }
 
-bool BwHttpServer::takeFreeSlot(BwWebCientThread *thread)
+bool BwHttpServer::takeFreeSlot()
 {
-    if (activeConnections() >= m_maxConnections.load())
-        return false;
-    thread->addSlot();
-    return true;
+    const int max = m_maxConnections.load();
+    int taken = m_activeSlots.load();
+    while (taken < max) {
+        if (m_activeSlots.compare_exchange_weak(taken, taken + 1))
+            return true;
+    }
+    return false;
 }
 
 BwWebConnection *BwHttpServer::dequeueLocked()
@@ -369,26 +367,26 @@ BwWebConnection *BwHttpServer::dequeueLocked()
     return connection;
 }
 
-// The thread's count and the length of the line are both written before the
+// The slot count and the length of the line are both written before the
 // other is read (sequentially consistent), so a slot given back while a
 // connection is put in line is taken by one of the two.
-BwWebConnection *BwHttpServer::releaseSlot(BwWebCientThread *thread)
+BwWebConnection *BwHttpServer::releaseSlot()
 {
     if (m_waitingCount.load() > 0) {
         std::lock_guard lock(m_waitMutex);
         if (!m_waiting.isEmpty())
             return dequeueLocked(); // the slot passes on
     }
-    thread->removeSlot();
+    m_activeSlots.fetch_sub(1);
     if (m_waitingCount.load() > 0) {
         std::lock_guard lock(m_waitMutex);
-        if (!m_waiting.isEmpty() && takeFreeSlot(thread))
+        if (!m_waiting.isEmpty() && takeFreeSlot())
             return dequeueLocked();
     }
     return nullptr;
 }
 
-BwWebConnection *BwHttpServer::enqueue(BwWebCientThread *thread, BwWebConnection *connection)
+BwWebConnection *BwHttpServer::enqueue(BwWebConnection *connection)
 {
     std::lock_guard lock(m_waitMutex);
     if (m_stopping.load()) {
@@ -397,7 +395,7 @@ BwWebConnection *BwHttpServer::enqueue(BwWebCientThread *thread, BwWebConnection
     }
     m_waiting.enqueue(connection);
     m_waitingCount.store(int(m_waiting.size()));
-    return takeFreeSlot(thread) ? dequeueLocked() : nullptr;
+    return takeFreeSlot() ? dequeueLocked() : nullptr;
 }
 
 void BwHttpServer::incomingConnection(qintptr socketDescriptor)

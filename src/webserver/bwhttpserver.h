@@ -72,8 +72,7 @@ public:
 
     // Connections being answered (from their complete request head until
     // the answer has left); further ones with a complete request wait in
-    // turn, while heads still coming in take no slot. (Threads taking the
-    // last slots at the same moment may each get one.)
+    // turn, while heads still coming in take no slot.
     int maxConnections() const { return m_maxConnections.load(); }
     void setMaxConnections(int count);
     int activeConnections() const;
@@ -120,17 +119,17 @@ private:
     void copyRegistry(QMap<QString, QString> *prefixes, QMap<QString, QSharedPointer<const ZipFile>> *packages,
                       quint64 *version) const;
 
-    // Request slots, counted by the thread whose connections hold them:
-    // true when a connection of thread may go on with its request.
-    bool acquireSlot(BwWebCientThread *thread);
-    // A connection of thread gives its slot back; returns a waiting
-    // connection that takes it over on that thread.
-    BwWebConnection *releaseSlot(BwWebCientThread *thread);
+    // Request slots, one count for all threads: true when a connection may
+    // go on with its request.
+    bool acquireSlot();
+    // A connection gives its slot back; returns a waiting connection that
+    // takes it over on the calling thread.
+    BwWebConnection *releaseSlot();
     // A connection with a request but no slot waits in line; returns one
-    // from the line that may go on after all on thread (a slot came free
-    // meanwhile).
-    BwWebConnection *enqueue(BwWebCientThread *thread, BwWebConnection *connection);
-    bool takeFreeSlot(BwWebCientThread *thread);
+    // from the line that may go on after all on the calling thread (a slot
+    // came free meanwhile).
+    BwWebConnection *enqueue(BwWebConnection *connection);
+    bool takeFreeSlot();
     BwWebConnection *dequeueLocked();
 
     // A thread holds one more idle connection; makeIdleRoom closes the
@@ -170,6 +169,7 @@ private:
     std::atomic<int> m_idleTimeout{30000};
     std::atomic<int> m_maxIdle{1024};
     std::atomic<int> m_maxConnections{256};
+    std::atomic<int> m_activeSlots{0};
 
     // std locks, which ThreadSanitizer sees (it does not see Qt's).
     std::mutex m_waitMutex; // guards m_waiting

@@ -350,7 +350,7 @@ void BwWebCientThread::place(BwWebConnection *connection, BwWebConnection::Wait 
 // free, else it waits in the server's line, unwatched and off this thread.
 void BwWebCientThread::waitForSlot(BwWebConnection *connection, qint64 time)
 {
-    if (m_server->acquireSlot(this)) {
+    if (m_server->acquireSlot()) {
         connection->m_hasSlot = true;
         stepConnection(connection, BwWebConnection::Event::Readable, time);
         return;
@@ -364,7 +364,7 @@ void BwWebCientThread::waitForSlot(BwWebConnection *connection, qint64 time)
     connection->m_registered = false;
     connection->m_interest = 0;
     m_connections.fetch_sub(1, std::memory_order_relaxed);
-    if (BwWebConnection *next = m_server->enqueue(this, connection))
+    if (BwWebConnection *next = m_server->enqueue(connection))
         m_starting.push_back(next);
 }
 
@@ -373,7 +373,7 @@ void BwWebCientThread::release(BwWebConnection *connection)
     if (!connection->m_hasSlot)
         return;
     connection->m_hasSlot = false;
-    if (BwWebConnection *next = m_server->releaseSlot(this))
+    if (BwWebConnection *next = m_server->releaseSlot())
         m_starting.push_back(next);
 }
 

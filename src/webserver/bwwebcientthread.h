@@ -46,14 +46,10 @@ public:
     // When the idle connection this thread holds longest began to wait, in
     // ns on the monotonic clock (max when none waits).
     quint64 oldestIdle() const { return m_oldestIdle.load(std::memory_order_relaxed); }
-    // Connections this thread holds: all of them, those with a request slot,
-    // and those waiting for a request. Written by this thread only.
+    // Connections this thread holds: all of them, and those waiting for a
+    // request. Written by this thread only.
     int connectionCount() const { return m_connections.load(std::memory_order_relaxed); }
-    int activeCount() const { return m_active.load(); }
     int idleCount() const { return m_idleCount.load(std::memory_order_relaxed); }
-    // On this thread: a slot taken or given back by one of its connections.
-    void addSlot() { m_active.store(m_active.load(std::memory_order_relaxed) + 1); }
-    void removeSlot() { m_active.store(m_active.load(std::memory_order_relaxed) - 1); }
 
     // For the connections, on this thread.
     BwHttpServer &server() { return *m_server; }
@@ -116,7 +112,6 @@ private:
     std::vector<BwWebConnection *> m_starting; // took over a slot, to be stepped next
     std::atomic<quint64> m_oldestIdle;
     std::atomic<int> m_connections{0};
-    std::atomic<int> m_active{0};
     std::atomic<int> m_idleCount{0};
 
     std::mutex m_inboxMutex;
