@@ -359,10 +359,7 @@ void BwWebCientThread::waitForSlot(BwWebConnection *connection, qint64 time)
         unlink(m_busy, connection);
         connection->m_isBusy = false;
     }
-    if (connection->m_registered)
-        ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, connection->descriptor(), nullptr);
-    connection->m_registered = false;
-    connection->m_interest = 0;
+    unwatch(connection);
     m_connections.fetch_sub(1, std::memory_order_relaxed);
     if (BwWebConnection *next = m_server->enqueue(connection))
         m_starting.push_back(next);
@@ -386,9 +383,20 @@ void BwWebCientThread::close(BwWebConnection *connection)
         connection->m_isBusy = false;
     }
     release(connection);
+    // A child process started meanwhile holds a copy of the socket until it
+    // runs its program, and the socket stays watched after our close.
+    unwatch(connection);
     m_connections.fetch_sub(1, std::memory_order_relaxed);
     connection->m_closed = true;
     m_closed.push_back(connection);
+}
+
+void BwWebCientThread::unwatch(BwWebConnection *connection)
+{
+    if (connection->m_registered)
+        ::epoll_ctl(m_epoll, EPOLL_CTL_DEL, connection->descriptor(), nullptr);
+    connection->m_registered = false;
+    connection->m_interest = 0;
 }
 
 bool BwWebCientThread::setInterest(BwWebConnection *connection, quint32 interest)

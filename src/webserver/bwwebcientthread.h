@@ -91,6 +91,7 @@ private:
     void release(BwWebConnection *connection);
     void close(BwWebConnection *connection);
     bool setInterest(BwWebConnection *connection, quint32 interest);
+    void unwatch(BwWebConnection *connection);
     void link(List &list, BwWebConnection *connection);
     void unlink(List &list, BwWebConnection *connection);
     void leaveIdle(BwWebConnection *connection);

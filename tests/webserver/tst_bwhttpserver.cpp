@@ -19,6 +19,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -225,6 +226,7 @@ private slots:
     void tricklingClientIsCut_data();
     void tricklingClientIsCut();
     void stopWithOpenConnections();
+    void closedWhileChildHoldsSockets();
     void folderChanges();
     void threadsBoundedByCores();
     void manyPipelinedRequests();
@@ -295,6 +297,7 @@ void TestBwHttpServer::cleanup()
     m_server->setSpeedLimit(0);
     m_server->setMaxConnections(256);
     m_server->setRequestTimeout(30000);
+    m_server->setIdleTimeout(30000);
 }
 
 QString TestBwHttpServer::registerPackage(const QString &name, const QStringList &members)
@@ -911,6 +914,42 @@ void TestBwHttpServer::slowHeader()
     m_server->setRequestTimeout(300);
     const QByteArray answer = exchange(m_port, "GET / HTTP/1.0\r\nX-Slow: 1\r\n");
     QCOMPARE(answer, QByteArray());
+}
+
+// A child process started meanwhile (the program opening a browser, say)
+// holds copies of the server's sockets until it runs its program, so a
+// connection the server closed stays open there and its peer can still
+// send: the server must no longer watch it, and goes on serving.
+void TestBwHttpServer::closedWhileChildHoldsSockets()
+{
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, m_port);
+    QVERIFY(client.waitForConnected(5000));
+    client.write("GET / HTTP/1.1\r\n\r\n");
+    QVERIFY(readAnswer(client, false).startsWith("HTTP/1.1 200"));
+    QTRY_COMPARE(m_server->idleConnections(), 1);
+
+    int hold[2];
+    QCOMPARE(::pipe(hold), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(hold[1]);
+        char byte;
+        [[maybe_unused]] const ssize_t got = ::read(hold[0], &byte, 1);
+        ::_exit(0);
+    }
+    ::close(hold[0]);
+    QVERIFY(child > 0);
+    m_server->setIdleTimeout(1);
+    QTRY_COMPARE(m_server->idleConnections(), 0);
+    m_server->setIdleTimeout(30000);
+    for (int i = 0; i < 3; ++i) {
+        client.write("GET / HTTP/1.1\r\n\r\n");
+        QVERIFY(client.waitForBytesWritten(5000));
+        QCOMPARE(parseReply(exchangeHere(m_port, "GET / HTTP/1.0\r\n\r\n")).status, 200);
+    }
+    ::close(hold[1]);
+    QCOMPARE(::waitpid(child, nullptr, 0), child);
 }
 
 void TestBwHttpServer::stopWithOpenConnections()
