@@ -41,19 +41,19 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) void convolve(float 
 
 __attribute__((target_clones("arch=x86-64-v3", "default"))) void weigh(float *__restrict out,
                                                                        const float *const *in, const float *w,
-                                                                       int n, int count)
+                                                                       int n, int from, int count)
 {
     int j = 0;
     for (; j + 8 <= count; j += 8) {
         BwV8 sum = {};
         for (int i = 0; i < n; ++i)
-            BW_ADD_WEIGHED_V8(sum, in[i] + j, w[i]);
+            BW_ADD_WEIGHED_V8(sum, in[i] + from + j, w[i]);
         std::memcpy(out + j, &sum, sizeof sum);
     }
     for (; j < count; ++j) {
-        float sum = in[0][j] * w[0];
-        for (int i = 1; i < n; ++i)
-            sum += in[i][j] * w[i];
+        float sum = 0.0f;
+        for (int i = 0; i < n; ++i)
+            sum += in[i][from + j] * w[i];
         out[j] = sum;
     }
 }
@@ -95,19 +95,28 @@ BwOpaqueRowWindow::Row &BwOpaqueRowWindow::slot(int y)
 bool BwOpaqueRowWindow::opaque(int y)
 {
     Row &r = slot(y);
-    if (r.opaque < 0) {
-        const uchar *p = image->scanLine(y);
-        uchar all = 255;
-        for (int x = 0; x < image->width; ++x)
-            all &= p[4 * x + 3];
-        r.opaque = all == 255;
+    if (r.opaque >= 0)
+        return r.opaque != 0;
+    // The colour is converted while the alpha is looked at.
+    const int w = image->width;
+    r.colour.resize(size_t(3) * size_t(w));
+    const uchar *p = image->scanLine(y);
+    const float *gamma = image->gammaTable;
+    float *colour = r.colour.data();
+    uchar all = 255;
+    for (int x = 0; x < w; ++x, p += 4, colour += 3) {
+        colour[0] = gamma[p[0]];
+        colour[1] = gamma[p[1]];
+        colour[2] = gamma[p[2]];
+        all &= p[3];
     }
+    r.opaque = all == 255;
     return r.opaque != 0;
 }
 
-void BwOpaqueRowWindow::weighRows(float *out, const float *const *in, const float *w, int n, int count)
+void BwOpaqueRowWindow::weighRows(float *out, const float *const *in, const float *w, int n, int from, int count)
 {
-    weigh(out, in, w, n, count);
+    weigh(out, in, w, n, from, count);
 }
 
 BwOpaqueRowWindow::Row &BwOpaqueRowWindow::row(int y)
@@ -115,17 +124,10 @@ BwOpaqueRowWindow::Row &BwOpaqueRowWindow::row(int y)
     Row &r = slot(y);
     if (r.filled)
         return r;
+    if (r.opaque < 0)
+        opaque(y);
     const int w = image->width, n = int(weights.size()), c = n / 2;
-    r.colour.resize(size_t(3) * size_t(w));
     r.blurred.resize(r.colour.size());
-    const uchar *p = image->scanLine(y);
-    const float *gamma = image->gammaTable;
-    float *colour = r.colour.data();
-    for (int x = 0; x < w; ++x, p += 4, colour += 3) {
-        colour[0] = gamma[p[0]];
-        colour[1] = gamma[p[1]];
-        colour[2] = gamma[p[2]];
-    }
     // Inside the row tap by tap over all pixels at once; near its ends the
     // taps that fall inside, weighed by their own sum.
     const float *g = weights.data();

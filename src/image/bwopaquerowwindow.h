@@ -22,8 +22,8 @@ public:
     // Its horizontal blur, as colour() lays it out.
     const float *blurred(int y) { return row(y).blurred.data(); }
 
-    // out[j] = in[0][j] * w[0] + ... + in[n - 1][j] * w[n - 1], j < count.
-    static void weighRows(float *out, const float *const *in, const float *w, int n, int count);
+    // out[j] = in[0][from + j] * w[0] + ... + in[n - 1][from + j] * w[n - 1], j < count.
+    static void weighRows(float *out, const float *const *in, const float *w, int n, int from, int count);
 
 private:
     struct Row

@@ -23,7 +23,7 @@ struct UnsharpMaskThread::Rows
     BwLinearRowWindow window;
     bool general = false;
     BwOpaqueRowWindow opaque;
-    std::vector<float> blur, result, weights;
+    std::vector<float> weights;
     std::vector<const float *> in;
 };
 
@@ -67,8 +67,6 @@ void UnsharpMaskThread::sharpenOpaqueRow(Rows &rows, int row, int y1, int y2)
 {
     const int w = source->width, y = row + sourceTop, c = kernelLength / 2;
     const size_t count = size_t(3) * size_t(w);
-    rows.blur.resize(count);
-    rows.result.resize(count);
     // Vertical blur of the rows' horizontal blurs, weighed by the weights
     // that fall inside the picture.
     rows.in.resize(size_t(kernelLength));
@@ -84,24 +82,30 @@ void UnsharpMaskThread::sharpenOpaqueRow(Rows &rows, int row, int y1, int y2)
     }
     for (int i = 0; i < taps; ++i)
         weights[i] /= sum;
-    float *blur = rows.blur.data(), *out = rows.result.data();
-    BwOpaqueRowWindow::weighRows(blur, in, weights, taps, int(count));
-
+    // Blur, rule and encoding a run of pixels at a time, in the first-level cache.
     const float *o = rows.opaque.colour(y);
-    if (amount > 0.0f && threshold <= 0.0f) {
-        // Every pixel passes the rule (or equals its blur).
-        for (size_t j = 0; j < count; ++j)
-            out[j] = o[j] + (o[j] - blur[j]) * amount;
-    } else {
-        for (size_t j = 0; j < count; j += 3) {
-            const float diff = (std::fabs(o[j] - blur[j]) + std::fabs(o[j + 1] - blur[j + 1])
-                                + std::fabs(o[j + 2] - blur[j + 2])) / 3.0f;
-            const float a = diff * amount > threshold ? amount : 0.0f;
-            for (size_t k = j; k < j + 3; ++k)
-                out[k] = o[k] + (o[k] - blur[k]) * a;
+    uchar *pixels = destination->scanLine(row);
+    const bool always = amount > 0.0f && threshold <= 0.0f; // every pixel passes (or equals its blur)
+    const int run = 3 * 128;
+    float blur[run], out[run];
+    for (int from = 0; from < int(count); from += run) {
+        const int m = std::min(run, int(count) - from);
+        BwOpaqueRowWindow::weighRows(blur, in, weights, taps, from, m);
+        const float *v = o + from;
+        if (always) {
+            for (int j = 0; j < m; ++j)
+                out[j] = v[j] + (v[j] - blur[j]) * amount;
+        } else {
+            for (int j = 0; j < m; j += 3) {
+                const float diff = (std::fabs(v[j] - blur[j]) + std::fabs(v[j + 1] - blur[j + 1])
+                                    + std::fabs(v[j + 2] - blur[j + 2])) / 3.0f;
+                const float a = diff * amount > threshold ? amount : 0.0f;
+                for (int k = j; k < j + 3; ++k)
+                    out[k] = v[k] + (v[k] - blur[k]) * a;
+            }
         }
+        BwLinearRow::writeOpaque8(pixels + 4 * (from / 3), out, m / 3);
     }
-    BwLinearRow::writeOpaque8(destination->scanLine(row), out, w);
 }
 
 void UnsharpMaskThread::sharpenRow(Rows &rows, int row, int y1, int y2)
