@@ -263,6 +263,24 @@ void BwLinearRow::storeFloat(BwImage *image, int x, int y, int count, const BwV4
     });
 }
 
+void BwLinearRow::writeOpaque8(uchar *p, const float *rgb, int count)
+{
+    // The encoder's tables in locals: the byte stores could alias them.
+    const Gamma8Encoder &enc = gamma8Encoder();
+    const float lowest = enc.lowest, *thresholds = enc.thresholds;
+    const uchar *codes = enc.bucketCode.data() - enc.firstBucket;
+    const auto code = [=](float c) {
+        c = c > lowest ? c : lowest; // NaN becomes lowest too
+        c = c < 1.0f ? c : 1.0f;
+        const int k = codes[floatBits(c) >> Gamma8Encoder::BucketShift];
+        return quint32(k + (c >= thresholds[k + 1]));
+    };
+    for (int i = 0; i < count; ++i, p += 4, rgb += 3) {
+        const uchar pixel[4] = {uchar(code(rgb[0])), uchar(code(rgb[1])), uchar(code(rgb[2])), 255};
+        std::memcpy(p, pixel, 4);
+    }
+}
+
 void BwLinearRow::write(BwImage *image, int x, int y, int count, const BwV4 *in)
 {
     const BwImageFormat format = image->format;

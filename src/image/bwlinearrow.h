@@ -35,6 +35,9 @@ public:
     static void storeFloat(BwImage *image, int x, int y, int count, const BwV4 *in);
     // Stores linear-light values with the rounding of setPixelGamma.
     static void write(BwImage *image, int x, int y, int count, const BwV4 *in);
+    // Stores `count` linear colours, three floats a pixel, as opaque 8-bit
+    // pixels with the rounding of setPixelGamma.
+    static void writeOpaque8(uchar *pixels, const float *rgb, int count);
 
     // acc[j] += in[j] * weight over `count` floats, vectorised; each float's
     // sum comes out as adding the rows one by one in this order gives it.

@@ -9,6 +9,8 @@
 // Job of BwImage::applyUnsharpMask: a separable blur of the job's rows through
 // a one-row buffer, then the unsharp rule against the original. The job's
 // rows are the destination's; the source's are sourceTop further down.
+// Opaque rows of 8-bit pictures are blurred horizontally once each, as they
+// come under the kernel, then vertically for every row.
 class UnsharpMaskThread : public BwImageThread
 {
 public:
@@ -34,4 +36,11 @@ public:
 
 protected:
     void runRows() override;
+
+private:
+    struct Rows;
+    // Destination row `row` from the source rows y1 .. y2 - 1 around it.
+    void sharpenRow(Rows &rows, int row, int y1, int y2);
+    // The same for plain 8-bit pictures whose rows y1 .. y2 - 1 are opaque.
+    void sharpenOpaqueRow(Rows &rows, int row, int y1, int y2);
 };

@@ -40,6 +40,45 @@ int maxDifference(BwImage &a, BwImage &b)
     return worst;
 }
 
+// The unsharp rule written out pixel by pixel with the public filters, in
+// floating point: vertical blur into a float work row, horizontal blur of it.
+void literalUnsharp(BwImage &src, BwImage &ref, float amount, float radius, float threshold)
+{
+    const int width = src.width, height = src.height;
+    const float s = 1.0f + radius;
+    int n = int(std::ceil(2 * s)) + 1;
+    n = std::min(n, 2 * std::max(width, height) + 1);
+    if (n % 2 == 0)
+        ++n;
+    const int c = n / 2;
+    QVector<float> w(n);
+    float sum = 0;
+    for (int i = 0; i < n; ++i) {
+        const float t = 3.0f * float(i - c) / s;
+        w[i] = i == c ? 1.0f : std::exp(-t * t / 2);
+        sum += w[i];
+    }
+    for (float &v : w)
+        v /= sum;
+    BwImage work(width, 1, BwImageFormatFloat, BwColor(0, 0, 0, 0));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const BwColor v = src.filterXYPreLocked(x, y - c, 1, n, w.data());
+            work.setPixelGamma(x, 0, v.r, v.g, v.b, v.a);
+        }
+        for (int x = 0; x < width; ++x) {
+            const BwColor b = work.filterXYPreLocked(x - c, 0, n, 1, w.data());
+            BwColor o = src.pixelGamma(x, y);
+            if ((std::fabs(o.r - b.r) + std::fabs(o.g - b.g) + std::fabs(o.b - b.b)) / 3 * amount > threshold) {
+                o.r += amount * (o.r - b.r);
+                o.g += amount * (o.g - b.g);
+                o.b += amount * (o.b - b.b);
+            }
+            ref.setPixelGamma(x, y, o.r, o.g, o.b, o.a);
+        }
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(BwImageFormat)
@@ -58,6 +97,8 @@ private slots:
     void cropEstimate();
     void unsharpMatchesLiteralRule_data();
     void unsharpMatchesLiteralRule();
+    void unsharpOpaqueRows_data();
+    void unsharpOpaqueRows();
     void unsharpThreshold_data();
     void unsharpThreshold();
     void uniformPictureUnchanged_data();
@@ -231,39 +272,8 @@ void TestBwImageAdjust::unsharpMatchesLiteralRule()
     randomImage(src, 37, 23, format, true, 9);
     BwImage dst(37, 23, format, BwColor(0, 0, 0, 0));
     src.applyUnsharpMask(&dst, amount, radius, threshold);
-
-    const float s = 1.0f + radius;
-    int n = int(std::ceil(2 * s)) + 1;
-    if (n % 2 == 0)
-        ++n;
-    const int c = n / 2;
-    QVector<float> w(n);
-    float sum = 0;
-    for (int i = 0; i < n; ++i) {
-        const float t = 3.0f * float(i - c) / s;
-        w[i] = i == c ? 1.0f : std::exp(-t * t / 2);
-        sum += w[i];
-    }
-    for (float &v : w)
-        v /= sum;
     BwImage ref(37, 23, format, BwColor(0, 0, 0, 0));
-    BwImage work(37, 1, BwImageFormatFloat, BwColor(0, 0, 0, 0));
-    for (int y = 0; y < 23; ++y) {
-        for (int x = 0; x < 37; ++x) {
-            const BwColor v = src.filterXYPreLocked(x, y - c, 1, n, w.data());
-            work.setPixelGamma(x, 0, v.r, v.g, v.b, v.a);
-        }
-        for (int x = 0; x < 37; ++x) {
-            const BwColor b = work.filterXYPreLocked(x - c, 0, n, 1, w.data());
-            BwColor o = src.pixelGamma(x, y);
-            if ((std::fabs(o.r - b.r) + std::fabs(o.g - b.g) + std::fabs(o.b - b.b)) / 3 * amount > threshold) {
-                o.r += amount * (o.r - b.r);
-                o.g += amount * (o.g - b.g);
-                o.b += amount * (o.b - b.b);
-            }
-            ref.setPixelGamma(x, y, o.r, o.g, o.b, o.a);
-        }
-    }
+    literalUnsharp(src, ref, amount, radius, threshold);
     if (format == BwImageFormatFloat) {
         for (int y = 0; y < 23; ++y)
             for (int x = 0; x < 37; ++x) {
@@ -274,6 +284,61 @@ void TestBwImageAdjust::unsharpMatchesLiteralRule()
     } else {
         QVERIFY(maxDifference(dst, ref) <= 1);
     }
+}
+
+void TestBwImageAdjust::unsharpOpaqueRows_data()
+{
+    QTest::addColumn<float>("amount");
+    QTest::addColumn<float>("radius");
+    QTest::addColumn<float>("threshold");
+    QTest::addColumn<QRect>("clear");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("opaque") << 0.6f << 1.2f << 0.0f << QRect() << 0 << 45;
+    QTest::newRow("opaque, band") << 0.6f << 1.2f << 0.0f << QRect() << 17 << 9;
+    QTest::newRow("opaque, threshold") << 1.5f << 2.0f << 0.02f << QRect() << 0 << 45;
+    QTest::newRow("opaque, negative amount") << -0.5f << 1.0f << -1.0f << QRect() << 0 << 45;
+    QTest::newRow("long kernel, wider than the picture") << 0.8f << 40.0f << 0.0f << QRect() << 0 << 45;
+    QTest::newRow("transparent block") << 0.6f << 1.2f << 0.0f << QRect(40, 20, 8, 6) << 0 << 45;
+    QTest::newRow("transparent block, band over it") << 0.6f << 1.2f << 0.0f << QRect(40, 20, 8, 6) << 14 << 20;
+}
+
+// Opaque 8-bit rows (hard edges, a thin line, a gradient) against the rule
+// in floating point, within one code; rows under a transparent block take
+// the rule with alpha. A band of rows is the whole picture's rows.
+void TestBwImageAdjust::unsharpOpaqueRows()
+{
+    QFETCH(float, amount);
+    QFETCH(float, radius);
+    QFETCH(float, threshold);
+    QFETCH(QRect, clear);
+    QFETCH(int, top);
+    QFETCH(int, rows);
+    const int w = 61, h = 45;
+    BwImage src(w, h, BwImageFormat8, BwColor(0.1f, 0.2f, 0.3f, 1));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float t = float(x) / float(w - 1);
+            if (x < 24)
+                src.setPixel(x, y, t, 1 - t, float(y) / float(h - 1), 1);
+            else if (x >= 30 && x < 50 && y >= 8 && y < 30)
+                src.setPixel(x, y, 1, 1, 1, 1);
+            else if (y == 36 || x == 55)
+                src.setPixel(x, y, 0.9f, 0.05f, 0.4f, 1);
+            if (clear.contains(x, y))
+                src.setPixel(x, y, 0.5f, 0.5f, 0.5f, (x - clear.left()) / 8.0f);
+        }
+    BwImage whole(w, h, BwImageFormat8, BwColor(0, 0, 0, 0));
+    src.applyUnsharpMask(&whole, amount, radius, threshold);
+    BwImage ref(w, h, BwImageFormat8, BwColor(0, 0, 0, 0));
+    literalUnsharp(src, ref, amount, radius, threshold);
+    QVERIFY(maxDifference(whole, ref) <= 1);
+
+    BwImage part(w, rows, BwImageFormat8, BwColor(0, 0, 0, 0));
+    src.applyUnsharpMaskRows(&part, top, amount, radius, threshold);
+    for (int y = 0; y < rows; ++y)
+        QVERIFY2(std::memcmp(part.scanLine(y), whole.scanLine(top + y), size_t(src.bytesPerLine())) == 0,
+                 qPrintable(QStringLiteral("row %1 differs").arg(top + y)));
 }
 
 void TestBwImageAdjust::unsharpThreshold_data()

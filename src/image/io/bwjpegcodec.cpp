@@ -580,6 +580,10 @@ QByteArray BwJpegEncoder::encodeBands(int width, int height, const Settings &set
     QByteArray bytes;
     if (width <= 0 || height <= 0)
         return bytes;
+    // Room for a photograph's bytes up front (half a byte a pixel), the rest
+    // given back at the end: no copying as the bytes grow, and a tile held in
+    // memory keeps only its own bytes.
+    bytes.reserve(int(qMin<qint64>(qint64(width) * height / 2 + 1024, qint64(1) << 24)));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     BwJpegEncoder encoder(&buffer);
@@ -590,5 +594,8 @@ QByteArray BwJpegEncoder::encodeBands(int width, int height, const Settings &set
         if (!encoder.writeRows(&line, 1))
             return QByteArray();
     }
-    return encoder.finish() ? bytes : QByteArray();
+    if (!encoder.finish())
+        return QByteArray();
+    bytes.squeeze();
+    return bytes;
 }
