@@ -242,7 +242,8 @@ bool BwImageReaderWriterPsb::readSections(BwProgress *progress)
         fail(progress, QCoreApplication::translate("PSD", "Not enough memory"));
         return false;
     }
-    if (!iccResource.isEmpty())
+    // A grey or CMYK document's profile does not describe the RGB pixels it becomes.
+    if (!iccResource.isEmpty() && (colorMode == 2 || colorMode == 3))
         image->icc = iccResource;
     if (!exifResource.isEmpty())
         image->decodeExif(exifResource);
@@ -399,11 +400,12 @@ bool BwImageReaderWriterPsb::readTileRow(unsigned int firstRow)
         return false;
     const int last = qMin(int(firstRow) + 255, image->height - 1);
     for (int c = 0; c < 4; ++c) {
+        const int source = sourceChannel(c);
         for (int y = int(firstRow); y <= last; ++y) {
-            if (c < channels) {
+            if (source >= 0) {
                 // The picture starts out all 0, which a row the file lacks
                 // would only store again.
-                if (readChannelRow(c, y))
+                if (readChannelRow(source, y))
                     storeChannel(c, y);
             } else {
                 fillChannel(c, y);
@@ -411,6 +413,14 @@ bool BwImageReaderWriterPsb::readTileRow(unsigned int firstRow)
         }
     }
     return true;
+}
+
+int BwImageReaderWriterPsb::sourceChannel(int c) const
+{
+    // A grey (or duotone) document's one channel gives red, green and blue.
+    const bool grey = colorMode == 1 || colorMode == 8;
+    const int file = grey ? qMax(0, c - 2) : c;
+    return file < channels ? file : -1;
 }
 
 bool BwImageReaderWriterPsb::load(QIODevice *source, BwProgress *progress)

@@ -6,8 +6,9 @@
 #include <QVector>
 
 // Photoshop documents (PSD version 1, PSB version 2): reads the merged
-// picture of 8, 16 or 32-bit float channels, raw or PackBits, with its ICC
-// profile and EXIF block; writes uncompressed RGB with the ICC profile.
+// picture of 8, 16 or 32-bit float channels, raw or PackBits, RGB or grey,
+// with its ICC profile and EXIF block; writes uncompressed RGB with the ICC
+// profile.
 // Layers are skipped. Striped bands can be read lazily for a tiled picture.
 class BwImageReaderWriterPsb : public BwImageReaderWriter
 {
@@ -43,6 +44,9 @@ private:
     bool writeBytes(const QByteArray &bytes);
     bool readSections(BwProgress *progress);
     void decodeResources(const QByteArray &resources);
+    // The file's channel that picture channel c (red, green, blue, alpha)
+    // comes from; -1 when it has none.
+    int sourceChannel(int c) const;
     bool readChannelRow(int channel, int y);
     void storeChannel(int channel, int y);
     void fillChannel(int channel, int y);

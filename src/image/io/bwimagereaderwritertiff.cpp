@@ -312,9 +312,12 @@ bool BwImageReaderWriterTiff::openFileRead(QIODevice *device, BwProgress *progre
     }
     scanlineSize = width * bitsPerPixel / 8;
 
+    // A grey or CMYK file's profile does not describe the RGB pixels it becomes.
+    const bool colour = photometric == PHOTOMETRIC_RGB || photometric == PHOTOMETRIC_YCBCR
+                        || photometric == PHOTOMETRIC_PALETTE;
     quint32 iccSize = 0;
     void *iccData = nullptr;
-    if (TIFFGetField(handle, TIFFTAG_ICCPROFILE, &iccSize, &iccData) && iccData && iccSize > 0)
+    if (colour && TIFFGetField(handle, TIFFTAG_ICCPROFILE, &iccSize, &iccData) && iccData && iccSize > 0)
         image->icc = QByteArray(static_cast<const char *>(iccData), int(iccSize));
     readExtraDirectories(device);
     readTextTags();

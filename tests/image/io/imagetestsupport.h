@@ -119,10 +119,14 @@ inline QByteArray rgba8(BwImage &image)
     return bytes;
 }
 
-// An sRGB ICC profile carrying the given description.
-inline QByteArray iccProfile(const char *description)
+// An sRGB ICC profile (a grey one of gamma 2.2 with grey set) carrying the
+// given description.
+inline QByteArray iccProfile(const char *description, bool grey = false)
 {
-    cmsHPROFILE profile = cmsCreate_sRGBProfile();
+    cmsToneCurve *gamma = grey ? cmsBuildGamma(nullptr, 2.2) : nullptr;
+    cmsHPROFILE profile = grey ? cmsCreateGrayProfile(cmsD50_xyY(), gamma) : cmsCreate_sRGBProfile();
+    if (gamma)
+        cmsFreeToneCurve(gamma);
     cmsMLU *text = cmsMLUalloc(nullptr, 1);
     cmsMLUsetASCII(text, "en", "US", description);
     cmsWriteTag(profile, cmsSigProfileDescriptionTag, text);

@@ -21,11 +21,13 @@ QByteArray be(quint64 value, int bytes)
     return out;
 }
 
-// A document of one row per channel plane: raw rows, or PackBits rows.
-QByteArray document(int version, int depth, int width, const QList<QByteArray> &rows, bool packBits)
+// A document of one row per channel plane: raw rows, or PackBits rows; an
+// RGB one unless colorMode says otherwise (1 grey).
+QByteArray document(int version, int depth, int width, const QList<QByteArray> &rows, bool packBits,
+                    int colorMode = 3)
 {
     QByteArray out = QByteArray("8BPS") + be(quint64(version), 2) + QByteArray(6, 0) + be(quint64(rows.size()), 2)
-                     + be(1, 4) + be(quint64(width), 4) + be(quint64(depth), 2) + be(3, 2);
+                     + be(1, 4) + be(quint64(width), 4) + be(quint64(depth), 2) + be(quint64(colorMode), 2);
     out += be(0, 4) + be(0, 4) + be(0, version == 1 ? 4 : 8);
     out += be(packBits ? 1 : 0, 2);
     if (packBits)
@@ -123,6 +125,10 @@ private slots:
         QTest::newRow("psb packbits")
             << document(2, 8, 3, {"\xfe\x11", "\x02\x01\x02\x03", "\xfe\x33", "\xfe\x80"}, true)
             << QList<int>{17, 1, 51, 128};
+        // A grey channel gives red, green and blue; a second one is alpha.
+        QTest::newRow("grey 8-bit") << document(1, 8, 1, {"\x40"}, false, 1) << QList<int>{64, 64, 64, 255};
+        QTest::newRow("grey with alpha, 16-bit")
+            << document(1, 16, 1, {be(20000, 2), be(65535, 2)}, false, 1) << QList<int>{20000, 20000, 20000, 65535};
     }
 
     void decodedChannels()

@@ -6,6 +6,7 @@
 #include "image/io/bwimagereaderwritertiff.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -301,6 +302,66 @@ private slots:
         QVERIFY(picture.load(tif, nullptr));
         QCOMPARE(int(picture.format), format);
         QCOMPARE(maxDifference(reference, picture), 0.0);
+    }
+
+    // Grey and CMYK files become RGB of the colour they show; their
+    // profiles describe no RGB pixels and are left out.
+    void greyAndCmykFiles_data()
+    {
+        QTest::addColumn<int>("photometric");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QVector<int>>("samples");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("grey") << int(PHOTOMETRIC_MINISBLACK) << 8 << QVector<int>{128} << QColor(128, 128, 128);
+        QTest::newRow("16-bit grey") << int(PHOTOMETRIC_MINISBLACK) << 16 << QVector<int>{128 * 257}
+                                     << QColor(128, 128, 128);
+        QTest::newRow("white is zero") << int(PHOTOMETRIC_MINISWHITE) << 8 << QVector<int>{200} << QColor(55, 55, 55);
+        QTest::newRow("cmyk") << int(PHOTOMETRIC_SEPARATED) << 8 << QVector<int>{0, 128, 255, 64}
+                              << QColor(191, 95, 0);
+    }
+
+    void greyAndCmykFiles()
+    {
+        QFETCH(int, photometric);
+        QFETCH(int, bits);
+        QFETCH(QVector<int>, samples);
+        QFETCH(QColor, expected);
+        const QString path = dir.filePath("other.tif");
+        TIFF *tif = TIFFOpen(path.toLocal8Bit().constData(), "w");
+        QVERIFY(tif);
+        const int w = 8, h = 6;
+        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
+        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
+        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, bits);
+        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, samples.size());
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, photometric);
+        TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, h);
+        const QByteArray icc = iccProfile("Spinforge grey profile", true);
+        TIFFSetField(tif, TIFFTAG_ICCPROFILE, quint32(icc.size()), icc.constData());
+        QByteArray row;
+        for (int x = 0; x < w; ++x) {
+            for (int v : samples) {
+                const quint16 wide = quint16(v); // host order, as libtiff takes it
+                if (bits == 16)
+                    row.append(reinterpret_cast<const char *>(&wide), 2);
+                else
+                    row.append(char(v));
+            }
+        }
+        for (int y = 0; y < h; ++y)
+            QCOMPARE(TIFFWriteScanline(tif, row.data(), quint32(y), 0), 1);
+        TIFFClose(tif);
+
+        BwImage picture;
+        QVERIFY(picture.load(path, nullptr));
+        QCOMPARE(picture.width, w);
+        QVERIFY(picture.icc.isEmpty());
+        const uchar *p = picture.data(3, 2, false);
+        const QColor decoded(p[0], p[1], p[2], p[3]);
+        QVERIFY2(qAbs(decoded.red() - expected.red()) <= 1 && qAbs(decoded.green() - expected.green()) <= 1
+                     && qAbs(decoded.blue() - expected.blue()) <= 1 && decoded.alpha() == 255,
+                 qPrintable(decoded.name(QColor::HexArgb)));
     }
 
     void grayscaleGoesThroughWholeImagePath()
