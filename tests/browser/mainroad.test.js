@@ -2,7 +2,10 @@
 // The main road as a user meets it: a folder of turntable pictures exported
 // in batch mode through the sample template project, on a machine where the
 // program never ran and no display exists, then the page opened in Chromium
-// and turned with the mouse, the keys and the skin's buttons.
+// and turned with the mouse, the keys and the skin's buttons. The skin's
+// buttons are held on the page's clock, advanced by the test
+// (page_clock.js): a button held for a given time of the page's turns as far
+// on any machine, however busy.
 const test = require('node:test');
 const assert = require('node:assert');
 const { spawn, execFileSync } = require('node:child_process');
@@ -14,6 +17,7 @@ const { launchBrowser } = require('./launch');
 const { drag, frames, keepPlayerHandle } = require('./player_harness');
 const { screenshotPath } = require('./screenshots');
 const { budget } = require('./flash_harness');
+const { pageClock, FRAME_MS } = require('./page_clock');
 
 const BUILD = process.env.SPINFORGE_BUILD_DIR;
 const SOURCE = process.env.SPINFORGE_SOURCE_DIR || path.join(__dirname, '..', '..');
@@ -160,15 +164,22 @@ function installFrameMatcher(page, imagePath) {
   }, { imagePath, columns: COLUMNS, rows: ROWS });
 }
 
+// Waits until |shown(arg)| holds in the page: on the page's clock once it is
+// stopped, else on the real one.
+function waitIn(page, clock, shown, arg, what) {
+  if (clock.stopped) return clock.until(() => page.evaluate(shown, arg), Boolean, what);
+  return page.waitForFunction(shown, arg, { timeout: budget(10000), polling: 50 });
+}
+
 // Waits until the player shows the picture of (column, row): the player's
 // own view and the drawn pixels must both say so.
-async function waitFrame(page, column, row) {
+async function waitFrame(page, clock, column, row) {
   try {
-    await page.waitForFunction(({ column, row }) => {
+    await waitIn(page, clock, ({ column, row }) => {
       if (player.getCurrentColumn() !== column || player.getCurrentRow() !== row) return false;
       const v = sfView();
       return v.column === column && v.row === row && v.distance < 8;
-    }, { column, row }, { timeout: budget(10000), polling: 50 });
+    }, { column, row }, `frame ${column}/${row} shown`);
   } catch (e) {
     const state = await page.evaluate(() => ({ column: player.getCurrentColumn(), row: player.getCurrentRow(), view: sfView() }));
     throw new Error(`expected frame ${column}/${row}, player at ${state.column}/${state.row} showing ${JSON.stringify(state.view)}`);
@@ -176,11 +187,13 @@ async function waitFrame(page, column, row) {
 }
 
 // Waits until the player has nothing left moving the view (no drag,
-// inertia, rotation or move under way) and has drawn where it rests.
-async function settle(page) {
-  await page.waitForFunction(() => !player.drag && !player.velocity.pan && !player.velocity.tilt
-    && !player.autorotate.on && !player.move, null, { timeout: budget(10000) });
-  await frames(page);
+// inertia, rotation, move or skin press under way) and has drawn where it
+// rests.
+async function settle(page, clock) {
+  await waitIn(page, clock, () => !player.drag && !player.velocity.pan && !player.velocity.tilt
+    && !player.autorotate.on && !player.move && !player.skinPress, null, 'the view comes to rest');
+  if (clock.stopped) await clock.advance(2 * FRAME_MS);
+  else await frames(page);
 }
 
 const view = (page) => page.evaluate(() => ({ column: player.getCurrentColumn(), row: player.getCurrentRow() }));
@@ -198,14 +211,18 @@ async function skinButton(page, id) {
   return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
 }
 
-// Holds the mouse on |at| until |done| holds in the page.
-async function hold(page, at, done) {
-  await page.mouse.move(at[0], at[1]);
-  await page.mouse.down();
+const HOLD_MS = 400;
+
+// Holds the mouse on |at| while the page's time goes on: for |ms| of it, or
+// until |done| holds in the page.
+async function hold(page, clock, at, { ms, done }) {
+  await clock.mouse.move(at[0], at[1]);
+  await clock.mouse.down();
   try {
-    await page.waitForFunction(done, null, { timeout: budget(10000), polling: 30 });
+    if (done) await clock.until(() => page.evaluate(done), Boolean, `held until ${done}`);
+    else await clock.advance(ms);
   } finally {
-    await page.mouse.up();
+    await clock.mouse.up();
   }
 }
 
@@ -230,6 +247,7 @@ test('pictures exported in batch play in the browser: start view, drag, keys, ro
   page.on('pageerror', (e) => problems.push(String(e)));
   try {
     await keepPlayerHandle(page);
+    const clock = await pageClock(page);
     await page.goto(`${server.url}/index.html`);
     await page.waitForFunction(() => typeof player === 'object' && player && player.getPercentLoaded() === 1, null, { timeout: budget(20000) });
     await installFrameMatcher(page, 'images');
@@ -240,7 +258,7 @@ test('pictures exported in batch play in the browser: start view, drag, keys, ro
     });
 
     // The start view, and the middle of the picture in the start picture's colour.
-    await waitFrame(page, START.column, START.row);
+    await waitFrame(page, clock, START.column, START.row);
     const { centre } = await page.evaluate(() => sfView());
     const expected = await page.evaluate(({ column, row }) => sfFrame(column, row).centre, START);
     assert.ok(centre.every((v, i) => Math.abs(v - expected[i]) <= 12), `centre ${centre}, start picture ${expected}`);
@@ -251,42 +269,47 @@ test('pictures exported in batch play in the browser: start view, drag, keys, ro
     const mid = [Math.round(rect.x + rect.width / 2), Math.round(rect.y + rect.height / 2)];
     await drag(page, mid, [mid[0] + 120, mid[1]]);
     await page.waitForFunction((column) => player.getCurrentColumn() !== column, START.column);
-    await settle(page);
+    await settle(page, clock);
     let at = await view(page);
     assert.strictEqual(at.row, START.row);
-    await waitFrame(page, at.column, at.row);
+    await waitFrame(page, clock, at.column, at.row);
     await page.screenshot({ path: screenshotPath('mainroad-dragged') });
 
     // Arrow keys turn by one column each way.
     await page.focus('[role="application"]');
     await page.keyboard.press('ArrowLeft');
-    await waitFrame(page, (at.column + 1) % COLUMNS, at.row);
+    await waitFrame(page, clock, (at.column + 1) % COLUMNS, at.row);
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowRight');
-    await waitFrame(page, (at.column + COLUMNS - 1) % COLUMNS, at.row);
+    await waitFrame(page, clock, (at.column + COLUMNS - 1) % COLUMNS, at.row);
 
     // A vertical drag changes the row.
     at = await view(page);
     await drag(page, mid, [mid[0], mid[1] + 150]);
     await page.waitForFunction((row) => player.getCurrentRow() !== row, at.row);
-    await settle(page);
+    await settle(page, clock);
     const moved = await view(page);
-    await waitFrame(page, moved.column, moved.row);
+    await waitFrame(page, clock, moved.column, moved.row);
 
     // The skin's control bar: the rotate buttons turn either way while
-    // held, the zoom buttons zoom in and back out.
-    await hold(page, await skinButton(page, 'rotate_right'), `player.getCurrentColumn() !== ${moved.column}`);
-    await settle(page);
-    const turned = await view(page);
-    await waitFrame(page, turned.column, turned.row);
-    await hold(page, await skinButton(page, 'rotate_left'), `player.getCurrentColumn() !== ${turned.column}`);
-    await settle(page);
-    const back = await view(page);
+    // held, the zoom buttons zoom in and back out. From here the page runs
+    // on its clock: held for HOLD_MS of the page's time, a rotate button
+    // turns short of half a turn, so the turn reads the way it went.
+    await clock.stop();
+    const rotate = async (id) => {
+      await hold(page, clock, await skinButton(page, id), { ms: HOLD_MS });
+      await settle(page, clock);
+      const now = await view(page);
+      await waitFrame(page, clock, now.column, now.row);
+      return now;
+    };
+    const turned = await rotate('rotate_right');
+    const back = await rotate('rotate_left');
     assert.ok(turn(moved.column, turned.column) * turn(turned.column, back.column) < 0,
       `the rotate buttons turn opposite ways: ${moved.column} -> ${turned.column} -> ${back.column}`);
-    await hold(page, await skinButton(page, 'zoom_in'), 'player.getZoom() >= 1.5');
-    await page.screenshot({ path: screenshotPath('mainroad-zoomed') });
-    await hold(page, await skinButton(page, 'zoom_out'), 'player.getZoom() <= 1');
+    await hold(page, clock, await skinButton(page, 'zoom_in'), { done: () => player.getZoom() >= 1.5 });
+    await clock.screenshot({ path: screenshotPath('mainroad-zoomed') });
+    await hold(page, clock, await skinButton(page, 'zoom_out'), { done: () => player.getZoom() <= 1 });
 
     assert.deepStrictEqual(problems, []);
     assert.deepStrictEqual(server.missing, []);

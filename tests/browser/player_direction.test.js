@@ -5,6 +5,10 @@
 // the left show the same turn; a drag down, ↑ and "tiltup" show more of the
 // lid. A series taken the other way round with the reverse flags set turns
 // the same way on screen.
+//
+// The skin's rotate buttons are held on a page of their own whose time the
+// test advances (page_clock.js): held for a given time of the page's, they
+// turn as far on any machine, however busy.
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
@@ -12,6 +16,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const h = require('./player_harness');
+const { pageClock } = require('./page_clock');
 
 const BUILD = process.env.SPINFORGE_BUILD_DIR;
 const PICTURES = BUILD && path.join(BUILD, 'sample', 'pictures');
@@ -36,9 +41,11 @@ test.after(async () => {
 
 // The sample with the default skin; |reversed| serves the columns and rows
 // in the opposite order (a turntable turning the other way, the camera going
-// down) and sets the reverse flags.
-async function openSample(reversed) {
+// down) and sets the reverse flags. With |clock| the page's time stands
+// still from its first view on, advanced by the test.
+async function openSample(reversed, { clock: onClock = false } = {}) {
   const page = await browser.page({ viewport: { width: 800, height: 600 } });
+  const clock = onClock ? await pageClock(page) : undefined;
   const files = new Map();
   for (let r = 0; r < ROWS; r++) {
     for (let c = 0; c < COLUMNS; c++) {
@@ -64,8 +71,9 @@ async function openSample(reversed) {
   const server = await h.startServer(files);
   await page.goto(`${server.url}/index.html`);
   await page.waitForFunction(() => player.getPercentLoaded() === 1, null, { timeout: 30000 });
+  if (clock) await clock.stop();
   return {
-    page,
+    page, clock,
     async done() {
       assert.deepStrictEqual(page.sfErrors, []);
       await page.context().close();
@@ -76,8 +84,10 @@ async function openSample(reversed) {
 
 // Where the front face is and how much lid shows, read from the canvas once
 // the frame of the current column and row is drawn.
-async function look(page) {
-  await page.waitForFunction(() => player.shown === player.currentIndex() && !player.isAutorotating(), null, { polling: 20 });
+async function look({ page, clock }) {
+  const drawn = () => player.shown === player.currentIndex() && !player.isAutorotating();
+  if (clock) await clock.until(() => page.evaluate(drawn), Boolean, 'the view is drawn');
+  else await page.waitForFunction(drawn, null, { polling: 20 });
   return page.evaluate(([front, lid]) => {
     const c = document.querySelector('.sf-viewer canvas');
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
@@ -96,65 +106,90 @@ async function viewerCentre(page) {
   return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)];
 }
 
-async function holdSkinButton(page, id) {
+// Holds the skin button |id| for HOLD_MS of the page's time: longer than a
+// click, short of half a turn.
+const HOLD_MS = 400;
+async function holdSkinButton({ page, clock }, id) {
   const box = await page.evaluate((id) => skin[`_${id}`].getBoundingClientRect().toJSON(), id);
   assert.ok(box.width > 0, `the skin shows ${id}`);
-  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
-  await page.mouse.down();
-  await page.waitForFunction(() => player.getCurrentColumn() !== 0, null, { polling: 10 });
-  await page.mouse.up();
+  await clock.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await clock.mouse.down();
+  await clock.advance(HOLD_MS);
+  await clock.mouse.up();
   // The player ends a press only once the skin's timer has seen it released.
-  await page.waitForFunction(() => !player.skinPress, null, { polling: 10 });
+  await clock.until(() => page.evaluate(() => !player.skinPress), Boolean, `the press of ${id} ends`);
 }
 
 // name, control, +1: the front face moves right (the pan grows), -1: left.
 const TURNS = [
-  ['drag right', async (page) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0] + 30, m[1]]); }, 1],
-  ['drag left', async (page) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0] - 30, m[1]]); }, -1],
-  ['← key', (page) => page.keyboard.press('ArrowLeft'), 1],
-  ['→ key', (page) => page.keyboard.press('ArrowRight'), -1],
-  ['skin "rotate left" button', (page) => holdSkinButton(page, 'rotate_left'), 1],
-  ['skin "rotate right" button', (page) => holdSkinButton(page, 'rotate_right'), -1],
-  ['sideways wheel to the left', async (page) => { await page.mouse.move(...await viewerCentre(page)); await page.mouse.wheel(-40, 0); }, 1],
-  ['sideways wheel to the right', async (page) => { await page.mouse.move(...await viewerCentre(page)); await page.mouse.wheel(40, 0); }, -1],
+  ['drag right', async ({ page }) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0] + 30, m[1]]); }, 1],
+  ['drag left', async ({ page }) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0] - 30, m[1]]); }, -1],
+  ['← key', ({ page }) => page.keyboard.press('ArrowLeft'), 1],
+  ['→ key', ({ page }) => page.keyboard.press('ArrowRight'), -1],
+  ['sideways wheel to the left', async ({ page }) => { await page.mouse.move(...await viewerCentre(page)); await page.mouse.wheel(-40, 0); }, 1],
+  ['sideways wheel to the right', async ({ page }) => { await page.mouse.move(...await viewerCentre(page)); await page.mouse.wheel(40, 0); }, -1],
+];
+
+// Held on the page's clock.
+const HELD_TURNS = [
+  ['skin "rotate left" button', (m) => holdSkinButton(m, 'rotate_left'), 1],
+  ['skin "rotate right" button', (m) => holdSkinButton(m, 'rotate_right'), -1],
 ];
 
 // name, control, +1: more lid shows (the camera goes up, the tilt grows).
 const TILTS = [
-  ['drag down', async (page) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0], m[1] + 100]); }, 1],
-  ['drag up', async (page) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0], m[1] - 100]); }, -1],
-  ['↑ key', (page) => page.keyboard.press('ArrowUp'), 1],
-  ['↓ key', (page) => page.keyboard.press('ArrowDown'), -1],
-  ['"tiltup" (changeTiltLog(1))', (page) => page.evaluate(() => player.changeTiltLog(10, true)), 1],
+  ['drag down', async ({ page }) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0], m[1] + 100]); }, 1],
+  ['drag up', async ({ page }) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0], m[1] - 100]); }, -1],
+  ['↑ key', ({ page }) => page.keyboard.press('ArrowUp'), 1],
+  ['↓ key', ({ page }) => page.keyboard.press('ArrowDown'), -1],
+  ['"tiltup" (changeTiltLog(1))', ({ page }) => page.evaluate(() => player.changeTiltLog(10, true)), 1],
 ];
+
+// The view at the start: column 0 of the middle row, the front face in the
+// middle.
+async function startView(m) {
+  await m.page.focus('#container');
+  const start = await look(m);
+  assert.deepStrictEqual([start.column, start.row], [0, 1]);
+  assert.ok(Math.abs(start.frontX - 0.5) < 0.05, `the front face is in the middle at the start: ${start.frontX}`);
+  return start;
+}
+
+// The subtest |name|: |act| from the start view, then |check| of the view
+// it leaves.
+function fromStart(t, m, name, act, check) {
+  return t.test(name, async () => {
+    await m.page.evaluate(() => player.setDefaultView());
+    await act(m);
+    check(await look(m));
+  });
+}
+
+async function checkTurns(t, m, start, turns) {
+  for (const [name, act, expected] of turns) {
+    await fromStart(t, m, name, act, (after) => {
+      assert.notStrictEqual(after.column, 0, `${name} turns`);
+      assert.strictEqual(after.row, 1);
+      assert.strictEqual(Math.sign(after.frontX - start.frontX), expected,
+        `${name}: front face from ${start.frontX.toFixed(3)} to ${after.frontX.toFixed(3)} (column ${after.column})`);
+    });
+  }
+}
 
 for (const reversed of [false, true]) {
   test(`every control turns the same way on screen${reversed ? ', reversed series with revx and revy' : ''}`, async (t) => {
     const m = await openSample(reversed);
-    await m.page.focus('#container');
-    const start = await look(m.page);
-    assert.deepStrictEqual([start.column, start.row], [0, 1]);
-    assert.ok(Math.abs(start.frontX - 0.5) < 0.05, `the front face is in the middle at the start: ${start.frontX}`);
-    for (const [name, act, expected] of TURNS) {
-      await t.test(name, async () => {
-        await m.page.evaluate(() => player.setDefaultView());
-        await act(m.page);
-        const after = await look(m.page);
-        assert.notStrictEqual(after.column, 0, `${name} turns`);
-        assert.strictEqual(after.row, 1);
-        assert.strictEqual(Math.sign(after.frontX - start.frontX), expected,
-          `${name}: front face from ${start.frontX.toFixed(3)} to ${after.frontX.toFixed(3)} (column ${after.column})`);
-      });
-    }
+    const start = await startView(m);
+    await checkTurns(t, m, start, TURNS);
     for (const [name, act, expected] of TILTS) {
-      await t.test(name, async () => {
-        await m.page.evaluate(() => player.setDefaultView());
-        await act(m.page);
-        const after = await look(m.page);
+      await fromStart(t, m, name, act, (after) => {
         assert.notStrictEqual(after.row, 1, `${name} tilts`);
         assert.strictEqual(Math.sign(after.lid - start.lid), expected, `${name}: lid pixels from ${start.lid} to ${after.lid} (row ${after.row})`);
       });
     }
     await m.done();
+    const held = await openSample(reversed, { clock: true });
+    await checkTurns(t, held, await startView(held), HELD_TURNS);
+    await held.done();
   });
 }
