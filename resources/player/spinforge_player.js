@@ -597,6 +597,10 @@
     this.tapped = null;
     this.rafPending = false;
     this.lastTime = 0;
+    // Whether the canvas holds anything: a blank one is left untouched, so
+    // that the browser neither allocates nor hands on an empty picture of
+    // the whole view while the page is still loading.
+    this.canvasDrawn = false;
 
     this.buildDom();
     this.bindEvents();
@@ -1283,6 +1287,7 @@
     if (this.canvas.width !== this.deviceWidth || this.canvas.height !== this.deviceHeight) {
       this.canvas.width = this.deviceWidth;
       this.canvas.height = this.deviceHeight;
+      this.canvasDrawn = false;
     }
     var sized = c.clientWidth + 'x' + c.clientHeight;
     if (force || sized !== this.lastSize) {
@@ -1411,7 +1416,8 @@
 
   P.draw = function () {
     var g = this.ctx;
-    g.clearRect(0, 0, this.canvas.width, this.canvas.height);
+    if (this.canvasDrawn) g.clearRect(0, 0, this.canvas.width, this.canvas.height);
+    this.canvasDrawn = false;
     if (!this.cfg) return;
     var index = this.frameToShow();
     if (index < 0) { this.placeHotspots(-1); return; }
@@ -1422,6 +1428,7 @@
     g.imageSmoothingEnabled = true;
     g.imageSmoothingQuality = 'high';
     g.drawImage(frame.bitmap, rect.x, rect.y, rect.w, rect.h);
+    this.canvasDrawn = true;
     if (index === this.currentIndex()) this.drawDetail(index, rect);
     this.drawHotspots(index, rect);
     this.placeHotspots(index);

@@ -122,6 +122,42 @@ function holdDecoding(page, workers) {
   }, workers);
 }
 
+test('the pictures are asked for without drawing a blank view first: the canvas is untouched until the start frame', async () => {
+  const page = await browser.page();
+  // Every call on the player's canvas and every picture asked for, in order.
+  await page.addInitScript(() => {
+    window.sfSteps = [];
+    const context = CanvasRenderingContext2D.prototype;
+    for (const name of ['clearRect', 'fillRect', 'drawImage', 'putImageData']) {
+      const original = context[name];
+      context[name] = function (...args) {
+        if (this.canvas.parentNode && this.canvas.parentNode.classList.contains('sf-viewer')) window.sfSteps.push(name);
+        return original.apply(this, args);
+      };
+    }
+    const fetchOriginal = window.fetch;
+    window.fetch = function (input, ...rest) {
+      if (/img_/.test(String(input))) window.sfSteps.push('picture');
+      return fetchOriginal.call(this, input, ...rest);
+    };
+  });
+  // The configuration is held while the page draws a few frames.
+  const server = await h.serveMovie(page, { hold: (url) => /object\.xml/.test(url) });
+  await page.goto(`${server.url}/index.html`);
+  await h.until(page, () => server.requested(/object\.xml/).length, (n) => n === 1, 'configuration asked for');
+  await h.frames(page, 3);
+  assert.deepStrictEqual(await page.evaluate(() => window.sfSteps), [], 'nothing drawn while there is nothing to show');
+  server.release();
+  await h.waitColour(page, ...MID, h.frameColour(0, 0, 8));
+  const steps = await page.evaluate(() => window.sfSteps);
+  const firstDrawn = steps.findIndex((s) => s !== 'picture');
+  assert.ok(firstDrawn > 0, steps.join(' '));
+  assert.strictEqual(steps[firstDrawn], 'drawImage', steps.join(' '));
+  assert.deepStrictEqual(page.sfErrors, []);
+  await page.context().close();
+  await server.close();
+});
+
 test('a request gives its place to the next once its bytes are in, before they are decoded', async (t) => {
   const page0 = await browser.page();
   const tile = await h.drawPicture(page0, { width: 128, height: 128, background: [200, 40, 128] });
