@@ -1,5 +1,6 @@
 #include "image/bwlinearrow.h"
 
+#include "image/bwfloatvector.h"
 #include "image/bwgamma.h"
 
 #include <cmath>
@@ -320,18 +321,13 @@ void BwLinearRow::write(BwImage *image, int x, int y, int count, const BwV4 *in)
 
 namespace {
 
-// Eight floats, as wide as the processor's vectors go (two halves where they
-// are four wide).
-typedef float BwV8 __attribute__((vector_size(32)));
-
 // acc[0..7] += in[0..7] * f, unaligned.
 #define BW_ADD_SCALED_V8(acc, in, f)                                                                                  \
     do {                                                                                                               \
-        BwV8 a_, b_;                                                                                                   \
-        memcpy(&a_, (acc), sizeof a_);                                                                                 \
-        memcpy(&b_, (in), sizeof b_);                                                                                  \
-        a_ += b_ * (f);                                                                                                \
-        memcpy((acc), &a_, sizeof a_);                                                                                 \
+        BwV8 a_;                                                                                                       \
+        std::memcpy(&a_, (acc), sizeof a_);                                                                            \
+        BW_ADD_WEIGHTED_V8(a_, (in), (f));                                                                             \
+        std::memcpy((acc), &a_, sizeof a_);                                                                            \
     } while (false)
 
 // acc[j] += in[j] * w over `count` floats, each float's sum in the order of

@@ -1,22 +1,12 @@
 #include "image/bwopaquerowwindow.h"
 
+#include "image/bwfloatvector.h"
 #include "image/bwimage.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-// Eight floats, as wide as the processor's vectors go.
-typedef float BwV8 __attribute__((vector_size(32)));
-
-// sum += p[0..7] * w, unaligned.
-#define BW_ADD_WEIGHED_V8(sum, p, w)                                                                                   \
-    do {                                                                                                               \
-        BwV8 v_;                                                                                                       \
-        std::memcpy(&v_, (p), sizeof v_);                                                                              \
-        (sum) += v_ * (w);                                                                                             \
-    } while (false)
 
 // out[j] = sum of in[j + i * stride] * w[i] over the n taps, j < count.
 __attribute__((target_clones("arch=x86-64-v3", "default"))) void convolve(float *__restrict out,
@@ -28,7 +18,7 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) void convolve(float 
     for (; j + 8 <= count; j += 8) {
         BwV8 sum = {};
         for (int i = 0; i < n; ++i)
-            BW_ADD_WEIGHED_V8(sum, in + j + i * stride, w[i]);
+            BW_ADD_WEIGHTED_V8(sum, in + j + i * stride, w[i]);
         std::memcpy(out + j, &sum, sizeof sum);
     }
     for (; j < count; ++j) {
@@ -47,7 +37,7 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) void weigh(float *__
     for (; j + 8 <= count; j += 8) {
         BwV8 sum = {};
         for (int i = 0; i < n; ++i)
-            BW_ADD_WEIGHED_V8(sum, in[i] + from + j, w[i]);
+            BW_ADD_WEIGHTED_V8(sum, in[i] + from + j, w[i]);
         std::memcpy(out + j, &sum, sizeof sum);
     }
     for (; j < count; ++j) {
@@ -57,8 +47,6 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) void weigh(float *__
         out[j] = sum;
     }
 }
-
-#undef BW_ADD_WEIGHED_V8
 
 } // namespace
 
