@@ -271,14 +271,18 @@ void BwImage::clearData()
     gammaTable = nullptr;
 }
 
-void BwImage::fillGamma()
+const float *BwImage::linearTable(BwImageFormat format)
 {
     if (format == BwImageFormat8)
-        gammaTable = gammaTable8();
-    else if (format == BwImageFormat16)
-        gammaTable = gammaTable16();
-    else
-        gammaTable = nullptr;
+        return gammaTable8();
+    if (format == BwImageFormat16)
+        return gammaTable16();
+    return nullptr;
+}
+
+void BwImage::fillGamma()
+{
+    gammaTable = linearTable(format);
 }
 
 bool BwImage::init(int w, int h, BwImageFormat format, BwColor colour)

@@ -140,6 +140,9 @@ public:
     // Kernel pair from a kernel number (numbers outside 1..16 mean Cubic).
     void setDefaultFilter(int filterType);
     void fillGamma();
+    // Linear light of every stored code of an 8 or 16-bit format (code^2.2);
+    // null for float pictures.
+    static const float *linearTable(BwImageFormat format);
 
     // In-place row conversions for file readers and writers, `count` pixels of
     // this picture's format.

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 using BwGamma::kInverseGamma;
@@ -33,21 +37,27 @@ inline float bitsFloat(quint32 u)
 
 // The 8-bit encoder is monotonic, so it is a step function: thresholds[k] is
 // the smallest float that encodes to k or more. A table over the high bits of
-// the float (8 bits of mantissa) gives the code of each bucket's lowest
-// value; a bucket is narrower than any step, so the code is that or one more,
-// which one comparison tells, without a branch that values between codes
-// would mispredict. Values below `lowest` encode to 0, from 1 on to 255.
+// the float (8 bits of mantissa) gives the code of each bucket's lowest value
+// and the threshold of the code after it; a bucket is narrower than any step,
+// so the code is that or one more, which one comparison tells, without a
+// branch that values between codes would mispredict. Values below `lowest`
+// encode to 0, from 1 on to 255.
 struct Gamma8Encoder
 {
     static const int BucketShift = 15;
-    float thresholds[257];
+    struct Bucket
+    {
+        float next;
+        quint32 code;
+    };
     float lowest;
     quint32 firstBucket;
-    std::vector<uchar> bucketCode;
+    std::vector<Bucket> buckets;
 
     Gamma8Encoder()
     {
         const quint32 oneBits = floatBits(1.0f);
+        float thresholds[257];
         thresholds[0] = 0.0f;
         for (int k = 1; k < 256; ++k) {
             quint32 lo = 0, hi = oneBits; // enc(hi) = 255 >= k
@@ -64,18 +74,22 @@ struct Gamma8Encoder
         // A power of two far below the first step.
         lowest = std::ldexp(1.0f, -24);
         firstBucket = floatBits(lowest) >> BucketShift;
-        const quint32 buckets = (oneBits >> BucketShift) - firstBucket + 1;
-        bucketCode.resize(buckets);
-        for (quint32 i = 0; i < buckets; ++i)
-            bucketCode[i] = uchar(referenceGamma8(bitsFloat((firstBucket + i) << BucketShift)));
+        buckets.resize((oneBits >> BucketShift) - firstBucket + 1);
+        for (size_t i = 0; i < buckets.size(); ++i) {
+            const int code = referenceGamma8(bitsFloat(quint32(firstBucket + i) << BucketShift));
+            buckets[i] = {thresholds[code + 1], quint32(code)};
+        }
     }
+
+    // The bucket of a value clamped to [lowest, 1].
+    static quint32 bucketBits(float c) { return floatBits(c) >> BucketShift; }
 
     uchar encode(float c) const
     {
         c = c > lowest ? c : lowest; // NaN becomes lowest too
         c = c < 1.0f ? c : 1.0f;
-        const int k = bucketCode[(floatBits(c) >> BucketShift) - firstBucket];
-        return uchar(k + (c >= thresholds[k + 1]));
+        const Bucket &b = buckets[bucketBits(c) - firstBucket];
+        return uchar(b.code + (c >= b.next));
     }
 };
 
@@ -266,19 +280,46 @@ void BwLinearRow::storeFloat(BwImage *image, int x, int y, int count, const BwV4
 
 void BwLinearRow::writeOpaque8(uchar *p, const float *rgb, int count)
 {
-    // The encoder's tables in locals: the byte stores could alias them.
+    // The encoder's table in locals: the byte stores could alias it.
     const Gamma8Encoder &enc = gamma8Encoder();
-    const float lowest = enc.lowest, *thresholds = enc.thresholds;
-    const uchar *codes = enc.bucketCode.data() - enc.firstBucket;
-    const auto code = [=](float c) {
-        c = c > lowest ? c : lowest; // NaN becomes lowest too
-        c = c < 1.0f ? c : 1.0f;
-        const int k = codes[floatBits(c) >> Gamma8Encoder::BucketShift];
-        return quint32(k + (c >= thresholds[k + 1]));
+    const Gamma8Encoder::Bucket *buckets = enc.buckets.data();
+    const auto pixel = [buckets](const float *c, const quint32 *b) {
+        quint32 v = 0xff000000u;
+        for (int k = 0; k < 3; ++k)
+            v |= (buckets[b[k]].code + (c[k] >= buckets[b[k]].next)) << (8 * k);
+        return v;
     };
-    for (int i = 0; i < count; ++i, p += 4, rgb += 3) {
-        const uchar pixel[4] = {uchar(code(rgb[0])), uchar(code(rgb[1])), uchar(code(rgb[2])), 255};
-        std::memcpy(p, pixel, 4);
+    int i = 0;
+#ifdef __SSE2__
+    // Four pixels at a time: clamping and bucket numbers in vectors, then
+    // the table look-ups.
+    const __m128 lowest = _mm_set1_ps(enc.lowest), one = _mm_set1_ps(1.0f);
+    const __m128i first = _mm_set1_epi32(int(enc.firstBucket));
+    alignas(16) float c[12];
+    alignas(16) quint32 b[12];
+    for (; i + 4 <= count; i += 4, p += 16, rgb += 12) {
+        for (int k = 0; k < 3; ++k) {
+            const __m128 v = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(rgb + 4 * k), lowest), one); // NaN becomes lowest
+            _mm_store_ps(c + 4 * k, v);
+            _mm_store_si128(reinterpret_cast<__m128i *>(b + 4 * k),
+                            _mm_sub_epi32(_mm_srli_epi32(_mm_castps_si128(v), Gamma8Encoder::BucketShift), first));
+        }
+        for (int j = 0; j < 4; ++j) {
+            const quint32 v = pixel(c + 3 * j, b + 3 * j);
+            std::memcpy(p + 4 * j, &v, 4);
+        }
+    }
+#endif
+    for (; i < count; ++i, p += 4, rgb += 3) {
+        float c[3];
+        quint32 b[3];
+        for (int k = 0; k < 3; ++k) {
+            c[k] = rgb[k] > enc.lowest ? rgb[k] : enc.lowest; // NaN becomes lowest too
+            c[k] = c[k] < 1.0f ? c[k] : 1.0f;
+            b[k] = Gamma8Encoder::bucketBits(c[k]) - enc.firstBucket;
+        }
+        const quint32 v = pixel(c, b);
+        std::memcpy(p, &v, 4);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -157,6 +158,30 @@ void TestBwLinearRow::writeMatchesPixelStore()
                                      .arg(double(v[2]), 0, 'g', 9)
                                      .arg(double(v[3]), 0, 'g', 9)));
         }
+    }
+    // The opaque writer, three values a pixel, at every count up to a few
+    // vectors past the end so that the tail after whole vectors is taken too.
+    const int pixels = int((values.size() + 2) / 3);
+    std::vector<float> rgb(size_t(3 * pixels), 0.5f);
+    std::copy(values.begin(), values.end(), rgb.begin());
+    for (int count : {pixels, pixels - 1, pixels - 2, pixels - 3}) {
+        if (count <= 0)
+            continue;
+        std::vector<uchar> out(size_t(4 * count) + 4, 7);
+        BwLinearRow::writeOpaque8(out.data(), rgb.data(), count);
+        BwImage probe(1, 1, BwImageFormat8, BwColor(0, 0, 0, 0));
+        for (int x = 0; x < count; ++x) {
+            const float *v = rgb.data() + 3 * x;
+            probe.setPixelGammaPreLocked(0, 0, v[0], v[1], v[2], 1.0f);
+            if (std::memcmp(out.data() + 4 * x, probe.scanLine(0), 4) != 0)
+                QFAIL(qPrintable(QStringLiteral("opaque pixel %1 of %2 (%3 %4 %5)")
+                                     .arg(x)
+                                     .arg(count)
+                                     .arg(double(v[0]), 0, 'g', 9)
+                                     .arg(double(v[1]), 0, 'g', 9)
+                                     .arg(double(v[2]), 0, 'g', 9)));
+        }
+        QCOMPARE(int(out[size_t(4 * count)]), 7); // nothing beyond the run
     }
 }
 

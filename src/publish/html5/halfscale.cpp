@@ -1,11 +1,8 @@
 #include "publish/html5/halfscale.h"
 
 #include "image/bwimage.h"
+#include "image/bwlinearrow.h"
 #include "image/bwtiledimage.h"
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 BwImage *halveImage(BwImage *source, int w, int h)
 {
@@ -27,30 +24,42 @@ BwImage *halveImage(BwImage *source, int w, int h)
 
 void halveRow(const uchar *r0, const uchar *r1, uchar *out, int sourceWidth)
 {
+    const float *linear = BwImage::linearTable(BwImageFormat8);
+    const float *weight = BwLinearRow::weightAlphaTable8();
     const int w = (sourceWidth + 1) / 2;
-    // Whole pairs of columns; an odd last column averages itself.
-    const int pairs = sourceWidth / 2;
-    int x = 0;
-#ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i two = _mm_set1_epi16(2);
-    for (; x + 2 <= pairs; x += 2) {
-        // Four source pixels of each row give two output pixels.
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(r0 + 8 * x));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(r1 + 8 * x));
-        const __m128i low = _mm_add_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
-        const __m128i high = _mm_add_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
-        const __m128i first = _mm_add_epi16(low, _mm_srli_si128(low, 8));
-        const __m128i second = _mm_add_epi16(high, _mm_srli_si128(high, 8));
-        __m128i sum = _mm_unpacklo_epi64(first, second);
-        sum = _mm_srli_epi16(_mm_add_epi16(sum, two), 2);
-        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + 4 * x), _mm_packus_epi16(sum, zero));
-    }
-#endif
-    for (; x < w; ++x) {
-        const int x0 = 8 * x;
-        const int x1 = 2 * x + 1 < sourceWidth ? x0 + 4 : x0;
-        for (int c = 0; c < 4; ++c)
-            out[4 * x + c] = uchar((r0[x0 + c] + r0[x1 + c] + r1[x0 + c] + r1[x1 + c] + 2) / 4);
+    // The colours in linear light, encoded for a run of pixels at once.
+    const int run = 256;
+    float colour[3 * run];
+    for (int from = 0; from < w; from += run) {
+        const int count = qMin(run, w - from);
+        uchar alpha[run];
+        for (int i = 0; i < count; ++i) {
+            // An odd last column averages itself, as an odd last row does.
+            const int x = from + i;
+            const int x1 = 2 * x + 1 < sourceWidth ? 8 * x + 4 : 8 * x;
+            const uchar *p[4] = {r0 + 8 * x, r1 + 8 * x, r0 + x1, r1 + x1};
+            const int alphaSum = p[0][3] + p[1][3] + p[2][3] + p[3][3];
+            alpha[i] = uchar((alphaSum + 2) / 4);
+            float *c = colour + 3 * i;
+            if (alphaSum == 4 * 255) {
+                for (int k = 0; k < 3; ++k)
+                    c[k] = (linear[p[0][k]] + linear[p[1][k]] + linear[p[2][k]] + linear[p[3][k]]) * 0.25f;
+                continue;
+            }
+            // Colour weighed by alpha, as the resampler weighs it.
+            float a = 0.0f;
+            c[0] = c[1] = c[2] = 0.0f;
+            for (const uchar *q : p) {
+                a += weight[q[3]];
+                for (int k = 0; k < 3; ++k)
+                    c[k] += linear[q[k]] * weight[q[3]];
+            }
+            for (int k = 0; k < 3; ++k)
+                c[k] = a > 0.0f ? c[k] / a : 0.0f;
+        }
+        uchar *o = out + 4 * from;
+        BwLinearRow::writeOpaque8(o, colour, count);
+        for (int i = 0; i < count; ++i)
+            o[4 * i + 3] = alpha[i];
     }
 }

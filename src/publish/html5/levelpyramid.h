@@ -18,7 +18,7 @@ class BwJobGroup;
 
 // Level tiles of one picture made a band of rows at a time. Rows of the
 // first level come in from the top; each further level is the one above
-// halved (each pixel the mean of a 2 x 2 block, 8-bit pictures only) as its
+// halved (each pixel the linear-light mean of a 2 x 2 block, 8-bit pictures only) as its
 // rows arrive; each completed band of tile rows is post-processed (when a
 // post step is set) and tiled as a job of the group while later rows come
 // in. A level holds a few bands of rows, never the whole picture, and the
