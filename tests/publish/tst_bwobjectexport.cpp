@@ -169,6 +169,9 @@ private slots:
             << QByteArray("document.zipoutput('p.html'); document.addfile(document.expandFilename('gone.mp3'), 'gone.mp3');")
             << false << "gone.mp3', which cannot be read";
         QTest::newRow("missing file of the template") << QByteArray("document.addfile('gone.css');") << true << "";
+        // Nothing of a template that would make too many files is written.
+        QTest::newRow("files made in a loop") << QByteArray("for (var i = 0;; ++i) document.createfile('f' + i + '.txt', 'x');")
+                                              << false << "would make more than 1000 files";
     }
 
     void templateFiles()
@@ -185,6 +188,7 @@ private slots:
         QCOMPARE(result == 0, ok);
         QVERIFY2(progress.errors.join('\n').contains(message), qPrintable(progress.errors.join('\n')));
         QVERIFY(!QFile::exists(path("escape.txt")));
+        QVERIFY(!QFile::exists(path("out/f0.txt")));
         if (ok && script.contains("extra.css"))
             QCOMPARE(readAll(path("out/extra.css")), QByteArray("p {}"));
     }

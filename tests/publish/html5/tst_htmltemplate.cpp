@@ -113,6 +113,8 @@ private slots:
             << "<?bws var a = []; for (var i = 0; i < 300; ++i) a.push('x'.repeat(1e6) + i); ?>" << false << "MB of memory";
         QTest::newRow("page written in a loop") << "<?bws for (;;) document.write('x'.repeat(1e5)); ?>" << false
                                                 << "would be larger than 8 MB";
+        QTest::newRow("files made in a loop") << "<?bws for (var i = 0;; ++i) document.createfile('f' + i + '.txt', 'x'); ?>"
+                                              << false << "would make more than 1000 files";
         QTest::newRow("huge preview picture") << "<?bws document.addPreviewImage('p.png', 30000, 30000); ?>" << false
                                               << "30000 x 30000 pixels is too large";
     }
