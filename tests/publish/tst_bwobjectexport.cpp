@@ -2,6 +2,8 @@
 #include "publishfixture.h"
 #include "damagedjpeg.h"
 #include "image/bwimage.h"
+#include "project/sfgconfigobjecthotspots.h"
+#include "project/sfgconfigobjecthotspotpointitem.h"
 #include "project/sfgconfigobjectoutputhtml.h"
 #include "project/sfgconfigobjectoutputleveltile.h"
 #include "project/sfgconfigobjectuserdata.h"
@@ -14,6 +16,7 @@
 #include "image/io/bwpicturehelpers.h"
 
 #include <QDirIterator>
+#include <QHashSeed>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -235,6 +238,38 @@ private slots:
             QVERIFY2(progress.errors.join('\n').contains(QStringLiteral("may not copy")), qPrintable(progress.errors.join('\n')));
             QVERIFY(!QFile::exists(path("out/copy.txt")));
         }
+    }
+
+    // Exported twice, under different hash seeds, a project gives the same
+    // bytes: configuration, page, skin script and the Flash fallback's skin.
+    void sameBytesEveryRun()
+    {
+        SfgConfigObjectHotspotItem *area = project->config->hotspots->addNewHotspot();
+        area->setTitle(QStringLiteral("Area"));
+        area->setUrl(QStringLiteral("https://example.com/a"));
+        SfgConfigObjectHotspotItem *point = project->config->hotspots->addNewHotspot();
+        point->setItemType(HotspotItemPoint);
+        point->addNewPointHSItem()->setXPos(10);
+        project->config->hotspots->setEnabled(true);
+        item->setSkinFile(writeSkinWithPicture(path("skin.bwsk")));
+        item->html->writeValueMap("values", {{QStringLiteral("swfgeneric"), QStringLiteral("true")}});
+        const auto exportTo = [this](const QString &folder) {
+            item->setFilename(folder + QStringLiteral("/object.xml"));
+            item->html->setFilename(folder + QStringLiteral("/$n.html"));
+            TestProgress progress;
+            const int result = BwObjectExport::exportFile(project.get(), item, &progress);
+            QVERIFY2(result == 0, qPrintable(progress.errors.join('\n')));
+        };
+        QHashSeed::setDeterministicGlobalSeed();
+        exportTo(QStringLiteral("first"));
+        QHashSeed::resetRandomGlobalSeed();
+        exportTo(QStringLiteral("second"));
+        const QMap<QString, QByteArray> first = filesBelow(path("first"));
+        QVERIFY(first.contains(QStringLiteral("skin.xml")));
+        QVERIFY(first.contains(QStringLiteral("skin.js")));
+        QCOMPARE(filesBelow(path("second")).keys(), first.keys());
+        for (auto it = first.cbegin(); it != first.cend(); ++it)
+            QVERIFY2(readAll(path("second/") + it.key()) == it.value(), qPrintable(it.key()));
     }
 
     // A copied file the user changed is kept; made files are rewritten.
