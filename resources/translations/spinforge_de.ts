@@ -552,6 +552,12 @@ Die Vorlage darf &apos;%1&apos; nicht kopieren.</translation>
         <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
         <translation>Die Ausgabe wird nicht geschrieben: Eine andere Ausgabe des Projekts schreibt ebenfalls &apos;%1&apos;. Geben Sie jeder Ausgabe einen eigenen Dateinamen.</translation>
     </message>
+    <message>
+        <source>Template Error
+The page and its files would be larger than %1 MB.</source>
+        <translation>Vorlagenfehler
+Die Seite und ihre Dateien wären größer als %1 MB.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -4405,6 +4411,14 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
     <message>
         <source>(a value without text)</source>
         <translation>(ein Wert ohne Text)</translation>
+    </message>
+    <message>
+        <source>The template would make more than %1 files.</source>
+        <translation>Die Vorlage würde mehr als %1 Dateien erstellen.</translation>
+    </message>
+    <message>
+        <source>The template would add more than %1 files.</source>
+        <translation>Die Vorlage würde mehr als %1 Dateien hinzufügen.</translation>
     </message>
 </context>
 <context>

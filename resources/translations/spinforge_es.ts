@@ -552,6 +552,12 @@ La plantilla no puede copiar &apos;%1&apos;.</translation>
         <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
         <translation>La salida no se escribe: otra salida del proyecto también escribe &apos;%1&apos;. Dé a cada salida su propio nombre de archivo.</translation>
     </message>
+    <message>
+        <source>Template Error
+The page and its files would be larger than %1 MB.</source>
+        <translation>Error de plantilla
+La página y sus archivos superarían los %1 MB.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -4405,6 +4411,14 @@ Es posible que algunas funciones no funcionen.</translation>
     <message>
         <source>(a value without text)</source>
         <translation>(un valor sin texto)</translation>
+    </message>
+    <message>
+        <source>The template would make more than %1 files.</source>
+        <translation>La plantilla crearía más de %1 archivos.</translation>
+    </message>
+    <message>
+        <source>The template would add more than %1 files.</source>
+        <translation>La plantilla añadiría más de %1 archivos.</translation>
     </message>
 </context>
 <context>
