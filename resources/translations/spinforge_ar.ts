@@ -4527,6 +4527,11 @@ Some features may not work.</source>
         <source>Sound Title</source>
         <translation>عنوان الصوت</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>JavaScriptSkin</name>

@@ -4527,6 +4527,11 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
         <source>Sound Title</source>
         <translation>Tontitel</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>JavaScriptSkin</name>

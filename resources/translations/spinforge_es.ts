@@ -4527,6 +4527,11 @@ Es posible que algunas funciones no funcionen.</translation>
         <source>Sound Title</source>
         <translation>Título del sonido</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>JavaScriptSkin</name>

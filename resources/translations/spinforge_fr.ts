@@ -4527,6 +4527,11 @@ Certaines fonctions peuvent ne pas marcher.</translation>
         <source>Sound Title</source>
         <translation>Titre du son</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1 :</translation>
+    </message>
 </context>
 <context>
     <name>JavaScriptSkin</name>

@@ -4527,6 +4527,11 @@ Alcune funzioni potrebbero non funzionare.</translation>
         <source>Sound Title</source>
         <translation>Titolo del suono</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>JavaScriptSkin</name>

@@ -4527,6 +4527,11 @@ Sommige functies werken mogelijk niet.</translation>
         <source>Sound Title</source>
         <translation>Titel van het geluid</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>JavaScriptSkin</name>

@@ -4527,6 +4527,11 @@ Algumas funcionalidades podem não funcionar.</translation>
         <source>Sound Title</source>
         <translation>Título do som</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>JavaScriptSkin</name>

@@ -4527,6 +4527,11 @@ Vissa funktioner kanske inte fungerar.</translation>
         <source>Sound Title</source>
         <translation>Ljudets titel</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>JavaScriptSkin</name>

@@ -68,7 +68,7 @@ QLabel *formLabel(const QString &text)
 // The left column of an option's row, for the widget to its right.
 QLabel *optionLabel(const QString &text, QWidget *widget)
 {
-    QLabel *label = formLabel(shown(text) + QLatin1Char(':'));
+    QLabel *label = formLabel(QCoreApplication::translate("HtmlTemplateForm", "%1:", "an option's label").arg(shown(text)));
     label->setBuddy(widget);
     return label;
 }
