@@ -17,6 +17,7 @@
 
 #include <QDirIterator>
 #include <QHashSeed>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -241,7 +242,8 @@ private slots:
     }
 
     // Exported twice, under different hash seeds, a project gives the same
-    // bytes: configuration, page, skin script and the Flash fallback's skin.
+    // bytes: configuration, page, skin script (but for the time in its
+    // header) and the Flash fallback's skin.
     void sameBytesEveryRun()
     {
         SfgConfigObjectHotspotItem *area = project->config->hotspots->addNewHotspot();
@@ -257,19 +259,26 @@ private slots:
             item->setFilename(folder + QStringLiteral("/object.xml"));
             item->html->setFilename(folder + QStringLiteral("/$n.html"));
             TestProgress progress;
-            const int result = BwObjectExport::exportFile(project.get(), item, &progress);
-            QVERIFY2(result == 0, qPrintable(progress.errors.join('\n')));
+            return BwObjectExport::exportFile(project.get(), item, &progress);
         };
         QHashSeed::setDeterministicGlobalSeed();
-        exportTo(QStringLiteral("first"));
+        QCOMPARE(exportTo(QStringLiteral("first")), 0);
         QHashSeed::resetRandomGlobalSeed();
-        exportTo(QStringLiteral("second"));
-        const QMap<QString, QByteArray> first = filesBelow(path("first"));
+        QCOMPARE(exportTo(QStringLiteral("second")), 0);
+        // The skin script's header names the time it was made.
+        const auto withoutTime = [](QMap<QString, QByteArray> files) {
+            static const QRegularExpression made(QStringLiteral("^// Generated .*$"), QRegularExpression::MultilineOption);
+            QString script = QString::fromUtf8(files.value(QStringLiteral("skin.js")));
+            files.insert(QStringLiteral("skin.js"), script.remove(made).toUtf8());
+            return files;
+        };
+        const QMap<QString, QByteArray> first = withoutTime(filesBelow(path("first")));
+        const QMap<QString, QByteArray> second = withoutTime(filesBelow(path("second")));
         QVERIFY(first.contains(QStringLiteral("skin.xml")));
-        QVERIFY(first.contains(QStringLiteral("skin.js")));
-        QCOMPARE(filesBelow(path("second")).keys(), first.keys());
+        QVERIFY(readAll(path("first/skin.js")).contains("\n// Generated "));
+        QCOMPARE(second.keys(), first.keys());
         for (auto it = first.cbegin(); it != first.cend(); ++it)
-            QVERIFY2(readAll(path("second/") + it.key()) == it.value(), qPrintable(it.key()));
+            QVERIFY2(second.value(it.key()) == it.value(), qPrintable(it.key()));
     }
 
     // A copied file the user changed is kept; made files are rewritten.
