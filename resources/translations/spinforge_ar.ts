@@ -552,6 +552,12 @@ The template may not copy &apos;%1&apos;.</source>
         <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
         <translation>لا تُكتب المخرجات: فمخرجات أخرى في المشروع تكتب &apos;%1&apos; أيضًا. اجعل لكلٍّ من المخرجات اسم ملف خاصًا بها.</translation>
     </message>
+    <message>
+        <source>Template Error
+The page and its files would be larger than %1 MB.</source>
+        <translation>خطأ في القالب
+ستكون الصفحة وملفاتها أكبر من %1 MB.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -4406,6 +4412,14 @@ Some features may not work.</source>
         <source>(a value without text)</source>
         <translation>(قيمة بلا نص)</translation>
     </message>
+    <message>
+        <source>The template would make more than %1 files.</source>
+        <translation>سينشئ القالب أكثر من %1 ملف.</translation>
+    </message>
+    <message>
+        <source>The template would add more than %1 files.</source>
+        <translation>سيضيف القالب أكثر من %1 ملف.</translation>
+    </message>
 </context>
 <context>
     <name>HtmlTemplateForm</name>
@@ -4512,6 +4526,11 @@ Some features may not work.</source>
     <message>
         <source>Sound Title</source>
         <translation>عنوان الصوت</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,12 @@ Die Vorlage darf &apos;%1&apos; nicht kopieren.</translation>
         <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
         <translation>Die Ausgabe wird nicht geschrieben: Eine andere Ausgabe des Projekts schreibt ebenfalls &apos;%1&apos;. Geben Sie jeder Ausgabe einen eigenen Dateinamen.</translation>
     </message>
+    <message>
+        <source>Template Error
+The page and its files would be larger than %1 MB.</source>
+        <translation>Vorlagenfehler
+Die Seite und ihre Dateien wären größer als %1 MB.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -4406,6 +4412,14 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
         <source>(a value without text)</source>
         <translation>(ein Wert ohne Text)</translation>
     </message>
+    <message>
+        <source>The template would make more than %1 files.</source>
+        <translation>Die Vorlage würde mehr als %1 Dateien erstellen.</translation>
+    </message>
+    <message>
+        <source>The template would add more than %1 files.</source>
+        <translation>Die Vorlage würde mehr als %1 Dateien hinzufügen.</translation>
+    </message>
 </context>
 <context>
     <name>HtmlTemplateForm</name>
@@ -4512,6 +4526,11 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
     <message>
         <source>Sound Title</source>
         <translation>Tontitel</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

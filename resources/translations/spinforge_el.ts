@@ -552,6 +552,12 @@ The template may not copy &apos;%1&apos;.</source>
         <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
         <translation>Η έξοδος δεν γράφεται: μια άλλη έξοδος του έργου γράφει επίσης το &apos;%1&apos;. Δώστε σε κάθε έξοδο δικό της όνομα αρχείου.</translation>
     </message>
+    <message>
+        <source>Template Error
+The page and its files would be larger than %1 MB.</source>
+        <translation>Σφάλμα προτύπου
+Η σελίδα και τα αρχεία της θα ήταν μεγαλύτερα από %1 MB.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -4406,6 +4412,14 @@ Some features may not work.</source>
         <source>(a value without text)</source>
         <translation>(μια τιμή χωρίς κείμενο)</translation>
     </message>
+    <message>
+        <source>The template would make more than %1 files.</source>
+        <translation>Το πρότυπο θα δημιουργούσε περισσότερα από %1 αρχεία.</translation>
+    </message>
+    <message>
+        <source>The template would add more than %1 files.</source>
+        <translation>Το πρότυπο θα πρόσθετε περισσότερα από %1 αρχεία.</translation>
+    </message>
 </context>
 <context>
     <name>HtmlTemplateForm</name>
@@ -4512,6 +4526,11 @@ Some features may not work.</source>
     <message>
         <source>Sound Title</source>
         <translation>Τίτλος ήχου</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

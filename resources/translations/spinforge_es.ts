@@ -552,6 +552,12 @@ La plantilla no puede copiar &apos;%1&apos;.</translation>
         <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
         <translation>La salida no se escribe: otra salida del proyecto también escribe &apos;%1&apos;. Dé a cada salida su propio nombre de archivo.</translation>
     </message>
+    <message>
+        <source>Template Error
+The page and its files would be larger than %1 MB.</source>
+        <translation>Error de plantilla
+La página y sus archivos superarían los %1 MB.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -4406,6 +4412,14 @@ Es posible que algunas funciones no funcionen.</translation>
         <source>(a value without text)</source>
         <translation>(un valor sin texto)</translation>
     </message>
+    <message>
+        <source>The template would make more than %1 files.</source>
+        <translation>La plantilla crearía más de %1 archivos.</translation>
+    </message>
+    <message>
+        <source>The template would add more than %1 files.</source>
+        <translation>La plantilla añadiría más de %1 archivos.</translation>
+    </message>
 </context>
 <context>
     <name>HtmlTemplateForm</name>
@@ -4512,6 +4526,11 @@ Es posible que algunas funciones no funcionen.</translation>
     <message>
         <source>Sound Title</source>
         <translation>Título del sonido</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,12 @@ The template may not copy &apos;%1&apos;.</source>
         <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
         <translation>خروجی نوشته نمی‌شود: خروجی دیگری از پروژه نیز &apos;%1&apos; را می‌نویسد. به هر خروجی نام پروندهٔ جداگانه‌ای بدهید.</translation>
     </message>
+    <message>
+        <source>Template Error
+The page and its files would be larger than %1 MB.</source>
+        <translation>خطای الگو
+صفحه و پرونده‌هایش بزرگ‌تر از %1 MB می‌شوند.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -4406,6 +4412,14 @@ Some features may not work.</source>
         <source>(a value without text)</source>
         <translation>(مقداری بدون متن)</translation>
     </message>
+    <message>
+        <source>The template would make more than %1 files.</source>
+        <translation>الگو بیش از %1 پرونده می‌سازد.</translation>
+    </message>
+    <message>
+        <source>The template would add more than %1 files.</source>
+        <translation>الگو بیش از %1 پرونده می‌افزاید.</translation>
+    </message>
 </context>
 <context>
     <name>HtmlTemplateForm</name>
@@ -4512,6 +4526,11 @@ Some features may not work.</source>
     <message>
         <source>Sound Title</source>
         <translation>عنوان صدا</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,12 @@ Le modèle ne doit pas copier « %1 ».</translation>
         <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
         <translation>La sortie n&apos;est pas écrite : une autre sortie du projet écrit aussi « %1 ». Donnez à chaque sortie son propre nom de fichier.</translation>
     </message>
+    <message>
+        <source>Template Error
+The page and its files would be larger than %1 MB.</source>
+        <translation>Erreur de modèle
+La page et ses fichiers dépasseraient %1 Mo.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -4406,6 +4412,14 @@ Certaines fonctions peuvent ne pas marcher.</translation>
         <source>(a value without text)</source>
         <translation>(une valeur sans texte)</translation>
     </message>
+    <message>
+        <source>The template would make more than %1 files.</source>
+        <translation>Le modèle créerait plus de %1 fichiers.</translation>
+    </message>
+    <message>
+        <source>The template would add more than %1 files.</source>
+        <translation>Le modèle ajouterait plus de %1 fichiers.</translation>
+    </message>
 </context>
 <context>
     <name>HtmlTemplateForm</name>
@@ -4512,6 +4526,11 @@ Certaines fonctions peuvent ne pas marcher.</translation>
     <message>
         <source>Sound Title</source>
         <translation>Titre du son</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1 :</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,12 @@ Il modello non può copiare &apos;%1&apos;.</translation>
         <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
         <translation>L&apos;output non viene scritto: anche un altro output del progetto scrive &apos;%1&apos;. Assegnare a ogni output un proprio nome file.</translation>
     </message>
+    <message>
+        <source>Template Error
+The page and its files would be larger than %1 MB.</source>
+        <translation>Errore del modello
+La pagina e i suoi file supererebbero %1 MB.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -4406,6 +4412,14 @@ Alcune funzioni potrebbero non funzionare.</translation>
         <source>(a value without text)</source>
         <translation>(un valore senza testo)</translation>
     </message>
+    <message>
+        <source>The template would make more than %1 files.</source>
+        <translation>Il modello creerebbe più di %1 file.</translation>
+    </message>
+    <message>
+        <source>The template would add more than %1 files.</source>
+        <translation>Il modello aggiungerebbe più di %1 file.</translation>
+    </message>
 </context>
 <context>
     <name>HtmlTemplateForm</name>
@@ -4512,6 +4526,11 @@ Alcune funzioni potrebbero non funzionare.</translation>
     <message>
         <source>Sound Title</source>
         <translation>Titolo del suono</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

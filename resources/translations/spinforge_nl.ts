@@ -552,6 +552,12 @@ Het sjabloon mag &apos;%1&apos; niet kopiëren.</translation>
         <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
         <translation>De uitvoer wordt niet geschreven: een andere uitvoer van het project schrijft ook &apos;%1&apos;. Geef elke uitvoer een eigen bestandsnaam.</translation>
     </message>
+    <message>
+        <source>Template Error
+The page and its files would be larger than %1 MB.</source>
+        <translation>Sjabloonfout
+De pagina en haar bestanden zouden groter worden dan %1 MB.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -4406,6 +4412,14 @@ Sommige functies werken mogelijk niet.</translation>
         <source>(a value without text)</source>
         <translation>(een waarde zonder tekst)</translation>
     </message>
+    <message>
+        <source>The template would make more than %1 files.</source>
+        <translation>Het sjabloon zou meer dan %1 bestanden maken.</translation>
+    </message>
+    <message>
+        <source>The template would add more than %1 files.</source>
+        <translation>Het sjabloon zou meer dan %1 bestanden toevoegen.</translation>
+    </message>
 </context>
 <context>
     <name>HtmlTemplateForm</name>
@@ -4512,6 +4526,11 @@ Sommige functies werken mogelijk niet.</translation>
     <message>
         <source>Sound Title</source>
         <translation>Titel van het geluid</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

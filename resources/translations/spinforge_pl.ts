@@ -552,6 +552,12 @@ Szablon nie może kopiować „%1”.</translation>
         <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
         <translation>Wynik nie zostanie zapisany: inny wynik projektu również zapisuje „%1”. Nadaj każdemu wynikowi własną nazwę pliku.</translation>
     </message>
+    <message>
+        <source>Template Error
+The page and its files would be larger than %1 MB.</source>
+        <translation>Błąd szablonu
+Strona i jej pliki zajęłyby więcej niż %1 MB.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -4406,6 +4412,14 @@ Niektóre funkcje mogą nie działać.</translation>
         <source>(a value without text)</source>
         <translation>(wartość bez tekstu)</translation>
     </message>
+    <message>
+        <source>The template would make more than %1 files.</source>
+        <translation>Szablon utworzyłby ponad %1 plików.</translation>
+    </message>
+    <message>
+        <source>The template would add more than %1 files.</source>
+        <translation>Szablon dodałby ponad %1 plików.</translation>
+    </message>
 </context>
 <context>
     <name>HtmlTemplateForm</name>
@@ -4512,6 +4526,11 @@ Niektóre funkcje mogą nie działać.</translation>
     <message>
         <source>Sound Title</source>
         <translation>Tytuł dźwięku</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,12 @@ O modelo não pode copiar &apos;%1&apos;.</translation>
         <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
         <translation>A saída não é escrita: outra saída do projeto também escreve &apos;%1&apos;. Dê a cada saída o seu próprio nome de ficheiro.</translation>
     </message>
+    <message>
+        <source>Template Error
+The page and its files would be larger than %1 MB.</source>
+        <translation>Erro de modelo
+A página e os seus ficheiros teriam mais de %1 MB.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -4406,6 +4412,14 @@ Algumas funcionalidades podem não funcionar.</translation>
         <source>(a value without text)</source>
         <translation>(um valor sem texto)</translation>
     </message>
+    <message>
+        <source>The template would make more than %1 files.</source>
+        <translation>O modelo criaria mais de %1 ficheiros.</translation>
+    </message>
+    <message>
+        <source>The template would add more than %1 files.</source>
+        <translation>O modelo acrescentaria mais de %1 ficheiros.</translation>
+    </message>
 </context>
 <context>
     <name>HtmlTemplateForm</name>
@@ -4512,6 +4526,11 @@ Algumas funcionalidades podem não funcionar.</translation>
     <message>
         <source>Sound Title</source>
         <translation>Título do som</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

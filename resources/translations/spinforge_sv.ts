@@ -552,6 +552,12 @@ Mallen får inte kopiera &apos;%1&apos;.</translation>
         <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
         <translation>Utdata skrivs inte: en annan utdata i projektet skriver också &apos;%1&apos;. Ge varje utdata ett eget filnamn.</translation>
     </message>
+    <message>
+        <source>Template Error
+The page and its files would be larger than %1 MB.</source>
+        <translation>Mallfel
+Sidan och dess filer skulle bli större än %1 MB.</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -4406,6 +4412,14 @@ Vissa funktioner kanske inte fungerar.</translation>
         <source>(a value without text)</source>
         <translation>(ett värde utan text)</translation>
     </message>
+    <message>
+        <source>The template would make more than %1 files.</source>
+        <translation>Mallen skulle skapa fler än %1 filer.</translation>
+    </message>
+    <message>
+        <source>The template would add more than %1 files.</source>
+        <translation>Mallen skulle lägga till fler än %1 filer.</translation>
+    </message>
 </context>
 <context>
     <name>HtmlTemplateForm</name>
@@ -4512,6 +4526,11 @@ Vissa funktioner kanske inte fungerar.</translation>
     <message>
         <source>Sound Title</source>
         <translation>Ljudets titel</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,12 @@ The template may not copy &apos;%1&apos;.</source>
         <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
         <translation>未写入输出：项目中的另一个输出也写入“%1”。请为每个输出指定各自的文件名。</translation>
     </message>
+    <message>
+        <source>Template Error
+The page and its files would be larger than %1 MB.</source>
+        <translation>模板错误
+页面及其文件将超过 %1 MB。</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -4406,6 +4412,14 @@ Some features may not work.</source>
         <source>(a value without text)</source>
         <translation>（没有文本的值）</translation>
     </message>
+    <message>
+        <source>The template would make more than %1 files.</source>
+        <translation>模板将创建超过 %1 个文件。</translation>
+    </message>
+    <message>
+        <source>The template would add more than %1 files.</source>
+        <translation>模板将添加超过 %1 个文件。</translation>
+    </message>
 </context>
 <context>
     <name>HtmlTemplateForm</name>
@@ -4512,6 +4526,11 @@ Some features may not work.</source>
     <message>
         <source>Sound Title</source>
         <translation>声音标题</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1：</translation>
     </message>
 </context>
 <context>

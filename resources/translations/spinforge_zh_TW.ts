@@ -552,6 +552,12 @@ The template may not copy &apos;%1&apos;.</source>
         <source>The output is not written: another output of the project also writes &apos;%1&apos;. Give each output its own file name.</source>
         <translation>未寫入輸出：專案中的另一個輸出也寫入「%1」。請為每個輸出指定各自的檔名。</translation>
     </message>
+    <message>
+        <source>Template Error
+The page and its files would be larger than %1 MB.</source>
+        <translation>範本錯誤
+頁面及其檔案將超過 %1 MB。</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -4406,6 +4412,14 @@ Some features may not work.</source>
         <source>(a value without text)</source>
         <translation>（沒有文字的值）</translation>
     </message>
+    <message>
+        <source>The template would make more than %1 files.</source>
+        <translation>範本將建立超過 %1 個檔案。</translation>
+    </message>
+    <message>
+        <source>The template would add more than %1 files.</source>
+        <translation>範本將加入超過 %1 個檔案。</translation>
+    </message>
 </context>
 <context>
     <name>HtmlTemplateForm</name>
@@ -4512,6 +4526,11 @@ Some features may not work.</source>
     <message>
         <source>Sound Title</source>
         <translation>聲音標題</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>an option&apos;s label</comment>
+        <translation>%1：</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,8 @@ bool parseXmlDocument(const QByteArray &text, int maxDepth, QDomDocument *docume
 bool parseXmlDocument(const QString &text, int maxDepth, QDomDocument *document,
                       QString *message, int *line, int *column);
 
-// The document as text (indented by indent) without the characters XML
+// The document as text (indented by indent), the attributes of each element
+// in the order of their names, without the characters XML
 // cannot hold: control characters other than tab, line feed and carriage
 // return, broken UTF-16, U+FFFE and U+FFFF. A text value holding one would
 // otherwise make the whole file unreadable.

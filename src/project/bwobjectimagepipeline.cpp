@@ -179,14 +179,16 @@ QStringList BwObjectImage::withoutHotspotMasks(const QStringList &files)
 BwImage *BwObjectImage::getHotspotImage(BwProgress *progress)
 {
     // A mask the hotspot editor changed comes first, then the mask file
-    // beside the picture (or the movie).
+    // beside the picture (or the movie). Its pixel values are the hotspots,
+    // so it is read by index and handed on in the system palette.
     const QString name = expandHotspotFilename();
     if (project && !name.isEmpty()) {
-        const QImage staged = project->stagedHotspotMask(name);
-        if (!staged.isNull())
-            return new BwImage(staged);
+        const QImage indices = project->hotspotMask(name);
+        if (!indices.isNull())
+            return new BwImage(indices);
     }
     if (!name.isEmpty() && QFileInfo(name).isFile()) {
+        // Unreadable: the loader reports why.
         auto *mask = new BwImage;
         mask->load(name, progress);
         return mask;
@@ -199,7 +201,11 @@ BwImage *BwObjectImage::getHotspotImage(BwProgress *progress)
     const int sample = movie->sampleOfPicture(project->imageIndexOf(this));
     if (sample >= movie->sampleCount(project->qtvrHotspotTrack))
         return nullptr;
-    BwImage *mask = BwProcessingSettings::decodeSample(movie->readSample(project->qtvrHotspotTrack, sample), progress);
+    const QByteArray data = movie->readSample(project->qtvrHotspotTrack, sample);
+    const QImage indices = BwObjectProject::hotspotIndices(QImage::fromData(data));
+    if (!indices.isNull())
+        return new BwImage(indices);
+    BwImage *mask = BwProcessingSettings::decodeSample(data, progress);
     if (!mask && progress)
         progress->reportError(
             QCoreApplication::translate("BwObjectImage", "Hotspot picture %1 of the movie '%2' is damaged.")

@@ -182,8 +182,13 @@ public:
     void stageHotspotMask(const QString &fileName, const QImage &indexed);
     // The kept mask of that file; null when there is none.
     QImage stagedHotspotMask(const QString &fileName) const;
-    // The kept mask, else the file's picture; null when neither exists.
+    // The kept mask, else the file's picture, as hotspotIndices(); null when
+    // neither exists.
     QImage hotspotMask(const QString &fileName) const;
+    // A mask picture as an 8-bit picture of hotspot indices on the system
+    // palette: an indexed or grey picture by its pixel values, whatever its
+    // palette; a picture in colours by the nearest colour of that palette.
+    static QImage hotspotIndices(const QImage &mask);
     // Writes every kept mask; false, with a message, at the first that fails
     // (that one and the rest stay kept).
     bool writeStagedHotspotMasks(BwProgress *progress);

@@ -3,9 +3,12 @@
 #include "project/bwobjectproject.h"
 
 #include "foundation/bwprogress.h"
+#include "foundation/bwsafefile.h"
+#include "image/io/bwpicturehelpers.h"
 
 #include <QDir>
-#include "foundation/bwsafefile.h"
+
+#include <cstring>
 
 void BwObjectProject::stageHotspotMask(const QString &fileName, const QImage &indexed)
 {
@@ -20,7 +23,35 @@ QImage BwObjectProject::stagedHotspotMask(const QString &fileName) const
 QImage BwObjectProject::hotspotMask(const QString &fileName) const
 {
     const QImage staged = stagedHotspotMask(fileName);
-    return staged.isNull() && !fileName.isEmpty() ? QImage(fileName) : staged;
+    return hotspotIndices(staged.isNull() && !fileName.isEmpty() ? QImage(fileName) : staged);
+}
+
+QImage BwObjectProject::hotspotIndices(const QImage &mask)
+{
+    QImage indexed;
+    switch (mask.format()) {
+    case QImage::Format_Invalid:
+        return QImage();
+    case QImage::Format_Indexed8:
+        indexed = mask;
+        break;
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+        indexed = mask.convertToFormat(QImage::Format_Indexed8);
+        break;
+    case QImage::Format_Grayscale8:
+        indexed = QImage(mask.size(), QImage::Format_Indexed8);
+        for (int y = 0; y < mask.height(); ++y)
+            std::memcpy(indexed.scanLine(y), mask.constScanLine(y), size_t(mask.width()));
+        break;
+    default:
+        // A mask in colours has no indices: its colours are looked up.
+        return convertToMac(mask);
+    }
+    // Whatever the palette, the pixel values are the hotspots; the system
+    // palette makes the colours tell the same.
+    indexed.setColorTable(macColorTable());
+    return indexed;
 }
 
 bool BwObjectProject::writeStagedHotspotMasks(BwProgress *progress)

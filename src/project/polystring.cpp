@@ -12,7 +12,7 @@ QString generatePolyString(const QPolygon &polygon)
 
 void parsePolyString(const QString &text, QPolygon *polygon)
 {
-    static const QRegularExpression group(QStringLiteral("(\\(\\d+,\\d+\\)*)"));
+    static const QRegularExpression group(QStringLiteral("(\\(-?\\d+,-?\\d+\\)*)"));
     for (auto it = group.globalMatch(text); it.hasNext();) {
         QString token = it.next().captured(0).trimmed();
         token = token.mid(1, token.size() - 2);

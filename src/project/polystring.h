@@ -7,6 +7,6 @@
 // group per point, back to back.
 QString generatePolyString(const QPolygon &polygon);
 
-// Appends every point found in text; negative or malformed groups are skipped
-// or read as 0 as the text form prescribes.
+// Appends every point found in text, negative coordinates included;
+// malformed groups are skipped or read as 0.
 void parsePolyString(const QString &text, QPolygon *polygon);

@@ -190,9 +190,15 @@ int OutputPage::run(QMap<QString, QVariant> values, bool trial, BwProgress *prog
         waiting << realPath(file);
     const QString pageFolder = QFileInfo(page).absolutePath();
     sources.clear();
+    qint64 bytes = document->pageText.size();
     for (const HtmlTemplateFile &file : std::as_const(document->files)) {
         const QString from = file.src.isEmpty() ? QString() : source(file.src);
         sources << from;
+        bytes += file.src.isEmpty() ? file.data.size() : QFileInfo(from).size();
+        if (bytes > HtmlTemplateDocument::maxBytes)
+            return fail(progress, tr("Template Error\nThe page and its files would be larger than %1 MB.")
+                                      .arg(HtmlTemplateDocument::maxBytes / (1024 * 1024)),
+                        TemplateFailed);
         if (file.src.isEmpty())
             continue;
         if (from.isEmpty()) {

@@ -249,7 +249,11 @@ void TestLocalisedWindows::templateOptionsTranslated()
                 if (!text.isEmpty() && shown == text)
                     untranslated << file + QStringLiteral(": ") + text;
                 else if (!text.isEmpty() && file.endsWith(QLatin1String("/normal.bwt")) && text == row.label)
-                    shownByKind[file.section(QLatin1Char('/'), 0, 0)] << shown;
+                    // An option's label ends in a colon; a text row is shown as it is.
+                    shownByKind[file.section(QLatin1Char('/'), 0, 0)]
+                        << (row.kind == HtmlTemplateForm::Text
+                                ? shown
+                                : Ts::shownText(catalogue, QStringLiteral("HtmlTemplateForm"), QStringLiteral("%1:")).arg(shown));
             }
         }
     }

@@ -37,7 +37,11 @@ void TestPolyString::parse_data()
 
     QTest::newRow("two points") << "(1,2)(30,40)" << QPolygon({QPoint(1, 2), QPoint(30, 40)});
     QTest::newRow("space between") << "(1,2) (30,40)" << QPolygon({QPoint(1, 2), QPoint(30, 40)});
-    QTest::newRow("negative skipped") << "(-5,3)(7,8)" << QPolygon({QPoint(7, 8)});
+    QTest::newRow("negative") << "(-5,3)(7,-8)" << QPolygon({QPoint(-5, 3), QPoint(7, -8)});
+    // A polygon reaching past the left and top edges of a crop.
+    QTest::newRow("beyond the crop") << "(-50,10)(200,10)(200,200)(-50,-200)"
+                                     << QPolygon({QPoint(-50, 10), QPoint(200, 10), QPoint(200, 200), QPoint(-50, -200)});
+    QTest::newRow("stray minus") << "(-,3)(5,--3)(4,5)" << QPolygon({QPoint(4, 5)});
     QTest::newRow("unclosed at end") << "(12,345" << QPolygon({QPoint(12, 34)});
     QTest::newRow("double close") << "(1,2))" << QPolygon({QPoint(1, 0)});
     QTest::newRow("space after comma") << "(1, 2)" << QPolygon();

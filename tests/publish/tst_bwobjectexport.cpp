@@ -2,6 +2,8 @@
 #include "publishfixture.h"
 #include "damagedjpeg.h"
 #include "image/bwimage.h"
+#include "project/sfgconfigobjecthotspots.h"
+#include "project/sfgconfigobjecthotspotpointitem.h"
 #include "project/sfgconfigobjectoutputhtml.h"
 #include "project/sfgconfigobjectoutputleveltile.h"
 #include "project/sfgconfigobjectuserdata.h"
@@ -14,6 +16,8 @@
 #include "image/io/bwpicturehelpers.h"
 
 #include <QDirIterator>
+#include <QHashSeed>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,6 +173,9 @@ private slots:
             << QByteArray("document.zipoutput('p.html'); document.addfile(document.expandFilename('gone.mp3'), 'gone.mp3');")
             << false << "gone.mp3', which cannot be read";
         QTest::newRow("missing file of the template") << QByteArray("document.addfile('gone.css');") << true << "";
+        // Nothing of a template that would make too many files is written.
+        QTest::newRow("files made in a loop") << QByteArray("for (var i = 0;; ++i) document.createfile('f' + i + '.txt', 'x');")
+                                              << false << "would make more than 1000 files";
     }
 
     void templateFiles()
@@ -185,6 +192,7 @@ private slots:
         QCOMPARE(result == 0, ok);
         QVERIFY2(progress.errors.join('\n').contains(message), qPrintable(progress.errors.join('\n')));
         QVERIFY(!QFile::exists(path("escape.txt")));
+        QVERIFY(!QFile::exists(path("out/f0.txt")));
         if (ok && script.contains("extra.css"))
             QCOMPARE(readAll(path("out/extra.css")), QByteArray("p {}"));
     }
@@ -231,6 +239,46 @@ private slots:
             QVERIFY2(progress.errors.join('\n').contains(QStringLiteral("may not copy")), qPrintable(progress.errors.join('\n')));
             QVERIFY(!QFile::exists(path("out/copy.txt")));
         }
+    }
+
+    // Exported twice, under different hash seeds, a project gives the same
+    // bytes: configuration, page, skin script (but for the time in its
+    // header) and the Flash fallback's skin.
+    void sameBytesEveryRun()
+    {
+        SfgConfigObjectHotspotItem *area = project->config->hotspots->addNewHotspot();
+        area->setTitle(QStringLiteral("Area"));
+        area->setUrl(QStringLiteral("https://example.com/a"));
+        SfgConfigObjectHotspotItem *point = project->config->hotspots->addNewHotspot();
+        point->setItemType(HotspotItemPoint);
+        point->addNewPointHSItem()->setXPos(10);
+        project->config->hotspots->setEnabled(true);
+        item->setSkinFile(writeSkinWithPicture(path("skin.bwsk")));
+        item->html->writeValueMap("values", {{QStringLiteral("swfgeneric"), QStringLiteral("true")}});
+        const auto exportTo = [this](const QString &folder) {
+            item->setFilename(folder + QStringLiteral("/object.xml"));
+            item->html->setFilename(folder + QStringLiteral("/$n.html"));
+            TestProgress progress;
+            return BwObjectExport::exportFile(project.get(), item, &progress);
+        };
+        QHashSeed::setDeterministicGlobalSeed();
+        QCOMPARE(exportTo(QStringLiteral("first")), 0);
+        QHashSeed::resetRandomGlobalSeed();
+        QCOMPARE(exportTo(QStringLiteral("second")), 0);
+        // The skin script's header names the time it was made.
+        const auto withoutTime = [](QMap<QString, QByteArray> files) {
+            static const QRegularExpression made(QStringLiteral("^// Generated .*$"), QRegularExpression::MultilineOption);
+            QString script = QString::fromUtf8(files.value(QStringLiteral("skin.js")));
+            files.insert(QStringLiteral("skin.js"), script.remove(made).toUtf8());
+            return files;
+        };
+        const QMap<QString, QByteArray> first = withoutTime(filesBelow(path("first")));
+        const QMap<QString, QByteArray> second = withoutTime(filesBelow(path("second")));
+        QVERIFY(first.contains(QStringLiteral("skin.xml")));
+        QVERIFY(readAll(path("first/skin.js")).contains("\n// Generated "));
+        QCOMPARE(second.keys(), first.keys());
+        for (auto it = first.cbegin(); it != first.cend(); ++it)
+            QVERIFY2(second.value(it.key()) == it.value(), qPrintable(it.key()));
     }
 
     // A copied file the user changed is kept; made files are rewritten.

@@ -3,12 +3,15 @@
 //   flashtemplates check8 <movie>   checks an ActionScript 2 player template
 //   flashtemplates build8 <movie>   writes the ActionScript 2 player template
 //   flashtemplates controller8 <movie>   writes its controller movie
+//   flashtemplates installer <movie>     writes the pages' installer movie
 #include "publish/flash/flash8template.h"
+#include "publish/flash/flashinstallermovie.h"
 #include "publish/flash/flashtemplatecheck.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMap>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -19,12 +22,15 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     QTextStream err(stderr);
     if (args.size() != 3) {
-        err << "usage: flashtemplates check9|check8|build8|controller8 <movie>\n";
+        err << "usage: flashtemplates check9|check8|build8|controller8|installer <movie>\n";
         return 2;
     }
     const QString command = args[1];
-    if (command == QLatin1String("build8") || command == QLatin1String("controller8")) {
-        const QByteArray movie = command == QLatin1String("build8") ? buildFlash8Template() : buildFlash8Controller();
+    const QMap<QString, QByteArray (*)()> builders{{QStringLiteral("build8"), buildFlash8Template},
+                                                    {QStringLiteral("controller8"), buildFlash8Controller},
+                                                    {QStringLiteral("installer"), buildFlashInstallerMovie}};
+    if (const auto build = builders.value(command)) {
+        const QByteArray movie = build();
         QSaveFile file(args[2]);
         if (!file.open(QIODevice::WriteOnly) || file.write(movie) < 0 || !file.commit()) {
             err << "cannot write " << args[2] << "\n";

@@ -60,8 +60,16 @@ QString shown(const QString &text)
 // A text row or an option's label: a link in it opens in the browser.
 QLabel *formLabel(const QString &text)
 {
-    auto *label = new QLabel(shown(text));
+    auto *label = new QLabel(text);
     QObject::connect(label, &QLabel::linkActivated, label, [](const QString &link) { appPrompts().openUrl(QUrl(link)); });
+    return label;
+}
+
+// The left column of an option's row, for the widget to its right.
+QLabel *optionLabel(const QString &text, QWidget *widget)
+{
+    QLabel *label = formLabel(QCoreApplication::translate("HtmlTemplateForm", "%1:", "an option's label").arg(shown(text)));
+    label->setBuddy(widget);
     return label;
 }
 
@@ -79,7 +87,7 @@ HtmlTemplateFormWidget::HtmlTemplateFormWidget(HtmlTemplateForm *form, const QSt
         const int line = grid->rowCount();
         switch (row.kind) {
         case HtmlTemplateForm::Text: {
-            QLabel *label = formLabel(row.label);
+            QLabel *label = formLabel(shown(row.label));
             label->setWordWrap(true);
             grid->addWidget(label, line, 0, 1, 2);
             break;
@@ -100,11 +108,10 @@ HtmlTemplateFormWidget::HtmlTemplateFormWidget(HtmlTemplateForm *form, const QSt
             break;
         }
         case HtmlTemplateForm::CheckBox: {
-            auto *check = new QCheckBox(shown(row.label));
+            auto *check = new QCheckBox;
             connect(check, &QCheckBox::toggled, this, setValue);
-            grid->addWidget(check, line, 0, 1, 2);
-            m_widgets.append(check);
-            continue;
+            widget = check;
+            break;
         }
         case HtmlTemplateForm::SpinBox: {
             auto *spin = new QSpinBox;
@@ -138,7 +145,7 @@ HtmlTemplateFormWidget::HtmlTemplateFormWidget(HtmlTemplateForm *form, const QSt
             auto *box = new QHBoxLayout;
             box->addWidget(edit, 1);
             box->addWidget(edit->openButton());
-            grid->addWidget(formLabel(row.label), line, 0);
+            grid->addWidget(optionLabel(row.label, edit), line, 0);
             grid->addLayout(box, line, 1);
             m_widgets.append(edit);
             continue;
@@ -146,7 +153,7 @@ HtmlTemplateFormWidget::HtmlTemplateFormWidget(HtmlTemplateForm *form, const QSt
         }
         m_widgets.append(widget);
         if (widget) {
-            grid->addWidget(formLabel(row.label), line, 0);
+            grid->addWidget(optionLabel(row.label, widget), line, 0);
             grid->addWidget(widget, line, 1, Qt::AlignLeft);
         }
     }

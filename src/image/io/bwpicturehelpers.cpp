@@ -12,8 +12,6 @@
 
 #include <cstring>
 
-namespace {
-
 QVector<QRgb> macColorTable()
 {
     QVector<QRgb> table(256);
@@ -21,6 +19,8 @@ QVector<QRgb> macColorTable()
         table[i] = 0xFF000000u | QRgb(MacPalette[i][0]) << 16 | QRgb(MacPalette[i][1]) << 8 | QRgb(MacPalette[i][2]);
     return table;
 }
+
+namespace {
 
 QImage as32Bit(const QImage &image)
 {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QVector>
 
 class BwImage;
 
@@ -11,6 +12,8 @@ class BwImage;
 // The classic 256-colour system palette: a 6 x 6 x 6 cube without black,
 // ramps of red, green, blue and grey, and black last.
 extern const int MacPalette[256][3];
+// That palette as a colour table.
+QVector<QRgb> macColorTable();
 
 void fadeImage(QImage *image, float factor);
 void fillRectangle(QImage &image, int x, int y, int w, int h, unsigned int value);

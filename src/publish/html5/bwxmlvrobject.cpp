@@ -3,6 +3,7 @@
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
 #include "foundation/bwwriteguard.h"
+#include "foundation/bwxmldocument.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjecthotspots.h"
@@ -130,7 +131,7 @@ int BwXmlVrObject::writeHeldConfiguration(BwProgress *progress)
 
 QString BwXmlVrObject::configurationText() const
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + document.toString(2);
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + xmlText(document, 2);
 }
 
 int BwXmlVrObject::createOutput(BwProgress *progress)

@@ -31,6 +31,23 @@ bool HtmlTemplateDocument::reserve(qint64 bytes)
     return false;
 }
 
+void HtmlTemplateDocument::addFile(const HtmlTemplateFile &file)
+{
+    const bool made = file.src.isEmpty();
+    QString error;
+    if (made && m_madeFiles >= maxMadeFiles)
+        error = QCoreApplication::translate("HtmlTemplate", "The template would make more than %1 files.").arg(maxMadeFiles);
+    else if (files.size() >= maxFiles)
+        error = QCoreApplication::translate("HtmlTemplate", "The template would add more than %1 files.").arg(maxFiles);
+    if (!error.isEmpty()) {
+        if (QJSEngine *engine = qjsEngine(this))
+            engine->throwError(QJSValue::RangeError, error);
+        return;
+    }
+    m_madeFiles += made;
+    files.append(file);
+}
+
 void HtmlTemplateDocument::write(const QString &val)
 {
     if (reserve(2 * val.size()))
@@ -176,13 +193,14 @@ void HtmlTemplateDocument::addfile(const QString &src, const QString &dst, bool 
 {
     const QString target = dst.isEmpty() ? QFileInfo(src).fileName() : dst;
     if (checkDestination(target))
-        files.append({src, target, QByteArray(), process});
+        addFile({src, target, QByteArray(), process});
 }
 
 void HtmlTemplateDocument::removefile(const QString &fn)
 {
     for (int i = files.size() - 1; i >= 0; --i) {
         if (files.at(i).dst == fn) {
+            m_madeFiles -= files.at(i).src.isEmpty();
             files.removeAt(i);
             return;
         }
@@ -197,7 +215,7 @@ void HtmlTemplateDocument::createfile(const QString &dst, const QString &content
 void HtmlTemplateDocument::createutf8file(const QString &dst, const QString &content)
 {
     if (checkDestination(dst) && reserve(3 * content.size()))
-        files.append({QString(), dst, content.toUtf8(), false});
+        addFile({QString(), dst, content.toUtf8(), false});
 }
 
 void HtmlTemplateDocument::addPreviewImage(const QString &dst, int w, int h, int q)
@@ -215,7 +233,7 @@ void HtmlTemplateDocument::addPreviewImage(const QString &dst, int w, int h, int
         return;
     }
     if (trial) {
-        files.append({QString(), dst, QByteArray(), false});
+        addFile({QString(), dst, QByteArray(), false});
         return;
     }
     const QImage preview = project->getPreviewImage(w, h);
@@ -226,7 +244,7 @@ void HtmlTemplateDocument::addPreviewImage(const QString &dst, int w, int h, int
     if (!preview.save(&buffer, format.constData(), q))
         data.clear();
     if (reserve(data.size()))
-        files.append({QString(), dst, data, false});
+        addFile({QString(), dst, data, false});
 }
 
 void HtmlTemplateDocument::zipoutput(const QString &documentName)

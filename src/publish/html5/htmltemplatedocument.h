@@ -21,7 +21,7 @@ struct HtmlTemplateFile
 // page text, the extra files and the package switch, and encodes text for
 // pages and addresses. Destination names must stay inside the page's folder;
 // the page and the files made from data together stay within half the
-// scripts' memory budget.
+// scripts' memory budget; the files a page brings stay within the bounds below.
 class HtmlTemplateDocument : public QObject
 {
     Q_OBJECT
@@ -54,6 +54,12 @@ public:
 
     // Longest side of a preview picture.
     static constexpr int maxPreviewSide = 8192;
+    // Files the script may make itself (createfile, preview pictures), and
+    // files and bytes a page may bring in all, copies included: as much as
+    // one package file holds.
+    static constexpr int maxMadeFiles = 1000;
+    static constexpr int maxFiles = 65534;
+    static constexpr qint64 maxBytes = 0xFFFFFFFFLL;
 
     // True for a relative "/"-separated name that stays inside its folder.
     static bool isSafeDestination(const QString &name);
@@ -73,7 +79,10 @@ private:
     // Counts bytes the document will hold; raises a script error and
     // answers false when they would exceed its share of the budget.
     bool reserve(qint64 bytes);
+    // Appends file, or raises a script error when that goes past the file bounds.
+    void addFile(const HtmlTemplateFile &file);
 
     BwProject *project;
     qint64 m_bytes = 0;
+    int m_madeFiles = 0;
 };

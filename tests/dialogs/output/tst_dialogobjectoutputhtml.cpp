@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -162,7 +163,8 @@ void TestDialogObjectOutputHtml::templateFormShowsDeclaredOptions_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("option");
     QTest::newRow("HTML5 page") << QByteArray("<htmlcss/>") << "normal.bwt" << "Embedded XML";
-    QTest::newRow("HTML5 package") << QByteArray("<htmlcss/>") << "bwpkg.bwt" << "Brambleworks Package";
+    // Only a text row.
+    QTest::newRow("HTML5 package") << QByteArray("<htmlcss/>") << "bwpkg.bwt" << "<b>Brambleworks Package</b>";
     QTest::newRow("Flash page") << QByteArray("<flash/>") << "normal.bwt" << "Background Color";
     QTest::newRow("Flash fullscreen") << QByteArray("<flash/>") << "fullscreen.bwt" << "Background Color";
     QTest::newRow("QuickTime page") << QByteArray("<qtvr/>") << "normal.bwt" << "Show QuickTime Controller";
@@ -190,12 +192,21 @@ void TestDialogObjectOutputHtml::templateFormShowsDeclaredOptions()
     templates->setCurrentIndex(templates->findText(name));
     auto *form = dialog->findChild<HtmlTemplateFormWidget *>();
     QVERIFY(form);
-    bool found = false;
-    for (QLabel *label : form->findChildren<QLabel *>())
-        found = found || label->text().contains(option);
+    // A text row spans both columns; an option is a label ending in ":"
+    // for the widget beside it.
+    const auto *grid = qobject_cast<QGridLayout *>(form->layout());
+    QLabel *text = withText<QLabel>(form, option);
+    QLabel *label = text ? text : withText<QLabel>(form, option + QLatin1Char(':'));
+    QVERIFY(label);
+    int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+    QCOMPARE(column, 0);
+    QCOMPARE(columnSpan, text ? 2 : 1);
+    if (!text)
+        QCOMPARE(grid->itemAtPosition(row, 1)->widget(), label->buddy());
+    // Check boxes carry no text of their own.
     for (QCheckBox *check : form->findChildren<QCheckBox *>())
-        found = found || check->text() == option;
-    QVERIFY(found);
+        QCOMPARE(check->text(), QString());
 }
 
 void TestDialogObjectOutputHtml::optionSetInDialogReachesPublishedPage()
@@ -216,7 +227,9 @@ void TestDialogObjectOutputHtml::optionSetInDialogReachesPublishedPage()
         BwColorButton *background = form->findChildren<BwColorButton *>().value(1);
         background->setColor(QColor(0x12, 0x34, 0x56), false);
         emit background->signalColorChanged(QColor(0x12, 0x34, 0x56));
-        withText<QCheckBox>(form, QStringLiteral("Fullscreen"))->setChecked(true);
+        auto *fullscreen = qobject_cast<QCheckBox *>(withText<QLabel>(form, QStringLiteral("Fullscreen:"))->buddy());
+        QVERIFY(fullscreen);
+        fullscreen->setChecked(true);
         dialog.accept();
     }
     QCOMPARE(BwObjectExport::exportHtmlCssFile(project.get(), item, nullptr), 0);
@@ -245,6 +258,7 @@ void TestDialogObjectOutputHtml::linkInTemplateTextOpensInBrowser_data()
     QTest::addColumn<QString>("label");
     QTest::newRow("text row") << "Help";
     QTest::newRow("option label") << "Sound";
+    QTest::newRow("check box label") << "Tick";
 }
 
 // A click on a link of a template's text row or option label opens the
@@ -255,7 +269,8 @@ void TestDialogObjectOutputHtml::linkInTemplateTextOpensInBrowser()
     QFile mine(HtmlTemplate::defaultDirectory(QStringLiteral("html5")).absoluteFilePath(QStringLiteral("links.bwt")));
     QVERIFY(mine.open(QIODevice::WriteOnly));
     mine.write("<?bwf form.addText(\"<a href='https://help.test/Help'>Help</a> on the options\");"
-               " form.addLineEdit(\"sound\", \"<a href='https://help.test/Sound'>Sound</a>\"); ?><p></p>\n");
+               " form.addLineEdit(\"sound\", \"<a href='https://help.test/Sound'>Sound</a>\");"
+               " form.addCheckBox(\"tick\", \"<a href='https://help.test/Tick'>Tick</a> the <i>box</i>\"); ?><p></p>\n");
     mine.close();
     QList<QUrl> opened;
     appPrompts().openUrl = [&](const QUrl &url) { opened << url; };

@@ -218,8 +218,9 @@ private slots:
         QTest::addColumn<int>("left");
         QTest::newRow("mask file") << false << false << 1;
         QTest::newRow("unsaved edit") << true << false << 2;
-        // Another tool's indexed mask: its colours, not its indexes, count.
+        // Another tool's indexed mask: its indexes, not its colours, count.
         QTest::newRow("palette in another order") << true << true << 2;
+        QTest::newRow("mask file, palette in another order") << false << true << 2;
     }
 
     void hotspotPicturesFollowTheEditor()
@@ -229,19 +230,15 @@ private slots:
         QFETCH(int, left);
         QTemporaryDir dir;
         auto project = FlashFixture::makeProject(dir.path(), 2, 1, 40, 30, 8);
-        if (edited) {
-            QImage mask = FlashFixture::hotspotMask(40, 30, 2);
-            if (foreignPalette) {
-                const QVector<QRgb> system = mask.colorTable();
-                mask.setColorTable(QVector<QRgb>(system.crbegin(), system.crend()));
-                for (int y = 0; y < mask.height(); ++y) {
-                    uchar *line = mask.scanLine(y);
-                    for (int x = 0; x < mask.width(); ++x)
-                        line[x] = uchar(255 - line[x]);
-                }
-            }
-            project->stageHotspotMask(project->image(0)->expandHotspotFilename(), mask);
+        QImage mask = FlashFixture::hotspotMask(40, 30, left);
+        if (foreignPalette) {
+            const QVector<QRgb> system = mask.colorTable();
+            mask.setColorTable(QVector<QRgb>(system.crbegin(), system.crend()));
         }
+        if (edited)
+            project->stageHotspotMask(project->image(0)->expandHotspotFilename(), mask);
+        else if (foreignPalette)
+            QVERIFY(mask.save(project->image(0)->expandHotspotFilename(), "PNG"));
         QCOMPARE(createFlash8Object(project.get(), FlashFixture::flashItem(project.get()), nullptr), 0);
         FlashFile swf;
         QVERIFY(swf.openFile(dir.filePath(QStringLiteral("out/movie.swf"))));

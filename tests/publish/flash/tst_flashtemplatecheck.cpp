@@ -1,6 +1,7 @@
 #include "publish/flash/flash8template.h"
 #include "publish/flash/flashbytes.h"
 #include "publish/flash/flashfile.h"
+#include "publish/flash/flashinstallermovie.h"
 #include "publish/flash/flashtemplatecheck.h"
 #include "testpaths.h"
 
@@ -29,6 +30,20 @@ private slots:
         QCOMPARE(checkFlash8Template(committed("object8_empty.swf")), QStringList());
         QCOMPARE(committed("object8_empty.swf"), buildFlash8Template());
         QCOMPARE(committed("controller.swf", "resources/Flash8Controller/"), buildFlash8Controller());
+        QCOMPARE(committed("expressInstall.swf", "resources/templates/3rdparty/swfobject/"), buildFlashInstallerMovie());
+    }
+
+    // The installer movie plays in old players and says what it is for.
+    void installerMovie()
+    {
+        FlashFile swf;
+        swf.openData(buildFlashInstallerMovie());
+        QVERIFY(!swf.tags.isEmpty());
+        QCOMPARE(swf.version, 6);
+        bool says = false;
+        for (const FTag &tag : std::as_const(swf.tags))
+            says = says || (tag.code == FlashFile::DoAction && tag.data.contains("Flash Player is required"));
+        QVERIFY(says);
     }
 
     void unfitTemplates()

@@ -4,6 +4,7 @@
 #include "publish/html5/halfscale.h"
 #include "publish/html5/leveltiler.h"
 #include "image/bwimage.h"
+#include "image/io/bwpicturehelpers.h"
 #include "project/sfgconfigobjectsharpen.h"
 #include "project/bwprocessingsettings.h"
 #include "project/sfgconfigobjecthotspots.h"
@@ -467,6 +468,43 @@ private slots:
         const QImage index(out(QStringLiteral("images/hs_0_0_0.png")));
         QCOMPARE(index.size(), QSize(200, 150));
         QCOMPARE(index.pixelIndex(10, 10), 0);
+    }
+
+    // A mask's pixel values name its hotspots, whatever colours its palette
+    // gives them: hotspot 1 in the left third, 2 in the right third.
+    void hotspotPicturesByIndex_data()
+    {
+        QTest::addColumn<QString>("palette");
+        QTest::newRow("system palette") << "system";
+        QTest::newRow("entries 1 and 2 swapped") << "swapped";
+        QTest::newRow("grey ramp") << "grey";
+    }
+
+    void hotspotPicturesByIndex()
+    {
+        QFETCH(QString, palette);
+        QImage mask(200, 150, QImage::Format_Indexed8);
+        QVector<QRgb> colours = macColorTable();
+        if (palette == QLatin1String("swapped"))
+            std::swap(colours[1], colours[2]);
+        for (int i = 0; palette == QLatin1String("grey") && i < 256; ++i)
+            colours[i] = qRgb(i, i, i);
+        mask.setColorTable(colours);
+        for (int y = 0; y < mask.height(); ++y) {
+            uchar *line = mask.scanLine(y);
+            for (int x = 0; x < mask.width(); ++x)
+                line[x] = x < 66 ? 1 : x >= 134 ? 2 : 0;
+        }
+        QVERIFY(mask.save(project->image(0)->expandHotspotFilename(), "PNG"));
+        project->config->hotspots->setEnabled(true);
+        TestProgress progress;
+        QCOMPARE(exportItem(&progress), 0);
+        const QImage index(out(QStringLiteral("images/hs_0_0_0.png")));
+        QCOMPARE(index.format(), QImage::Format_Indexed8);
+        const int last = index.width() - 1;
+        QCOMPARE(index.pixelIndex(0, 0), 1);
+        QCOMPARE(index.pixelIndex(last / 2, 0), 0);
+        QCOMPARE(index.pixelIndex(last, index.height() - 1), 2);
     }
 
     // Every failure fails the item with a message.

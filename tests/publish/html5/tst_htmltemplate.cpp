@@ -6,10 +6,13 @@
 #include "publish/html5/templatescript.h"
 #include "publishfixture.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace PublishFixture;
 
@@ -113,6 +116,8 @@ private slots:
             << "<?bws var a = []; for (var i = 0; i < 300; ++i) a.push('x'.repeat(1e6) + i); ?>" << false << "MB of memory";
         QTest::newRow("page written in a loop") << "<?bws for (;;) document.write('x'.repeat(1e5)); ?>" << false
                                                 << "would be larger than 8 MB";
+        QTest::newRow("files made in a loop") << "<?bws for (var i = 0;; ++i) document.createfile('f' + i + '.txt', 'x'); ?>"
+                                              << false << "would make more than 1000 files";
         QTest::newRow("huge preview picture") << "<?bws document.addPreviewImage('p.png', 30000, 30000); ?>" << false
                                               << "30000 x 30000 pixels is too large";
     }
@@ -185,6 +190,38 @@ private slots:
         QTest::newRow("flash page") << "flash/normal.bwt" << "textcolor" << "swfobject.embedSWF(\"object.xml\"";
         QTest::newRow("flash fullscreen") << "flash/fullscreen.bwt" << "textcolor" << "\"100%\", \"95%\"";
         QTest::newRow("qtvr page") << "qtvr/normal.bwt" << "textcolor" << "vlq_EmbedQuicktime(\"object.xml\", 640, 496";
+    }
+
+    // The pages that embed Flash bring the installer movie they name.
+    void flashPagesBringTheInstaller_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("html5 page, Flash fallback") << "html5/normal.bwt" << "swfgeneric";
+        QTest::newRow("flash page") << "flash/normal.bwt" << "";
+        QTest::newRow("flash fullscreen") << "flash/fullscreen.bwt" << "";
+    }
+
+    void flashPagesBringTheInstaller()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, option);
+        HtmlTemplate htmlTemplate;
+        const QString path = HtmlTemplate::builtinDirectory(QString()) + QLatin1Char('/') + file;
+        QCOMPARE(htmlTemplate.load(path), 0);
+        QMap<QString, QVariant> values;
+        if (!option.isEmpty())
+            values.insert(option, QStringLiteral("true"));
+        std::unique_ptr<HtmlTemplateDocument> document(
+            htmlTemplate.eval(values, project.get(), project->config, htmlItem(project.get()), dir.filePath("out/movie.html")));
+        QVERIFY(document->pageText.contains(QStringLiteral("\"expressInstall.swf\"")));
+        const auto installer = std::find_if(document->files.cbegin(), document->files.cend(), [](const HtmlTemplateFile &f) {
+            return f.dst == QLatin1String("expressInstall.swf");
+        });
+        QVERIFY(installer != document->files.cend());
+        QFile movie(QDir::cleanPath(QFileInfo(path).absolutePath() + QLatin1Char('/') + installer->src));
+        QVERIFY(movie.open(QIODevice::ReadOnly));
+        QVERIFY(movie.read(3) == "FWS");
     }
 
     void builtins()

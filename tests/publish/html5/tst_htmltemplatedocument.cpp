@@ -107,6 +107,30 @@ private slots:
         QVERIFY(document->documentName.isEmpty());
     }
 
+    // A template can't fill the disk with files: a loop stops at the bound.
+    void fileBounds_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("made in a loop") << "for (var i = 0;; ++i) document.createfile('f' + i, 'x');"
+                                        << "The template would make more than 1000 files.";
+        QTest::newRow("copied in a loop") << "for (var i = 0;; ++i) document.addfile('a.css', 'c' + i);"
+                                          << "The template would add more than 65534 files.";
+        QTest::newRow("made up to the bound") << "for (var i = 0; i < 1000; ++i) document.createfile('f' + i, 'x');" << "";
+        QTest::newRow("removed files leave room")
+            << "for (var i = 0; i < 2000; ++i) { document.createfile('f', 'x'); document.removefile('f'); }" << "";
+    }
+
+    void fileBounds()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, message);
+        QString error;
+        const bool ran = bool(run(script, &error));
+        QCOMPARE(ran, message.isEmpty());
+        QVERIFY2(error.contains(message), qPrintable(error));
+    }
+
     void createdFilesAreUtf8()
     {
         auto document = run(QStringLiteral("document.createfile('a.txt', 'Grüße');"));

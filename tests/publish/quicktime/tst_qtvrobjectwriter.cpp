@@ -9,6 +9,8 @@
 #include "quicktime/quicktimevrobjectfile.h"
 
 #include <QFile>
+
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -230,20 +232,23 @@ void TestQtvrObjectWriter::hotspotTrackHoldsAreaNumbers()
     auto project = QtvrFixture::makeProject(dir.path(), 3, 1, 1, 1,
                                             QStringLiteral("<hotspots><enabled>1</enabled></hotspots>"));
     const auto colour = [](int area) { return qRgb(MacPalette[area][0], MacPalette[area][1], MacPalette[area][2]); };
-    // Slot 0: areas 1 and 2 side by side in RGB; slot 1: area 200 on the
-    // palette; slot 2: no mask file.
+    // Slot 0: areas 1 and 2 side by side in RGB; slot 1: area 200 of
+    // another tool's mask, whose palette is a grey ramp; slot 2: no mask file.
     QImage rgb(64, 48, QImage::Format_RGB32);
     rgb.fill(colour(1));
     for (int y = 0; y < 48; ++y)
         for (int x = 32; x < 64; ++x)
             rgb.setPixel(x, y, colour(2));
     QVERIFY(rgb.save(project->images[0]->expandHotspotFilename(), "PNG"));
-    QImage indexed(64, 48, QImage::Format_RGB32);
-    indexed.fill(colour(0));
+    QImage indexed(64, 48, QImage::Format_Indexed8);
+    QVector<QRgb> ramp(256);
+    for (int i = 0; i < 256; ++i)
+        ramp[i] = qRgb(i, i, i);
+    indexed.setColorTable(ramp);
+    indexed.fill(0);
     for (int y = 0; y < 24; ++y)
-        for (int x = 0; x < 64; ++x)
-            indexed.setPixel(x, y, colour(200));
-    QVERIFY(convertToMac(indexed).save(project->images[1]->expandHotspotFilename(), "PNG"));
+        std::fill_n(indexed.scanLine(y), 64, uchar(200));
+    QVERIFY(indexed.save(project->images[1]->expandHotspotFilename(), "PNG"));
     QCOMPARE(createQtvrObject(project.get(), QtvrFixture::qtvrItem(project.get()), nullptr), 0);
 
     QString error;

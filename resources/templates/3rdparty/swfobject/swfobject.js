@@ -29,7 +29,13 @@ var swfobject = (function () {
       document.addEventListener('DOMContentLoaded', function () { embedSWF.apply(null, args); });
       return;
     }
-    if (!element || !hasFlashPlayerVersion(version)) return;
+    if (!element) return;
+    if (!hasFlashPlayerVersion(version)) {
+      // A player too old for the movie shows the installer movie, which says so.
+      if (!installer || flashVersion()[0] < 6) return;
+      movie = installer;
+      flashvars = {};
+    }
     var vars = [];
     for (var key in flashvars || {}) vars.push(encodeURIComponent(key) + '=' + encodeURIComponent(flashvars[key]));
     var html = '<object type="application/x-shockwave-flash" data="' + attr(movie) + '" width="' + attr(width)
