@@ -84,6 +84,11 @@ bool BwImageReaderWriter::readAllRows(BwProgress *progress)
     return true;
 }
 
+QString BwImageReaderWriter::damageReport() const
+{
+    return QString();
+}
+
 bool BwImageReaderWriter::readTileRow(unsigned int)
 {
     return false;

@@ -35,6 +35,9 @@ public:
     virtual bool openFileRead(QIODevice *device, BwProgress *progress);
     virtual void closeFile();
     virtual bool keep();
+    // The rows the reads since openFileRead could not read, and why; empty
+    // when there are none.
+    virtual QString damageReport() const;
 
 protected:
     // Reads every band from the top through readTileRow, each one pinned

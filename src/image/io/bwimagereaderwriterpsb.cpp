@@ -506,6 +506,16 @@ bool BwImageReaderWriterPsb::readTileRow(unsigned int firstRow)
     return true;
 }
 
+QString BwImageReaderWriterPsb::damageReport() const
+{
+    if (failedRows == 0)
+        return QString();
+    return tr("%1 rows of the Photoshop document could not be read (rows %2 to %3)")
+        .arg(failedRows)
+        .arg(firstFailedRow)
+        .arg(lastFailedRow);
+}
+
 bool BwImageReaderWriterPsb::load(QIODevice *source, BwProgress *progress)
 {
     if (!openFileRead(source, progress))
@@ -522,10 +532,7 @@ bool BwImageReaderWriterPsb::load(QIODevice *source, BwProgress *progress)
     closeFile();
     if (failedRows == 0)
         return true;
-    const QString message = tr("%1 rows of the Photoshop document could not be read (rows %2 to %3)")
-                                .arg(failedRows)
-                                .arg(firstFailedRow)
-                                .arg(lastFailedRow);
+    const QString message = damageReport();
     qDebug() << message;
     if (progress)
         progress->reportError(message);

@@ -302,6 +302,15 @@ bool BwImageReaderWriterTiff::chooseSamples(quint16 sampleFormat)
 
 bool BwImageReaderWriterTiff::openFileRead(QIODevice *device, BwProgress *progress)
 {
+    if (openFile(device, progress))
+        return true;
+    if (progress)
+        progress->reportError(tr("Cannot read TIFF file: %1").arg(errorText));
+    return false;
+}
+
+bool BwImageReaderWriterTiff::openFile(QIODevice *device, BwProgress *progress)
+{
     striped = tiled = lazy = false;
     failedRows = 0;
     firstFailedRow = lastFailedRow = -1;
@@ -415,12 +424,8 @@ bool BwImageReaderWriterTiff::openFileRead(QIODevice *device, BwProgress *progre
 
 bool BwImageReaderWriterTiff::load(QIODevice *device, BwProgress *progress)
 {
-    if (!openFileRead(device, progress)) {
-        if (progress)
-            progress->reportError(tr("Cannot read TIFF file: %1")
-                                      .arg(errorText));
+    if (!openFileRead(device, progress))
         return false;
-    }
     bool result = true;
     if (striped) {
         auto *tiledImage = dynamic_cast<BwTiledImage *>(image);
@@ -434,11 +439,7 @@ bool BwImageReaderWriterTiff::load(QIODevice *device, BwProgress *progress)
         result = readAllTiles(progress);
     }
     if (failedRows > 0) {
-        const QString message = tr("%1 rows of the TIFF file could not be read (rows %2 to %3): %4")
-                                    .arg(failedRows)
-                                    .arg(firstFailedRow)
-                                    .arg(lastFailedRow)
-                                    .arg(errorText);
+        const QString message = damageReport();
         qDebug() << message;
         if (progress)
             progress->reportError(message);
@@ -463,6 +464,17 @@ void BwImageReaderWriterTiff::closeFile()
         TIFFClose(handle);
         handle = nullptr;
     }
+}
+
+QString BwImageReaderWriterTiff::damageReport() const
+{
+    if (failedRows == 0)
+        return QString();
+    return tr("%1 rows of the TIFF file could not be read (rows %2 to %3): %4")
+        .arg(failedRows)
+        .arg(firstFailedRow)
+        .arg(lastFailedRow)
+        .arg(errorText);
 }
 
 void BwImageReaderWriterTiff::noteFailedRows(int first, int last)
@@ -575,6 +587,10 @@ bool BwImageReaderWriterTiff::readTileRow(unsigned int row)
             noteFailedRows(int(row), last);
         return true;
     }
+    if (tiled) {
+        readTileBand(int(row), last);
+        return true;
+    }
     for (int y = int(row); y <= last; ++y) {
         if (TIFFReadScanline(handle, raw, quint32(y), 0) < 0) {
             // The rest of a strip that fails (its data cut short or damaged)
@@ -608,12 +624,7 @@ bool BwImageReaderWriterTiff::readAllTiles(BwProgress *progress)
         for (int tx = 0; tx < width; tx += tw) {
             const int columns = qMin(tw, width - tx);
             image->lockRect(tx, ty, tx + columns - 1, ty + rows - 1);
-            if (TIFFReadTile(handle, raw, quint32(tx), quint32(ty), 0, 0) < 0) {
-                failed = true;
-            } else {
-                convert(raw, tw * th, buffer);
-                storeRows(buffer, ty, rows, columns, qint64(tw) * bitsPerPixel / 8, tx);
-            }
+            failed = !readTile(tx, ty, ty, ty + rows - 1) || failed;
             image->unlockRect(tx, ty, tx + columns - 1, ty + rows - 1);
         }
         if (failed)
@@ -621,6 +632,35 @@ bool BwImageReaderWriterTiff::readAllTiles(BwProgress *progress)
         image->cleanCache();
     }
     return true;
+}
+
+// The tile at (tx, ty), its rows first .. last stored; false when it cannot
+// be read.
+bool BwImageReaderWriterTiff::readTile(int tx, int ty, int first, int last)
+{
+    if (TIFFReadTile(handle, raw, quint32(tx), quint32(ty), 0, 0) < 0)
+        return false;
+    const int tw = int(tileWidth);
+    const qint64 stride = qint64(tw) * bitsPerPixel / 8;
+    convert(raw, tw * int(tileHeight), buffer);
+    storeRows(buffer + (first - ty) * stride, first, last - first + 1, qMin(tw, image->width - tx), stride, tx);
+    return true;
+}
+
+// Rows row .. last of a tiled file, tile row by tile row; tiles that reach
+// into the next band are read again for it.
+void BwImageReaderWriterTiff::readTileBand(int row, int last)
+{
+    const int th = int(tileHeight);
+    for (int ty = row - row % th; ty <= last; ty += th) {
+        const int first = qMax(ty, row);
+        const int end = qMin(ty + th - 1, last);
+        bool failed = false;
+        for (int tx = 0; tx < image->width; tx += int(tileWidth))
+            failed = !readTile(tx, ty, first, end) || failed;
+        if (failed)
+            noteFailedRows(first, end);
+    }
 }
 
 // Pins or releases the picture tiles that the region's columns cover in the

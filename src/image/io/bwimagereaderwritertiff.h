@@ -29,6 +29,7 @@ public:
     bool openFileRead(QIODevice *device, BwProgress *progress) override;
     void closeFile() override;
     bool keep() override;
+    QString damageReport() const override;
 
     using BwImageReaderWriter::readAllRows;
     bool readAllTiles(BwProgress *progress);
@@ -43,9 +44,12 @@ private:
     void readExtraDirectories(QIODevice *device);
     bool dataFits(quint32 width, quint32 height, qint64 fileSize);
     void readTextTags();
+    bool openFile(QIODevice *device, BwProgress *progress);
     bool chooseSamples(quint16 sampleFormat);
     void convert(uchar *samples, int count, uchar *rgba);
     bool readLibraryBand(int row, int last);
+    bool readTile(int tx, int ty, int first, int last);
+    void readTileBand(int row, int last);
     void noteFailedRows(int first, int last);
     void storeRows(const uchar *rows, int firstRow, int count, int columns, qint64 rowStride, int x0);
     void pinRegion(const QRect &region, int y, bool pin, bool wholeBands);
