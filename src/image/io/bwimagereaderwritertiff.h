@@ -10,10 +10,10 @@
 // TIFF and BigTIFF through libtiff on any QIODevice. RGB(A) files of 8, 16
 // or 32-bit float samples, and grey, palette and CMYK files (which become
 // 8-bit RGBA), are read strip by strip or tile by tile (striped files
-// possibly lazily, one 256-row band at a time); every other kind goes
-// through libtiff's RGBA reader, also one band at a time. Rows that cannot
-// be read are reported; with the picture's option "strict" they fail the
-// load.
+// possibly lazily, one 256-row band at a time; readTileRow serves any band
+// of either layout); every other kind goes through libtiff's RGBA reader,
+// also one band at a time. Rows that cannot be read are reported; with the
+// picture's option "strict" they fail the load.
 class BwImageReaderWriterTiff : public BwImageReaderWriter
 {
 public:
