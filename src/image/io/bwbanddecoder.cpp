@@ -213,6 +213,11 @@ bool BwBandDecoder::finish()
     return false;
 }
 
+bool BwBandDecoder::opaque() const
+{
+    return d->started && d->reader->opaque();
+}
+
 QByteArray BwBandDecoder::iccProfile() const
 {
     return d->band.icc;

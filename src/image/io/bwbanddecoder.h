@@ -47,6 +47,9 @@ public:
     // Ends the read; false when rows were damaged and the read is strict.
     bool finish();
 
+    // After start(): whether every pixel of the file is opaque, as its
+    // channels tell.
+    bool opaque() const;
     // After start(): the ICC profile, the file's own or the one its EXIF
     // data names; the EXIF block is read into the profile only.
     QByteArray iccProfile() const;

@@ -506,6 +506,11 @@ bool BwImageReaderWriterPsb::readTileRow(unsigned int firstRow)
     return true;
 }
 
+bool BwImageReaderWriterPsb::opaque() const
+{
+    return usedChannels == colourChannels;
+}
+
 QString BwImageReaderWriterPsb::damageReport() const
 {
     if (failedRows == 0)

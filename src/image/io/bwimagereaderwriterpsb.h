@@ -28,6 +28,7 @@ public:
     bool openFileRead(QIODevice *device, BwProgress *progress) override;
     void closeFile() override;
     bool keep() override;
+    bool opaque() const override;
     QString damageReport() const override;
 
     // Decodes PackBits bytes into at most `capacity` bytes of `out`; returns

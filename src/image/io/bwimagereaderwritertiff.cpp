@@ -466,6 +466,23 @@ void BwImageReaderWriterTiff::closeFile()
     }
 }
 
+bool BwImageReaderWriterTiff::opaque() const
+{
+    switch (samples) {
+    case Samples::Rgb:
+        return samplesPerPixel == 3;
+    case Samples::Grey:
+        return samplesPerPixel == 1;
+    case Samples::Palette:
+        return true;
+    case Samples::Cmyk:
+        return samplesPerPixel == 4;
+    case Samples::Library:
+        return libraryStarted && !library.alpha;
+    }
+    return false;
+}
+
 QString BwImageReaderWriterTiff::damageReport() const
 {
     if (failedRows == 0)

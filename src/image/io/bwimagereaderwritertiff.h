@@ -29,6 +29,7 @@ public:
     bool openFileRead(QIODevice *device, BwProgress *progress) override;
     void closeFile() override;
     bool keep() override;
+    bool opaque() const override;
     QString damageReport() const override;
 
     using BwImageReaderWriter::readAllRows;

@@ -60,6 +60,7 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("tolerance");
+        QTest::addColumn<bool>("opaque");
         BwImage source;
         fillPattern(source, 300, 600, BwImageFormat8, false);
         source.options["compress"] = "lzw";
@@ -70,11 +71,11 @@ private slots:
         QVERIFY(source.save(dir.filePath("rgb16.psb"), nullptr));
         fillPattern(source, 300, 600, BwImageFormatFloat);
         QVERIFY(source.save(dir.filePath("float.tif"), nullptr));
-        QTest::newRow("tiff 8-bit lzw") << "rgb8.tif" << 0;
-        QTest::newRow("tiff 16-bit") << "rgb16.tif" << 1;
-        QTest::newRow("tiff float") << "float.tif" << 1;
-        QTest::newRow("psd 8-bit") << "rgb8.psd" << 0;
-        QTest::newRow("psb 16-bit") << "rgb16.psb" << 1;
+        QTest::newRow("tiff 8-bit lzw") << "rgb8.tif" << 0 << false;
+        QTest::newRow("tiff 16-bit") << "rgb16.tif" << 1 << false;
+        QTest::newRow("tiff float") << "float.tif" << 1 << false;
+        QTest::newRow("psd 8-bit") << "rgb8.psd" << 0 << true;
+        QTest::newRow("psb 16-bit") << "rgb16.psb" << 1 << true;
         if (haveTool("convert")) {
             int code = 0;
             runTool("convert", {dir.filePath("rgb8.tif"), "-alpha", "off", "-compress", "Zip", "-define",
@@ -86,9 +87,9 @@ private slots:
             runTool("convert", {dir.filePath("rgb8.tif"), "-alpha", "off", "-interlace", "Plane",
                                 dir.filePath("planes.tif")},
                     &code);
-            QTest::newRow("tiff tiles 48 rows high") << "tiles.tif" << 0;
-            QTest::newRow("tiff cmyk") << "cmyk.tif" << 0;
-            QTest::newRow("tiff planes") << "planes.tif" << 0;
+            QTest::newRow("tiff tiles 48 rows high") << "tiles.tif" << 0 << true;
+            QTest::newRow("tiff cmyk") << "cmyk.tif" << 0 << true;
+            QTest::newRow("tiff planes") << "planes.tif" << 0 << true;
         }
     }
 
@@ -96,6 +97,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(int, tolerance);
+        QFETCH(bool, opaque);
         const QString path = dir.filePath(file);
         BwImage loaded;
         QVERIFY(loaded.load(path, nullptr));
@@ -107,6 +109,7 @@ private slots:
         QCOMPARE(decoder.width(), loaded.width);
         QCOMPARE(decoder.height(), loaded.height);
         QCOMPARE(decoder.iccProfile(), loaded.icc);
+        QCOMPARE(decoder.opaque(), opaque);
         const QByteArray rows = decodedRows(decoder);
         QVERIFY(decoder.finish());
         const QByteArray want = rgba8Of(loaded);
