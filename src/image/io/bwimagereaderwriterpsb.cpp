@@ -493,6 +493,7 @@ bool BwImageReaderWriterPsb::readTileRow(unsigned int firstRow)
     if (!device || !rowBuffer)
         return false;
     const int last = qMin(int(firstRow) + 255, image->height - 1);
+    const int failedBefore = failedRows;
     for (int y = int(firstRow); y <= last; ++y) {
         if (readRow(y))
             continue;
@@ -500,9 +501,11 @@ bool BwImageReaderWriterPsb::readTileRow(unsigned int firstRow)
         if (firstFailedRow < 0)
             firstFailedRow = y;
         lastFailedRow = y;
-        if (keepOpen)
-            qWarning() << "PSD: row" << y << "could not be read";
     }
+    // A band read on demand has no one to report to but the log.
+    if (keepOpen && failedRows > failedBefore)
+        qWarning() << "PSD:" << failedRows - failedBefore << "rows of the band at row" << firstRow
+                   << "could not be read";
     return true;
 }
 
