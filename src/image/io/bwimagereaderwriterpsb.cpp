@@ -7,6 +7,7 @@
 #include "image/io/bwimagesizecheck.h"
 
 #include <QIODevice>
+#include <QMap>
 #include <QtDebug>
 
 #include <cmath>
@@ -284,8 +285,11 @@ bool BwImageReaderWriterPsb::readSections(BwProgress *progress)
     const bool modeRead = ((colorMode == 1 || colorMode == 8 || colorMode == 3) && depth != 1)
                           || (colorMode == 4 && (depth == 8 || depth == 16)) || (colorMode == 2 && depth == 8);
     if (!modeRead) {
-        fail(progress, tr("Cannot read Photoshop document: colour mode %1 in %2 bits per channel is not supported")
-                           .arg(colorMode)
+        const QMap<int, QString> modes = {{0, tr("bitmap")},       {1, tr("grayscale")}, {2, tr("indexed")},
+                                          {3, tr("RGB")},          {4, tr("CMYK")},      {7, tr("multichannel")},
+                                          {8, tr("duotone")},      {9, tr("Lab")}};
+        fail(progress, tr("Cannot read Photoshop document: %1 colour in %2 bits per channel is not supported")
+                           .arg(modes.value(colorMode, QString::number(colorMode)))
                            .arg(depth));
         return false;
     }

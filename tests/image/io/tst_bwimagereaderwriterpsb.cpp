@@ -169,20 +169,26 @@ private slots:
     void unsupportedColourModeIsRefused_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("lab") << document(1, 8, 1, {"\x80", "\x80", "\x80"}, false, 9);
-        QTest::newRow("bitmap") << document(1, 1, 8, {"\x0f"}, false, 0);
-        QTest::newRow("indexed without colour table") << document(1, 8, 1, {"\x05"}, false, 2);
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("lab") << document(1, 8, 1, {"\x80", "\x80", "\x80"}, false, 9)
+                             << "Lab colour in 8 bits per channel is not supported";
+        QTest::newRow("bitmap") << document(1, 1, 8, {"\x0f"}, false, 0)
+                                << "bitmap colour in 1 bits per channel is not supported";
+        QTest::newRow("indexed without colour table") << document(1, 8, 1, {"\x05"}, false, 2)
+                                                      << "Damaged Photoshop document";
     }
 
     void unsupportedColourModeIsRefused()
     {
         QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
         QBuffer buffer(&file);
         buffer.open(QIODevice::ReadOnly);
         BwImage picture;
         BwErrorCollector errors;
         QVERIFY(!BwImageReaderWriterPsb(&picture, 1).load(&buffer, &errors));
         QCOMPARE(errors.errors.size(), 1);
+        QVERIFY2(errors.errors[0].endsWith(reason), qPrintable(errors.errors[0]));
     }
 
     // A document missing the end of its file is refused with the reason,
