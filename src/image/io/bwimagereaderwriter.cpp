@@ -84,6 +84,16 @@ bool BwImageReaderWriter::readAllRows(BwProgress *progress)
     return true;
 }
 
+bool BwImageReaderWriter::opaque() const
+{
+    return false;
+}
+
+QString BwImageReaderWriter::damageReport() const
+{
+    return QString();
+}
+
 bool BwImageReaderWriter::readTileRow(unsigned int)
 {
     return false;

@@ -35,6 +35,11 @@ public:
     virtual bool openFileRead(QIODevice *device, BwProgress *progress);
     virtual void closeFile();
     virtual bool keep();
+    // After openFileRead: true when the file's pixels have no alpha.
+    virtual bool opaque() const;
+    // The rows the reads since openFileRead could not read, and why; empty
+    // when there are none.
+    virtual QString damageReport() const;
 
 protected:
     // Reads every band from the top through readTileRow, each one pinned

@@ -7,6 +7,7 @@
 #include "image/io/bwimagesizecheck.h"
 
 #include <QIODevice>
+#include <QMap>
 #include <QtDebug>
 
 #include <cmath>
@@ -54,8 +55,10 @@ void BwImageReaderWriterPsb::closeFile()
 {
     free(decompressionBuffer);
     free(rowBuffer);
+    free(planeBuffer);
     decompressionBuffer = nullptr;
     rowBuffer = nullptr;
+    planeBuffer = nullptr;
 }
 
 quint8 BwImageReaderWriterPsb::readByte()
@@ -179,6 +182,48 @@ void BwImageReaderWriterPsb::decodeResources(const QByteArray &resources)
     }
 }
 
+// The colour mode data: an indexed document's table of 256 red, 256 green
+// and 256 blue values; skipped for every other mode.
+bool BwImageReaderWriterPsb::readPalette(quint32 size, BwProgress *progress)
+{
+    const qint64 start = device->pos();
+    palette.clear();
+    if (colorMode == 2) {
+        const QByteArray table = device->read(768);
+        if (size < 768 || table.size() < 768) {
+            fail(progress, tr("Damaged Photoshop document"));
+            return false;
+        }
+        const auto *p = reinterpret_cast<const uchar *>(table.constData());
+        palette.resize(256);
+        for (int i = 0; i < 256; ++i)
+            palette[i] = bwPaletteEntry(p[i], p[256 + i], p[512 + i]);
+    }
+    device->seek(start + size);
+    return true;
+}
+
+// A file cut short lacks the data of its last rows: refused before any is
+// read.
+bool BwImageReaderWriterPsb::checkDataEnd(BwProgress *progress)
+{
+    const qint64 rows = qint64(usedChannels) * image->height;
+    quint64 end = imageDataStart + quint64(rows) * quint64(rowBytes);
+    if (compression == 1)
+        end = rows > 0 ? rowOffsets.at(int(rows - 1)) + quint64(rowByteCounts.at(int(rows - 1))) : imageDataStart;
+    if (end <= quint64(device->size()))
+        return true;
+    failCutShort(progress, end);
+    return false;
+}
+
+void BwImageReaderWriterPsb::failCutShort(BwProgress *progress, quint64 expectedSize)
+{
+    fail(progress, tr("Cannot read Photoshop document: the file ends after %1 of its %2 bytes")
+                       .arg(device->size())
+                       .arg(expectedSize));
+}
+
 // Header, colour mode data, image resources and layer section, up to the
 // compression code of the image data.
 bool BwImageReaderWriterPsb::readSections(BwProgress *progress)
@@ -201,7 +246,8 @@ bool BwImageReaderWriterPsb::readSections(BwProgress *progress)
 
     const quint32 colorModeSize = readInt32();
     qDebug() << "Color mode size: " << colorModeSize;
-    device->seek(device->pos() + colorModeSize);
+    if (!readPalette(colorModeSize, progress))
+        return false;
 
     const quint32 resourceSize = readInt32();
     qDebug() << "Img resource size: " << resourceSize;
@@ -234,6 +280,25 @@ bool BwImageReaderWriterPsb::readSections(BwProgress *progress)
         fail(progress, tr("Damaged Photoshop document"));
         return false;
     }
+    // Grey and duotone documents keep their grey in one channel; CMYK ones
+    // are read in 8 or 16 bits, indexed ones in 8.
+    const bool modeRead = ((colorMode == 1 || colorMode == 8 || colorMode == 3) && depth != 1)
+                          || (colorMode == 4 && (depth == 8 || depth == 16)) || (colorMode == 2 && depth == 8);
+    if (!modeRead) {
+        const QMap<int, QString> modes = {{0, tr("bitmap")},       {1, tr("grayscale")}, {2, tr("indexed")},
+                                          {3, tr("RGB")},          {4, tr("CMYK")},      {7, tr("multichannel")},
+                                          {8, tr("duotone")},      {9, tr("Lab")}};
+        fail(progress, tr("Cannot read Photoshop document: %1 colour in %2 bits per channel is not supported")
+                           .arg(modes.value(colorMode, QString::number(colorMode)))
+                           .arg(depth));
+        return false;
+    }
+    colourChannels = colorMode == 3 ? 3 : colorMode == 4 ? 4 : 1;
+    if (channels < colourChannels) {
+        fail(progress, tr("Damaged Photoshop document"));
+        return false;
+    }
+    usedChannels = qMin(channels, colourChannels + 1);
     if (!sizeProblem.isEmpty()) {
         fail(progress, tr("Cannot read Photoshop document: %1").arg(QString::fromLatin1(sizeProblem)));
         return false;
@@ -254,6 +319,8 @@ bool BwImageReaderWriterPsb::openFileRead(QIODevice *source, BwProgress *progres
 {
     closeFile();
     keepOpen = false;
+    failedRows = 0;
+    firstFailedRow = lastFailedRow = -1;
     device = source;
     if (!readSections(progress))
         return false;
@@ -271,9 +338,10 @@ bool BwImageReaderWriterPsb::openFileRead(QIODevice *source, BwProgress *progres
     if (compression == 1) {
         const int countSize = version == 1 ? 2 : 4;
         const qint64 rows = qint64(height) * channels;
+        const qint64 tableStart = device->pos();
         const QByteArray table = device->read(rows * countSize);
         if (table.size() < rows * countSize) {
-            fail(progress, tr("Damaged Photoshop document"));
+            failCutShort(progress, tableStart + rows * countSize);
             return false;
         }
         const auto *p = reinterpret_cast<const uchar *>(table.constData());
@@ -292,9 +360,12 @@ bool BwImageReaderWriterPsb::openFileRead(QIODevice *source, BwProgress *progres
         fail(progress, QCoreApplication::translate("PSD", "No composite image. Please save with 'Maximize Compatibility'!"));
         return false;
     }
+    if (!checkDataEnd(progress))
+        return false;
     decompressionBuffer = static_cast<uchar *>(malloc(size_t(2) * rowBytes));
     rowBuffer = static_cast<uchar *>(malloc(size_t(4) * rowBytes));
-    if (!decompressionBuffer || !rowBuffer) {
+    planeBuffer = static_cast<uchar *>(malloc(size_t(usedChannels) * rowBytes));
+    if (!decompressionBuffer || !rowBuffer || !planeBuffer) {
         fail(progress, QCoreApplication::translate("PSD", "Not enough memory"));
         return false;
     }
@@ -302,96 +373,123 @@ bool BwImageReaderWriterPsb::openFileRead(QIODevice *source, BwProgress *progres
     return true;
 }
 
-// One row of one channel into the row buffer; what the file lacks reads as 0
-// (and rows past its end are not looked for). False when the file holds
-// nothing of the row.
-bool BwImageReaderWriterPsb::readChannelRow(int channel, int y)
+// One row of one channel; false when the file does not hold all of it.
+bool BwImageReaderWriterPsb::readChannelRow(int channel, int y, uchar *out)
 {
-    memset(rowBuffer, 0, size_t(rowBytes));
     const int index = channel * image->height + y;
     if (compression == 0) {
         const qint64 offset = qint64(imageDataStart) + qint64(index) * rowBytes;
-        return offset < device->size() && device->seek(offset)
-               && device->read(reinterpret_cast<char *>(rowBuffer), rowBytes) > 0;
+        return device->seek(offset) && device->read(reinterpret_cast<char *>(out), rowBytes) == rowBytes;
     }
-    const int length = qMin(rowByteCounts.at(index), 2 * rowBytes);
-    const qint64 offset = qint64(rowOffsets.at(index));
-    if (offset >= device->size() || !device->seek(offset))
+    const int length = rowByteCounts.at(index);
+    if (length > 2 * rowBytes || !device->seek(qint64(rowOffsets.at(index))))
         return false;
-    const qint64 n = device->read(reinterpret_cast<char *>(decompressionBuffer), length);
-    if (n > 0)
-        unpack(decompressionBuffer, rowBuffer, int(n), rowBytes);
-    return n > 0;
+    return device->read(reinterpret_cast<char *>(decompressionBuffer), length) == length
+           && unpack(decompressionBuffer, out, length, rowBytes) == rowBytes;
 }
 
-void BwImageReaderWriterPsb::storeChannel(int c, int y)
+// The colour channels in the plane buffer become the RGBA row, alpha full.
+void BwImageReaderWriterPsb::convertRow(int width)
 {
-    const int width = image->width;
-    const BwImageFormat format = image->format;
-    for (int x = 0; x < width; x += 256) {
-        uchar *d = image->data(unsigned(x), unsigned(y), true);
-        const int run = qMin(256, width - x);
-        const uchar *s = rowBuffer + size_t(x) * format;
-        switch (format) {
-        case BwImageFormat8:
-            for (int i = 0; i < run; ++i)
-                d[4 * i + c] = s[i];
-            break;
-        case BwImageFormat16: {
-            auto *o = reinterpret_cast<quint16 *>(d);
-            for (int i = 0; i < run; ++i, o += 4, s += 2) {
-                const quint32 v = quint32(s[0]) << 8 | s[1];
-                if (c == 3 && v != 0) {
-                    // Take out the white background of the merged picture.
-                    for (int k = 0; k < 3; ++k) {
-                        const quint32 background = 65535 - v;
-                        o[k] = o[k] <= background ? 0 : quint16((o[k] - background) * 65535u / v);
-                    }
-                }
-                o[c] = quint16(v);
+    const uchar *plane = planeBuffer;
+    switch (image->format) {
+    case BwImageFormat8:
+        if (colorMode == 2) {
+            bwPaletteToRgba(plane, 8, width, palette, rowBuffer);
+        } else if (colorMode == 4) {
+            // The file holds what is left of each ink: 255 is none.
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 4; ++c)
+                    rowBuffer[4 * x + c] = uchar(255 - plane[c * rowBytes + x]);
+            bwCmykToRgba(rowBuffer, 4, width, rowBuffer);
+        } else {
+            for (int x = 0; x < width; ++x) {
+                for (int c = 0; c < 3; ++c)
+                    rowBuffer[4 * x + c] = plane[(colourChannels == 1 ? 0 : c) * rowBytes + x];
+                rowBuffer[4 * x + 3] = 255;
             }
-            break;
         }
-        case BwImageFormatFloat: {
-            auto *o = reinterpret_cast<float *>(d);
-            for (int i = 0; i < run; ++i, o += 4, s += 4) {
-                const quint32 bits = fromBigEndian32(s);
-                float v;
-                memcpy(&v, &bits, 4);
-                if (c == 3) {
-                    const float weight = powf(v, 2.2f);
-                    for (int k = 0; k < 3; ++k)
-                        o[k] *= weight;
-                }
-                o[c] = v;
+        break;
+    case BwImageFormat16: {
+        auto *o = reinterpret_cast<quint16 *>(rowBuffer);
+        for (int x = 0; x < width; ++x) {
+            for (int c = 0; c < qMax(colourChannels, 3); ++c) {
+                const uchar *s = plane + (colourChannels == 1 ? 0 : c) * rowBytes + 2 * x;
+                const quint16 v = quint16(s[0] << 8 | s[1]);
+                o[4 * x + c] = colorMode == 4 ? quint16(65535 - v) : v;
             }
-            break;
+            if (colorMode != 4)
+                o[4 * x + 3] = 65535;
         }
+        if (colorMode == 4)
+            bwCmykToRgba(o, 4, width, o);
+        break;
+    }
+    case BwImageFormatFloat: {
+        auto *o = reinterpret_cast<float *>(rowBuffer);
+        for (int x = 0; x < width; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                const quint32 bits = fromBigEndian32(plane + (colourChannels == 1 ? 0 : c) * rowBytes + 4 * x);
+                memcpy(o + 4 * x + c, &bits, 4);
+            }
+            o[4 * x + 3] = 1.0f;
         }
+        break;
+    }
     }
 }
 
-void BwImageReaderWriterPsb::fillChannel(int c, int y)
+// The alpha channel's row joins the RGBA row; 16-bit and float colour come
+// composited (on white, or weighted), which is taken out again.
+void BwImageReaderWriterPsb::applyAlpha(const uchar *alpha, int width)
 {
-    const int width = image->width;
-    for (int x = 0; x < width; x += 256) {
-        uchar *d = image->data(unsigned(x), unsigned(y), true);
-        const int run = qMin(256, width - x);
-        switch (image->format) {
-        case BwImageFormat8:
-            for (int i = 0; i < run; ++i)
-                d[4 * i + c] = 255;
-            break;
-        case BwImageFormat16:
-            for (int i = 0; i < run; ++i)
-                reinterpret_cast<quint16 *>(d)[4 * i + c] = 65535;
-            break;
-        case BwImageFormatFloat:
-            for (int i = 0; i < run; ++i)
-                reinterpret_cast<float *>(d)[4 * i + c] = 1.0f;
-            break;
+    switch (image->format) {
+    case BwImageFormat8:
+        for (int x = 0; x < width; ++x)
+            rowBuffer[4 * x + 3] = alpha[x];
+        break;
+    case BwImageFormat16: {
+        auto *o = reinterpret_cast<quint16 *>(rowBuffer);
+        for (int x = 0; x < width; ++x, o += 4) {
+            const quint32 v = quint32(alpha[2 * x]) << 8 | alpha[2 * x + 1];
+            if (v != 0) {
+                const quint32 background = 65535 - v;
+                for (int k = 0; k < 3; ++k)
+                    o[k] = o[k] <= background ? 0 : quint16((o[k] - background) * 65535u / v);
+            }
+            o[3] = quint16(v);
         }
+        break;
     }
+    case BwImageFormatFloat: {
+        auto *o = reinterpret_cast<float *>(rowBuffer);
+        for (int x = 0; x < width; ++x, o += 4) {
+            const quint32 bits = fromBigEndian32(alpha + 4 * x);
+            float v;
+            memcpy(&v, &bits, 4);
+            const float weight = powf(v, 2.2f);
+            for (int k = 0; k < 3; ++k)
+                o[k] *= weight;
+            o[3] = v;
+        }
+        break;
+    }
+    }
+}
+
+// Row y of every channel read into the picture; false (the row left as it
+// was) when the file does not hold all of it.
+bool BwImageReaderWriterPsb::readRow(int y)
+{
+    for (int c = 0; c < usedChannels; ++c)
+        if (!readChannelRow(c, y, planeBuffer + size_t(c) * rowBytes))
+            return false;
+    const int width = image->width;
+    convertRow(width);
+    if (usedChannels > colourChannels)
+        applyAlpha(planeBuffer + size_t(colourChannels) * rowBytes, width);
+    bwWriteRow(image, y, rowBuffer);
+    return true;
 }
 
 bool BwImageReaderWriterPsb::readTileRow(unsigned int firstRow)
@@ -399,28 +497,35 @@ bool BwImageReaderWriterPsb::readTileRow(unsigned int firstRow)
     if (!device || !rowBuffer)
         return false;
     const int last = qMin(int(firstRow) + 255, image->height - 1);
-    for (int c = 0; c < 4; ++c) {
-        const int source = sourceChannel(c);
-        for (int y = int(firstRow); y <= last; ++y) {
-            if (source >= 0) {
-                // The picture starts out all 0, which a row the file lacks
-                // would only store again.
-                if (readChannelRow(source, y))
-                    storeChannel(c, y);
-            } else {
-                fillChannel(c, y);
-            }
-        }
+    const int failedBefore = failedRows;
+    for (int y = int(firstRow); y <= last; ++y) {
+        if (readRow(y))
+            continue;
+        ++failedRows;
+        if (firstFailedRow < 0)
+            firstFailedRow = y;
+        lastFailedRow = y;
     }
+    // A band read on demand has no one to report to but the log.
+    if (keepOpen && failedRows > failedBefore)
+        qWarning() << "PSD:" << failedRows - failedBefore << "rows of the band at row" << firstRow
+                   << "could not be read";
     return true;
 }
 
-int BwImageReaderWriterPsb::sourceChannel(int c) const
+bool BwImageReaderWriterPsb::opaque() const
 {
-    // A grey (or duotone) document's one channel gives red, green and blue.
-    const bool grey = colorMode == 1 || colorMode == 8;
-    const int file = grey ? qMax(0, c - 2) : c;
-    return file < channels ? file : -1;
+    return usedChannels == colourChannels;
+}
+
+QString BwImageReaderWriterPsb::damageReport() const
+{
+    if (failedRows == 0)
+        return QString();
+    return tr("%1 rows of the Photoshop document could not be read (rows %2 to %3)")
+        .arg(failedRows)
+        .arg(firstFailedRow)
+        .arg(lastFailedRow);
 }
 
 bool BwImageReaderWriterPsb::load(QIODevice *source, BwProgress *progress)
@@ -435,19 +540,15 @@ bool BwImageReaderWriterPsb::load(QIODevice *source, BwProgress *progress)
     keepOpen = false;
     if (progress)
         progress->setMaximum(image->height);
-    for (int row = 0; row < image->height; row += 256) {
-        image->lockRow(row);
-        readTileRow(unsigned(row));
-        image->unlockRow(row);
-        image->cleanCache();
-        if (progress) {
-            progress->setValue(row);
-            if (progress->canceled())
-                break;
-        }
-    }
+    readAllRows(progress);
     closeFile();
-    return true;
+    if (failedRows == 0)
+        return true;
+    const QString message = damageReport();
+    qDebug() << message;
+    if (progress)
+        progress->reportError(message);
+    return !image->options.value("strict", false).toBool();
 }
 
 QByteArray BwImageReaderWriterPsb::encodeResources() const

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "image/io/bwcolormodels.h"
 #include "image/io/bwimagereaderwriter.h"
 
 #include <QByteArray>
 #include <QVector>
 
 // Photoshop documents (PSD version 1, PSB version 2): reads the merged
-// picture of 8, 16 or 32-bit float channels, raw or PackBits, RGB or grey,
-// with its ICC profile and EXIF block; writes uncompressed RGB with the ICC
-// profile.
-// Layers are skipped. Striped bands can be read lazily for a tiled picture.
+// picture of 8, 16 or 32-bit float channels, raw or PackBits, RGB, grey,
+// CMYK or indexed, with its ICC profile and EXIF block; writes uncompressed
+// RGB with the ICC profile. Layers are skipped. Striped bands can be read
+// lazily for a tiled picture. A file cut short is refused; rows that cannot
+// be read are reported and, with the picture's option "strict", fail the
+// load.
 class BwImageReaderWriterPsb : public BwImageReaderWriter
 {
 public:
@@ -25,6 +28,8 @@ public:
     bool openFileRead(QIODevice *device, BwProgress *progress) override;
     void closeFile() override;
     bool keep() override;
+    bool opaque() const override;
+    QString damageReport() const override;
 
     // Decodes PackBits bytes into at most `capacity` bytes of `out`; returns
     // the number of bytes written.
@@ -44,23 +49,34 @@ private:
     bool writeBytes(const QByteArray &bytes);
     bool readSections(BwProgress *progress);
     void decodeResources(const QByteArray &resources);
-    // The file's channel that picture channel c (red, green, blue, alpha)
-    // comes from; -1 when it has none.
-    int sourceChannel(int c) const;
-    bool readChannelRow(int channel, int y);
-    void storeChannel(int channel, int y);
-    void fillChannel(int channel, int y);
+    bool readPalette(quint32 size, BwProgress *progress);
+    bool checkDataEnd(BwProgress *progress);
+    void failCutShort(BwProgress *progress, quint64 expectedSize);
+    bool readChannelRow(int channel, int y, uchar *out);
+    bool readRow(int y);
+    void convertRow(int width);
+    void applyAlpha(const uchar *alpha, int width);
     QByteArray encodeResources() const;
     void fail(BwProgress *progress, const QString &message);
 
     uchar *decompressionBuffer = nullptr;
+    // One row of the picture's RGBA, and one row of each channel read.
     uchar *rowBuffer = nullptr;
+    uchar *planeBuffer = nullptr;
     bool keepOpen = false;
     int version = 1;
     int depth = 8;
     int colorMode = 3;
     int compression = 0;
     int channels = 3;
+    // Channels that make the colour (1 grey or indexed, 3 RGB, 4 CMYK) and
+    // those read: the colour ones and alpha when the file has it.
+    int colourChannels = 3;
+    int usedChannels = 3;
+    BwPalette palette;
+    int failedRows = 0;
+    int firstFailedRow = -1;
+    int lastFailedRow = -1;
     QVector<int> rowByteCounts;
     QVector<quint64> rowOffsets;
     quint64 imageDataStart = 0;

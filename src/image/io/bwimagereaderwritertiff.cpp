@@ -148,6 +148,7 @@ int BwImageReaderWriterTiff::errorHandler(TIFF *, void *user, const char *, cons
     const QString message = formatMessage(fmt, ap);
     if (self->errorText.isEmpty())
         self->errorText = message;
+    ++self->errorCount;
     qDebug() << "Error:" << message;
     return 1;
 }
@@ -249,11 +250,70 @@ bool BwImageReaderWriterTiff::dataFits(quint32 width, quint32 height, qint64 fil
     return false;
 }
 
+// Chooses how the file's samples become RGBA; false when neither this reader
+// nor libtiff's RGBA reader can read them (errorText says why).
+bool BwImageReaderWriterTiff::chooseSamples(quint16 sampleFormat)
+{
+    const bool contiguous = planarConfig == PLANARCONFIG_CONTIG || samplesPerPixel == 1;
+    const bool whole = sampleFormat == SAMPLEFORMAT_UINT;
+    const bool byteSamples = whole && (bitsPerSample == 8 || bitsPerSample == 16);
+    quint16 inkSet = INKSET_CMYK;
+    TIFFGetFieldDefaulted(handle, TIFFTAG_INKSET, &inkSet);
+    samples = Samples::Library;
+    if (photometric == PHOTOMETRIC_RGB && planarConfig == PLANARCONFIG_CONTIG) {
+        const bool direct = (byteSamples || (bitsPerSample == 32 && sampleFormat == SAMPLEFORMAT_IEEEFP));
+        if (samplesPerPixel >= 3 && direct)
+            samples = Samples::Rgb;
+    } else if (contiguous && (photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE)) {
+        const bool packed = whole && (bitsPerSample == 1 || bitsPerSample == 2 || bitsPerSample == 4);
+        if ((samplesPerPixel == 1 && (packed || byteSamples)) || (samplesPerPixel == 2 && byteSamples))
+            samples = Samples::Grey;
+    } else if (photometric == PHOTOMETRIC_PALETTE && samplesPerPixel == 1 && whole && bitsPerSample <= 8
+               && 8 % bitsPerSample == 0) {
+        quint16 *red = nullptr, *green = nullptr, *blue = nullptr;
+        if (TIFFGetField(handle, TIFFTAG_COLORMAP, &red, &green, &blue)) {
+            // Tables of 8-bit values are common despite the 16 bits the format asks for.
+            const int size = 1 << bitsPerSample;
+            bool wide = false;
+            for (int i = 0; i < size; ++i)
+                wide = wide || red[i] > 255 || green[i] > 255 || blue[i] > 255;
+            const auto narrow = [wide](quint16 v) { return uchar(wide ? (quint32(v) * 255 + 32767) / 65535 : v); };
+            palette.resize(size);
+            for (int i = 0; i < size; ++i)
+                palette[i] = bwPaletteEntry(narrow(red[i]), narrow(green[i]), narrow(blue[i]));
+            samples = Samples::Palette;
+        }
+    } else if (photometric == PHOTOMETRIC_SEPARATED && contiguous && inkSet == INKSET_CMYK && byteSamples
+               && (samplesPerPixel == 4 || samplesPerPixel == 5)) {
+        samples = Samples::Cmyk;
+    }
+    if (samples != Samples::Library)
+        return true;
+    char message[1024] = {};
+    if (!TIFFRGBAImageOK(handle, message) || !TIFFRGBAImageBegin(&library, handle, 0, message)) {
+        if (errorText.isEmpty())
+            errorText = QString::fromLocal8Bit(message);
+        return false;
+    }
+    libraryStarted = true;
+    library.req_orientation = ORIENTATION_TOPLEFT;
+    return true;
+}
+
 bool BwImageReaderWriterTiff::openFileRead(QIODevice *device, BwProgress *progress)
 {
+    if (openFile(device, progress))
+        return true;
+    if (progress)
+        progress->reportError(tr("Cannot read TIFF file: %1").arg(errorText));
+    return false;
+}
+
+bool BwImageReaderWriterTiff::openFile(QIODevice *device, BwProgress *progress)
+{
     striped = tiled = lazy = false;
-    wholeImage = true;
     failedRows = 0;
+    firstFailedRow = lastFailedRow = -1;
     closeFile();
     handle = open(device, "bwimage", "r");
     if (!handle)
@@ -276,27 +336,24 @@ bool BwImageReaderWriterTiff::openFileRead(QIODevice *device, BwProgress *progre
         photometric = 0xFFFF;
     if (!TIFFGetField(handle, TIFFTAG_TILEWIDTH, &tileWidth) || !TIFFGetField(handle, TIFFTAG_TILELENGTH, &tileHeight))
         tileWidth = tileHeight = 0;
-    bitsPerPixel = quint32(bitsPerSample) * 4;
     qDebug() << "TIFF Tiles " << tileWidth << " x " << tileHeight;
     qDebug() << "Format: BitsPerSample " << bitsPerSample << ", Samples per Pixel " << samplesPerPixel
              << ", Planar " << planarConfig << ", Photometric " << photometric;
 
-    const bool rgb = photometric == PHOTOMETRIC_RGB && planarConfig == PLANARCONFIG_CONTIG;
-    if (rgb && samplesPerPixel > 4) {
+    if (photometric == PHOTOMETRIC_RGB && planarConfig == PLANARCONFIG_CONTIG && samplesPerPixel > 4) {
         closeFile();
         return false;
     }
-    // Rows are copied as whole 8, 16 or float samples; anything else is
-    // converted by libtiff.
-    const bool directSamples = samplesPerPixel >= 3
-                               && ((bitsPerSample == 8 && sampleFormat == SAMPLEFORMAT_UINT)
-                                   || (bitsPerSample == 16 && sampleFormat == SAMPLEFORMAT_UINT)
-                                   || (bitsPerSample == 32 && sampleFormat == SAMPLEFORMAT_IEEEFP));
-    wholeImage = !(rgb && directSamples);
-    const BwImageFormat format = wholeImage ? BwImageFormat8
+    if (!chooseSamples(sampleFormat)) {
+        closeFile();
+        return false;
+    }
+    // RGB keeps the depth of its samples; every other kind becomes 8-bit.
+    const BwImageFormat format = samples != Samples::Rgb ? BwImageFormat8
                                  : bitsPerSample == 16 ? BwImageFormat16
                                  : bitsPerSample == 32 ? BwImageFormatFloat
                                                        : BwImageFormat8;
+    bitsPerPixel = quint32(format) * 32;
     const qint64 inputBytes = device->isSequential() ? 0 : device->size();
     const QByteArray sizeProblem = bwImageSizeProblem(width, height, format, inputBytes, tiffMaxExpansion);
     if (!sizeProblem.isEmpty() || !dataFits(width, height, inputBytes)) {
@@ -325,19 +382,25 @@ bool BwImageReaderWriterTiff::openFileRead(QIODevice *device, BwProgress *progre
     quint16 extraCount = 0;
     quint16 *extraTypes = nullptr;
     TIFFGetField(handle, TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes);
-    premultiplied = samplesPerPixel == 4 && extraCount == 1 && extraTypes && extraTypes[0] == EXTRASAMPLE_ASSOCALPHA;
+    const int colourSamples = samples == Samples::Rgb ? 3 : samples == Samples::Cmyk ? 4 : 1;
+    premultiplied = samplesPerPixel == colourSamples + 1 && extraCount == 1 && extraTypes
+                    && extraTypes[0] == EXTRASAMPLE_ASSOCALPHA;
 
-    if (wholeImage)
-        return true;
-    if (tileWidth && tileHeight) {
+    quint64 rawSize = 0;
+    quint64 pixelSize = 0;
+    if (samples == Samples::Library) {
+        // libtiff's RGBA reader fills one band of 32-bit pixels at a time.
+        pixelSize = quint64(width) * 256 * 4;
+        striped = true;
+    } else if (tileWidth && tileHeight) {
         tiled = true;
-        const quint64 size = quint64(tileWidth) * tileHeight * bitsPerPixel / 8;
-        if (size > maxTileBuffer || TIFFTileSize64(handle) > size) {
+        pixelSize = quint64(tileWidth) * tileHeight * bitsPerPixel / 8;
+        rawSize = quint64(TIFFTileSize64(handle));
+        if (pixelSize > maxTileBuffer || rawSize > maxTileBuffer) {
             errorText = QStringLiteral("implausible tile size %1 x %2").arg(tileWidth).arg(tileHeight);
             closeFile();
             return false;
         }
-        tileBufferSize = quint32(size);
     } else {
         striped = true;
         quint16 compression = 0;
@@ -346,14 +409,13 @@ bool BwImageReaderWriterTiff::openFileRead(QIODevice *device, BwProgress *progre
         if (TIFFGetFieldDefaulted(handle, TIFFTAG_COMPRESSION, &compression))
             lazy = compression == COMPRESSION_NONE
                    || (rowsPerStrip >= 1 && rowsPerStrip <= 256 && 256 % rowsPerStrip == 0);
-        if (TIFFScanlineSize64(handle) > scanlineSize) {
-            closeFile();
-            return false;
-        }
+        pixelSize = scanlineSize;
+        rawSize = quint64(TIFFScanlineSize64(handle));
     }
-    wholeImage = false;
-    buffer = static_cast<uchar *>(malloc(tiled ? tileBufferSize : scanlineSize));
-    if (!buffer) {
+    raw = rawSize ? static_cast<uchar *>(malloc(size_t(rawSize))) : nullptr;
+    buffer = static_cast<uchar *>(malloc(size_t(pixelSize)));
+    if (!buffer || (rawSize && !raw)) {
+        errorText = QStringLiteral("not enough memory");
         closeFile();
         return false;
     }
@@ -362,16 +424,10 @@ bool BwImageReaderWriterTiff::openFileRead(QIODevice *device, BwProgress *progre
 
 bool BwImageReaderWriterTiff::load(QIODevice *device, BwProgress *progress)
 {
-    if (!openFileRead(device, progress)) {
-        if (progress)
-            progress->reportError(tr("Cannot read TIFF file: %1")
-                                      .arg(errorText));
+    if (!openFileRead(device, progress))
         return false;
-    }
     bool result = true;
-    if (wholeImage) {
-        result = readCompleteImage(progress);
-    } else if (striped) {
+    if (striped) {
         auto *tiledImage = dynamic_cast<BwTiledImage *>(image);
         if (lazy && tiledImage && image->options.value("lazyload", false).toBool()) {
             tiledImage->setLazyLoader(this);
@@ -382,26 +438,118 @@ bool BwImageReaderWriterTiff::load(QIODevice *device, BwProgress *progress)
     } else if (tiled) {
         result = readAllTiles(progress);
     }
-    if (failedRows > 0 && progress)
-        progress->reportError(tr("%1 rows of the TIFF file could not be read: %2")
-                                  .arg(failedRows)
-                                  .arg(errorText));
+    if (failedRows > 0) {
+        const QString message = damageReport();
+        qDebug() << message;
+        if (progress)
+            progress->reportError(message);
+        if (image->options.value("strict", false).toBool())
+            result = false;
+    }
     closeFile();
     return result;
 }
 
 void BwImageReaderWriterTiff::closeFile()
 {
+    free(raw);
+    raw = nullptr;
     free(buffer);
     buffer = nullptr;
+    if (libraryStarted) {
+        TIFFRGBAImageEnd(&library);
+        libraryStarted = false;
+    }
     if (handle) {
         TIFFClose(handle);
         handle = nullptr;
     }
 }
 
-// Stores `count` rows of widened RGBA pixels, `columns` wide, at picture
-// column x0, in runs that end at the picture's 256-column boundaries.
+bool BwImageReaderWriterTiff::opaque() const
+{
+    switch (samples) {
+    case Samples::Rgb:
+        return samplesPerPixel == 3;
+    case Samples::Grey:
+        return samplesPerPixel == 1;
+    case Samples::Palette:
+        return true;
+    case Samples::Cmyk:
+        return samplesPerPixel == 4;
+    case Samples::Library:
+        return libraryStarted && !library.alpha;
+    }
+    return false;
+}
+
+QString BwImageReaderWriterTiff::damageReport() const
+{
+    if (failedRows == 0)
+        return QString();
+    return tr("%1 rows of the TIFF file could not be read (rows %2 to %3): %4")
+        .arg(failedRows)
+        .arg(firstFailedRow)
+        .arg(lastFailedRow)
+        .arg(errorText);
+}
+
+void BwImageReaderWriterTiff::noteFailedRows(int first, int last)
+{
+    failedRows += last - first + 1;
+    if (firstFailedRow < 0)
+        firstFailedRow = first;
+    lastFailedRow = last;
+    // A lazily read band has no one to report to but the log.
+    if (lazy)
+        qWarning() << "TIFF: rows" << first << "to" << last << "could not be read:" << errorText;
+}
+
+// Turns `count` pixels of the file's samples into RGBA of the picture's
+// format; 16-bit samples of the converted kinds are narrowed in place first.
+void BwImageReaderWriterTiff::convert(uchar *in, int count, uchar *rgba)
+{
+    const int channels = samplesPerPixel;
+    if (samples != Samples::Rgb && samples != Samples::Palette && bitsPerSample == 16) {
+        const auto *wide = reinterpret_cast<const quint16 *>(in);
+        for (qint64 i = 0; i < qint64(count) * channels; ++i)
+            in[i] = uchar((quint32(wide[i]) * 255 + 32767) / 65535);
+    }
+    const bool inverted = photometric == PHOTOMETRIC_MINISWHITE;
+    switch (samples) {
+    case Samples::Rgb:
+        memcpy(rgba, in, size_t(count) * channels * image->format);
+        if (channels == 3)
+            image->RGBtoRGBA(rgba, count);
+        break;
+    case Samples::Grey:
+        if (channels == 1) {
+            bwGreyToRgba(in, qMin<int>(bitsPerSample, 8), count, inverted, rgba);
+            break;
+        }
+        for (int i = 0; i < count; ++i) {
+            rgba[4 * i] = rgba[4 * i + 1] = rgba[4 * i + 2] = inverted ? uchar(255 - in[2 * i]) : in[2 * i];
+            rgba[4 * i + 3] = in[2 * i + 1];
+        }
+        break;
+    case Samples::Palette:
+        bwPaletteToRgba(in, bitsPerSample, count, palette, rgba);
+        break;
+    case Samples::Cmyk:
+        bwCmykToRgba(in, channels, count, rgba);
+        if (channels == 5)
+            for (int i = 0; i < count; ++i)
+                rgba[4 * i + 3] = in[5 * i + 4];
+        break;
+    case Samples::Library:
+        break;
+    }
+    if (premultiplied)
+        image->RGBAmulToRGBA(rgba, count);
+}
+
+// Stores `count` rows of RGBA pixels, `columns` wide, at picture column x0,
+// in runs that end at the picture's 256-column boundaries.
 void BwImageReaderWriterTiff::storeRows(const uchar *rows, int firstRow, int count, int columns, qint64 rowStride,
                                         int x0)
 {
@@ -417,26 +565,60 @@ void BwImageReaderWriterTiff::storeRows(const uchar *rows, int firstRow, int cou
     }
 }
 
+// Rows row .. last through libtiff's RGBA reader, which gives colour
+// premultiplied by any alpha it finds. A band with any error fails whole.
+bool BwImageReaderWriterTiff::readLibraryBand(int row, int last)
+{
+    const int width = image->width;
+    const int rows = last - row + 1;
+    auto *raster = reinterpret_cast<quint32 *>(buffer);
+    library.row_offset = row;
+    library.col_offset = 0;
+    const int errorsBefore = errorCount;
+    if (!TIFFRGBAImageGet(&library, raster, quint32(width), quint32(rows)) || errorCount > errorsBefore)
+        return false;
+    for (int r = 0; r < rows; ++r) {
+        auto *pixels = reinterpret_cast<uchar *>(raster + qint64(r) * width);
+        for (int x = 0; x < width; ++x) {
+            const quint32 v = raster[qint64(r) * width + x];
+            pixels[4 * x] = uchar(TIFFGetR(v));
+            pixels[4 * x + 1] = uchar(TIFFGetG(v));
+            pixels[4 * x + 2] = uchar(TIFFGetB(v));
+            pixels[4 * x + 3] = uchar(TIFFGetA(v));
+        }
+        if (library.alpha)
+            image->RGBAmulToRGBA(pixels, width);
+    }
+    storeRows(buffer, row, rows, width, qint64(width) * 4, 0);
+    return true;
+}
+
 bool BwImageReaderWriterTiff::readTileRow(unsigned int row)
 {
     if (!handle || !buffer)
         return false;
     const int width = image->width;
     const int last = qMin(int(row) + 255, image->height - 1);
+    if (samples == Samples::Library) {
+        if (!readLibraryBand(int(row), last))
+            noteFailedRows(int(row), last);
+        return true;
+    }
+    if (tiled) {
+        readTileBand(int(row), last);
+        return true;
+    }
     for (int y = int(row); y <= last; ++y) {
-        if (TIFFReadScanline(handle, buffer, quint32(y), 0) < 0) {
+        if (TIFFReadScanline(handle, raw, quint32(y), 0) < 0) {
             // The rest of a strip that fails (its data cut short or damaged)
             // fails as well: it is given up at once, not row by row.
             const qint64 stripEnd = rowsPerStrip ? (y / qint64(rowsPerStrip) + 1) * rowsPerStrip - 1 : last;
             const int skipTo = int(qMin<qint64>(stripEnd, last));
-            failedRows += skipTo - y + 1;
+            noteFailedRows(y, skipTo);
             y = skipTo;
             continue;
         }
-        if (samplesPerPixel == 3)
-            image->RGBtoRGBA(buffer, width);
-        if (premultiplied)
-            image->RGBAmulToRGBA(buffer, width);
+        convert(raw, width, buffer);
         storeRows(buffer, y, 1, width, 0, 0);
     }
     return true;
@@ -455,65 +637,47 @@ bool BwImageReaderWriterTiff::readAllTiles(BwProgress *progress)
                 break;
         }
         const int rows = qMin(th, height - ty);
+        bool failed = false;
         for (int tx = 0; tx < width; tx += tw) {
             const int columns = qMin(tw, width - tx);
             image->lockRect(tx, ty, tx + columns - 1, ty + rows - 1);
-            if (TIFFReadTile(handle, buffer, quint32(tx), quint32(ty), 0, 0) < 0) {
-                failedRows += rows;
-            } else {
-                if (samplesPerPixel == 3)
-                    image->RGBtoRGBA(buffer, tw * th);
-                if (premultiplied)
-                    image->RGBAmulToRGBA(buffer, tw * th);
-                storeRows(buffer, ty, rows, columns, qint64(tw) * bitsPerPixel / 8, tx);
-            }
+            failed = !readTile(tx, ty, ty, ty + rows - 1) || failed;
             image->unlockRect(tx, ty, tx + columns - 1, ty + rows - 1);
         }
+        if (failed)
+            noteFailedRows(ty, ty + rows - 1);
         image->cleanCache();
     }
     return true;
 }
 
-bool BwImageReaderWriterTiff::readCompleteImage(BwProgress *progress)
+// The tile at (tx, ty), its rows first .. last stored; false when it cannot
+// be read.
+bool BwImageReaderWriterTiff::readTile(int tx, int ty, int first, int last)
 {
-    const int width = image->width;
-    const int height = image->height;
-    std::vector<quint32> raster;
-    try {
-        raster.resize(size_t(width) * size_t(height));
-    } catch (const std::bad_alloc &) {
+    if (TIFFReadTile(handle, raw, quint32(tx), quint32(ty), 0, 0) < 0)
         return false;
-    }
-    if (!TIFFReadRGBAImage(handle, quint32(width), quint32(height), raster.data(), 0)) {
-        if (progress)
-            progress->reportError(tr("Cannot read TIFF file: %1")
-                                      .arg(errorText));
-        return false;
-    }
-    quint16 extraCount = 0;
-    quint16 *extraTypes = nullptr;
-    // libtiff hands out colour premultiplied by any alpha it found.
-    const bool hasAlpha = TIFFGetField(handle, TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes) && extraCount > 0;
-    int lockedBand = -1;
-    for (int y = 0; y < height; ++y) {
-        if (progress)
-            progress->setValue(y);
-        bwEnterRow(image, y, lockedBand);
-        auto *source = reinterpret_cast<uchar *>(raster.data() + size_t(height - 1 - y) * size_t(width));
-        for (int x = 0; x < width; ++x) {
-            const quint32 v = raster[size_t(height - 1 - y) * size_t(width) + size_t(x)];
-            source[4 * x] = uchar(TIFFGetR(v));
-            source[4 * x + 1] = uchar(TIFFGetG(v));
-            source[4 * x + 2] = uchar(TIFFGetB(v));
-            source[4 * x + 3] = uchar(TIFFGetA(v));
-        }
-        if (hasAlpha)
-            image->RGBAmulToRGBA(source, width);
-        bwWriteRow(image, y, source);
-        bwLeaveRow(image, y, lockedBand);
-    }
-    bwReleaseBand(image, lockedBand);
+    const int tw = int(tileWidth);
+    const qint64 stride = qint64(tw) * bitsPerPixel / 8;
+    convert(raw, tw * int(tileHeight), buffer);
+    storeRows(buffer + (first - ty) * stride, first, last - first + 1, qMin(tw, image->width - tx), stride, tx);
     return true;
+}
+
+// Rows row .. last of a tiled file, tile row by tile row; tiles that reach
+// into the next band are read again for it.
+void BwImageReaderWriterTiff::readTileBand(int row, int last)
+{
+    const int th = int(tileHeight);
+    for (int ty = row - row % th; ty <= last; ty += th) {
+        const int first = qMax(ty, row);
+        const int end = qMin(ty + th - 1, last);
+        bool failed = false;
+        for (int tx = 0; tx < image->width; tx += int(tileWidth))
+            failed = !readTile(tx, ty, first, end) || failed;
+        if (failed)
+            noteFailedRows(first, end);
+    }
 }
 
 // Pins or releases the picture tiles that the region's columns cover in the

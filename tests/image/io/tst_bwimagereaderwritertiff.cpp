@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +42,92 @@ protected:
         return n;
     }
 };
+
+// The layouts a file's pixels come in.
+enum class Layout { Strips, Tiles, Planes };
+
+// A w x h file of one colour: `samples` values a pixel (packed when below 8
+// bits), Deflate strips of 16 rows, 64 x 64 tiles, or planes of strips. Palette
+// files map index 5 to (200, 60, 29); a second grey or fifth CMYK sample is
+// alpha.
+bool solidTiff(const QString &path, int photometric, int bits, const QVector<int> &samples, Layout layout, int w,
+               int h)
+{
+    TIFF *tif = TIFFOpen(path.toLocal8Bit().constData(), "w");
+    if (!tif)
+        return false;
+    const int n = samples.size();
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, bits);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, n);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, photometric);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, layout == Layout::Planes ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
+    if (n == 2 || n == 5) {
+        const quint16 alpha = EXTRASAMPLE_UNASSALPHA;
+        TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, &alpha);
+    }
+    QVector<quint16> map(1 << bits, 0);
+    QVector<quint16> red = map, green = map, blue = map;
+    if (photometric == PHOTOMETRIC_PALETTE) {
+        red[5] = 200 * 257, green[5] = 60 * 257, blue[5] = 29 * 257;
+        TIFFSetField(tif, TIFFTAG_COLORMAP, red.data(), green.data(), blue.data());
+    }
+    // One pixel's bytes, host order as libtiff takes them.
+    const auto pixelBytes = [&](const QVector<int> &values) {
+        QByteArray bytes;
+        for (int v : values) {
+            const quint16 wide = quint16(v);
+            bits == 16 ? bytes.append(reinterpret_cast<const char *>(&wide), 2) : bytes.append(char(v));
+        }
+        return bytes;
+    };
+    // Rows of `columns` pixels of the values; packed values fill whole bytes.
+    const auto rowBytes = [&](const QVector<int> &values, int columns) {
+        if (bits < 8) {
+            int byte = 0;
+            for (int i = 0; i < 8; i += bits)
+                byte = byte << bits | values[0];
+            return QByteArray((columns * bits + 7) / 8, char(byte));
+        }
+        return pixelBytes(values).repeated(columns);
+    };
+    bool ok = true;
+    if (layout == Layout::Tiles) {
+        TIFFSetField(tif, TIFFTAG_TILEWIDTH, 64);
+        TIFFSetField(tif, TIFFTAG_TILELENGTH, 64);
+        const QByteArray tile = rowBytes(samples, 64).repeated(64);
+        for (int ty = 0; ty < h; ty += 64)
+            for (int tx = 0; tx < w; tx += 64)
+                ok = ok && TIFFWriteTile(tif, const_cast<char *>(tile.constData()), quint32(tx), quint32(ty), 0, 0) > 0;
+    } else {
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 16);
+        const int planes = layout == Layout::Planes ? n : 1;
+        for (int plane = 0; plane < planes; ++plane) {
+            const QByteArray row = layout == Layout::Planes ? rowBytes({samples[plane]}, w) : rowBytes(samples, w);
+            for (int y = 0; y < h; ++y)
+                ok = ok && TIFFWriteScanline(tif, const_cast<char *>(row.constData()), quint32(y), quint16(plane)) == 1;
+        }
+    }
+    TIFFClose(tif);
+    return ok;
+}
+
+// Overwrites the start of the strip or tile that holds row y (of the first
+// plane) with bytes no decoder takes.
+bool damageStripOfRow(const QString &path, int y)
+{
+    TIFF *tif = TIFFOpen(path.toLocal8Bit().constData(), "r");
+    if (!tif)
+        return false;
+    const quint32 strile = TIFFIsTiled(tif) ? TIFFComputeTile(tif, 0, quint32(y), 0, 0)
+                                            : TIFFComputeStrip(tif, quint32(y), 0);
+    const qint64 offset = qint64(TIFFGetStrileOffset(tif, strile));
+    TIFFClose(tif);
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.seek(offset) && file.write(QByteArray(8, '\xff')) == 8;
+}
 
 QString tiffValue(TIFF *tif, ttag_t tag)
 {
@@ -304,8 +391,9 @@ private slots:
         QCOMPARE(maxDifference(reference, picture), 0.0);
     }
 
-    // Grey and CMYK files become RGB of the colour they show; their
-    // profiles describe no RGB pixels and are left out.
+    // Grey, palette and CMYK files become RGB of the colour they show, in
+    // strips, tiles or planes; the profiles of grey and CMYK files describe
+    // no RGB pixels and are left out.
     void greyAndCmykFiles_data()
     {
         QTest::addColumn<int>("photometric");
@@ -316,8 +404,18 @@ private slots:
         QTest::newRow("16-bit grey") << int(PHOTOMETRIC_MINISBLACK) << 16 << QVector<int>{128 * 257}
                                      << QColor(128, 128, 128);
         QTest::newRow("white is zero") << int(PHOTOMETRIC_MINISWHITE) << 8 << QVector<int>{200} << QColor(55, 55, 55);
+        QTest::newRow("1-bit grey") << int(PHOTOMETRIC_MINISBLACK) << 1 << QVector<int>{1} << QColor(255, 255, 255);
+        QTest::newRow("4-bit grey") << int(PHOTOMETRIC_MINISBLACK) << 4 << QVector<int>{6} << QColor(102, 102, 102);
+        QTest::newRow("grey with alpha") << int(PHOTOMETRIC_MINISBLACK) << 8 << QVector<int>{100, 128}
+                                         << QColor(100, 100, 100, 128);
+        QTest::newRow("palette") << int(PHOTOMETRIC_PALETTE) << 8 << QVector<int>{5} << QColor(200, 60, 29);
+        QTest::newRow("4-bit palette") << int(PHOTOMETRIC_PALETTE) << 4 << QVector<int>{5} << QColor(200, 60, 29);
         QTest::newRow("cmyk") << int(PHOTOMETRIC_SEPARATED) << 8 << QVector<int>{0, 128, 255, 64}
                               << QColor(191, 95, 0);
+        QTest::newRow("16-bit cmyk") << int(PHOTOMETRIC_SEPARATED) << 16
+                                     << QVector<int>{0, 128 * 257, 65535, 64 * 257} << QColor(191, 95, 0);
+        QTest::newRow("cmyk with alpha") << int(PHOTOMETRIC_SEPARATED) << 8 << QVector<int>{0, 178, 217, 55, 77}
+                                         << QColor(200, 60, 29, 77);
     }
 
     void greyAndCmykFiles()
@@ -327,41 +425,75 @@ private slots:
         QFETCH(QVector<int>, samples);
         QFETCH(QColor, expected);
         const QString path = dir.filePath("other.tif");
-        TIFF *tif = TIFFOpen(path.toLocal8Bit().constData(), "w");
-        QVERIFY(tif);
-        const int w = 8, h = 6;
-        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
-        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
-        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, bits);
-        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, samples.size());
-        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, photometric);
-        TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, h);
-        const QByteArray icc = iccProfile("Spinforge grey profile", true);
-        TIFFSetField(tif, TIFFTAG_ICCPROFILE, quint32(icc.size()), icc.constData());
-        QByteArray row;
-        for (int x = 0; x < w; ++x) {
-            for (int v : samples) {
-                const quint16 wide = quint16(v); // host order, as libtiff takes it
-                if (bits == 16)
-                    row.append(reinterpret_cast<const char *>(&wide), 2);
-                else
-                    row.append(char(v));
+        const int w = 80, h = 300;
+        for (Layout layout : {Layout::Strips, Layout::Tiles, Layout::Planes}) {
+            // Planes go through libtiff's own reader, which takes 8-bit ones
+            // of up to four samples.
+            if (layout == Layout::Planes && (samples.size() == 1 || samples.size() > 4 || bits != 8))
+                continue;
+            QVERIFY(solidTiff(path, photometric, bits, samples, layout, w, h));
+            if (photometric != PHOTOMETRIC_PALETTE) {
+                TIFF *tif = TIFFOpen(path.toLocal8Bit().constData(), "r+");
+                const QByteArray icc = iccProfile("Spinforge grey profile", true);
+                TIFFSetField(tif, TIFFTAG_ICCPROFILE, quint32(icc.size()), icc.constData());
+                TIFFRewriteDirectory(tif);
+                TIFFClose(tif);
+            }
+            BwImage picture;
+            QVERIFY(picture.load(path, nullptr));
+            QCOMPARE(picture.width, w);
+            QCOMPARE(picture.format, BwImageFormat8);
+            QVERIFY(picture.icc.isEmpty());
+            for (QPoint at : {QPoint(3, 2), QPoint(w - 1, h - 1)}) {
+                const uchar *p = picture.data(unsigned(at.x()), unsigned(at.y()), false);
+                const QColor decoded(p[0], p[1], p[2], p[3]);
+                QVERIFY2(qAbs(decoded.red() - expected.red()) <= 1 && qAbs(decoded.green() - expected.green()) <= 1
+                             && qAbs(decoded.blue() - expected.blue()) <= 1 && decoded.alpha() == expected.alpha(),
+                         qPrintable(decoded.name(QColor::HexArgb)));
             }
         }
-        for (int y = 0; y < h; ++y)
-            QCOMPARE(TIFFWriteScanline(tif, row.data(), quint32(y), 0), 1);
-        TIFFClose(tif);
+    }
 
-        BwImage picture;
-        QVERIFY(picture.load(path, nullptr));
-        QCOMPARE(picture.width, w);
-        QVERIFY(picture.icc.isEmpty());
-        const uchar *p = picture.data(3, 2, false);
-        const QColor decoded(p[0], p[1], p[2], p[3]);
-        QVERIFY2(qAbs(decoded.red() - expected.red()) <= 1 && qAbs(decoded.green() - expected.green()) <= 1
-                     && qAbs(decoded.blue() - expected.blue()) <= 1 && decoded.alpha() == 255,
-                 qPrintable(decoded.name(QColor::HexArgb)));
+    // Rows whose data is damaged are reported by number, whatever kind of
+    // pixels the file holds; a strict load refuses the picture, another keeps
+    // the rows that could be read.
+    void damagedRowsAreReported_data()
+    {
+        QTest::addColumn<int>("photometric");
+        QTest::addColumn<QVector<int>>("samples");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("rows");
+        const int strips = int(Layout::Strips), tiles = int(Layout::Tiles), planes = int(Layout::Planes);
+        QTest::newRow("rgb") << int(PHOTOMETRIC_RGB) << QVector<int>{9, 99, 199} << strips << "320 to 335";
+        QTest::newRow("grey") << int(PHOTOMETRIC_MINISBLACK) << QVector<int>{99} << strips << "320 to 335";
+        QTest::newRow("palette") << int(PHOTOMETRIC_PALETTE) << QVector<int>{5} << strips << "320 to 335";
+        QTest::newRow("cmyk") << int(PHOTOMETRIC_SEPARATED) << QVector<int>{9, 99, 199, 0} << strips << "320 to 335";
+        QTest::newRow("grey tiles") << int(PHOTOMETRIC_MINISBLACK) << QVector<int>{99} << tiles << "320 to 383";
+        // libtiff's own reader gives up the whole band of 256 rows.
+        QTest::newRow("rgb planes") << int(PHOTOMETRIC_RGB) << QVector<int>{9, 99, 199} << planes << "256 to 511";
+    }
+
+    void damagedRowsAreReported()
+    {
+        QFETCH(int, photometric);
+        QFETCH(QVector<int>, samples);
+        QFETCH(int, layout);
+        QFETCH(QString, rows);
+        const QString path = dir.filePath("damaged.tif");
+        QVERIFY(solidTiff(path, photometric, 8, samples, Layout(layout), 64, 600));
+        QVERIFY(damageStripOfRow(path, 320));
+        for (bool strict : {true, false}) {
+            BwImage picture;
+            picture.options["strict"] = strict;
+            TestProgress progress;
+            QCOMPARE(picture.load(path, &progress), !strict);
+            QCOMPARE(progress.errors.size(), 1);
+            QVERIFY2(progress.errors[0].contains("(rows " + rows + "):"), qPrintable(progress.errors[0]));
+            if (!strict) {
+                QCOMPARE(picture.pixel(10, 330).a, 0.0f);
+                QVERIFY(picture.pixel(10, 599).a > 0.99f);
+            }
+        }
     }
 
     void grayscaleGoesThroughWholeImagePath()
