@@ -1554,9 +1554,27 @@
     });
   };
 
+  // A finger cannot hover: its first tap on a point marker shows the
+  // hotspot (label at the finger) and keeps the click from the marker; a
+  // tap on the one shown opens it, as on polygon and area hotspots.
+  P.bindPointTaps = function () {
+    var self = this;
+    this.divHotspots.addEventListener('click', function (e) {
+      if (!e.pointerType || e.pointerType === 'mouse') return;
+      var m = self.pointMarkers.find(function (p) { return p.el.contains(e.target); });
+      if (!m || m.hs === self.tapped) return;
+      e.preventDefault();
+      e.stopPropagation();
+      self.tapped = m.hs;
+      self.highlight({ point: m.hs });
+      self.placeLabel();
+    }, true);
+  };
+
   // A link for the hotspot |hs|: in the tab order, named by its title,
-  // opened by a click or Enter; while it has the focus its hotspot shows as
-  // under the pointer (|hit()|: the hotspot as hitTest gives it).
+  // opened by a click, Enter or Space; while it has the keyboard focus its
+  // hotspot shows as under the pointer (|hit()|: the hotspot as hitTest
+  // gives it).
   P.hotspotLink = function (hs, cls, hit) {
     var self = this, el = document.createElement('a'), href = this.safeUrl(hs.url);
     el.className = cls;
@@ -1569,13 +1587,16 @@
       if (e.pointerType && e.pointerType !== 'mouse') self.setHotspot(hs);
       self.fireHotspot(hs);
     });
-    // A link with an address is clicked by Enter anyway.
+    // Enter and Space open it; Space does not reach the player's rotation.
     el.addEventListener('keydown', function (e) {
-      if (e.key !== 'Enter' || href) return;
+      if (e.key !== 'Enter' && e.key !== ' ') return;
       e.preventDefault();
-      self.fireHotspot(hs);
+      e.stopPropagation();
+      if (!e.repeat) self.fireHotspot(hs);
     });
-    el.addEventListener('focus', function () { self.focusHotspot(el, hit()); });
+    // A keyboard's focus only: a finger or the mouse shows the hotspot
+    // where it is.
+    el.addEventListener('focus', function () { if (el.matches(':focus-visible')) self.focusHotspot(el, hit()); });
     el.addEventListener('blur', function () { if (self.focusedLink === el) self.focusHotspot(null); });
     return el;
   };
@@ -1862,6 +1883,7 @@
     }
     document.addEventListener('fullscreenchange', function () { self.onFullscreenChange(); });
     this.bindSkinPresses();
+    this.bindPointTaps();
   };
 
   // ------------------------------------------------------------ skin presses
