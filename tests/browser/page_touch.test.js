@@ -193,8 +193,9 @@ test('vertical swipes scroll the page over a movie of one row, and tilt one of m
         await h.frames(page, 4);
       };
       const state = () => page.evaluate(() => ({ scroll: Math.round(scrollY), pan: player.getPan(), tilt: player.getTilt() }));
-      // Up over one row (the page scrolls down), down over two (to the next row).
-      await swipe(rows === 1 ? [180, 230] : [180, 30], rows === 1 ? [180, 30] : [180, 230]);
+      // Up over one row the page scrolls down; over two the view goes to
+      // the next row.
+      await swipe([180, 230], [180, 30]);
       if (rows === 1) {
         const s = await h.until(page, state, (v) => v.scroll > 0, 'the page scrolls');
         assert.strictEqual(s.pan, 0, 'a vertical swipe does not turn');
