@@ -130,11 +130,16 @@ test('Flash 8 joystick turns as fast as the HTML5 player\'s', async () => {
 
 // Keys step like the HTML5 player's: the left arrow to the next column, the
 // up arrow to the next row, Home back to the start view (after a click on
-// the movie gives it the keys). Each key is followed by the slot it shows.
-for (const steps of [[['ArrowLeft', slot(1, 0)]], [['ArrowUp', slot(0, 1)]], [['ArrowUp', slot(0, 1)], ['Home', slot(0, 0)]]]) {
+// the movie gives it the keys); with swapped axes the left arrow goes to the
+// next row, the up arrow to the next column. Each key is followed by the
+// slot it shows.
+for (const [settings, steps] of [
+  ['', [['ArrowLeft', slot(1, 0)]]], ['', [['ArrowUp', slot(0, 1)]]], ['', [['ArrowUp', slot(0, 1)], ['Home', slot(0, 0)]]],
+  [SWAP, [['ArrowLeft', slot(0, 1)]]], [SWAP, [['ArrowUp', slot(1, 0)]]],
+]) {
   const keys = steps.map(([key]) => key).join(' ');
-  test(`Flash 8 keys ${keys} show slot ${steps[steps.length - 1][1]}`, async () => {
-    await withMovie('', slot(0, 0), async ({ page, waitFor, move, down, up }) => {
+  test(`Flash 8 keys ${keys}${settings ? ' (swapped)' : ''} show slot ${steps[steps.length - 1][1]}`, async () => {
+    await withMovie(settings, slot(0, 0), async ({ page, waitFor, move, down, up }) => {
       await move(280, 200);
       await down();
       await up();

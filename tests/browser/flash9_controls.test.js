@@ -54,6 +54,19 @@ for (const [name, dx, dy, expected] of [
   });
 }
 
+// Swapped axes, the keys alike: the left arrow goes to the next row, the
+// up arrow to the next column (after a click gives the movie the keys).
+for (const [key, expected] of [['ArrowLeft', slot(0, 1)], ['ArrowUp', slot(1, 0)]]) {
+  test(`Flash 9 swapped axes: ${key} shows slot ${expected}`, async () => {
+    await onClock(writeOutput(9, SWAP + NO_MASS), slot(0, 0), async ({ page, box, clock, waitForColour }) => {
+      await drag(page, box, 100, 60, 0, 0, clock);
+      await page.keyboard.press(key);
+      const seen = await waitForColour((c) => shows(c, expected));
+      assert.ok(shows(seen, expected), `slot ${expected} shown: ${seen} vs ${slotColour(expected)}`);
+    });
+  });
+}
+
 // The absolute controller: the press shows the view under the pointer, the
 // columns going up from the right edge and the rows from the bottom (three
 // quarters across: column 9; three quarters down, above the skin's control
