@@ -1554,9 +1554,27 @@
     });
   };
 
+  // A finger cannot hover: its first tap on a point marker shows the
+  // hotspot (label at the finger) and keeps the click from the marker; a
+  // tap on the one shown opens it, as on polygon and area hotspots.
+  P.bindPointTaps = function () {
+    var self = this;
+    this.divHotspots.addEventListener('click', function (e) {
+      if (!e.pointerType || e.pointerType === 'mouse') return;
+      var m = self.pointMarkers.find(function (p) { return p.el.contains(e.target); });
+      if (!m || m.hs === self.tapped) return;
+      e.preventDefault();
+      e.stopPropagation();
+      self.tapped = m.hs;
+      self.highlight({ point: m.hs });
+      self.placeLabel();
+    }, true);
+  };
+
   // A link for the hotspot |hs|: in the tab order, named by its title,
-  // opened by a click or Enter; while it has the focus its hotspot shows as
-  // under the pointer (|hit()|: the hotspot as hitTest gives it).
+  // opened by a click, Enter or Space; while it has the keyboard focus its
+  // hotspot shows as under the pointer (|hit()|: the hotspot as hitTest
+  // gives it).
   P.hotspotLink = function (hs, cls, hit) {
     var self = this, el = document.createElement('a'), href = this.safeUrl(hs.url);
     el.className = cls;
@@ -1569,13 +1587,16 @@
       if (e.pointerType && e.pointerType !== 'mouse') self.setHotspot(hs);
       self.fireHotspot(hs);
     });
-    // A link with an address is clicked by Enter anyway.
+    // Enter and Space open it; Space does not reach the player's rotation.
     el.addEventListener('keydown', function (e) {
-      if (e.key !== 'Enter' || href) return;
+      if (e.key !== 'Enter' && e.key !== ' ') return;
       e.preventDefault();
-      self.fireHotspot(hs);
+      e.stopPropagation();
+      if (!e.repeat) self.fireHotspot(hs);
     });
-    el.addEventListener('focus', function () { self.focusHotspot(el, hit()); });
+    // A keyboard's focus only: a finger or the mouse shows the hotspot
+    // where it is.
+    el.addEventListener('focus', function () { if (el.matches(':focus-visible')) self.focusHotspot(el, hit()); });
     el.addEventListener('blur', function () { if (self.focusedLink === el) self.focusHotspot(null); });
     return el;
   };
@@ -1862,6 +1883,7 @@
     }
     document.addEventListener('fullscreenchange', function () { self.onFullscreenChange(); });
     this.bindSkinPresses();
+    this.bindPointTaps();
   };
 
   // ------------------------------------------------------------ skin presses
@@ -2020,28 +2042,43 @@
     e.preventDefault();
   };
 
-  // Drag offsets to pan and tilt changes, with swap and reverse flags: a
-  // drag to the right adds to the pan, a drag down to the tilt (README.md,
-  // "Turning direction").
-  P.dragToView = function (dx, dy) {
+  // A move on screen (|right|, |down|) as a change of column and row, in
+  // the same units: "swapxy" exchanges the axes; a move right or down goes
+  // to the previous column or row, to the next one with "revx" or "revy"
+  // (README.md, "Turning direction").
+  P.screenToGrid = function (right, down) {
     var cfg = this.cfg;
-    if (cfg.swapXY) { var t = dx; dx = dy; dy = t; }
-    var k = cfg.sensitivity / 10;
-    return [this.panSign() * dx / this.viewWidth * 360 * k, this.tiltSign() * dy / this.viewHeight * cfg.rows * TILT_PER_ROW * k];
+    if (cfg.swapXY) { var t = right; right = down; down = t; }
+    return [cfg.revX ? right : -right, cfg.revY ? down : -down];
   };
 
-  // -1 where the configuration reverses the viewer's controls.
-  P.panSign = function () { return this.cfg && this.cfg.revX ? -1 : 1; };
-  P.tiltSign = function () { return this.cfg && this.cfg.revY ? -1 : 1; };
+  // Drag offsets in pixels to pan and tilt changes in degrees: the view's
+  // width turns once round at sensitivity 10, its height goes over every row.
+  P.dragToView = function (dx, dy) {
+    var cfg = this.cfg, k = cfg.sensitivity / 10, g = this.screenToGrid(dx, dy);
+    return [g[0] / this.viewWidth * 360 * k, g[1] / this.viewHeight * cfg.rows * TILT_PER_ROW * k];
+  };
 
+  // Steps of |right| columns and |down| rows on screen (the arrows and the
+  // skin's pan and tilt buttons) to pan and tilt changes in degrees.
+  P.stepToView = function (right, down) {
+    var g = this.screenToGrid(right, down);
+    return [g[0] * this.columnStep(), g[1] * TILT_PER_ROW];
+  };
+
+  // The pointer's place across the view picks the column and row: from the
+  // right edge to the left the columns go up from the first (the very left
+  // edge is one past the last: the first again where the columns wrap),
+  // the other way with "revx"; the rows likewise from the bottom up.
   P.absoluteTo = function (x, y) {
     var cfg = this.cfg;
-    var fx = clamp(x / this.viewWidth, 0, 0.9999), fy = clamp(y / this.viewHeight, 0, 0.9999);
+    var fx = clamp(x / this.viewWidth, 0, 1), fy = clamp(y / this.viewHeight, 0, 1);
     if (cfg.swapXY) { var t = fx; fx = fy; fy = t; }
-    if (cfg.revX) fx = 1 - fx;
-    if (cfg.revY) fy = 1 - fy;
+    if (!cfg.revX) fx = 1 - fx;
+    if (!cfg.revY) fy = 1 - fy;
     this.pan = Math.floor(fx * cfg.columns) * this.columnStep();
     this.tilt = Math.floor(fy * cfg.rows) * TILT_PER_ROW;
+    this.limitView();
     this.requestDraw();
   };
 
@@ -2162,7 +2199,7 @@
   };
 
   // The wheel zooms; a sideways wheel or swipe turns as a drag the other
-  // way would (scrolling to the left adds to the pan).
+  // way would (scrolling to the left turns as a drag to the right).
   P.onWheel = function (e) {
     var cfg = this.cfg;
     if (!cfg || cfg.lockedWheel) return;
@@ -2193,12 +2230,14 @@
     if (!cfg || cfg.lockedKeyboard || e.altKey || e.ctrlKey || e.metaKey) return;
     // The arrows do what the skin's "panleft", "panright", "tiltup" and
     // "tiltdown" do.
-    var col = this.columnStep() * this.panSign(), row = TILT_PER_ROW * this.tiltSign(), handled = true;
+    var arrows = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] }, handled = true;
     switch (e.key) {
-      case 'ArrowLeft': this.userActed(); this.pan = this.snap(this.pan, col) + col; break;
-      case 'ArrowRight': this.userActed(); this.pan = this.snap(this.pan, col) - col; break;
-      case 'ArrowUp': this.userActed(); this.tilt = this.snap(this.tilt, TILT_PER_ROW) + row; break;
-      case 'ArrowDown': this.userActed(); this.tilt = this.snap(this.tilt, TILT_PER_ROW) - row; break;
+      case 'ArrowLeft': case 'ArrowRight': case 'ArrowUp': case 'ArrowDown':
+        this.userActed();
+        var v = this.stepToView(arrows[e.key][0], arrows[e.key][1]);
+        this.pan = this.snap(this.pan, this.columnStep()) + v[0];
+        this.tilt = this.snap(this.tilt, TILT_PER_ROW) + v[1];
+        break;
       case '+': case '=': this.userActed(); this.zoomAt(this.zoom * ZOOM_STEP, this.viewWidth / 2, this.viewHeight / 2); break;
       case '-': case '_': this.userActed(); this.zoomAt(this.zoom / ZOOM_STEP, this.viewWidth / 2, this.viewHeight / 2); break;
       case 'Home': this.userActed(); this.setDefaultView(); break;
@@ -2380,22 +2419,28 @@
     this.moveTo(cfg.start.column * this.columnStep(), cfg.start.row * TILT_PER_ROW, FOV_AT_ZOOM_1 / cfg.zoom.def, speed);
   };
 
-  // Turns (|axis| 'pan') or tilts by |d| degrees on the viewer's behalf.
-  P.nudge = function (axis, d) {
+  // Moves by |right| columns and |down| rows on screen on the viewer's
+  // behalf, as the arrows do.
+  P.nudge = function (right, down) {
     if (!this.cfg) return;
     this.userActed();
-    d = toNumber(d, 0);
-    if (this.skinPress && d) {
-      this.skinPress[axis] = d > 0 ? 1 : -1;
-      this.skinPress.turned[axis] += d;
-    }
-    this[axis] += d;
+    var v = this.stepToView(right, down), self = this;
+    ['pan', 'tilt'].forEach(function (axis, i) {
+      var d = v[i];
+      if (self.skinPress && d) {
+        self.skinPress[axis] = d > 0 ? 1 : -1;
+        self.skinPress.turned[axis] += d;
+      }
+      self[axis] += d;
+    });
     this.limitView();
     this.requestDraw();
   };
 
-  P.changePanLog = function (d) { this.nudge('pan', this.panSign() * toNumber(d, 0)); };
-  P.changeTiltLog = function (d) { this.nudge('tilt', this.tiltSign() * toNumber(d, 0)); };
+  // "panleft" (d > 0) turns as ←, "tiltup" (d > 0) as ↑: d degrees of
+  // columns or rows.
+  P.changePanLog = function (d) { this.nudge(-toNumber(d, 0) / this.columnStep(), 0); };
+  P.changeTiltLog = function (d) { this.nudge(0, -toNumber(d, 0) / TILT_PER_ROW); };
 
   P.changeFovLog = function (d) {
     if (!this.cfg) return;

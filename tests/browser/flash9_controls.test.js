@@ -36,13 +36,13 @@ async function watch(clock, read, look, what, ms = 15000) {
     .catch(() => assert.fail(`${what}: ${verdict}`));
 }
 
-// Swapped axes: a drag to the right changes the row (a window height
-// spans the three rows), a drag down turns the columns (a window width
-// turns once round).
+// Swapped axes: a drag to the left goes to the next row (a window height
+// spans the three rows), a drag down back through the columns (a window
+// width turns once round).
 const SWAP = '<control><swapverticalhorizontal>1</swapverticalhorizontal></control>';
 for (const [name, dx, dy, expected] of [
-  ['drag right changes the row', 100, 0, slot(0, 1)],
-  ['drag down turns the columns', 0, 90, slot(10, 0)],
+  ['drag left changes the row', -100, 0, slot(0, 1)],
+  ['drag down turns the columns', 0, 90, slot(26, 0)],
 ]) {
   test(`Flash 9 swapped axes: ${name}`, async () => {
     await onClock(writeOutput(9, SWAP + NO_MASS), slot(0, 0), async ({ page, box, clock, waitForColour, shot }) => {
@@ -54,23 +54,37 @@ for (const [name, dx, dy, expected] of [
   });
 }
 
-// The absolute controller: the press shows the view under the pointer
-// (three quarters across: column 27; three quarters down, above the skin's
-// control bar: row 2), and so does the pointer moved while held (an eighth
-// across, half way down: column 4 of row 1).
+// Swapped axes, the keys alike: the left arrow goes to the next row, the
+// up arrow to the next column (after a click gives the movie the keys).
+for (const [key, expected] of [['ArrowLeft', slot(0, 1)], ['ArrowUp', slot(1, 0)]]) {
+  test(`Flash 9 swapped axes: ${key} shows slot ${expected}`, async () => {
+    await onClock(writeOutput(9, SWAP + NO_MASS), slot(0, 0), async ({ page, box, clock, waitForColour }) => {
+      await drag(page, box, 100, 60, 0, 0, clock);
+      await page.keyboard.press(key);
+      const seen = await waitForColour((c) => shows(c, expected));
+      assert.ok(shows(seen, expected), `slot ${expected} shown: ${seen} vs ${slotColour(expected)}`);
+    });
+  });
+}
+
+// The absolute controller: the press shows the view under the pointer, the
+// columns going up from the right edge and the rows from the bottom (three
+// quarters across: column 9; three quarters down, above the skin's control
+// bar: row 0), and so does the pointer moved while held (an eighth across,
+// half way down: column 31 of row 1).
 test('Flash 9 absolute controller shows the view under the pointer', async () => {
   await onClock(writeOutput(9, '<control><type>absolute</type></control>'), slot(0, 0),
     async ({ box, clock, waitForColour }) => {
       await clock.mouse.move(box.x + 240, box.y + 180);
       await clock.mouse.down();
-      let seen = await waitForColour((c) => shows(c, slot(27, 2)));
-      assert.ok(shows(seen, slot(27, 2)), `pressed: slot ${slot(27, 2)} shown: ${seen}`);
+      let seen = await waitForColour((c) => shows(c, slot(9, 0)));
+      assert.ok(shows(seen, slot(9, 0)), `pressed: slot ${slot(9, 0)} shown: ${seen}`);
       await clock.mouse.move(box.x + 160, box.y + 150);
       await clock.advance(20);
       await clock.mouse.move(box.x + 40, box.y + 120);
-      seen = await waitForColour((c) => shows(c, slot(4, 1)));
+      seen = await waitForColour((c) => shows(c, slot(31, 1)));
       await clock.mouse.up();
-      assert.ok(shows(seen, slot(4, 1)), `moved: slot ${slot(4, 1)} shown: ${seen}`);
+      assert.ok(shows(seen, slot(31, 1)), `moved: slot ${slot(31, 1)} shown: ${seen}`);
     });
 });
 
@@ -100,7 +114,8 @@ test('Flash 9 joystick keeps turning while the pointer is held aside', async () 
 
 // Inertia: after a flick the object turns on by itself, slower and slower,
 // and comes to rest. The flick is sent from within the page on its clock
-// (ten moves of 10 px, 20 ms of page time apart, released at once): the
+// (ten moves of 10 px to the left, 20 ms of page time apart, released at
+// once, turning on to the next columns): the
 // player measures the speed from the times it sees the moves at. The drag
 // alone turns 11.25 columns (8.9 px a column); the glide then turns about
 // 20 more, most in the first 250 ms, all within two seconds.
@@ -132,13 +147,13 @@ function recordColumns() {
 test('Flash 9 inertia: a flick keeps turning, then slows to a stop', async () => {
   await onClock(writeOutput(9, ''), slot(0, 0), async ({ page, box, clock }) => {
     await page.evaluate(recordColumns);
-    const x = box.x + 60, y = box.y + 60;
+    const x = box.x + 160, y = box.y + 60;
     await clock.pointer('pointerdown', x, y, 1);
     for (let i = 1; i <= 10; i++) {
       await clock.advance(20);
-      await clock.pointer('pointermove', x + 10 * i, y, 1);
+      await clock.pointer('pointermove', x - 10 * i, y, 1);
     }
-    await clock.pointer('pointerup', x + 100, y, 0);
+    await clock.pointer('pointerup', x - 100, y, 0);
     const released = await page.evaluate(() => performance.now());
     await clock.advance(4000);
     const shown = await page.evaluate(() => window.sfColumns);

@@ -157,10 +157,10 @@ test('Flash 9 skin button zoom in held keeps zooming', async () => {
   });
 });
 
-// A drag carries the object with the pointer as in the HTML5 player: to the
-// right the next columns, down the next rows (a column per 8.9 pixels, a
-// row per 80).
-for (const [dx, dy, slot] of [[20, 0, 24], [-20, 0, 20], [0, 100, 36 + 22]]) {
+// A drag turns as in the HTML5 player: to the right the previous columns,
+// to the left the next, up the next rows (a column per 8.9 pixels, a row
+// per 80).
+for (const [dx, dy, slot] of [[20, 0, 20], [-20, 0, 24], [0, -100, 36 + 22]]) {
   test(`Flash 9 drag by (${dx}, ${dy}) shows slot ${slot}`, async () => {
     await openMovie(viewerMovie(), 'movie.html', 22, async ({ page, box, waitForColour }) => {
       await drag(page, box, 250, 60, dx, dy);

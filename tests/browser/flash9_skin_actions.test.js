@@ -206,7 +206,7 @@ test('Flash 9 skin actions start and stop the rotation and change the polygon mo
 
     await press(130);
     await click(box.x + 240, box.y + 100);
-    await expect('the absolute controller shows the column under the pointer', 100, 60, picture(27));
+    await expect('the absolute controller shows the column under the pointer', 100, 60, picture(9));
   }, { clock: true });
 });
 

@@ -2,7 +2,8 @@
 // The published page on a touch screen: every skin button works by touch as
 // by mouse (taps, held buttons repeating), a short press turns at least one
 // view, play/stop shows its state, and vertical swipes scroll the page over
-// a movie that has nothing to tilt. Hotspot markers answer a tap as a click.
+// a movie that has nothing to tilt. A hotspot marker answers a first tap by
+// showing its hotspot, a second one as a click.
 const test = require('node:test');
 const assert = require('node:assert');
 const h = require('./player_harness');
@@ -192,8 +193,9 @@ test('vertical swipes scroll the page over a movie of one row, and tilt one of m
         await h.frames(page, 4);
       };
       const state = () => page.evaluate(() => ({ scroll: Math.round(scrollY), pan: player.getPan(), tilt: player.getTilt() }));
-      // Up over one row (the page scrolls down), down over two (to the next row).
-      await swipe(rows === 1 ? [180, 230] : [180, 30], rows === 1 ? [180, 30] : [180, 230]);
+      // Up over one row the page scrolls down; over two the view goes to
+      // the next row.
+      await swipe([180, 230], [180, 30]);
       if (rows === 1) {
         const s = await h.until(page, state, (v) => v.scroll > 0, 'the page scrolls');
         assert.strictEqual(s.pan, 0, 'a vertical swipe does not turn');
@@ -222,13 +224,14 @@ const POINT = `    <hotspot id="p1" skinid="" reuse="0" title="Spout" url="targe
       <location column="0" row="0" state="0" x="0.25" y="0.5"/>
     </hotspot>`;
 
-test('a tap on a hotspot marker does what a click does', async (t) => {
+test('a hotspot marker shows its hotspot on a first tap and does what a click does on a second', async (t) => {
   const skin = generatedSkin('hotspot');
-  const ways = [['skin marker', 'tap'], ['skin marker', 'click'], ['plain marker', 'tap']];
-  for (const [marker, way] of ways) {
-    await t.test(`${marker}, ${way}`, async () => {
+  const ways = [['skin marker', 'tap', PHONES[0]], ['skin marker', 'tap', PHONES[1]], ['skin marker', 'click', PHONES[0]],
+    ['plain marker', 'tap', PHONES[0]], ['plain marker', 'tap', PHONES[1]]];
+  for (const [marker, way, [width, height]] of ways) {
+    await t.test(`${marker}, ${way}, ${width} x ${height}`, async () => {
       const touch = way === 'tap';
-      const page = await browser.page({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: touch, isMobile: touch });
+      const page = await browser.page({ viewport: { width, height }, deviceScaleFactor: 3, hasTouch: touch, isMobile: touch });
       const extra = new Map([['/target.html', '<!DOCTYPE html><title>target</title><p>target</p>']]);
       const skinned = marker === 'skin marker';
       if (skinned) for (const [name, body] of skin) extra.set(name, body);
@@ -250,10 +253,23 @@ test('a tap on a hotspot marker does what a click does', async (t) => {
       const hotspot = () => page.evaluate(() => player.hotspot.id);
       if (touch) {
         const cdp = await page.context().newCDPSession(page);
-        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
-        // A finger on the marker is over it, as the mouse is before a click.
-        if (skinned) await h.until(page, hotspot, (id) => id === 'p1', 'the held marker is the current hotspot');
-        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        const tap = async () => {
+          await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+          // A finger on the marker is over it, as the mouse is before a click.
+          if (skinned) await h.until(page, hotspot, (id) => id === 'p1', 'the held marker is the current hotspot');
+          await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        };
+        // The first tap shows the hotspot's label and clicks nothing.
+        await tap();
+        const label = () => page.evaluate(() => {
+          const l = document.querySelector('.sf-label');
+          return l.style.display === 'none' ? null : l.textContent;
+        });
+        await h.until(page, label, (text) => text === 'Spout', 'the first tap shows the label');
+        await h.frames(page, 2);
+        assert.deepStrictEqual(await page.evaluate(() => window.proxied), []);
+        assert.ok(page.url().endsWith('/index.html'), 'the first tap opens nothing');
+        await tap();
       } else {
         await page.mouse.click(at.x, at.y);
       }

@@ -1,10 +1,14 @@
 'use strict';
-// Every control turns the bundled sample (a box with numbered, coloured faces)
-// the same way: a drag to the right carries the front face to the right, and
-// the ← key, the default skin's "rotate left" button and a sideways wheel to
-// the left show the same turn; a drag down, ↑ and "tiltup" show more of the
-// lid. A series taken the other way round with the reverse flags set turns
-// the same way on screen.
+// The player turns a movie as the viewing-parameter preview of the
+// application does (preview_rule.js), for every combination of the reverse
+// and swap flags: keys, skin buttons and absolute presses show the view the
+// preview shows, drags and a sideways wheel turn and tilt the same way.
+//
+// On screen, every control turns the bundled sample (a box with numbered,
+// coloured faces) the same way: a drag to the right, the → key, the default
+// skin's "rotate right" button and a sideways wheel to the left show the
+// previous column; a drag down and ↓ the previous row. A series taken the
+// other way round with the reverse flags set turns the same way on screen.
 //
 // The skin's rotate buttons are held on a page of their own whose time the
 // test advances (page_clock.js): held for a given time of the page's, they
@@ -17,6 +21,8 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const h = require('./player_harness');
 const { pageClock } = require('./page_clock');
+const { previewRule, columnsBetween } = require('./preview_rule');
+const { screenshotPath } = require('./screenshots');
 
 const BUILD = process.env.SPINFORGE_BUILD_DIR;
 const PICTURES = BUILD && path.join(BUILD, 'sample', 'pictures');
@@ -39,6 +45,15 @@ test.after(async () => {
   if (skinFolder) fs.rmSync(skinFolder, { recursive: true, force: true });
 });
 
+// The files of the default skin, added to |files| by address.
+function addDefaultSkin(files) {
+  const add = (dir, prefix) => fs.readdirSync(dir, { withFileTypes: true }).forEach((e) => {
+    if (e.isDirectory()) add(path.join(dir, e.name), `${prefix}${e.name}/`);
+    else files.set(`/${prefix}${e.name}`, fs.readFileSync(path.join(dir, e.name)));
+  });
+  add(path.join(skinFolder, 'default'), '');
+}
+
 // The sample with the default skin; |reversed| serves the columns and rows
 // in the opposite order (a turntable turning the other way, the camera going
 // down) and sets the reverse flags. With |clock| the page's time stands
@@ -54,12 +69,7 @@ async function openSample(reversed, { clock: onClock = false } = {}) {
       files.set(`/pictures/img_0_${r}_${c}.jpg`, fs.readFileSync(path.join(PICTURES, name)));
     }
   }
-  const skin = path.join(skinFolder, 'default');
-  const add = (dir, prefix) => fs.readdirSync(dir, { withFileTypes: true }).forEach((e) => {
-    if (e.isDirectory()) add(path.join(dir, e.name), `${prefix}${e.name}/`);
-    else files.set(`/${prefix}${e.name}`, fs.readFileSync(path.join(dir, e.name)));
-  });
-  add(skin, '');
+  addDefaultSkin(files);
   const flag = reversed ? 1 : 0;
   files.set('/object.xml', h.configXml({
     input: { columns: COLUMNS, rows: ROWS, windowwidth: 640, windowheight: 480, width: 640, height: 480, fileextension: 'jpg', imagepath: 'pictures' },
@@ -68,7 +78,12 @@ async function openSample(reversed, { clock: onClock = false } = {}) {
   }));
   files.set('/spinforge_player.js', fs.readFileSync(h.PLAYER));
   files.set('/index.html', h.pageHtml({ skin: true, size: [640, 480] }));
-  const server = await h.startServer(files);
+  return loaded(page, await h.startServer(files), clock);
+}
+
+// The page of |server| once every picture is in, its clock (if any)
+// stopped; done() checks that no script error happened and closes both.
+async function loaded(page, server, clock) {
   await page.goto(`${server.url}/index.html`);
   await page.waitForFunction(() => player.getPercentLoaded() === 1, null, { timeout: 30000 });
   if (clock) await clock.stop();
@@ -120,14 +135,14 @@ async function holdSkinButton({ page, clock }, id) {
   await clock.until(() => page.evaluate(() => !player.skinPress), Boolean, `the press of ${id} ends`);
 }
 
-// name, control, +1: the front face moves right (the pan grows), -1: left.
+// name, control, +1: the front face moves right (the next column), -1: left.
 const TURNS = [
-  ['drag right', async ({ page }) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0] + 30, m[1]]); }, 1],
-  ['drag left', async ({ page }) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0] - 30, m[1]]); }, -1],
+  ['drag right', async ({ page }) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0] + 30, m[1]]); }, -1],
+  ['drag left', async ({ page }) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0] - 30, m[1]]); }, 1],
   ['← key', ({ page }) => page.keyboard.press('ArrowLeft'), 1],
   ['→ key', ({ page }) => page.keyboard.press('ArrowRight'), -1],
-  ['sideways wheel to the left', async ({ page }) => { await page.mouse.move(...await viewerCentre(page)); await page.mouse.wheel(-40, 0); }, 1],
-  ['sideways wheel to the right', async ({ page }) => { await page.mouse.move(...await viewerCentre(page)); await page.mouse.wheel(40, 0); }, -1],
+  ['sideways wheel to the left', async ({ page }) => { await page.mouse.move(...await viewerCentre(page)); await page.mouse.wheel(-40, 0); }, -1],
+  ['sideways wheel to the right', async ({ page }) => { await page.mouse.move(...await viewerCentre(page)); await page.mouse.wheel(40, 0); }, 1],
 ];
 
 // Held on the page's clock.
@@ -136,10 +151,10 @@ const HELD_TURNS = [
   ['skin "rotate right" button', (m) => holdSkinButton(m, 'rotate_right'), -1],
 ];
 
-// name, control, +1: more lid shows (the camera goes up, the tilt grows).
+// name, control, +1: more lid shows (the camera goes up, the next row).
 const TILTS = [
-  ['drag down', async ({ page }) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0], m[1] + 100]); }, 1],
-  ['drag up', async ({ page }) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0], m[1] - 100]); }, -1],
+  ['drag down', async ({ page }) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0], m[1] + 100]); }, -1],
+  ['drag up', async ({ page }) => { const m = await viewerCentre(page); await h.drag(page, m, [m[0], m[1] - 100]); }, 1],
   ['↑ key', ({ page }) => page.keyboard.press('ArrowUp'), 1],
   ['↓ key', ({ page }) => page.keyboard.press('ArrowDown'), -1],
   ['"tiltup" (changeTiltLog(1))', ({ page }) => page.evaluate(() => player.changeTiltLog(10, true)), 1],
@@ -193,3 +208,101 @@ for (const reversed of [false, true]) {
     await held.done();
   });
 }
+
+// A movie of flat-coloured frames with the default skin, the reverse and
+// swap flags of |rule|, on the page's clock (stopped once it has loaded).
+const GRID = { columns: 12, rows: 3, column: 5, row: 1 };
+async function openGrid(rule) {
+  const page = await browser.page({ viewport: { width: 800, height: 600 } });
+  const clock = await pageClock(page);
+  const extra = new Map();
+  addDefaultSkin(extra);
+  const flag = (on) => (on ? 1 : 0);
+  const server = await h.serveMovie(page, {
+    columns: GRID.columns, rows: GRID.rows, extra, html: h.pageHtml({ skin: true, size: [640, 480] }),
+    config: {
+      input: { windowwidth: 640, windowheight: 480 }, start: { column: GRID.column, row: GRID.row },
+      control: { revx: flag(rule.revx), revy: flag(rule.revy), swapxy: flag(rule.swapxy), wrapx: 1, wrapy: 0 },
+    },
+  });
+  const m = await loaded(page, server, clock);
+  await page.focus('#container');
+  return m;
+}
+
+// The column and row shown once the view has come to rest and is drawn.
+async function shownView({ page, clock }) {
+  await clock.until(() => page.evaluate(() => player.shown === player.currentIndex() && !player.drag && !player.skinPress),
+    Boolean, 'the view is drawn');
+  return page.evaluate(() => [player.getCurrentColumn(), player.getCurrentRow()]);
+}
+
+async function dragBy({ page, clock }, dx, dy) {
+  const [x, y] = await viewerCentre(page);
+  await clock.mouse.move(x, y);
+  await clock.mouse.down();
+  await clock.mouse.move(x + dx, y + dy);
+  await clock.mouse.up();
+}
+
+async function wheelBy({ page, clock }, dx) {
+  await clock.mouse.move(...await viewerCentre(page));
+  await clock.mouse.wheel(dx, 0);
+}
+
+// A press at a fraction of the view in absolute control.
+async function pressAt({ page, clock }, fx, fy) {
+  const r = await page.evaluate(() => { player.changeViewMode(3); return player.divViewer.getBoundingClientRect().toJSON(); });
+  await clock.mouse.move(Math.round(r.x + fx * r.width), Math.round(r.y + fy * r.height));
+  await clock.mouse.down();
+  await clock.mouse.up();
+  await page.evaluate(() => player.changeViewMode(1));
+}
+
+async function clickSkinButton({ page, clock }, id) {
+  const box = await page.evaluate((id) => skin[`_${id}`].getBoundingClientRect().toJSON(), id);
+  await clock.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await clock.mouse.down();
+  await clock.advance(20);
+  await clock.mouse.up();
+}
+
+// name, control, the preview's control it is held to, and how: 'view' the
+// same column and row, 'way' the same direction along each axis (a drag
+// on the page goes further than the preview's one step).
+const key = (name) => ({ page, clock }) => clock.act(() => page.keyboard.press(name));
+const AGAINST_PREVIEW = [
+  ['drag right', (m) => dragBy(m, 160, 0), 'drag right', 'way'],
+  ['drag left', (m) => dragBy(m, -160, 0), 'drag left', 'way'],
+  ['drag down', (m) => dragBy(m, 0, 160), 'drag down', 'way'],
+  ['drag up', (m) => dragBy(m, 0, -160), 'drag up', 'way'],
+  ['sideways wheel to the left', (m) => wheelBy(m, -120), 'drag right', 'way'],
+  ['sideways wheel to the right', (m) => wheelBy(m, 120), 'drag left', 'way'],
+  ...['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'].map((name) => [`${name} key`, key(name), name, 'view']),
+  ['skin "rotate left" button', (m) => clickSkinButton(m, 'rotate_left'), 'ArrowLeft', 'view'],
+  ['skin "rotate right" button', (m) => clickSkinButton(m, 'rotate_right'), 'ArrowRight', 'view'],
+  ['"tiltup"', ({ page }) => page.evaluate(() => player.changeTiltLog(10)), 'ArrowUp', 'view'],
+  ['"tiltdown"', ({ page }) => page.evaluate(() => player.changeTiltLog(-10)), 'ArrowDown', 'view'],
+  ...[[0.3, 0.2], [0.7, 0.8], [0.1, 0.6]].map(([fx, fy]) => [`absolute press at ${fx},${fy}`, (m) => pressAt(m, fx, fy), `absolute ${fx},${fy}`, 'view']),
+];
+
+const way = ([column, row]) => [Math.sign(columnsBetween(GRID.column, column, GRID.columns)), Math.sign(row - GRID.row)];
+
+test('every control turns the movie as the viewing-parameter preview does, for every reverse and swap flag', async (t) => {
+  for (const rule of previewRule(GRID)) {
+    const flags = ['revx', 'revy', 'swapxy'].filter((f) => rule[f]).join(' + ') || 'no flags';
+    await t.test(flags, async () => {
+      const m = await openGrid(rule);
+      for (const [name, act, previewControl, how] of AGAINST_PREVIEW) {
+        await m.page.evaluate(() => player.setDefaultView());
+        assert.deepStrictEqual(await shownView(m), [GRID.column, GRID.row]);
+        await act(m);
+        const seen = await shownView(m), expected = rule.views[previewControl];
+        if (how === 'view') assert.deepStrictEqual(seen, expected, `${flags}, ${name}: the preview shows ${expected}`);
+        else assert.deepStrictEqual(way(seen), way(expected), `${flags}, ${name}: view ${seen}, the preview's ${previewControl} ${expected}`);
+      }
+      await m.clock.screenshot({ path: screenshotPath(`direction-${['revx', 'revy', 'swapxy'].map((f) => +rule[f]).join('')}`) });
+      await m.done();
+    });
+  }
+});

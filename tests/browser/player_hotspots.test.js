@@ -37,6 +37,10 @@ const label = (page) => page.evaluate(() => {
   const l = document.querySelector('.sf-label');
   return l.style.display === 'none' ? null : l.textContent;
 });
+const labelShows = (page, title) => page.waitForFunction((t) => {
+  const l = document.querySelector('.sf-label');
+  return l.style.display !== 'none' && l.textContent === t;
+}, title);
 
 test('area hotspots show their title, highlight, call the skin proxy and open the URL', async () => {
   const m = await open({
@@ -124,7 +128,8 @@ test('point hotspots sit at their position per column and open their URL', async
     assert.deepStrictEqual(box, { x: where[0], y: where[1], text: 'Spout & lid' });
     await m.page.mouse.move(where[0], where[1] + 1);
     await m.page.waitForFunction(() => player.hotspot.id === 'p1');
-    // Tab reaches the marker after the player; Enter presses it.
+    // Tab reaches the marker after the player; Enter and Space press it,
+    // and Space does not also start the rotation.
     await m.page.evaluate(() => {
       window.clicked = [];
       skin.hotspotProxyClick = (id) => window.clicked.push(id);
@@ -132,9 +137,11 @@ test('point hotspots sit at their position per column and open their URL', async
     await m.page.focus('#container');
     await m.page.keyboard.press('Tab');
     assert.strictEqual(await m.page.evaluate(() => document.activeElement.classList.contains('bwskin_hotspot')), true);
-    await m.page.keyboard.press('Enter');
-    await m.page.waitForFunction(() => window.clicked.length === 1 && window.clicked[0] === 'p1');
-    assert.strictEqual(await m.page.evaluate(() => player.isAutorotating()), false);
+    for (const [count, key] of [[1, 'Enter'], [2, 'Space']]) {
+      await m.page.keyboard.press(key);
+      await m.page.waitForFunction((n) => window.clicked.length === n && window.clicked[n - 1] === 'p1', count);
+      assert.strictEqual(await m.page.evaluate(() => player.isAutorotating()), false, key);
+    }
     await m.done();
   });
 });
@@ -201,24 +208,39 @@ const KINDS = [
 
 const YELLOW = [255, 191, 71];
 
-test('every hotspot is reached by Tab and opened by Enter, with a focus ring', async (t) => {
+// Notes in the page's session (which outlives the page) whether the
+// rotation was switched.
+const noteRotationSwitch = (page) => page.evaluate(() => {
+  const toggle = player.toggleAutorotate;
+  player.toggleAutorotate = function (...args) {
+    sessionStorage.setItem('rotationSwitched', '1');
+    return toggle.apply(this, args);
+  };
+});
+
+test('every hotspot is reached by Tab and opened by Enter or Space, with a focus ring', async (t) => {
   for (const [kind, options, title] of KINDS) {
-    await t.test(kind, async () => {
-      const m = await open(options);
-      await m.page.focus('#container');
-      // A screen reader finds it as a link named by its title.
-      const link = m.page.getByRole('link', { name: title });
-      await link.waitFor({ state: 'visible' });
-      await m.page.keyboard.press('Tab');
-      assert.strictEqual(await m.page.evaluate(() => document.activeElement.getAttribute('aria-label')), title);
-      assert.strictEqual(await label(m.page), title);
-      const box = await link.boundingBox();
-      const ring = [Math.round(box.x - 2), Math.round(box.y + box.height / 2)];
-      assert.ok(h.close(await h.pixelAt(m.page, ...ring), YELLOW, 40), `focus ring at ${ring}: ${await h.pixelAt(m.page, ...ring)}`);
-      await m.page.keyboard.press('Enter');
-      await m.page.waitForURL(/target\.html$/);
-      await m.done();
-    });
+    for (const key of ['Enter', 'Space']) {
+      await t.test(`${kind}, ${key}`, async () => {
+        const m = await open(options);
+        await m.page.focus('#container');
+        // A screen reader finds it as a link named by its title.
+        const link = m.page.getByRole('link', { name: title });
+        await link.waitFor({ state: 'visible' });
+        await m.page.keyboard.press('Tab');
+        assert.strictEqual(await m.page.evaluate(() => document.activeElement.getAttribute('aria-label')), title);
+        assert.strictEqual(await label(m.page), title);
+        const box = await link.boundingBox();
+        const ring = [Math.round(box.x - 2), Math.round(box.y + box.height / 2)];
+        assert.ok(h.close(await h.pixelAt(m.page, ...ring), YELLOW, 40), `focus ring at ${ring}: ${await h.pixelAt(m.page, ...ring)}`);
+        // The key stays with the hotspot: Space does not also start the rotation.
+        await noteRotationSwitch(m.page);
+        await m.page.keyboard.press(key);
+        await m.page.waitForURL(/target\.html$/);
+        assert.strictEqual(await m.page.evaluate(() => sessionStorage.getItem('rotationSwitched')), null);
+        await m.done();
+      });
+    }
   }
 });
 
@@ -242,16 +264,20 @@ async function tapper(page) {
   };
 }
 
+// Phone-sized windows held upright and sideways.
+const PHONES = [[390, 844], [844, 390]];
+
 test('on touch a first tap shows a hotspot with its label at the finger, a second opens it', async (t) => {
-  for (const [kind, options, title, at] of KINDS.filter(([kind]) => kind !== 'point')) {
-    await t.test(kind, async () => {
+  const cases = KINDS.flatMap((kind) => PHONES.map((phone) => [...kind, phone]));
+  for (const [kind, options, title, at, [width, height]] of cases) {
+    await t.test(`${kind}, ${width} x ${height}`, async () => {
       const config = { ...options.config, polystyle: { mode: 2, backgroundcolor: '0xffff00', backgroundalpha: 0.6 } };
-      const m = await open({ ...options, config }, { hasTouch: true });
+      const m = await open({ ...options, config }, { hasTouch: true, viewport: { width, height } });
       const tap = await tapper(m.page);
       const inside = await h.pagePoint(m.page, ...at);
       const frame = h.frameColour(0, 0, 4);
       await tap(inside);
-      await m.page.waitForFunction((t) => player.hotspot.title === t, title);
+      await labelShows(m.page, title);
       assert.strictEqual(await label(m.page), title);
       // The label sits just above the finger (inside the player), not at
       // the player's corner.
@@ -269,7 +295,7 @@ test('on touch a first tap shows a hotspot with its label at the finger, a secon
       await m.page.waitForFunction(() => player.hotspot === player.emptyHotspot);
       assert.strictEqual(await label(m.page), null);
       await tap(inside);
-      await m.page.waitForFunction((t) => player.hotspot.title === t, title);
+      await labelShows(m.page, title);
       assert.ok(m.page.url().endsWith('/index.html'));
       await tap(inside);
       await m.page.waitForURL(/target\.html$/);

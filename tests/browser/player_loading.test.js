@@ -26,7 +26,7 @@ test('the start view comes first and the viewer turns before the rest arrives', 
   const served = m.server.log.filter((e) => /img_/.test(e.url) && e.sent);
   assert.deepStrictEqual(served.map((e) => e.url), ['/images/img_0_0_0.png'], 'only the start picture is there yet');
 
-  await h.drag(m.page, [120, 120], [200, 120]);
+  await h.drag(m.page, [200, 120], [120, 120]);
   assert.strictEqual(await m.page.evaluate(() => player.getCurrentColumn()), 2);
   // Until column 2 arrives the last frame stays, whole: never blank, never
   // mixed, however many frames the player draws meanwhile.
@@ -244,7 +244,7 @@ test('workers that fail to start leave their pictures to the page, which decodes
   await page.waitForFunction(() => player.getPercentLoaded() === 1);
   assert.ok(await page.evaluate(() => window.sfWorkerJobs) > 0, 'the workers were handed pictures');
   assert.deepStrictEqual(await page.evaluate(() => player.frames.map((f) => f.status)), [2, 2, 2, 2, 2, 2, 2, 2]);
-  await h.drag(page, [120, 120], [200, 120]);
+  await h.drag(page, [200, 120], [120, 120]);
   assert.strictEqual(await page.evaluate(() => player.getCurrentColumn()), 2);
   await h.waitColour(page, ...MID, h.frameColour(2, 0, 8));
   assert.deepStrictEqual(page.sfErrors, []);
@@ -341,7 +341,7 @@ test('a page opened from a file plays its inline configuration', async () => {
     fs.writeFileSync(path.join(dir, 'index.html'), h.pageHtml({ inline: h.configXml({ input: { columns: 4 } }) }));
     await page.goto(`file://${dir}/index.html`);
     await h.waitColour(page, ...MID, h.frameColour(0, 0, 4), { canvas: false });
-    await h.drag(page, [120, 120], [200, 120]);
+    await h.drag(page, [200, 120], [120, 120]);
     await h.waitColour(page, ...MID, h.frameColour(1, 0, 4), { canvas: false });
     assert.deepStrictEqual(page.sfErrors, []);
     await page.context().close();

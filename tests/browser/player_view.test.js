@@ -26,13 +26,13 @@ const state = (page) => page.evaluate(() => ({
 test('dragging turns through the columns as the control flags say', async (t) => {
   const cases = [
     // name, control, start column, drag [dx, dy], expected column
-    ['drag right turns forward', {}, 0, [80, 0], 2],
-    ['drag left wraps to the last column', {}, 0, [-80, 0], 6],
-    ['without wrap the first column is the end', { wrapx: 0 }, 0, [-80, 0], 0],
-    ['without wrap the last column is the end', { wrapx: 0 }, 6, [200, 0], 7],
-    ['reversed', { revx: 1 }, 0, [80, 0], 6],
-    ['swapped axes: a vertical drag turns', { swapxy: 1 }, 0, [0, 80], 2],
-    ['twice the sensitivity', { sensitivity: 20 }, 0, [40, 0], 2],
+    ['drag left turns forward', {}, 0, [-80, 0], 2],
+    ['drag right wraps to the last columns', {}, 0, [80, 0], 6],
+    ['without wrap the first column is the end', { wrapx: 0 }, 0, [80, 0], 0],
+    ['without wrap the last column is the end', { wrapx: 0 }, 6, [-200, 0], 7],
+    ['reversed', { revx: 1 }, 0, [80, 0], 2],
+    ['swapped axes: a vertical drag turns', { swapxy: 1 }, 0, [0, -80], 2],
+    ['twice the sensitivity', { sensitivity: 20 }, 0, [-40, 0], 2],
     ['locked mouse', { lockedmouse: 1 }, 0, [80, 0], 0],
   ];
   for (const [name, control, column, [dx, dy], expected] of cases) {
@@ -51,7 +51,8 @@ test('the joystick turns while held, the absolute controller follows the pointer
     const m = await open({ config: { control: { controller: 2 } } });
     await m.page.mouse.move(160, 120);
     await m.page.mouse.down();
-    await m.page.mouse.move(220, 120, { steps: 3 });
+    // Held left of the press point: on to the next columns.
+    await m.page.mouse.move(100, 120, { steps: 3 });
     const held = (await state(m.page)).pan;
     await h.until(m.page, () => state(m.page), (s) => s.pan > held + 20, 'keeps turning while the pointer rests');
     await m.page.mouse.up();
@@ -62,20 +63,21 @@ test('the joystick turns while held, the absolute controller follows the pointer
   });
   await t.test('absolute', async () => {
     const m = await open({ rows: 2, config: { control: { controller: 3 } } });
-    await m.page.mouse.click(200, 180);
+    // The columns go up from the right edge, the rows from the bottom.
+    await m.page.mouse.click(200, 60);
     const s = await state(m.page);
-    assert.deepStrictEqual([s.column, s.row], [5, 1]);
-    await h.waitColour(m.page, ...MID, h.frameColour(5, 1, 8));
+    assert.deepStrictEqual([s.column, s.row], [3, 1]);
+    await h.waitColour(m.page, ...MID, h.frameColour(3, 1, 8));
     await m.done();
   });
 });
 
 test('a vertical drag tilts through the rows; the screenshot shows the frame', async () => {
   const m = await open({ rows: 3 });
-  await h.drag(m.page, [160, 40], [160, 140]);
+  await h.drag(m.page, [160, 140], [160, 40]);
   assert.strictEqual((await state(m.page)).row, 1);
   await h.waitColour(m.page, ...MID, h.frameColour(0, 1, 8));
-  await h.drag(m.page, [100, 40], [140, 220]);
+  await h.drag(m.page, [140, 220], [100, 40]);
   await h.waitColour(m.page, ...MID, h.frameColour(1, 2, 8));
   await m.page.screenshot({ path: '/tmp/player_view_tilted.png' });
   await m.done();
@@ -163,14 +165,14 @@ test('touch: one finger turns, two fingers pinch-zoom', async () => {
   await touch('touchStart', [[120, 120]]);
   for (let x = 130; x <= 200; x += 10) await touch('touchMove', [[x, 120]]);
   await touch('touchEnd', []);
-  assert.strictEqual((await state(m.page)).column, 2);
+  assert.strictEqual((await state(m.page)).column, 6);
 
   await touch('touchStart', [[140, 120], [180, 120]]);
   for (let d = 30; d <= 90; d += 10) await touch('touchMove', [[160 - d, 120], [160 + d, 120]]);
   await touch('touchEnd', []);
   const s = await state(m.page);
   assert.ok(s.zoom > 2 && s.zoom <= 3, `zoom ${s.zoom}`);
-  assert.strictEqual(s.column, 2);
+  assert.strictEqual(s.column, 6);
   await m.done();
 });
 

@@ -3,7 +3,9 @@
 // played by the HTML5 player, the Flash 9 output and the HTML5 page's Flash
 // fallback (the generic player): a rotate button held turns as many columns
 // a second in each (speed s: s degrees per 10 ms, 10 s columns a second of
-// 36), and a click turns exactly one view in each.
+// 36), a click turns exactly one view in each, and every player turns the
+// way the viewing-parameter preview of the application does (its arrow
+// keys for the buttons, its drags for a drag).
 //
 // The pages run on a clock the test advances (page_clock.js): a button is
 // held for a given time of the page's, so the columns turned in it are the
@@ -12,8 +14,16 @@ const test = require('node:test');
 const assert = require('node:assert');
 const { movie, PLAYERS } = require('./players_harness');
 const { screenshotPath } = require('./screenshots');
+const { previewRule, columnsBetween } = require('./preview_rule');
 
 const COLUMNS = 36;
+
+// The preview's column after each control from column 0 of the movie's
+// one row, without reverse or swap flags; as a way: 1 the next column.
+const PREVIEW = previewRule({ columns: COLUMNS, rows: 1, column: 0, row: 0 })
+  .find((rule) => !rule.revx && !rule.revy && !rule.swapxy).views;
+const previewWay = (control) => Math.sign(columnsBetween(0, PREVIEW[control][0], COLUMNS));
+const LEFT = previewWay('ArrowLeft'), RIGHT = previewWay('ArrowRight');
 
 // Runs in the page: the page's times of presses and releases.
 function watchPresses() {
@@ -72,7 +82,7 @@ async function hold(m, name, sign, ms, late) {
 // count is within a column. Skin code that counts its timer's calls instead
 // of the time turns slower the later the calls come: with calls 20 ms late,
 // by two thirds.
-for (const [speed, name, sign, late] of [[1, 'Rotate left', 1, 0], [0.5, 'Rotate right', -1, 20]]) {
+for (const [speed, name, sign, late] of [[1, 'Rotate left', LEFT, 0], [0.5, 'Rotate right', RIGHT, 20]]) {
   test(`${name} held at speed ${speed} turns as fast in every player${late ? ', with late timers too' : ''}`, async () => {
     const expected = 10 * speed;
     const seen = [];
@@ -101,7 +111,7 @@ test('a click on a rotate button turns exactly one view in every player', async 
       await open(movie(1), async (m) => {
         const { page, clock, button } = m;
         for (const [kind, between] of CLICKS) {
-          for (const [name, sign] of [['Rotate left', 1], ['Rotate right', -1]]) {
+          for (const [name, sign] of [['Rotate left', LEFT], ['Rotate right', RIGHT]]) {
             const at = await button(name);
             const from = await resting(m);
             await clock.mouse.move(at.x, at.y);
@@ -114,6 +124,36 @@ test('a click on a rotate button turns exactly one view in every player', async 
           }
         }
         await clock.screenshot({ path: screenshotPath(`players-click-${player.replace(' ', '')}`) });
+      });
+    });
+  }
+});
+
+// A drag across an eighth of the movie, the pointer resting before the
+// release (no glide), turns each player the way the preview's drag that
+// way turns it.
+test('a drag turns every player the way the preview does', async (t) => {
+  for (const [player, open] of PLAYERS) {
+    await t.test(player, async () => {
+      await open(movie(1), async (m) => {
+        const { clock, button } = m;
+        // Half way up the movie, between the middle and the skin's buttons.
+        const below = await button('Rotate left');
+        for (const [control, dx] of [['drag right', 40], ['drag left', -40]]) {
+          const from = Math.round(await resting(m));
+          const at = { x: below.x + 100, y: below.y - 80 };
+          await clock.mouse.move(at.x, at.y);
+          await clock.mouse.down();
+          await clock.advance(20);
+          await clock.mouse.move(at.x + dx / 2, at.y);
+          await clock.advance(20);
+          await clock.mouse.move(at.x + dx, at.y);
+          await clock.advance(300);
+          await clock.mouse.up();
+          const to = Math.round(await resting(m));
+          assert.strictEqual(Math.sign(columnsBetween(from, to, COLUMNS)), previewWay(control),
+            `${player} ${control}: column ${from} to ${to}`);
+        }
       });
     });
   }

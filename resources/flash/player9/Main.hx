@@ -1115,22 +1115,24 @@ class Main {
 		};
 	}
 
-	// Turns by d degrees, tilts by d degrees, or zooms by 1.01 to the power
-	// of -d, on the viewer's behalf ("revx" and "revy" reverse the turns).
+	// Turns by d degrees as the left arrow does, tilts by d degrees as the up
+	// arrow does, or zooms by 1.01 to the power of -d, on the viewer's behalf.
 	public function changePan(d:Float) {
 		userActed();
-		var dx = (revX ? -d : d) * columns / 360;
-		if (press != null && dx != 0)
-			press.pan = dx > 0 ? 1 : -1;
-		slide(posX + dx, posY);
+		nudge(screenToGrid(-d * columns / 360, 0));
 	}
 
 	public function changeTilt(d:Float) {
 		userActed();
-		var dy = (revY ? -d : d) / 10;
-		if (press != null && dy != 0)
-			press.tilt = dy > 0 ? 1 : -1;
-		slide(posX, posY + dy);
+		nudge(screenToGrid(0, -d / 10));
+	}
+
+	function nudge(g:Array<Float>) {
+		if (press != null && g[0] != 0)
+			press.pan = g[0] > 0 ? 1 : -1;
+		if (press != null && g[1] != 0)
+			press.tilt = g[1] > 0 ? 1 : -1;
+		slide(posX + g[0], posY + g[1]);
 	}
 
 	// A press on the skin that turned or tilted by less than one view moves
@@ -1281,8 +1283,8 @@ class Main {
 			joyY = d[1] * 2;
 			return;
 		}
-		// The object follows the pointer: a drag to the right shows the
-		// next columns, a drag down the next rows.
+		// A drag to the right shows the previous columns, a drag down the
+		// previous rows (screenToGrid).
 		slide(downColumn + d[0], downRow + d[1]);
 		var now = flash.Lib.getTimer();
 		samples.push({t: now, x: posX, y: posY});
@@ -1290,35 +1292,44 @@ class Main {
 			samples.shift();
 	}
 
-	// A drag's offset in pixels as columns and rows: "swapxy" exchanges the
-	// axes, "revx" and "revy" reverse them; one view width turns once round
-	// at sensitivity 10.
-	function dragToView(dx:Float, dy:Float):Array<Float> {
+	// A move on screen (right, down) as a change of column and row in the
+	// same units: "swapxy" exchanges the axes; a move right or down goes to
+	// the previous column or row, to the next one with "revx" or "revy".
+	function screenToGrid(right:Float, down:Float):Array<Float> {
 		if (swapXY) {
-			var t = dx;
-			dx = dy;
-			dy = t;
+			var t = right;
+			right = down;
+			down = t;
 		}
-		var perColumn = windowWidth * 10 / (columns * sensitivity);
-		var perRow = windowHeight * 10 / (Math.max(rows, 2) * sensitivity);
-		return [(revX ? -dx : dx) / perColumn, (revY ? -dy : dy) / perRow];
+		return [revX ? right : -right, revY ? down : -down];
 	}
 
-	// The absolute controller: the pointer's place across the view picks
-	// the column, down it the row.
+	// A drag's offset in pixels as columns and rows; one view width turns
+	// once round at sensitivity 10.
+	function dragToView(dx:Float, dy:Float):Array<Float> {
+		var g = screenToGrid(dx, dy);
+		var perColumn = windowWidth * 10 / (columns * sensitivity);
+		var perRow = windowHeight * 10 / (Math.max(rows, 2) * sensitivity);
+		return [g[0] / perColumn, g[1] / perRow];
+	}
+
+	// The absolute controller: from the right edge to the left the columns
+	// go up from the first (the very left edge is one past the last, which
+	// slide wraps or stops), the other way with "revx"; the rows likewise
+	// from the bottom up.
 	function absoluteTo(x:Float, y:Float) {
-		var fx = Math.max(0, Math.min(0.9999, x / windowWidth));
-		var fy = Math.max(0, Math.min(0.9999, y / windowHeight));
+		var fx = Math.max(0, Math.min(1, x / windowWidth));
+		var fy = Math.max(0, Math.min(1, y / windowHeight));
 		if (swapXY) {
 			var t = fx;
 			fx = fy;
 			fy = t;
 		}
-		if (revX)
+		if (!revX)
 			fx = 1 - fx;
-		if (revY)
+		if (!revY)
 			fy = 1 - fy;
-		setView(Std.int(Math.min(columns - 1, fx * columns)), Std.int(Math.min(rows - 1, fy * rows)));
+		setView(Math.floor(fx * columns), Math.floor(fy * rows));
 	}
 
 	// Moves the fractional view, stopping at the ends that do not wrap,
@@ -1363,9 +1374,10 @@ class Main {
 		}
 	}
 
-	// Steps by columns and rows (the arrows); "revx" and "revy" reverse them.
-	function step(dc:Int, dr:Int) {
-		slide(posX + (revX ? -dc : dc), posY + (revY ? -dr : dr));
+	// Steps right and down on screen (the arrows).
+	function step(right:Int, down:Int) {
+		var g = screenToGrid(right, down);
+		slide(posX + g[0], posY + g[1]);
 	}
 
 	// Jumps to the start view, state and zoom.
@@ -1402,10 +1414,10 @@ class Main {
 		if (lockedKeyboard || e.ctrlKey || e.altKey)
 			return;
 		switch (e.keyCode) {
-			case 37: userActed(); step(1, 0);
-			case 39: userActed(); step(-1, 0);
-			case 38: userActed(); step(0, 1);
-			case 40: userActed(); step(0, -1);
+			case 37: userActed(); step(-1, 0);
+			case 39: userActed(); step(1, 0);
+			case 38: userActed(); step(0, -1);
+			case 40: userActed(); step(0, 1);
 			case 36: userActed(); setDefaultView();
 			case 107: userActed(); zoomAt(zoom * 1.25, windowWidth / 2, windowHeight / 2);
 			case 109: userActed(); zoomAt(zoom / 1.25, windowWidth / 2, windowHeight / 2);

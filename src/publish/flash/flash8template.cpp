@@ -309,10 +309,11 @@ Actions absoluteMethod()
     a.path("obj.swapXY").op(Actions::Not).ifTrue("swapped");
     a.local("t", P("fx")).local("fx", P("fy")).local("fy", P("t"));
     a.label("swapped");
-    a.path("obj.revX").op(Actions::Not).ifTrue("revX");
+    // Without reverse the columns (rows) go up from the right (bottom) edge.
+    a.path("obj.revX").ifTrue("revX");
     a.local("fx", B(N(1), P("fx"), Actions::Subtract));
     a.label("revX");
-    a.path("obj.revY").op(Actions::Not).ifTrue("revY");
+    a.path("obj.revY").ifTrue("revY");
     a.local("fy", B(N(1), P("fy"), Actions::Subtract));
     a.label("revY");
     a.set("obj.pc", C("Math", "floor", {B(P("fx"), P("obj.imgMaxX"), Actions::Multiply)}));
@@ -321,19 +322,31 @@ Actions absoluteMethod()
     return a;
 }
 
+// 1 where the flag is set, else -1: a move right (down) on screen goes to
+// the previous column (row), to the next one with "revx" ("revy").
+Actions screenSign(const QByteArray &flag)
+{
+    return B(B(N(2), P(flag), Actions::Multiply), N(1), Actions::Subtract);
+}
+
+// Exchanges the locals ex and ey when the axes are swapped.
+void swapScreenAxes(Actions &a)
+{
+    a.path("obj.swapXY").op(Actions::Not).ifTrue("swapped");
+    a.local("t", P("ex")).local("ex", P("ey")).local("ey", P("t"));
+    a.label("swapped");
+}
+
 // obj.turn(ex, ey, k): turns by a pointer offset, k columns (rows) per
 // window width (height), with the axes swapped and reversed as set.
 Actions turnMethod()
 {
     Actions a;
-    a.path("obj.swapXY").op(Actions::Not).ifTrue("swapped");
-    a.local("t", P("ex")).local("ex", P("ey")).local("ey", P("t"));
-    a.label("swapped");
-    const auto sign = [](const QByteArray &flag) { return B(N(1), B(N(2), P(flag), Actions::Multiply), Actions::Subtract); };
+    swapScreenAxes(a);
     a.set("obj.pc", B(P("obj.pc"), B(B(B(B(P("ex"), P("obj.imgMaxX"), Actions::Multiply), P("obj.windowWidth"), Actions::Divide),
-                                       P("k"), Actions::Multiply), sign("obj.revX"), Actions::Multiply), Actions::Add2));
+                                       P("k"), Actions::Multiply), screenSign("obj.revX"), Actions::Multiply), Actions::Add2));
     a.set("obj.pr", B(P("obj.pr"), B(B(B(B(P("ey"), P("obj.imgMaxY"), Actions::Multiply), P("obj.windowHeight"), Actions::Divide),
-                                       P("k"), Actions::Multiply), sign("obj.revY"), Actions::Multiply), Actions::Add2));
+                                       P("k"), Actions::Multiply), screenSign("obj.revY"), Actions::Multiply), Actions::Add2));
     a.run("obj", "show");
     return a;
 }
@@ -622,17 +635,21 @@ Actions keyMethod()
     a.var("k").num(36).op(Actions::Equals2).op(Actions::Not).ifTrue("home");
     a.run("obj", "home");
     a.label("home");
-    const auto sign = [](const QByteArray &flag, int direction) {
-        return B(N(direction), B(N(2 * direction), P(flag), Actions::Multiply), Actions::Subtract);
-    };
-    const struct { int code; const char *target; const char *flag; int direction; } arrows[] = {
-        {37, "obj.pc", "obj.revX", 1}, {39, "obj.pc", "obj.revX", -1}, {38, "obj.pr", "obj.revY", 1}, {40, "obj.pr", "obj.revY", -1}};
+    // An arrow is a step (ex, ey) on screen, turned as a drag that way is.
+    const struct { int code; int right, down; } arrows[] = {{37, -1, 0}, {39, 1, 0}, {38, 0, -1}, {40, 0, 1}};
     for (const auto &arrow : arrows) {
         const QByteArray skip = "k" + QByteArray::number(arrow.code);
         a.var("k").num(arrow.code).op(Actions::Equals2).op(Actions::Not).ifTrue(skip);
-        a.set(arrow.target, B(C("Math", "round", {P(arrow.target)}), sign(arrow.flag, arrow.direction), Actions::Add2));
+        a.local("ex", N(arrow.right)).local("ey", N(arrow.down)).jump("arrow");
         a.label(skip);
     }
+    a.jump("arrows");
+    a.label("arrow");
+    swapScreenAxes(a);
+    const struct { const char *target, *step, *flag; } axes[] = {{"obj.pc", "ex", "obj.revX"}, {"obj.pr", "ey", "obj.revY"}};
+    for (const auto &axis : axes)
+        a.set(axis.target, B(C("Math", "round", {P(axis.target)}), B(P(axis.step), screenSign(axis.flag), Actions::Multiply), Actions::Add2));
+    a.label("arrows");
     const struct { int first, second; float factor; } zooms[] = {{43, 61, 1.25f}, {45, 95, 0.8f}};
     for (const auto &zoom : zooms) {
         const QByteArray skip = "z" + QByteArray::number(zoom.first), go = "g" + QByteArray::number(zoom.first);
