@@ -1,7 +1,7 @@
 #include "project/bwobjectimage.h"
 
 #include "image/bwimage.h"
-#include "image/io/bwjpegcodec.h"
+#include "image/io/bwrowdecoder.h"
 #include "project/bwobjectproject.h"
 #include "project/bwprocessingsettings.h"
 #include "project/bwthumbnailtask.h"
@@ -120,9 +120,9 @@ void BwObjectImage::loadSourceInfo()
     const BwProcessingSettings settings = processingSettings();
     if (settings.decodesRegion()) {
         QFile file(settings.sourceFile);
-        BwJpegDecoder decoder(&file);
-        if (file.open(QIODevice::ReadOnly) && decoder.start()) {
-            sourceSize = QSize(decoder.width(), decoder.height());
+        const std::unique_ptr<BwRowDecoder> decoder = BwRowDecoder::create(QFileInfo(file).suffix(), &file);
+        if (file.open(QIODevice::ReadOnly) && decoder->start()) {
+            sourceSize = QSize(decoder->width(), decoder->height());
             sourceDate = QFileInfo(file).lastModified();
             return;
         }

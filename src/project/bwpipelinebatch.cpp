@@ -11,7 +11,7 @@
 BwPipelineBatch::BwPipelineBatch(qint64 memoryBudget, int workers)
     : writeGuard(BwWriteGuard::current())
     , budget(memoryBudget > 0 ? memoryBudget : defaultBudget())
-    , workerCount(workers > 0 ? workers : getCpuCount())
+    , workerCount(workers > 0 ? workers : defaultWorkers())
 {
     pool.setMaxThreadCount(workerCount);
 }
@@ -21,9 +21,15 @@ BwPipelineBatch::~BwPipelineBatch()
     finish();
 }
 
+int BwPipelineBatch::defaultWorkers()
+{
+    return int(std::clamp<qint64>(getCpuCount(), 1, processBudget / 2 / workerAllowance));
+}
+
 qint64 BwPipelineBatch::defaultBudget()
 {
-    return qint64(std::max(1, tiledImageManager.limit.load())) * 256 * 1024;
+    const qint64 cache = qint64(std::max(1, tiledImageManager.limit.load())) * 256 * 1024;
+    return std::min(cache, processBudget - defaultWorkers() * workerAllowance);
 }
 
 qint64 BwPipelineBatch::reservation(const BwPipelineTask *task) const

@@ -21,7 +21,7 @@ class BwWriteGuard;
 class BwPipelineBatch
 {
 public:
-    // A budget of 0 takes the tile-cache limit.
+    // A budget of 0 takes defaultBudget(), 0 workers defaultWorkers().
     explicit BwPipelineBatch(qint64 memoryBudget = 0, int workers = 0);
     ~BwPipelineBatch();
 
@@ -34,7 +34,16 @@ public:
     // Waits until every submitted task is done.
     void finish();
 
-    // The tile-cache limit in bytes.
+    // The memory of a batch is budgeted for the whole process, whatever the
+    // machine's memory and number of processors: processBudget keeps an
+    // export, with the program's own memory and what the estimates miss,
+    // under 1 GiB. Each worker keeps rows and bands of its own, about
+    // workerAllowance; the workers take at most half the budget, and the
+    // pictures in flight what the workers leave (or the tile-cache limit
+    // when that is less).
+    static constexpr qint64 processBudget = qint64(640) << 20;
+    static constexpr qint64 workerAllowance = qint64(32) << 20;
+    static int defaultWorkers();
     static qint64 defaultBudget();
 
 private:

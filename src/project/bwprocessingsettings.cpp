@@ -5,7 +5,7 @@
 #include "image/bwimagemask.h"
 #include "image/bwleveltables.h"
 #include "image/bwtiledimage.h"
-#include "image/io/bwimagereaderwriterjpeg.h"
+#include "image/io/bwrowdecoder.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -91,7 +91,7 @@ int reductionFor(QRect rect, QSize target)
 bool BwProcessingSettings::decodesRegion() const
 {
     return !tiled && !sourceFile.isEmpty() && !(cropEnabled && quarterTurns != 0)
-           && BwImageReaderWriterJpeg::supportedFileExt().contains(QFileInfo(sourceFile).suffix().toLower());
+           && BwRowDecoder::decodes(QFileInfo(sourceFile).suffix());
 }
 
 qint64 BwProcessingSettings::estimateBytes(QSize target) const
@@ -135,21 +135,38 @@ BwImage *BwProcessingSettings::loadRegion(QRect rect, QSize target, BwColor fill
     const QFileInfo info(sourceFile);
     const int d = reductionFor(rect, target);
     *reduction = d;
-    auto *picture = new BwImage;
-    picture->options["strict"] = strict;
-    BwImageReaderWriterJpeg reader(picture, 90, true);
-    reader.setReduction(d);
-    reader.setRegion(QRect(rect.left() / d, rect.top() / d, rect.width() / d, rect.height() / d), fill);
+    QFile file(sourceFile);
+    const std::unique_ptr<BwRowDecoder> decoder = BwRowDecoder::create(info.suffix(), &file);
+    if (!decoder || !file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const BwImage fillPixel(1, 1, BwImageFormat8, fill);
+    decoder->setReduction(d);
+    decoder->setRegion(QRect(rect.left() / d, rect.top() / d, rect.width() / d, rect.height() / d),
+                       fillPixel.imageData->pixels);
+    decoder->setStrict(strict);
+    // A damaged file is left to the full decode, which reports it.
+    if (!decoder->start())
+        return nullptr;
+    auto picture = std::make_unique<BwImage>(decoder->width(), decoder->height(), BwImageFormat8, BwColor(0, 0, 0, -1));
+    if (picture->isNull() && decoder->width() > 0 && decoder->height() > 0)
+        return nullptr;
+    for (int y = 0; y < picture->height; ++y) {
+        if (!decoder->readRow(picture->scanLine(y)))
+            return nullptr;
+    }
+    if (!decoder->finish())
+        return nullptr;
     picture->fileName = info.absoluteFilePath();
     picture->suffix = info.suffix().toLower();
-    // A damaged file is left to the full decode, which reports it.
-    if (!reader.load(sourceFile, nullptr)) {
-        delete picture;
-        return nullptr;
-    }
+    const QByteArray exif = decoder->exif();
+    if (!exif.isEmpty())
+        picture->decodeExif(exif);
+    picture->icc = decoder->iccProfile();
+    if (picture->icc.isEmpty())
+        picture->testForAdobeRGB();
     if (date)
         *date = info.lastModified();
-    return picture;
+    return picture.release();
 }
 
 void BwProcessingSettings::reportUnreadable(BwProgress *progress, bool damaged) const
@@ -244,14 +261,14 @@ BwPreRows::BwPreRows(const BwProcessingSettings &settings) : settings(settings)
     if (!size.isValid())
         return;
     area = settings.imageRect(size);
-    decoder = std::make_unique<BwJpegDecoder>(file.get());
+    decoder = BwRowDecoder::create(QFileInfo(settings.sourceFile).suffix(), file.get());
     const BwImage fill(1, 1, BwImageFormat8, settings.background);
     decoder->setRegion(area, fill.imageData->pixels);
-    opaqueRows = QRect(QPoint(0, 0), size).contains(area) || fill.imageData->pixels[3] == 255;
     decoder->setStrict(settings.strict);
     // A damaged header is left to the whole load, which reports it.
     if (!decoder->start() || decoder->width() != area.width() || decoder->height() != area.height())
         return;
+    opaqueRows = decoder->opaque() && (QRect(QPoint(0, 0), size).contains(area) || fill.imageData->pixels[3] == 255);
     icc = decoder->iccProfile();
     if (icc.isEmpty()) {
         // As a loaded picture gets it: a profile named by the EXIF block.
@@ -283,7 +300,8 @@ bool BwPreRows::finish(BwProgress *progress)
     if (!failed && !decoder->finish())
         failed = true;
     if (failed) {
-        BwImageReaderWriterJpeg::reportFailure(progress, decoder->errorMessage());
+        if (progress && !decoder->errorMessage().isEmpty())
+            progress->reportError(decoder->failureText());
         settings.reportUnreadable(progress, true);
     }
     return !failed;

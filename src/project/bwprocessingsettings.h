@@ -11,7 +11,7 @@
 #include <memory>
 
 class BwImage;
-class BwJpegDecoder;
+class BwRowDecoder;
 class BwLevelTables;
 class BwProgress;
 class QFile;
@@ -41,10 +41,10 @@ public:
     // With a `target` size, for loadPre() towards that size.
     qint64 estimateBytes(QSize target = QSize()) const;
 
-    // Pre-processing straight from a JPEG source file for a picture that is
-    // then scaled to `target`: only the output rectangle is decoded, at
-    // 1/`reduction` of its size where that still leaves at least
-    // reductionMargin times the target. `rect` receives the output rectangle
+    // Pre-processing straight from a source file that decodesRegion(), for a
+    // picture that is then scaled to `target`: only the output rectangle is
+    // decoded, at 8 bits a channel and 1/`reduction` of its size where that
+    // still leaves at least reductionMargin times the target. `rect` receives the output rectangle
     // in source pixels. Null when the source is not such a file (then
     // loadSource() and pre() do the work), or when it cannot be read.
     BwImage *loadPre(QSize target, BwProgress *progress, QDateTime *date, QRect *rect, int *reduction) const;
@@ -72,7 +72,8 @@ public:
     // sources are cut without loading them whole.
     static BwImage *cut(BwImage *source, QRect rect, BwColor fill);
 
-    // The source is a JPEG file that loadPre() can read in part.
+    // The source is a file that loadPre() can read in part, a row at a time
+    // (JPEG, PNG).
     bool decodesRegion() const;
     // Levels, when on, applied to `picture` in place.
     void applyLevels(BwImage *picture) const;
@@ -137,8 +138,8 @@ public:
     QRect rect() const { return area; }
     // The colour profile, as loading the source gives it.
     QByteArray iccProfile() const { return icc; }
-    // Whether every row is opaque: a JPEG picture has no alpha, so only a
-    // clear background beyond its edges can make a pixel less than opaque.
+    // Whether every row is opaque: a picture without alpha (every JPEG, a
+    // PNG without alpha) is, unless a clear background shows beyond its edges.
     bool opaque() const { return opaqueRows; }
     // The next row into `row`: rect().width() pixels of 8-bit RGBA. Rows
     // after damaged data are transparent black, as a failed load leaves them.
@@ -151,7 +152,7 @@ public:
 private:
     const BwProcessingSettings &settings;
     std::unique_ptr<QFile> file;
-    std::unique_ptr<BwJpegDecoder> decoder;
+    std::unique_ptr<BwRowDecoder> decoder;
     std::unique_ptr<BwLevelTables> levels;
     QRect area;
     QByteArray icc;

@@ -63,7 +63,7 @@ void BwThumbnailTask::front()
 
 bool BwThumbnailTask::frontReduced()
 {
-    // The JPEG reader decodes only the output rectangle, as small as the
+    // The row decoder decodes only the output rectangle, as small as the
     // thumbnail allows (its scaled inverse DCT), instead of the whole picture.
     const QSize size = QImageReader(settings.sourceFile).size();
     if (!size.isValid())

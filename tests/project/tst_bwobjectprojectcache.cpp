@@ -197,10 +197,10 @@ private slots:
         }
     }
 
-    // JPEG sources are decoded only where the output rectangle lies, and at a
-    // half or a quarter of their size when that still leaves 1.5 times the
-    // output: the same pixels as the step-by-step pipeline without reduction,
-    // close pixels with it (masks and offsets in place).
+    // JPEG and PNG sources are decoded only where the output rectangle lies,
+    // and at a half or a quarter of their size when that still leaves 1.5
+    // times the output: the same pixels as the step-by-step pipeline without
+    // reduction, close pixels with it (masks and offsets in place).
     void jpegSourcesMatchStepByStep_data()
     {
         QTest::addColumn<QRect>("crop");
@@ -228,7 +228,7 @@ private slots:
                 continue;
             }
             // Slot 2's offset of 7 pixels makes its rectangle odd: never reduced.
-            if (minPsnr == 0.0 || i == 2 || i >= 4) {
+            if (minPsnr == 0.0 || i == 2) {
                 QCOMPARE(QImage::fromData(actual), QImage::fromData(expected));
                 continue;
             }

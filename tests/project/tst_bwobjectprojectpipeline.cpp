@@ -357,9 +357,9 @@ private slots:
         QVERIFY2(worst <= 6, qPrintable(QStringLiteral("largest difference %1 levels").arg(worst)));
     }
 
-    // An export reads only the first picture's size and date: a JPEG's from
-    // its header (no thumbnail built), other files' and refused JPEGs' as
-    // building the thumbnail records them.
+    // An export reads only the first picture's size and date: a JPEG's or a
+    // PNG's from its header (no thumbnail built), other files' and refused
+    // JPEGs' as building the thumbnail records them.
     void firstSourceInfo_data()
     {
         QTest::addColumn<QString>("name");
@@ -367,7 +367,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("thumbnail");
         QTest::newRow("jpeg header") << "first.jpg" << QImage::Format_RGB32 << QSize(120, 80) << false;
-        QTest::newRow("png thumbnail") << "first.png" << QImage::Format_RGB32 << QSize(120, 80) << true;
+        QTest::newRow("png header") << "first.png" << QImage::Format_RGB32 << QSize(120, 80) << false;
+        QTest::newRow("bmp thumbnail") << "first.bmp" << QImage::Format_RGB32 << QSize(120, 80) << true;
         QTest::newRow("refused jpeg") << "grey.jpg" << QImage::Format_Grayscale8 << QSize(-1, -1) << false;
     }
 

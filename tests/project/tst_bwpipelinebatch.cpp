@@ -1,6 +1,8 @@
+#include "image/bwtiledimagemanager.h"
 #include "project/bwpipelinebatch.h"
 #include "project/bwpipelinetask.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -55,6 +57,11 @@ private slots:
         QTest::newRow("two fit, eight workers") << qint64(130) << qint64(60) << qint64(60) << 8 << 2;
         QTest::newRow("back larger than front") << qint64(130) << qint64(10) << qint64(60) << 8 << 2;
         QTest::newRow("task larger than the budget still runs") << qint64(50) << qint64(80) << qint64(80) << 4 << 1;
+        // Budget 0: the default, on a machine whose tile cache may hold 16 GiB;
+        // two fit on any number of processors.
+        const qint64 mib = qint64(1) << 20;
+        QTest::newRow("default budget, however large the tile cache")
+            << qint64(0) << 250 * mib << 250 * mib << 8 << 2;
     }
     void budgetBoundsTasksInFlight()
     {
@@ -63,6 +70,9 @@ private slots:
         QFETCH(qint64, back);
         QFETCH(int, workers);
         QFETCH(int, allowed);
+        const int limit = tiledImageManager.limit;
+        tiledImageManager.limit = 16 * 1024 * 4;
+        const auto restore = qScopeGuard([limit] { tiledImageManager.limit = limit; });
         Tally tally;
         constexpr int count = 12;
         int most = 0;

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 // Pixel (x, y) of the test pictures: red = x, green = y (mod 256), blue 7.
 static void paintCoordinates(BwImage *picture)
@@ -183,6 +184,83 @@ private slots:
         TestProgress progress;
         QCOMPARE(rows.finish(&progress), !refused);
         QCOMPARE(progress.errors.contains(message), refused);
+    }
+
+    // A PNG source is decoded for the outputs a row at a time, at 8 bits and
+    // only within the crop, with the pixels of the whole load; damage found
+    // after the first rows is reported as for a JPEG source.
+    void pngSourceInRows_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("alpha");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("8-bit with alpha") << 1 << true << false;
+        QTest::newRow("16-bit") << 2 << false << false;
+        QTest::newRow("cut in the last band") << 1 << false << true;
+    }
+
+    void pngSourceInRows()
+    {
+        QFETCH(int, format);
+        QFETCH(bool, alpha);
+        QFETCH(bool, damaged);
+        QTemporaryDir dir;
+        BwProcessingSettings settings;
+        settings.sourceFile = dir.filePath(QStringLiteral("p1.png"));
+        BwImage source(300, 600, BwImageFormat(format), BwColor(0, 0, 0, 0));
+        paintCoordinates(&source);
+        if (alpha)
+            source.setPixel(5, 590, 0.5f, 0.5f, 0.5f, 0.25f);
+        QVERIFY(source.save(settings.sourceFile, nullptr));
+        if (damaged) {
+            QFile file(settings.sourceFile);
+            QVERIFY(file.resize(file.size() * 9 / 10));
+        }
+        settings.configured = settings.cropEnabled = true;
+        settings.cropRect = QRect(4, 8, 288, 584);
+        settings.levelsEnabled = true;
+        settings.blackPoint = 10;
+        settings.gamma = 1.2f;
+        settings.whitePoint = 240;
+        QVERIFY(settings.decodesRegion());
+
+        BwPreRows rows(settings);
+        QVERIFY(rows.isOpen());
+        QCOMPARE(rows.rect(), settings.cropRect);
+        // Files of the program's writer have an alpha channel.
+        QVERIFY(!rows.opaque());
+        std::vector<uchar> row(size_t(rows.rect().width()) * 4);
+        std::unique_ptr<BwImage> whole(damaged ? nullptr : settings.loadSource(nullptr, nullptr));
+        std::unique_ptr<BwImage> expected(whole ? settings.pre(whole.get(), settings.cropRect) : nullptr);
+        int worst = 0;
+        for (int y = 0; y < rows.rect().height(); ++y) {
+            rows.readRow(row.data());
+            for (int x = 0; expected && x < rows.rect().width(); ++x) {
+                const QRgb want = expected->pixelRgb(x, y);
+                const uchar *got = row.data() + 4 * x;
+                worst = qMax(worst, qMax(qAbs(got[0] - qRed(want)), qAbs(got[1] - qGreen(want))));
+                worst = qMax(worst, qMax(qAbs(got[2] - qBlue(want)), qAbs(got[3] - qAlpha(want))));
+            }
+        }
+        // The whole load levels a 16-bit source at 16 bits.
+        QVERIFY2(worst <= (format == 2 ? 2 : 0), qPrintable(QString::number(worst)));
+        TestProgress progress;
+        QCOMPARE(rows.finish(&progress), !damaged);
+        const QString message = QStringLiteral("Picture file '%1' is damaged.").arg(settings.sourceFile);
+        QCOMPARE(progress.errors.contains(message), damaged);
+        QCOMPARE(progress.errors.join('\n').contains(QStringLiteral("PNG error")), damaged);
+
+        // Reduced for a small output: the whole crop, averaged.
+        QRect rect;
+        int reduction = 1;
+        std::unique_ptr<BwImage> reduced(settings.loadPre(QSize(60, 120), nullptr, nullptr, &rect, &reduction));
+        QCOMPARE(!reduced, damaged);
+        if (reduced) {
+            QCOMPARE(rect, settings.cropRect);
+            QVERIFY(reduction > 1);
+            QCOMPARE(reduced->format, BwImageFormat8);
+            QCOMPARE(QSize(reduced->width, reduced->height), QSize(288 / reduction, 584 / reduction));
+        }
     }
 };
 

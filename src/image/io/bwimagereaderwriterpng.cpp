@@ -2,14 +2,14 @@
 
 #include "foundation/bwprogress.h"
 #include "image/bwimage.h"
+#include "image/bwtiledimage.h"
 #include "image/io/bwbandaccess.h"
-#include "image/io/bwimagesizecheck.h"
+#include "image/io/bwpngcodec.h"
+#include "image/io/bwpngio.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
 #include <QtDebug>
-
-#include <png.h>
 
 #include <cmath>
 #include <cstring>
@@ -17,74 +17,10 @@
 
 namespace {
 
-// Decoded RGBA bytes per byte of PNG data, the bound JPEG files are held
-// to: deflate reaches about 1000:1, which RGB samples stay within. Palette
-// pixels of a few bits would widen up to 32 times more; such files (a
-// 437 KB one may claim 60000 x 60000 pixels) are refused rather than trusted.
-const quint64 pngMaxExpansion = 4096;
-const png_alloc_size_t maxChunk = png_alloc_size_t(64) << 20;
-
-struct IoState
+void reportPngFailure(BwProgress *progress, const QByteArray &message)
 {
-    QIODevice *device;
-    char message[256];
-    // The device's own reason when reading or writing it failed.
-    QString deviceError;
-};
-
-void iod_read_fn(png_structp png, png_bytep data, png_size_t length)
-{
-    auto *state = static_cast<IoState *>(png_get_io_ptr(png));
-    while (length > 0) {
-        const qint64 n = state->device->read(reinterpret_cast<char *>(data), qint64(length));
-        if (n <= 0) {
-            state->deviceError = state->device->errorString();
-            png_error(png, "Read Error");
-            return;
-        }
-        data += n;
-        length -= png_size_t(n);
-    }
-}
-
-void iod_write_fn(png_structp png, png_bytep data, png_size_t length)
-{
-    auto *state = static_cast<IoState *>(png_get_io_ptr(png));
-    if (state->device->write(reinterpret_cast<const char *>(data), qint64(length)) != qint64(length)) {
-        state->deviceError = state->device->errorString();
-        png_error(png, "Write Error");
-    }
-}
-
-void iod_flush_fn(png_structp) {}
-
-void pngErrorHandler(png_structp png, png_const_charp message)
-{
-    auto *state = static_cast<IoState *>(png_get_error_ptr(png));
-    qDebug() << "PNG Error" << message;
-    qstrncpy(state->message, message, sizeof(state->message));
-    png_longjmp(png, 1);
-}
-
-void pngWarningHandler(png_structp, png_const_charp message)
-{
-    qDebug() << "PNG Warning" << message;
-}
-
-// Real-world profiles often trip libpng's stricter checks; keep them.
-void relaxProfileChecks(png_structp png)
-{
-    png_set_option(png, PNG_SKIP_sRGB_CHECK_PROFILE, PNG_OPTION_ON);
-    png_set_benign_errors(png, 1);
-}
-
-void reportPngFailure(BwProgress *progress, const IoState &state)
-{
-    QString message = QString::fromLatin1(state.message);
-    if (!state.deviceError.isEmpty())
-        message += QStringLiteral(": ") + state.deviceError;
-    if (progress)
-        progress->reportError(QCoreApplication::translate("BwImageReader", "PNG error: %1").arg(message));
+    if (progress && !message.isEmpty())
+        progress->reportError(BwPngDecoder::failureText(message));
 }
 
 // A keyword of 1 to 79 printable Latin-1 characters without leading, trailing
@@ -129,26 +65,6 @@ void toFileRow(const uchar *p, BwImageFormat format, int count, uchar *out)
     }
 }
 
-// One file row (RGB or RGBA, 8 or 16 bits, big-endian) into picture pixels.
-void fromFileRow(const uchar *s, int channels, bool sixteen, int count, uchar *d)
-{
-    if (!sixteen) {
-        for (int i = 0; i < count; ++i, s += channels, d += 4) {
-            d[0] = s[0];
-            d[1] = s[1];
-            d[2] = s[2];
-            d[3] = channels == 4 ? s[3] : 255;
-        }
-        return;
-    }
-    auto *o = reinterpret_cast<quint16 *>(d);
-    for (int i = 0; i < count; ++i, s += channels * 2, o += 4) {
-        for (int c = 0; c < 3; ++c)
-            o[c] = quint16(s[2 * c] << 8 | s[2 * c + 1]);
-        o[3] = channels == 4 ? quint16(s[6] << 8 | s[7]) : 65535;
-    }
-}
-
 } // namespace
 
 BwImageReaderWriterPng::BwImageReaderWriterPng(BwImage *image) : BwImageReaderWriter(image) {}
@@ -158,118 +74,104 @@ QString BwImageReaderWriterPng::formatName()
     return QStringLiteral("PNG");
 }
 
+BwImageReaderWriterPng::~BwImageReaderWriterPng() = default;
+
+bool BwImageReaderWriterPng::openFileRead(QIODevice *device, BwProgress *progress)
+{
+    source = device;
+    nextRow = 0;
+    decoder = std::make_unique<BwPngDecoder>(device);
+    decoder->setKeepDepth(true);
+    if (!decoder->start()) {
+        reportPngFailure(progress, decoder->errorMessage());
+        decoder.reset();
+        return false;
+    }
+    const BwImageFormat format = decoder->channelBytes() == 2 ? BwImageFormat16 : BwImageFormat8;
+    if (image->init(decoder->width(), decoder->height(), format, BwColor(0, 0, 0, 0))) {
+        reportPngFailure(progress, "not enough memory");
+        decoder.reset();
+        return false;
+    }
+    image->icc = decoder->iccProfile();
+    // An interlaced file has no band of its own to read again.
+    lazy = !decoder->interlaced();
+    return true;
+}
+
+void BwImageReaderWriterPng::closeFile()
+{
+    decoder.reset();
+}
+
+bool BwImageReaderWriterPng::keep()
+{
+    return lazy;
+}
+
 bool BwImageReaderWriterPng::load(QIODevice *device, BwProgress *progress)
 {
-    IoState state{device, {0}, QString()};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, pngErrorHandler, pngWarningHandler);
-    if (!png)
+    if (!openFileRead(device, progress))
         return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
-        return false;
-    }
     BwImage *const picture = image;
-    // Everything libpng's error jump must not skip lives in this frame.
-    std::vector<png_byte> row;
-    std::vector<png_byte> whole;
-    std::vector<png_bytep> rows;
-    volatile int lockedBand = -1;
-    bool cancelled = false;
-    if (setjmp(png_jmpbuf(png))) {
-        bwReleaseBand(picture, lockedBand);
-        png_destroy_read_struct(&png, &info, nullptr);
-        reportPngFailure(progress, state);
-        return false;
+    auto *tiled = qobject_cast<BwTiledImage *>(picture);
+    if (lazy && tiled && picture->options.value("lazyload", false).toBool()) {
+        tiled->setLazyLoader(this);
+        return true;
     }
-    relaxProfileChecks(png);
-    // Chunks this reader does not use are skipped unread: libpng would
-    // otherwise allocate and clear whatever size a text chunk claims.
-    static const png_byte unusedChunks[] = "bKGD\0cHRM\0eXIf\0gAMA\0hIST\0iTXt\0oFFs\0pCAL\0pHYs\0sBIT\0"
-                                          "sCAL\0sPLT\0sRGB\0tEXt\0tIME\0zTXt";
-    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
-    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, unusedChunks, int(sizeof(unusedChunks) / 5));
-    png_set_user_limits(png, png_uint_32(bwImageMaxSide), png_uint_32(bwImageMaxSide));
-    png_set_chunk_malloc_max(png, maxChunk);
-    png_set_read_fn(png, &state, iod_read_fn);
-    png_read_info(png, info);
-
-    const png_uint_32 width = png_get_image_width(png, info);
-    const png_uint_32 height = png_get_image_height(png, info);
-    const int colorType = png_get_color_type(png, info);
-    const int bitDepth = png_get_bit_depth(png, info);
-    if (colorType != PNG_COLOR_TYPE_RGB && colorType != PNG_COLOR_TYPE_PALETTE
-        && colorType != PNG_COLOR_TYPE_RGB_ALPHA) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return false;
-    }
-    const bool sixteen = colorType != PNG_COLOR_TYPE_PALETTE && bitDepth == 16;
-    const BwImageFormat format = sixteen ? BwImageFormat16 : BwImageFormat8;
-    const qint64 inputBytes = device->isSequential() ? 0 : device->size();
-    const QByteArray sizeProblem = bwImageSizeProblem(width, height, format, inputBytes, pngMaxExpansion);
-    if (!sizeProblem.isEmpty()) {
-        qstrncpy(state.message, sizeProblem.constData(), sizeof(state.message));
-        png_longjmp(png, 1);
-    }
+    lazy = false;
+    const int height = picture->height;
     if (progress)
-        progress->setMaximum(int(height));
-    if (picture->init(int(width), int(height), format, BwColor(0, 0, 0, 0))) {
-        qstrncpy(state.message, "not enough memory", sizeof(state.message));
-        png_longjmp(png, 1);
-    }
-    if (colorType == PNG_COLOR_TYPE_PALETTE)
-        png_set_palette_to_rgb(png);
-    const int passes = png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    // A palette with transparency expands to four channels.
-    const int channels = png_get_channels(png, info);
-    const size_t rowBytes = png_get_rowbytes(png, info);
-    if ((channels != 3 && channels != 4) || rowBytes < size_t(width) * channels * (sixteen ? 2 : 1)) {
-        qstrncpy(state.message, "unexpected pixel layout", sizeof(state.message));
-        png_longjmp(png, 1);
-    }
-
-    png_charp name = nullptr;
-    int compression = 0;
-    png_bytep profile = nullptr;
-    png_uint_32 profileLength = 0;
-    if (png_get_iCCP(png, info, &name, &compression, &profile, &profileLength) && profileLength > 0)
-        picture->icc = QByteArray(reinterpret_cast<const char *>(profile), int(profileLength));
-
-    // Interlaced files need every pass before a row is complete.
-    if (passes > 1) {
-        whole.resize(rowBytes * height);
-        rows.resize(height);
-        for (png_uint_32 y = 0; y < height; ++y)
-            rows[y] = whole.data() + rowBytes * y;
-        png_read_image(png, rows.data());
-    } else {
-        row.resize(rowBytes);
-    }
-    const int pixelBytes = channels * (sixteen ? 2 : 1);
-    for (int y = 0; y < int(height); ++y) {
+        progress->setMaximum(height);
+    // Rows of a plain picture are decoded in place.
+    std::vector<uchar> row(tiled ? size_t(picture->bytesPerLine()) : 0);
+    volatile int lockedBand = -1;
+    bool ok = true;
+    bool cancelled = false;
+    for (int y = 0; y < height && ok; ++y) {
         if (progress) {
             progress->setValue(y);
-            if (progress->canceled()) {
-                cancelled = true;
+            if ((cancelled = progress->canceled()))
                 break;
-            }
         }
         bwEnterRow(picture, y, lockedBand);
-        png_bytep source = passes > 1 ? whole.data() + rowBytes * size_t(y) : row.data();
-        if (passes <= 1)
-            png_read_row(png, source, nullptr);
-        for (int x = 0; x < int(width); x += 256)
-            fromFileRow(source + size_t(x) * pixelBytes, channels, sixteen, qMin(256, int(width) - x),
-                        picture->data(unsigned(x), unsigned(y), true));
+        ok = decoder->readRow(tiled ? row.data() : picture->scanLine(y));
+        if (ok && tiled)
+            bwWriteRow(picture, y, row.data());
         bwLeaveRow(picture, y, lockedBand);
     }
     bwReleaseBand(picture, lockedBand);
     // A cancelled read leaves the rest of the file unread.
-    if (!cancelled)
-        png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-    return !cancelled;
+    ok = !cancelled && ok && decoder->finish();
+    if (!ok && !cancelled)
+        reportPngFailure(progress, decoder->errorMessage());
+    closeFile();
+    return ok;
+}
+
+bool BwImageReaderWriterPng::readTileRow(unsigned int row)
+{
+    if (!decoder)
+        return false;
+    // Bands asked for out of order are read from the top again.
+    if (int(row) < nextRow) {
+        decoder = std::make_unique<BwPngDecoder>(source);
+        decoder->setKeepDepth(true);
+        nextRow = 0;
+        if (!source->seek(0) || !decoder->start())
+            return false;
+    }
+    std::vector<uchar> line(size_t(image->bytesPerLine()));
+    const int last = qMin(int(row) + 255, image->height - 1);
+    for (; nextRow <= last; ++nextRow) {
+        if (!decoder->readRow(line.data())) {
+            qWarning() << "PNG:" << decoder->errorMessage();
+            return false;
+        }
+        if (nextRow >= int(row))
+            bwWriteRow(image, nextRow, line.data());
+    }
+    return true;
 }
 
 bool BwImageReaderWriterPng::save(QIODevice *device, BwProgress *progress)
@@ -279,8 +181,9 @@ bool BwImageReaderWriterPng::save(QIODevice *device, BwProgress *progress)
     const int height = picture->height;
     if (progress)
         progress->setMaximum(height);
-    IoState state{device, {0}, QString()};
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, pngErrorHandler, pngWarningHandler);
+    BwPngIo io;
+    io.device = device;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &io, bwPngError, bwPngWarning);
     if (!png)
         return false;
     png_infop info = png_create_info_struct(png);
@@ -294,11 +197,11 @@ bool BwImageReaderWriterPng::save(QIODevice *device, BwProgress *progress)
     if (setjmp(png_jmpbuf(png))) {
         bwReleaseBand(picture, lockedBand);
         png_destroy_write_struct(&png, &info);
-        reportPngFailure(progress, state);
+        reportPngFailure(progress, io.failure());
         return false;
     }
-    relaxProfileChecks(png);
-    png_set_write_fn(png, &state, iod_write_fn, iod_flush_fn);
+    bwPngRelaxProfileChecks(png);
+    png_set_write_fn(png, &io, bwPngWrite, bwPngFlush);
     const int bits = picture->format == BwImageFormat8 ? 8 : 16;
     png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), bits, PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

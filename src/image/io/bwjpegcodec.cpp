@@ -3,6 +3,7 @@
 #include "image/io/bwimagesizecheck.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QMap>
 #include <QString>
@@ -308,6 +309,11 @@ QByteArray BwJpegDecoder::exif() const
             return payload.mid(6);
     }
     return QByteArray();
+}
+
+QString BwJpegDecoder::failureText() const
+{
+    return QCoreApplication::translate("BwImageReader", "JPEG error: %1").arg(QString::fromLocal8Bit(errorMessage()));
 }
 
 bool BwJpegDecoder::start()

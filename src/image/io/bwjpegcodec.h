@@ -1,5 +1,7 @@
 #pragma once
 
+#include "image/io/bwrowdecoder.h"
+
 #include <QByteArray>
 #include <QRect>
 
@@ -11,44 +13,47 @@ class QIODevice;
 // optionally reduced by the decoder's scaled inverse DCT and cut to a region.
 // Only colour (YCbCr or RGB) files are read. Rows come from the top; a
 // caller may stop early and finish().
-class BwJpegDecoder
+class BwJpegDecoder : public BwRowDecoder
 {
 public:
     explicit BwJpegDecoder(QIODevice *device);
-    ~BwJpegDecoder();
+    ~BwJpegDecoder() override;
     BwJpegDecoder(const BwJpegDecoder &) = delete;
     BwJpegDecoder &operator=(const BwJpegDecoder &) = delete;
 
     // Before start(): decode at 1/`denominator` of the size (1, 2, 4 or 8).
-    void setReduction(int denominator);
+    void setReduction(int denominator) override;
     // Before start(): give only `rect` of the (reduced) picture; its parts
     // beyond the picture are `fill` (four bytes, RGBA). Rows and columns
     // outside it are not converted, rows below it not decoded at all.
-    void setRegion(QRect rect, const uchar fill[4]);
+    void setRegion(QRect rect, const uchar fill[4]) override;
     // Before start(): fail on data that does not decode to the whole picture
     // instead of leaving the rows it spoils grey.
-    void setStrict(bool strict);
+    void setStrict(bool strict) override;
 
     // Reads the header and starts decoding; false on damaged data, an
     // implausible size or (without an error message) a colour model other
     // than RGB.
-    bool start();
+    bool start() override;
     // Size of the rows readRow() gives: the region's, or the reduced picture's.
-    int width() const;
-    int height() const;
+    int width() const override;
+    int height() const override;
     // Decodes the next row into `rgba` (width() pixels); false on damaged data.
-    bool readRow(uchar *rgba);
+    bool readRow(uchar *rgba) override;
     // Ends the read. A whole picture, or a read stopped before its last row,
     // is finished (which fails for the missing rows and leaves the device
     // after the JPEG data); a region's read is abandoned below the region.
-    bool finish();
+    bool finish() override;
 
     // From the header, after start(): the ICC profile joined from its
     // markers, and the EXIF block (a TIFF structure) when there is one.
-    QByteArray iccProfile() const;
-    QByteArray exif() const;
+    QByteArray iccProfile() const override;
+    QByteArray exif() const override;
     // Why the last call failed.
-    QByteArray errorMessage() const;
+    QByteArray errorMessage() const override;
+    QString failureText() const override;
+    // JPEG pictures have no alpha.
+    bool opaque() const override { return true; }
 
 private:
     struct State;

@@ -1,15 +1,71 @@
 #include "imagetestsupport.h"
 
 #include "image/bwtiledimage.h"
+#include "foundation/bwprogress.h"
 #include "image/io/bwimagereaderwriterpng.h"
+#include "image/io/bwpngcodec.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+
+#include <png.h>
+#include <zlib.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace imagetest;
+
+namespace {
+
+// `source` (8 or 16-bit) as a PNG file of RGB or RGBA, plain or interlaced,
+// written by libpng itself.
+bool writeLibPng(const QString &path, BwImage &source, bool alpha, bool interlaced)
+{
+    FILE *f = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!f)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    const int bytes = source.format == BwImageFormat16 ? 2 : 1;
+    png_set_IHDR(png, info, png_uint_32(source.width), png_uint_32(source.height), 8 * bytes,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    if (!alpha)
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
+    if (bytes == 2)
+        png_set_swap(png);
+    const int passes = png_set_interlace_handling(png);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < source.height; ++y)
+            png_write_row(png, source.data(0, unsigned(y), false));
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0;
+}
+
+// Channel c of pixel (x, y) of `picture` as 8 bits, rounded as libpng
+// scales 16-bit samples.
+int value8(BwImage &picture, int x, int y, int c)
+{
+    const uchar *p = picture.data(unsigned(x), unsigned(y), false);
+    if (picture.format == BwImageFormat8)
+        return p[c];
+    return (reinterpret_cast<const quint16 *>(p)[c] * 255 + 32895) >> 16;
+}
+
+} // namespace
 
 class TestBwImageReaderWriterPng : public QObject
 {
@@ -164,6 +220,166 @@ private slots:
         for (int y = 0; y < 17; ++y)
             QCOMPARE(raw.mid(y * 61 * 8, 61 * 8),
                      QByteArray(reinterpret_cast<const char *>(source.data(0, unsigned(y), false)), 61 * 8));
+    }
+
+    // Rows decoded for the processing: 8-bit, reduced by averaging blocks,
+    // cut to a region whose parts beyond the picture are the fill colour.
+    void rowDecoder_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("alpha");
+        QTest::addColumn<bool>("interlaced");
+        QTest::addColumn<int>("reduction");
+        QTest::addColumn<QRect>("region");
+        QTest::newRow("8-bit whole") << 1 << false << false << 1 << QRect();
+        QTest::newRow("16-bit to 8-bit") << 2 << false << false << 1 << QRect();
+        QTest::newRow("alpha, region over the edges") << 1 << true << false << 1 << QRect(-5, 250, 310, 40);
+        QTest::newRow("reduced by 4, partial blocks") << 1 << false << false << 4 << QRect();
+        QTest::newRow("16-bit reduced by 8 in a region") << 2 << true << false << 8 << QRect(3, 4, 40, 40);
+        QTest::newRow("interlaced, reduced by 2 in a region") << 2 << false << true << 2 << QRect(10, 100, 120, 60);
+    }
+
+    void rowDecoder()
+    {
+        QFETCH(int, format);
+        QFETCH(bool, alpha);
+        QFETCH(bool, interlaced);
+        QFETCH(int, reduction);
+        QFETCH(QRect, region);
+        BwImage source;
+        fillPattern(source, 301, 283, BwImageFormat(format), !alpha);
+        const QString path = dir.filePath("rows.png");
+        QVERIFY(writeLibPng(path, source, alpha, interlaced));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        BwPngDecoder decoder(&file);
+        const uchar fill[4] = {9, 8, 7, 6};
+        decoder.setReduction(reduction);
+        if (region.isValid())
+            decoder.setRegion(region, fill);
+        QVERIFY(decoder.start());
+        QCOMPARE(decoder.opaque(), !alpha);
+        QCOMPARE(decoder.channelBytes(), 1);
+        const QRect reduced(0, 0, (301 + reduction - 1) / reduction, (283 + reduction - 1) / reduction);
+        const QRect wanted = region.isValid() ? region : reduced;
+        QCOMPARE(QSize(decoder.width(), decoder.height()), wanted.size());
+        std::vector<uchar> row(size_t(wanted.width()) * 4);
+        for (int y = wanted.top(); y <= wanted.bottom(); ++y) {
+            QVERIFY(decoder.readRow(row.data()));
+            for (int x = wanted.left(); x <= wanted.right(); ++x) {
+                const uchar *got = row.data() + size_t(x - wanted.left()) * 4;
+                for (int c = 0; c < 4; ++c) {
+                    int expected = fill[c];
+                    if (reduced.contains(x, y)) {
+                        int sum = 0, count = 0;
+                        for (int v = y * reduction; v < qMin(y * reduction + reduction, 283); ++v)
+                            for (int u = x * reduction; u < qMin(x * reduction + reduction, 301); ++u, ++count)
+                                sum += c == 3 && !alpha ? 255 : value8(source, u, v, c);
+                        expected = (sum + count / 2) / count;
+                    }
+                    // Averages of rounded 16-bit values may round the other way.
+                    if (qAbs(int(got[c]) - expected) > (format == 2 && reduction > 1 ? 1 : 0))
+                        QFAIL(qPrintable(QStringLiteral("pixel %1, %2 channel %3: %4, expected %5")
+                                             .arg(x).arg(y).arg(c).arg(got[c]).arg(expected)));
+                }
+            }
+        }
+        QVERIFY(decoder.finish());
+    }
+
+    // Damage is found and reported wherever it lies: in the last band of
+    // rows, or after the last row; the rows before it were read in bands.
+    void damageInLaterBand_data()
+    {
+        QTest::addColumn<int>("keep");
+        QTest::addColumn<bool>("tiled");
+        for (bool tiled : {false, true}) {
+            QTest::addRow("cut in the last band%s", tiled ? ", tiled" : "") << 85 << tiled;
+            QTest::addRow("end chunk missing%s", tiled ? ", tiled" : "") << -12 << tiled;
+        }
+    }
+
+    void damageInLaterBand()
+    {
+        QFETCH(int, keep);
+        QFETCH(bool, tiled);
+        BwImage source;
+        fillPattern(source, 200, 700, BwImageFormat8, false);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(BwImageReaderWriterPng(&source).save(&buffer, nullptr));
+        QByteArray bytes = buffer.data();
+        bytes.truncate(keep > 0 ? bytes.size() * keep / 100 : bytes.size() + keep);
+        const QString path = dir.filePath("damaged.png");
+        QVERIFY(writeFile(path, bytes));
+        BwTiledImage tiledTarget;
+        BwImage plainTarget;
+        BwImage &target = tiled ? static_cast<BwImage &>(tiledTarget) : plainTarget;
+        BwErrorCollector errors;
+        QVERIFY(!target.load(path, &errors));
+        QVERIFY2(errors.errors.join('\n').contains("PNG error"), qPrintable(errors.errors.join('\n')));
+        // The first band arrived before the damage was found.
+        QCOMPARE(target.height, 700);
+        target.lockRow(0);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(target.data(0, 0, false)), 4),
+                 QByteArray(reinterpret_cast<const char *>(source.data(0, 0, false)), 4));
+        target.unlockRow(0);
+    }
+
+    // With "lazyload" a tiled picture reads each band when first touched,
+    // in any order; an interlaced file is read at once.
+    void lazySource_data()
+    {
+        QTest::addColumn<bool>("interlaced");
+        QTest::newRow("plain rows") << false;
+        QTest::newRow("interlaced") << true;
+    }
+
+    void lazySource()
+    {
+        QFETCH(bool, interlaced);
+        BwImage source;
+        fillPattern(source, 300, 700, BwImageFormat16, false);
+        const QString path = dir.filePath("lazy.png");
+        QVERIFY(writeLibPng(path, source, true, interlaced));
+        BwTiledImage picture;
+        picture.options["lazyload"] = true;
+        QVERIFY(picture.load(path, nullptr));
+        QCOMPARE(picture.format, BwImageFormat16);
+        QCOMPARE(picture.lazySource() != nullptr, !interlaced);
+        for (int y : {600, 300, 10}) {
+            picture.lockRow(y);
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(picture.data(299, unsigned(y), false)), 8),
+                     QByteArray(reinterpret_cast<const char *>(source.data(299, unsigned(y), false)), 8));
+            picture.unlockRow(y);
+        }
+        QCOMPARE(maxDifference(source, picture), 0.0);
+    }
+
+    // An interlaced file holds no row before its last pass: up to a limit it
+    // is decoded whole, above it refused with the reason.
+    void interlacedLimit()
+    {
+        BwImage source;
+        fillPattern(source, 150, 90, BwImageFormat16, true);
+        const QString path = dir.filePath("interlaced16.png");
+        QVERIFY(writeLibPng(path, source, false, true));
+        BwTiledImage picture;
+        QVERIFY(picture.load(path, nullptr));
+        QCOMPARE(maxDifference(source, picture), 0.0);
+
+        // A header of 7000 x 7000 interlaced pixels: refused before any pixel is read.
+        QByteArray bytes = readFile(path);
+        QByteArray header = bytes.mid(12, 17);
+        qToBigEndian(quint32(7000), header.data() + 4);
+        qToBigEndian(quint32(7000), header.data() + 8);
+        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(header.constData()), 17));
+        bytes.replace(12, 17, header);
+        qToBigEndian(crc, bytes.data() + 29);
+        QVERIFY(writeFile(path, bytes));
+        BwErrorCollector errors;
+        QVERIFY(!picture.load(path, &errors));
+        QVERIFY2(errors.errors.join('\n').contains("interlac"), qPrintable(errors.errors.join('\n')));
     }
 
     // A profile description that is no valid chunk keyword still gives a file.

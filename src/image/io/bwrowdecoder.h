@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRect>
+
+#include <memory>
+
+class QIODevice;
+class QString;
+
+// A picture file decoded row by row from the top into 8-bit RGBA rows,
+// optionally reduced and cut to a region, so that the picture is never held
+// whole. Rows come from the top; a caller may stop early and finish().
+class BwRowDecoder
+{
+public:
+    virtual ~BwRowDecoder();
+
+    // The decoder for files with `suffix` (any case); null when that format
+    // is not decoded row by row.
+    static std::unique_ptr<BwRowDecoder> create(const QString &suffix, QIODevice *device);
+    static bool decodes(const QString &suffix);
+
+    // Before start(): decode at 1/`denominator` of the size (1, 2, 4 or 8).
+    virtual void setReduction(int denominator) = 0;
+    // Before start(): give only `rect` of the (reduced) picture; its parts
+    // beyond the picture are `fill` (four bytes, RGBA). Rows below it are
+    // not decoded.
+    virtual void setRegion(QRect rect, const uchar fill[4]) = 0;
+    // Before start(): fail on data that does not decode to the whole picture
+    // where the format could leave the rows it spoils grey instead.
+    virtual void setStrict(bool strict) = 0;
+    // Reads the header and starts decoding; false on damaged data, an
+    // implausible size or (without an error message) a kind of picture the
+    // decoder does not take.
+    virtual bool start() = 0;
+    // Size of the rows readRow() gives: the region's, or the reduced picture's.
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    // Decodes the next row into `rgba` (width() pixels); false on damaged data.
+    virtual bool readRow(uchar *rgba) = 0;
+    // Ends the read. A read of every row checks the data to its end; a
+    // region's read is abandoned below the region.
+    virtual bool finish() = 0;
+    // After start(): whether every pixel of the file is opaque.
+    virtual bool opaque() const = 0;
+    // From the header, after start(): the ICC profile, and the EXIF block
+    // (a TIFF structure) when there is one.
+    virtual QByteArray iccProfile() const = 0;
+    virtual QByteArray exif() const = 0;
+    // Why the last call failed.
+    virtual QByteArray errorMessage() const = 0;
+    // The failure as the format's reader reports it to the user.
+    virtual QString failureText() const = 0;
+};
