@@ -5,18 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
-void ScaleImageThread::makeTaps(double centre, int inSize, int support, float factor, Taps &taps)
+void ScaleImageThread::makeTaps(double centre, int inSize, int support, float factor, FirstTap first, Taps &taps)
 {
     const float c = float(centre);
-    const int lo = std::max(int(std::floor(c - float(support))), 0);
+    const float start = first == FirstTap::Ceil ? std::ceil(c - float(support)) : std::floor(c - float(support));
+    const int lo = std::max(int(start), 0);
     const int hi = std::min(int(std::ceil(c + float(support))), inSize - 1);
     taps.offset = weights.size();
-    taps.first = lo;
-    taps.count = 0;
-    if (hi < lo)
-        return;
+    std::vector<float> w(size_t(std::max(hi - lo + 1, 0)));
     float sum = 0.0f;
-    std::vector<float> w(size_t(hi - lo + 1));
     for (int k = lo; k <= hi; ++k) {
         w[size_t(k - lo)] = filterFunc((float(k) - (c - 0.5f)) * factor, filterSupport);
         sum += w[size_t(k - lo)];
@@ -30,6 +27,14 @@ void ScaleImageThread::makeTaps(double centre, int inSize, int support, float fa
         ++a;
     while (b > a && w[size_t(b - 1)] == 0.0f)
         --b;
+    if (a == b) {
+        // A kernel narrower than the window's rounding (the box below a
+        // ratio of 2) catches no weight: the nearest pixel, not black.
+        taps.first = std::clamp(int(std::floor(c)), 0, inSize - 1);
+        taps.count = 1;
+        weights.push_back(1.0f);
+        return;
+    }
     taps.first = lo + a;
     taps.count = b - a;
     weights.insert(weights.end(), w.begin() + a, w.begin() + b);
@@ -55,9 +60,9 @@ void ScaleImageThread::prepare()
     rowTaps.assign(size_t(lastRow >= firstRow ? (lastRow - firstRow) / rowStep + 1 : 0), Taps());
     columnTaps.assign(dw, Taps());
     for (int r = firstRow; r <= lastRow; r += rowStep)
-        makeTaps((r + 0.5) * sh / dh, int(sh), sy, fy, rowTaps[size_t((r - firstRow) / rowStep)]);
+        makeTaps((r + 0.5) * sh / dh, int(sh), sy, fy, FirstTap::Ceil, rowTaps[size_t((r - firstRow) / rowStep)]);
     for (unsigned x = 0; x < dw; ++x)
-        makeTaps((x + 0.5) * sw / dw, int(sw), sx, fx, columnTaps[x]);
+        makeTaps((x + 0.5) * sw / dw, int(sw), sx, fx, FirstTap::Floor, columnTaps[x]);
     line.assign(sw, BwV4 { 0, 0, 0, 0 });
     out.assign(dw, BwV4 { 0, 0, 0, 0 });
     lockedRect = BwRect();

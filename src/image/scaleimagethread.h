@@ -32,9 +32,10 @@ private:
         int count = 0;
         size_t offset = 0;
     };
-    // The window starts at floor(centre - support) in both passes, so that it
-    // reaches as far below the centre as above it.
-    void makeTaps(double centre, int inSize, int support, float factor, Taps &taps);
+    // Rounding of the window's first tap, centre - support: up in the vertical
+    // pass, down in the horizontal one.
+    enum class FirstTap { Ceil, Floor };
+    void makeTaps(double centre, int inSize, int support, float factor, FirstTap first, Taps &taps);
 
     std::vector<float> weights;
     std::vector<Taps> rowTaps;

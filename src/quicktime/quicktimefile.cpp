@@ -194,7 +194,7 @@ int QuickTimeFile::appendTrack(QTAtom *trak)
 }
 
 QTAtom *QuickTimeFile::createTrack(quint32 duration, int width, int height, quint32 handlerType,
-                                   quint32 handlerSubtype, const QByteArray &handlerName)
+                                   quint32 handlerSubtype, quint32 manufacturer, const QByteArray &handlerName)
 {
     auto *trak = new QTAtom(t("trak"));
     QTAtom *tkhd = child(trak, "tkhd", 92);
@@ -213,7 +213,7 @@ QTAtom *QuickTimeFile::createTrack(quint32 duration, int width, int height, quin
     mdhd->writeUInt32(12, macTime());
     mdhd->writeUInt32(16, macTime());
     mdhd->writeUInt32(20, timeScale);
-    handler(mdia, handlerType, handlerSubtype, t("appl"), handlerName);
+    handler(mdia, handlerType, handlerSubtype, manufacturer, handlerName);
     child(mdia, "minf");
     setTrackDuration(trak, duration);
     return trak;
@@ -236,14 +236,14 @@ QTAtom *QuickTimeFile::createSampleTableAtom()
 int QuickTimeFile::addVideoTrack(quint32 duration, int width, int height, int kind)
 {
     const bool png = kind == 2;
-    QTAtom *trak = createTrack(duration, width, height, t("mhlr"), t("vide"), "Video Media Handler");
+    // Both handlers without manufacturer or name, and a header with no flags.
+    QTAtom *trak = createTrack(duration, width, height, t("mhlr"), t("vide"), 0, QByteArray());
     QTAtom *minf = trak->findAtom(t("minf"));
     QTAtom *vmhd = child(minf, "vmhd", 20);
-    vmhd->writeUInt24(9, 1);
     vmhd->writeUInt16(12, 0x40);
     for (int pos : {14, 16, 18})
-        vmhd->writeUInt16(pos, 0x8000);
-    handler(minf, t("dhlr"), t("alis"), t("appl"), "Apple Alias Data Handler");
+        vmhd->writeUInt16(pos, 0xFFFF);
+    handler(minf, t("dhlr"), t("alis"), 0, QByteArray());
     QTAtom *dref = child(child(minf, "dinf"), "dref", 28);
     dref->writeUInt32(12, 1);
     dref->writeUInt32(16, 12);

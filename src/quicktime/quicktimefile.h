@@ -63,9 +63,10 @@ public:
     int addVideoTrack(quint32 duration, int width, int height, int kind);
     // An empty sample table ('stbl') with one sample description.
     static QTAtom *createSampleTableAtom();
-    // Track atoms shared by every kind: header, edit list, media header.
+    // Track atoms shared by every kind: header, edit list, media header and
+    // the media handler (a manufacturer of 0 and an empty name are allowed).
     QTAtom *createTrack(quint32 duration, int width, int height, quint32 handlerType, quint32 handlerSubtype,
-                        const QByteArray &handlerName);
+                        quint32 manufacturer, const QByteArray &handlerName);
 
     // A user-data text item; an empty text adds none but blanks an existing one.
     void setUserdata(quint32 type, const QString &text);

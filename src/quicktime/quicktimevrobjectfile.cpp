@@ -135,7 +135,7 @@ std::unique_ptr<QTAtom> QuickTimeVrObjectFile::sampleAtoms(const QByteArray &sam
 
 QTAtom *QuickTimeVrObjectFile::createVrTrack(int width, int height, quint32 subtype, const QByteArray &name)
 {
-    QTAtom *trak = createTrack(duration, width, height, t("mhlr"), subtype, name);
+    QTAtom *trak = createTrack(duration, width, height, t("mhlr"), subtype, t("appl"), name);
     QTAtom *minf = trak->findAtom(t("minf"));
     QTAtom *gmin = minf->addChild(new QTAtom(t("gmhd")))->addChild(new QTAtom(t("gmin"), QTAtom::Classic, 24));
     gmin->writeUInt16(12, 64);

@@ -34,15 +34,15 @@ void TestBwCameraCodeNames::names_data()
     QTest::newRow("event padded") << event << 0x0001u << "Unknown event 0x   1";
     QTest::newRow("event") << event << 0xC101u << "ObjectAddedInSdram";
     QTest::newRow("response") << response << 0x2001u << "OK";
-    QTest::newRow("response by format") << response << 0x2014u << "Selection By Format Unsupported";
-    QTest::newRow("response destination") << response << 0x2020u << "Destination Unsupported";
+    QTest::newRow("response by format") << response << 0x2014u << "Specification By Format Unsupported";
+    QTest::newRow("response destination") << response << 0x2020u << "Specification of Destination Unsupported";
     QTest::newRow("response gap") << response << 0xA00Du << "Unknown response 0xa00d";
     QTest::newRow("property") << property << 0xD1A4u << "LiveViewProhibitionCondition";
     QTest::newRow("eds unknown") << eds << 0x2019u << "Unknown Error 0x2019";
     QTest::newRow("eds device busy") << eds << 0x81u << "Device busy";
     QTest::newRow("eds sti") << eds << 0xE0u << "Unknown STI";
-    QTest::newRow("eds by format") << eds << 0x2014u << "Unsupported selection by format";
-    QTest::newRow("eds destination") << eds << 0x2020u << "Unsupported destination";
+    QTest::newRow("eds by format") << eds << 0x2014u << "Unsupported format specification";
+    QTest::newRow("eds destination") << eds << 0x2020u << "Unsupported destination specification";
     QTest::newRow("eds success has no entry") << eds << 0u << "Unknown Error 0x0";
 }
 

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -64,6 +65,8 @@ private slots:
     void scaleImageSameSize();
     void scaleImageWholeRatio_data();
     void scaleImageWholeRatio();
+    void scaleImageFractionalRatio_data();
+    void scaleImageFractionalRatio();
     void scaleImageThreadsAgree();
     void tiledLikePlain_data();
     void tiledLikePlain();
@@ -223,6 +226,64 @@ void TestBwImageScaling::scaleImageWholeRatio()
         for (int k = 0; k < averaged; ++k)
             mean += values[first + k] / averaged;
         QVERIFY2(std::fabs(dst.pixel(x, 0).r - mean) < 1e-5f, qPrintable(QString::number(x)));
+    }
+}
+
+void TestBwImageScaling::scaleImageFractionalRatio_data()
+{
+    QTest::addColumn<int>("kernel");
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("mitchell, vertical pass starts at ceil") << int(FilterMitchell) << true;
+    QTest::newRow("mitchell, horizontal pass starts at floor") << int(FilterMitchell) << false;
+    // The box's window holds no weight at ratio 1: the nearest pixel, not black.
+    QTest::newRow("box, vertical") << int(FilterBox) << true;
+    QTest::newRow("box, horizontal") << int(FilterBox) << false;
+}
+
+// 300 to 200: ratio 1, centre (i + 0.5) * 1.5 falls between pixels, so the
+// rounding of the first tap decides whether Mitchell's far negative lobe is
+// sampled.
+void TestBwImageScaling::scaleImageFractionalRatio()
+{
+    QFETCH(int, kernel);
+    QFETCH(bool, vertical);
+    useKernel(kernel);
+    const int from = 300, to = 200;
+    QVector<float> values(from);
+    for (int i = 0; i < from; ++i)
+        values[i] = (i % 3 == 0) ? 0.9f : 0.1f + 0.02f * float(i % 7);
+    BwImage src;
+    greyLine(src, values, vertical);
+    BwImage dst;
+    dst.init(1, 1, BwImageFormatFloat, BwColor(0, 0, 0, 0));
+    QVERIFY(vertical ? dst.scaleImage(&src, nullptr, 1, to) : dst.scaleImage(&src, nullptr, to, 1));
+
+    // Mitchell-Netravali with B = C = 1/3, and the box of support 0.5.
+    const auto weight = [kernel](double x) {
+        const double a = std::fabs(x), b = 1.0 / 3, c = 1.0 / 3;
+        if (kernel == FilterBox)
+            return x >= -0.5 && x < 0.5 ? 1.0 : 0.0;
+        if (a < 1)
+            return ((12 - 9 * b - 6 * c) * a * a * a + (-18 + 12 * b + 6 * c) * a * a + (6 - 2 * b)) / 6;
+        if (a < 2)
+            return ((-b - 6 * c) * a * a * a + (6 * b + 30 * c) * a * a + (-12 * b - 48 * c) * a + (8 * b + 24 * c)) / 6;
+        return 0.0;
+    };
+    const int support = kernel == FilterBox ? 0 : 2;
+    for (int i = 0; i < to; ++i) {
+        const double centre = (i + 0.5) * from / to;
+        const double start = vertical ? std::ceil(centre - support) : std::floor(centre - support);
+        const int lo = std::max(int(start), 0);
+        const int hi = std::min(int(std::ceil(centre + support)), from - 1);
+        double sum = 0, weightSum = 0;
+        for (int k = lo; k <= hi; ++k) {
+            const double w = weight(k - (centre - 0.5));
+            sum += w * values[k];
+            weightSum += w;
+        }
+        const double expected = weightSum != 0 ? std::max(sum / weightSum, 0.0) : values[int(centre)];
+        const float got = vertical ? dst.pixel(0, i).r : dst.pixel(i, 0).r;
+        QVERIFY2(std::fabs(got - expected) < 1e-5, qPrintable(QStringLiteral("%1: %2 against %3").arg(i).arg(got).arg(expected)));
     }
 }
 

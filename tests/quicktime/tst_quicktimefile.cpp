@@ -28,6 +28,7 @@ private slots:
     void writtenSamplesReadBack_data();
     void writtenSamplesReadBack();
     void canceledWriteKeepsOldFile();
+    void videoTrackHeaders();
     void userdataTexts();
 
 private:
@@ -356,6 +357,40 @@ void TestQuickTimeFile::canceledWriteKeepsOldFile()
     QVERIFY(!movie.writeSample("y"));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old"));
+}
+
+// A video track's handlers carry no manufacturer and no name, its video
+// header no flags: the bytes as a written movie holds them.
+void TestQuickTimeFile::videoTrackHeaders()
+{
+    QuickTimeFile movie;
+    movie.createEmptyMovie();
+    const int track = movie.addVideoTrack(600, 8, 8, 0);
+    const QString file = dir.filePath(QStringLiteral("headers.mov"));
+    QCOMPARE(movie.beginWrite(file, {{track, 0}}), 0);
+    QVERIFY(movie.writeSample("x"));
+    QCOMPARE(movie.finishWrite(), 0);
+
+    QuickTimeFile back;
+    QCOMPARE(back.openFile(file), 0);
+    QTAtom *mdia = back.track(track)->findAtom(str2qType("mdia"));
+    QTAtom *minf = mdia->findAtom(str2qType("minf"));
+    QTAtom *media = mdia->findAtom(str2qType("hdlr"), false);
+    QTAtom *data = minf->findAtom(str2qType("hdlr"), false);
+    for (QTAtom *hdlr : {media, data}) {
+        QCOMPARE(hdlr->data().size(), 33);
+        QCOMPARE(hdlr->readUInt32(20), 0u); // manufacturer
+        QCOMPARE(hdlr->readUInt8(32), quint8(0)); // name length
+    }
+    QCOMPARE((QList<quint32>{media->readUInt32(12), media->readUInt32(16)}),
+             (QList<quint32>{str2qType("mhlr"), str2qType("vide")}));
+    QCOMPARE((QList<quint32>{data->readUInt32(12), data->readUInt32(16)}),
+             (QList<quint32>{str2qType("dhlr"), str2qType("alis")}));
+    QTAtom *vmhd = minf->findAtom(str2qType("vmhd"), false);
+    QCOMPARE(vmhd->readUInt24(9), 0u);
+    QCOMPARE(vmhd->readUInt16(12), quint16(64));
+    for (int pos : {14, 16, 18})
+        QCOMPARE(vmhd->readUInt16(pos), quint16(0xFFFF));
 }
 
 void TestQuickTimeFile::userdataTexts()

@@ -8,9 +8,6 @@
 #include "image/io/bwpicturehelpers.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
-#include "project/bwpipelinebatch.h"
-#include "project/bwpipelinetask.h"
-#include "project/bwprocessingsettings.h"
 #include "project/objectconfigmaps.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectcontrol.h"
@@ -29,11 +26,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QMap>
 
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -87,58 +81,6 @@ QByteArray loadingVariables(BwObjectProject *project, SfgConfigObjectOutputFlash
     a += fmSetVarInt("pre_bar_rect.height", loading->bar->height());
     return a;
 }
-
-// One view of the movie: the picture loaded, brought to the view size and
-// encoded on a worker; done() hands the JPEG on, or nothing when the picture
-// cannot be read (the reason goes to progress). A slot without a picture is a
-// blank view.
-class ViewTask : public BwPipelineTask
-{
-public:
-    ViewTask(const BwProcessingSettings &source, QSize view, int quality, BwProgress *progress,
-             std::function<void(QByteArray)> deliver)
-        : BwPipelineTask(progress)
-        , source(source)
-        , view(view)
-        , quality(quality)
-        , deliver(std::move(deliver))
-    {
-        const QSize size = source.sourceFile.isEmpty() ? QSize() : QImageReader(source.sourceFile).size();
-        estimate = 4 * (qint64(qMax(size.width(), 0)) * qMax(size.height(), 0) + qint64(view.width()) * view.height());
-    }
-
-    void front() override
-    {
-        std::unique_ptr<BwImage> picture;
-        if (!source.hasSource()) {
-            picture = std::make_unique<BwImage>(view.width(), view.height(), BwImageFormat8, BwColor());
-        } else {
-            // The picture as it is, read (and refused) as every picture of a project is.
-            picture.reset(source.loadSource(pixelProgress(), nullptr));
-            if (!picture || picture->isNull())
-                return;
-        }
-        measured = picture->bytesPerLine() * picture->height;
-        // Pictures already at the view size go in unchanged: resampling them would soften them.
-        if (picture->width == view.width() && picture->height == view.height()) {
-            jpeg = getImageJpeg(picture.get(), quality);
-            return;
-        }
-        BwImage scaled;
-        scaled.scaled(picture.get(), nullptr, unsigned(view.width()), unsigned(view.height()));
-        jpeg = getImageJpeg(&scaled, quality);
-    }
-    void middle() override {}
-    void back() override {}
-    void done() override { deliver(std::move(jpeg)); }
-
-private:
-    BwProcessingSettings source;
-    QSize view;
-    int quality;
-    std::function<void(QByteArray)> deliver;
-    QByteArray jpeg;
-};
 
 } // namespace
 
@@ -285,61 +227,51 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
         writer.write(swf.tags.at(i));
     if (progress)
         progress->setLabel(QCoreApplication::translate("Flash Export", "Adding Images"));
-    // Views are encoded several at once and written in order as they come.
+    // The views are the processed pictures at the view size, as every writer
+    // publishes them, encoded several at once and written in order.
     struct View
     {
         int row;
         int column;
     };
     QVector<View> views;
+    QList<int> order;
     for (int ri = 0; ri < rows; ++ri) {
-        for (int ci = 0; ci < columns; ++ci)
+        for (int ci = 0; ci < columns; ++ci) {
             views.append({rowOrder[size_t(ri)], columnOrder[size_t(ci)]});
+            order.append(project->imageIndex(views.last().column, views.last().row, 0, 0));
+        }
     }
     int id = 100;
     int next = 0;
     bool written = true;
     bool unreadable = false;
-    QMap<int, QByteArray> waiting;
-    const auto write = [&](int index, QByteArray jpeg) {
-        if (jpeg.isEmpty())
-            unreadable = true;
+    const auto write = [&](const QByteArray &jpeg, const QByteArray &) {
+        // A picture that cannot be read (the reason is reported already) stops the movie.
+        unreadable = jpeg.isEmpty();
         if (unreadable)
-            return;
-        waiting.insert(index, std::move(jpeg));
-        for (auto ready = waiting.find(next); written && ready != waiting.end(); ready = waiting.find(next)) {
-            const View &at = views.at(next);
-            const QByteArray name = QStringLiteral("img_%1_%2").arg(at.row).arg(at.column).toLatin1();
-            written = writer.write(FlashFile::jpegTag(id, ready.value())) && writer.write(FlashFile::exportTag(id, name))
-                      && writer.write(FTag(FlashFile::ShowFrame));
-            ++id;
-            ++next;
-            waiting.erase(ready);
+            return false;
+        // One step per view written; a cancel stops at the next.
+        if (progress) {
+            progress->step();
+            if (progress->canceled())
+                return false;
         }
+        const View &at = views.at(next++);
+        const QByteArray name = QStringLiteral("img_%1_%2").arg(at.row).arg(at.column).toLatin1();
+        written = writer.write(FlashFile::jpegTag(id, jpeg)) && writer.write(FlashFile::exportTag(id, name))
+                  && writer.write(FTag(FlashFile::ShowFrame));
+        ++id;
+        return written;
     };
-    bool cancelled = false;
-    {
-        BwPipelineBatch batch;
-        for (int i = 0; i < views.size() && written && !cancelled && !unreadable; ++i) {
-            if (progress) {
-                progress->step();
-                cancelled = progress->canceled();
-                if (cancelled)
-                    break;
-            }
-            const QSharedPointer<BwObjectImage> slot = project->image(views[i].column, views[i].row, 0, 0);
-            batch.submit(new ViewTask(slot ? slot->sourceSettings() : BwProcessingSettings(), QSize(tw, th), flash->quality(), progress,
-                                      [&write, i](QByteArray jpeg) { write(i, std::move(jpeg)); }));
-        }
-        batch.finish();
-    }
-    if (cancelled)
-        return fail(progress, QCoreApplication::translate("Export", "The export was cancelled."));
-    // The movie written before stays.
-    if (unreadable)
-        return fail(progress, QCoreApplication::translate("Export", "The movie is not written: a picture cannot be read."));
-    if (!written || next != views.size())
+    if (!project->streamRawCache(flash->quality(), 0, true, QSize(tw, th), QSize(), PreviewNone, order, write, progress)) {
+        if (progress && progress->canceled())
+            return fail(progress, QCoreApplication::translate("Export", "The export was cancelled."));
+        // The movie written before stays.
+        if (unreadable)
+            return fail(progress, QCoreApplication::translate("Export", "The movie is not written: a picture cannot be read."));
         return cannotWrite();
+    }
     if (hotspots->enabled()) {
         const int reuse = hotspots->reuseType();
         const int maskRows = (reuse & HotspotReuseRow) ? 1 : rows;
@@ -350,10 +282,11 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
         for (int i = 0; i < maskRows; ++i) {
             for (int j = 0; j < maskColumns; ++j) {
                 const QSharedPointer<BwObjectImage> slot = project->image(j, i, 0, 0);
-                // The editor's unsaved mask where there is one, as every writer takes it.
-                QImage mask = slot ? project->hotspotMask(slot->expandHotspotFilename()) : QImage();
-                if (!mask.isNull()) {
-                    mask = convertToMac(mask);
+                // Cut as the views are; the editor's unsaved mask where there is one.
+                std::unique_ptr<BwImage> processed(slot ? slot->getProcessedHotspotImage(progress) : nullptr);
+                QImage mask;
+                if (processed && !processed->isNull()) {
+                    mask = convertToMac(*processed);
                     mask.setColorTable(ramp);
                 }
                 writer.write(FlashFile::bmpTag(id, mask, false));

@@ -69,7 +69,7 @@ void BwFlashAS3Object::addNormalImages(BwProgress *progress)
         Wanted want{project->imageIndex(column, row, state, 0), nullptr, nullptr};
         // A hole before any picture has nothing to repeat and is pooled as it is.
         if (hole && repeat && !lastPicture.isEmpty()) {
-            assets.addImageAlias(name, lastPicture.toLatin1());
+            assets.addImageAlias(name, lastPicture.toUtf8());
         } else if (slot) {
             lastPicture = name;
             want.picture = assets.addSpooled(kind, name, distanceFrame(1000, column, row, state));

@@ -337,7 +337,8 @@ bool FlashAssets::generateCode(FlashFile *movie, QString *error)
     for (FlashAsset *asset : assets) {
         if (asset->external)
             continue;
-        const QByteArray ownName = asset->kind == FlashAsset::Alias ? asset->aliasOf : asset->name.toLatin1();
+        // The player reads the pool's strings as UTF-8, as it reads its sound and picture names.
+        const QByteArray ownName = asset->kind == FlashAsset::Alias ? asset->aliasOf : asset->name.toUtf8();
         asset->className = classPrefix(asset->kind) + ownName + "Class";
         bool added = true;
         if (asset->kind >= FlashAsset::Jpeg && asset->kind <= FlashAsset::JpegAlpha)
@@ -359,7 +360,7 @@ bool FlashAssets::generateCode(FlashFile *movie, QString *error)
         QByteArray test;
         test += GetLocal1;
         test += PushString;
-        test += baU30(quint32(abc.findAddString(asset->name.toLatin1())));
+        test += baU30(quint32(abc.findAddString(asset->name.toUtf8())));
         test += IfNe;
         test += fmUInt32(quint32(body.size())).left(3);
         test += body;

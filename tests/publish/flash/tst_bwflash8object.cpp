@@ -209,6 +209,63 @@ private slots:
         QVERIFY2(difference <= tolerance, qPrintable(QStringLiteral("mean difference %1").arg(difference)));
     }
 
+    void croppedViews_data()
+    {
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<QSize>("view");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("view of the crop's size") << QString() << QSize(80, 60) << 3.0;
+        QTest::newRow("view half the crop") << QStringLiteral("<tilewidthauto>0</tilewidthauto><tilewidth>40</tilewidth>")
+                                            << QSize(40, 30) << 6.0;
+    }
+
+    // A cropped project's views show the crop, not the whole picture
+    // squeezed into the crop's shape; the hotspot picture is cut alike.
+    void croppedViews()
+    {
+        QFETCH(QString, tile);
+        QFETCH(QSize, view);
+        QFETCH(double, tolerance);
+        QTemporaryDir dir;
+        const QRect crop(40, 30, 80, 60);
+        auto project = FlashFixture::makeProject(
+            dir.path(), 1, 1, 160, 120, 8, QStringLiteral("<quality>95</quality>") + tile,
+            QStringLiteral("<imageprocessing><crop><enable>1</enable><xpos>%1</xpos><ypos>%2</ypos>"
+                           "<width>%3</width><height>%4</height></crop></imageprocessing>")
+                .arg(crop.x()).arg(crop.y()).arg(crop.width()).arg(crop.height()));
+        // Blocks of 40 x 30 in colours of their own: the crop holds the middle four.
+        QImage blocks(160, 120, QImage::Format_RGB32);
+        for (int y = 0; y < 120; ++y) {
+            for (int x = 0; x < 160; ++x)
+                blocks.setPixel(x, y, QColor::fromHsv((x / 40 * 4 + y / 30) * 22, 220, 90 + x / 40 * 40).rgb());
+        }
+        QVERIFY(blocks.save(project->images[0]->fileName, "JPG", 100));
+        const QImage source(project->images[0]->fileName);
+        TestProgress progress;
+        QCOMPARE(createFlash8Object(project.get(), FlashFixture::flashItem(project.get()), &progress), 0);
+        QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join('\n')));
+
+        FlashFile swf;
+        QVERIFY(swf.openFile(dir.filePath(QStringLiteral("out/movie.swf"))));
+        const int exported = swf.findAssetTag("img_0_0");
+        QVERIFY(exported > 0);
+        const QImage picture = QImage::fromData(swf.tags[exported - 1].data.mid(2), "JPG");
+        QCOMPARE(picture.size(), view);
+        const QImage expected = source.copy(crop).scaled(view, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double difference = colourDifference(picture, expected);
+        QVERIFY2(difference <= tolerance, qPrintable(QStringLiteral("mean difference %1").arg(difference)));
+
+        // Hotspot 1 covers the left half of the whole picture: the crop's first 40 columns.
+        const int mask = swf.findAssetTag("hs_0_0");
+        QVERIFY(mask > 0);
+        const QByteArray data = swf.tags[mask - 1].data;
+        QCOMPARE(QSize(int(ba2UInt16(data.mid(3))), int(ba2UInt16(data.mid(5)))), crop.size());
+        const QByteArray pixels = zlibInflate(data.mid(7), qint64(crop.width()) * crop.height() * 4);
+        QCOMPARE(pixels.size(), crop.width() * crop.height() * 4);
+        QCOMPARE(int(quint8(pixels.at(39 * 4 + 1))), 1);
+        QCOMPARE(int(quint8(pixels.at(40 * 4 + 1))), 0);
+    }
+
     // The hotspot pictures show the hotspot editor's masks before they are
     // saved, as the other writers do, and the files' masks otherwise.
     void hotspotPicturesFollowTheEditor_data()

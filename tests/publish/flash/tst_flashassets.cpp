@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QStringDecoder>
 #include <QTest>
 
 namespace {
@@ -162,6 +163,39 @@ private slots:
         const QByteArray jpeg3 = bodies[FlashFile::DefineBitsJPEG3];
         const quint32 jpegLength = ba2UInt32(jpeg3.mid(2));
         QCOMPARE(zlibInflate(jpeg3.mid(6 + int(jpegLength)), 100), QByteArray(12, char(0xFF)));
+    }
+
+    // Names with letters beyond ASCII reach the bytecode as UTF-8, the way
+    // the player reads its strings, so a sound named in the skin is found.
+    void namesAreUtf8()
+    {
+        FlashFile swf = playerTemplate();
+        FlashAssets pool;
+        const QString sound = QStringLiteral("media_Beep \u00e9");
+        const QString picture = QStringLiteral("Gr\u00fc\u00dfe");
+        pool.addMp3Data(mp3(10), sound, 1);
+        pool.addBmp32(redPicture(), picture, 0);
+        QVERIFY(pool.generateCode(&swf));
+
+        FlashAbcFile abc;
+        abc.read(swf.tags[swf.findAbcFile()].data);
+        QVERIFY(abc.ok());
+        for (const QByteArray &entry : std::as_const(abc.stringPool)) {
+            QStringDecoder utf8(QStringDecoder::Utf8);
+            const QString text = utf8(entry);
+            QVERIFY2(!utf8.hasError() && text.toUtf8() == entry, entry.toHex().constData());
+        }
+        QVERIFY(abc.findString(sound.toUtf8()) > 0);
+        QVERIFY(abc.findString(picture.toUtf8()) > 0);
+        const QByteArray soundClass = "BWRPsnd" + sound.toUtf8() + "Class";
+        QVERIFY(abc.findQName(soundClass) > 0);
+        // The movie binds the same class name to the sound's define tag.
+        bool bound = false;
+        for (const FTag &tag : swf.tags) {
+            if (tag.code == FlashFile::SymbolClass && tag.data.contains(soundClass + '\0'))
+                bound = true;
+        }
+        QVERIFY(bound);
     }
 
     // Spooled bodies wait on disk and come back as the movie is written; a
