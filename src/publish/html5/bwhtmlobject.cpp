@@ -95,10 +95,13 @@ void BwHtmlObject::addNormalImages(BwProgress *progress)
         const QString name = slotFileName(QStringLiteral("%4/img_%1_%2_%3"), state, row, column,
                                           jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
         // A picture that could not be read leaves what an earlier export
-        // wrote in its place; the reason is reported already.
+        // wrote in its place; the reason is reported already. One the
+        // encoder refused fails the export with its reason.
         const QByteArray &picture = jpeg ? slot->jpegCache : slot->pngCache;
         if (!picture.isEmpty())
             writeFile(name, picture);
+        else if (!slot->cacheProblem.isEmpty())
+            addErrorMsg(slot->cacheProblem);
     });
     if (sub)
         sub->stop();
@@ -154,7 +157,7 @@ void BwHtmlObject::addQtHotspots(BwProgress *progress)
         sub->stop();
 }
 
-void BwHtmlObject::addSkin(BwProgress *)
+void BwHtmlObject::addSkin(BwProgress *progress)
 {
     auto setMargins = [this](int left, int top, int right, int bottom) {
         if (!values)
@@ -165,16 +168,13 @@ void BwHtmlObject::addSkin(BwProgress *)
         values->insert(QStringLiteral("_bw_margin_bottom"), bottom);
     };
 
-    QString fileName = project->expandVariables(htmlItem->skinFile());
+    const QString fileName = skinFilePath(project, htmlItem->skinFile());
     if (fileName.isEmpty()) {
         setMargins(0, 0, 0, 0);
         return;
     }
-    if (QDir::isRelativePath(fileName))
-        fileName = Skin::defaultSkinDirectory().absolutePath() + QLatin1Char('/') + fileName;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".bwsk");
     if (!QFileInfo::exists(fileName)) {
+        reportMissingSkin(progress, fileName);
         setMargins(0, 0, 0, 0);
         return;
     }
