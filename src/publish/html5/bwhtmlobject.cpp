@@ -86,6 +86,7 @@ void BwHtmlObject::addNormalImages(BwProgress *progress)
         sub->setLabel(QCoreApplication::translate("HTML5 Export", "Image Export"));
         sub->start();
     }
+    bool refused = false;
     forEachSlot(project->columns, project->rows, project->states, progress, [&](int column, int row, int state) {
         if (sub)
             sub->step();
@@ -96,12 +97,15 @@ void BwHtmlObject::addNormalImages(BwProgress *progress)
                                           jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
         // A picture that could not be read leaves what an earlier export
         // wrote in its place; the reason is reported already. One the
-        // encoder refused fails the export with its reason.
+        // encoder refused fails the export with its reason, told once: the
+        // others are refused alike, being of the same size.
         const QByteArray &picture = jpeg ? slot->jpegCache : slot->pngCache;
-        if (!picture.isEmpty())
+        if (!picture.isEmpty()) {
             writeFile(name, picture);
-        else if (!slot->cacheProblem.isEmpty())
+        } else if (!slot->cacheProblem.isEmpty() && !refused) {
+            refused = true;
             addErrorMsg(slot->cacheProblem);
+        }
     });
     if (sub)
         sub->stop();
