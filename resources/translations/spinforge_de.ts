@@ -537,6 +537,10 @@ Die Vorlage darf &apos;%1&apos; nicht kopieren.</translation>
         <translation>Die Ausgabe wird nicht geschrieben: Sie übernimmt ihre Größe vom ersten Bild &apos;%1&apos;, das nicht gelesen werden kann.</translation>
     </message>
     <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read: %2</source>
+        <translation>Die Ausgabe wird nicht geschrieben: Sie übernimmt ihre Größe vom ersten Bild &apos;%1&apos;, das nicht gelesen werden kann: %2</translation>
+    </message>
+    <message>
         <source>The output is not written: its pictures come from the QuickTime VR movie &apos;%1&apos;, which can&apos;t be read.</source>
         <translation>Die Ausgabe wird nicht geschrieben: Ihre Bilder stammen aus dem QuickTime-VR-Film &apos;%1&apos;, der nicht gelesen werden kann.</translation>
     </message>

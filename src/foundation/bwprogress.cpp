@@ -102,3 +102,54 @@ BwProgress *BwProgress::getSubProgress()
 {
     return nullptr;
 }
+
+BwMirrorProgress::BwMirrorProgress(BwProgress *shown, QObject *parent)
+    : BwProgress(parent)
+    , shown(shown)
+{
+}
+
+void BwMirrorProgress::setMaximum(int maximum)
+{
+    BwProgress::setMaximum(maximum);
+    if (shown)
+        shown->setMaximum(maximum);
+}
+
+void BwMirrorProgress::setLabel(const QString &label)
+{
+    BwProgress::setLabel(label);
+    if (shown)
+        shown->setLabel(label);
+}
+
+bool BwMirrorProgress::canceled()
+{
+    return BwProgress::canceled() || (shown && shown->canceled());
+}
+
+void BwMirrorProgress::setCanceled(bool canceled)
+{
+    BwProgress::setCanceled(canceled);
+    if (shown)
+        shown->setCanceled(canceled);
+}
+
+void BwMirrorProgress::setValue(int value)
+{
+    BwProgress::setValue(value);
+    if (shown)
+        shown->setValue(value);
+}
+
+void BwMirrorProgress::start()
+{
+    if (shown)
+        shown->start();
+}
+
+void BwMirrorProgress::stop()
+{
+    if (shown)
+        shown->stop();
+}

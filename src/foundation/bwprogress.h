@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -45,11 +46,34 @@ private:
     QString m_header;
 };
 
-// Only keeps the errors reported to it: for work whose messages the caller
-// hands on itself.
-class BwErrorCollector : public BwProgress
+// Progress that mirrors another: maximum, label, value, start, stop and
+// cancelling go to `shown` as well, when there is one.
+class BwMirrorProgress : public BwProgress
 {
 public:
+    explicit BwMirrorProgress(BwProgress *shown = nullptr, QObject *parent = nullptr);
+
+    void setMaximum(int maximum) override;
+    void setLabel(const QString &label) override;
+    bool canceled() override;
+    void setCanceled(bool canceled) override;
+    void setValue(int value) override;
+    void start() override;
+    void stop() override;
+
+protected:
+    QPointer<BwProgress> shown;
+};
+
+// Only keeps the errors reported to it: for work whose messages the caller
+// hands on itself, while the rest goes to `shown`, when given.
+class BwErrorCollector : public BwMirrorProgress
+{
+public:
+    using BwMirrorProgress::BwMirrorProgress;
+
     void reportError(const QString &message) override { errors.append(message); }
+    BwProgress *getSubProgress() override { return shown ? shown->getSubProgress() : nullptr; }
+
     QStringList errors;
 };

@@ -4,7 +4,9 @@
 #include "image/io/bwpicturehelpers.h"
 #include "project/bwobjectimage.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 
 BwCacheTask::BwCacheTask(const QSharedPointer<BwObjectImage> &slot, const BwCacheRequest &request,
                          BwProgress *progress)
@@ -88,9 +90,14 @@ void BwCacheTask::back()
     picture = nullptr;
     qDebug() << "Processing Time: " << timer.elapsed() << " ms";
     output->options.insert("optimize", true);
-    encoded = request.encode ? request.encode(output)
-              : request.jpeg ? getImageJpeg(output, request.quality)
-                             : getImagePNG(output);
+    if (request.encode) {
+        encoded = request.encode(output);
+    } else {
+        const BwEncodedPicture result = request.jpeg ? encodeJpeg(output, request.quality) : encodePNG(output);
+        encoded = result.bytes;
+        if (!result.error.isEmpty())
+            problem = refusal(result.error);
+    }
 
     if (request.preview == PreviewNone) {
         setPreview = true;
@@ -108,14 +115,29 @@ void BwCacheTask::back()
     delete output;
 }
 
+QString BwCacheTask::refusal(const QString &reason) const
+{
+    const QString source = settings.sourceFile.isEmpty() ? settings.sourceMovie : settings.sourceFile;
+    if (source.isEmpty())
+        return QCoreApplication::translate("BwObjectImage",
+                                           "The blank picture of column %1, row %2, state %3 can't be published: %4")
+            .arg(column)
+            .arg(row)
+            .arg(state)
+            .arg(reason);
+    return QCoreApplication::translate("BwObjectImage", "Picture '%1' can't be published: %2")
+        .arg(QDir::toNativeSeparators(source), reason);
+}
+
 void BwCacheTask::done()
 {
     if (date.isValid())
         slot->sourceDate = date;
     if (request.deliver) {
-        request.deliver(slot.get(), std::move(encoded), std::move(preview));
+        request.deliver(slot.get(), std::move(encoded), std::move(preview), problem);
         return;
     }
+    slot->cacheProblem = problem;
     if (request.jpeg) {
         slot->jpegCache = encoded;
         slot->pngCache.clear();

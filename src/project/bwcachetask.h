@@ -30,15 +30,18 @@ struct BwCacheRequest
     // of JPEG or PNG; it runs on worker threads.
     std::function<QByteArray(BwImage *picture)> encode;
     // When set, the encoded picture and its preview (empty without one) go
-    // here instead of into the slot's caches.
-    std::function<void(const BwObjectImage *slot, QByteArray encoded, QByteArray preview)> deliver;
+    // here instead of into the slot's caches, with why the picture could not
+    // be encoded (empty when it was, or when it could not be read).
+    std::function<void(const BwObjectImage *slot, QByteArray encoded, QByteArray preview, QString problem)> deliver;
 };
 
 // Fills one slot's output caches: the processed picture at the requested
 // size as JPEG or PNG, and the preview. A slot without a picture gets an
 // all-zero picture; a slot whose picture cannot be read (the reason goes to
 // the progress) gets nothing, so that no writer puts a blank frame over
-// what it wrote before.
+// what it wrote before. A picture the encoder refuses gets nothing either;
+// why goes to the slot's cacheProblem (or to deliver), for the writer to
+// report.
 class BwCacheTask : public BwPipelineTask
 {
 public:
@@ -51,6 +54,9 @@ public:
     void done() override;
 
 private:
+    // Why the slot's picture is not published, for the encoder's reason.
+    QString refusal(const QString &reason) const;
+
     QSharedPointer<BwObjectImage> slot;
     BwObjectProject *project;
     int column;
@@ -71,5 +77,6 @@ private:
     QImage mask;
     QByteArray encoded;
     QByteArray preview;
+    QString problem;
     bool setPreview = false;
 };

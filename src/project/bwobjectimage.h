@@ -80,6 +80,9 @@ public:
     QByteArray jpegCache;
     QByteArray pngCache;
     QByteArray previewCache;
+    // Why the last filling of the output caches left them without the
+    // picture although it was read (the encoder refused it); empty otherwise.
+    QString cacheProblem;
 
 signals:
     void newThumbnail();

@@ -54,6 +54,29 @@ qint64 slotCount(qint64 columns, qint64 rows, qint64 states, qint64 animations)
     return count;
 }
 
+// Why the grid an input asks for is refused; empty when it is accepted.
+QString gridProblem(const SfgConfigObjectInput *input)
+{
+    const int counts[] = {input->columns(), input->rows(), input->states(), input->animations()};
+    // A negative count would publish a grid of one where the file asks for more.
+    if (*std::min_element(std::begin(counts), std::end(counts)) < 0)
+        return BwObjectProject::tr("The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, "
+                                   "states and animation frames are counted from 1.")
+            .arg(counts[0])
+            .arg(counts[1])
+            .arg(counts[2])
+            .arg(counts[3]);
+    if (slotCount(counts[0], counts[1], counts[2], counts[3]) > BwObjectProject::maxGridSlots)
+        return BwObjectProject::tr("The picture grid of %1 x %2 x %3 x %4 slots is too large; at most %5 slots "
+                                   "are supported.")
+            .arg(counts[0])
+            .arg(counts[1])
+            .arg(counts[2])
+            .arg(counts[3])
+            .arg(BwObjectProject::maxGridSlots);
+    return QString();
+}
+
 // Project files nest a handful of levels; deeper nesting is refused before
 // the document is built, whose recursion it would overflow.
 constexpr int maxElementDepth = 256;
@@ -573,15 +596,9 @@ int BwObjectProject::replaceConfig(QDomDocument newDocument, BwProgress *progres
     const SfgConfigObjectInput *input = newConfig->input;
     // A movie input's grid is the movie's; one that cannot be read is
     // reported when the grid is built, and the project opens all the same.
-    if (input->inputType() != ObjectInputQtvr
-        && slotCount(input->columns(), input->rows(), input->states(), input->animations()) > maxGridSlots) {
-        reportProjectError(progress, tr("The picture grid of %1 x %2 x %3 x %4 slots is too large; at most %5 slots "
-                                        "are supported.")
-                                         .arg(input->columns())
-                                         .arg(input->rows())
-                                         .arg(input->states())
-                                         .arg(input->animations())
-                                         .arg(maxGridSlots));
+    const QString refused = input->inputType() == ObjectInputQtvr ? QString() : gridProblem(input);
+    if (!refused.isEmpty()) {
+        reportProjectError(progress, refused);
         delete newConfig;
         return LoadUnsupported;
     }

@@ -171,7 +171,8 @@ public:
 
     // Output caches: every slot's processed picture encoded at `size`, with
     // an optional preview; false when cancelled. A slot whose picture cannot
-    // be read keeps empty caches (the reason goes to progress).
+    // be read keeps empty caches (the reason goes to progress); one whose
+    // picture the encoder refuses too, with the reason in its cacheProblem.
     bool updateRawCache(int quality, int previewQuality, bool jpeg, QSize size, QSize previewSize,
                         PreviewType preview, BwProgress *progress);
     void clearRawCache();
@@ -201,7 +202,8 @@ public:
     // cached at these settings are not encoded again. `encode`, when given,
     // makes each picture's bytes instead of JPEG or PNG, on worker threads
     // (cached pictures are then not used). A picture that cannot be read
-    // reaches the sink empty. False when cancelled or when the sink returns
+    // reaches the sink empty; so does one the encoder refuses, after its
+    // reason went to progress. False when cancelled or when the sink returns
     // false.
     using RawSink = std::function<bool(const QByteArray &picture, const QByteArray &preview)>;
     using RawEncoder = std::function<QByteArray(BwImage *picture)>;

@@ -65,7 +65,13 @@ bool BwObjectProject::streamRawCache(int quality, int previewQuality, bool jpeg,
         inOrder.append(images.value(index).data());
     // Pictures finished ahead of their turn wait here; they are few, as the
     // batch keeps only a handful in flight.
-    QHash<const BwObjectImage *, QPair<QByteArray, QByteArray>> waiting;
+    struct Encoded
+    {
+        QByteArray picture;
+        QByteArray preview;
+        QString problem;
+    };
+    QHash<const BwObjectImage *, Encoded> waiting;
     int next = 0;
     bool ok = true;
     BwCacheRequest request;
@@ -76,13 +82,16 @@ bool BwObjectProject::streamRawCache(int quality, int previewQuality, bool jpeg,
     request.previewSize = previewSize;
     request.preview = preview;
     request.encode = encode;
-    request.deliver = [&](const BwObjectImage *slot, QByteArray encoded, QByteArray small) {
-        waiting.insert(slot, {std::move(encoded), std::move(small)});
+    request.deliver = [&](const BwObjectImage *slot, QByteArray encoded, QByteArray small, QString problem) {
+        waiting.insert(slot, {std::move(encoded), std::move(small), std::move(problem)});
         while (ok && next < inOrder.size()) {
             const auto found = waiting.find(inOrder.at(next));
             if (found == waiting.end())
                 break;
-            ok = sink(found->first, found->second);
+            // The sink gets the refused picture empty, as one that can't be read.
+            if (progress && !found->problem.isEmpty())
+                progress->reportError(found->problem);
+            ok = sink(found->picture, found->preview);
             waiting.erase(found);
             ++next;
         }
@@ -99,7 +108,7 @@ bool BwObjectProject::streamRawCache(int quality, int previewQuality, bool jpeg,
             const QByteArray done = !slot ? QByteArray() : jpeg ? slot->jpegCache : slot->pngCache;
             const QByteArray donePreview = !slot || preview == PreviewNone ? QByteArray() : slot->previewCache;
             if (!slot || (cached && !done.isEmpty() && (preview == PreviewNone || !donePreview.isEmpty())))
-                request.deliver(inOrder.at(i), done, donePreview);
+                request.deliver(inOrder.at(i), done, donePreview, QString());
             else
                 batch.submit(new BwCacheTask(slot, request, progress));
         }

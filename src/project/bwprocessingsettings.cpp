@@ -5,6 +5,7 @@
 #include "image/bwimagemask.h"
 #include "image/bwleveltables.h"
 #include "image/bwtiledimage.h"
+#include "image/io/bwpicturefileproblem.h"
 #include "image/io/bwrowdecoder.h"
 
 #include <QCoreApplication>
@@ -44,10 +45,16 @@ BwImage *BwProcessingSettings::loadSource(BwProgress *progress, QDateTime *date)
     }
     BwImage *picture = tiled ? new BwTiledImage : new BwImage;
     picture->options["strict"] = strict;
-    if (!picture->load(sourceFile, progress)) {
-        reportUnreadable(progress, !picture->isNull());
+    // The reader's reasons go out with the file's name.
+    BwErrorCollector reasons(progress);
+    if (!picture->load(sourceFile, &reasons)) {
+        reportUnreadable(progress, !picture->isNull(), reasons.errors);
         delete picture;
         return nullptr;
+    }
+    if (progress) {
+        for (const QString &message : std::as_const(reasons.errors))
+            progress->reportError(message);
     }
     if (date)
         *date = info.lastModified();
@@ -169,14 +176,23 @@ BwImage *BwProcessingSettings::loadRegion(QRect rect, QSize target, BwColor fill
     return picture.release();
 }
 
-void BwProcessingSettings::reportUnreadable(BwProgress *progress, bool damaged) const
+void BwProcessingSettings::reportUnreadable(BwProgress *progress, bool damaged, const QStringList &reasons) const
 {
     if (!progress)
         return;
-    progress->reportError(damaged ? QCoreApplication::translate("BwObjectImage", "Picture file '%1' is damaged.")
-                                        .arg(sourceFile)
-                                  : QCoreApplication::translate("BwObjectImage", "Picture file '%1' can't be read.")
-                                        .arg(sourceFile));
+    if (damaged) {
+        for (const QString &reason : reasons)
+            progress->reportError(reason);
+        progress->reportError(
+            QCoreApplication::translate("BwObjectImage", "Picture file '%1' is damaged.").arg(sourceFile));
+        return;
+    }
+    // Readers refuse some kinds (grey, CMYK) without a word: the file's header tells why.
+    const QString reason = reasons.isEmpty() ? bwPictureFileProblem(sourceFile) : reasons.join(QStringLiteral("; "));
+    progress->reportError(
+        reason.isEmpty()
+            ? QCoreApplication::translate("BwObjectImage", "Picture file '%1' can't be read.").arg(sourceFile)
+            : QCoreApplication::translate("BwObjectImage", "Picture file '%1' can't be read: %2").arg(sourceFile, reason));
 }
 
 BwImage *BwProcessingSettings::turn(BwImage *source) const

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 #include <memory>
 
@@ -77,9 +78,10 @@ public:
     bool decodesRegion() const;
     // Levels, when on, applied to `picture` in place.
     void applyLevels(BwImage *picture) const;
-    // Reports a source file that could not be read: `damaged` when its
-    // reading failed part way (the header was read).
-    void reportUnreadable(BwProgress *progress, bool damaged) const;
+    // Reports a source file that could not be read, with the reader's
+    // `reasons`: `damaged` when its reading failed part way (the header was
+    // read). Without reasons, what the file's header shows is given.
+    void reportUnreadable(BwProgress *progress, bool damaged, const QStringList &reasons = {}) const;
 
     // Whether there is a picture to load: a source file or a movie's sample.
     bool hasSource() const { return !sourceFile.isEmpty() || sourceSample >= 0; }

@@ -44,6 +44,10 @@ public:
     void createCfgChilds() override;
     void deleteCfgChilds() override;
 
+    // Level tiles are on and at least one level is defined: on without a
+    // level is published as off.
+    bool usesLevelTiles() const { return levelTileEnabled() != 0 && !levelTiles.isEmpty(); }
+
     SfgConfigObjectOutputLevelTile *addNewLevelTile();
     void removeTileLevel(SfgConfigObjectOutputLevelTile *tile);
     void removeEmptyTileLevels();

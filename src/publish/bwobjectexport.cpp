@@ -4,6 +4,7 @@
 #include "foundation/bwsafefile.h"
 #include "foundation/bwwriteguard.h"
 #include "image/io/bwimagesizecheck.h"
+#include "image/io/bwpicturefileproblem.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobject.h"
@@ -59,8 +60,13 @@ QString unreadableFirstPicture(BwObjectProject *project)
         return tr("The output is not written: it takes its size from the first picture of the movie '%1', which can't "
                   "be read.")
             .arg(movieName);
-    return tr("The output is not written: it takes its size from the first picture, '%1', which can't be read.")
-        .arg(QDir::toNativeSeparators(first->expandFilename()));
+    const QString picture = first->expandFilename();
+    const QString reason = bwPictureFileProblem(picture);
+    if (reason.isEmpty())
+        return tr("The output is not written: it takes its size from the first picture, '%1', which can't be read.")
+            .arg(QDir::toNativeSeparators(picture));
+    return tr("The output is not written: it takes its size from the first picture, '%1', which can't be read: %2")
+        .arg(QDir::toNativeSeparators(picture), reason);
 }
 
 // Every picture is cut to the crop rectangle: one larger than any picture
@@ -96,25 +102,15 @@ QString templateKind(SfgConfigObjectOutputItem *item)
     return QStringLiteral("html5");
 }
 
-QString skinPath(BwObjectProject *project, const QString &value)
-{
-    if (value.isEmpty())
-        return QString();
-    QString path = QDir::fromNativeSeparators(project->expandVariables(value));
-    if (QDir::isRelativePath(path))
-        path = Skin::defaultSkinDirectory().absolutePath() + QLatin1Char('/') + path;
-    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".bwsk") : path;
-}
-
 // The files the export of item reads besides the project's own.
 QStringList itemSources(BwObjectProject *project, SfgConfigObjectOutputItem *item)
 {
     QString folder;
     QStringList files{OutputPage::templatePath(item, templateKind(item), &folder)};
     if (auto *html = qobject_cast<SfgConfigObjectOutputHtmlCss *>(item))
-        files << skinPath(project, html->skinFile());
+        files << BwXmlVrObject::skinFilePath(project, html->skinFile());
     if (auto *flash = qobject_cast<SfgConfigObjectOutputFlash *>(item)) {
-        files << skinPath(project, flash->skinFile());
+        files << BwXmlVrObject::skinFilePath(project, flash->skinFile());
         for (const QString &file : {flash->loading->image->filename(), flash->cursor->imageFile()}) {
             if (!file.isEmpty())
                 files << project->expandFilename(file, true);
@@ -171,7 +167,7 @@ QStringList foldersOutside(BwObjectProject *project, SfgConfigObjectOutputItem *
     auto *html = qobject_cast<SfgConfigObjectOutputHtmlCss *>(item);
     if (html && !html->skinFile().isEmpty())
         folders << inFolder(pageFolder, project->expandVariables(html->skinImagePath()));
-    if (item->levelTileEnabled()) {
+    if (item->usesLevelTiles()) {
         // The tiles' folder as far as the pattern fixes it.
         const QString pattern = project->expandVariables(item->levelTileFilename());
         const QString fixed = pattern.left(pattern.indexOf(QLatin1Char('%')));

@@ -112,6 +112,29 @@ QMap<QString, QByteArray> writtenPictures(const QString &folder, const QStringLi
     return pictures;
 }
 
+// A picture of kind at path (its suffix picks the format): "plain" 16 x 12
+// colour, "grey" 16 x 12 greyscale, "tall" 200 x 70000 colour (taller than a
+// JPEG file can be), "huge" a JPEG file whose header claims 13000 x 13000.
+bool writePicture(const QString &path, const QString &kind)
+{
+    QImage image(kind == QLatin1String("tall") ? QSize(200, 70000) : QSize(16, 12),
+                 kind == QLatin1String("grey") ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    image.fill(QColor(200, 120, 40));
+    if (kind != QLatin1String("huge"))
+        return image.save(path);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    const int frame = image.save(&buffer, "JPEG") ? int(jpeg.indexOf("\xff\xc0")) : -1;
+    if (frame < 0)
+        return false;
+    for (int at : {frame + 5, frame + 7}) {
+        jpeg[at] = char(13000 >> 8);
+        jpeg[at + 1] = char(13000 & 0xff);
+    }
+    return writeFile(path, jpeg);
+}
+
 } // namespace
 
 // Runs the real program in batch mode on generated pictures, as a droplet or
@@ -147,6 +170,8 @@ private slots:
     void impossibleCropKeepsOutput();
     void projectFileKeepsToItsFolder_data();
     void projectFileKeepsToItsFolder();
+    void pictureProblemsFailWithTheReason_data();
+    void pictureProblemsFailWithTheReason();
 
 private:
     struct Result
@@ -273,9 +298,9 @@ void TestBatchExport::run_data()
     const QString damaged = root + QStringLiteral("/damaged");
     QTest::newRow("damaged pictures are named")
         << QStringList{"-x", damaged, "-t", root + "/html5four.sfgr"} << 1
-        << QStringList{QStringLiteral("Picture file '%1/p01.jpg' can't be read.").arg(damaged),
-                       QStringLiteral("Picture file '%1/p02.jpg' can't be read.").arg(damaged),
-                       QStringLiteral("Picture file '%1/p03.jpg' can't be read.").arg(damaged)};
+        << QStringList{QStringLiteral("Picture file '%1/p01.jpg' can't be read: ").arg(damaged),
+                       QStringLiteral("Picture file '%1/p02.jpg' can't be read: ").arg(damaged),
+                       QStringLiteral("Picture file '%1/p03.jpg' can't be read: ").arg(damaged)};
     const QString movie = root + QStringLiteral("/spoilt.mov");
     QTest::newRow("damaged pictures of a movie are named")
         << QStringList{"-x", root + "/spoilt.sfgr"} << 1
@@ -855,6 +880,101 @@ void TestBatchExport::projectFileKeepsToItsFolder()
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.errors.contains(message), qPrintable(result.errors));
     QCOMPARE(now, original);
+}
+
+// Pictures a writer can't make, settings that would publish fewer or no
+// pictures and a skin that is gone: the run fails with the reason and the
+// file's name, or writes the pictures whole.
+void TestBatchExport::pictureProblemsFailWithTheReason_data()
+{
+    QTest::addColumn<QStringList>("pictures");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<QStringList>("notMade");
+
+    const QStringList plain{"p00.jpg:plain", "p01.jpg:plain"};
+    const QString html = QStringLiteral("<htmlcss><filename>out/object.xml</filename><imagepath>images</imagepath>%1"
+                                        "<html><filename>out/index.html</filename><template>normal.bwt</template>"
+                                        "</html></htmlcss>");
+    const QString flash = QStringLiteral("<flash><filename>out/movie.swf</filename>%1<html><enabled>0</enabled>"
+                                         "</html></flash>");
+    const QString qtvr = QStringLiteral("<qtvr><filename>out/movie.mov</filename><html><enabled>0</enabled></html>"
+                                        "</qtvr>");
+    const QStringList pictures{"out/images/img_0_0_0.jpg", "out/images/img_0_0_1.jpg"};
+    const QString tooTall = QStringLiteral("Maximum supported image dimension is 65500 pixels");
+    const QString grey = QStringLiteral("it is a greyscale picture");
+
+    QTest::newRow("taller than a JPEG holds, HTML5")
+        << QStringList{"p00.png:tall", "p01.jpg:plain"} << html.arg(QString()) << 2 << 1
+        << QStringList{tooTall, "p00.png'"} << QStringList{}
+        << (QStringList{"out/object.xml", "out/index.html"} << pictures);
+    QTest::newRow("taller than a JPEG holds, Flash 9")
+        << QStringList{"p00.png:tall", "p01.jpg:plain"} << flash.arg(QString()) << 2 << 1
+        << QStringList{tooTall, "p00.png'"} << QStringList{} << QStringList{"out/movie.swf"};
+    QTest::newRow("taller than a JPEG holds, QuickTime VR")
+        << QStringList{"p00.png:tall", "p01.jpg:plain"} << qtvr << 2 << 1 << QStringList{tooTall, "p00.png'"}
+        << QStringList{} << QStringList{"out/movie.mov"};
+    QTest::newRow("level tiles on without a level, HTML5")
+        << plain << html.arg(QStringLiteral("<leveltileenabled>1</leveltileenabled>")) << 2 << 0 << QStringList{}
+        << (QStringList{"out/object.xml", "out/index.html"} << pictures) << QStringList{"out/tiles"};
+    const QString missingSkin = QStringLiteral("<skinfile>gone.bwsk</skinfile>");
+    const QStringList skinNotFound{"Skin not found", "Unable to open skin '", "gone.bwsk'"};
+    QTest::newRow("skin gone, Flash 9") << plain << flash.arg(missingSkin) << 2 << 1 << skinNotFound
+                                        << QStringList{"out/movie.swf"} << QStringList{};
+    QTest::newRow("skin gone, HTML5") << plain << html.arg(missingSkin) << 2 << 1 << skinNotFound
+                                      << (QStringList{"out/object.xml", "out/index.html"} << pictures)
+                                      << QStringList{"out/skin.js"};
+    QTest::newRow("negative columns") << plain << html.arg(QString()) << -5 << 1
+                                      << QStringList{"-5 x 1 x 1 x 1 slots has a negative size"} << QStringList{}
+                                      << QStringList{"out"};
+    QTest::newRow("first picture grey JPEG") << QStringList{"p00.jpg:grey", "p01.jpg:plain"} << html.arg(QString())
+                                             << 2 << 1 << QStringList{grey, "p00.jpg'"} << QStringList{}
+                                             << QStringList{"out"};
+    QTest::newRow("first picture grey PNG") << QStringList{"p00.png:grey", "p01.jpg:plain"} << html.arg(QString())
+                                            << 2 << 1 << QStringList{grey, "p00.png'"} << QStringList{}
+                                            << QStringList{"out"};
+    QTest::newRow("later picture grey PNG")
+        << QStringList{"p00.jpg:plain", "p01.png:grey"} << html.arg(QString()) << 2 << 1
+        << QStringList{QStringLiteral("p01.png' can't be read: ") + grey} << QStringList{pictures.first()}
+        << QStringList{pictures.last()};
+    QTest::newRow("first picture over 160 megapixels")
+        << QStringList{"p00.jpg:huge", "p01.jpg:plain"} << html.arg(QString()) << 2 << 1
+        << QStringList{"13000 x 13000 pixels) is larger than the 160 megapixels", "p00.jpg'"} << QStringList{}
+        << QStringList{"out"};
+}
+
+void TestBatchExport::pictureProblemsFailWithTheReason()
+{
+    QFETCH(QStringList, pictures);
+    QFETCH(QString, output);
+    QFETCH(int, columns);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, told);
+    QFETCH(QStringList, made);
+    QFETCH(QStringList, notMade);
+
+    const QString folder = m_root + QStringLiteral("/problem ") + QLatin1String(QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString &picture : std::as_const(pictures))
+        QVERIFY(writePicture(folder + QLatin1Char('/') + picture.section(QLatin1Char(':'), 0, 0),
+                             picture.section(QLatin1Char(':'), 1)));
+    const QString project = folder + QStringLiteral(".sfgr");
+    QVERIFY(writeFile(project, projectWith(columns, output)));
+
+    const Result result = runProgram({"-x", folder, "-t", project});
+    QVERIFY2(result.exitCode == exitCode, qPrintable(result.errors));
+    for (const QString &text : std::as_const(told))
+        QVERIFY2(result.errors.contains(text), qPrintable(text + QStringLiteral(" not in:\n") + result.errors));
+    for (const QString &file : std::as_const(made))
+        QVERIFY2(QFileInfo(folder + QLatin1Char('/') + file).size() > 0, qPrintable(file));
+    for (const QString &file : std::as_const(notMade))
+        QVERIFY2(!QFileInfo::exists(folder + QLatin1Char('/') + file), qPrintable(file));
+    // Every picture written is whole, at the first picture's size.
+    for (const QString &file : writtenPictures(folder + QStringLiteral("/out")).keys())
+        QCOMPARE(QImage(file).size(), QSize(16, 12));
 }
 
 int main(int argc, char *argv[])

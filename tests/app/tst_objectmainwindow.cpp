@@ -15,18 +15,21 @@
 #include "qtvrmaker.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 class TestObjectMainWindow : public QObject
@@ -70,6 +73,7 @@ private slots:
     void closeAndQuit();
     void onlineHelp();
     void onlineHelpUnwritable();
+    void refusedPictureNamedWithReason();
 
 private:
     QString m_folder;
@@ -729,6 +733,48 @@ void TestObjectMainWindow::onlineHelpUnwritable()
     window.onlineHelpAct->trigger();
     QFile::remove(blocker.fileName());
     QCOMPARE(warnings, QStringList{QStringLiteral("Online Help")});
+}
+
+// A first picture the readers refuse, opened and then published with
+// Create All: each time the window's message names it with the reason, and
+// Enter closes the message.
+void TestObjectMainWindow::refusedPictureNamedWithReason()
+{
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("grey"), 2, 16, 12,
+                                                  QStringLiteral("<output><htmlcss><filename>out/grey.xml</filename>"
+                                                                 "<html><enabled>0</enabled></html></htmlcss></output>"));
+    QImage grey(16, 12, QImage::Format_Grayscale8);
+    grey.fill(90);
+    const QString picture = QDir(m_folder).filePath(QStringLiteral("pic_0.png"));
+    QVERIFY(grey.save(picture));
+    appPrompts().message = [](QWidget *, QMessageBox::Icon, const QString &, const QString &,
+                              QMessageBox::StandardButtons, QMessageBox::StandardButton fallback) { return fallback; };
+    appPrompts().question = [](QWidget *, const QString &, const QString &, QMessageBox::StandardButtons,
+                               QMessageBox::StandardButton) { return QMessageBox::Yes; };
+
+    // The messages wait for a click: each is read and closed with Enter.
+    QStringList shown;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            QTest::keyClick(box, Qt::Key_Enter);
+        }
+    });
+    closer.start(10);
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    QCOMPARE(shown, QStringList{QStringLiteral("Picture file '%1' can't be read: it is a greyscale picture; only "
+                                               "colour (RGB) pictures are read").arg(picture)});
+    shown.clear();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.createAllButton, Qt::LeftButton);
+    closer.stop();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QStringLiteral("'%1', which can't be read: it is a greyscale picture").arg(picture)),
+             qPrintable(shown.first()));
+    QVERIFY(!QFileInfo::exists(QDir(m_folder).filePath(QStringLiteral("out/grey.xml"))));
 }
 
 QTEST_MAIN(TestObjectMainWindow)

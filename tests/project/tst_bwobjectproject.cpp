@@ -522,8 +522,16 @@ void TestBwObjectProject::badInput_data()
     QTest::newRow("overflowing grid")
         << projectXml("<columns>2147483647</columns><rows>2147483647</rows><states>2147483647</states>")
         << -3 << "too large" << 0;
-    QTest::newRow("negative counts") << projectXml("<columns>-5</columns><rows>-1</rows><states>0</states>")
-                                     << 0 << "" << 1;
+    // A negative count would publish one slot where the file asks for more.
+    QTest::newRow("negative columns") << projectXml("<columns>-5</columns><states>0</states>") << -3
+                                      << "-5 x 1 x 0 x 1 slots has a negative size" << 0;
+    QTest::newRow("negative rows") << projectXml("<columns>4</columns><rows>-1</rows>") << -3
+                                   << "4 x -1 x 1 x 1 slots has a negative size" << 0;
+    QTest::newRow("negative states") << projectXml("<columns>4</columns><states>-2</states>") << -3
+                                     << "has a negative size" << 0;
+    QTest::newRow("negative animation frames") << projectXml("<columns>4</columns><animations>-3</animations>")
+                                               << -3 << "has a negative size" << 0;
+    QTest::newRow("zero states") << projectXml("<columns>4</columns><states>0</states>") << 0 << "" << 4;
     QTest::newRow("non-numeric counts") << projectXml("<columns>many</columns><rows>2x</rows>") << 0 << ""
                                         << 1;
     QTest::newRow("movie input without movie") << projectXml("<type>qtvr</type><columns>3</columns>") << 0

@@ -165,9 +165,10 @@ private slots:
         project->images[2]->fileName = corrupt.fileName();
         TestProgress progress;
         QVERIFY(project->updateRawCache(90, 30, false, QSize(40, 30), QSize(), PreviewNone, &progress));
-        // The missing one; the unreadable one with the reader's reason and by name.
-        QCOMPARE(progress.errors.size(), 3);
-        QVERIFY2(progress.errors.contains(QStringLiteral("Picture file '%1' can't be read.").arg(corrupt.fileName())),
+        // The missing one; the unreadable one by name, with the reader's reason.
+        QCOMPARE(progress.errors.size(), 2);
+        QVERIFY2(progress.errors.last().startsWith(
+                     QStringLiteral("Picture file '%1' can't be read: JPEG error: ").arg(corrupt.fileName())),
                  qPrintable(progress.errors.join(QLatin1Char('\n'))));
         for (int i = 0; i < project->images.size(); ++i) {
             if (i == 1 || i == 2) {
@@ -183,6 +184,43 @@ private slots:
 
     // The batch gives the pixels of the step-by-step pipeline (its JPEG files
     // carry fitted Huffman tables, so their bytes differ).
+    // A picture the encoder refuses (taller than a JPEG file can be) gets
+    // no cached picture but the reason, by the file's name; streamed, the
+    // reason goes to progress and the sink gets the picture empty.
+    void encoderRefusalIsKept()
+    {
+        const QSize tall(4, 70000);
+        TestProgress progress;
+        QVERIFY(project->updateRawCache(80, 0, true, tall, QSize(), PreviewNone, &progress));
+        QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join(QLatin1Char('\n'))));
+        const QString reason = QStringLiteral("Maximum supported image dimension is 65500 pixels");
+        for (int i : {0, 5}) {
+            const auto &slot = project->images[i];
+            QVERIFY(slot->jpegCache.isEmpty());
+            QVERIFY2(slot->cacheProblem.startsWith(QStringLiteral("Picture '%1' can't be published: ").arg(slot->fileName))
+                         && slot->cacheProblem.contains(reason),
+                     qPrintable(slot->cacheProblem));
+        }
+        QVERIFY2(project->images[4]->cacheProblem.contains(reason), qPrintable(project->images[4]->cacheProblem));
+
+        // As PNG the same size is made, and the reason is gone.
+        QVERIFY(project->updateRawCache(80, 0, false, tall, QSize(), PreviewNone, &progress));
+        QCOMPARE(QImage::fromData(project->images[0]->pngCache).size(), tall);
+        QVERIFY(project->images[0]->cacheProblem.isEmpty());
+
+        QStringList delivered;
+        const auto sink = [&](const QByteArray &picture, const QByteArray &) {
+            delivered << (picture.isEmpty() ? QStringLiteral("empty") : QStringLiteral("picture"));
+            return !picture.isEmpty();
+        };
+        QVERIFY(!project->streamRawCache(80, 0, true, tall, QSize(), PreviewNone, {0, 1}, sink, &progress));
+        QCOMPARE(delivered, QStringList{"empty"});
+        QCOMPARE(progress.errors.size(), 1);
+        QVERIFY2(progress.errors.first().startsWith(QStringLiteral("Picture '%1'").arg(project->images[0]->fileName))
+                     && progress.errors.first().contains(reason),
+                 qPrintable(progress.errors.join(QLatin1Char('\n'))));
+    }
+
     void matchesStepByStep()
     {
         configure(QRect(5, 4, 70, 50));

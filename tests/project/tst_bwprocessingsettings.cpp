@@ -4,10 +4,13 @@
 #include "damagedjpeg.h"
 #include "testprogress.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -130,7 +133,7 @@ private slots:
         QTest::newRow("end marker missing") << "end marker missing" << "";
         QTest::newRow("cut in half") << "cut in half" << "is damaged.";
         QTest::newRow("middle zeroed") << "middle zeroed" << "is damaged.";
-        QTest::newRow("not a picture") << "not a picture" << "can't be read.";
+        QTest::newRow("not a picture") << "not a picture" << "can't be read: JPEG error: ";
     }
 
     void damagedJpegRefused()
@@ -148,6 +151,9 @@ private slots:
         file.close();
         const bool refused = !says.isEmpty();
         const QString message = QStringLiteral("Picture file '%1' %2").arg(settings.sourceFile, says);
+        const auto told = [&message](const QStringList &errors) {
+            return std::any_of(errors.cbegin(), errors.cend(), [&](const QString &error) { return error.startsWith(message); });
+        };
 
         for (bool tiled : {false, true}) {
             settings.tiled = tiled;
@@ -155,7 +161,7 @@ private slots:
             std::unique_ptr<BwImage> picture(settings.loadSource(&progress, nullptr));
             QCOMPARE(!picture, refused);
             if (refused)
-                QVERIFY2(progress.errors.contains(message), qPrintable(progress.errors.join('\n')));
+                QVERIFY2(told(progress.errors), qPrintable(progress.errors.join('\n')));
             else
                 QCOMPARE(QSize(picture->width, picture->height), QSize(160, 120));
         }
@@ -183,7 +189,83 @@ private slots:
             rows.readRow(row.data());
         TestProgress progress;
         QCOMPARE(rows.finish(&progress), !refused);
-        QCOMPARE(progress.errors.contains(message), refused);
+        QCOMPARE(told(progress.errors), refused);
+    }
+
+    // A picture file the readers refuse is named once, with the reason, also
+    // where the reader itself gives none (grey pictures).
+    void unreadablePictureSaysWhy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+
+        const auto encoded = [](QImage::Format format, const char *kind) {
+            QImage image(16, 12, format);
+            image.fill(QColor(90, 90, 90));
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, kind);
+            return bytes;
+        };
+        const QString grey = QStringLiteral("it is a greyscale picture; only colour (RGB) pictures are read");
+        QTest::newRow("grey JPEG") << "p.jpg" << encoded(QImage::Format_Grayscale8, "JPEG") << grey;
+        QTest::newRow("grey PNG") << "p.png" << encoded(QImage::Format_Grayscale8, "PNG") << grey;
+        QTest::newRow("16-bit grey PNG") << "p.png" << encoded(QImage::Format_Grayscale16, "PNG") << grey;
+        QTest::newRow("grey PNG with alpha") << "p.png" << greyAlphaPng() << grey;
+        // The header claims 13000 x 13000 pixels.
+        QByteArray huge = encoded(QImage::Format_RGB32, "JPEG");
+        const int frame = int(huge.indexOf("\xff\xc0"));
+        huge.replace(frame + 5, 4, QByteArray("\x32\xc8\x32\xc8", 4));
+        QTest::newRow("over 160 megapixels")
+            << "p.jpg" << huge << "JPEG error: the picture (13000 x 13000 pixels) is larger than the 160 megapixels";
+    }
+
+    void unreadablePictureSaysWhy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        BwProcessingSettings settings;
+        settings.sourceFile = dir.filePath(name);
+        QFile file(settings.sourceFile);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        file.close();
+        TestProgress progress;
+        QVERIFY(!std::unique_ptr<BwImage>(settings.loadSource(&progress, nullptr)));
+        QCOMPARE(progress.errors.size(), 1);
+        const QString said = progress.errors.first();
+        QVERIFY2(said.startsWith(QStringLiteral("Picture file '%1' can't be read: %2").arg(settings.sourceFile, reason)),
+                 qPrintable(said));
+    }
+
+private:
+    // A 2 x 1 PNG of grey with alpha, which the toolkit reads as colour.
+    static QByteArray greyAlphaPng()
+    {
+        const auto crc32 = [](const QByteArray &bytes) {
+            quint32 crc = 0xffffffffu;
+            for (char c : bytes) {
+                crc ^= uchar(c);
+                for (int k = 0; k < 8; ++k)
+                    crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+            }
+            return ~crc;
+        };
+        const auto chunk = [&](const QByteArray &type, const QByteArray &data) {
+            QByteArray out(4, 0);
+            qToBigEndian(quint32(data.size()), out.data());
+            QByteArray crc(4, 0);
+            qToBigEndian(crc32(type + data), crc.data());
+            return out + type + data + crc;
+        };
+        // Width 2, height 1, 8 bits, colour type 4; one row: filter 0, two grey and alpha pairs.
+        const QByteArray header("\0\0\0\x02\0\0\0\x01\x08\x04\0\0\0", 13);
+        const QByteArray row("\0\x80\xff\x40\x80", 5);
+        return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", qCompress(row).mid(4))
+               + chunk("IEND", QByteArray());
     }
 
     // A PNG source is decoded for the outputs a row at a time, at 8 bits and

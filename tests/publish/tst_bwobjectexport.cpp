@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace PublishFixture;
 
 namespace {
@@ -392,6 +394,7 @@ private slots:
             item->setSkinImagePath(value);
         } else {
             item->setLevelTileEnabled(1);
+            item->addNewLevelTile()->setWidth(16);
             item->setLevelTileFilename(value);
         }
         const QStringList before = QDir(path(QString())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -567,10 +570,13 @@ private slots:
         TestProgress progress;
         BwObjectExport::exportFile(project.get(), item, &progress);
         const bool unreadable = damage == QLatin1String("not a picture");
+        // Named with the reader's reason.
         const QString says = unreadable && damaged == QLatin1String("p0")
-            ? QStringLiteral("The output is not written: it takes its size from the first picture, '%1', which can't be read.").arg(picture)
-            : QStringLiteral("Picture file '%1' %2").arg(picture, unreadable ? QStringLiteral("can't be read.") : QStringLiteral("is damaged."));
-        QVERIFY2(progress.errors.contains(says), qPrintable(progress.errors.join('\n')));
+            ? QStringLiteral("The output is not written: it takes its size from the first picture, '%1', which can't be read: Not a JPEG file").arg(picture)
+            : QStringLiteral("Picture file '%1' %2").arg(picture, unreadable ? QStringLiteral("can't be read: JPEG error: Not a JPEG file") : QStringLiteral("is damaged."));
+        QVERIFY2(std::any_of(progress.errors.cbegin(), progress.errors.cend(),
+                             [&](const QString &error) { return error.startsWith(says); }),
+                 qPrintable(progress.errors.join('\n')));
         QCOMPARE(readAll(folder + QLatin1Char('/') + kept), good);
     }
 

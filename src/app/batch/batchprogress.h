@@ -2,13 +2,12 @@
 
 #include "foundation/bwprogress.h"
 
-#include <QPointer>
 #include <QStringList>
 
 // Progress of the batch export: labels and errors go to standard error and,
 // when a progress window is shown, labels to that window's level. Errors never
 // wait for a click; they are kept for one summary at the end.
-class BwBatchProgress : public BwProgress
+class BwBatchProgress : public BwMirrorProgress
 {
     Q_OBJECT
 
@@ -16,13 +15,7 @@ public:
     // shown: the level of a progress window to mirror, may be null.
     explicit BwBatchProgress(BwProgress *shown = nullptr, QObject *parent = nullptr);
 
-    void setMaximum(int maximum) override;
     void setLabel(const QString &label) override;
-    bool canceled() override;
-    void setCanceled(bool canceled) override;
-    void setValue(int value) override;
-    void start() override;
-    void stop() override;
     void reportError(const QString &message) override;
     // One level further down, owned by this object.
     BwProgress *getSubProgress() override;
@@ -32,7 +25,6 @@ public:
     QStringList errors() const { return m_top->m_errors; }
 
 private:
-    QPointer<BwProgress> m_shown;
     BwBatchProgress *m_sub = nullptr;
     BwBatchProgress *m_top = this;
     QStringList m_errors;

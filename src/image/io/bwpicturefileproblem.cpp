@@ -11,11 +11,23 @@
 
 namespace {
 
+// A PNG file's colour type is grey (0) or grey with alpha (4): Qt reads
+// the latter as colour.
+bool greyPng(QFile *file)
+{
+    file->seek(0);
+    const QByteArray header = file->read(26);
+    return header.size() == 26 && header.startsWith("\x89PNG\r\n\x1a\n") && header.mid(12, 4) == "IHDR"
+           && (header.at(25) == 0 || header.at(25) == 4);
+}
+
 // The readers fail without a message on pictures of other colour models.
 QString colourModelProblem(const QString &path)
 {
+    QFile file(path);
     const QImage::Format format = QImageReader(path).imageFormat();
-    if (format == QImage::Format_Grayscale8 || format == QImage::Format_Grayscale16)
+    if (format == QImage::Format_Grayscale8 || format == QImage::Format_Grayscale16
+        || (file.open(QIODevice::ReadOnly) && greyPng(&file)))
         return QCoreApplication::translate("BwPictureFile",
                                            "it is a greyscale picture; only colour (RGB) pictures are read");
     if (format != QImage::Format_Invalid)

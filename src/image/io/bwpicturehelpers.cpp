@@ -1,5 +1,6 @@
 #include "image/io/bwpicturehelpers.h"
 
+#include "foundation/bwprogress.h"
 #include "image/bwimage.h"
 #include "image/io/bwimagereaderwriterjpeg.h"
 #include "image/io/bwimagereaderwriterpng.h"
@@ -88,17 +89,21 @@ QImage rotated(const QImage &image, int quarterTurns)
     return result;
 }
 
-template <typename Writer, typename... Args> QByteArray writeToBytes(BwImage *image, Args... args)
+template <typename Writer, typename... Args> BwEncodedPicture writeToBytes(BwImage *image, Args... args)
 {
-    QByteArray bytes;
+    BwEncodedPicture encoded;
     if (!image || image->width == 0)
-        return bytes;
-    QBuffer buffer(&bytes);
+        return encoded;
+    QBuffer buffer(&encoded.bytes);
     buffer.open(QIODevice::WriteOnly);
     Writer writer(image, args...);
-    writer.save(&buffer, nullptr);
-    buffer.close();
-    return bytes;
+    BwErrorCollector errors;
+    if (!writer.save(&buffer, &errors)) {
+        encoded.bytes.clear();
+        encoded.error = errors.errors.isEmpty() ? QCoreApplication::translate("BwImageWriter", "the writer failed")
+                                                : errors.errors.join(QStringLiteral("; "));
+    }
+    return encoded;
 }
 
 } // namespace
@@ -263,9 +268,19 @@ QImage getHolodeck(int n)
     return image;
 }
 
-QByteArray getImagePNG(BwImage *image)
+BwEncodedPicture encodePNG(BwImage *image)
 {
     return writeToBytes<BwImageReaderWriterPng>(image);
+}
+
+BwEncodedPicture encodeJpeg(BwImage *image, int quality)
+{
+    return writeToBytes<BwImageReaderWriterJpeg>(image, quality, true);
+}
+
+QByteArray getImagePNG(BwImage *image)
+{
+    return encodePNG(image).bytes;
 }
 
 QByteArray getImagePNG(const QImage &image)
@@ -276,7 +291,7 @@ QByteArray getImagePNG(const QImage &image)
 
 QByteArray getImageJpeg(BwImage *image, int quality)
 {
-    return writeToBytes<BwImageReaderWriterJpeg>(image, quality, true);
+    return encodeJpeg(image, quality).bytes;
 }
 
 QByteArray getImageJpeg(const QImage &image, int quality)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 #include <QVector>
 
 class BwImage;
@@ -31,8 +32,18 @@ QImage imageRot270(const QImage &image);
 QImage imageGrowBorder(const QImage &image, int n);
 QImage getHolodeck(int n);
 
+// A picture encoded in memory, or why the writer refused it (the bytes are
+// then empty).
+struct BwEncodedPicture
+{
+    QByteArray bytes;
+    QString error;
+};
+BwEncodedPicture encodePNG(BwImage *image);
+BwEncodedPicture encodeJpeg(BwImage *image, int quality);
+
 // PNG and JPEG files in memory, written by the program's own writers;
-// empty for a picture of width 0.
+// empty for a picture of width 0 or one the writer refuses.
 QByteArray getImagePNG(BwImage *image);
 QByteArray getImagePNG(const QImage &image);
 QByteArray getImageJpeg(BwImage *image, int quality);

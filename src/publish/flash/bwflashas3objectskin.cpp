@@ -27,19 +27,11 @@ void BwFlashAS3Object::addSkin(BwProgress *progress)
         for (const char *key : margins)
             values->insert(QString::fromLatin1(key), 0);
     }
-    const QString value = flashConfig->skinFile();
-    if (value.isEmpty())
+    const QString path = skinFilePath(project, flashConfig->skinFile());
+    if (path.isEmpty())
         return;
-    QString path = QDir::fromNativeSeparators(project->expandVariables(value));
-    if (QDir::isRelativePath(path))
-        path = Skin::defaultSkinDirectory().absolutePath() + QLatin1Char('/') + path;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".bwsk");
     if (!QFileInfo::exists(path)) {
-        if (progress)
-            progress->reportError(QCoreApplication::translate("Flash", "Skin not found") + QLatin1Char('\n')
-                                  + QCoreApplication::translate("Flash", "Unable to open skin '%1'")
-                                        .arg(QDir::toNativeSeparators(path)));
+        reportMissingSkin(progress, path);
         return;
     }
     if (!loadSkin(path))

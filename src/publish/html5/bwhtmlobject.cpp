@@ -86,6 +86,7 @@ void BwHtmlObject::addNormalImages(BwProgress *progress)
         sub->setLabel(QCoreApplication::translate("HTML5 Export", "Image Export"));
         sub->start();
     }
+    bool refused = false;
     forEachSlot(project->columns, project->rows, project->states, progress, [&](int column, int row, int state) {
         if (sub)
             sub->step();
@@ -95,10 +96,16 @@ void BwHtmlObject::addNormalImages(BwProgress *progress)
         const QString name = slotFileName(QStringLiteral("%4/img_%1_%2_%3"), state, row, column,
                                           jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
         // A picture that could not be read leaves what an earlier export
-        // wrote in its place; the reason is reported already.
+        // wrote in its place; the reason is reported already. One the
+        // encoder refused fails the export with its reason, told once: the
+        // others are refused alike, being of the same size.
         const QByteArray &picture = jpeg ? slot->jpegCache : slot->pngCache;
-        if (!picture.isEmpty())
+        if (!picture.isEmpty()) {
             writeFile(name, picture);
+        } else if (!slot->cacheProblem.isEmpty() && !refused) {
+            refused = true;
+            addErrorMsg(slot->cacheProblem);
+        }
     });
     if (sub)
         sub->stop();
@@ -154,7 +161,7 @@ void BwHtmlObject::addQtHotspots(BwProgress *progress)
         sub->stop();
 }
 
-void BwHtmlObject::addSkin(BwProgress *)
+void BwHtmlObject::addSkin(BwProgress *progress)
 {
     auto setMargins = [this](int left, int top, int right, int bottom) {
         if (!values)
@@ -165,16 +172,13 @@ void BwHtmlObject::addSkin(BwProgress *)
         values->insert(QStringLiteral("_bw_margin_bottom"), bottom);
     };
 
-    QString fileName = project->expandVariables(htmlItem->skinFile());
+    const QString fileName = skinFilePath(project, htmlItem->skinFile());
     if (fileName.isEmpty()) {
         setMargins(0, 0, 0, 0);
         return;
     }
-    if (QDir::isRelativePath(fileName))
-        fileName = Skin::defaultSkinDirectory().absolutePath() + QLatin1Char('/') + fileName;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".bwsk");
     if (!QFileInfo::exists(fileName)) {
+        reportMissingSkin(progress, fileName);
         setMargins(0, 0, 0, 0);
         return;
     }

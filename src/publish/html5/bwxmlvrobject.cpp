@@ -48,6 +48,24 @@ bool BwXmlVrObject::loadSkin(const QString &fileName)
     return false;
 }
 
+QString BwXmlVrObject::skinFilePath(BwObjectProject *project, const QString &value)
+{
+    if (value.isEmpty())
+        return QString();
+    QString path = QDir::fromNativeSeparators(project->expandVariables(value));
+    if (QDir::isRelativePath(path))
+        path = Skin::defaultSkinDirectory().absolutePath() + QLatin1Char('/') + path;
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".bwsk") : path;
+}
+
+void BwXmlVrObject::reportMissingSkin(BwProgress *progress, const QString &path)
+{
+    if (progress)
+        progress->reportError(QCoreApplication::translate("Flash", "Skin not found") + QLatin1Char('\n')
+                              + QCoreApplication::translate("Flash", "Unable to open skin '%1'")
+                                    .arg(QDir::toNativeSeparators(path)));
+}
+
 bool BwXmlVrObject::cancelled(BwProgress *progress) const
 {
     return progress && progress->canceled();
@@ -242,7 +260,7 @@ void BwXmlVrObject::addImages(BwProgress *progress)
         progress->setLabel(QCoreApplication::translate("Export", "Adding Images"));
         progress->step();
     }
-    if (item->levelTileEnabled() == 0)
+    if (!item->usesLevelTiles())
         addNormalImages(progress);
     else
         addTiledImages(progress, item->levelTileGenerateFiles() != 0);

@@ -64,6 +64,14 @@ public:
     // The pictures are files beside the configuration.
     virtual bool externalImages() const { return true; }
 
+    // The skin file a "skinfile" value names: `$` variables expanded, a
+    // relative name taken from the skin folder, ".bwsk" added to a name
+    // without suffix; empty for an empty value.
+    static QString skinFilePath(BwObjectProject *project, const QString &value);
+    // Reports that the skin file at path does not exist; the output is
+    // written without a skin.
+    static void reportMissingSkin(BwProgress *progress, const QString &path);
+
     // Absolute path of a file of this output: `$` variables expanded, a
     // relative name taken from the folder of the output file.
     QString expandFilename(const QString &name) const;

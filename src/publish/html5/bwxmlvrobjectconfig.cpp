@@ -56,7 +56,7 @@ QDomElement BwXmlVrObject::addInputXml(QDomElement root)
     input.setAttribute(QStringLiteral("preview"), integer(hasPreview ? qMax(item->previewResolution(), 0) : 0));
 
     const QSize source = project->imageSize(true);
-    if (item->levelTileEnabled() != 0 && !item->levelTiles.isEmpty()) {
+    if (item->usesLevelTiles()) {
         const QVector<TileLevelSpec> levels = tileLevels();
         auto levelHeight = [&](int width) { return qint64(width) * source.height() / source.width(); };
         const int widest = levels.first().width;
