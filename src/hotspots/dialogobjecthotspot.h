@@ -63,6 +63,8 @@ public:
     void showPointField(int column, const QString &text);
     void showAreaField(int column, int number, const QString &text);
     int chosenAreaEntry() const;
+    // The warning for an id that is empty or another hotspot's.
+    void warnIdNotFree();
 
 signals:
     void setLabelsEnabled(bool enabled);
