@@ -1,9 +1,12 @@
 #include "appfixture.h"
 
+#include "app/dialogobjectconvert.h"
 #include "app/objectmainwindow.h"
 #include "dialogs/project/dialogobjectinput.h"
+#include "project/objectconfigmaps.h"
 #include "foundation/bwhelppage.h"
 #include "foundation/widgets/bwfilelabel.h"
+#include "foundation/widgets/bwfilelineedit.h"
 #include "project/bwobjectproject.h"
 #include "project/bwobjectimage.h"
 #include "project/sfgconfigobject.h"
@@ -15,7 +18,9 @@
 #include "qtvrmaker.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -23,10 +28,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 class TestObjectMainWindow : public QObject
@@ -65,6 +73,8 @@ private slots:
     void lightTableRejected_data();
     void lightTableRejected();
     void imageProcessingClosed();
+    void convertedProjectOpens();
+    void missingSequenceInOneMessage();
     void updateCheckWithoutFeed();
     void closeAndQuit_data();
     void closeAndQuit();
@@ -619,6 +629,69 @@ void TestObjectMainWindow::imageProcessingClosed()
     QVERIFY(QMetaObject::invokeMethod(&window, "openImageProcessingClosed"));
     QVERIFY(window.project->image(1)->jpegCache.isEmpty());
     QVERIFY(!window.project->image(1)->thumbnail.isNull());
+}
+
+// Convert with "Create Project" and "Open new project after export" ticked:
+// the window opens the new project once the dialog has gone.
+void TestObjectMainWindow::convertedProjectOpens()
+{
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("p"), 3, 8, 8);
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.convertButton, Qt::LeftButton);
+    QPointer<DialogObjectConvert> dialog = window.findChild<DialogObjectConvert *>();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QString out = m_folder + QStringLiteral("/out");
+    dialog->imageFolderEdit->selectAll();
+    QTest::keyClicks(dialog->imageFolderEdit, out);
+    QTest::mouseClick(dialog->createProjectCheck, Qt::LeftButton);
+    QTest::mouseClick(dialog->openAfterCheck, Qt::LeftButton);
+    QVERIFY(dialog->openAfterCheck->isChecked());
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+
+    const QString converted = out + QStringLiteral("/p - converted.sfgr");
+    QTRY_COMPARE(window.project->fileName, converted);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(window.project->columns, 3);
+    QVERIFY(QFileInfo::exists(window.project->image(2)->expandFilename()));
+    QVERIFY(!window.isModified());
+    QVERIFY(window.convertButton->isEnabled());
+}
+
+// Select Input switched to a sequence of 36 x 3 pictures that are not there:
+// one message gives their number and the first names, not a box for each.
+void TestObjectMainWindow::missingSequenceInOneMessage()
+{
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("p"), 2, 8, 8);
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList warnings;
+    appPrompts().warning = [&](QWidget *, const QString &, const QString &text) { warnings << text; };
+    QTest::mouseClick(window.selectInputButton, Qt::LeftButton);
+    auto *dialog = window.findChild<DialogObjectInput *>();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto *type = dialog->findChild<QComboBox *>();
+    type->setCurrentIndex(type->findData(int(ObjectInputSequence)));
+    const QList<QSpinBox *> grid = dialog->findChildren<QSpinBox *>();
+    for (int i : {0, 1}) {
+        grid[i]->selectAll();
+        QTest::keyClicks(grid[i], i == 0 ? QStringLiteral("36") : QStringLiteral("3"));
+    }
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+
+    QTRY_COMPARE(window.project->images.size(), 108);
+    QCOMPARE(warnings.size(), 1);
+    const QString &text = warnings.first();
+    QVERIFY2(text.startsWith(QStringLiteral("108 ")), qPrintable(text));
+    const QString first = QFileInfo(window.project->image(0)->fileName).fileName();
+    QVERIFY2(text.contains(first), qPrintable(first + QLatin1Char('\n') + text));
+    QVERIFY2(text.count(QLatin1Char('\n')) <= 6, qPrintable(text));
 }
 
 void TestObjectMainWindow::defaultProject()

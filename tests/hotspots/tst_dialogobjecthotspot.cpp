@@ -861,12 +861,20 @@ void tst_DialogObjectHotspot::closingAsksAboutUnconfirmedEdits()
     }
 }
 
+// The crop is the whole picture while the editor shows it; the editor edits
+// no crop, so closing it leaves the project's crop as it was.
 void tst_DialogObjectHotspot::cropWithoutSizeIsSetOnOpen()
 {
     Editor editor(1, 1, 1, QByteArray(), QSize(64, 48));
+    const QString before = editor.project->saveConfigToString();
     editor.dialog->slotTimer();
     const SfgConfigObjectCrop *crop = editor.project->config->imageProcessing->crop;
     QCOMPARE(QSize(crop->width(), crop->height()), QSize(64, 48));
+    editor.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.dialog));
+    QTest::keyClick(editor.dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!editor.dialog->isVisible());
+    QCOMPARE(editor.project->saveConfigToString(), before);
 }
 
 QTEST_MAIN(tst_DialogObjectHotspot)
