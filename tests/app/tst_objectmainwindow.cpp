@@ -57,6 +57,7 @@ private slots:
     void saveAsSuffix();
     void closeQuestion_data();
     void closeQuestion();
+    void closeQuestionHasNoDefault();
     void loadFileBySuffix();
     void summary_data();
     void summary();
@@ -349,12 +350,66 @@ void TestObjectMainWindow::closeQuestion()
     delete window;
 }
 
+// The "Unsaved changes" box has no default button: Enter answers nothing
+// (it neither saves nor discards), Escape cancels the closing.
+void TestObjectMainWindow::closeQuestionHasNoDefault()
+{
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("p"), 1, 8, 8);
+    const QByteArray saved = AppFixture::readFile(path);
+    QPointer<ObjectMainWindow> window = new ObjectMainWindow;
+    QCOMPARE(window->openProjectFile(path, false), 0);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->project->config->userdata->setAuthor(QStringLiteral("me"));
+    appPrompts().question = AppPrompts().question;
+
+    bool openAfterEnter = false;
+    bool handled = false;
+    QTimer handler;
+    handler.setInterval(10);
+    connect(&handler, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isActiveWindow())
+            return;
+        handler.stop();
+        QTest::keyClick(box, Qt::Key_Return);
+        openAfterEnter = box->isVisible();
+        QTest::keyClick(box, Qt::Key_Escape);
+        handled = true;
+    });
+    handler.start();
+    QTest::keySequence(window, QKeySequence::Close);
+    QTRY_VERIFY(handled);
+    QVERIFY(openAfterEnter);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window);
+    QVERIFY(window->isModified());
+    QCOMPARE(AppFixture::readFile(path), saved);
+    delete window;
+}
+
 void TestObjectMainWindow::loadFileBySuffix()
 {
     ObjectMainWindow window;
     const QString picture = m_folder + QStringLiteral("/x.jpg");
+    QDir().mkpath(m_folder);
+    QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(picture));
     window.loadFile(picture, false);
     QVERIFY(window.untouchedNewProject);
+
+    // A path that is not there is named; the window stays as it was.
+    const auto unexpected = appPrompts().warning;
+    QStringList warnings;
+    appPrompts().warning = [&](QWidget *, const QString &, const QString &text) { warnings << text; };
+    for (const QString &missing : {m_folder + QStringLiteral("/no/such/folder"), m_folder + QStringLiteral("/gone.sfgr")}) {
+        warnings.clear();
+        window.loadFile(missing, false);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(missing), qPrintable(warnings.first()));
+        QVERIFY(window.untouchedNewProject);
+        QVERIFY(window.project->fileName.isEmpty());
+    }
+    appPrompts().warning = unexpected;
 
     // A template: untitled, listed in the recent files, window still reusable.
     const QString templatePath = m_folder + QStringLiteral("/tpl.sfgr");

@@ -69,7 +69,7 @@ bool DialogSkin2::checkModifiedSave()
         return true;
     const QMessageBox::StandardButton answer =
         appPrompts().question(this, tr("Skin Editor: Unsaved changes"), tr("Save changes in the skin?"),
-                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return saveFile();
     return answer == QMessageBox::Discard;
