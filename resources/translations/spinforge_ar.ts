@@ -3561,6 +3561,14 @@ Some features may not work.</source>
         <source>Help page</source>
         <translation>صفحة المساعدة</translation>
     </message>
+    <message>
+        <source>Web:</source>
+        <translation>الويب:</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>البريد الإلكتروني:</translation>
+    </message>
 </context>
 <context>
     <name>DlgObjectControl</name>
@@ -5352,6 +5360,21 @@ Files there with the output&apos;s names are replaced. Write there?</source>
 %2
 
 ستُستبدل الملفات الموجودة هناك التي تحمل أسماء المخرجات. هل تريد الكتابة هناك؟</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can&apos;t be opened: there is no such file or folder.</source>
+        <translation>تعذّر فتح &apos;%1&apos;: لا يوجد ملف أو مجلد بهذا الاسم.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems were found. The first %1:</source>
+        <translation>
+            <numerusform>لم يُعثر على أي مشكلة (%n). أول %1:</numerusform>
+            <numerusform>عُثر على مشكلة واحدة (%n). أول %1:</numerusform>
+            <numerusform>عُثر على مشكلتين (%n). أول %1:</numerusform>
+            <numerusform>عُثر على %n مشكلات. أول %1:</numerusform>
+            <numerusform>عُثر على %n مشكلة. أول %1:</numerusform>
+            <numerusform>عُثر على %n مشكلة. أول %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

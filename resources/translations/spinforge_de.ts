@@ -3565,6 +3565,14 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
         <source>Help page</source>
         <translation>Hilfeseite</translation>
     </message>
+    <message>
+        <source>Web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>E-Mail:</translation>
+    </message>
 </context>
 <context>
     <name>DlgObjectControl</name>
@@ -5340,6 +5348,17 @@ Files there with the output&apos;s names are replaced. Write there?</source>
 %2
 
 Dort vorhandene Dateien mit den Namen der Ausgabe werden ersetzt. Dorthin schreiben?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can&apos;t be opened: there is no such file or folder.</source>
+        <translation>&apos;%1&apos; kann nicht geöffnet werden: Diese Datei oder dieser Ordner existiert nicht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems were found. The first %1:</source>
+        <translation>
+            <numerusform>Es wurde %n Problem gefunden. Die ersten %1:</numerusform>
+            <numerusform>Es wurden %n Probleme gefunden. Die ersten %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

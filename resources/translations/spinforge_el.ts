@@ -3561,6 +3561,14 @@ Some features may not work.</source>
         <source>Help page</source>
         <translation>Σελίδα βοήθειας</translation>
     </message>
+    <message>
+        <source>Web:</source>
+        <translation>Ιστός:</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>Ηλ. ταχυδρομείο:</translation>
+    </message>
 </context>
 <context>
     <name>DlgObjectControl</name>
@@ -5336,6 +5344,17 @@ Files there with the output&apos;s names are replaced. Write there?</source>
 %2
 
 Τα αρχεία εκεί με τα ονόματα της εξόδου αντικαθίστανται. Εγγραφή εκεί;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can&apos;t be opened: there is no such file or folder.</source>
+        <translation>Δεν είναι δυνατό να ανοιχτεί το &apos;%1&apos;: δεν υπάρχει τέτοιο αρχείο ή φάκελος.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems were found. The first %1:</source>
+        <translation>
+            <numerusform>Βρέθηκε %n πρόβλημα. Τα πρώτα %1:</numerusform>
+            <numerusform>Βρέθηκαν %n προβλήματα. Τα πρώτα %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3561,6 +3561,14 @@ Es posible que algunas funciones no funcionen.</translation>
         <source>Help page</source>
         <translation>Página de ayuda</translation>
     </message>
+    <message>
+        <source>Web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>Correo electrónico:</translation>
+    </message>
 </context>
 <context>
     <name>DlgObjectControl</name>
@@ -5336,6 +5344,17 @@ Files there with the output&apos;s names are replaced. Write there?</source>
 %2
 
 Los archivos de allí con los nombres de la salida se reemplazan. ¿Escribir allí?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can&apos;t be opened: there is no such file or folder.</source>
+        <translation>No se puede abrir &apos;%1&apos;: no existe ese archivo ni esa carpeta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems were found. The first %1:</source>
+        <translation>
+            <numerusform>Se encontró %n problema. Los primeros %1:</numerusform>
+            <numerusform>Se encontraron %n problemas. Los primeros %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3561,6 +3561,14 @@ Some features may not work.</source>
         <source>Help page</source>
         <translation>صفحهٔ راهنما</translation>
     </message>
+    <message>
+        <source>Web:</source>
+        <translation>وب:</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>ایمیل:</translation>
+    </message>
 </context>
 <context>
     <name>DlgObjectControl</name>
@@ -5332,6 +5340,16 @@ Files there with the output&apos;s names are replaced. Write there?</source>
 %2
 
 پرونده‌های آنجا با نام‌های خروجی جایگزین می‌شوند. آنجا نوشته شود؟</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can&apos;t be opened: there is no such file or folder.</source>
+        <translation>&apos;%1&apos; باز نمی‌شود: چنین پرونده یا پوشه‌ای وجود ندارد.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems were found. The first %1:</source>
+        <translation>
+            <numerusform>%n مشکل پیدا شد. %1 مورد نخست:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3561,6 +3561,14 @@ Certaines fonctions peuvent ne pas marcher.</translation>
         <source>Help page</source>
         <translation>Page d&apos;aide</translation>
     </message>
+    <message>
+        <source>Web:</source>
+        <translation>Web :</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>Courriel :</translation>
+    </message>
 </context>
 <context>
     <name>DlgObjectControl</name>
@@ -5336,6 +5344,17 @@ Files there with the output&apos;s names are replaced. Write there?</source>
 %2
 
 Les fichiers qui s&apos;y trouvent sous les noms de la sortie sont remplacés. Écrire à cet endroit ?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can&apos;t be opened: there is no such file or folder.</source>
+        <translation>Impossible d&apos;ouvrir &apos;%1&apos; : ce fichier ou ce dossier n&apos;existe pas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems were found. The first %1:</source>
+        <translation>
+            <numerusform>%n problème a été trouvé. Les %1 premiers :</numerusform>
+            <numerusform>%n problèmes ont été trouvés. Les %1 premiers :</numerusform>
+        </translation>
     </message>
 </context>
 <context>

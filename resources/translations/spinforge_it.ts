@@ -3561,6 +3561,14 @@ Alcune funzioni potrebbero non funzionare.</translation>
         <source>Help page</source>
         <translation>Pagina della guida</translation>
     </message>
+    <message>
+        <source>Web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>E-mail:</translation>
+    </message>
 </context>
 <context>
     <name>DlgObjectControl</name>
@@ -5336,6 +5344,17 @@ Files there with the output&apos;s names are replaced. Write there?</source>
 %2
 
 I file presenti lì con i nomi dell&apos;output vengono sostituiti. Scrivere lì?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can&apos;t be opened: there is no such file or folder.</source>
+        <translation>Impossibile aprire &apos;%1&apos;: il file o la cartella non esiste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems were found. The first %1:</source>
+        <translation>
+            <numerusform>È stato trovato %n problema. I primi %1:</numerusform>
+            <numerusform>Sono stati trovati %n problemi. I primi %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3561,6 +3561,14 @@ Sommige functies werken mogelijk niet.</translation>
         <source>Help page</source>
         <translation>Helppagina</translation>
     </message>
+    <message>
+        <source>Web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>E-mail:</translation>
+    </message>
 </context>
 <context>
     <name>DlgObjectControl</name>
@@ -5336,6 +5344,17 @@ Files there with the output&apos;s names are replaced. Write there?</source>
 %2
 
 Bestanden daar met de namen van de uitvoer worden vervangen. Daar schrijven?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can&apos;t be opened: there is no such file or folder.</source>
+        <translation>&apos;%1&apos; kan niet worden geopend: dit bestand of deze map bestaat niet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems were found. The first %1:</source>
+        <translation>
+            <numerusform>Er is %n probleem gevonden. De eerste %1:</numerusform>
+            <numerusform>Er zijn %n problemen gevonden. De eerste %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

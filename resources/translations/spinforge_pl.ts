@@ -3561,6 +3561,14 @@ Niektóre funkcje mogą nie działać.</translation>
         <source>Help page</source>
         <translation>Strona pomocy</translation>
     </message>
+    <message>
+        <source>Web:</source>
+        <translation>WWW:</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>E-mail:</translation>
+    </message>
 </context>
 <context>
     <name>DlgObjectControl</name>
@@ -5340,6 +5348,18 @@ Files there with the output&apos;s names are replaced. Write there?</source>
 %2
 
 Znajdujące się tam pliki o nazwach wyniku zostaną zastąpione. Zapisać tam?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can&apos;t be opened: there is no such file or folder.</source>
+        <translation>Nie można otworzyć &apos;%1&apos;: nie ma takiego pliku ani folderu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems were found. The first %1:</source>
+        <translation>
+            <numerusform>Znaleziono %n problem. Pierwsze %1:</numerusform>
+            <numerusform>Znaleziono %n problemy. Pierwsze %1:</numerusform>
+            <numerusform>Znaleziono %n problemów. Pierwsze %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

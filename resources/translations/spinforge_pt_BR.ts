@@ -3561,6 +3561,14 @@ Alguns recursos podem não funcionar.</translation>
         <source>Help page</source>
         <translation>Página de ajuda</translation>
     </message>
+    <message>
+        <source>Web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>E-mail:</translation>
+    </message>
 </context>
 <context>
     <name>DlgObjectControl</name>
@@ -5336,6 +5344,17 @@ Files there with the output&apos;s names are replaced. Write there?</source>
 %2
 
 Os arquivos existentes lá com os nomes da saída são substituídos. Gravar lá?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can&apos;t be opened: there is no such file or folder.</source>
+        <translation>Não é possível abrir &apos;%1&apos;: não existe esse arquivo ou pasta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems were found. The first %1:</source>
+        <translation>
+            <numerusform>Foi encontrado %n problema. Os primeiros %1:</numerusform>
+            <numerusform>Foram encontrados %n problemas. Os primeiros %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3561,6 +3561,14 @@ Some features may not work.</source>
         <source>Help page</source>
         <translation>Страница справки</translation>
     </message>
+    <message>
+        <source>Web:</source>
+        <translation>Сайт:</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>Эл. почта:</translation>
+    </message>
 </context>
 <context>
     <name>DlgObjectControl</name>
@@ -5340,6 +5348,18 @@ Files there with the output&apos;s names are replaced. Write there?</source>
 %2
 
 Файлы там с именами вывода будут заменены. Записать туда?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can&apos;t be opened: there is no such file or folder.</source>
+        <translation>Не удаётся открыть &apos;%1&apos;: такого файла или папки нет.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems were found. The first %1:</source>
+        <translation>
+            <numerusform>Найдена %n проблема. Первые %1:</numerusform>
+            <numerusform>Найдены %n проблемы. Первые %1:</numerusform>
+            <numerusform>Найдено %n проблем. Первые %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

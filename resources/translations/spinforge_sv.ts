@@ -3561,6 +3561,14 @@ Vissa funktioner kanske inte fungerar.</translation>
         <source>Help page</source>
         <translation>Hjälpsida</translation>
     </message>
+    <message>
+        <source>Web:</source>
+        <translation>Webb:</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>E-post:</translation>
+    </message>
 </context>
 <context>
     <name>DlgObjectControl</name>
@@ -5336,6 +5344,17 @@ Files there with the output&apos;s names are replaced. Write there?</source>
 %2
 
 Filer där med utdatas namn ersätts. Skriva där?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can&apos;t be opened: there is no such file or folder.</source>
+        <translation>&apos;%1&apos; kan inte öppnas: filen eller mappen finns inte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems were found. The first %1:</source>
+        <translation>
+            <numerusform>%n problem hittades. De första %1:</numerusform>
+            <numerusform>%n problem hittades. De första %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

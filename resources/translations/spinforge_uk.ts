@@ -3561,6 +3561,14 @@ Some features may not work.</source>
         <source>Help page</source>
         <translation>Сторінка довідки</translation>
     </message>
+    <message>
+        <source>Web:</source>
+        <translation>Сайт:</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>Ел. пошта:</translation>
+    </message>
 </context>
 <context>
     <name>DlgObjectControl</name>
@@ -5340,6 +5348,18 @@ Files there with the output&apos;s names are replaced. Write there?</source>
 %2
 
 Файли там з назвами виводу буде замінено. Записати туди?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can&apos;t be opened: there is no such file or folder.</source>
+        <translation>Не вдається відкрити &apos;%1&apos;: такого файлу чи теки немає.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems were found. The first %1:</source>
+        <translation>
+            <numerusform>Знайдено %n проблему. Перші %1:</numerusform>
+            <numerusform>Знайдено %n проблеми. Перші %1:</numerusform>
+            <numerusform>Знайдено %n проблем. Перші %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3561,6 +3561,14 @@ Some features may not work.</source>
         <source>Help page</source>
         <translation>帮助页面</translation>
     </message>
+    <message>
+        <source>Web:</source>
+        <translation>网站：</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>电子邮件：</translation>
+    </message>
 </context>
 <context>
     <name>DlgObjectControl</name>
@@ -5332,6 +5340,16 @@ Files there with the output&apos;s names are replaced. Write there?</source>
 %2
 
 该处与输出同名的文件将被替换。是否写入该处？</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can&apos;t be opened: there is no such file or folder.</source>
+        <translation>无法打开“%1”：没有这样的文件或文件夹。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems were found. The first %1:</source>
+        <translation>
+            <numerusform>发现 %n 个问题。前 %1 个：</numerusform>
+        </translation>
     </message>
 </context>
 <context>

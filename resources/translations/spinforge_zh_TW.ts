@@ -3561,6 +3561,14 @@ Some features may not work.</source>
         <source>Help page</source>
         <translation>說明頁面</translation>
     </message>
+    <message>
+        <source>Web:</source>
+        <translation>網站：</translation>
+    </message>
+    <message>
+        <source>email:</source>
+        <translation>電子郵件：</translation>
+    </message>
 </context>
 <context>
     <name>DlgObjectControl</name>
@@ -5332,6 +5340,16 @@ Files there with the output&apos;s names are replaced. Write there?</source>
 %2
 
 該處與輸出同名的檔案將被取代。要寫入該處嗎？</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; can&apos;t be opened: there is no such file or folder.</source>
+        <translation>無法開啟「%1」：沒有這樣的檔案或資料夾。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems were found. The first %1:</source>
+        <translation>
+            <numerusform>發現 %n 個問題。前 %1 個：</numerusform>
+        </translation>
     </message>
 </context>
 <context>

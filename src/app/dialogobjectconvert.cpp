@@ -312,14 +312,18 @@ void DialogObjectConvert::accept()
         if (mask)
             failure = saveConverted(*mask, BwObjectImage::hotspotFilename(path), 90);
     });
+    QString newProject;
     if (failure.isEmpty() && createProjectCheck->isChecked())
-        failure = writeProject();
+        failure = writeProject(&newProject);
     delete progressDialog;
     if (!failure.isEmpty()) {
         appPrompts().warning(this, tr("Convert"), failure + QLatin1Char('\n') + tr("The conversion has stopped."));
         return;
     }
+    const bool open = !newProject.isEmpty() && openAfterCheck->isChecked();
     BwDialog::accept();
+    if (open)
+        emit openNewProject(newProject);
 }
 
 QString DialogObjectConvert::saveConverted(BwImage &image, const QString &path, int quality)
@@ -333,7 +337,7 @@ QString DialogObjectConvert::saveConverted(BwImage &image, const QString &path, 
                                     : reports.errors.join(QLatin1Char('\n'));
 }
 
-QString DialogObjectConvert::writeProject()
+QString DialogObjectConvert::writeProject(QString *newProject)
 {
     BwObjectProject copy;
     copy.initFromConfigString(project->saveConfigToString());
@@ -384,7 +388,6 @@ QString DialogObjectConvert::writeProject()
         return errors.errors.isEmpty() ? tr("Cannot write '%1'").arg(isolatedPath(fileName))
                                        : errors.errors.join(QLatin1Char('\n'));
     }
-    if (openAfterCheck->isChecked())
-        emit openNewProject(fileName);
+    *newProject = fileName;
     return QString();
 }

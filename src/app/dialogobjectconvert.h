@@ -29,6 +29,8 @@ public:
     QStringList outputNames(QString *error);
 
 signals:
+    // Emitted once the dialog has closed; a receiver that replaces the
+    // project connects queued, as the dialog is deleted on close.
     void openNewProject(const QString &fileName);
 
 public slots:
@@ -46,7 +48,9 @@ private:
     QString outputFolder() const;
     // Empty on success, else what could not be written and why.
     QString saveConverted(BwImage &image, const QString &path, int quality);
-    QString writeProject();
+    // Writes the new project, its path in *newProject; empty on success,
+    // else why not.
+    QString writeProject(QString *newProject);
 
 public:
     BwObjectProject *project;

@@ -16,6 +16,8 @@
 
 namespace {
 
+const char webAddress[] = "https://spinforge.example.org/";
+const char supportAddress[] = "support@spinforge.example.org";
 
 QLabel *textLabel(const QString &text, QWidget *parent)
 {
@@ -80,15 +82,19 @@ QString DlgObjectAbout::getAboutText()
 
     const QString row = rightToLeft ? QStringLiteral("<tr><td>%2</td><td>%1</td></tr>")
                                     : QStringLiteral("<tr><td>%1</td><td>%2</td></tr>");
+    const auto link = [](const QString &target, const QString &text) {
+        return QStringLiteral("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), text.toHtmlEscaped());
+    };
     text += QStringLiteral("&copy; 2009-2026 Spinforge");
-    // Only what ships with the program is linked.
+    text += QStringLiteral("<table>");
+    text += row.arg(tr("Web:"), link(QLatin1String(webAddress), QLatin1String(webAddress)));
+    text += row.arg(tr("email:"), link(QStringLiteral("mailto:") + QLatin1String(supportAddress),
+                                       QLatin1String(supportAddress)));
+    // The help page is linked only where it could be written.
     const QUrl help = helpPageUrl();
-    if (!help.isEmpty()) {
-        text += QStringLiteral("<table>");
-        text += row.arg(tr("Help:"), QStringLiteral("<a href=\"%1\">%2</a>")
-                                         .arg(help.toString(QUrl::FullyEncoded).toHtmlEscaped(), tr("Help page")));
-        text += QStringLiteral("</table>");
-    }
+    if (!help.isEmpty())
+        text += row.arg(tr("Help:"), link(help.toString(QUrl::FullyEncoded), tr("Help page")));
+    text += QStringLiteral("</table>");
 
     //: Put your name (and a link to your page) here. This will appear in the 'About' dialog
     const QString credit = QCoreApplication::translate("CurrentLanguage", "Translation by Your Name.");

@@ -8,6 +8,7 @@
 #include "app/dialogobjectconvert.h"
 #include "app/dlgcreateobjectdroplet.h"
 #include "app/dlgobjectabout.h"
+#include "app/errorlistprogress.h"
 #include "app/firststart.h"
 #include "app/spinforgeapplication.h"
 #include "dialogs/project/dialogobjectinput.h"
@@ -17,7 +18,6 @@
 #include "dialogs/project/dialogobjectviewingparameter.h"
 #include "imageprocessing/dialogimageprocessing.h"
 #include "foundation/bwprogress.h"
-#include "foundation/widgets/bwprogressdialog.h"
 #include "foundation/widgets/bwwindowplacement.h"
 #include "hotspots/dialogobjecthotspot.h"
 #include "project/bwobjectproject.h"
@@ -312,12 +312,15 @@ bool ObjectMainWindow::closeEditors(bool allProjectWindows)
     QList<QPointer<QWidget>> windows;
     if (hotspotDialog)
         windows << hotspotDialog.data();
+    // Closed untouched, it gives the project back as it found it.
+    if (imageProcessingDialog)
+        windows << imageProcessingDialog.data();
     const QList<DialogSkin2 *> skinEditors = findChildren<DialogSkin2 *>();
     for (DialogSkin2 *editor : skinEditors)
         windows << editor;
     if (allProjectWindows) {
         for (QDialog *dialog : {lightTableDialog.data(), viewingParameterDialog.data(), inputDialog.data(),
-                                userdataDialog.data(), imageProcessingDialog.data(), convertDialog.data()})
+                                userdataDialog.data(), convertDialog.data()})
             windows << dialog;
     }
     for (const QPointer<QWidget> &window : std::as_const(windows)) {
@@ -341,7 +344,8 @@ void ObjectMainWindow::openConvert()
 {
     if (auto *dialog = newProjectDialog<DialogObjectConvert>(convertDialog)) {
         connect(dialog, &QObject::destroyed, this, &ObjectMainWindow::openConvertClosed);
-        connect(dialog, &DialogObjectConvert::openNewProject, this, &ObjectMainWindow::openNewProject);
+        connect(dialog, &DialogObjectConvert::openNewProject, this, &ObjectMainWindow::openNewProject,
+                Qt::QueuedConnection);
         dialog->show();
     }
 }
@@ -353,16 +357,21 @@ void ObjectMainWindow::openConvertClosed()
 
 void ObjectMainWindow::rebuildGrid(bool fromConfig, bool clearCaches)
 {
-    BwProgressDialog progressDialog(this);
-    BwProgress *progress = progressDialog.getProgress();
-    progress->setLabel(tr("Updating Project"));
-    progress->step();
-    if (fromConfig)
-        project->initFromConfig(progress);
-    project->loadThumbnails(progress);
-    if (clearCaches)
-        project->clearRawCache();
+    QStringList errors;
+    {
+        ErrorListProgressDialog progressDialog(this);
+        BwProgress *progress = progressDialog.getProgress();
+        progress->setLabel(tr("Updating Project"));
+        progress->step();
+        if (fromConfig)
+            project->initFromConfig(progress);
+        project->loadThumbnails(progress);
+        if (clearCaches)
+            project->clearRawCache();
+        errors = progressDialog.errors;
+    }
     updateLabels();
+    showErrors(errors);
 }
 
 void ObjectMainWindow::openInputAccept()

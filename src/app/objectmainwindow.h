@@ -38,6 +38,7 @@ public:
 
     // Opens a file by its suffix: projects into this window, skins and
     // packages in their own windows; asTemplate leaves a project untitled.
+    // A path that does not exist is named in a warning.
     void loadFile(const QString &fileName, bool asTemplate);
     // 0 on success, 1 when a window on the project stayed open (its editor
     // was asked and the user cancelled), else the load's error code.
@@ -49,9 +50,10 @@ public:
     // True when the caller may go on: nothing unsaved, saved or discarded.
     bool checkModifiedSave();
     // Closes the editors that hold edits of their own (the hotspot editor,
-    // the skin editors), each asking about them first; false when one stays
-    // open. With allProjectWindows every window on the project goes too, as
-    // before the project is replaced.
+    // the skin editors), each asking about them first, and the image
+    // processing editor; false when one stays open. With allProjectWindows
+    // every window on the project goes too, as before the project is
+    // replaced.
     bool closeEditors(bool allProjectWindows);
     void addRecentFile(const QString &fileName);
     void updateRecentFiles();
@@ -154,8 +156,9 @@ private:
     }
     // Rebuilds the grid or the thumbnails under a progress window.
     void rebuildGrid(bool fromConfig, bool clearCaches);
-    // Shows the errors an operation reported.
-    void showErrors(const QStringList &errors);
+    // Shows the errors an operation reported in one warning box; a long
+    // list by its count and its first lines.
+    void showErrors(QStringList errors);
 
 public:
     QGroupBox *inputGroupBox = nullptr;

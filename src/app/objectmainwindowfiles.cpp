@@ -8,7 +8,6 @@
 #include "app/errorlistprogress.h"
 #include "app/spinforgeapplication.h"
 #include "foundation/bwsystemhelpers.h"
-#include "foundation/widgets/bwprogressdialog.h"
 #include "project/bwobjectproject.h"
 #include "webserver/widgets/bwwebserverdialog.h"
 
@@ -55,10 +54,19 @@ QString ObjectMainWindow::settingsPath()
     return QFileInfo(settings.fileName()).absolutePath() + QLatin1Char('/');
 }
 
-void ObjectMainWindow::showErrors(const QStringList &errors)
+void ObjectMainWindow::showErrors(QStringList errors)
 {
-    if (!errors.isEmpty())
-        appPrompts().warning(this, tr("Warning"), errors.join(QLatin1Char('\n')));
+    errors.removeDuplicates();
+    if (errors.isEmpty())
+        return;
+    // A long list (a sequence whose files are missing has one per picture)
+    // shows by its count and its first lines.
+    const int listed = 5;
+    QString text = errors.mid(0, listed).join(QLatin1Char('\n'));
+    if (errors.size() > listed)
+        text = tr("%n problems were found. The first %1:", nullptr, int(errors.size())).arg(listed) + QLatin1Char('\n')
+            + text;
+    appPrompts().warning(this, tr("Warning"), text);
 }
 
 bool ObjectMainWindow::newFile()
@@ -97,6 +105,10 @@ void ObjectMainWindow::openFile()
 void ObjectMainWindow::loadFile(const QString &fileName, bool asTemplate)
 {
     const QString path = QDir::fromNativeSeparators(fileName);
+    if (!QFileInfo::exists(path)) {
+        showErrors({tr("'%1' can't be opened: there is no such file or folder.").arg(isolatedPath(path))});
+        return;
+    }
     const QString suffix = suffixOf(path);
     if (suffix == QLatin1String("sfgr") || suffix == QLatin1String("vlp"))
         openProjectFile(path, asTemplate);
@@ -119,15 +131,17 @@ int ObjectMainWindow::openProjectFile(const QString &fileName, bool asTemplate)
     if (result == 0) {
         if (asTemplate)
             project->fileName.clear();
-        BwProgressDialog *progressDialog = nullptr;
+        ErrorListProgressDialog *progressDialog = nullptr;
         if (asTemplate || !fileName.startsWith(QLatin1String(":/"))) {
-            progressDialog = new BwProgressDialog(this);
+            progressDialog = new ErrorListProgressDialog(this);
             addRecentFile(fileName);
             if (dlgWebserver)
                 dlgWebserver->setBasePath(project->basePath(true));
         }
         project->loadThumbnails(progressDialog ? progressDialog->getProgress() : nullptr);
         project->expandUserdata();
+        if (progressDialog)
+            errors.errors += progressDialog->errors;
         delete progressDialog;
     }
     updateLabels();
@@ -145,9 +159,10 @@ void ObjectMainWindow::openPictureFolder(const QString &folder, const QString &t
         project->init(int(folderPictures(folder).size()), 1, 1, 1);
     untouchedNewProject = false;
     if (errors.errors.isEmpty() && pourFolder(project, folder, &errors)) {
-        BwProgressDialog progressDialog(this);
+        ErrorListProgressDialog progressDialog(this);
         project->loadThumbnails(progressDialog.getProgress());
         project->expandUserdata();
+        errors.errors += progressDialog.errors;
     }
     updateLabels();
     resetOutputBoxes();

@@ -8,6 +8,7 @@
 #include "hotspots/hotspotpainter.h"
 #include "image/bwimage.h"
 #include "imageprocessing/bwobjectimageviewer.h"
+#include "imageprocessing/untouchedcrop.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobject.h"
@@ -64,7 +65,9 @@ DialogObjectHotspot::DialogObjectHotspot(BwObjectProject *project, QWidget *)
     : BwDialog(nullptr)
     , m_project(project)
     , m_hotspotsNode(project->config->hotspots)
+    , m_untouchedCrop(std::make_unique<UntouchedCrop>(project->config->imageProcessing->crop))
 {
+    connect(this, &QDialog::finished, this, [this] { m_untouchedCrop->restore(); });
     QWidget *pointGroup = createPointGroup();
     QWidget *areaPage = createAreaPage();
     QWidget *listGroup = createListGroup();
@@ -565,14 +568,8 @@ void DialogObjectHotspot::setImageWithProgress()
         setZoomToFit();
         m_fitPending = false;
     }
-    SfgConfigObjectCrop *crop = m_project->config->imageProcessing->crop;
-    if (crop->width() > 0 && crop->height() > 0)
-        return;
-    crop->setXpos(0);
-    crop->setYpos(0);
-    crop->setWidth(m_viewImage->width);
-    crop->setHeight(m_viewImage->height);
-    m_viewer->slotCropChanged();
+    if (m_untouchedCrop->fill(QSize(m_viewImage->width, m_viewImage->height)))
+        m_viewer->slotCropChanged();
 }
 
 // Stepping through the grid.

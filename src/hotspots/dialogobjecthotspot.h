@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <memory>
+
 class BwImage;
 class BwObjectImageViewer;
 class BwObjectProject;
@@ -29,6 +31,7 @@ class QSplitter;
 class QTableView;
 class QToolButton;
 class SfgConfigObjectHotspots;
+class UntouchedCrop;
 
 // The "Hotspots" window: area hotspots painted into one mask per picture,
 // point and polygon hotspots placed on the pictures, and a table of all of
@@ -63,6 +66,8 @@ public:
     void showPointField(int column, const QString &text);
     void showAreaField(int column, int number, const QString &text);
     int chosenAreaEntry() const;
+    // The warning for an id that is empty or another hotspot's.
+    void warnIdNotFree();
 
 signals:
     void setLabelsEnabled(bool enabled);
@@ -206,6 +211,8 @@ private:
     QToolButton *m_deleteSelectedButton = nullptr;
 
     BwImage *m_viewImage = nullptr;
+    // The editor edits no crop: the one set on loading goes again on closing.
+    std::unique_ptr<UntouchedCrop> m_untouchedCrop;
     int m_areaTool = 0;
     int m_shownPicture = -1;
     // The shown mask came from a file of the wrong size or one that could

@@ -185,19 +185,21 @@ void DialogObjectHotspot::updatePointUIToData()
 void DialogObjectHotspot::checkId()
 {
     const QString text = m_idEdit->text();
-    auto check = [&](const auto &list, const auto *current) {
-        for (const auto *record : list) {
-            if (text.isEmpty() || (record != current && record->id == text)) {
-                m_idEdit->setText(current->id);
-                warn(tr("Warning"), tr("The hotspot id must be unique and not empty!"));
-                return;
-            }
+    auto check = [&](const auto *current) {
+        if (!m_records.idFree(current, text)) {
+            m_idEdit->setText(current->id);
+            warnIdNotFree();
         }
     };
     if (BwPointHotspot *point = currentPointHotspot())
-        check(m_records.points, point);
+        check(point);
     else if (BwPolyHotspot *poly = currentPolyHotspot())
-        check(m_records.polys, poly);
+        check(poly);
+}
+
+void DialogObjectHotspot::warnIdNotFree()
+{
+    warn(tr("Warning"), tr("The hotspot id must be unique and not empty!"));
 }
 
 void DialogObjectHotspot::slotHSListClicked(QListWidgetItem *current, QListWidgetItem *)

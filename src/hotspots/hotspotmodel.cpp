@@ -131,6 +131,13 @@ bool HotspotModel::setData(const QModelIndex &index, const QVariant &value, int 
                                         : records.polys[row - points] == m_editor->currentPolyHotspot();
         QString *field = row < points ? recordField(records.points[row], index.column())
                                       : recordField(records.polys[row - points], index.column());
+        const bool idFree = index.column() != ColumnId
+            || (row < points ? records.idFree(records.points[row], text)
+                             : records.idFree(records.polys[row - points], text));
+        if (!idFree) {
+            m_editor->warnIdNotFree();
+            return false;
+        }
         if (field) {
             *field = text;
             if (shown)

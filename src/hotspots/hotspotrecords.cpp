@@ -7,13 +7,18 @@ namespace {
 constexpr int highestPaintableArea = 255;
 
 template <class Record>
+bool idTaken(const QVector<Record *> &records, const QString &id, const Record *except = nullptr)
+{
+    return std::any_of(records.cbegin(), records.cend(),
+                       [&](const Record *record) { return record != except && record->id == id; });
+}
+
+template <class Record>
 QString firstFreeId(const QVector<Record *> &records, const QString &prefix)
 {
     for (int n = 1;; ++n) {
         const QString candidate = prefix + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-        const bool taken = std::any_of(records.cbegin(), records.cend(),
-                                       [&](const Record *record) { return record->id == candidate; });
-        if (!taken)
+        if (!idTaken(records, candidate))
             return candidate;
     }
 }
@@ -63,6 +68,16 @@ QString HotspotRecords::newPointId() const
 QString HotspotRecords::newPolyId() const
 {
     return firstFreeId(polys, QStringLiteral("Poly"));
+}
+
+bool HotspotRecords::idFree(const BwPointHotspot *record, const QString &id) const
+{
+    return !id.isEmpty() && !idTaken(points, id, record);
+}
+
+bool HotspotRecords::idFree(const BwPolyHotspot *record, const QString &id) const
+{
+    return !id.isEmpty() && !idTaken(polys, id, record);
 }
 
 int HotspotRecords::newAreaNumber() const

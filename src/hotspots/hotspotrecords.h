@@ -104,6 +104,10 @@ public:
     // hotspot of the same kind has.
     QString newPointId() const;
     QString newPolyId() const;
+    // True when id is not empty and no other hotspot of the record's kind
+    // has it; a point and a polygon hotspot may share an id.
+    bool idFree(const BwPointHotspot *record, const QString &id) const;
+    bool idFree(const BwPolyHotspot *record, const QString &id) const;
     // One above the highest painted number in use, 1 when there is none;
     // 0 when 255 is taken, so that the lowest free number can be chosen.
     int newAreaNumber() const;

@@ -16,6 +16,7 @@
 #include "imageprocessing/rulerwidget.h"
 #include "imageprocessing/sharpenparams.h"
 #include "imageprocessing/transformparams.h"
+#include "imageprocessing/untouchedcrop.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobject.h"
@@ -57,6 +58,12 @@ DialogImageProcessing::DialogImageProcessing(BwObjectProject *project, QWidget *
     QSettings settings;
     auto *layout = new QVBoxLayout;
     m_undoStack = new QUndoStack(this);
+    m_untouchedCrop = std::make_unique<UntouchedCrop>(project->config->imageProcessing->crop);
+    // Closed without an edit, the project is as the editor found it.
+    connect(this, &QDialog::finished, this, [this] {
+        if (m_undoStack->isClean())
+            m_untouchedCrop->restore();
+    });
     const bool showRulers = settings.value(QLatin1String(showRulersKey), false).toBool();
     buildMenusAndToolBar(layout, showRulers);
 
@@ -407,12 +414,7 @@ void DialogImageProcessing::setImageWithProgress(int row, int column, int state)
     m_viewer->setImage(picture);
     m_levelsParams->setImage(picture);
     delete old;
-    SfgConfigObjectCrop *crop = m_project->config->imageProcessing->crop;
-    if (crop->width() <= 0 || crop->height() <= 0) {
-        crop->setXpos(0);
-        crop->setYpos(0);
-        crop->setWidth(picture->width);
-        crop->setHeight(picture->height);
+    if (m_untouchedCrop->fill(QSize(picture->width, picture->height))) {
         m_viewer->slotCropChanged();
         m_cropParams->slotCropChanged();
     }

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <memory>
+
 class AddGuideWidget;
 class AllParams;
 class BwImage;
@@ -31,6 +33,7 @@ class QUndoStack;
 class RulerWidget;
 class SharpenParams;
 class TransformParams;
+class UntouchedCrop;
 
 // The image-processing editor: one picture of the grid at a time, processed
 // live with the project's settings, with five tools whose edits become
@@ -165,6 +168,7 @@ private:
     bool m_eyedropperActive = false;
     bool m_firstImage = false;
     QUndoStack *m_undoStack;
+    std::unique_ptr<UntouchedCrop> m_untouchedCrop;
     // Column, row, state; null where the project has a single one.
     QSpinBox *m_spins[3] = {nullptr, nullptr, nullptr};
     QComboBox *m_zoomBox = nullptr;

@@ -1,6 +1,7 @@
 #include "skin/skin.h"
 
 #include "foundation/bwprogress.h"
+#include "foundation/bwsafefile.h"
 #include "foundation/bwuserfolders.h"
 #include "foundation/bwxmldocument.h"
 #include "foundation/zipfile.h"
@@ -66,11 +67,22 @@ void Skin::reportError(const QString &message)
 
 int Skin::save(const QString &fileName)
 {
+    const QByteArray bytes = archive();
+    if (bytes.isEmpty())
+        return 1;
+    if (!BwSafeFile::writeFile(fileName, bytes, &m_error))
+        return 1;
+    m_error.clear();
+    return 0;
+}
+
+QByteArray Skin::archive()
+{
     ZipFile zip;
     zip.addFile(xmlString(&zip), QStringLiteral("skin.xml"));
-    const int result = zip.save(fileName);
+    const QByteArray bytes = zip.toByteArray();
     m_error = zip.errorString();
-    return result;
+    return bytes;
 }
 
 QByteArray Skin::xmlString(ZipFile *zip)

@@ -27,6 +27,9 @@ public:
     // 0 written, 1 when the file could not be written whole (the old file
     // is then kept and errorString() tells why).
     virtual int save(const QString &fileName);
+    // The skin file's bytes as save() writes them; empty, with
+    // errorString() set, when they cannot be made.
+    QByteArray archive();
     // 0 read, -2 when the file holds no readable skin.xml; the skin keeps
     // its previous contents then. Members larger than MaxMemberSize are
     // skipped, and unpacking stops at MaxUnpackedSize in all. A skin read

@@ -7,6 +7,7 @@
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectcontrol.h"
+#include "project/sfgconfigobjectcrop.h"
 #include "project/sfgconfigobjecthotspotitem.h"
 #include "project/sfgconfigobjecthotspots.h"
 #include "project/sfgconfigobjectimageprocessing.h"
@@ -362,6 +363,38 @@ QWidget *visibleWindowOf(const char *className)
     return nullptr;
 }
 
+// The shown window of the class once it takes input: not behind another
+// modal window, and active (the window manager gives a new window the
+// focus); null until then.
+QWidget *readyWindowOf(const char *className)
+{
+    QWidget *found = visibleWindowOf(className);
+    if (!found || (QApplication::activeModalWidget() && QApplication::activeModalWidget() != found))
+        return nullptr;
+    if (!found->isActiveWindow()) {
+        found->activateWindow();
+        return nullptr;
+    }
+    return found;
+}
+
+// Closes the window the way a user does: "OK" (its Close button where it
+// has no OK), "Cancel", "Escape", "Enter" or "window close".
+void closeAs(QWidget *window, const QString &way, Closing closing)
+{
+    if (way == QLatin1String("OK") || way == QLatin1String("Cancel")) {
+        const QString name = way == QLatin1String("OK") && closing == Closing::CloseOnly ? QStringLiteral("Close") : way;
+        if (QAbstractButton *button = buttonNamed(window, name))
+            QTest::mouseClick(button, Qt::LeftButton);
+    } else if (way == QLatin1String("Escape")) {
+        QTest::keyClick(focused(window), Qt::Key_Escape);
+    } else if (way == QLatin1String("Enter")) {
+        QTest::keyClick(focused(window), Qt::Key_Return);
+    } else {
+        window->close();
+    }
+}
+
 } // namespace
 
 // Every dialog of the main window opened by its button or menu item, typed
@@ -377,6 +410,8 @@ private slots:
     void openTypeClose_data();
     void openTypeClose();
     void closeWindowWithEditorsOpen();
+    void closedUntouchedLeavesProject_data();
+    void closedUntouchedLeavesProject();
     void webServerEnterKeepsClients_data();
     void webServerEnterKeepsClients();
     void lightTableCancelAfterOtherWindows_data();
@@ -493,14 +528,9 @@ void TestDialogScenarios::openTypeClose()
     QTimer handler;
     handler.setInterval(10);
     connect(&handler, &QTimer::timeout, this, [&] {
-        QWidget *found = visibleWindowOf(entry->windowClass);
-        if (!found || (QApplication::activeModalWidget() && QApplication::activeModalWidget() != found))
+        QWidget *found = readyWindowOf(entry->windowClass);
+        if (!found)
             return;
-        // The window manager gives a new window the focus.
-        if (!found->isActiveWindow()) {
-            found->activateWindow();
-            return;
-        }
         handler.stop();
         shown = found;
         if (entry->prepare)
@@ -516,21 +546,7 @@ void TestDialogScenarios::openTypeClose()
             typeInto(field, QString::fromLatin1(entry->typed));
         }
         typed = true;
-        if (way == QLatin1String("OK")) {
-            QAbstractButton *button =
-                buttonNamed(found, entry->closing == Closing::OkCancel ? QStringLiteral("OK") : QStringLiteral("Close"));
-            if (button)
-                QTest::mouseClick(button, Qt::LeftButton);
-        } else if (way == QLatin1String("Cancel")) {
-            if (QAbstractButton *button = buttonNamed(found, QStringLiteral("Cancel")))
-                QTest::mouseClick(button, Qt::LeftButton);
-        } else if (way == QLatin1String("Escape")) {
-            QTest::keyClick(focused(found), Qt::Key_Escape);
-        } else if (way == QLatin1String("Enter")) {
-            QTest::keyClick(focused(found), Qt::Key_Return);
-        } else {
-            found->close();
-        }
+        closeAs(found, way, entry->closing);
     });
     handler.start();
     entry->open(*window);
@@ -557,11 +573,16 @@ void TestDialogScenarios::openTypeClose()
 }
 
 // File > Close with every project editor open: the editors go with the
-// window, which runs nothing of theirs while it is being destroyed.
+// window, which runs nothing of theirs while it is being destroyed. Left
+// untouched, they make nothing to ask about.
 void TestDialogScenarios::closeWindowWithEditorsOpen()
 {
-    appPrompts().question = [](QWidget *, const QString &, const QString &, QMessageBox::StandardButtons,
-                               QMessageBox::StandardButton) { return QMessageBox::Discard; };
+    int questions = 0;
+    appPrompts().question = [&](QWidget *, const QString &, const QString &, QMessageBox::StandardButtons,
+                                QMessageBox::StandardButton) {
+        ++questions;
+        return QMessageBox::Discard;
+    };
     QPointer<ObjectMainWindow> window = openProjectWindow(QStringLiteral("closing"));
     QVERIFY(window);
     QList<QPointer<QWidget>> editors;
@@ -581,10 +602,82 @@ void TestDialogScenarios::closeWindowWithEditorsOpen()
         }());
         editors << editor;
     }
+    // The editors with a picture view have shown one.
+    QTRY_VERIFY(window->project->config->imageProcessing->crop->width() > 0);
     clickMenuItem(window, window->closeAct);
     QTRY_VERIFY(!window);
     for (const QPointer<QWidget> &editor : editors)
         QTRY_VERIFY(!editor);
+    QCOMPARE(questions, 0);
+}
+
+namespace {
+
+// The editors that set a crop without a size to their first picture.
+bool cropSetWhileShown(const QString &dialog)
+{
+    return dialog.startsWith(QLatin1String("hotspot editor")) || dialog.startsWith(QLatin1String("image processing"));
+}
+
+} // namespace
+
+void TestDialogScenarios::closedUntouchedLeavesProject_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("way");
+    QStringList classes;
+    for (const Scenario &entry : scenarios()) {
+        const QString windowClass = QString::fromLatin1(entry.windowClass);
+        // The windows of the project, each once.
+        if (classes.contains(windowClass) || windowClass == QLatin1String("DialogSkin2")
+            || windowClass == QLatin1String("BwWebServerDialog") || windowClass == QLatin1String("DlgObjectControl")
+            || windowClass == QLatin1String("DlgObjectAbout") || windowClass == QLatin1String("DialogObjectSettings"))
+            continue;
+        classes << windowClass;
+        for (const char *way : {entry.closing == Closing::OkCancel ? "Cancel" : "OK", "Escape", "window close"})
+            QTest::addRow("%s, %s", entry.name, way) << QString::fromLatin1(entry.name) << QString::fromLatin1(way);
+    }
+}
+
+// A window of the project opened and closed without an edit (Cancel or its
+// Close button, Escape, the window's close) leaves the project as it was:
+// the same document, not modified, and the main window closes without
+// asking.
+void TestDialogScenarios::closedUntouchedLeavesProject()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, way);
+    const Scenario *entry = scenario(dialog);
+    QVERIFY(entry);
+    QPointer<ObjectMainWindow> window = openProjectWindow(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(window);
+    const QString before = window->project->saveConfigToString();
+    QVERIFY(!window->project->isModified());
+
+    QPointer<QWidget> shown;
+    bool handled = false;
+    QTimer handler;
+    handler.setInterval(10);
+    connect(&handler, &QTimer::timeout, this, [&] {
+        QWidget *found = readyWindowOf(entry->windowClass);
+        // The editors with a picture view close once it shows a picture.
+        if (!found || (cropSetWhileShown(dialog) && window->project->config->imageProcessing->crop->width() <= 0))
+            return;
+        handler.stop();
+        shown = found;
+        handled = true;
+        closeAs(found, way, entry->closing);
+    });
+    handler.start();
+    entry->open(*window);
+    QTRY_VERIFY(handled);
+    QTRY_VERIFY(!shown || !shown->isVisible());
+
+    QCOMPARE(window->project->saveConfigToString(), before);
+    QVERIFY(!window->project->isModified());
+    QVERIFY(!window->isWindowModified());
+    clickMenuItem(window, window->closeAct);
+    QTRY_VERIFY(!window);
 }
 
 void TestDialogScenarios::webServerEnterKeepsClients_data()

@@ -1,9 +1,12 @@
 #include "appfixture.h"
 
+#include "app/dialogobjectconvert.h"
 #include "app/objectmainwindow.h"
 #include "dialogs/project/dialogobjectinput.h"
+#include "project/objectconfigmaps.h"
 #include "foundation/bwhelppage.h"
 #include "foundation/widgets/bwfilelabel.h"
+#include "foundation/widgets/bwfilelineedit.h"
 #include "project/bwobjectproject.h"
 #include "project/bwobjectimage.h"
 #include "project/sfgconfigobject.h"
@@ -17,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -25,8 +29,10 @@
 #include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -52,6 +58,7 @@ private slots:
     void saveAsSuffix();
     void closeQuestion_data();
     void closeQuestion();
+    void closeQuestionHasNoDefault();
     void loadFileBySuffix();
     void summary_data();
     void summary();
@@ -68,6 +75,8 @@ private slots:
     void lightTableRejected_data();
     void lightTableRejected();
     void imageProcessingClosed();
+    void convertedProjectOpens();
+    void missingSequenceInOneMessage();
     void updateCheckWithoutFeed();
     void closeAndQuit_data();
     void closeAndQuit();
@@ -343,12 +352,66 @@ void TestObjectMainWindow::closeQuestion()
     delete window;
 }
 
+// The "Unsaved changes" box has no default button: Enter answers nothing
+// (it neither saves nor discards), Escape cancels the closing.
+void TestObjectMainWindow::closeQuestionHasNoDefault()
+{
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("p"), 1, 8, 8);
+    const QByteArray saved = AppFixture::readFile(path);
+    QPointer<ObjectMainWindow> window = new ObjectMainWindow;
+    QCOMPARE(window->openProjectFile(path, false), 0);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->project->config->userdata->setAuthor(QStringLiteral("me"));
+    appPrompts().question = AppPrompts().question;
+
+    bool openAfterEnter = false;
+    bool handled = false;
+    QTimer handler;
+    handler.setInterval(10);
+    connect(&handler, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isActiveWindow())
+            return;
+        handler.stop();
+        QTest::keyClick(box, Qt::Key_Return);
+        openAfterEnter = box->isVisible();
+        QTest::keyClick(box, Qt::Key_Escape);
+        handled = true;
+    });
+    handler.start();
+    QTest::keySequence(window, QKeySequence::Close);
+    QTRY_VERIFY(handled);
+    QVERIFY(openAfterEnter);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window);
+    QVERIFY(window->isModified());
+    QCOMPARE(AppFixture::readFile(path), saved);
+    delete window;
+}
+
 void TestObjectMainWindow::loadFileBySuffix()
 {
     ObjectMainWindow window;
     const QString picture = m_folder + QStringLiteral("/x.jpg");
+    QDir().mkpath(m_folder);
+    QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(picture));
     window.loadFile(picture, false);
     QVERIFY(window.untouchedNewProject);
+
+    // A path that is not there is named; the window stays as it was.
+    const auto unexpected = appPrompts().warning;
+    QStringList warnings;
+    appPrompts().warning = [&](QWidget *, const QString &, const QString &text) { warnings << text; };
+    for (const QString &missing : {m_folder + QStringLiteral("/no/such/folder"), m_folder + QStringLiteral("/gone.sfgr")}) {
+        warnings.clear();
+        window.loadFile(missing, false);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(missing), qPrintable(warnings.first()));
+        QVERIFY(window.untouchedNewProject);
+        QVERIFY(window.project->fileName.isEmpty());
+    }
+    appPrompts().warning = unexpected;
 
     // A template: untitled, listed in the recent files, window still reusable.
     const QString templatePath = m_folder + QStringLiteral("/tpl.sfgr");
@@ -623,6 +686,69 @@ void TestObjectMainWindow::imageProcessingClosed()
     QVERIFY(QMetaObject::invokeMethod(&window, "openImageProcessingClosed"));
     QVERIFY(window.project->image(1)->jpegCache.isEmpty());
     QVERIFY(!window.project->image(1)->thumbnail.isNull());
+}
+
+// Convert with "Create Project" and "Open new project after export" ticked:
+// the window opens the new project once the dialog has gone.
+void TestObjectMainWindow::convertedProjectOpens()
+{
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("p"), 3, 8, 8);
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.convertButton, Qt::LeftButton);
+    QPointer<DialogObjectConvert> dialog = window.findChild<DialogObjectConvert *>();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QString out = m_folder + QStringLiteral("/out");
+    dialog->imageFolderEdit->selectAll();
+    QTest::keyClicks(dialog->imageFolderEdit, out);
+    QTest::mouseClick(dialog->createProjectCheck, Qt::LeftButton);
+    QTest::mouseClick(dialog->openAfterCheck, Qt::LeftButton);
+    QVERIFY(dialog->openAfterCheck->isChecked());
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+
+    const QString converted = out + QStringLiteral("/p - converted.sfgr");
+    QTRY_COMPARE(window.project->fileName, converted);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(window.project->columns, 3);
+    QVERIFY(QFileInfo::exists(window.project->image(2)->expandFilename()));
+    QVERIFY(!window.isModified());
+    QVERIFY(window.convertButton->isEnabled());
+}
+
+// Select Input switched to a sequence of 36 x 3 pictures that are not there:
+// one message gives their number and the first names, not a box for each.
+void TestObjectMainWindow::missingSequenceInOneMessage()
+{
+    const QString path = AppFixture::writeProject(m_folder, QStringLiteral("p"), 2, 8, 8);
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList warnings;
+    appPrompts().warning = [&](QWidget *, const QString &, const QString &text) { warnings << text; };
+    QTest::mouseClick(window.selectInputButton, Qt::LeftButton);
+    auto *dialog = window.findChild<DialogObjectInput *>();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto *type = dialog->findChild<QComboBox *>();
+    type->setCurrentIndex(type->findData(int(ObjectInputSequence)));
+    const QList<QSpinBox *> grid = dialog->findChildren<QSpinBox *>();
+    for (int i : {0, 1}) {
+        grid[i]->selectAll();
+        QTest::keyClicks(grid[i], i == 0 ? QStringLiteral("36") : QStringLiteral("3"));
+    }
+    QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+
+    QTRY_COMPARE(window.project->images.size(), 108);
+    QCOMPARE(warnings.size(), 1);
+    const QString &text = warnings.first();
+    QVERIFY2(text.startsWith(QStringLiteral("108 ")), qPrintable(text));
+    const QString first = QFileInfo(window.project->image(0)->fileName).fileName();
+    QVERIFY2(text.contains(first), qPrintable(first + QLatin1Char('\n') + text));
+    QVERIFY2(text.count(QLatin1Char('\n')) <= 6, qPrintable(text));
 }
 
 void TestObjectMainWindow::defaultProject()

@@ -22,6 +22,8 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTest>
 
@@ -101,6 +103,8 @@ private slots:
     void viewDrawsMarkersAndPolygons();
     void droppedNodeLinkBecomesPointHotspot();
     void duplicateIdRefused();
+    void tableRefusesTakenId_data();
+    void tableRefusesTakenId();
     void tableDeletesSelectedRows();
     void pointZoomSteps_data();
     void pointZoomSteps();
@@ -614,6 +618,67 @@ void tst_DialogObjectHotspot::duplicateIdRefused()
     QCOMPARE(editor.prompts.texts, QStringList(2, QStringLiteral("The hotspot id must be unique and not empty!")));
 }
 
+void tst_DialogObjectHotspot::tableRefusesTakenId_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("another point's") << 1 << "A" << QStringList{"A", "B", "C", "D"} << true;
+    QTest::newRow("another polygon's") << 3 << "C" << QStringList{"A", "B", "C", "D"} << true;
+    QTest::newRow("empty") << 0 << "" << QStringList{"A", "B", "C", "D"} << true;
+    QTest::newRow("a polygon's on a point") << 1 << "C" << QStringList{"A", "C", "C", "D"} << false;
+    QTest::newRow("free") << 0 << "Lid" << QStringList{"Lid", "B", "C", "D"} << false;
+}
+
+// An id typed into the "Hotspot List" table is refused as the ID field
+// refuses it: the cell keeps the old id and OK writes no duplicate.
+void tst_DialogObjectHotspot::tableRefusesTakenId()
+{
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, ids);
+    QFETCH(bool, refused);
+    Editor editor(1, 1, 1,
+                  "<hotspots><enabled>1</enabled>"
+                  "<hotspot><type>point</type><id>A</id></hotspot><hotspot><type>point</type><id>B</id></hotspot>"
+                  "<hotspot><type>poly</type><id>C</id></hotspot><hotspot><type>poly</type><id>D</id></hotspot>"
+                  "</hotspots>");
+    editor.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.dialog));
+    auto *table = editor.child<QTableView>("hotspotTable");
+    QTabBar *tabs = editor.dialog->findChild<QTabWidget *>()->tabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (tabs->tabText(tab) == QLatin1String("Hotspot List"))
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    }
+    QTRY_VERIFY(table->isVisible());
+    const QModelIndex cell = table->model()->index(row, 1);
+    const QString old = cell.data().toString();
+    const QPoint centre = table->visualRect(cell).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QPointer<QLineEdit> field;
+    QTRY_VERIFY((field = table->viewport()->findChild<QLineEdit *>()) && field->isVisible());
+    field->selectAll();
+    if (typed.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+
+    // The table takes the edit once the field has closed.
+    QTRY_VERIFY(!field || !field->isVisible());
+    QCOMPARE(editor.prompts.texts,
+             refused ? QStringList{QStringLiteral("The hotspot id must be unique and not empty!")} : QStringList());
+    QCOMPARE(cell.data().toString(), refused ? old : typed);
+    QTest::mouseClick(editor.dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QStringList written;
+    for (const SfgConfigObjectHotspotItem *hotspot : editor.project->config->hotspots->items)
+        written << hotspot->id();
+    QCOMPARE(written, ids);
+}
+
 void tst_DialogObjectHotspot::tableDeletesSelectedRows()
 {
     Editor editor(1, 1, 1,
@@ -796,12 +861,20 @@ void tst_DialogObjectHotspot::closingAsksAboutUnconfirmedEdits()
     }
 }
 
+// The crop is the whole picture while the editor shows it; the editor edits
+// no crop, so closing it leaves the project's crop as it was.
 void tst_DialogObjectHotspot::cropWithoutSizeIsSetOnOpen()
 {
     Editor editor(1, 1, 1, QByteArray(), QSize(64, 48));
+    const QString before = editor.project->saveConfigToString();
     editor.dialog->slotTimer();
     const SfgConfigObjectCrop *crop = editor.project->config->imageProcessing->crop;
     QCOMPARE(QSize(crop->width(), crop->height()), QSize(64, 48));
+    editor.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.dialog));
+    QTest::keyClick(editor.dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!editor.dialog->isVisible());
+    QCOMPARE(editor.project->saveConfigToString(), before);
 }
 
 QTEST_MAIN(tst_DialogObjectHotspot)

@@ -88,8 +88,9 @@ void tst_HotspotModel::editing_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("point id may repeat") << 1 << 1 << "P1";
-    QTest::newRow("point id may be empty") << 0 << 1 << "";
+    QTest::newRow("point id") << 1 << 1 << "P3";
+    // Ids are unique within a kind only.
+    QTest::newRow("point id as a polygon's") << 0 << 1 << "Q1";
     QTest::newRow("polygon target") << 2 << 5 << "_self";
     QTest::newRow("area title") << 3 << 3 << "Box";
     QTest::newRow("area id unchanged") << 3 << 1 << "3 - Lid";

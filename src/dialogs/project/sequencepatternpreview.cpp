@@ -18,12 +18,10 @@ void SequencePatternPreview::showNames(const QString &pattern, int columns, int 
                                        const SfgConfigObject *config)
 {
     SequencePatternEngine engine;
-    const QLocale numbers = locale();
     const auto row = [&](int column, int gridRow, int state) {
-        const QString caption = state > 0
-            ? tr("Column %1, Row %2, State %3:")
-                  .arg(numbers.toString(column), numbers.toString(gridRow), numbers.toString(state))
-            : tr("Column %1, Row %2:").arg(numbers.toString(column), numbers.toString(gridRow));
+        // Plain decimals, as the pattern's names have them.
+        const QString caption = state > 0 ? tr("Column %1, Row %2, State %3:").arg(column).arg(gridRow).arg(state)
+                                          : tr("Column %1, Row %2:").arg(column).arg(gridRow);
         const QString name = engine.evaluate(pattern, column, gridRow, state, 0, columns, rows, states, 1, config);
         return QStringLiteral("<tr><td>") + caption + QStringLiteral("</td>\n<td><b>") + name.toHtmlEscaped()
             + QStringLiteral("</b></td>\n</tr>");

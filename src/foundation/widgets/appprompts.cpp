@@ -5,23 +5,53 @@
 #include "foundation/widgets/bwurlopener.h"
 
 #include <QFileDialog>
+#include <QPushButton>
 #include <QInputDialog>
+
+namespace {
+
+// A message box without a default button: Enter presses none. The toolkit
+// makes one the default as the box shows, so that is undone there.
+class BoxWithoutDefault : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+    void setVisible(bool visible) override
+    {
+        QMessageBox::setVisible(visible);
+        for (QAbstractButton *button : buttons()) {
+            if (auto *push = qobject_cast<QPushButton *>(button)) {
+                push->setAutoDefault(false);
+                push->setDefault(false);
+            }
+        }
+    }
+};
+
+QMessageBox::StandardButton runBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                   const QString &text, QMessageBox::StandardButtons buttons,
+                                   QMessageBox::StandardButton defaultButton)
+{
+    if (defaultButton == QMessageBox::NoButton)
+        return QMessageBox::StandardButton(BoxWithoutDefault(icon, title, text, buttons, parent).exec());
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+} // namespace
 
 AppPrompts::AppPrompts()
 {
     question = [](QWidget *parent, const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
                   QMessageBox::StandardButton defaultButton) {
-        return QMessageBox::question(parent, title, text, buttons, defaultButton);
+        return runBox(parent, QMessageBox::Question, title, text, buttons, defaultButton);
     };
     warning = [](QWidget *parent, const QString &title, const QString &text) {
         QMessageBox::warning(parent, title, text);
     };
-    message = [](QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
-                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
-        QMessageBox box(icon, title, text, buttons, parent);
-        box.setDefaultButton(defaultButton);
-        return QMessageBox::StandardButton(box.exec());
-    };
+    message = runBox;
     existingDirectory = [](QWidget *parent, const QString &caption, const QString &start) {
         return QFileDialog::getExistingDirectory(parent, caption, start, QFileDialog::ShowDirsOnly);
     };

@@ -14,12 +14,15 @@ class QWidget;
 // without a real dialog; the defaults are the real ones.
 struct AppPrompts
 {
+    // A question box; with the default button NoButton the box has none, so
+    // that Enter answers nothing.
     std::function<QMessageBox::StandardButton(QWidget *parent, const QString &title, const QString &text,
                                               QMessageBox::StandardButtons buttons,
                                               QMessageBox::StandardButton defaultButton)>
         question;
     std::function<void(QWidget *parent, const QString &title, const QString &text)> warning;
-    // A message box with any icon; returns the button pressed.
+    // A message box with any icon, its default button as for question;
+    // returns the button pressed.
     std::function<QMessageBox::StandardButton(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                               const QString &text, QMessageBox::StandardButtons buttons,
                                               QMessageBox::StandardButton defaultButton)>

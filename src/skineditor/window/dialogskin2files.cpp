@@ -16,6 +16,11 @@
 #include <QSettings>
 #include <QUndoStack>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int MaxRecentFiles = 10;
@@ -31,6 +36,31 @@ QString defaultSkinFolder()
     return Skin::defaultSkinDirectory().absolutePath();
 }
 
+// Writes data as a new file "<stem>.bwsk" of folder, or "<stem>-2.bwsk" and
+// on when another process (another editor's backup of the same second) has
+// the name: the name is taken by creating the file, so nothing is replaced.
+// A file that cannot be written whole is removed again.
+bool writeNewFile(const QDir &folder, const QString &stem, const QByteArray &data)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = n == 1 ? stem + QStringLiteral(".bwsk") : stem + QStringLiteral("-%1.bwsk").arg(n);
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return false;
+        QFile file;
+        const bool written = file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)
+                             && file.write(data) == data.size() && file.flush();
+        file.close();
+        if (!written)
+            ::unlink(path.constData());
+        return written;
+    }
+    return false;
+}
+
 } // namespace
 
 bool DialogSkin2::checkModifiedSave()
@@ -39,7 +69,7 @@ bool DialogSkin2::checkModifiedSave()
         return true;
     const QMessageBox::StandardButton answer =
         appPrompts().question(this, tr("Skin Editor: Unsaved changes"), tr("Save changes in the skin?"),
-                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return saveFile();
     return answer == QMessageBox::Discard;
@@ -206,12 +236,9 @@ void DialogSkin2::autobackup()
     QFileInfoList backups = folder.entryInfoList({QStringLiteral("skin*.bwsk")}, QDir::Files, QDir::Time);
     while (backups.size() >= KeptBackups)
         QFile::remove(backups.takeLast().absoluteFilePath());
-    // Another window's backup of the same second is not replaced.
     const QString stem = QStringLiteral("skin")
         + QDateTime::currentDateTime().toString(QStringLiteral("-yyyy-MM-dd(hh-mm-ss)"));
-    QString name = stem + QStringLiteral(".bwsk");
-    for (int n = 2; folder.exists(name); ++n)
-        name = stem + QStringLiteral("-%1.bwsk").arg(n);
-    if (m_model->save(folder.filePath(name)) == 0)
+    const QByteArray archive = m_model->archive();
+    if (!archive.isEmpty() && writeNewFile(folder, stem, archive))
         m_lastBackup = fingerprint;
 }

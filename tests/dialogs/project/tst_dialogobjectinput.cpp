@@ -84,7 +84,7 @@ class TestDialogObjectInput : public QObject
 private slots:
     void sampleNamesCoverTheGridCorners_data();
     void sampleNamesCoverTheGridCorners();
-    void gridNumbersAsTheSpinBoxesWriteThem();
+    void gridNumbersInPlainDecimals();
     void groupsFollowTheInputType();
     void stripInputOpensAsIndividualImages();
     void valuesAreWrittenOnlyOnOk();
@@ -135,9 +135,9 @@ void TestDialogObjectInput::sampleNamesCoverTheGridCorners()
     QVERIFY2(form.sequence->text().contains(QLatin1String("ReferenceError")), qPrintable(form.sequence->text()));
 }
 
-// In a language with digits of its own the sample captions use the digits
-// the spin boxes show; the sample file names keep the pattern's digits.
-void TestDialogObjectInput::gridNumbersAsTheSpinBoxesWriteThem()
+// The sample captions count in plain decimals, as the sample file names do,
+// also in a language with digits of its own.
+void TestDialogObjectInput::gridNumbersInPlainDecimals()
 {
     const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
     QVERIFY(arabic.toString(11) != QLatin1String("11"));
@@ -150,7 +150,7 @@ void TestDialogObjectInput::gridNumbersAsTheSpinBoxesWriteThem()
     InputForm form(dialog);
     QLocale::setDefault(before);
     QCOMPARE(form.columns->text(), arabic.toString(12));
-    const QString caption = QStringLiteral("Column %1, Row %2:").arg(arabic.toString(11), arabic.toString(2));
+    const QString caption = QStringLiteral("Column 11, Row 2:");
     QVERIFY2(form.sequence->text().contains(caption), qPrintable(form.sequence->text()));
     QVERIFY(form.sequence->text().contains(QLatin1String("<b>p_11</b>")));
 }

@@ -35,11 +35,14 @@ void TestSequencePatternPreview::namesTheGridCorners_data()
         << QSize(12, 3) << 2 << QString()
         << QStringList{"Column 0, Row 0:", "Column 11, Row 0:", "<b>Cup_11_0_0</b>", "Column 11, Row 2:",
                        "<b>Cup_11_2_0</b>", "Column 11, Row 2, State 1:", "<b>Cup_11_2_1</b>"};
+    QTest::newRow("thousands in plain decimals")
+        << QSize(9999, 1) << 1 << QString() << QStringList{"Column 9998, Row 0:", "<b>Cup_9998_0_0</b>"};
     QTest::newRow("note, escaped") << QSize(2, 1) << 1 << QStringLiteral("Use <title>")
                                    << QStringList{"<b>Cup_1_0_0</b>", "Use &lt;title&gt;<br/><br/>"};
 }
 
-// The user-data texts of the configuration are names a pattern may use.
+// The user-data texts of the configuration are names a pattern may use;
+// captions count in plain decimals like the names.
 void TestSequencePatternPreview::namesTheGridCorners()
 {
     QFETCH(QSize, grid);
@@ -50,6 +53,8 @@ void TestSequencePatternPreview::namesTheGridCorners()
     QVERIFY(doc.setContent(QByteArray("<r><object><userdata><title>Cup</title></userdata></object></r>")));
     const SfgConfigObject config(doc.documentElement().firstChild());
     SequencePatternPreview preview;
+    // A locale that groups thousands ("9,998") where numbers are shown.
+    preview.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     preview.setNote(note);
     preview.showNames(QStringLiteral("title + '_' + column + '_' + row + '_' + state"), grid.width(), grid.height(),
                       states, &config);

@@ -99,6 +99,7 @@ private slots:
     void backupsKeepFiveAcrossRunsAndWindows_data();
     void backupsKeepFiveAcrossRunsAndWindows();
     void backupsOfOneSecondAndUnchangedSkins();
+    void backupTakesOnlyAFreeName();
 };
 
 void TestDialogSkin2::startState()
@@ -849,6 +850,40 @@ void TestDialogSkin2::backupsOfOneSecondAndUnchangedSkins()
         one.window->autobackup();
     }
     QCOMPARE(backupNames(folder).size(), 5);
+}
+
+// A backup name that is in use (here by a link another process left, which
+// the folder's listing does not show) is neither replaced nor followed: the
+// backup takes the next name. The links cover the minute ahead.
+void TestDialogSkin2::backupTakesOnlyAFreeName()
+{
+    const QDir folder = backupFolderWith(0);
+    QTemporaryDir elsewhere;
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList links;
+    for (int second = -1; second <= 60; ++second) {
+        const QString name =
+            QStringLiteral("skin") + now.addSecs(second).toString(QStringLiteral("-yyyy-MM-dd(hh-mm-ss)")) + ".bwsk";
+        if (links.contains(name))
+            continue;
+        QVERIFY(QFile::link(elsewhere.filePath(name), folder.filePath(name)));
+        links << name;
+    }
+    EditorDriver d;
+    d.draw("&Rectangle", QRect(10, 10, 1, 1));
+    d.window->autobackup();
+
+    QVERIFY2(QDir(elsewhere.path()).isEmpty(), qPrintable(QDir(elsewhere.path()).entryList().join(' ')));
+    for (const QString &name : std::as_const(links)) {
+        QVERIFY(QFileInfo(folder.filePath(name)).isSymLink());
+        QFile::remove(folder.filePath(name));
+    }
+    const QStringList written = backupNames(folder);
+    QCOMPARE(written.size(), 1);
+    QVERIFY2(written.first().endsWith(")-2.bwsk"), qPrintable(written.first()));
+    ZipFile backup;
+    QCOMPARE(backup.load(folder.filePath(written.first())), 0);
+    QVERIFY(!backup.getFileData(QStringLiteral("skin.xml")).isEmpty());
 }
 
 void TestDialogSkin2::altTabTogglesProperties()
