@@ -441,6 +441,50 @@
         <source>Cannot read Photoshop document: %1</source>
         <translation>لا يمكن قراءة مستند Photoshop: %1</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: the file ends after %1 of its %2 bytes</source>
+        <translation>لا يمكن قراءة مستند Photoshop: ينتهي الملف بعد %1 من أصل %2 بايت</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>صورة نقطية</translation>
+    </message>
+    <message>
+        <source>grayscale</source>
+        <translation>تدرج رمادي</translation>
+    </message>
+    <message>
+        <source>indexed</source>
+        <translation>ألوان مفهرسة</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>multichannel</source>
+        <translation>متعدد القنوات</translation>
+    </message>
+    <message>
+        <source>duotone</source>
+        <translation>ثنائي اللون</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>Cannot read Photoshop document: %1 colour in %2 bits per channel is not supported</source>
+        <translation>لا يمكن قراءة مستند Photoshop: نمط الألوان %1 بعمق %2 بت لكل قناة غير مدعوم</translation>
+    </message>
+    <message>
+        <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
+        <translation>تعذرت قراءة %1 من صفوف مستند Photoshop (الصفوف من %2 إلى %3)</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -449,12 +493,19 @@
         <translation>لا يمكن قراءة ملف TIFF: %1</translation>
     </message>
     <message>
-        <source>%1 rows of the TIFF file could not be read: %2</source>
-        <translation>تعذرت قراءة %1 من صفوف ملف TIFF: %2</translation>
-    </message>
-    <message>
         <source>Cannot write TIFF file: %1</source>
         <translation>لا يمكن كتابة ملف TIFF: %1</translation>
+    </message>
+    <message>
+        <source>%1 rows of the TIFF file could not be read (rows %2 to %3): %4</source>
+        <translation>تعذرت قراءة %1 من صفوف ملف TIFF (الصفوف من %2 إلى %3): %4</translation>
+    </message>
+</context>
+<context>
+    <name>BwImageWriter</name>
+    <message>
+        <source>the writer failed</source>
+        <translation>أخفقت الكتابة</translation>
     </message>
 </context>
 <context>
@@ -558,6 +609,10 @@ The page and its files would be larger than %1 MB.</source>
         <translation>خطأ في القالب
 ستكون الصفحة وملفاتها أكبر من %1 MB.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read: %2</source>
+        <translation>لا تُكتب المخرجات: فهي تأخذ حجمها من الصورة الأولى &apos;%1&apos;، التي لا يمكن قراءتها: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -580,6 +635,18 @@ The page and its files would be larger than %1 MB.</source>
     <message>
         <source>Picture file &apos;%1&apos; is damaged.</source>
         <translation>ملف الصورة &apos;%1&apos; تالف.</translation>
+    </message>
+    <message>
+        <source>The blank picture of column %1, row %2, state %3 can&apos;t be published: %4</source>
+        <translation>لا يمكن نشر الصورة الفارغة في العمود %1، الصف %2، الحالة %3: %4</translation>
+    </message>
+    <message>
+        <source>Picture &apos;%1&apos; can&apos;t be published: %2</source>
+        <translation>لا يمكن نشر الصورة &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; can&apos;t be read: %2</source>
+        <translation>لا يمكن قراءة ملف الصورة &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -669,6 +736,10 @@ Line %2, Column %3</source>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
         <translation>لا يمكن قراءة فيلم QuickTime VR &apos;%1&apos;: %2.</translation>
+    </message>
+    <message>
+        <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
+        <translation>شبكة الصور المكوّنة من %1 x %2 x %3 x %4 خانة ذات حجم سالب؛ تُعدّ الأعمدة والصفوف والحالات وإطارات الحركة بدءًا من 1.</translation>
     </message>
 </context>
 <context>

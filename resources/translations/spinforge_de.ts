@@ -441,6 +441,50 @@
         <source>Cannot read Photoshop document: %1</source>
         <translation>Photoshop-Dokument kann nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: the file ends after %1 of its %2 bytes</source>
+        <translation>Photoshop-Dokument kann nicht gelesen werden: Die Datei endet nach %1 von %2 Bytes</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>grayscale</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>indexed</source>
+        <translation>Indizierte Farben</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>multichannel</source>
+        <translation>Mehrkanal</translation>
+    </message>
+    <message>
+        <source>duotone</source>
+        <translation>Duplex</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>Cannot read Photoshop document: %1 colour in %2 bits per channel is not supported</source>
+        <translation>Photoshop-Dokument kann nicht gelesen werden: Der Farbmodus %1 mit %2 Bit pro Kanal wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
+        <translation>%1 Zeilen des Photoshop-Dokuments konnten nicht gelesen werden (Zeilen %2 bis %3)</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -449,12 +493,19 @@
         <translation>Die TIFF-Datei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <source>%1 rows of the TIFF file could not be read: %2</source>
-        <translation>%1 Zeilen der TIFF-Datei konnten nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>Cannot write TIFF file: %1</source>
         <translation>Die TIFF-Datei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 rows of the TIFF file could not be read (rows %2 to %3): %4</source>
+        <translation>%1 Zeilen der TIFF-Datei konnten nicht gelesen werden (Zeilen %2 bis %3): %4</translation>
+    </message>
+</context>
+<context>
+    <name>BwImageWriter</name>
+    <message>
+        <source>the writer failed</source>
+        <translation>das Schreiben ist fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -585,6 +636,18 @@ Die Seite und ihre Dateien wären größer als %1 MB.</translation>
         <source>Picture file &apos;%1&apos; is damaged.</source>
         <translation>Die Bilddatei &apos;%1&apos; ist beschädigt.</translation>
     </message>
+    <message>
+        <source>The blank picture of column %1, row %2, state %3 can&apos;t be published: %4</source>
+        <translation>Das leere Bild in Spalte %1, Zeile %2, Zustand %3 kann nicht veröffentlicht werden: %4</translation>
+    </message>
+    <message>
+        <source>Picture &apos;%1&apos; can&apos;t be published: %2</source>
+        <translation>Das Bild &apos;%1&apos; kann nicht veröffentlicht werden: %2</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; can&apos;t be read: %2</source>
+        <translation>Die Bilddatei &apos;%1&apos; kann nicht gelesen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectProject</name>
@@ -673,6 +736,10 @@ Zeile %2, Spalte %3</translation>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
         <translation>Der QuickTime-VR-Film &apos;%1&apos; kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
+        <translation>Das Bildraster mit %1 x %2 x %3 x %4 Plätzen hat eine negative Größe; Spalten, Zeilen, Zustände und Animationsbilder werden ab 1 gezählt.</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,50 @@
         <source>Cannot read Photoshop document: %1</source>
         <translation>Δεν είναι δυνατή η ανάγνωση του εγγράφου Photoshop: %1</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: the file ends after %1 of its %2 bytes</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του εγγράφου Photoshop: το αρχείο τελειώνει μετά από %1 από τα %2 byte του</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>bitmap</translation>
+    </message>
+    <message>
+        <source>grayscale</source>
+        <translation>κλίμακα του γκρι</translation>
+    </message>
+    <message>
+        <source>indexed</source>
+        <translation>ευρετηριασμένο χρώμα</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>multichannel</source>
+        <translation>πολυκαναλικό</translation>
+    </message>
+    <message>
+        <source>duotone</source>
+        <translation>διτονικό</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>Cannot read Photoshop document: %1 colour in %2 bits per channel is not supported</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του εγγράφου Photoshop: η λειτουργία χρώματος %1 με %2 bit ανά κανάλι δεν υποστηρίζεται</translation>
+    </message>
+    <message>
+        <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση %1 γραμμών του εγγράφου Photoshop (γραμμές %2 έως %3)</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -449,12 +493,19 @@
         <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου TIFF: %1</translation>
     </message>
     <message>
-        <source>%1 rows of the TIFF file could not be read: %2</source>
-        <translation>Δεν ήταν δυνατή η ανάγνωση %1 γραμμών του αρχείου TIFF: %2</translation>
-    </message>
-    <message>
         <source>Cannot write TIFF file: %1</source>
         <translation>Δεν είναι δυνατή η εγγραφή του αρχείου TIFF: %1</translation>
+    </message>
+    <message>
+        <source>%1 rows of the TIFF file could not be read (rows %2 to %3): %4</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση %1 γραμμών του αρχείου TIFF (γραμμές %2 έως %3): %4</translation>
+    </message>
+</context>
+<context>
+    <name>BwImageWriter</name>
+    <message>
+        <source>the writer failed</source>
+        <translation>η εγγραφή απέτυχε</translation>
     </message>
 </context>
 <context>
@@ -558,6 +609,10 @@ The page and its files would be larger than %1 MB.</source>
         <translation>Σφάλμα προτύπου
 Η σελίδα και τα αρχεία της θα ήταν μεγαλύτερα από %1 MB.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read: %2</source>
+        <translation>Η έξοδος δεν γράφεται: παίρνει το μέγεθός της από την πρώτη εικόνα &apos;%1&apos;, η οποία δεν μπορεί να διαβαστεί: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -580,6 +635,18 @@ The page and its files would be larger than %1 MB.</source>
     <message>
         <source>Picture file &apos;%1&apos; is damaged.</source>
         <translation>Το αρχείο εικόνας &apos;%1&apos; είναι κατεστραμμένο.</translation>
+    </message>
+    <message>
+        <source>The blank picture of column %1, row %2, state %3 can&apos;t be published: %4</source>
+        <translation>Η κενή εικόνα της στήλης %1, γραμμής %2, κατάστασης %3 δεν μπορεί να δημοσιευτεί: %4</translation>
+    </message>
+    <message>
+        <source>Picture &apos;%1&apos; can&apos;t be published: %2</source>
+        <translation>Η εικόνα &apos;%1&apos; δεν μπορεί να δημοσιευτεί: %2</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; can&apos;t be read: %2</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου εικόνας &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -669,6 +736,10 @@ Line %2, Column %3</source>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
         <translation>Δεν είναι δυνατή η ανάγνωση της ταινίας QuickTime VR &apos;%1&apos;: %2.</translation>
+    </message>
+    <message>
+        <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
+        <translation>Το πλέγμα εικόνων με %1 x %2 x %3 x %4 θέσεις έχει αρνητικό μέγεθος· οι στήλες, οι γραμμές, οι καταστάσεις και τα καρέ κίνησης μετρώνται από το 1.</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,50 @@
         <source>Cannot read Photoshop document: %1</source>
         <translation>No se puede leer el documento de Photoshop: %1</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: the file ends after %1 of its %2 bytes</source>
+        <translation>No se puede leer el documento de Photoshop: el archivo termina tras %1 de sus %2 bytes</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>mapa de bits</translation>
+    </message>
+    <message>
+        <source>grayscale</source>
+        <translation>escala de grises</translation>
+    </message>
+    <message>
+        <source>indexed</source>
+        <translation>color indexado</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>multichannel</source>
+        <translation>multicanal</translation>
+    </message>
+    <message>
+        <source>duotone</source>
+        <translation>duotono</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>Cannot read Photoshop document: %1 colour in %2 bits per channel is not supported</source>
+        <translation>No se puede leer el documento de Photoshop: no se admite el modo de color %1 con %2 bits por canal</translation>
+    </message>
+    <message>
+        <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
+        <translation>No se pudieron leer %1 filas del documento de Photoshop (filas %2 a %3)</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -449,12 +493,19 @@
         <translation>No se puede leer el archivo TIFF: %1</translation>
     </message>
     <message>
-        <source>%1 rows of the TIFF file could not be read: %2</source>
-        <translation>No se pudieron leer %1 filas del archivo TIFF: %2</translation>
-    </message>
-    <message>
         <source>Cannot write TIFF file: %1</source>
         <translation>No se puede escribir el archivo TIFF: %1</translation>
+    </message>
+    <message>
+        <source>%1 rows of the TIFF file could not be read (rows %2 to %3): %4</source>
+        <translation>No se pudieron leer %1 filas del archivo TIFF (filas %2 a %3): %4</translation>
+    </message>
+</context>
+<context>
+    <name>BwImageWriter</name>
+    <message>
+        <source>the writer failed</source>
+        <translation>falló la escritura</translation>
     </message>
 </context>
 <context>
@@ -558,6 +609,10 @@ The page and its files would be larger than %1 MB.</source>
         <translation>Error de plantilla
 La página y sus archivos superarían los %1 MB.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read: %2</source>
+        <translation>La salida no se escribe: toma su tamaño de la primera imagen, &apos;%1&apos;, que no se puede leer: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -580,6 +635,18 @@ La página y sus archivos superarían los %1 MB.</translation>
     <message>
         <source>Picture file &apos;%1&apos; is damaged.</source>
         <translation>El archivo de imagen &apos;%1&apos; está dañado.</translation>
+    </message>
+    <message>
+        <source>The blank picture of column %1, row %2, state %3 can&apos;t be published: %4</source>
+        <translation>La imagen vacía de la columna %1, fila %2, estado %3 no se puede publicar: %4</translation>
+    </message>
+    <message>
+        <source>Picture &apos;%1&apos; can&apos;t be published: %2</source>
+        <translation>La imagen &apos;%1&apos; no se puede publicar: %2</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; can&apos;t be read: %2</source>
+        <translation>No se puede leer el archivo de imagen &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -669,6 +736,10 @@ Línea %2, columna %3</translation>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
         <translation>No se puede leer la película QuickTime VR &apos;%1&apos;: %2.</translation>
+    </message>
+    <message>
+        <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
+        <translation>La cuadrícula de imágenes de %1 x %2 x %3 x %4 posiciones tiene un tamaño negativo; las columnas, filas, estados y fotogramas de animación se cuentan desde 1.</translation>
     </message>
 </context>
 <context>

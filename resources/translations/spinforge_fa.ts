@@ -441,6 +441,50 @@
         <source>Cannot read Photoshop document: %1</source>
         <translation>سند Photoshop خوانده نمی‌شود: %1</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: the file ends after %1 of its %2 bytes</source>
+        <translation>سند Photoshop خوانده نمی‌شود: پرونده پس از %1 بایت از %2 بایت خود تمام می‌شود</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>بیت‌مپ</translation>
+    </message>
+    <message>
+        <source>grayscale</source>
+        <translation>خاکستری</translation>
+    </message>
+    <message>
+        <source>indexed</source>
+        <translation>رنگ‌های نمایه‌شده</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>multichannel</source>
+        <translation>چندکاناله</translation>
+    </message>
+    <message>
+        <source>duotone</source>
+        <translation>دورنگ</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>Cannot read Photoshop document: %1 colour in %2 bits per channel is not supported</source>
+        <translation>سند Photoshop خوانده نمی‌شود: حالت رنگی %1 با %2 بیت در هر کانال پشتیبانی نمی‌شود</translation>
+    </message>
+    <message>
+        <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
+        <translation>%1 ردیف از سند Photoshop خوانده نشد (ردیف‌های %2 تا %3)</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -449,12 +493,19 @@
         <translation>پروندهٔ TIFF خوانده نمی‌شود: %1</translation>
     </message>
     <message>
-        <source>%1 rows of the TIFF file could not be read: %2</source>
-        <translation>%1 ردیف از پروندهٔ TIFF خوانده نشد: %2</translation>
-    </message>
-    <message>
         <source>Cannot write TIFF file: %1</source>
         <translation>پروندهٔ TIFF نوشته نمی‌شود: %1</translation>
+    </message>
+    <message>
+        <source>%1 rows of the TIFF file could not be read (rows %2 to %3): %4</source>
+        <translation>%1 ردیف از پروندهٔ TIFF خوانده نشد (ردیف‌های %2 تا %3): %4</translation>
+    </message>
+</context>
+<context>
+    <name>BwImageWriter</name>
+    <message>
+        <source>the writer failed</source>
+        <translation>نوشتن ناموفق بود</translation>
     </message>
 </context>
 <context>
@@ -558,6 +609,10 @@ The page and its files would be larger than %1 MB.</source>
         <translation>خطای الگو
 صفحه و پرونده‌هایش بزرگ‌تر از %1 MB می‌شوند.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read: %2</source>
+        <translation>خروجی نوشته نمی‌شود: اندازهٔ خود را از تصویر نخست &apos;%1&apos; می‌گیرد که خوانده نمی‌شود: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -580,6 +635,18 @@ The page and its files would be larger than %1 MB.</source>
     <message>
         <source>Picture file &apos;%1&apos; is damaged.</source>
         <translation>پروندهٔ تصویر &apos;%1&apos; آسیب‌دیده است.</translation>
+    </message>
+    <message>
+        <source>The blank picture of column %1, row %2, state %3 can&apos;t be published: %4</source>
+        <translation>تصویر خالی ستون %1، ردیف %2، وضعیت %3 منتشر نمی‌شود: %4</translation>
+    </message>
+    <message>
+        <source>Picture &apos;%1&apos; can&apos;t be published: %2</source>
+        <translation>تصویر &apos;%1&apos; منتشر نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; can&apos;t be read: %2</source>
+        <translation>پروندهٔ تصویر &apos;%1&apos; خوانده نمی‌شود: %2</translation>
     </message>
 </context>
 <context>
@@ -669,6 +736,10 @@ Line %2, Column %3</source>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
         <translation>فیلم QuickTime VR &apos;%1&apos; خوانده نمی‌شود: %2.</translation>
+    </message>
+    <message>
+        <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
+        <translation>شبکهٔ تصاویر با %1 x %2 x %3 x %4 خانه اندازهٔ منفی دارد؛ ستون‌ها، ردیف‌ها، وضعیت‌ها و فریم‌های پویانمایی از 1 شمرده می‌شوند.</translation>
     </message>
 </context>
 <context>

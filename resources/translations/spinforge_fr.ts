@@ -441,6 +441,50 @@
         <source>Cannot read Photoshop document: %1</source>
         <translation>Impossible de lire le document Photoshop : %1</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: the file ends after %1 of its %2 bytes</source>
+        <translation>Impossible de lire le document Photoshop : le fichier s&apos;arrête après %1 de ses %2 octets</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>bitmap</translation>
+    </message>
+    <message>
+        <source>grayscale</source>
+        <translation>niveaux de gris</translation>
+    </message>
+    <message>
+        <source>indexed</source>
+        <translation>couleurs indexées</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RVB</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMJN</translation>
+    </message>
+    <message>
+        <source>multichannel</source>
+        <translation>multicouche</translation>
+    </message>
+    <message>
+        <source>duotone</source>
+        <translation>bichromie</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>Cannot read Photoshop document: %1 colour in %2 bits per channel is not supported</source>
+        <translation>Impossible de lire le document Photoshop : le mode colorimétrique %1 en %2 bits par couche n&apos;est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
+        <translation>%1 lignes du document Photoshop n&apos;ont pas pu être lues (lignes %2 à %3)</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -449,12 +493,19 @@
         <translation>Impossible de lire le fichier TIFF : %1</translation>
     </message>
     <message>
-        <source>%1 rows of the TIFF file could not be read: %2</source>
-        <translation>%1 lignes du fichier TIFF n&apos;ont pas pu être lues : %2</translation>
-    </message>
-    <message>
         <source>Cannot write TIFF file: %1</source>
         <translation>Impossible d&apos;écrire le fichier TIFF : %1</translation>
+    </message>
+    <message>
+        <source>%1 rows of the TIFF file could not be read (rows %2 to %3): %4</source>
+        <translation>%1 lignes du fichier TIFF n&apos;ont pas pu être lues (lignes %2 à %3) : %4</translation>
+    </message>
+</context>
+<context>
+    <name>BwImageWriter</name>
+    <message>
+        <source>the writer failed</source>
+        <translation>l&apos;écriture a échoué</translation>
     </message>
 </context>
 <context>
@@ -558,6 +609,10 @@ The page and its files would be larger than %1 MB.</source>
         <translation>Erreur de modèle
 La page et ses fichiers dépasseraient %1 Mo.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read: %2</source>
+        <translation>La sortie n&apos;est pas écrite : elle prend sa taille de la première image, « %1 », qui ne peut pas être lue : %2</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -580,6 +635,18 @@ La page et ses fichiers dépasseraient %1 Mo.</translation>
     <message>
         <source>Picture file &apos;%1&apos; is damaged.</source>
         <translation>Le fichier image « %1 » est endommagé.</translation>
+    </message>
+    <message>
+        <source>The blank picture of column %1, row %2, state %3 can&apos;t be published: %4</source>
+        <translation>L&apos;image vide de la colonne %1, ligne %2, état %3 ne peut pas être publiée : %4</translation>
+    </message>
+    <message>
+        <source>Picture &apos;%1&apos; can&apos;t be published: %2</source>
+        <translation>L&apos;image « %1 » ne peut pas être publiée : %2</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; can&apos;t be read: %2</source>
+        <translation>Le fichier image « %1 » ne peut pas être lu : %2</translation>
     </message>
 </context>
 <context>
@@ -669,6 +736,10 @@ Ligne %2, colonne %3</translation>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
         <translation>Le film QuickTime VR « %1 » ne peut pas être lu : %2.</translation>
+    </message>
+    <message>
+        <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
+        <translation>La grille d&apos;images de %1 x %2 x %3 x %4 emplacements a une taille négative ; les colonnes, lignes, états et images d&apos;animation sont comptés à partir de 1.</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,50 @@
         <source>Cannot read Photoshop document: %1</source>
         <translation>Impossibile leggere il documento Photoshop: %1</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: the file ends after %1 of its %2 bytes</source>
+        <translation>Impossibile leggere il documento Photoshop: il file termina dopo %1 dei suoi %2 byte</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>bitmap</translation>
+    </message>
+    <message>
+        <source>grayscale</source>
+        <translation>scala di grigi</translation>
+    </message>
+    <message>
+        <source>indexed</source>
+        <translation>colore indicizzato</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>multichannel</source>
+        <translation>multicanale</translation>
+    </message>
+    <message>
+        <source>duotone</source>
+        <translation>bicromia</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>Cannot read Photoshop document: %1 colour in %2 bits per channel is not supported</source>
+        <translation>Impossibile leggere il documento Photoshop: la modalità colore %1 a %2 bit per canale non è supportata</translation>
+    </message>
+    <message>
+        <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
+        <translation>Impossibile leggere %1 righe del documento Photoshop (righe da %2 a %3)</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -449,12 +493,19 @@
         <translation>Impossibile leggere il file TIFF: %1</translation>
     </message>
     <message>
-        <source>%1 rows of the TIFF file could not be read: %2</source>
-        <translation>Impossibile leggere %1 righe del file TIFF: %2</translation>
-    </message>
-    <message>
         <source>Cannot write TIFF file: %1</source>
         <translation>Impossibile scrivere il file TIFF: %1</translation>
+    </message>
+    <message>
+        <source>%1 rows of the TIFF file could not be read (rows %2 to %3): %4</source>
+        <translation>Impossibile leggere %1 righe del file TIFF (righe da %2 a %3): %4</translation>
+    </message>
+</context>
+<context>
+    <name>BwImageWriter</name>
+    <message>
+        <source>the writer failed</source>
+        <translation>la scrittura non è riuscita</translation>
     </message>
 </context>
 <context>
@@ -558,6 +609,10 @@ The page and its files would be larger than %1 MB.</source>
         <translation>Errore del modello
 La pagina e i suoi file supererebbero %1 MB.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read: %2</source>
+        <translation>L&apos;output non viene scritto: prende le sue dimensioni dalla prima immagine, &apos;%1&apos;, che non può essere letta: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -580,6 +635,18 @@ La pagina e i suoi file supererebbero %1 MB.</translation>
     <message>
         <source>Picture file &apos;%1&apos; is damaged.</source>
         <translation>Il file immagine &apos;%1&apos; è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The blank picture of column %1, row %2, state %3 can&apos;t be published: %4</source>
+        <translation>L&apos;immagine vuota nella colonna %1, riga %2, stato %3 non può essere pubblicata: %4</translation>
+    </message>
+    <message>
+        <source>Picture &apos;%1&apos; can&apos;t be published: %2</source>
+        <translation>L&apos;immagine &apos;%1&apos; non può essere pubblicata: %2</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; can&apos;t be read: %2</source>
+        <translation>Impossibile leggere il file immagine &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -669,6 +736,10 @@ Riga %2, colonna %3</translation>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
         <translation>Impossibile leggere il filmato QuickTime VR &apos;%1&apos;: %2.</translation>
+    </message>
+    <message>
+        <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
+        <translation>La griglia di immagini di %1 x %2 x %3 x %4 posizioni ha una dimensione negativa; colonne, righe, stati e fotogrammi di animazione si contano a partire da 1.</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,50 @@
         <source>Cannot read Photoshop document: %1</source>
         <translation>Kan Photoshop-document niet lezen: %1</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: the file ends after %1 of its %2 bytes</source>
+        <translation>Kan Photoshop-document niet lezen: het bestand houdt op na %1 van de %2 bytes</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>bitmap</translation>
+    </message>
+    <message>
+        <source>grayscale</source>
+        <translation>grijswaarden</translation>
+    </message>
+    <message>
+        <source>indexed</source>
+        <translation>geïndexeerde kleur</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>multichannel</source>
+        <translation>multikanaal</translation>
+    </message>
+    <message>
+        <source>duotone</source>
+        <translation>duotoon</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>Cannot read Photoshop document: %1 colour in %2 bits per channel is not supported</source>
+        <translation>Kan Photoshop-document niet lezen: kleurmodus %1 met %2 bits per kanaal wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
+        <translation>%1 rijen van het Photoshop-document konden niet worden gelezen (rijen %2 tot en met %3)</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -449,12 +493,19 @@
         <translation>Kan TIFF-bestand niet lezen: %1</translation>
     </message>
     <message>
-        <source>%1 rows of the TIFF file could not be read: %2</source>
-        <translation>%1 rijen van het TIFF-bestand konden niet worden gelezen: %2</translation>
-    </message>
-    <message>
         <source>Cannot write TIFF file: %1</source>
         <translation>Kan TIFF-bestand niet schrijven: %1</translation>
+    </message>
+    <message>
+        <source>%1 rows of the TIFF file could not be read (rows %2 to %3): %4</source>
+        <translation>%1 rijen van het TIFF-bestand konden niet worden gelezen (rijen %2 tot en met %3): %4</translation>
+    </message>
+</context>
+<context>
+    <name>BwImageWriter</name>
+    <message>
+        <source>the writer failed</source>
+        <translation>het schrijven is mislukt</translation>
     </message>
 </context>
 <context>
@@ -558,6 +609,10 @@ The page and its files would be larger than %1 MB.</source>
         <translation>Sjabloonfout
 De pagina en haar bestanden zouden groter worden dan %1 MB.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read: %2</source>
+        <translation>De uitvoer wordt niet geschreven: deze neemt zijn grootte over van de eerste afbeelding, &apos;%1&apos;, die niet gelezen kan worden: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -580,6 +635,18 @@ De pagina en haar bestanden zouden groter worden dan %1 MB.</translation>
     <message>
         <source>Picture file &apos;%1&apos; is damaged.</source>
         <translation>Afbeeldingsbestand &apos;%1&apos; is beschadigd.</translation>
+    </message>
+    <message>
+        <source>The blank picture of column %1, row %2, state %3 can&apos;t be published: %4</source>
+        <translation>De lege afbeelding in kolom %1, rij %2, status %3 kan niet worden gepubliceerd: %4</translation>
+    </message>
+    <message>
+        <source>Picture &apos;%1&apos; can&apos;t be published: %2</source>
+        <translation>Afbeelding &apos;%1&apos; kan niet worden gepubliceerd: %2</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; can&apos;t be read: %2</source>
+        <translation>Afbeeldingsbestand &apos;%1&apos; kan niet worden gelezen: %2</translation>
     </message>
 </context>
 <context>
@@ -669,6 +736,10 @@ Regel %2, kolom %3</translation>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
         <translation>De QuickTime VR-film &apos;%1&apos; kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
+        <translation>Het afbeeldingsraster van %1 x %2 x %3 x %4 vakken heeft een negatieve grootte; kolommen, rijen, statussen en animatieframes worden vanaf 1 geteld.</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,50 @@
         <source>Cannot read Photoshop document: %1</source>
         <translation>Nie można odczytać dokumentu Photoshopa: %1</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: the file ends after %1 of its %2 bytes</source>
+        <translation>Nie można odczytać dokumentu Photoshopa: plik kończy się po %1 z %2 bajtów</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>bitmapa</translation>
+    </message>
+    <message>
+        <source>grayscale</source>
+        <translation>skala szarości</translation>
+    </message>
+    <message>
+        <source>indexed</source>
+        <translation>kolor indeksowany</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>multichannel</source>
+        <translation>wielokanałowy</translation>
+    </message>
+    <message>
+        <source>duotone</source>
+        <translation>dwutonowy</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>Cannot read Photoshop document: %1 colour in %2 bits per channel is not supported</source>
+        <translation>Nie można odczytać dokumentu Photoshopa: tryb koloru „%1” przy %2 bitach na kanał nie jest obsługiwany</translation>
+    </message>
+    <message>
+        <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
+        <translation>Nie udało się odczytać wierszy dokumentu Photoshopa (%1, wiersze od %2 do %3)</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -449,12 +493,19 @@
         <translation>Nie można odczytać pliku TIFF: %1</translation>
     </message>
     <message>
-        <source>%1 rows of the TIFF file could not be read: %2</source>
-        <translation>Nie udało się odczytać wierszy pliku TIFF (%1): %2</translation>
-    </message>
-    <message>
         <source>Cannot write TIFF file: %1</source>
         <translation>Nie można zapisać pliku TIFF: %1</translation>
+    </message>
+    <message>
+        <source>%1 rows of the TIFF file could not be read (rows %2 to %3): %4</source>
+        <translation>Nie udało się odczytać wierszy pliku TIFF (%1, wiersze od %2 do %3): %4</translation>
+    </message>
+</context>
+<context>
+    <name>BwImageWriter</name>
+    <message>
+        <source>the writer failed</source>
+        <translation>zapis się nie powiódł</translation>
     </message>
 </context>
 <context>
@@ -558,6 +609,10 @@ The page and its files would be larger than %1 MB.</source>
         <translation>Błąd szablonu
 Strona i jej pliki zajęłyby więcej niż %1 MB.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read: %2</source>
+        <translation>Wynik nie zostanie zapisany: jego rozmiar pochodzi z pierwszego obrazu, „%1”, którego nie można odczytać: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -580,6 +635,18 @@ Strona i jej pliki zajęłyby więcej niż %1 MB.</translation>
     <message>
         <source>Picture file &apos;%1&apos; is damaged.</source>
         <translation>Plik obrazu „%1” jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>The blank picture of column %1, row %2, state %3 can&apos;t be published: %4</source>
+        <translation>Pustego obrazu w kolumnie %1, wierszu %2, stanie %3 nie można opublikować: %4</translation>
+    </message>
+    <message>
+        <source>Picture &apos;%1&apos; can&apos;t be published: %2</source>
+        <translation>Obrazu „%1” nie można opublikować: %2</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; can&apos;t be read: %2</source>
+        <translation>Nie można odczytać pliku obrazu „%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -669,6 +736,10 @@ Wiersz %2, kolumna %3</translation>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
         <translation>Nie można odczytać filmu QuickTime VR „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
+        <translation>Siatka obrazów z %1 x %2 x %3 x %4 komórek ma ujemny rozmiar; kolumny, wiersze, stany i klatki animacji liczone są od 1.</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,50 @@
         <source>Cannot read Photoshop document: %1</source>
         <translation>Não é possível ler o documento do Photoshop: %1</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: the file ends after %1 of its %2 bytes</source>
+        <translation>Não é possível ler o documento do Photoshop: o ficheiro termina após %1 dos seus %2 bytes</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>bitmap</translation>
+    </message>
+    <message>
+        <source>grayscale</source>
+        <translation>escala de cinzentos</translation>
+    </message>
+    <message>
+        <source>indexed</source>
+        <translation>cores indexadas</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>multichannel</source>
+        <translation>multicanal</translation>
+    </message>
+    <message>
+        <source>duotone</source>
+        <translation>duotom</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>Cannot read Photoshop document: %1 colour in %2 bits per channel is not supported</source>
+        <translation>Não é possível ler o documento do Photoshop: o modo de cor %1 com %2 bits por canal não é suportado</translation>
+    </message>
+    <message>
+        <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
+        <translation>Não foi possível ler %1 linhas do documento do Photoshop (linhas %2 a %3)</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -449,12 +493,19 @@
         <translation>Não é possível ler o ficheiro TIFF: %1</translation>
     </message>
     <message>
-        <source>%1 rows of the TIFF file could not be read: %2</source>
-        <translation>Não foi possível ler %1 linhas do ficheiro TIFF: %2</translation>
-    </message>
-    <message>
         <source>Cannot write TIFF file: %1</source>
         <translation>Não é possível escrever o ficheiro TIFF: %1</translation>
+    </message>
+    <message>
+        <source>%1 rows of the TIFF file could not be read (rows %2 to %3): %4</source>
+        <translation>Não foi possível ler %1 linhas do ficheiro TIFF (linhas %2 a %3): %4</translation>
+    </message>
+</context>
+<context>
+    <name>BwImageWriter</name>
+    <message>
+        <source>the writer failed</source>
+        <translation>a escrita falhou</translation>
     </message>
 </context>
 <context>
@@ -558,6 +609,10 @@ The page and its files would be larger than %1 MB.</source>
         <translation>Erro de modelo
 A página e os seus ficheiros teriam mais de %1 MB.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read: %2</source>
+        <translation>A saída não é escrita: o seu tamanho vem da primeira imagem, &apos;%1&apos;, que não pode ser lida: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -580,6 +635,18 @@ A página e os seus ficheiros teriam mais de %1 MB.</translation>
     <message>
         <source>Picture file &apos;%1&apos; is damaged.</source>
         <translation>O ficheiro de imagem &apos;%1&apos; está danificado.</translation>
+    </message>
+    <message>
+        <source>The blank picture of column %1, row %2, state %3 can&apos;t be published: %4</source>
+        <translation>A imagem vazia da coluna %1, linha %2, estado %3 não pode ser publicada: %4</translation>
+    </message>
+    <message>
+        <source>Picture &apos;%1&apos; can&apos;t be published: %2</source>
+        <translation>A imagem &apos;%1&apos; não pode ser publicada: %2</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; can&apos;t be read: %2</source>
+        <translation>Não é possível ler o ficheiro de imagem &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -669,6 +736,10 @@ Linha %2, coluna %3</translation>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
         <translation>Não é possível ler o filme QuickTime VR &apos;%1&apos;: %2.</translation>
+    </message>
+    <message>
+        <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
+        <translation>A grelha de imagens de %1 x %2 x %3 x %4 posições tem um tamanho negativo; as colunas, linhas, estados e fotogramas de animação contam-se a partir de 1.</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,50 @@
         <source>Cannot read Photoshop document: %1</source>
         <translation>Не удаётся прочитать документ Photoshop: %1</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: the file ends after %1 of its %2 bytes</source>
+        <translation>Не удаётся прочитать документ Photoshop: файл обрывается после %1 из %2 байт</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>битовый формат</translation>
+    </message>
+    <message>
+        <source>grayscale</source>
+        <translation>оттенки серого</translation>
+    </message>
+    <message>
+        <source>indexed</source>
+        <translation>индексированные цвета</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>multichannel</source>
+        <translation>многоканальный</translation>
+    </message>
+    <message>
+        <source>duotone</source>
+        <translation>дуплекс</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>Cannot read Photoshop document: %1 colour in %2 bits per channel is not supported</source>
+        <translation>Не удаётся прочитать документ Photoshop: цветовой режим «%1» с %2 бит на канал не поддерживается</translation>
+    </message>
+    <message>
+        <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
+        <translation>Не удалось прочитать строки документа Photoshop (%1 шт., строки с %2 по %3)</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -449,12 +493,19 @@
         <translation>Не удаётся прочитать файл TIFF: %1</translation>
     </message>
     <message>
-        <source>%1 rows of the TIFF file could not be read: %2</source>
-        <translation>Не удалось прочитать строки файла TIFF (%1 шт.): %2</translation>
-    </message>
-    <message>
         <source>Cannot write TIFF file: %1</source>
         <translation>Не удаётся записать файл TIFF: %1</translation>
+    </message>
+    <message>
+        <source>%1 rows of the TIFF file could not be read (rows %2 to %3): %4</source>
+        <translation>Не удалось прочитать строки файла TIFF (%1 шт., строки с %2 по %3): %4</translation>
+    </message>
+</context>
+<context>
+    <name>BwImageWriter</name>
+    <message>
+        <source>the writer failed</source>
+        <translation>сбой при записи</translation>
     </message>
 </context>
 <context>
@@ -558,6 +609,10 @@ The page and its files would be larger than %1 MB.</source>
         <translation>Ошибка шаблона
 Страница и её файлы заняли бы более %1 МБ.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read: %2</source>
+        <translation>Вывод не записывается: его размер берётся из первого изображения «%1», которое не удаётся прочитать: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -580,6 +635,18 @@ The page and its files would be larger than %1 MB.</source>
     <message>
         <source>Picture file &apos;%1&apos; is damaged.</source>
         <translation>Файл изображения «%1» повреждён.</translation>
+    </message>
+    <message>
+        <source>The blank picture of column %1, row %2, state %3 can&apos;t be published: %4</source>
+        <translation>Пустое изображение в столбце %1, строке %2, состоянии %3 невозможно опубликовать: %4</translation>
+    </message>
+    <message>
+        <source>Picture &apos;%1&apos; can&apos;t be published: %2</source>
+        <translation>Изображение «%1» невозможно опубликовать: %2</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; can&apos;t be read: %2</source>
+        <translation>Не удаётся прочитать файл изображения «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -669,6 +736,10 @@ Line %2, Column %3</source>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
         <translation>Не удаётся прочитать ролик QuickTime VR «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
+        <translation>Сетка изображений из %1 x %2 x %3 x %4 ячеек имеет отрицательный размер; столбцы, строки, состояния и кадры анимации нумеруются с 1.</translation>
     </message>
 </context>
 <context>

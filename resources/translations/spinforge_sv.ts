@@ -441,6 +441,50 @@
         <source>Cannot read Photoshop document: %1</source>
         <translation>Kan inte läsa Photoshop-dokument: %1</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: the file ends after %1 of its %2 bytes</source>
+        <translation>Kan inte läsa Photoshop-dokument: filen tar slut efter %1 av sina %2 byte</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>bitmapp</translation>
+    </message>
+    <message>
+        <source>grayscale</source>
+        <translation>gråskala</translation>
+    </message>
+    <message>
+        <source>indexed</source>
+        <translation>indexerade färger</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>multichannel</source>
+        <translation>flerkanal</translation>
+    </message>
+    <message>
+        <source>duotone</source>
+        <translation>duplex</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>Cannot read Photoshop document: %1 colour in %2 bits per channel is not supported</source>
+        <translation>Kan inte läsa Photoshop-dokument: färgläget %1 med %2 bitar per kanal stöds inte</translation>
+    </message>
+    <message>
+        <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
+        <translation>%1 rader i Photoshop-dokumentet kunde inte läsas (rad %2 till %3)</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -449,12 +493,19 @@
         <translation>Kan inte läsa TIFF-fil: %1</translation>
     </message>
     <message>
-        <source>%1 rows of the TIFF file could not be read: %2</source>
-        <translation>%1 rader i TIFF-filen kunde inte läsas: %2</translation>
-    </message>
-    <message>
         <source>Cannot write TIFF file: %1</source>
         <translation>Kan inte skriva TIFF-fil: %1</translation>
+    </message>
+    <message>
+        <source>%1 rows of the TIFF file could not be read (rows %2 to %3): %4</source>
+        <translation>%1 rader i TIFF-filen kunde inte läsas (rad %2 till %3): %4</translation>
+    </message>
+</context>
+<context>
+    <name>BwImageWriter</name>
+    <message>
+        <source>the writer failed</source>
+        <translation>skrivningen misslyckades</translation>
     </message>
 </context>
 <context>
@@ -558,6 +609,10 @@ The page and its files would be larger than %1 MB.</source>
         <translation>Mallfel
 Sidan och dess filer skulle bli större än %1 MB.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read: %2</source>
+        <translation>Utdata skrivs inte: de får sin storlek från den första bilden, &apos;%1&apos;, som inte kan läsas: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -580,6 +635,18 @@ Sidan och dess filer skulle bli större än %1 MB.</translation>
     <message>
         <source>Picture file &apos;%1&apos; is damaged.</source>
         <translation>Bildfilen &apos;%1&apos; är skadad.</translation>
+    </message>
+    <message>
+        <source>The blank picture of column %1, row %2, state %3 can&apos;t be published: %4</source>
+        <translation>Den tomma bilden i kolumn %1, rad %2, tillstånd %3 kan inte publiceras: %4</translation>
+    </message>
+    <message>
+        <source>Picture &apos;%1&apos; can&apos;t be published: %2</source>
+        <translation>Bilden &apos;%1&apos; kan inte publiceras: %2</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; can&apos;t be read: %2</source>
+        <translation>Bildfilen &apos;%1&apos; kan inte läsas: %2</translation>
     </message>
 </context>
 <context>
@@ -669,6 +736,10 @@ Rad %2, kolumn %3</translation>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
         <translation>QuickTime VR-filmen &apos;%1&apos; kan inte läsas: %2.</translation>
+    </message>
+    <message>
+        <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
+        <translation>Bildrutnätet med %1 x %2 x %3 x %4 platser har en negativ storlek; kolumner, rader, tillstånd och animationsbildrutor räknas från 1.</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,50 @@
         <source>Cannot read Photoshop document: %1</source>
         <translation>Не вдається прочитати документ Photoshop: %1</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: the file ends after %1 of its %2 bytes</source>
+        <translation>Не вдається прочитати документ Photoshop: файл обривається після %1 з %2 байтів</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>бітовий формат</translation>
+    </message>
+    <message>
+        <source>grayscale</source>
+        <translation>відтінки сірого</translation>
+    </message>
+    <message>
+        <source>indexed</source>
+        <translation>індексовані кольори</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>multichannel</source>
+        <translation>багатоканальний</translation>
+    </message>
+    <message>
+        <source>duotone</source>
+        <translation>дуплекс</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>Cannot read Photoshop document: %1 colour in %2 bits per channel is not supported</source>
+        <translation>Не вдається прочитати документ Photoshop: колірний режим «%1» з %2 біт на канал не підтримується</translation>
+    </message>
+    <message>
+        <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
+        <translation>Не вдалося прочитати рядки документа Photoshop (%1 шт., рядки з %2 по %3)</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -449,12 +493,19 @@
         <translation>Не вдається прочитати файл TIFF: %1</translation>
     </message>
     <message>
-        <source>%1 rows of the TIFF file could not be read: %2</source>
-        <translation>Не вдалося прочитати рядки файлу TIFF (%1 шт.): %2</translation>
-    </message>
-    <message>
         <source>Cannot write TIFF file: %1</source>
         <translation>Не вдається записати файл TIFF: %1</translation>
+    </message>
+    <message>
+        <source>%1 rows of the TIFF file could not be read (rows %2 to %3): %4</source>
+        <translation>Не вдалося прочитати рядки файлу TIFF (%1 шт., рядки з %2 по %3): %4</translation>
+    </message>
+</context>
+<context>
+    <name>BwImageWriter</name>
+    <message>
+        <source>the writer failed</source>
+        <translation>збій під час запису</translation>
     </message>
 </context>
 <context>
@@ -558,6 +609,10 @@ The page and its files would be larger than %1 MB.</source>
         <translation>Помилка шаблону
 Сторінка та її файли займали б понад %1 МБ.</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read: %2</source>
+        <translation>Вивід не записується: його розмір береться з першого зображення «%1», яке не вдається прочитати: %2</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -580,6 +635,18 @@ The page and its files would be larger than %1 MB.</source>
     <message>
         <source>Picture file &apos;%1&apos; is damaged.</source>
         <translation>Файл зображення «%1» пошкоджено.</translation>
+    </message>
+    <message>
+        <source>The blank picture of column %1, row %2, state %3 can&apos;t be published: %4</source>
+        <translation>Порожнє зображення у стовпці %1, рядку %2, стані %3 неможливо опублікувати: %4</translation>
+    </message>
+    <message>
+        <source>Picture &apos;%1&apos; can&apos;t be published: %2</source>
+        <translation>Зображення «%1» неможливо опублікувати: %2</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; can&apos;t be read: %2</source>
+        <translation>Не вдається прочитати файл зображення «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -669,6 +736,10 @@ Line %2, Column %3</source>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
         <translation>Не вдається прочитати ролик QuickTime VR «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
+        <translation>Сітка зображень із %1 x %2 x %3 x %4 комірок має від&apos;ємний розмір; стовпці, рядки, стани й кадри анімації нумеруються з 1.</translation>
     </message>
 </context>
 <context>

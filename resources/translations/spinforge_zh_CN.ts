@@ -441,6 +441,50 @@
         <source>Cannot read Photoshop document: %1</source>
         <translation>无法读取 Photoshop 文档：%1</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: the file ends after %1 of its %2 bytes</source>
+        <translation>无法读取 Photoshop 文档：文件在 %1 字节后结束（应有 %2 字节）</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>位图</translation>
+    </message>
+    <message>
+        <source>grayscale</source>
+        <translation>灰度</translation>
+    </message>
+    <message>
+        <source>indexed</source>
+        <translation>索引颜色</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>multichannel</source>
+        <translation>多通道</translation>
+    </message>
+    <message>
+        <source>duotone</source>
+        <translation>双色调</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>Cannot read Photoshop document: %1 colour in %2 bits per channel is not supported</source>
+        <translation>无法读取 Photoshop 文档：不支持每通道 %2 位的 %1 颜色模式</translation>
+    </message>
+    <message>
+        <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
+        <translation>Photoshop 文档中有 %1 行无法读取（第 %2 行至第 %3 行）</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -449,12 +493,19 @@
         <translation>无法读取 TIFF 文件：%1</translation>
     </message>
     <message>
-        <source>%1 rows of the TIFF file could not be read: %2</source>
-        <translation>TIFF 文件中有 %1 行无法读取：%2</translation>
-    </message>
-    <message>
         <source>Cannot write TIFF file: %1</source>
         <translation>无法写入 TIFF 文件：%1</translation>
+    </message>
+    <message>
+        <source>%1 rows of the TIFF file could not be read (rows %2 to %3): %4</source>
+        <translation>TIFF 文件中有 %1 行无法读取（第 %2 行至第 %3 行）：%4</translation>
+    </message>
+</context>
+<context>
+    <name>BwImageWriter</name>
+    <message>
+        <source>the writer failed</source>
+        <translation>写入失败</translation>
     </message>
 </context>
 <context>
@@ -558,6 +609,10 @@ The page and its files would be larger than %1 MB.</source>
         <translation>模板错误
 页面及其文件将超过 %1 MB。</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read: %2</source>
+        <translation>未写入输出：它的尺寸取自第一张图片“%1”，而该图片无法读取：%2</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -580,6 +635,18 @@ The page and its files would be larger than %1 MB.</source>
     <message>
         <source>Picture file &apos;%1&apos; is damaged.</source>
         <translation>图片文件“%1”已损坏。</translation>
+    </message>
+    <message>
+        <source>The blank picture of column %1, row %2, state %3 can&apos;t be published: %4</source>
+        <translation>无法发布第 %1 列、第 %2 行、状态 %3 的空白图片：%4</translation>
+    </message>
+    <message>
+        <source>Picture &apos;%1&apos; can&apos;t be published: %2</source>
+        <translation>无法发布图片“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; can&apos;t be read: %2</source>
+        <translation>无法读取图片文件“%1”：%2</translation>
     </message>
 </context>
 <context>
@@ -669,6 +736,10 @@ Line %2, Column %3</source>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
         <translation>无法读取 QuickTime VR 影片“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
+        <translation>%1 x %2 x %3 x %4 个位置的图片网格大小为负数；列、行、状态和动画帧均从 1 开始计数。</translation>
     </message>
 </context>
 <context>

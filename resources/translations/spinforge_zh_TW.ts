@@ -441,6 +441,50 @@
         <source>Cannot read Photoshop document: %1</source>
         <translation>無法讀取 Photoshop 文件：%1</translation>
     </message>
+    <message>
+        <source>Cannot read Photoshop document: the file ends after %1 of its %2 bytes</source>
+        <translation>無法讀取 Photoshop 文件：檔案在 %1 位元組後結束（應有 %2 位元組）</translation>
+    </message>
+    <message>
+        <source>bitmap</source>
+        <translation>點陣圖</translation>
+    </message>
+    <message>
+        <source>grayscale</source>
+        <translation>灰階</translation>
+    </message>
+    <message>
+        <source>indexed</source>
+        <translation>索引色</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>multichannel</source>
+        <translation>多重色版</translation>
+    </message>
+    <message>
+        <source>duotone</source>
+        <translation>雙色調</translation>
+    </message>
+    <message>
+        <source>Lab</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>Cannot read Photoshop document: %1 colour in %2 bits per channel is not supported</source>
+        <translation>無法讀取 Photoshop 文件：不支援每個色版 %2 位元的 %1 色彩模式</translation>
+    </message>
+    <message>
+        <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
+        <translation>Photoshop 文件中有 %1 列無法讀取（第 %2 列至第 %3 列）</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -449,12 +493,19 @@
         <translation>無法讀取 TIFF 檔：%1</translation>
     </message>
     <message>
-        <source>%1 rows of the TIFF file could not be read: %2</source>
-        <translation>TIFF 檔中有 %1 列無法讀取：%2</translation>
-    </message>
-    <message>
         <source>Cannot write TIFF file: %1</source>
         <translation>無法寫入 TIFF 檔：%1</translation>
+    </message>
+    <message>
+        <source>%1 rows of the TIFF file could not be read (rows %2 to %3): %4</source>
+        <translation>TIFF 檔中有 %1 列無法讀取（第 %2 列至第 %3 列）：%4</translation>
+    </message>
+</context>
+<context>
+    <name>BwImageWriter</name>
+    <message>
+        <source>the writer failed</source>
+        <translation>寫入失敗</translation>
     </message>
 </context>
 <context>
@@ -558,6 +609,10 @@ The page and its files would be larger than %1 MB.</source>
         <translation>範本錯誤
 頁面及其檔案將超過 %1 MB。</translation>
     </message>
+    <message>
+        <source>The output is not written: it takes its size from the first picture, &apos;%1&apos;, which can&apos;t be read: %2</source>
+        <translation>未寫入輸出：它的尺寸取自第一張圖片「%1」，而該圖片無法讀取：%2</translation>
+    </message>
 </context>
 <context>
     <name>BwObjectImage</name>
@@ -580,6 +635,18 @@ The page and its files would be larger than %1 MB.</source>
     <message>
         <source>Picture file &apos;%1&apos; is damaged.</source>
         <translation>圖片檔「%1」已損毀。</translation>
+    </message>
+    <message>
+        <source>The blank picture of column %1, row %2, state %3 can&apos;t be published: %4</source>
+        <translation>無法發佈第 %1 欄、第 %2 列、狀態 %3 的空白圖片：%4</translation>
+    </message>
+    <message>
+        <source>Picture &apos;%1&apos; can&apos;t be published: %2</source>
+        <translation>無法發佈圖片「%1」：%2</translation>
+    </message>
+    <message>
+        <source>Picture file &apos;%1&apos; can&apos;t be read: %2</source>
+        <translation>無法讀取圖片檔「%1」：%2</translation>
     </message>
 </context>
 <context>
@@ -669,6 +736,10 @@ Line %2, Column %3</source>
     <message>
         <source>The QuickTime VR movie &apos;%1&apos; cannot be read: %2.</source>
         <translation>無法讀取 QuickTime VR 影片「%1」：%2。</translation>
+    </message>
+    <message>
+        <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
+        <translation>%1 x %2 x %3 x %4 個位置的圖片網格大小為負數；欄、列、狀態和動畫影格皆從 1 開始計數。</translation>
     </message>
 </context>
 <context>
