@@ -15,6 +15,9 @@
 #include <QLocale>
 #include <QMetaMethod>
 #include <QSettings>
+#include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -248,8 +251,9 @@ void BwTurntableControl::postHandler(std::function<void()> handler)
         QMetaObject::invokeMethod(m_context, std::move(handler), Qt::QueuedConnection);
 }
 
-bool BwTurntableControl::invoke(const QJSValue &function, const QJSValue &self, const QJSValueList &args, int limitMs,
-                                QJSValue *result, QString *error, int *line, bool *stopped)
+BwTurntableControl::CallEnd BwTurntableControl::invoke(const QJSValue &function, const QJSValue &self,
+                                                       const QJSValueList &args, int limitMs, QJSValue *result,
+                                                       QString *error, int *line)
 {
     QJSValue argArray = m_engine->newArray(uint(args.size()));
     for (int i = 0; i < args.size(); ++i)
@@ -272,15 +276,18 @@ bool BwTurntableControl::invoke(const QJSValue &function, const QJSValue &self, 
     const bool interrupted = m_engine->isInterrupted();
     if (--m_depth == 0)
         stop = m_guard->disarm();
-    if (stopped)
-        *stopped = stop != BwScriptWatchdog::NotStopped;
-    if (stop != BwScriptWatchdog::NotStopped || interrupted) {
-        *error = stop == BwScriptWatchdog::NotStopped ? QStringLiteral("unloaded")
-                                                      : BwScriptGuard::stopMessage(stop, limitMs > 0 ? limitMs : m_callLimitMs.load());
+    if (stop != BwScriptWatchdog::NotStopped) {
+        *error = BwScriptGuard::stopMessage(stop, limitMs > 0 ? limitMs : m_callLimitMs.load());
         *line = 0;
-        return false;
+        return CallEnd::Limited;
     }
-    return ok;
+    if (interrupted) {
+        std::lock_guard lock(m_abortMutex);
+        *error = QStringLiteral("unloaded");
+        *line = 0;
+        return m_abortInterrupt ? CallEnd::Aborted : CallEnd::Unloaded;
+    }
+    return ok ? CallEnd::Returned : CallEnd::Threw;
 }
 
 void BwTurntableControl::reportException(int line, const QString &text)
@@ -298,7 +305,8 @@ QJSValue BwTurntableControl::callHandler(const QJSValue &function, const QJSValu
     QJSValue result;
     QString error;
     int line = 0;
-    if (!invoke(function, self, args, 0, &result, &error, &line))
+    const CallEnd end = invoke(function, self, args, 0, &result, &error, &line);
+    if (end != CallEnd::Returned && end != CallEnd::Aborted)
         emit m_api->errorLog(QStringLiteral("Script: uncaught handler exception: %1").arg(error));
     return result;
 }
@@ -316,14 +324,14 @@ bool BwTurntableControl::callEntry(const char *name, const QJSValueList &args, i
     QJSValue result;
     QString error;
     int line = 0;
-    bool stopped = false;
-    const bool ok = invoke(function, m_engine->globalObject(), args, limitMs, &result, &error, &line, &stopped);
-    if (!ok)
+    const CallEnd end = invoke(function, m_engine->globalObject(), args, limitMs, &result, &error, &line);
+    // A call the window's abort interrupted is followed by that abort.
+    if (end != CallEnd::Returned && end != CallEnd::Aborted)
         reportException(line, error);
     // An abandoned call may have left the table turning.
-    if (stopped && qstrcmp(name, "exAbort") != 0)
+    if (end == CallEnd::Limited && qstrcmp(name, "exAbort") != 0)
         callEntry("exAbort");
-    return ok && result.toBool();
+    return end == CallEnd::Returned && result.toBool();
 }
 
 bool BwTurntableControl::callConnect()
@@ -423,9 +431,46 @@ bool BwTurntableControl::triggerCamera()
     return onScriptThread([this] { return callEntry("exTriggerCamera"); });
 }
 
+// A script handles its events while it waits for its table, and then runs
+// exAbort inside the waiting call. A call that keeps it from running for
+// the grace time is interrupted: exAbort runs once it has returned.
 bool BwTurntableControl::abort()
 {
-    return onScriptThread([this] { return callEntry("exAbort"); });
+    if (QThread::currentThread() == &m_thread)
+        return callEntry("exAbort");
+    const auto queued = std::make_shared<std::atomic<bool>>(true);
+    QTimer grace;
+    grace.setSingleShot(true);
+    connect(&grace, &QTimer::timeout, this, [this, queued] {
+        std::lock_guard lock(m_abortMutex);
+        if (queued->exchange(false)) {
+            m_abortInterrupt = true;
+            interruptScript();
+        }
+    });
+    grace.start(m_abortGraceMs);
+    const QPointer<BwTurntableControl> alive(this);
+    for (;;) {
+        const std::optional<bool> result = onScriptThread([this, &queued]() -> std::optional<bool> {
+            if (!takeAbort(queued))
+                return std::nullopt;
+            return callEntry("exAbort");
+        });
+        if (result || !alive)
+            return result.value_or(false);
+    }
+}
+
+bool BwTurntableControl::takeAbort(const std::shared_ptr<std::atomic<bool>> &queued)
+{
+    std::lock_guard lock(m_abortMutex);
+    if (queued->exchange(false) || !m_abortInterrupt)
+        return true;
+    if (m_depth > 0)
+        return false;
+    m_abortInterrupt = false;
+    m_engine->setInterrupted(false);
+    return true;
 }
 
 bool BwTurntableControl::updateTablePosition(int column, int row, int state)

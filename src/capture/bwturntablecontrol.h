@@ -17,6 +17,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class BwScriptGuard;
 class BwScriptHostApi;
@@ -58,6 +59,12 @@ public:
     static constexpr int defaultLongCallLimitMs = 3600000 + defaultCallLimitMs;
     void setLongCallLimit(int ms) { m_longCallLimitMs = ms; }
     int longCallLimit() const { return m_longCallLimitMs; }
+
+    // Time an abort of the window waits for a busy script to handle its
+    // events (and so run exAbort inside the busy call) before the call is
+    // interrupted; exAbort then runs right after it.
+    static constexpr int defaultAbortGraceMs = 250;
+    void setAbortGrace(int ms) { m_abortGraceMs = ms; }
 
     // Panels of later loads; without a factory `setup` and `control` are undefined.
     void setPanelFactory(BwScriptPanelFactory *factory) { m_panelFactory = factory; }
@@ -113,11 +120,16 @@ private:
     bool callEntry(const char *name, const QJSValueList &args = {}, int limitMs = 0);
     bool callConnect();
     bool callDisconnect();
-    // Runs function under the time limit (the call limit unless given);
-    // false, with the text and line of the exception, when it threw or was
-    // stopped. `stopped` tells whether a limit ended this outermost call.
-    bool invoke(const QJSValue &function, const QJSValue &self, const QJSValueList &args, int limitMs,
-                QJSValue *result, QString *error, int *line, bool *stopped = nullptr);
+    // How a call into the script ended.
+    enum class CallEnd { Returned, Threw, Limited, Aborted, Unloaded };
+    // Runs function under the time limit (the call limit unless given); the
+    // text and line of the exception unless it returned. Limited: a limit
+    // ended this outermost call.
+    CallEnd invoke(const QJSValue &function, const QJSValue &self, const QJSValueList &args, int limitMs,
+                   QJSValue *result, QString *error, int *line);
+    // On the script's thread, before exAbort runs: false while a call the
+    // abort interrupted still unwinds; the engine runs again after it.
+    bool takeAbort(const std::shared_ptr<std::atomic<bool>> &queued);
     void reportException(int line, const QString &text);
     static QString noText();
 
@@ -141,6 +153,11 @@ private:
     QString m_fileName;
     std::atomic<int> m_callLimitMs{defaultCallLimitMs};
     std::atomic<int> m_longCallLimitMs{defaultLongCallLimitMs};
+    int m_abortGraceMs = defaultAbortGraceMs;
+    // Guards the hand-over of an abort between the threads: the script takes
+    // it, or the window interrupts the call that keeps it waiting.
+    std::mutex m_abortMutex;
+    bool m_abortInterrupt = false;
     // Script functions on the script thread's stack.
     int m_depth = 0;
     // Calls of the host's thread waiting for the script's thread.

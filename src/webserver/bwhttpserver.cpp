@@ -17,28 +17,40 @@
 namespace {
 
 constexpr int MaxIdle = 4096;
-// Descriptors kept free for files, pipes and the connections being served.
+// Answers in progress: far more than a browser previewing opens, so that
+// clients that stop reading (each until it is dropped for making no
+// progress) cannot keep others out.
+constexpr int MaxAnswers = 4096;
+// Descriptors kept free for pipes, the listening socket and the like.
 constexpr int ReservedDescriptors = 64;
 // Connections the system holds for accepting: many clients may connect at
 // once (the system caps it at net.core.somaxconn).
 constexpr int ListenBacklog = 4096;
 
-// Room for idle connections within the process's descriptor limit, raised
-// towards its hard limit where that is low.
-int idleRoom(int maxConnections)
+struct Room
 {
-    const rlim_t wanted = MaxIdle + 2 * rlim_t(maxConnections) + ReservedDescriptors;
+    int answers;
+    int idle;
+};
+
+// Room for answers (a socket and a file each) and idle connections within
+// the process's descriptor limit, raised towards its hard limit where that
+// is low.
+Room descriptorRoom()
+{
+    const rlim_t wanted = MaxIdle + 2 * rlim_t(MaxAnswers) + ReservedDescriptors;
     rlimit limit = {};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
-        return 256;
+        return {256, 256};
     if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < wanted) {
         limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? wanted : qMin(wanted, limit.rlim_max);
         ::setrlimit(RLIMIT_NOFILE, &limit);
         ::getrlimit(RLIMIT_NOFILE, &limit);
     }
     if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= wanted)
-        return MaxIdle;
-    return qMax(16, int(limit.rlim_cur) - 2 * maxConnections - ReservedDescriptors);
+        return {MaxAnswers, MaxIdle};
+    const int room = qMax(48, int(limit.rlim_cur) - ReservedDescriptors);
+    return {room / 3, room / 3};
 }
 
 } // namespace
@@ -48,7 +60,9 @@ BwHttpServer::BwHttpServer(QObject *parent)
 {
     m_clock.start();
     addMimeTypes();
-    m_maxIdle.store(idleRoom(m_maxConnections.load()));
+    const Room room = descriptorRoom();
+    m_maxConnections.store(room.answers);
+    m_maxIdle.store(room.idle);
     setListenBacklogSize(ListenBacklog);
 }
 

@@ -71,8 +71,9 @@ public:
     int servingThreads() const { return int(m_threads.size()); }
 
     // Connections being answered (from their complete request head until
-    // the answer has left); further ones with a complete request wait in
-    // turn, while heads still coming in take no slot.
+    // the answer has left), thousands by default; further ones with a
+    // complete request wait in turn, while heads still coming in take no
+    // slot. An answer the peer takes too slowly is dropped (requestTimeout).
     int maxConnections() const { return m_maxConnections.load(); }
     void setMaxConnections(int count);
     int activeConnections() const;
@@ -168,7 +169,7 @@ private:
     std::atomic<int> m_requestTimeout{30000};
     std::atomic<int> m_idleTimeout{30000};
     std::atomic<int> m_maxIdle{1024};
-    std::atomic<int> m_maxConnections{256};
+    std::atomic<int> m_maxConnections{0};
     std::atomic<int> m_activeSlots{0};
 
     // std locks, which ThreadSanitizer sees (it does not see Qt's).

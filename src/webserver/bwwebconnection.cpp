@@ -189,12 +189,14 @@ BwWebConnection::Wait BwWebConnection::advance(BwWebCientThread &thread, qint64 
                 sendError(thread, "400 Bad Request");
                 break;
             case BwHttpRequestReader::Result::Complete:
-                if (!m_hasSlot) {
-                    // Reading a head takes no slot; answering it does.
+                // Reading a head takes no slot; answering it does: taken
+                // here when one is free, else the request waits in line.
+                if (!m_hasSlot && !thread.server().acquireSlot()) {
                     m_state = State::Idle;
                     keep(data, used, size);
                     return Wait::Slot;
                 }
+                m_hasSlot = true;
                 m_state = State::Body;
                 break;
             }

@@ -36,6 +36,8 @@ private slots:
     void windowStaysAliveWhileScriptRuns();
     void unloadStopsABusyScript();
     void abortReachesAWaitingScript();
+    void abortInterruptsABusyScript_data();
+    void abortInterruptsABusyScript();
     void panelReadFromAQueuedCall();
     void closingWhileAScriptSpins_data();
     void closingWhileAScriptSpins();
@@ -315,10 +317,59 @@ void TestBwTurntableControl::abortReachesAWaitingScript()
         "var stopped = false;\n"
         "function exAbort() { stopped = true; return true; }\n"
         "function exStep() { while (!stopped) host.processEvents(); return 'stopped'; }"))));
+    // However slowly the script gets to its events.
+    host.setAbortGrace(600000);
     bool aborted = false;
     QTimer::singleShot(0, &host, [&] { aborted = host.abort(); });
     QVERIFY(host.step());
     QVERIFY(aborted);
+}
+
+// A script function that computes without handling events would keep the
+// window's abort waiting until it returns: the abort interrupts it instead,
+// exAbort stops the table right after, and the script works on. The table
+// counts the steps and stops it was sent.
+void TestBwTurntableControl::abortInterruptsABusyScript_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("viaStep"); // else a timer's callback spins
+    QTest::newRow("entry function") << "function exStep() { port.sendString('STEP 12\\n'); spin(); return true; }" << true;
+    QTest::newRow("timer callback")
+        << "var t = createTimer(0, true);\nt.onTimeout = function () { port.sendString('STEP 12\\n'); spin(); };\n"
+           "function exStep() { t.start(); return true; }"
+        << false;
+}
+
+void TestBwTurntableControl::abortInterruptsABusyScript()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, viaStep);
+    PtyTurntable table;
+    BwTurntableControl host;
+    // Far longer than the abort takes: only the abort ends the spin.
+    host.setCallLimit(30000);
+    QSignalSpy errors(&host, &BwTurntableControl::errorLog);
+    QVERIFY(host.loadScript(script(QStringLiteral(
+        "var port = createSerialPort('%1');\nport.open();\nvar stopped = false;\n"
+        "function spin() { stopped = false; while (!stopped) {} }\n"
+        "function exAbort() { stopped = true; port.sendString('STOP\\n'); return true; }\n"
+        "function exIsConnected() { return port.isOpen && stopped; }\n").arg(table.portName()) + text)));
+    bool aborted = false;
+    const auto abortOnceStepping = [&] {
+        QTRY_VERIFY(table.commands().contains(QStringLiteral("STEP 12")));
+        aborted = host.abort();
+    };
+    if (viaStep) {
+        QTimer::singleShot(0, &host, abortOnceStepping);
+        QVERIFY(!host.step());
+    } else {
+        QVERIFY(host.step());
+        abortOnceStepping();
+    }
+    QVERIFY(aborted);
+    QVERIFY(host.isConnected());
+    QTRY_COMPARE(table.commands(), (QStringList{QStringLiteral("STEP 12"), QStringLiteral("STOP")}));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
 }
 
 // The window often calls the script from a queued slot; the script may then

@@ -218,6 +218,7 @@ private slots:
     void concurrentRegistration();
     void connectionCap();
     void slowClientsDoNotBlock();
+    void nonReadingClientsDoNotLockOut();
     void keepAlive_data();
     void keepAlive();
     void idleClientsDoNotStarve();
@@ -241,6 +242,7 @@ private:
     QString m_packagePrefix;
     BwHttpServer *m_server = nullptr;
     quint16 m_port = 0;
+    int m_maxConnections = 0;
 };
 
 void TestBwHttpServer::initTestCase()
@@ -270,6 +272,7 @@ void TestBwHttpServer::initTestCase()
     m_server = new BwHttpServer;
     QVERIFY(m_server->listen(QHostAddress::LocalHost, 0));
     m_port = m_server->serverPort();
+    m_maxConnections = m_server->maxConnections();
     m_folderPrefix = BwHttpServer::createPrefix(m_site);
     m_server->registerFolder(m_folderPrefix, m_site);
     m_packagePrefix = registerPackage("pkg.bwpkg", {"spinforge_player.js", "skin.js", "object.xml",
@@ -295,7 +298,7 @@ void TestBwHttpServer::init()
 void TestBwHttpServer::cleanup()
 {
     m_server->setSpeedLimit(0);
-    m_server->setMaxConnections(256);
+    m_server->setMaxConnections(m_maxConnections);
     m_server->setRequestTimeout(30000);
     m_server->setIdleTimeout(30000);
 }
@@ -729,6 +732,43 @@ void TestBwHttpServer::slowClientsDoNotBlock()
         QTRY_VERIFY(socket->bytesAvailable() > 0 || socket->waitForReadyRead(10));
     QVERIFY(slow.front()->readAll().startsWith("HTTP/1.1 200"));
     slow.clear();
+    QTRY_COMPARE(m_server->activeConnections(), 0);
+}
+
+// Clients that ask for a large file and never read it each hold an answer
+// waiting for room: more of them than a small cap of answers would allow
+// must not keep a new client waiting, and an answer that makes no progress
+// is dropped once the request time has passed.
+void TestBwHttpServer::nonReadingClientsDoNotLockOut()
+{
+    QVERIFY(m_server->maxConnections() >= 1024);
+    const QByteArray request = "GET /" + m_folderPrefix.toLatin1() + "/huge.bin HTTP/1.0\r\n\r\n";
+    const auto stall = [&](std::vector<std::unique_ptr<QTcpSocket>> &clients, int count) {
+        for (int i = 0; i < count; ++i) {
+            clients.push_back(std::make_unique<QTcpSocket>());
+            QVERIFY(connectSlowReader(*clients.back(), m_port));
+            clients.back()->write(request);
+            clients.back()->flush();
+        }
+    };
+    m_server->setRequestTimeout(120000);
+    constexpr int Stalled = 300;
+    std::vector<std::unique_ptr<QTcpSocket>> stalled;
+    stall(stalled, Stalled);
+    QTRY_COMPARE(m_server->activeConnections(), Stalled);
+    QCOMPARE(m_server->waitingConnections(), 0);
+    const Reply reply = parseReply(exchange(m_port, "GET /" + m_folderPrefix.toLatin1() + "/pic.JPG HTTP/1.0\r\n\r\n"));
+    QCOMPARE(reply.body, QByteArray("jpeg"));
+    QCOMPARE(m_server->activeConnections(), Stalled);
+
+    m_server->setRequestTimeout(300);
+    std::vector<std::unique_ptr<QTcpSocket>> dropped;
+    stall(dropped, 20);
+    // (A full read buffer hides the server's reset until it is read.)
+    for (const auto &socket : dropped)
+        QTRY_VERIFY((socket->readAll(), socket->state() == QAbstractSocket::UnconnectedState));
+    QTRY_COMPARE(m_server->activeConnections(), Stalled);
+    stalled.clear();
     QTRY_COMPARE(m_server->activeConnections(), 0);
 }
 

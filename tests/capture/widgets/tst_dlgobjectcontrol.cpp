@@ -17,14 +17,17 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -87,6 +90,7 @@ private slots:
     void noCameraIsSaid();
     void hookSurvivesServerRestart();
     void nextRunTakesNextRow();
+    void abortButtonStopsABusyTable();
     void sequenceProjectShotAgain();
     void watchedFolderShotsKeptInSequence_data();
     void watchedFolderShotsKeptInSequence();
@@ -333,6 +337,60 @@ void TestDlgObjectControl::nextRunTakesNextRow()
 
 // A sequence project names its pictures: a second run and a reshoot from
 // the light table replace the shot slots' pictures and touch nothing else.
+// The table's script computes while it waits for the move, handling no
+// events: the window's Abort button still stops the table at once, and the
+// run takes no further step.
+void TestDlgObjectControl::abortButtonStopsABusyTable()
+{
+    // A script folder of its own: the other tests pick their table's script
+    // from theirs.
+    const QString folder = m_dir.filePath(QStringLiteral("busy-scripts"));
+    QVERIFY(QDir().mkpath(folder));
+    QSettings().setValue(QStringLiteral("general/turntable/dir"), folder);
+    const QString busy = folder + QStringLiteral("/busy.qs");
+    QFile file(busy);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("var port = createSerialPort(String(host.loadSetting('stepper/port', '')));\n"
+               "var stopped = false;\n"
+               "function exConnect() { return port.open(); }\n"
+               "function exIsConnected() { return port.isOpen; }\n"
+               "function exStep() { stopped = false; port.sendString('STEP 12\\n'); while (!stopped) {} return true; }\n"
+               "function exAbort() { stopped = true; port.sendString('STOP\\n'); return true; }\n");
+    file.close();
+    QSettings().setValue(QStringLiteral("turntable/currentscript"), busy);
+    PtyTurntable table;
+    DlgObjectControl *window = makeShootingWindow(table, m_dir.filePath(QStringLiteral("shots")));
+    // Only the abort ends the busy step.
+    window->turntable()->setCallLimit(30000);
+    QVERIFY(window->turntable()->isConnected());
+    QSignalSpy errors(window->turntable(), &BwTurntableControl::errorLog);
+    QPushButton *abort = nullptr;
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->toolTip() == QLatin1String("Abort Capture"))
+            abort = button;
+    }
+    QVERIFY(abort);
+    // The window waits for the busy step meanwhile; a watch on the table
+    // clicks Abort once the table has been told to step.
+    bool clicked = false;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, window, [&] {
+        if (!clicked && table.commands().contains(QStringLiteral("STEP 12"))) {
+            clicked = true;
+            QTest::mouseClick(abort, Qt::LeftButton);
+        }
+    });
+    watch.start();
+    window->doSequence();
+    QTRY_VERIFY(clicked);
+    QTRY_VERIFY(window->sequence()->isAborted());
+    QTRY_VERIFY(table.commands().contains(QStringLiteral("STOP")));
+    QCOMPARE(table.commands().count(QStringLiteral("STEP 12")), 1);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    window->disconnectCamera();
+}
+
 void TestDlgObjectControl::sequenceProjectShotAgain()
 {
     const QDir folder(m_dir.filePath(QStringLiteral("box")));
