@@ -34,10 +34,12 @@ test('generic Flash player loads a configuration by URL', async () => {
     await page.screenshot({ path: screenshotPath('generic-player') });
     assert.ok(distance(first, [255, 255, 255]) >= 40, `a picture is shown: ${first}`);
 
-    // The configuration's window is 640 wide: a column per 160 pixels.
+    // The configuration's window is 640 wide, a column per 160 of its
+    // pixels, drawn at half size: 160 pixels of the page are two columns
+    // (a drag of whole columns away from the start view, whichever way).
     await page.mouse.move(310, 120);
     await page.mouse.down();
-    for (let dx = 40; dx <= 280; dx += 40) {
+    for (let dx = 40; dx <= 160; dx += 40) {
       await page.mouse.move(310 - dx, 120);
       await frames(page, 6);
     }
