@@ -118,14 +118,11 @@ void BwObjectImage::loadSourceInfo()
     if (!project)
         return;
     const BwProcessingSettings settings = processingSettings();
-    if (settings.decodesRegion()) {
-        QFile file(settings.sourceFile);
-        const std::unique_ptr<BwRowDecoder> decoder = BwRowDecoder::create(QFileInfo(file).suffix(), &file);
-        if (file.open(QIODevice::ReadOnly) && decoder->start()) {
-            sourceSize = QSize(decoder->width(), decoder->height());
-            sourceDate = QFileInfo(file).lastModified();
-            return;
-        }
+    const QSize size = settings.decodesRegion() ? BwRowDecoder::pictureSize(settings.sourceFile) : QSize();
+    if (size.isValid()) {
+        sourceSize = size;
+        sourceDate = QFileInfo(settings.sourceFile).lastModified();
+        return;
     }
     loadThumbnail(nullptr);
 }

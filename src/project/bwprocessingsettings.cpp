@@ -106,7 +106,9 @@ qint64 BwProcessingSettings::estimateBytes(QSize target) const
     if (sourceFile.isEmpty() || !QFileInfo(sourceFile).isFile())
         return 1;
     QImageReader reader(sourceFile);
-    const QSize size = reader.size();
+    QSize size = BwRowDecoder::pictureSize(sourceFile);
+    if (!size.isValid())
+        size = reader.size();
     if (!size.isValid())
         return 0;
     if (target.isValid() && decodesRegion()) {
@@ -126,8 +128,8 @@ BwImage *BwProcessingSettings::loadPre(QSize target, BwProgress *progress, QDate
 {
     if (!decodesRegion())
         return nullptr;
-    const QSize size = QImageReader(sourceFile).size();
-    if (!QFileInfo(sourceFile).isFile() || !size.isValid())
+    const QSize size = BwRowDecoder::pictureSize(sourceFile);
+    if (!size.isValid())
         return nullptr;
     *rect = imageRect(size);
     BwImage *picture = loadRegion(*rect, target, background, progress, date, reduction);
@@ -151,18 +153,24 @@ BwImage *BwProcessingSettings::loadRegion(QRect rect, QSize target, BwColor fill
     decoder->setRegion(QRect(rect.left() / d, rect.top() / d, rect.width() / d, rect.height() / d),
                        fillPixel.imageData->pixels);
     decoder->setStrict(strict);
-    // A damaged file is left to the full decode, which reports it.
+    // A file the decoder does not take, or whose header is damaged, is left
+    // to the whole load, which reports the damage.
     if (!decoder->start())
         return nullptr;
     auto picture = std::make_unique<BwImage>(decoder->width(), decoder->height(), BwImageFormat8, BwColor(0, 0, 0, -1));
     if (picture->isNull() && decoder->width() > 0 && decoder->height() > 0)
         return nullptr;
-    for (int y = 0; y < picture->height; ++y) {
-        if (!decoder->readRow(picture->scanLine(y)))
-            return nullptr;
+    bool read = true;
+    for (int y = 0; read && y < picture->height; ++y)
+        read = decoder->readRow(picture->scanLine(y));
+    // Damage found in the rows is reported here: the whole load would hold
+    // the whole picture only to find it again.
+    if (!read || !decoder->finish()) {
+        if (progress && !decoder->errorMessage().isEmpty())
+            progress->reportError(decoder->failureText());
+        reportUnreadable(progress, true);
+        return new BwImage;
     }
-    if (!decoder->finish())
-        return nullptr;
     picture->fileName = info.absoluteFilePath();
     picture->suffix = info.suffix().toLower();
     const QByteArray exif = decoder->exif();
@@ -270,11 +278,11 @@ BwPreRows::BwPreRows(const BwProcessingSettings &settings) : settings(settings)
 {
     if (!settings.decodesRegion())
         return;
+    const QSize size = BwRowDecoder::pictureSize(settings.sourceFile);
+    if (!size.isValid())
+        return;
     file = std::make_unique<QFile>(settings.sourceFile);
     if (!file->open(QIODevice::ReadOnly))
-        return;
-    const QSize size = QImageReader(settings.sourceFile).size();
-    if (!size.isValid())
         return;
     area = settings.imageRect(size);
     decoder = BwRowDecoder::create(QFileInfo(settings.sourceFile).suffix(), file.get());

@@ -47,7 +47,9 @@ public:
     // decoded, at 8 bits a channel and 1/`reduction` of its size where that
     // still leaves at least reductionMargin times the target. `rect` receives the output rectangle
     // in source pixels. Null when the source is not such a file (then
-    // loadSource() and pre() do the work), or when it cannot be read.
+    // loadSource() and pre() do the work), or when its header cannot be read;
+    // a picture without pixels when its rows are damaged (reported to
+    // `progress`).
     BwImage *loadPre(QSize target, BwProgress *progress, QDateTime *date, QRect *rect, int *reduction) const;
     static constexpr double reductionMargin = 1.5;
     // loadPre()'s decoding alone, for a source that decodesRegion(): `rect`
@@ -74,7 +76,7 @@ public:
     static BwImage *cut(BwImage *source, QRect rect, BwColor fill);
 
     // The source is a file that loadPre() can read in part, a row at a time
-    // (JPEG, PNG).
+    // (JPEG, PNG, TIFF, Photoshop).
     bool decodesRegion() const;
     // Levels, when on, applied to `picture` in place.
     void applyLevels(BwImage *picture) const;

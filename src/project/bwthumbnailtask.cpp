@@ -1,11 +1,11 @@
 #include "project/bwthumbnailtask.h"
 
 #include "image/bwimage.h"
+#include "image/io/bwrowdecoder.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 
 #include <QDebug>
-#include <QImageReader>
 
 BwThumbnailTask::BwThumbnailTask(BwObjectImage *slot, BwProgress *progress)
     : BwPipelineTask(progress)
@@ -65,7 +65,7 @@ bool BwThumbnailTask::frontReduced()
 {
     // The row decoder decodes only the output rectangle, as small as the
     // thumbnail allows (its scaled inverse DCT), instead of the whole picture.
-    const QSize size = QImageReader(settings.sourceFile).size();
+    const QSize size = BwRowDecoder::pictureSize(settings.sourceFile);
     if (!size.isValid())
         return false;
     const QRect cutRect = settings.imageRect(size);

@@ -7,6 +7,7 @@
 #include "skin/skinconfigmaps.h"
 #include "foundation/zipfile.h"
 #include "damagedjpeg.h"
+#include "../image/io/imagetestsupport.h"
 #include "image/bwimage.h"
 #include "qtvrmaker.h"
 #include "testpaths.h"
@@ -162,6 +163,8 @@ private slots:
     void sourcePicturesKept();
     void damagedPictureFailsTheRun_data();
     void damagedPictureFailsTheRun();
+    void damagedTiffOrPhotoshopFailsTheRun_data();
+    void damagedTiffOrPhotoshopFailsTheRun();
     void skinProblemsFailTheRun_data();
     void skinProblemsFailTheRun();
     void damagedFirstMoviePictureKeepsOutput_data();
@@ -642,6 +645,40 @@ void TestBatchExport::damagedPictureFailsTheRun()
     QVERIFY2(result.exitCode == exitCode, qPrintable(result.errors));
     QCOMPARE(result.errors.contains(QStringLiteral("Picture file '%1' is damaged.").arg(picture)), exitCode != 0);
     QCOMPARE(writtenPictures(folder + QStringLiteral("/out")), written);
+}
+
+// A TIFF picture whose last strips are missing, or a Photoshop document cut
+// short, fails the run, naming the file and why. It comes second: a first
+// picture whose header cannot be read stops the run before any export.
+void TestBatchExport::damagedTiffOrPhotoshopFailsTheRun_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("tiff strips missing") << "p01.tif" << "rows of the TIFF file could not be read (rows 300 to 511)";
+    QTest::newRow("photoshop cut short") << "p01.psd" << "the file ends after";
+}
+
+void TestBatchExport::damagedTiffOrPhotoshopFailsTheRun()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    const QString folder = m_root + QStringLiteral("/spoilt ") + QLatin1String(QTest::currentDataTag());
+    const QString picture = folder + QLatin1Char('/') + name;
+    const QString project = m_root + QStringLiteral("/html5two.sfgr");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeFile(project, templateProject(2, QStringLiteral("out/$n.xml"), "normal.bwt")));
+    BwImage whole(DamagedJpeg::detailedPicture(160, 600));
+    QVERIFY(whole.save(folder + QStringLiteral("/p00.jpg"), nullptr, 90, true));
+    if (name.endsWith(QLatin1String(".tif"))) {
+        imagetest::stripedRgbFile(picture, 160, 600, 16, COMPRESSION_LZW, 300);
+    } else {
+        QVERIFY(whole.save(picture, nullptr));
+        QFile file(picture);
+        QVERIFY(file.resize(file.size() * 9 / 10));
+    }
+    const Result result = runProgram({"-x", folder, "-t", project});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.errors.contains(picture) && result.errors.contains(reason), qPrintable(result.errors));
 }
 
 // What goes wrong with a skin fails the run and says why: a file that is no

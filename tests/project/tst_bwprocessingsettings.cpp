@@ -3,6 +3,7 @@
 #include "project/bwprocessingsettings.h"
 #include "damagedjpeg.h"
 #include "testprogress.h"
+#include "../image/io/imagetestsupport.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -173,11 +174,15 @@ private slots:
         QCOMPARE(bool(shown), damage != QLatin1String("not a picture"));
         settings.strict = true;
 
-        // Decoded in part (left to the whole load to report) and row by row.
+        // Decoded in part and row by row: damage in the rows is reported
+        // there, a header that is not a picture's left to the whole load.
         QRect rect;
         int reduction = 1;
-        std::unique_ptr<BwImage> reduced(settings.loadPre(QSize(40, 30), nullptr, nullptr, &rect, &reduction));
-        QCOMPARE(!reduced, refused);
+        TestProgress partProgress;
+        std::unique_ptr<BwImage> reduced(settings.loadPre(QSize(40, 30), &partProgress, nullptr, &rect, &reduction));
+        QCOMPARE(!reduced, damage == QLatin1String("not a picture"));
+        QCOMPARE(reduced && reduced->isNull(), refused && reduced);
+        QCOMPARE(partProgress.errors.contains(message), refused && reduced);
         BwPreRows rows(settings);
         if (damage == QLatin1String("not a picture")) {
             QVERIFY(!rows.isOpen());
@@ -268,33 +273,50 @@ private:
                + chunk("IEND", QByteArray());
     }
 
-    // A PNG source is decoded for the outputs a row at a time, at 8 bits and
-    // only within the crop, with the pixels of the whole load; damage found
-    // after the first rows is reported as for a JPEG source.
-    void pngSourceInRows_data()
+    // A PNG, TIFF or Photoshop source is decoded for the outputs a row at a
+    // time, at 8 bits and only within the crop, with the pixels of the whole
+    // load; damage found after the first rows is reported with its reason as
+    // for a JPEG source, by the row read and by the reduced one.
+    void sourceInRows_data()
     {
+        QTest::addColumn<QString>("suffix");
         QTest::addColumn<int>("format");
         QTest::addColumn<bool>("alpha");
-        QTest::addColumn<bool>("damaged");
-        QTest::newRow("8-bit with alpha") << 1 << true << false;
-        QTest::newRow("16-bit") << 2 << false << false;
-        QTest::newRow("cut in the last band") << 1 << false << true;
+        QTest::addColumn<bool>("opaque");
+        QTest::addColumn<int>("tolerance");
+        QTest::addColumn<QString>("damage");
+        // The whole load levels 16-bit and float sources at their depth.
+        QTest::newRow("png 8-bit with alpha") << "png" << 1 << true << false << 0 << "";
+        QTest::newRow("png 16-bit") << "png" << 2 << false << false << 2 << "";
+        QTest::newRow("png cut in the last band") << "png" << 1 << false << false << 0 << "PNG error";
+        QTest::newRow("tiff 8-bit with alpha") << "tif" << 1 << true << false << 0 << "";
+        QTest::newRow("tiff 16-bit") << "tif" << 2 << false << false << 2 << "";
+        QTest::newRow("tiff strips missing")
+            << "tif" << 1 << false << true << 0 << "rows of the TIFF file could not be read (rows 300 to 511)";
+        QTest::newRow("psd 8-bit") << "psd" << 1 << false << true << 0 << "";
+        QTest::newRow("psb 16-bit") << "psb" << 2 << false << true << 2 << "";
     }
 
-    void pngSourceInRows()
+    void sourceInRows()
     {
+        QFETCH(QString, suffix);
         QFETCH(int, format);
         QFETCH(bool, alpha);
-        QFETCH(bool, damaged);
+        QFETCH(bool, opaque);
+        QFETCH(int, tolerance);
+        QFETCH(QString, damage);
+        const bool damaged = !damage.isEmpty();
         QTemporaryDir dir;
         BwProcessingSettings settings;
-        settings.sourceFile = dir.filePath(QStringLiteral("p1.png"));
+        settings.sourceFile = dir.filePath(QStringLiteral("p1.") + suffix);
         BwImage source(300, 600, BwImageFormat(format), BwColor(0, 0, 0, 0));
         paintCoordinates(&source);
         if (alpha)
             source.setPixel(5, 590, 0.5f, 0.5f, 0.5f, 0.25f);
         QVERIFY(source.save(settings.sourceFile, nullptr));
-        if (damaged) {
+        if (damaged && suffix == QLatin1String("tif")) {
+            imagetest::stripedRgbFile(settings.sourceFile, 300, 600, 16, COMPRESSION_LZW, 300);
+        } else if (damaged) {
             QFile file(settings.sourceFile);
             QVERIFY(file.resize(file.size() * 9 / 10));
         }
@@ -309,8 +331,7 @@ private:
         BwPreRows rows(settings);
         QVERIFY(rows.isOpen());
         QCOMPARE(rows.rect(), settings.cropRect);
-        // Files of the program's writer have an alpha channel.
-        QVERIFY(!rows.opaque());
+        QCOMPARE(rows.opaque(), opaque);
         std::vector<uchar> row(size_t(rows.rect().width()) * 4);
         std::unique_ptr<BwImage> whole(damaged ? nullptr : settings.loadSource(nullptr, nullptr));
         std::unique_ptr<BwImage> expected(whole ? settings.pre(whole.get(), settings.cropRect) : nullptr);
@@ -324,21 +345,24 @@ private:
                 worst = qMax(worst, qMax(qAbs(got[2] - qBlue(want)), qAbs(got[3] - qAlpha(want))));
             }
         }
-        // The whole load levels a 16-bit source at 16 bits.
-        QVERIFY2(worst <= (format == 2 ? 2 : 0), qPrintable(QString::number(worst)));
+        QVERIFY2(worst <= tolerance, qPrintable(QString::number(worst)));
+        const QString message = QStringLiteral("Picture file '%1' is damaged.").arg(settings.sourceFile);
         TestProgress progress;
         QCOMPARE(rows.finish(&progress), !damaged);
-        const QString message = QStringLiteral("Picture file '%1' is damaged.").arg(settings.sourceFile);
         QCOMPARE(progress.errors.contains(message), damaged);
-        QCOMPARE(progress.errors.join('\n').contains(QStringLiteral("PNG error")), damaged);
+        QVERIFY2(progress.errors.join('\n').contains(damage), qPrintable(progress.errors.join('\n')));
 
         // Reduced for a small output: the whole crop, averaged.
         QRect rect;
         int reduction = 1;
-        std::unique_ptr<BwImage> reduced(settings.loadPre(QSize(60, 120), nullptr, nullptr, &rect, &reduction));
-        QCOMPARE(!reduced, damaged);
-        if (reduced) {
-            QCOMPARE(rect, settings.cropRect);
+        TestProgress reducedProgress;
+        std::unique_ptr<BwImage> reduced(settings.loadPre(QSize(60, 120), &reducedProgress, nullptr, &rect, &reduction));
+        QVERIFY(reduced);
+        QCOMPARE(rect, settings.cropRect);
+        QCOMPARE(reduced->isNull(), damaged);
+        QCOMPARE(reducedProgress.errors.contains(message), damaged);
+        QVERIFY2(reducedProgress.errors.join('\n').contains(damage), qPrintable(reducedProgress.errors.join('\n')));
+        if (!damaged) {
             QVERIFY(reduction > 1);
             QCOMPARE(reduced->format, BwImageFormat8);
             QCOMPARE(QSize(reduced->width, reduced->height), QSize(288 / reduction, 584 / reduction));

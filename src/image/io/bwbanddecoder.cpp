@@ -5,6 +5,7 @@
 #include "image/io/bwimagereaderwriterpsb.h"
 #include "image/io/bwimagereaderwritertiff.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <cmath>
@@ -92,25 +93,29 @@ struct BwBandDecoder::State
     }
 };
 
-BwBandDecoder::BwBandDecoder(QIODevice *device, const QString &suffix) : d(std::make_unique<State>())
+BwBandDecoder::BwBandDecoder(QIODevice *device) : d(std::make_unique<State>())
 {
     d->device = device;
+}
+
+std::unique_ptr<BwBandDecoder> BwBandDecoder::create(const QString &suffix, QIODevice *device)
+{
     const QString s = suffix.toLower();
-    if (s == QLatin1String("tif") || s == QLatin1String("tiff") || s == QLatin1String("btf"))
-        d->reader = std::make_unique<BwImageReaderWriterTiff>(&d->band);
-    else if (s == QLatin1String("psd") || s == QLatin1String("psb"))
-        d->reader = std::make_unique<BwImageReaderWriterPsb>(&d->band, 1);
+    const bool tiff = s == QLatin1String("tif") || s == QLatin1String("tiff") || s == QLatin1String("btf");
+    if (!tiff && s != QLatin1String("psd") && s != QLatin1String("psb"))
+        return nullptr;
+    std::unique_ptr<BwBandDecoder> decoder(new BwBandDecoder(device));
+    BwImage *band = &decoder->d->band;
+    if (tiff)
+        decoder->d->reader = std::make_unique<BwImageReaderWriterTiff>(band);
+    else
+        decoder->d->reader = std::make_unique<BwImageReaderWriterPsb>(band, 1);
+    return decoder;
 }
 
 BwBandDecoder::~BwBandDecoder()
 {
-    if (d->reader)
-        d->reader->closeFile();
-}
-
-bool BwBandDecoder::decodes(const QString &suffix)
-{
-    return bool(BwBandDecoder(nullptr, suffix).d->reader);
+    d->reader->closeFile();
 }
 
 void BwBandDecoder::setReduction(int denominator)
@@ -131,13 +136,13 @@ void BwBandDecoder::setStrict(bool strict)
 
 bool BwBandDecoder::start()
 {
-    if (!d->reader || !d->device)
+    if (!d->device)
         return false;
     BwErrorCollector errors;
     if (!d->reader->openFileRead(d->device, &errors)) {
         d->error = errors.errors.join(QLatin1Char('\n')).toUtf8();
         if (d->error.isEmpty())
-            d->error = "the file cannot be read";
+            d->error = QCoreApplication::translate("BwBandDecoder", "The file cannot be read.").toUtf8();
         return false;
     }
     const int r = d->reduction;
@@ -203,8 +208,6 @@ bool BwBandDecoder::readRow(uchar *rgba)
 
 bool BwBandDecoder::finish()
 {
-    if (!d->reader)
-        return false;
     d->reader->closeFile();
     const QString damage = d->reader->damageReport();
     if (damage.isEmpty() || !d->strict)
@@ -223,12 +226,12 @@ QByteArray BwBandDecoder::iccProfile() const
     return d->band.icc;
 }
 
-QByteArray BwBandDecoder::exif() const
-{
-    return QByteArray();
-}
-
 QByteArray BwBandDecoder::errorMessage() const
 {
     return d->error;
+}
+
+QString BwBandDecoder::failureText() const
+{
+    return QString::fromUtf8(d->error);
 }

@@ -1,8 +1,11 @@
 #include "image/io/bwrowdecoder.h"
 
+#include "image/io/bwbanddecoder.h"
 #include "image/io/bwjpegcodec.h"
 #include "image/io/bwpngcodec.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 BwRowDecoder::~BwRowDecoder() = default;
@@ -14,10 +17,19 @@ std::unique_ptr<BwRowDecoder> BwRowDecoder::create(const QString &suffix, QIODev
         return std::make_unique<BwJpegDecoder>(device);
     if (s == QLatin1String("png"))
         return std::make_unique<BwPngDecoder>(device);
-    return nullptr;
+    return BwBandDecoder::create(s, device);
 }
 
 bool BwRowDecoder::decodes(const QString &suffix)
 {
     return bool(create(suffix, nullptr));
+}
+
+QSize BwRowDecoder::pictureSize(const QString &path)
+{
+    QFile file(path);
+    const std::unique_ptr<BwRowDecoder> decoder = create(QFileInfo(path).suffix(), &file);
+    if (!decoder || !file.open(QIODevice::ReadOnly) || !decoder->start())
+        return QSize();
+    return QSize(decoder->width(), decoder->height());
 }

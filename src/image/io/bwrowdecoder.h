@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QRect>
+#include <QSize>
 
 #include <memory>
 
@@ -20,6 +21,9 @@ public:
     // is not decoded row by row.
     static std::unique_ptr<BwRowDecoder> create(const QString &suffix, QIODevice *device);
     static bool decodes(const QString &suffix);
+    // The size of the picture in the file at `path`, from its header;
+    // invalid when no decoder takes the file or its header does not decode.
+    static QSize pictureSize(const QString &path);
 
     // Before start(): decode at 1/`denominator` of the size (1, 2, 4 or 8).
     virtual void setReduction(int denominator) = 0;

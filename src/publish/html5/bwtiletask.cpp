@@ -5,13 +5,13 @@
 #include "image/bwimagethread.h"
 #include "image/bwtiledimage.h"
 #include "image/io/bwbandaccess.h"
+#include "image/io/bwrowdecoder.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "publish/html5/halfscale.h"
 #include "publish/html5/levelpyramid.h"
 
 #include <QDebug>
-#include <QImageReader>
 
 namespace {
 
@@ -46,12 +46,12 @@ BwTileTask::BwTileTask(const QSharedPointer<BwObjectImage> &slot, int gridIndex,
     , sourceSize(sourceSize)
     , settings(slot->processingSettings())
 {
-    // A JPEG source whose first level is its output rectangle is decoded
+    // A row-by-row source whose first level is its output rectangle is decoded
     // into the run of levels that halve it; the front step then holds that
     // run's bands (and its last level when more follow), the back step the
     // levels after it.
     if (!settings.masksEnabled && settings.decodesRegion() && tiler.encodesInMemory()) {
-        const QSize size = QImageReader(settings.sourceFile).size();
+        const QSize size = BwRowDecoder::pictureSize(settings.sourceFile);
         const QRect area = size.isValid() ? settings.imageRect(size) : QRect();
         const QVector<QSize> sizes = sizesFor(area.size());
         int end = 1;
@@ -133,7 +133,7 @@ void BwTileTask::front()
     if (streamedLevels > 0 && stream())
         return;
     streamedLevels = 0;
-    // A JPEG source is decoded only within the output rectangle, at full size.
+    // A row-by-row source is decoded only within the output rectangle, at full size.
     int reduction = 1;
     picture = settings.loadPre(QSize(), pixelProgress(), nullptr, &rect, &reduction);
     if (picture) {

@@ -29,10 +29,10 @@ struct TileLevelSpec
 // Tiles one grid slot at every level: each level is scaled from the previous
 // one, post-processed at that scale and cut into tiles. Runs of levels that
 // halve the one before are made a band of rows at a time (LevelPyramid),
-// with the bands' tiles encoded on the batch's idle threads. A JPEG source
-// without masks is decoded straight into that, in the front step, without
-// ever being held whole; other sources are loaded whole in the front step
-// and tiled in the back step, with the masks fetched from the project in
+// with the bands' tiles encoded on the batch's idle threads. A source read
+// row by row (BwRowDecoder) without masks is decoded straight into that, in
+// the front step, without ever being held whole; other sources are loaded
+// whole in the front step and tiled in the back step, with the masks fetched from the project in
 // between. An empty slot is tiled blank; a slot whose picture cannot be
 // read is not tiled, so that the tiles written before stay.
 class BwTileTask : public BwPipelineTask
@@ -70,7 +70,7 @@ private:
     // Bytes the encoded tiles of these levels may take, held until the
     // streamed read is known good.
     static qint64 heldBytes(const QVector<QSize> &sizes);
-    // The JPEG source decoded row by row into the levels that halve the
+    // The source decoded row by row into the levels that halve the
     // first, their tiles written once the whole read succeeded; false
     // (nothing done) when the source cannot be read so.
     bool stream();
@@ -93,7 +93,7 @@ private:
     QVector<TileLevelSpec> levels;
     QSize sourceSize;
     BwProcessingSettings settings;
-    // The levels a JPEG source is decoded into in the front step: 0 when it
+    // The levels a row-by-row source is decoded into in the front step: 0 when it
     // is loaded whole instead.
     int streamedLevels = 0;
     QSize streamedSize;

@@ -12,7 +12,7 @@ using namespace imagetest;
 namespace {
 
 // Every row the decoder gives, joined.
-QByteArray decodedRows(BwBandDecoder &decoder)
+QByteArray decodedRows(BwRowDecoder &decoder)
 {
     QByteArray rows;
     QByteArray row(decoder.width() * 4, 0);
@@ -104,14 +104,16 @@ private slots:
 
         QFile device(path);
         QVERIFY(device.open(QIODevice::ReadOnly));
-        BwBandDecoder decoder(&device, QFileInfo(path).suffix());
-        QVERIFY(decoder.start());
-        QCOMPARE(decoder.width(), loaded.width);
-        QCOMPARE(decoder.height(), loaded.height);
-        QCOMPARE(decoder.iccProfile(), loaded.icc);
-        QCOMPARE(decoder.opaque(), opaque);
-        const QByteArray rows = decodedRows(decoder);
-        QVERIFY(decoder.finish());
+        const std::unique_ptr<BwRowDecoder> decoder = BwRowDecoder::create(QFileInfo(path).suffix(), &device);
+        QVERIFY(decoder);
+        QVERIFY(decoder->start());
+        QCOMPARE(decoder->width(), loaded.width);
+        QCOMPARE(decoder->height(), loaded.height);
+        QCOMPARE(BwRowDecoder::pictureSize(path), QSize(loaded.width, loaded.height));
+        QCOMPARE(decoder->iccProfile(), loaded.icc);
+        QCOMPARE(decoder->opaque(), opaque);
+        const QByteArray rows = decodedRows(*decoder);
+        QVERIFY(decoder->finish());
         const QByteArray want = rgba8Of(loaded);
         QCOMPARE(rows.size(), want.size());
         int worst = 0;
@@ -130,15 +132,15 @@ private slots:
         QVERIFY(source.save(path, nullptr));
         QFile device(path);
         QVERIFY(device.open(QIODevice::ReadOnly));
-        BwBandDecoder decoder(&device, "TIF");
-        decoder.setReduction(4);
+        const std::unique_ptr<BwBandDecoder> decoder = BwBandDecoder::create("TIF", &device);
+        decoder->setReduction(4);
         const uchar fill[4] = {1, 2, 3, 4};
-        decoder.setRegion(QRect(70, 140, 10, 20), fill);
-        QVERIFY(decoder.start());
-        QCOMPARE(decoder.width(), 10);
-        QCOMPARE(decoder.height(), 20);
-        const QByteArray rows = decodedRows(decoder);
-        QVERIFY(decoder.finish());
+        decoder->setRegion(QRect(70, 140, 10, 20), fill);
+        QVERIFY(decoder->start());
+        QCOMPARE(decoder->width(), 10);
+        QCOMPARE(decoder->height(), 20);
+        const QByteArray rows = decodedRows(*decoder);
+        QVERIFY(decoder->finish());
         // Reduced pixel (71, 141) from source pixels 284..287 x 564..567.
         const auto *p = reinterpret_cast<const uchar *>(rows.constData()) + (1 * 10 + 1) * 4;
         for (int c = 0; c < 3; ++c) {
@@ -161,14 +163,14 @@ private slots:
         for (bool strict : {true, false}) {
             QFile device(path);
             QVERIFY(device.open(QIODevice::ReadOnly));
-            BwBandDecoder decoder(&device, "tif");
-            decoder.setStrict(strict);
-            QVERIFY(decoder.start());
-            const QByteArray rows = decodedRows(decoder);
+            const std::unique_ptr<BwBandDecoder> decoder = BwBandDecoder::create("tif", &device);
+            decoder->setStrict(strict);
+            QVERIFY(decoder->start());
+            const QByteArray rows = decodedRows(*decoder);
             QCOMPARE(rows.isEmpty(), strict);
-            QCOMPARE(decoder.finish(), !strict);
+            QCOMPARE(decoder->finish(), !strict);
             if (strict) {
-                QVERIFY2(decoder.errorMessage().contains("(rows 300 to 511)"), decoder.errorMessage().constData());
+                QVERIFY2(decoder->failureText().contains("(rows 300 to 511)"), qPrintable(decoder->failureText()));
             } else {
                 QCOMPARE(rows.at((299 * 64 + 5) * 4 + 3), char(255));
                 QCOMPARE(rows.at((300 * 64 + 5) * 4 + 3), char(0));
@@ -176,12 +178,27 @@ private slots:
         }
     }
 
-    void otherFormatsAreNotDecoded()
+    // The row decoders' factory gives this decoder for TIFF and Photoshop
+    // files, and no decoder for files no row decoder takes.
+    void decoderForSuffix_data()
     {
-        QVERIFY(BwBandDecoder::decodes("PSB"));
-        QVERIFY(BwBandDecoder::decodes("tiff"));
-        QVERIFY(!BwBandDecoder::decodes("png"));
-        QVERIFY(!BwBandDecoder::decodes("bin"));
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("band");
+        QTest::addColumn<bool>("decoded");
+        for (const char *suffix : {"tif", "TIFF", "btf", "psd", "PSB"})
+            QTest::newRow(suffix) << suffix << true << true;
+        QTest::newRow("png") << "png" << false << true;
+        QTest::newRow("bin") << "bin" << false << false;
+    }
+
+    void decoderForSuffix()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, band);
+        QFETCH(bool, decoded);
+        const std::unique_ptr<BwRowDecoder> decoder = BwRowDecoder::create(suffix, nullptr);
+        QCOMPARE(bool(dynamic_cast<BwBandDecoder *>(decoder.get())), band);
+        QCOMPARE(BwRowDecoder::decodes(suffix), decoded);
     }
 
 private:
