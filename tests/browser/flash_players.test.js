@@ -92,14 +92,15 @@ test('Flash 9 hotspot title shows its markup as HTML text', async () => {
   });
 });
 
-// Dragging the Flash 8 movie down changes the row: one window height spans
-// all three rows, and the start row is the first.
+// Dragging the Flash 8 movie up goes to the next rows (down to the previous
+// ones, as the preview turns): one window height spans all three rows, and
+// the start row is the first.
 for (const [dy, row] of [[100, 1], [180, 2]]) {
-  test(`Flash 8 drag down by ${dy} px shows row ${row}`, async () => {
+  test(`Flash 8 drag up by ${dy} px shows row ${row}`, async () => {
     await withMovie(8, '', async ({ page, box, waitForColour }) => {
-      await page.mouse.move(box.x + 160, box.y + 30);
+      await page.mouse.move(box.x + 160, box.y + 210);
       await page.mouse.down();
-      for (let y = 10; y <= dy; y += 10) await page.mouse.move(box.x + 160, box.y + 30 + y);
+      for (let y = 10; y <= dy; y += 10) await page.mouse.move(box.x + 160, box.y + 210 - y);
       await page.mouse.up();
       const expected = slotColour(row * 36);
       const shown = await waitForColour((c) => distance(c, expected) <= 24);
