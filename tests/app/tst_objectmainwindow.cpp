@@ -878,8 +878,10 @@ void TestObjectMainWindow::refusedPictureNamedWithReason()
     appPrompts().question = [](QWidget *, const QString &, const QString &, QMessageBox::StandardButtons,
                                QMessageBox::StandardButton) { return QMessageBox::Yes; };
 
-    // The messages wait for a click: each is read and closed with Enter.
+    // Loading's problems come as one warning; a message box waits for a
+    // click: each is read, a box closed with Enter.
     QStringList shown;
+    appPrompts().warning = [&](QWidget *, const QString &, const QString &text) { shown << text; };
     QTimer closer;
     connect(&closer, &QTimer::timeout, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
