@@ -1,5 +1,6 @@
 #include "capture/bwscriptport.h"
 
+#include "capture/bwscriptevents.h"
 #include "foundation/bwscriptguard.h"
 #include "foundation/bwsystemhelpers.h"
 
@@ -227,7 +228,9 @@ int BwScriptPort::fill()
 
 int BwScriptPort::bytesAvailable()
 {
-    return fill();
+    const int size = fill();
+    BwScriptEvents::handlePending();
+    return size;
 }
 
 bool BwScriptPort::takeByte(char &byte)
@@ -242,6 +245,7 @@ bool BwScriptPort::takeByte(char &byte)
 void BwScriptPort::sleep(int ms)
 {
     BwScriptGuard::sleep(qjsEngine(this), ms);
+    BwScriptEvents::handlePending();
 }
 
 bool BwScriptPort::stopped() const
@@ -257,6 +261,7 @@ QString BwScriptPort::readAll()
     fill();
     const QByteArray bytes = m_received;
     m_received.clear();
+    BwScriptEvents::handlePending();
     return latin1(bytes);
 }
 
@@ -279,13 +284,16 @@ QByteArray BwScriptPort::readRawBytes(int mstimeout, int len)
 
 QString BwScriptPort::readRawData(int mstimeout, int len)
 {
-    return latin1(readRawBytes(mstimeout, len));
+    const QByteArray bytes = readRawBytes(mstimeout, len);
+    BwScriptEvents::handlePending();
+    return latin1(bytes);
 }
 
 QVariantList BwScriptPort::readRawDataArray(int mstimeout, int len)
 {
     QVariantList values;
     const QByteArray bytes = readRawBytes(mstimeout, len);
+    BwScriptEvents::handlePending();
     for (char byte : bytes)
         values.append(int(quint8(byte)));
     return values;
@@ -324,13 +332,17 @@ QByteArray BwScriptPort::readLineBytes(int mstimeout, const QString &endSeq, boo
 
 QString BwScriptPort::readLine(int mstimeout, const QString &endSeq, bool keepEnd)
 {
-    return latin1(readLineBytes(mstimeout, endSeq, keepEnd));
+    const QByteArray line = readLineBytes(mstimeout, endSeq, keepEnd);
+    BwScriptEvents::handlePending();
+    return latin1(line);
 }
 
 bool BwScriptPort::hasLine(const QString &endSeq)
 {
     fill();
-    return m_received.left(LineLookahead).contains(endSeq.toLatin1());
+    const bool found = m_received.left(LineLookahead).contains(endSeq.toLatin1());
+    BwScriptEvents::handlePending();
+    return found;
 }
 
 QByteArray BwScriptPort::getLineBytes(const QString &endSeq, bool keepEnd)
@@ -349,5 +361,7 @@ QByteArray BwScriptPort::getLineBytes(const QString &endSeq, bool keepEnd)
 
 QString BwScriptPort::getLine(const QString &endSeq, bool keepEnd)
 {
-    return latin1(getLineBytes(endSeq, keepEnd));
+    const QByteArray line = getLineBytes(endSeq, keepEnd);
+    BwScriptEvents::handlePending();
+    return latin1(line);
 }

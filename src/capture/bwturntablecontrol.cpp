@@ -1,5 +1,6 @@
 #include "capture/bwturntablecontrol.h"
 
+#include "capture/bwscriptevents.h"
 #include "capture/bwscriptglobals.h"
 #include "capture/bwscripthostapi.h"
 #include "capture/bwscriptpanelfactory.h"
@@ -259,8 +260,10 @@ BwTurntableControl::CallEnd BwTurntableControl::invoke(const QJSValue &function,
     for (int i = 0; i < args.size(); ++i)
         argArray.setProperty(quint32(i), args.at(i));
     const bool outermost = m_depth++ == 0;
-    if (outermost)
+    if (outermost) {
         m_guard->arm(limitMs > 0 ? limitMs : m_callLimitMs.load());
+        BwScriptEvents::callStarted();
+    }
     const QJSValue outcome = m_invoker.call({function, self, argArray});
     const bool ok = outcome.isObject() && !outcome.isError() && outcome.property(QStringLiteral("ok")).toBool();
     if (ok) {
@@ -274,8 +277,10 @@ BwTurntableControl::CallEnd BwTurntableControl::invoke(const QJSValue &function,
     }
     BwScriptWatchdog::Stop stop = BwScriptWatchdog::NotStopped;
     const bool interrupted = m_engine->isInterrupted();
-    if (--m_depth == 0)
+    if (--m_depth == 0) {
+        BwScriptEvents::callEnded();
         stop = m_guard->disarm();
+    }
     if (stop != BwScriptWatchdog::NotStopped) {
         *error = BwScriptGuard::stopMessage(stop, limitMs > 0 ? limitMs : m_callLimitMs.load());
         *line = 0;
