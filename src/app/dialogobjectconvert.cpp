@@ -1,7 +1,7 @@
 #include "app/dialogobjectconvert.h"
 
-#include "app/errorlistprogress.h"
 #include "dialogs/project/sequencepatternpreview.h"
+#include "foundation/bwprogress.h"
 #include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 #include "foundation/widgets/bwfilelineedit.h"
@@ -330,7 +330,7 @@ QString DialogObjectConvert::saveConverted(BwImage &image, const QString &path, 
 {
     // The writers report what failed with the system's reason; here, not in
     // boxes of their own.
-    ErrorListProgress reports;
+    BwErrorCollector reports;
     if (image.save(path, &reports, quality, true))
         return QString();
     return reports.errors.isEmpty() ? tr("Cannot write '%1'").arg(isolatedPath(path))
@@ -383,7 +383,7 @@ QString DialogObjectConvert::writeProject(QString *newProject)
         }
     }
 
-    ErrorListProgress errors;
+    BwErrorCollector errors;
     if (copy.save(fileName, &errors) != 0) {
         return errors.errors.isEmpty() ? tr("Cannot write '%1'").arg(isolatedPath(fileName))
                                        : errors.errors.join(QLatin1Char('\n'));

@@ -125,7 +125,7 @@ int ObjectMainWindow::openProjectFile(const QString &fileName, bool asTemplate)
     untouchedNewProject = false;
     // A failed load leaves the project and its file name as they were; the
     // errors are shown, so the user knows Save still writes the old file.
-    ErrorListProgress errors;
+    BwErrorCollector errors;
     const int result = suffixOf(fileName) == QLatin1String("vlp") ? project->loadVaultlens(fileName, &errors)
                                                                    : project->load(fileName, &errors);
     if (result == 0) {
@@ -152,7 +152,7 @@ int ObjectMainWindow::openProjectFile(const QString &fileName, bool asTemplate)
 
 void ObjectMainWindow::openPictureFolder(const QString &folder, const QString &templateProject)
 {
-    ErrorListProgress errors;
+    BwErrorCollector errors;
     if (!templateProject.isEmpty() && project->load(templateProject, &errors) != BwObjectProject::LoadOk)
         errors.reportError(tr("The project '%1' can't be loaded.").arg(isolatedPath(templateProject)));
     else if (templateProject.isEmpty())
@@ -263,7 +263,7 @@ bool ObjectMainWindow::saveFile()
 {
     int result;
     if (!project->fileName.isEmpty()) {
-        ErrorListProgress errors;
+        BwErrorCollector errors;
         result = project->save(QString(), &errors);
         showErrors(errors.errors);
     } else {
@@ -298,7 +298,7 @@ int ObjectMainWindow::saveAsFile()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".sfgr");
 
-    ErrorListProgress errors;
+    BwErrorCollector errors;
     const int result = project->save(path, &errors);
     // Only a file that was written is worth offering again; a saved project
     // is no longer one that a New or an opened file may replace.
@@ -325,7 +325,7 @@ bool ObjectMainWindow::checkModifiedSave()
 
 void ObjectMainWindow::saveAsDefault()
 {
-    ErrorListProgress errors;
+    BwErrorCollector errors;
     project->saveConfigAs(defaultProjectFilename(), &errors);
     showErrors(errors.errors);
 }
@@ -357,7 +357,7 @@ void ObjectMainWindow::saveAsTemplate()
         if (answer != QMessageBox::Yes)
             return;
     }
-    ErrorListProgress errors;
+    BwErrorCollector errors;
     project->saveConfigAs(target, &errors);
     showErrors(errors.errors);
     updateTemplateFiles();

@@ -116,8 +116,10 @@ qint64 BwProcessingSettings::estimateBytes(QSize target) const
         const int d = reductionFor(rect, target);
         return qint64(rect.width() / d) * (rect.height() / d) * 4;
     }
-    const int depth = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-    const qint64 bytesPerPixel = depth > 32 ? 8 : 4;
+    // Files Qt can't describe (TIFF, Photoshop) may hold 16-bit samples.
+    const QImage::Format format = reader.imageFormat();
+    const qint64 bytesPerPixel
+        = format == QImage::Format_Invalid || QImage::toPixelFormat(format).bitsPerPixel() > 32 ? 8 : 4;
     const qint64 source = qint64(size.width()) * size.height();
     const qint64 cutArea = cropEnabled ? qint64(cropRect.width()) * cropRect.height() : source;
     return (source + cutArea) * bytesPerPixel;

@@ -101,7 +101,7 @@ BwBandDecoder::BwBandDecoder(QIODevice *device) : d(std::make_unique<State>())
 std::unique_ptr<BwBandDecoder> BwBandDecoder::create(const QString &suffix, QIODevice *device)
 {
     const QString s = suffix.toLower();
-    const bool tiff = s == QLatin1String("tif") || s == QLatin1String("tiff") || s == QLatin1String("btf");
+    const bool tiff = BwImageReaderWriterTiff::supportedFileExt().contains(s);
     if (!tiff && s != QLatin1String("psd") && s != QLatin1String("psb"))
         return nullptr;
     std::unique_ptr<BwBandDecoder> decoder(new BwBandDecoder(device));

@@ -31,16 +31,10 @@ QString lowerSuffix(const QString &fileName)
     return dot > slash ? fileName.mid(dot + 1).toLower() : QString();
 }
 
-const QStringList &tiffSuffixes()
-{
-    static const QStringList list = {QStringLiteral("tif"), QStringLiteral("tiff"), QStringLiteral("btf")};
-    return list;
-}
-
 // The reader for a suffix, or null when Qt's reader is to be used.
 BwImageReaderWriter *createReader(BwImage *image, const QString &suffix)
 {
-    if (tiffSuffixes().contains(suffix))
+    if (BwImageReaderWriterTiff::supportedFileExt().contains(suffix))
         return new BwImageReaderWriterTiff(image);
     if (BwImageReaderWriterJpeg::supportedFileExt().contains(suffix))
         return new BwImageReaderWriterJpeg(image, 90, true);
@@ -58,7 +52,7 @@ BwImageReaderWriter *createReader(BwImage *image, const QString &suffix)
 // The writer for a suffix, or null when Qt's writer is to be used.
 BwImageReaderWriter *createWriter(BwImage *image, const QString &suffix, int quality, bool subsampling)
 {
-    if (tiffSuffixes().contains(suffix))
+    if (BwImageReaderWriterTiff::supportedFileExt().contains(suffix))
         return new BwImageReaderWriterTiff(image);
     if (BwImageReaderWriterJpeg::supportedFileExt().contains(suffix))
         return new BwImageReaderWriterJpeg(image, quality, subsampling);

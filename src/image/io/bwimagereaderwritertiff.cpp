@@ -131,6 +131,12 @@ BwImageReaderWriterTiff::~BwImageReaderWriterTiff()
     closeFile();
 }
 
+const QStringList &BwImageReaderWriterTiff::supportedFileExt()
+{
+    static const QStringList list = {QStringLiteral("tif"), QStringLiteral("tiff"), QStringLiteral("btf")};
+    return list;
+}
+
 QString BwImageReaderWriterTiff::formatName()
 {
     return QStringLiteral("TIFF");

@@ -4,6 +4,7 @@
 #include "image/io/bwimagereaderwriter.h"
 
 #include <QRect>
+#include <QStringList>
 
 #include <tiffio.h>
 
@@ -19,6 +20,9 @@ class BwImageReaderWriterTiff : public BwImageReaderWriter
 public:
     explicit BwImageReaderWriterTiff(BwImage *image);
     ~BwImageReaderWriterTiff() override;
+
+    // File name suffixes read as TIFF, lower case.
+    static const QStringList &supportedFileExt();
 
     QString formatName() override;
     using BwImageReaderWriter::load;
