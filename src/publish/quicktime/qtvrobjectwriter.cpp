@@ -2,6 +2,7 @@
 
 #include "foundation/bwappversion.h"
 #include "foundation/bwprogress.h"
+#include "image/bwimage.h"
 #include "image/io/bwpicturehelpers.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
@@ -20,6 +21,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -155,11 +157,14 @@ QList<Position> hotspotPositions(BwObjectProject *project)
     return positionsByDistance(project, columns, rows, states);
 }
 
-// A slot's hotspot picture: its mask scaled to the picture size and indexed
-// on the system palette, white (index 0, no hotspot) without a mask.
+// A slot's hotspot picture: its mask cut as its picture is, scaled to the
+// picture size and indexed on the system palette; white (index 0, no
+// hotspot) without a mask.
 QByteArray hotspotSample(BwObjectProject *project, const Position &at, QSize size)
 {
-    QImage mask = project->hotspotMask(project->image(at.column, at.row, at.state, at.frame)->expandHotspotFilename());
+    const QSharedPointer<BwObjectImage> slot = project->image(at.column, at.row, at.state, at.frame);
+    const std::unique_ptr<BwImage> processed(slot ? slot->getProcessedHotspotImage(nullptr) : nullptr);
+    QImage mask = processed && !processed->isNull() ? processed->toQImage() : QImage();
     if (mask.isNull()) {
         mask = QImage(size, QImage::Format_ARGB32);
         mask.fill(Qt::white);

@@ -31,6 +31,7 @@ private slots:
     void cancelWritesNothing();
     void pythonAtomWalkerChecksVrAtoms();
     void hotspotTrackHoldsAreaNumbers();
+    void croppedProjectCutsItsMasks();
     void exportWritesMovieAndPage();
 };
 
@@ -258,6 +259,33 @@ void TestQtvrObjectWriter::hotspotTrackHoldsAreaNumbers()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(QString::fromLatin1(indices).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
              (QStringList{"1 2", "200 0", "0 0"}));
+}
+
+// A cropped project's hotspot pictures are cut as its pictures are: the
+// right half kept shows only the area on the right.
+void TestQtvrObjectWriter::croppedProjectCutsItsMasks()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        QSKIP("python3 is not installed");
+    QTemporaryDir dir;
+    auto project = QtvrFixture::makeProject(
+        dir.path(), 1, 1, 1, 1,
+        QStringLiteral("<hotspots><enabled>1</enabled></hotspots><imageprocessing><crop><enable>1</enable>"
+                       "<xpos>32</xpos><ypos>0</ypos><width>32</width><height>48</height></crop></imageprocessing>"));
+    const auto colour = [](int area) { return qRgb(MacPalette[area][0], MacPalette[area][1], MacPalette[area][2]); };
+    QImage mask(64, 48, QImage::Format_RGB32);
+    mask.fill(colour(1));
+    for (int y = 0; y < 48; ++y)
+        for (int x = 32; x < 64; ++x)
+            mask.setPixel(x, y, colour(2));
+    QVERIFY(mask.save(project->images[0]->expandHotspotFilename(), "PNG"));
+    QCOMPARE(createQtvrObject(project.get(), QtvrFixture::qtvrItem(project.get()), nullptr), 0);
+    QString error;
+    const QByteArray indices = runReader(
+        "qtvr_hotspots.py", {dir.filePath(QStringLiteral("out/movie.mov")), QStringLiteral("2,10"), QStringLiteral("29,40")},
+        &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(QString::fromLatin1(indices).split(QLatin1Char('\n'), Qt::SkipEmptyParts), QStringList{"2 2"});
 }
 
 void TestQtvrObjectWriter::exportWritesMovieAndPage()
