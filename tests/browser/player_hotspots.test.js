@@ -4,6 +4,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const h = require('./player_harness');
+const { screenshotPath } = require('./screenshots');
 
 const browser = h.withBrowser();
 test.before(() => browser.start());
@@ -63,7 +64,7 @@ test('area hotspots show their title, highlight, call the skin proxy and open th
   // The skin's proxy hides its "left" button while a hotspot is under the pointer.
   assert.strictEqual(await m.page.evaluate(() => skin._left.style.visibility), 'hidden');
   assert.strictEqual(await m.page.evaluate(() => player.hotspot.title), 'Handle &lt;b&gt;');
-  await m.page.screenshot({ path: '/tmp/player_hotspot_area.png' });
+  await m.page.screenshot({ path: screenshotPath('player-hotspot-area') });
 
   await m.page.mouse.move(...outside, { steps: 3 });
   assert.strictEqual(await label(m.page), null);

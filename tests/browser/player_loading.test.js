@@ -7,6 +7,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const h = require('./player_harness');
+const { screenshotPath } = require('./screenshots');
 
 const browser = h.withBrowser();
 test.before(() => browser.start());
@@ -326,7 +327,7 @@ test('zooming in fetches the finer level, only its visible tiles', async () => {
   const fine = m.server.requested(/_l0_/);
   assert.deepStrictEqual(fine.sort(), ['1_2', '1_3', '2_2', '2_3'].map((t) => `/tiles/c0_l0_${t}.png`));
   assert.ok(h.close(await h.pixelAt(m.page, 20, 10), h.frameColour(0, 0, 2)), 'the missing tile shows the coarse level');
-  await m.page.screenshot({ path: '/tmp/player_loading_zoomed.png' });
+  await m.page.screenshot({ path: screenshotPath('player-loading-zoomed') });
   await m.done();
 });
 

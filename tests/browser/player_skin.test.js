@@ -5,6 +5,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const h = require('./player_harness');
+const { screenshotPath } = require('./screenshots');
 
 const browser = h.withBrowser();
 test.before(() => browser.start());
@@ -49,7 +50,7 @@ test('the skin shows loading progress, texts with placeholders and drives the pl
   await m.page.mouse.up();
   const col = await m.page.evaluate(() => player.getCurrentColumn());
   await h.waitColour(m.page, 160, 105, h.frameColour(col, 0, 8));
-  await m.page.screenshot({ path: '/tmp/player_skin.png' });
+  await m.page.screenshot({ path: screenshotPath('player-skin') });
 
   await m.page.mouse.click(60, 224);
   assert.strictEqual(await m.page.evaluate(() => player.isAutorotating()), true);

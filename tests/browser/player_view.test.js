@@ -3,6 +3,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const h = require('./player_harness');
+const { screenshotPath } = require('./screenshots');
 
 const browser = h.withBrowser();
 test.before(() => browser.start());
@@ -79,7 +80,7 @@ test('a vertical drag tilts through the rows; the screenshot shows the frame', a
   await h.waitColour(m.page, ...MID, h.frameColour(0, 1, 8));
   await h.drag(m.page, [140, 220], [100, 40]);
   await h.waitColour(m.page, ...MID, h.frameColour(1, 2, 8));
-  await m.page.screenshot({ path: '/tmp/player_view_tilted.png' });
+  await m.page.screenshot({ path: screenshotPath('player-view-tilted') });
   await m.done();
 });
 
