@@ -1,6 +1,5 @@
 #include "capture/bwscriptglobals.h"
 
-#include "capture/bwscriptevents.h"
 #include "capture/bwscriptport.h"
 #include "capture/bwscripttimer.h"
 #include "capture/bwturntablecontrol.h"
@@ -47,6 +46,5 @@ int BwScriptGlobals::sleep(const QJSValue &ms)
     if (!ms.isNumber() || ms.toInt() <= 0)
         return -1;
     BwScriptGuard::sleep(m_host->engine(), ms.toInt());
-    BwScriptEvents::handlePending();
     return ms.toInt();
 }

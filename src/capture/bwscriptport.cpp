@@ -1,6 +1,5 @@
 #include "capture/bwscriptport.h"
 
-#include "capture/bwscriptevents.h"
 #include "foundation/bwscriptguard.h"
 #include "foundation/bwsystemhelpers.h"
 
@@ -228,9 +227,7 @@ int BwScriptPort::fill()
 
 int BwScriptPort::bytesAvailable()
 {
-    const int size = fill();
-    BwScriptEvents::handlePending();
-    return size;
+    return fill();
 }
 
 bool BwScriptPort::takeByte(char &byte)
@@ -245,7 +242,6 @@ bool BwScriptPort::takeByte(char &byte)
 void BwScriptPort::sleep(int ms)
 {
     BwScriptGuard::sleep(qjsEngine(this), ms);
-    BwScriptEvents::handlePending();
 }
 
 bool BwScriptPort::stopped() const
@@ -261,7 +257,6 @@ QString BwScriptPort::readAll()
     fill();
     const QByteArray bytes = m_received;
     m_received.clear();
-    BwScriptEvents::handlePending();
     return latin1(bytes);
 }
 
@@ -284,16 +279,13 @@ QByteArray BwScriptPort::readRawBytes(int mstimeout, int len)
 
 QString BwScriptPort::readRawData(int mstimeout, int len)
 {
-    const QByteArray bytes = readRawBytes(mstimeout, len);
-    BwScriptEvents::handlePending();
-    return latin1(bytes);
+    return latin1(readRawBytes(mstimeout, len));
 }
 
 QVariantList BwScriptPort::readRawDataArray(int mstimeout, int len)
 {
     QVariantList values;
     const QByteArray bytes = readRawBytes(mstimeout, len);
-    BwScriptEvents::handlePending();
     for (char byte : bytes)
         values.append(int(quint8(byte)));
     return values;
@@ -332,17 +324,13 @@ QByteArray BwScriptPort::readLineBytes(int mstimeout, const QString &endSeq, boo
 
 QString BwScriptPort::readLine(int mstimeout, const QString &endSeq, bool keepEnd)
 {
-    const QByteArray line = readLineBytes(mstimeout, endSeq, keepEnd);
-    BwScriptEvents::handlePending();
-    return latin1(line);
+    return latin1(readLineBytes(mstimeout, endSeq, keepEnd));
 }
 
 bool BwScriptPort::hasLine(const QString &endSeq)
 {
     fill();
-    const bool found = m_received.left(LineLookahead).contains(endSeq.toLatin1());
-    BwScriptEvents::handlePending();
-    return found;
+    return m_received.left(LineLookahead).contains(endSeq.toLatin1());
 }
 
 QByteArray BwScriptPort::getLineBytes(const QString &endSeq, bool keepEnd)
@@ -361,7 +349,5 @@ QByteArray BwScriptPort::getLineBytes(const QString &endSeq, bool keepEnd)
 
 QString BwScriptPort::getLine(const QString &endSeq, bool keepEnd)
 {
-    const QByteArray line = getLineBytes(endSeq, keepEnd);
-    BwScriptEvents::handlePending();
-    return latin1(line);
+    return latin1(getLineBytes(endSeq, keepEnd));
 }

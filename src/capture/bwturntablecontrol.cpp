@@ -1,6 +1,5 @@
 #include "capture/bwturntablecontrol.h"
 
-#include "capture/bwscriptevents.h"
 #include "capture/bwscriptglobals.h"
 #include "capture/bwscripthostapi.h"
 #include "capture/bwscriptpanelfactory.h"
@@ -260,10 +259,8 @@ BwTurntableControl::CallEnd BwTurntableControl::invoke(const QJSValue &function,
     for (int i = 0; i < args.size(); ++i)
         argArray.setProperty(quint32(i), args.at(i));
     const bool outermost = m_depth++ == 0;
-    if (outermost) {
+    if (outermost)
         m_guard->arm(limitMs > 0 ? limitMs : m_callLimitMs.load());
-        BwScriptEvents::callStarted();
-    }
     const QJSValue outcome = m_invoker.call({function, self, argArray});
     const bool ok = outcome.isObject() && !outcome.isError() && outcome.property(QStringLiteral("ok")).toBool();
     if (ok) {
@@ -277,10 +274,8 @@ BwTurntableControl::CallEnd BwTurntableControl::invoke(const QJSValue &function,
     }
     BwScriptWatchdog::Stop stop = BwScriptWatchdog::NotStopped;
     const bool interrupted = m_engine->isInterrupted();
-    if (--m_depth == 0) {
-        BwScriptEvents::callEnded();
+    if (--m_depth == 0)
         stop = m_guard->disarm();
-    }
     if (stop != BwScriptWatchdog::NotStopped) {
         *error = BwScriptGuard::stopMessage(stop, limitMs > 0 ? limitMs : m_callLimitMs.load());
         *line = 0;

@@ -36,8 +36,6 @@ private slots:
     void windowStaysAliveWhileScriptRuns();
     void unloadStopsABusyScript();
     void abortReachesAWaitingScript();
-    void waitingScriptHandlesItsEvents_data();
-    void waitingScriptHandlesItsEvents();
     void abortInterruptsABusyScript_data();
     void abortInterruptsABusyScript();
     void panelReadFromAQueuedCall();
@@ -325,49 +323,6 @@ void TestBwTurntableControl::abortReachesAWaitingScript()
     QTimer::singleShot(0, &host, [&] { aborted = host.abort(); });
     QVERIFY(host.step());
     QVERIFY(aborted);
-}
-
-// A function that waits for its timer or its panel by sleeping or polling
-// its port sees the callback while it waits, and ends.
-void TestBwTurntableControl::waitingScriptHandlesItsEvents_data()
-{
-    QTest::addColumn<QString>("wait");
-    QTest::addColumn<bool>("click"); // else the timer sets the flag
-    const QStringList waits{QStringLiteral("sleep(2)"), QStringLiteral("port.sleep(2)"),
-                            QStringLiteral("port.readLine(2)"), QStringLiteral("port.readRawData(2, 1)"),
-                            QStringLiteral("port.bytesAvailable()"), QStringLiteral("port.hasLine()")};
-    for (const QString &wait : waits) {
-        QTest::addRow("timer, %s", qPrintable(wait)) << wait << false;
-        QTest::addRow("panel click, %s", qPrintable(wait)) << wait << true;
-    }
-}
-
-void TestBwTurntableControl::waitingScriptHandlesItsEvents()
-{
-    QFETCH(QString, wait);
-    QFETCH(bool, click);
-    PtyTurntable table;
-    BwScriptPanels panels;
-    BwTurntableControl host;
-    host.setPanelFactory(&panels);
-    // Far beyond the wait: only the callback ends it.
-    host.setCallLimit(30000);
-    QSignalSpy messages(&host, &BwTurntableControl::messageLog);
-    QVERIFY(host.loadScript(script(QStringLiteral(
-        "var port = createSerialPort('%1');\nport.open();\nvar go = false;\n"
-        "var t = createTimer(20, true);\nt.onTimeout = function () { go = true; };\n"
-        "var button = control.addButton('Go');\nbutton.onClick = function () { go = true; };\n"
-        "function exStep() { %3 host.messageLog('waiting'); while (!go) %2; return true; }")
-                                       .arg(table.portName(), wait, click ? QString() : QStringLiteral("t.start();")))));
-    auto *ui = qobject_cast<BwScriptUI *>(host.controlPanel());
-    QVERIFY(ui);
-    if (click) {
-        QTimer::singleShot(0, &host, [&] {
-            QTRY_COMPARE(messages.count(), 1);
-            qobject_cast<QAbstractButton *>(ui->entries().at(0)->getQWidget())->click();
-        });
-    }
-    QVERIFY(host.step());
 }
 
 // A script function that computes without handling events would keep the
