@@ -56,22 +56,58 @@ function timerFrames(frameMs) {
 // with its next drawing, not with the call).
 //
 // clock.mouse.wheel(dx, dy) turns the wheel where the pointer is.
-// With { inPage: true }, clock.mouse sends its pointer events from within
-// the page (clock.pointer) instead of through the browser's input: a page
-// whose time stands still may never take in a real one on a busy machine.
+// clock.pageMouse does the same from within the page (clock.pointer)
+// instead of through the browser's input, which a page whose time stands
+// still takes in only after a drawing, slowly on a busy machine; with
+// { inPage: true } it is clock.mouse.
+// Real time a wait may take before the clock gives up on it.
+const STALL_MS = 30000;
+const INPUT_LIMIT_MS = 120000;
+
 async function pageClock(page, { inPage = false } = {}) {
   await page.addInitScript(timerFrames, FRAME_MS);
+  // Requests the page has sent and not yet seen answered.
+  const fetching = new Set();
+  page.on('request', (r) => fetching.add(r.url()));
+  for (const end of ['requestfinished', 'requestfailed']) page.on(end, (r) => fetching.delete(r.url()));
   let cdp = null;
+  // Grants |budget| ms of page time in |mode|; true once they have passed,
+  // false if they have not after STALL_MS of real time. A page that closes
+  // or crashes meanwhile fails the wait.
+  const grant = async (budget, mode) => {
+    let onExpired, onGone, timer;
+    const expired = new Promise((resolve) => { onExpired = () => resolve(true); });
+    const gone = new Promise((resolve, reject) => { onGone = () => reject(new Error('the page closed or crashed while its clock ran')); });
+    cdp.once('Emulation.virtualTimeBudgetExpired', onExpired);
+    page.once('close', onGone);
+    page.once('crash', onGone);
+    try {
+      await cdp.send('Emulation.setVirtualTimePolicy', { policy: mode, budget });
+      return await Promise.race([expired, gone, new Promise((resolve) => { timer = setTimeout(resolve, STALL_MS, false); })]);
+    } finally {
+      clearTimeout(timer);
+      cdp.off('Emulation.virtualTimeBudgetExpired', onExpired);
+      page.off('close', onGone);
+      page.off('crash', onGone);
+    }
+  };
   const policy = async (budget) => {
     if (!cdp) cdp = await page.context().newCDPSession(page);
     if (budget === undefined) {
       await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
       return;
     }
-    const expired = new Promise((resolve) => cdp.once('Emulation.virtualTimeBudgetExpired', resolve));
-    // Time stands still while the page waits for the network.
-    await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'pauseIfNetworkFetchesPending', budget });
-    await expired;
+    // Time stands still while the page waits for the network. Time that
+    // still stands after a while is granted again without that wait (a
+    // request never answered, an expiry never reported); a page whose time
+    // stands even then fails the test with what it was fetching.
+    if (await grant(budget, 'pauseIfNetworkFetchesPending')) return;
+    const pending = [...fetching];
+    process.stderr.write(`page clock: ${budget} ms of page time did not pass in ${STALL_MS / 1000} s of real time `
+      + `(fetching ${pending.length ? pending.join(', ') : 'nothing'}); granted again\n`);
+    if (!await grant(budget, 'advance')) {
+      throw new Error(`the page's time stands still: ${budget} ms did not pass in ${2 * STALL_MS / 1000} s of real time, fetching ${JSON.stringify(pending)}`);
+    }
   };
   const clock = {
     stopped: false,
@@ -114,7 +150,7 @@ async function pageClock(page, { inPage = false } = {}) {
     while (!acted || !(await page.evaluate(state, [expected, events])).ok) {
       // An input call the page never answers would hang the test: it
       // fails here instead.
-      if (Date.now() - start > 120000) {
+      if (Date.now() - start > INPUT_LIMIT_MS) {
         acting.catch(() => {});
         throw new Error(`the page did not see the pointer event ${JSON.stringify(expected)}`);
       }
@@ -128,27 +164,26 @@ async function pageClock(page, { inPage = false } = {}) {
     }
     await acting;
   };
-  clock.mouse = {
+  const browserMouse = {
     move: (x, y) => seen(() => page.mouse.move(x, y), { x, y }),
     down: () => seen(() => page.mouse.down(), { down: true }),
     up: () => seen(() => page.mouse.up(), { down: false }),
     wheel: (deltaX, deltaY) => clock.act(() => page.mouse.wheel(deltaX, deltaY)),
   };
-  if (inPage) {
-    const at = { x: 0, y: 0, buttons: 0 };
-    clock.mouse = {
-      move: (x, y) => { Object.assign(at, { x, y }); return clock.pointer('pointermove', x, y, at.buttons); },
-      down: () => { at.buttons = 1; return clock.pointer('pointerdown', at.x, at.y, 1); },
-      up: () => { at.buttons = 0; return clock.pointer('pointerup', at.x, at.y, 0); },
-      wheel: (deltaX, deltaY) => page.evaluate(([x, y, deltaX, deltaY]) => {
-        let target = document.elementFromPoint(x, y);
-        for (let inner; target.shadowRoot && (inner = target.shadowRoot.elementFromPoint(x, y)) && inner !== target;) target = inner;
-        target.dispatchEvent(new WheelEvent('wheel', {
-          clientX: x, clientY: y, deltaX, deltaY, deltaMode: 0, bubbles: true, composed: true, cancelable: true,
-        }));
-      }, [at.x, at.y, deltaX, deltaY]),
-    };
-  }
+  const at = { x: 0, y: 0, buttons: 0 };
+  clock.pageMouse = {
+    move: (x, y) => { Object.assign(at, { x, y }); return clock.pointer('pointermove', x, y, at.buttons); },
+    down: () => { at.buttons = 1; return clock.pointer('pointerdown', at.x, at.y, 1); },
+    up: () => { at.buttons = 0; return clock.pointer('pointerup', at.x, at.y, 0); },
+    wheel: (deltaX, deltaY) => page.evaluate(([x, y, deltaX, deltaY]) => {
+      let target = document.elementFromPoint(x, y);
+      for (let inner; target.shadowRoot && (inner = target.shadowRoot.elementFromPoint(x, y)) && inner !== target;) target = inner;
+      target.dispatchEvent(new WheelEvent('wheel', {
+        clientX: x, clientY: y, deltaX, deltaY, deltaMode: 0, bubbles: true, composed: true, cancelable: true,
+      }));
+    }, [at.x, at.y, deltaX, deltaY]),
+  };
+  clock.mouse = inPage ? clock.pageMouse : browserMouse;
   // Sends a pointer event of the mouse (pointerdown, pointermove or
   // pointerup, with the buttons held after it) from within the page to the
   // element at (x, y), inside shadow roots too, at the page's time now. A
@@ -171,6 +206,10 @@ async function pageClock(page, { inPage = false } = {}) {
     const acting = action().finally(() => { acted = true; });
     const start = Date.now();
     while (!acted) {
+      if (Date.now() - start > INPUT_LIMIT_MS) {
+        acting.catch(() => {});
+        throw new Error(`an input action did not return in ${INPUT_LIMIT_MS / 1000} s`);
+      }
       if (Date.now() - start < 100 || !clock.stopped) await new Promise((resolve) => setTimeout(resolve, 10));
       else await clock.advance(5);
     }

@@ -237,25 +237,28 @@ async function shownView({ page, clock }) {
   return page.evaluate(() => [player.getCurrentColumn(), player.getCurrentRow()]);
 }
 
+// Drags, wheel turns and presses on the view are sent from within the page
+// (the first tests send them through the browser); the skin's buttons,
+// which take mouse events, are pressed through the browser.
 async function dragBy({ page, clock }, dx, dy) {
   const [x, y] = await viewerCentre(page);
-  await clock.mouse.move(x, y);
-  await clock.mouse.down();
-  await clock.mouse.move(x + dx, y + dy);
-  await clock.mouse.up();
+  await clock.pageMouse.move(x, y);
+  await clock.pageMouse.down();
+  await clock.pageMouse.move(x + dx, y + dy);
+  await clock.pageMouse.up();
 }
 
 async function wheelBy({ page, clock }, dx) {
-  await clock.mouse.move(...await viewerCentre(page));
-  await clock.mouse.wheel(dx, 0);
+  await clock.pageMouse.move(...await viewerCentre(page));
+  await clock.pageMouse.wheel(dx, 0);
 }
 
 // A press at a fraction of the view in absolute control.
 async function pressAt({ page, clock }, fx, fy) {
   const r = await page.evaluate(() => { player.changeViewMode(3); return player.divViewer.getBoundingClientRect().toJSON(); });
-  await clock.mouse.move(Math.round(r.x + fx * r.width), Math.round(r.y + fy * r.height));
-  await clock.mouse.down();
-  await clock.mouse.up();
+  await clock.pageMouse.move(Math.round(r.x + fx * r.width), Math.round(r.y + fy * r.height));
+  await clock.pageMouse.down();
+  await clock.pageMouse.up();
   await page.evaluate(() => player.changeViewMode(1));
 }
 
