@@ -8,6 +8,10 @@
 // real clock (loading, a player's first view).
 
 const FRAME_MS = 1000 / 60;
+// Real time granted page time may take to pass before it is granted again,
+// and an input call to return before the test fails.
+const STALL_MS = 30000;
+const INPUT_LIMIT_MS = 120000;
 
 // Runs in the page before its scripts: frames from timers; sfLate(ms),
 // which makes every timer and frame come ms late, as on a page kept busy;
@@ -60,16 +64,12 @@ function timerFrames(frameMs) {
 // instead of through the browser's input, which a page whose time stands
 // still takes in only after a drawing, slowly on a busy machine; with
 // { inPage: true } it is clock.mouse.
-// Real time a wait may take before the clock gives up on it.
-const STALL_MS = 30000;
-const INPUT_LIMIT_MS = 120000;
-
 async function pageClock(page, { inPage = false } = {}) {
   await page.addInitScript(timerFrames, FRAME_MS);
   // Requests the page has sent and not yet seen answered.
   const fetching = new Set();
-  page.on('request', (r) => fetching.add(r.url()));
-  for (const end of ['requestfinished', 'requestfailed']) page.on(end, (r) => fetching.delete(r.url()));
+  page.on('request', (r) => fetching.add(r));
+  for (const end of ['requestfinished', 'requestfailed']) page.on(end, (r) => fetching.delete(r));
   let cdp = null;
   // Grants |budget| ms of page time in |mode|; true once they have passed,
   // false if they have not after STALL_MS of real time. A page that closes
@@ -102,7 +102,7 @@ async function pageClock(page, { inPage = false } = {}) {
     // request never answered, an expiry never reported); a page whose time
     // stands even then fails the test with what it was fetching.
     if (await grant(budget, 'pauseIfNetworkFetchesPending')) return;
-    const pending = [...fetching];
+    const pending = [...fetching].map((r) => r.url());
     process.stderr.write(`page clock: ${budget} ms of page time did not pass in ${STALL_MS / 1000} s of real time `
       + `(fetching ${pending.length ? pending.join(', ') : 'nothing'}); granted again\n`);
     if (!await grant(budget, 'advance')) {
