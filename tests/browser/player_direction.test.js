@@ -11,8 +11,8 @@
 // other way round with the reverse flags set turns the same way on screen.
 //
 // The skin's rotate buttons are held on a page of their own whose time the
-// test advances (page_clock.js): held for a given time of the page's, they
-// turn as far on any machine, however busy.
+// test advances (page_clock.js), pressed from within the page: held for a
+// given time of the page's, they turn as far on any machine, however busy.
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
@@ -121,19 +121,31 @@ async function viewerCentre(page) {
   return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)];
 }
 
-// Holds the skin button |id| for HOLD_MS of the page's time: longer than a
-// click, short of half a turn.
-const HOLD_MS = 400;
-async function holdSkinButton({ page, clock }, id) {
-  const box = await page.evaluate((id) => skin[`_${id}`].getBoundingClientRect().toJSON(), id);
-  assert.ok(box.width > 0, `the skin shows ${id}`);
-  await clock.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
-  await clock.mouse.down();
-  await clock.advance(HOLD_MS);
-  await clock.mouse.up();
-  // The player ends a press only once the skin's timer has seen it released.
+// Presses the skin button |id| for |ms| of the page's time from within the
+// page, with the events a mouse press gives (pointer, then mouse): a real
+// press reaches a page whose time stands still only with a drawing, which
+// a loaded machine may hold back for minutes. Returns once the player has
+// ended the press, after the skin's timer has seen it released.
+async function pressSkinButton({ page, clock }, id, ms) {
+  const send = (types, buttons) => page.evaluate(([id, types, buttons]) => {
+    const el = skin[`_${id}`], r = el.getBoundingClientRect();
+    const init = { clientX: r.x + r.width / 2, clientY: r.y + r.height / 2, button: 0, buttons, bubbles: true, cancelable: true, composed: true };
+    for (const type of types) {
+      el.dispatchEvent(type.startsWith('pointer')
+        ? new PointerEvent(type, { ...init, pointerId: 1, pointerType: 'mouse', isPrimary: true })
+        : new MouseEvent(type, init));
+    }
+    return r.width;
+  }, [id, types, buttons]);
+  assert.ok(await send(['pointerover', 'mouseover', 'pointerdown', 'mousedown'], 1) > 0, `the skin shows ${id}`);
+  await clock.advance(ms);
+  await send(['pointerup', 'mouseup'], 0);
   await clock.until(() => page.evaluate(() => !player.skinPress), Boolean, `the press of ${id} ends`);
 }
+
+// Held longer than a click, short of half a turn.
+const HOLD_MS = 400;
+const holdSkinButton = (m, id) => pressSkinButton(m, id, HOLD_MS);
 
 // name, control, +1: the front face moves right (the next column), -1: left.
 const TURNS = [
@@ -238,8 +250,7 @@ async function shownView({ page, clock }) {
 }
 
 // Drags, wheel turns and presses on the view are sent from within the page
-// (the first tests send them through the browser); the skin's buttons,
-// which take mouse events, are pressed through the browser.
+// (the first tests send them through the browser).
 async function dragBy({ page, clock }, dx, dy) {
   const [x, y] = await viewerCentre(page);
   await clock.pageMouse.move(x, y);
@@ -262,13 +273,7 @@ async function pressAt({ page, clock }, fx, fy) {
   await page.evaluate(() => player.changeViewMode(1));
 }
 
-async function clickSkinButton({ page, clock }, id) {
-  const box = await page.evaluate((id) => skin[`_${id}`].getBoundingClientRect().toJSON(), id);
-  await clock.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
-  await clock.mouse.down();
-  await clock.advance(20);
-  await clock.mouse.up();
-}
+const clickSkinButton = (m, id) => pressSkinButton(m, id, 20);
 
 // name, control, the preview's control it is held to, and how: 'view' the
 // same column and row, 'way' the same direction along each axis (a drag
