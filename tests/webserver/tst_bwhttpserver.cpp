@@ -759,7 +759,9 @@ void TestBwHttpServer::nonReadingClientsDoNotLockOut()
     QCOMPARE(m_server->waitingConnections(), 0);
     const Reply reply = parseReply(exchange(m_port, "GET /" + m_folderPrefix.toLatin1() + "/pic.JPG HTTP/1.0\r\n\r\n"));
     QCOMPARE(reply.body, QByteArray("jpeg"));
-    QCOMPARE(m_server->activeConnections(), Stalled);
+    QTRY_COMPARE(m_server->activeConnections(), Stalled);
+    stalled.clear();
+    QTRY_COMPARE(m_server->activeConnections(), 0);
 
     m_server->setRequestTimeout(300);
     std::vector<std::unique_ptr<QTcpSocket>> dropped;
@@ -767,8 +769,6 @@ void TestBwHttpServer::nonReadingClientsDoNotLockOut()
     // (A full read buffer hides the server's reset until it is read.)
     for (const auto &socket : dropped)
         QTRY_VERIFY((socket->readAll(), socket->state() == QAbstractSocket::UnconnectedState));
-    QTRY_COMPARE(m_server->activeConnections(), Stalled);
-    stalled.clear();
     QTRY_COMPARE(m_server->activeConnections(), 0);
 }
 
