@@ -199,6 +199,9 @@ void SkinProperties::buildGeneralGroups()
     m_canvasGrid = spin(1, 99, 1, "canvasGrid");
     grid->addWidget(m_canvasGrid, 1, 1);
 
+    // The margins stand as on the canvas, which is left to right in every
+    // language.
+    m_bodies.at(GroupMargins)->setLayoutDirection(Qt::LeftToRight);
     grid = m_grids.at(GroupMargins);
     addRowBox(grid, 0, 0, 1, {new QLabel(tr("Top:"))}, true);
     m_marginTop = spin(0, 9999, 10, "marginTop");

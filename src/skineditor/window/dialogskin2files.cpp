@@ -13,9 +13,11 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -39,8 +41,9 @@ QString defaultSkinFolder()
 // Writes data as a new file "<stem>.bwsk" of folder, or "<stem>-2.bwsk" and
 // on when another process (another editor's backup of the same second) has
 // the name: the name is taken by creating the file, so nothing is replaced.
-// A file that cannot be written whole is removed again.
-bool writeNewFile(const QDir &folder, const QString &stem, const QByteArray &data)
+// A file that cannot be written whole is removed again. Returns the name
+// written, empty when none was.
+QString writeNewFile(const QDir &folder, const QString &stem, const QByteArray &data)
 {
     for (int n = 1; n < 1000; ++n) {
         const QString name = n == 1 ? stem + QStringLiteral(".bwsk") : stem + QStringLiteral("-%1.bwsk").arg(n);
@@ -49,16 +52,58 @@ bool writeNewFile(const QDir &folder, const QString &stem, const QByteArray &dat
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
-            return false;
+            return QString();
         QFile file;
         const bool written = file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)
                              && file.write(data) == data.size() && file.flush();
         file.close();
-        if (!written)
+        if (!written) {
             ::unlink(path.constData());
-        return written;
+            return QString();
+        }
+        return name;
     }
-    return false;
+    return QString();
+}
+
+struct Backup
+{
+    QString name;
+    QDateTime time;
+    int number; // 2 and on for the later backups of one second
+};
+
+// The folder's "skin*.bwsk" files, newest first: a backup by the date and
+// time in its name, any other file by its modification time. Files that
+// are gone by the time they are looked at are left out.
+QList<Backup> listBackups(const QDir &folder)
+{
+    static const QRegularExpression dated(
+        QStringLiteral("^skin-(\\d{4}-\\d\\d-\\d\\d\\(\\d\\d-\\d\\d-\\d\\d\\))(?:-(\\d+))?\\.bwsk$"));
+    QList<Backup> backups;
+    for (const QString &name : folder.entryList({QStringLiteral("skin*.bwsk")}, QDir::Files, QDir::Unsorted)) {
+        Backup backup{name, QDateTime(), 1};
+        const QRegularExpressionMatch match = dated.match(name);
+        if (match.hasMatch()) {
+            backup.time = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd(hh-mm-ss)"));
+            backup.number = match.capturedView(2).isEmpty() ? 1 : match.capturedView(2).toInt();
+        }
+        if (!backup.time.isValid()) {
+            const QFileInfo file(folder.filePath(name));
+            if (!file.exists())
+                continue;
+            backup.time = file.lastModified();
+        }
+        backups.append(backup);
+    }
+    std::sort(backups.begin(), backups.end(), [](const Backup &a, const Backup &b) {
+        if (a.time != b.time)
+            return a.time > b.time;
+        if (a.number != b.number)
+            return a.number > b.number;
+        return a.name > b.name;
+    });
+    return backups;
 }
 
 } // namespace
@@ -230,15 +275,21 @@ void DialogSkin2::autobackup()
                                                             QCryptographicHash::Sha1);
     if (fingerprint == m_lastBackup)
         return;
-    // The backups of every window and every run share one bound: the oldest
-    // go until four are left, then the new one is written.
     const QDir folder = backupFolder();
-    QFileInfoList backups = folder.entryInfoList({QStringLiteral("skin*.bwsk")}, QDir::Files, QDir::Time);
-    while (backups.size() >= KeptBackups)
-        QFile::remove(backups.takeLast().absoluteFilePath());
     const QString stem = QStringLiteral("skin")
         + QDateTime::currentDateTime().toString(QStringLiteral("-yyyy-MM-dd(hh-mm-ss)"));
     const QByteArray archive = m_model->archive();
-    if (!archive.isEmpty() && writeNewFile(folder, stem, archive))
-        m_lastBackup = fingerprint;
+    const QString written = archive.isEmpty() ? QString() : writeNewFile(folder, stem, archive);
+    if (written.isEmpty())
+        return;
+    m_lastBackup = fingerprint;
+    // The backups of every window and every process share one bound. The
+    // new one is written first and stays; the folder is listed after it and
+    // only what lies beyond the newest of that listing is deleted. So
+    // whoever lists last leaves the bound exactly, however others interleave.
+    int kept = 1;
+    for (const Backup &backup : listBackups(folder)) {
+        if (backup.name != written && ++kept > KeptBackups)
+            QFile::remove(folder.filePath(backup.name));
+    }
 }

@@ -10,8 +10,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -113,6 +115,8 @@ private slots:
     void idWarning();
     void gridSnapsPosition();
     void canvasAndSound();
+    void marginsFollowTheCanvas_data();
+    void marginsFollowTheCanvas();
     void removingPictures();
     void changingPictures();
     void dependentRows();
@@ -519,6 +523,42 @@ void TestSkinProperties::canvasAndSound()
     f.field<QSpinBox>("canvasGrid")->setValue(5);
     QCOMPARE(f.stack.count(), steps);
     QCOMPARE(f.model.grid, 1);
+}
+
+void TestSkinProperties::marginsFollowTheCanvas_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// The canvas is not mirrored in a right-to-left language, so neither are the
+// margin fields: Left on the left, Right on the right, Top and Bottom between.
+void TestSkinProperties::marginsFollowTheCanvas()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QGuiApplication::setLayoutDirection(direction);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    PanelFixture f;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(f.panel->layoutDirection(), direction);
+    const auto span = [&f](const char *name) {
+        auto *box = f.field<QSpinBox>(name);
+        return QRect(box->mapToGlobal(QPoint(0, 0)), box->size());
+    };
+    const QRect left = span("marginLeft");
+    const QRect right = span("marginRight");
+    const QRect top = span("marginTop");
+    const QRect bottom = span("marginBottom");
+    const auto where = [&] {
+        return QStringLiteral("left %1..%2, top %3..%4, bottom %5..%6, right %7..%8")
+            .arg(left.left()).arg(left.right()).arg(top.left()).arg(top.right())
+            .arg(bottom.left()).arg(bottom.right()).arg(right.left()).arg(right.right());
+    };
+    QVERIFY2(left.right() < right.left(), qPrintable(where()));
+    QVERIFY2(left.right() < top.left() && top.right() < right.left(), qPrintable(where()));
+    QVERIFY2(left.right() < bottom.left() && bottom.right() < right.left(), qPrintable(where()));
+    QVERIFY(top.bottom() < left.top() && left.bottom() < bottom.top());
 }
 
 void TestSkinProperties::removingPictures()

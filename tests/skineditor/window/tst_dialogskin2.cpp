@@ -17,12 +17,16 @@
 #include <QMenuBar>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <cerrno>
+#include <iostream>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -100,6 +104,9 @@ private slots:
     void backupsKeepFiveAcrossRunsAndWindows();
     void backupsOfOneSecondAndUnchangedSkins();
     void backupTakesOnlyAFreeName();
+    void backupsGoByTheDateInTheirNames();
+    void backupsOfTwoProcessesAtOnceKeepFive();
+    void cleanupTestCase();
 };
 
 void TestDialogSkin2::startState()
@@ -776,19 +783,36 @@ void TestDialogSkin2::convertKeepsButtonLooks()
 
 namespace {
 
+// The name of the backup made at a time, as the editor names it.
+QString backupName(const QDateTime &time)
+{
+    return QStringLiteral("skin") + time.toString(QStringLiteral("-yyyy-MM-dd(hh-mm-ss)")) + QStringLiteral(".bwsk");
+}
+
+// The time of the i-th earlier backup: i + 1 days before the test started.
+QDateTime earlierDay(int i)
+{
+    static const QDateTime start = QDateTime::currentDateTime();
+    return start.addDays(-(i + 1));
+}
+
 // The backup folder emptied of skin backups; earlier runs' backups are
-// written there with falling modification times, the newest first.
-QDir backupFolderWith(int earlierBackups)
+// written there with falling modification times, the newest first: named
+// without a date ("skin-earlier-<i>"), or dated as the editor names them, a
+// day apart.
+enum class EarlierNames { Undated, Dated };
+QDir backupFolderWith(int earlierBackups, EarlierNames names = EarlierNames::Undated)
 {
     const QDir folder = DialogSkin2::backupFolder();
     for (const QFileInfo &f : folder.entryInfoList({"skin*.bwsk"}, QDir::Files))
         QFile::remove(f.absoluteFilePath());
     const QDateTime now = QDateTime::currentDateTime();
     for (int i = 0; i < earlierBackups; ++i) {
-        QFile file(folder.filePath(QString("skin-earlier-%1.bwsk").arg(i)));
+        const bool dated = names == EarlierNames::Dated;
+        QFile file(folder.filePath(dated ? backupName(earlierDay(i)) : QString("skin-earlier-%1.bwsk").arg(i)));
         if (!file.open(QIODevice::WriteOnly) || file.write("<skin/>") != 7 || !file.flush())
             qWarning("cannot write %s", qPrintable(file.fileName()));
-        file.setFileTime(now.addSecs(-60 * (i + 1)), QFileDevice::FileModificationTime);
+        file.setFileTime(dated ? earlierDay(i) : now.addSecs(-60 * (i + 1)), QFileDevice::FileModificationTime);
     }
     return folder;
 }
@@ -886,6 +910,102 @@ void TestDialogSkin2::backupTakesOnlyAFreeName()
     QVERIFY(!backup.getFileData(QStringLiteral("skin.xml")).isEmpty());
 }
 
+// A backup's age is the date in its name: one whose file was touched since
+// (copied back, say) still goes first. Names without a date go by their time.
+void TestDialogSkin2::backupsGoByTheDateInTheirNames()
+{
+    const QDir folder = backupFolderWith(6, EarlierNames::Dated);
+    QFile touched(folder.filePath(backupName(earlierDay(5))));
+    QVERIFY(touched.open(QIODevice::ReadWrite));
+    QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
+    touched.close();
+    QFile undated(folder.filePath("skin-copy.bwsk"));
+    QVERIFY(undated.open(QIODevice::WriteOnly));
+    QVERIFY(undated.setFileTime(earlierDay(2).addSecs(60), QFileDevice::FileModificationTime));
+    undated.close();
+
+    EditorDriver d;
+    d.draw("&Rectangle", QRect(10, 10, 1, 1));
+    d.window->autobackup();
+    QStringList names = backupNames(folder);
+    QCOMPARE(names.size(), 5);
+    QVERIFY(names.removeOne("skin-copy.bwsk"));
+    const QStringList kept{backupName(earlierDay(2)), backupName(earlierDay(1)), backupName(earlierDay(0))};
+    QCOMPARE(names.mid(0, 3), kept);
+}
+
+namespace {
+
+// Run as "tst_dialogskin2 --backup-on-request": an editor window backs up
+// its skin at every line "backup" on standard input and answers "done", a
+// new window (so a skin not yet backed up) standing ready before it answers.
+constexpr char BackupOnRequest[] = "--backup-on-request";
+
+int backUpOnRequest()
+{
+    initConfigMaps();
+    auto window = std::make_unique<DialogSkin2>(nullptr, nullptr);
+    std::cout << "ready" << std::endl;
+    std::string line;
+    while (std::getline(std::cin, line) && line == "backup") {
+        window->autobackup();
+        window = std::make_unique<DialogSkin2>(nullptr, nullptr);
+        std::cout << "done" << std::endl;
+    }
+    return 0;
+}
+
+// The next line a child process answers, empty when it has ended.
+QByteArray answer(QProcess &child)
+{
+    while (!child.canReadLine()) {
+        if (!child.waitForReadyRead(-1))
+            return QByteArray();
+    }
+    return child.readLine().trimmed();
+}
+
+} // namespace
+
+// Two editor processes backing up at the same moment prune the shared
+// folder while the other deletes from it: from seven earlier backups exactly
+// five stay each time, the two new ones and the three newest earlier ones.
+void TestDialogSkin2::backupsOfTwoProcessesAtOnceKeepFive()
+{
+    QProcess children[2];
+    for (QProcess &child : children) {
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {BackupOnRequest});
+    }
+    for (QProcess &child : children)
+        QCOMPARE(answer(child), QByteArray("ready"));
+    const QStringList earlier{backupName(earlierDay(2)), backupName(earlierDay(1)), backupName(earlierDay(0))};
+    for (int round = 0; round < 100; ++round) {
+        const QDir folder = backupFolderWith(7, EarlierNames::Dated);
+        for (QProcess &child : children)
+            child.write("backup\n");
+        for (QProcess &child : children)
+            QVERIFY(child.waitForBytesWritten(-1));
+        for (QProcess &child : children)
+            QCOMPARE(answer(child), QByteArray("done"));
+        const QStringList names = backupNames(folder);
+        QVERIFY2(names.size() == 5 && names.mid(0, 3) == earlier,
+                 qPrintable(QStringLiteral("round %1: %2").arg(round).arg(names.join(QLatin1Char(' ')))));
+    }
+    for (QProcess &child : children) {
+        child.closeWriteChannel();
+        QVERIFY(child.waitForFinished(-1));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
+}
+
+// No backups are left behind in the test's home.
+void TestDialogSkin2::cleanupTestCase()
+{
+    QVERIFY(backupNames(backupFolderWith(0)).isEmpty());
+}
+
 void TestDialogSkin2::altTabTogglesProperties()
 {
     EditorDriver d;
@@ -901,5 +1021,15 @@ void TestDialogSkin2::altTabTogglesProperties()
     QVERIFY(container->isVisible());
 }
 
-QTEST_MAIN(TestDialogSkin2)
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (argc == 2 && qstrcmp(argv[1], BackupOnRequest) == 0)
+        return backUpOnRequest();
+    TestDialogSkin2 test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_dialogskin2.moc"
