@@ -2,19 +2,24 @@
 // (run.sh), one picture a folder, each the largest of its kind the readers
 // accept.
 //
-// bench_memory pictures <folder> [side]   (default 12600)
-//   <folder>/<kind>/picture.<suffix> for every kind (kept when present):
+// bench_memory pictures <folder> [side [kind ...]]   (default 12600, every kind)
+//   <folder>/<kind>/picture.<suffix> for each kind (kept when present):
 //   PNG 8-bit, 16-bit, 8-bit with alpha, palette, and 16-bit interlaced (at
 //   the interlaced limit); TIFF 8-bit, 16-bit, float, grey, palette and CMYK
 //   (Deflate); Photoshop 8-bit; JPEG. Prints each kind and its size, one a line.
-// bench_memory template <project file>
+// bench_memory template <project file> [<width> <height>]
 //   a project of one picture with one HTML5 output of 640 x 480 (its
-//   pictures and player configuration, no page).
+//   pictures and player configuration, no page); given a picture size, the
+//   output is level tiles instead: 256-pixel tiles, levels halved from that
+//   full size down to one tile.
 
 #include "image/io/bwjpegcodec.h"
 #include "image/io/bwpngcodec.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
+#include "project/sfgconfigobject.h"
+#include "project/sfgconfigobjectoutput.h"
+#include "project/sfgconfigobjectoutputitem.h"
 #include "skin/skinconfigmaps.h"
 
 #include <QCoreApplication>
@@ -276,7 +281,10 @@ int pictures(const QStringList &args)
         {"psd-8", "psd", [](const QString &p, int s) { return writePsd(p, s, s); }},
         {"jpeg", "jpg", [](const QString &p, int s) { return writeJpeg(p, s, s); }},
     };
+    const QStringList wanted = args.mid(4);
     for (const Kind &kind : kinds) {
+        if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(kind.name)))
+            continue;
         const QString dir = folder.filePath(QString::fromLatin1(kind.name));
         const QString path = dir + QStringLiteral("/picture.") + QString::fromLatin1(kind.suffix);
         if (!QFile::exists(path)) {
@@ -304,6 +312,18 @@ int writeTemplate(const QStringList &args)
                                        "<html><enabled>0</enabled></html></htmlcss></output></object></c>");
     if (project.initFromConfigString(xml) != 0)
         return 1;
+    if (args.size() >= 5) {
+        SfgConfigObjectOutputItem *item = project.config->output->items.value(0);
+        const int tile = 256;
+        item->setLevelTileEnabled(1);
+        item->setLevelTileSize(tile);
+        item->setLevelTileFilename(QStringLiteral("tiles/%c/%r/%x_%y.jpg"));
+        for (int w = args[3].toInt(), h = args[4].toInt(); w > 0; w = (w + 1) / 2, h = (h + 1) / 2) {
+            item->addNewLevelTile()->setWidth(w);
+            if (w <= tile && h <= tile)
+                break;
+        }
+    }
     return project.saveConfigAs(args[2]) == 0 ? 0 : 1;
 }
 
@@ -317,6 +337,6 @@ int main(int argc, char **argv)
         return pictures(args);
     if (args.size() >= 3 && args[1] == QLatin1String("template"))
         return writeTemplate(args);
-    std::fprintf(stderr, "usage: bench_memory pictures <folder> [side] | template <project file>\n");
+    std::fprintf(stderr, "usage: bench_memory pictures <folder> [side [kind ...]] | template <project file> [<width> <height>]\n");
     return 2;
 }

@@ -2,8 +2,9 @@
 # Memory benchmark of the real batch export: peak resident memory and wall
 # time of `spinforge -x <folder> -t <template>`, one picture a project, for
 # every picture kind at the largest size the readers accept (12600 x 12600,
-# or BENCH_SIDE; interlaced PNG at its own limit), through one HTML5 output
-# at its default size. Then the processed level-tile export of 18 camera
+# or BENCH_SIDE; interlaced PNG at its own limit), through one HTML5 output,
+# as a 640 x 480 player and as level tiles from the picture's full size, on
+# every core and on two. Then the processed level-tile export of 18 camera
 # pictures of 48 MP (bench/publish's "process" template: crop, levels,
 # sharpening) on every core and on two. Peak memory is the child's maximum
 # resident set (/usr/bin/time); each export runs in a home of its own.
@@ -47,19 +48,23 @@ all=${BENCH_CPUS:-0-$(( $(nproc) - 1 ))}
 
 if [ "$kinds" != none ]; then
     mkdir -p "$data"
-    list=$("$bench" pictures "$data" "$side")
-    "$bench" template "$work/template.sfgr"
-    echo "one picture a project, batch export through one HTML5 output of 640 x 480, $(nproc) cores"
-    printf '%-18s %-13s %9s %9s %8s %s\n' kind size file_MB peak_MiB time_s status
+    list=$("$bench" pictures "$data" "$side" $kinds)
+    "$bench" template "$work/player.sfgr"
+    echo "one picture a project, batch export through one HTML5 output: a 640 x 480 player, or level tiles"
+    printf '%-18s %-13s %-7s %6s %9s %9s %8s %s\n' kind size output cores file_MB peak_MiB time_s status
     while read -r kind size; do
-        [ -z "$kinds" ] || [[ " $kinds " == *" $kind "* ]] || continue
         picture=$(ls "$data/$kind"/picture.* | head -1)
-        rm -rf "$work/project"; mkdir -p "$work/project"
-        ln -s "$picture" "$work/project/${picture##*/}"
-        read -r peak seconds status < <(export_run "$all" "$work/project" -t "$work/template.sfgr")
-        [ "$status" = 0 ] || status="$status: $(grep -m1 -i 'error\|damaged\|read' "$work/exe.log" || true)"
-        printf '%-18s %-13s %9s %9s %8s %s\n' "$kind" "$size" \
-            "$(du -Lm "$picture" | cut -f1)" "$peak" "$seconds" "$status"
+        "$bench" template "$work/tiles.sfgr" "${size%x*}" "${size#*x}"
+        for output in player tiles; do
+            for cpus in "$all" 0,1; do
+                rm -rf "$work/project"; mkdir -p "$work/project"
+                ln -s "$picture" "$work/project/${picture##*/}"
+                read -r peak seconds status < <(export_run "$cpus" "$work/project" -t "$work/$output.sfgr")
+                [ "$status" = 0 ] || status="$status: $(grep -m1 -i 'error\|damaged\|read' "$work/exe.log" || true)"
+                printf '%-18s %-13s %-7s %6s %9s %9s %8s %s\n' "$kind" "$size" "$output" \
+                    "$(taskset -c "$cpus" nproc)" "$(du -Lm "$picture" | cut -f1)" "$peak" "$seconds" "$status"
+            done
+        done
     done <<< "$list"
 fi
 

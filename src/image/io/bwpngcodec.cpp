@@ -75,8 +75,10 @@ struct BwPngDecoder::State
     int next = 0;
     int fileRow = 0;
     std::vector<png_byte> row;
-    // An interlaced file's rows, all decoded on the first.
-    std::vector<png_byte> whole;
+    // An interlaced file's even rows: every pass but the last one fills only
+    // these, and the last one holds the odd rows whole, in order. They are
+    // decoded on the first row.
+    std::vector<png_byte> evenRows;
     std::vector<quint64> sums;
     std::vector<quint32> counts;
     QByteArray icc;
@@ -94,36 +96,40 @@ struct BwPngDecoder::State
     }
     // The next row of the file, or null on damaged data.
     const png_byte *nextFileRow();
-    bool readInterlaced();
+    bool readEvenRows();
 };
 
 const png_byte *BwPngDecoder::State::nextFileRow()
 {
     if (fileRow >= fileHeight)
         return nullptr;
-    if (interlaced) {
-        if (whole.empty() && !readInterlaced())
-            return nullptr;
-        return whole.data() + rowBytes * size_t(fileRow++);
-    }
+    if (interlaced && evenRows.empty() && !readEvenRows())
+        return nullptr;
     if (setjmp(png_jmpbuf(png)))
         return nullptr;
+    const int y = fileRow++;
+    if (interlaced && y % 2 == 0) {
+        // The last pass has nothing of this row: libpng only counts it.
+        png_read_row(png, nullptr, nullptr);
+        return evenRows.data() + rowBytes * size_t(y / 2);
+    }
     png_read_row(png, row.data(), nullptr);
-    ++fileRow;
     return row.data();
 }
 
-bool BwPngDecoder::State::readInterlaced()
+bool BwPngDecoder::State::readEvenRows()
 {
-    whole.resize(rowBytes * size_t(fileHeight));
-    std::vector<png_bytep> rows(whole.size() / rowBytes);
-    for (int y = 0; y < fileHeight; ++y)
-        rows[size_t(y)] = whole.data() + rowBytes * size_t(y);
+    evenRows.resize(rowBytes * size_t((fileHeight + 1) / 2));
     if (setjmp(png_jmpbuf(png))) {
-        whole.clear();
+        evenRows = std::vector<png_byte>();
         return false;
     }
-    png_read_image(png, rows.data());
+    // libpng takes every row of the picture in every pass and merges the
+    // pass's pixels into it; odd rows have none before the last pass.
+    for (int pass = 0; pass < 6; ++pass) {
+        for (int y = 0; y < fileHeight; ++y)
+            png_read_row(png, y % 2 ? nullptr : evenRows.data() + rowBytes * size_t(y / 2), nullptr);
+    }
     return true;
 }
 

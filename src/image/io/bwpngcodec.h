@@ -8,8 +8,10 @@
 // palette files (a palette's transparency becomes alpha, other files get
 // alpha 255), 8-bit rows unless 16-bit ones are kept, optionally reduced by
 // averaging blocks of pixels and cut to a region. Grey files are not taken.
-// An interlaced file has its rows only after every pass: it is decoded whole
-// on the first row, and refused above interlacedMaxPixels.
+// An interlaced file's even rows are whole only after six of its seven
+// passes: they (half the picture) are decoded on the first row, the odd ones
+// then come in order from the last pass. Such files are refused above
+// interlacedMaxPixels.
 class BwPngDecoder : public BwRowDecoder
 {
 public:

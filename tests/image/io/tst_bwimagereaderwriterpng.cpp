@@ -288,29 +288,37 @@ private slots:
     }
 
     // Damage is found and reported wherever it lies: in the last band of
-    // rows, or after the last row; the rows before it were read in bands.
+    // rows, after the last row, in an interlaced file's first passes or in
+    // its last one; the rows before it were read in bands (an interlaced
+    // file's once its first passes were read).
     void damageInLaterBand_data()
     {
+        QTest::addColumn<bool>("interlaced");
         QTest::addColumn<int>("keep");
         QTest::addColumn<bool>("tiled");
+        QTest::addColumn<bool>("rowsArrive");
         for (bool tiled : {false, true}) {
-            QTest::addRow("cut in the last band%s", tiled ? ", tiled" : "") << 85 << tiled;
-            QTest::addRow("end chunk missing%s", tiled ? ", tiled" : "") << -12 << tiled;
+            const char *target = tiled ? ", tiled" : "";
+            QTest::addRow("cut in the last band%s", target) << false << 85 << tiled << true;
+            QTest::addRow("end chunk missing%s", target) << false << -12 << tiled << true;
+            QTest::addRow("interlaced, cut in the first passes%s", target) << true << 20 << tiled << false;
+            QTest::addRow("interlaced, cut in the last pass%s", target) << true << 85 << tiled << true;
+            QTest::addRow("interlaced, end chunk missing%s", target) << true << -12 << tiled << true;
         }
     }
 
     void damageInLaterBand()
     {
+        QFETCH(bool, interlaced);
         QFETCH(int, keep);
         QFETCH(bool, tiled);
+        QFETCH(bool, rowsArrive);
         BwImage source;
         fillPattern(source, 200, 700, BwImageFormat8, false);
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(BwImageReaderWriterPng(&source).save(&buffer, nullptr));
-        QByteArray bytes = buffer.data();
-        bytes.truncate(keep > 0 ? bytes.size() * keep / 100 : bytes.size() + keep);
         const QString path = dir.filePath("damaged.png");
+        QVERIFY(writeLibPng(path, source, true, interlaced));
+        QByteArray bytes = readFile(path);
+        bytes.truncate(keep > 0 ? bytes.size() * keep / 100 : bytes.size() + keep);
         QVERIFY(writeFile(path, bytes));
         BwTiledImage tiledTarget;
         BwImage plainTarget;
@@ -318,8 +326,10 @@ private slots:
         BwErrorCollector errors;
         QVERIFY(!target.load(path, &errors));
         QVERIFY2(errors.errors.join('\n').contains("PNG error"), qPrintable(errors.errors.join('\n')));
-        // The first band arrived before the damage was found.
         QCOMPARE(target.height, 700);
+        if (!rowsArrive)
+            return;
+        // The first band arrived before the damage was found.
         target.lockRow(0);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(target.data(0, 0, false)), 4),
                  QByteArray(reinterpret_cast<const char *>(source.data(0, 0, false)), 4));
@@ -356,8 +366,9 @@ private slots:
         QCOMPARE(maxDifference(source, picture), 0.0);
     }
 
-    // An interlaced file holds no row before its last pass: up to a limit it
-    // is decoded whole, above it refused with the reason.
+    // An interlaced file holds no odd row before its last pass: up to a limit
+    // its even rows are decoded at once, above it the file is refused with
+    // the reason.
     void interlacedLimit()
     {
         BwImage source;
@@ -380,6 +391,35 @@ private slots:
         BwErrorCollector errors;
         QVERIFY(!picture.load(path, &errors));
         QVERIFY2(errors.errors.join('\n').contains("interlac"), qPrintable(errors.errors.join('\n')));
+    }
+
+    // Adam7 leaves passes empty in small pictures, and an odd height ends
+    // on a row of the last pass.
+    void interlacedSizes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("alpha");
+        QTest::newRow("1 x 1") << QSize(1, 1) << false;
+        QTest::newRow("one row") << QSize(13, 1) << true;
+        QTest::newRow("one column, odd height") << QSize(1, 9) << false;
+        QTest::newRow("2 x 2") << QSize(2, 2) << true;
+        QTest::newRow("odd height") << QSize(37, 21) << true;
+        QTest::newRow("even height") << QSize(21, 38) << false;
+    }
+
+    void interlacedSizes()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, alpha);
+        for (const BwImageFormat format : {BwImageFormat8, BwImageFormat16}) {
+            BwImage source;
+            fillPattern(source, size.width(), size.height(), format, !alpha);
+            const QString path = dir.filePath("small-interlaced.png");
+            QVERIFY(writeLibPng(path, source, alpha, true));
+            BwImage picture;
+            QVERIFY(picture.load(path, nullptr));
+            QCOMPARE(maxDifference(source, picture), 0.0);
+        }
     }
 
     // A profile description that is no valid chunk keyword still gives a file.
