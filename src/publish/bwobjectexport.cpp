@@ -136,8 +136,11 @@ QMap<QString, QVariant> trialValues(SfgConfigObjectOutputItem *item, bool player
     values.insert(QStringLiteral("_bw_filelist"), QStringList());
     for (const char *margin : {"_bw_margin_left", "_bw_margin_top", "_bw_margin_right", "_bw_margin_bottom"})
         values.insert(QString::fromLatin1(margin), 0);
-    if (!item->readValueString("skinfile", QString()).isEmpty())
+    if (!item->readValueString("skinfile", QString()).isEmpty()) {
         values.insert(QStringLiteral("_bw_skin"), QByteArray());
+        if (qobject_cast<SfgConfigObjectOutputHtmlCss *>(item))
+            values.insert(QStringLiteral("_bw_skinjs"), true);
+    }
     return values;
 }
 

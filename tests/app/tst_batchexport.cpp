@@ -449,27 +449,53 @@ void TestBatchExport::cancelStopsBetweenOutputs()
 void TestBatchExport::confirmationDialogAnswerDecides_data()
 {
     QTest::addColumn<int>("flag");
+    QTest::addColumn<QByteArray>("dialogClass");
+    QTest::addColumn<bool>("projectFile");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("accept");
     QTest::addColumn<int>("result");
-    const QString processing = QStringLiteral("Image Processing vase");
-    const QString viewing = QStringLiteral("Viewing Parameters vase");
-    const QString userData = QStringLiteral("User Data vase");
-    QTest::newRow("processing closed") << int(BatchAskProcess) << processing << true << int(BatchDone);
-    QTest::newRow("processing cancelled") << int(BatchAskProcess) << processing << false << int(BatchRejectedProcessing);
-    QTest::newRow("viewing closed") << int(BatchAskViewingParameters) << viewing << true << int(BatchDone);
+    const QByteArray processing = "DialogImageProcessing";
+    const QByteArray viewing = "DialogObjectViewingParameter";
+    const QByteArray userData = "DialogObjectUserdata";
+    // A folder of pictures through a template: the dialogs name the folder.
+    QTest::newRow("processing closed") << int(BatchAskProcess) << processing << false << "Image Processing vase" << true
+                                       << int(BatchDone);
+    QTest::newRow("processing cancelled") << int(BatchAskProcess) << processing << false << "Image Processing vase"
+                                          << false << int(BatchRejectedProcessing);
+    QTest::newRow("viewing closed") << int(BatchAskViewingParameters) << viewing << false
+                                    << "Viewing Parameters vase" << true << int(BatchDone);
     QTest::newRow("viewing cancelled") << int(BatchAskViewingParameters) << viewing << false
-                                       << int(BatchRejectedProcessing);
-    QTest::newRow("user data closed") << int(BatchAskUserData) << userData << true << int(BatchDone);
-    QTest::newRow("user data cancelled") << int(BatchAskUserData) << userData << false << int(BatchRejectedUserData);
+                                       << "Viewing Parameters vase" << false << int(BatchRejectedProcessing);
+    QTest::newRow("user data closed") << int(BatchAskUserData) << userData << false << "User Data vase" << true
+                                      << int(BatchDone);
+    QTest::newRow("user data cancelled") << int(BatchAskUserData) << userData << false << "User Data vase" << false
+                                         << int(BatchRejectedUserData);
+    // A project file: the dialogs name it.
+    QTest::newRow("processing of a project file") << int(BatchAskProcess) << processing << true
+                                                  << "Image Processing asked.sfgr" << true << int(BatchDone);
+    QTest::newRow("viewing of a project file") << int(BatchAskViewingParameters) << viewing << true
+                                               << "Viewing Parameters asked.sfgr" << false
+                                               << int(BatchRejectedProcessing);
+    QTest::newRow("user data of a project file") << int(BatchAskUserData) << userData << true
+                                                 << "User Data asked.sfgr" << true << int(BatchDone);
 }
 
 void TestBatchExport::confirmationDialogAnswerDecides()
 {
     QFETCH(int, flag);
+    QFETCH(QByteArray, dialogClass);
+    QFETCH(bool, projectFile);
     QFETCH(QString, title);
     QFETCH(bool, accept);
     QFETCH(int, result);
+    // A project file of the pictures, as the batch export writes it.
+    const QString asked = m_root + QStringLiteral("/asked");
+    if (projectFile && !QFileInfo::exists(asked + QStringLiteral("/asked.sfgr"))) {
+        QVERIFY(writePictures(asked, 12));
+        QCOMPARE(exportObjectAll(m_root + QStringLiteral("/turn.sfgr"), nullptr, asked,
+                                 BatchCreateProjectFile | BatchNoOutput, nullptr),
+                 int(BatchDone));
+    }
     QString shownTitle;
     // Answers the dialog once it runs modally (the editor's first load shows a progress window on top).
     QTimer answer;
@@ -477,7 +503,7 @@ void TestBatchExport::confirmationDialogAnswerDecides()
         for (QWidget *window : QApplication::topLevelWidgets()) {
             auto *dialog = qobject_cast<QDialog *>(window);
             if (!dialog || !dialog->isVisible() || QApplication::activeModalWidget() != dialog
-                || dialog->windowTitle() != title)
+                || !dialog->inherits(dialogClass.constData()))
                 continue;
             answer.stop();
             shownTitle = dialog->windowTitle();
@@ -489,8 +515,11 @@ void TestBatchExport::confirmationDialogAnswerDecides()
     });
     answer.start(100);
     BwProgress progress;
-    const int code = exportObjectAll(m_root + QStringLiteral("/turn.sfgr"), &progress,
-                                     m_root + QStringLiteral("/vase"), flag | BatchNoOutput, nullptr);
+    // As the batch export runs a folder through the template, or a project file.
+    const int code = projectFile
+        ? exportObjectAll(asked + QStringLiteral("/asked.sfgr"), &progress, QString(), flag | BatchNoOutput, nullptr)
+        : exportObjectAll(m_root + QStringLiteral("/turn.sfgr"), &progress, m_root + QStringLiteral("/vase"),
+                          flag | BatchNoOutput, nullptr);
     QCOMPARE(code, result);
     QCOMPARE(shownTitle, title);
 }

@@ -164,6 +164,32 @@ function installFrameMatcher(page, imagePath) {
   }, { imagePath, columns: COLUMNS, rows: ROWS });
 }
 
+// Opens index.html of the output folder |out|, served on 127.0.0.1, on a
+// page clock (still running): once its scripts have run without errors, the
+// player has loaded the movie and the frame matcher knows its pictures.
+// |problems| collects the page's errors from then on; close() ends it all.
+async function openOutput(out) {
+  const server = await serveFolder(out);
+  const context = await browser.newContext({ viewport: { width: 900, height: 800 } });
+  const close = async () => { await context.close(); await server.close(); };
+  try {
+    const page = await context.newPage();
+    const problems = [];
+    page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+    page.on('pageerror', (e) => problems.push(String(e)));
+    await keepPlayerHandle(page);
+    const clock = await pageClock(page);
+    await page.goto(`${server.url}/index.html`);
+    assert.deepStrictEqual(problems, [], 'the page runs its scripts without errors');
+    await page.waitForFunction(() => typeof player === 'object' && player && player.getPercentLoaded() === 1, null, { timeout: budget(20000) });
+    await installFrameMatcher(page, 'images');
+    return { server, page, clock, problems, close };
+  } catch (e) {
+    await close();
+    throw e;
+  }
+}
+
 // Waits until |shown(arg)| holds in the page: on the page's clock once it is
 // stopped, else on the real one.
 function waitIn(page, clock, shown, arg, what) {
@@ -239,18 +265,8 @@ test('pictures exported in batch play in the browser: start view, drag, keys, ro
   assert.match(xml, /<vrobject[\s>]/);
   assert.match(xml, /columns="36"/);
 
-  const server = await serveFolder(out);
-  const context = await browser.newContext({ viewport: { width: 900, height: 800 } });
-  const page = await context.newPage();
-  const problems = [];
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
-  page.on('pageerror', (e) => problems.push(String(e)));
+  const { server, page, clock, problems, close } = await openOutput(out);
   try {
-    await keepPlayerHandle(page);
-    const clock = await pageClock(page);
-    await page.goto(`${server.url}/index.html`);
-    await page.waitForFunction(() => typeof player === 'object' && player && player.getPercentLoaded() === 1, null, { timeout: budget(20000) });
-    await installFrameMatcher(page, 'images');
     // Every picture of the skin's control bar has arrived and decoded.
     await page.waitForFunction(() => {
       const images = [...player.divSkin.querySelectorAll('img')];
@@ -314,8 +330,56 @@ test('pictures exported in batch play in the browser: start view, drag, keys, ro
     assert.deepStrictEqual(problems, []);
     assert.deepStrictEqual(server.missing, []);
   } finally {
-    await context.close();
-    await server.close();
+    await close();
+  }
+});
+
+// A template whose skin file is missing: the run fails by the missing skin,
+// and the output is written without one. Its page loads no skin script and
+// plays, turned by a drag and the keys on the page's clock.
+test('pictures exported with a skin file that is missing play without a skin', async () => {
+  const folder = pictureFolder('bare-box');
+  const template = templateVariant(folder, [['<skinfile>default.bwsk</skinfile>', '<skinfile>no-such-skin.bwsk</skinfile>']]);
+  const { code, stderr } = await runBatch(folder, template);
+  assert.strictEqual(code, 1, `the missing skin fails the run:\n${stderr}`);
+  assert.match(stderr, /Skin not found/);
+  const out = path.join(folder, 'output');
+  for (const name of ['index.html', 'bare-box.xml', 'spinforge_player.js'])
+    assert.ok(fs.existsSync(path.join(out, name)), `${name} written`);
+  assert.ok(!fs.existsSync(path.join(out, 'skin.js')), 'no skin script written');
+
+  const { server, page, clock, problems, close } = await openOutput(out);
+  try {
+    await clock.stop();
+    await waitFrame(page, clock, START.column, START.row);
+
+    // A drag to the right, sent from within the page, turns to another
+    // column of the same row.
+    const rect = await page.evaluate(() => player.divViewer.getBoundingClientRect().toJSON());
+    const mid = [Math.round(rect.x + rect.width / 2), Math.round(rect.y + rect.height / 2)];
+    await clock.pageMouse.move(mid[0], mid[1]);
+    await clock.pageMouse.down();
+    await clock.pageMouse.move(mid[0] + 160, mid[1]);
+    await clock.pageMouse.up();
+    await settle(page, clock);
+    const at = await view(page);
+    assert.strictEqual(at.row, START.row);
+    assert.notStrictEqual(at.column, START.column, 'the drag turns the movie');
+    await waitFrame(page, clock, at.column, at.row);
+
+    // Arrow keys turn by one column each way.
+    await page.focus('[role="application"]');
+    await clock.act(() => page.keyboard.press('ArrowLeft'));
+    await waitFrame(page, clock, (at.column + 1) % COLUMNS, at.row);
+    await clock.act(() => page.keyboard.press('ArrowRight'));
+    await clock.act(() => page.keyboard.press('ArrowRight'));
+    await waitFrame(page, clock, (at.column + COLUMNS - 1) % COLUMNS, at.row);
+    await clock.screenshot({ path: screenshotPath('mainroad-without-skin') });
+
+    assert.deepStrictEqual(problems, []);
+    assert.deepStrictEqual(server.missing, []);
+  } finally {
+    await close();
   }
 });
 

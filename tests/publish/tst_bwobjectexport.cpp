@@ -308,6 +308,56 @@ private slots:
         QVERIFY(!progress.errors.isEmpty());
     }
 
+    void missingSkinLeftOut_data()
+    {
+        QTest::addColumn<QString>("pageTemplate");
+        QTest::addColumn<bool>("earlierScript");
+        QTest::newRow("page") << "normal.bwt" << false;
+        QTest::newRow("page, skin.js of an earlier export beside it") << "normal.bwt" << true;
+        QTest::newRow("package") << "bwpkg.bwt" << false;
+        QTest::newRow("package, skin.js of an earlier export beside it") << "bwpkg.bwt" << true;
+    }
+
+    // An output whose skin file is missing is written without a skin: the
+    // page, its manifest and the package name no skin.js, also where an
+    // earlier export left one.
+    void missingSkinLeftOut()
+    {
+        QFETCH(QString, pageTemplate);
+        QFETCH(bool, earlierScript);
+        const bool package = pageTemplate == QLatin1String("bwpkg.bwt");
+        item->setSkinFile(path("gone.bwsk"));
+        item->html->setHtmlTemplate(pageTemplate);
+        item->html->setFilename(package ? QStringLiteral("out/movie.bwpkg") : QStringLiteral("out/movie.html"));
+        item->html->writeValueMap("values", {{QStringLiteral("manifest"), true}, {QStringLiteral("swfgeneric"), true}});
+        if (earlierScript)
+            writeText(path("out/skin.js"), "function spinforgeSkin(player) {}\n");
+        TestProgress progress;
+        BwObjectExport::exportFile(project.get(), item, &progress);
+        const QString errors = progress.errors.join(QLatin1Char('\n'));
+        QVERIFY2(errors.contains(QStringLiteral("Skin not found")), qPrintable(errors));
+        QVERIFY2(!errors.contains(QStringLiteral("skin.js")), qPrintable(errors));
+        if (package) {
+            ZipFile zip;
+            QCOMPARE(zip.load(path("out/movie.bwpkg")), 0);
+            QVERIFY(zip.findFile(QStringLiteral("object.xml")) >= 0);
+            QVERIFY(zip.findFile(QStringLiteral("spinforge_player.js")) >= 0);
+            QVERIFY(zip.findFile(QStringLiteral("images/img_0_0_1.jpg")) >= 0);
+            QCOMPARE(zip.findFile(QStringLiteral("skin.js")), -1);
+            QCOMPARE(zip.findFile(QStringLiteral("skin.xml")), -1);
+        } else {
+            const QByteArray page = readAll(path("out/movie.html"));
+            QVERIFY(page.contains("new spinforgePlayer(\"container\")"));
+            QVERIFY(!page.contains("skin.js"));
+            QVERIFY(!page.contains("spinforgeSkin"));
+            QVERIFY(!page.contains("skinxml"));
+            QVERIFY(!QFile::exists(path("out/skin.xml")));
+            const QByteArray manifest = readAll(path("out/movie.manifest"));
+            QVERIFY(manifest.contains("\nspinforge_player.js\n"));
+            QVERIFY(!manifest.contains("skin.js"));
+        }
+    }
+
     // No output replaces a file the project reads, however its names meet.
     void neverOverwritesSources_data()
     {

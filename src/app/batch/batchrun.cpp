@@ -160,7 +160,8 @@ int exportProject(const QString &projectFile, BwProgress *progress, const QStrin
         }
     }
 
-    const QString name = QFileInfo(imagePath).fileName();
+    // The dialogs name the folder of pictures, or the project file exported.
+    const QString name = QFileInfo(imagePath.isEmpty() ? projectFile : imagePath).fileName();
     if (!confirmed(BatchAskProcess, QCoreApplication::translate("Main", "Image Processing %1").arg(name)))
         return BatchRejectedProcessing;
     // Thumbnails only for the dialogs that show them; an export needs just

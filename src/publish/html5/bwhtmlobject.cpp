@@ -210,10 +210,14 @@ void BwHtmlObject::addSkin(BwProgress *progress)
     if (!imagesSaved)
         addErrorMsg(generator.errorString());
 
-    // skin.js is not listed: the templates add it themselves.
+    // skin.js is not listed: the templates add it themselves, where
+    // "_bw_skinjs" says it was written.
     const int listed = writtenFiles.size();
-    if (writeFile(script, code.join(QLatin1Char('\n')).toUtf8()))
+    if (writeFile(script, code.join(QLatin1Char('\n')).toUtf8())) {
         writtenFiles.removeAt(listed);
+        if (values)
+            values->insert(QStringLiteral("_bw_skinjs"), true);
+    }
     setMargins(skin->marginleft, skin->margintop, skin->marginright, skin->marginbottom);
 
     // The same skin for the page's Flash fallback player: its XML for the

@@ -18,6 +18,8 @@ public:
     void addConfiguration(QDomElement root) override;
     void addNormalImages(BwProgress *progress) override;
     void addQtHotspots(BwProgress *progress) override;
+    // Writes "skin.js" and its pictures; sets the margins and, once the
+    // script is written, "_bw_skinjs" (true) for the page templates.
     void addSkin(BwProgress *progress) override;
     void addPlayer() override;
 
