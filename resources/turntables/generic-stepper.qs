@@ -10,6 +10,17 @@
 //   SPIN <n>     -> one revolution, firing the camera at n evenly spaced positions, then DONE
 //   STOP         -> stops at once, then OK
 // A command the table cannot carry out is answered with ERR <text>.
+//
+// Events: while a function of a turntable script runs, its timers, the
+// clicks on its panels and the capture window's calls (exAbort, exIsConnected,
+// ...) are handled whenever it sleeps (sleep, port.sleep), waits for its port
+// (readLine, readRawData, readRawDataArray), polls it (bytesAvailable,
+// hasLine, getLine, readAll) or calls host.processEvents(); a loop that only
+// computes sees none of them. Such an event runs its function inside the one
+// that waits: when both talk to the same port, the inner one may take the
+// answer the outer one is reading. A script that must not lose answers keeps
+// its own commands apart (the outer one sees a flag the inner one sets, as
+// exAbort sets stopped here, or the inner one refuses while a command runs).
 
 var port = null;
 var caps = [];

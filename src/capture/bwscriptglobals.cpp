@@ -1,9 +1,9 @@
 #include "capture/bwscriptglobals.h"
 
+#include "capture/bwscriptevents.h"
 #include "capture/bwscriptport.h"
 #include "capture/bwscripttimer.h"
 #include "capture/bwturntablecontrol.h"
-#include "foundation/bwscriptguard.h"
 
 #include <QJSEngine>
 
@@ -45,6 +45,6 @@ int BwScriptGlobals::sleep(const QJSValue &ms)
 {
     if (!ms.isNumber() || ms.toInt() <= 0)
         return -1;
-    BwScriptGuard::sleep(m_host->engine(), ms.toInt());
+    BwScriptEvents::sleep(m_host->engine(), ms.toInt());
     return ms.toInt();
 }

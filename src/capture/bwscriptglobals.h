@@ -18,7 +18,7 @@ public:
                                           const QJSValue &config = QJSValue());
     Q_INVOKABLE QJSValue createTimer(const QJSValue &interval = QJSValue(),
                                      const QJSValue &singleShot = QJSValue());
-    // Blocks the script's thread without processing its events, at most
+    // Blocks the script's thread, handling its events meanwhile, at most
     // until the call's limit ends it; -1 at once unless ms is a number above 0.
     Q_INVOKABLE int sleep(const QJSValue &ms = QJSValue());
 

@@ -1,8 +1,8 @@
 #include "capture/bwscripthostapi.h"
 
+#include "capture/bwscriptevents.h"
 #include "capture/bwturntablecontrol.h"
 
-#include <QCoreApplication>
 #include <QDataStream>
 #include <QFileInfo>
 #include <QJSEngine>
@@ -137,10 +137,7 @@ bool BwScriptHostApi::updateTablePosition(int column, int row, int state)
 
 void BwScriptHostApi::processEvents()
 {
-    // Also inside a call the program sent, whose delivery the thread's event
-    // loop does not enter again.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    BwScriptEvents::handle();
 }
 
 QString BwScriptHostApi::language()

@@ -1,6 +1,6 @@
 #include "capture/bwscriptport.h"
 
-#include "foundation/bwscriptguard.h"
+#include "capture/bwscriptevents.h"
 #include "foundation/bwsystemhelpers.h"
 
 #include <QElapsedTimer>
@@ -227,7 +227,9 @@ int BwScriptPort::fill()
 
 int BwScriptPort::bytesAvailable()
 {
-    return fill();
+    const int size = fill();
+    BwScriptEvents::handleWhileWaiting(qjsEngine(this));
+    return size;
 }
 
 bool BwScriptPort::takeByte(char &byte)
@@ -241,7 +243,7 @@ bool BwScriptPort::takeByte(char &byte)
 
 void BwScriptPort::sleep(int ms)
 {
-    BwScriptGuard::sleep(qjsEngine(this), ms);
+    BwScriptEvents::sleep(qjsEngine(this), ms);
 }
 
 bool BwScriptPort::stopped() const
@@ -257,6 +259,7 @@ QString BwScriptPort::readAll()
     fill();
     const QByteArray bytes = m_received;
     m_received.clear();
+    BwScriptEvents::handleWhileWaiting(qjsEngine(this));
     return latin1(bytes);
 }
 
@@ -269,10 +272,12 @@ QByteArray BwScriptPort::readRawBytes(int mstimeout, int len)
     clock.start();
     do {
         char byte;
-        if (takeByte(byte))
+        if (takeByte(byte)) {
             bytes.append(byte);
-        else
+        } else {
             bwSleep(1);
+            BwScriptEvents::handleWhileWaiting(qjsEngine(this));
+        }
     } while (bytes.size() < len && clock.elapsed() < mstimeout && !stopped());
     return bytes;
 }
@@ -313,6 +318,7 @@ QByteArray BwScriptPort::readLineBytes(int mstimeout, const QString &endSeq, boo
                 matched = 0;
         } else {
             bwSleep(1);
+            BwScriptEvents::handleWhileWaiting(qjsEngine(this));
         }
         if (!complete && (clock.elapsed() >= mstimeout || stopped()))
             break;
@@ -330,7 +336,9 @@ QString BwScriptPort::readLine(int mstimeout, const QString &endSeq, bool keepEn
 bool BwScriptPort::hasLine(const QString &endSeq)
 {
     fill();
-    return m_received.left(LineLookahead).contains(endSeq.toLatin1());
+    const bool found = m_received.left(LineLookahead).contains(endSeq.toLatin1());
+    BwScriptEvents::handleWhileWaiting(qjsEngine(this));
+    return found;
 }
 
 QByteArray BwScriptPort::getLineBytes(const QString &endSeq, bool keepEnd)
@@ -349,5 +357,7 @@ QByteArray BwScriptPort::getLineBytes(const QString &endSeq, bool keepEnd)
 
 QString BwScriptPort::getLine(const QString &endSeq, bool keepEnd)
 {
-    return latin1(getLineBytes(endSeq, keepEnd));
+    const QByteArray line = getLineBytes(endSeq, keepEnd);
+    BwScriptEvents::handleWhileWaiting(qjsEngine(this));
+    return latin1(line);
 }

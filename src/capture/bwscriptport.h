@@ -7,12 +7,13 @@
 #include <QVariantList>
 
 // A serial port for turntable scripts, on POSIX termios. Polling only: the
-// reading calls return what has arrived, waiting 1 ms at a time without
-// processing events, and stop early when the script's call runs out of
-// time. Received bytes reach scripts as Latin-1 strings, one
-// character per byte, so toString() and string operations work on them.
-// Only character devices are opened; baud rates other than the standard
-// ones are refused with a script error.
+// reading calls return what has arrived, waiting 1 ms at a time, and stop
+// early when the script's call runs out of time; the script's events are
+// handled while they wait and as the polls return (BwScriptEvents).
+// Received bytes reach scripts as Latin-1 strings, one character per byte,
+// so toString() and string operations work on them. Only character devices
+// are opened; baud rates other than the standard ones are refused with a
+// script error.
 class BwScriptPort : public QObject
 {
     Q_OBJECT

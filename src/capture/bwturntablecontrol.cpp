@@ -306,7 +306,8 @@ QJSValue BwTurntableControl::callHandler(const QJSValue &function, const QJSValu
     QString error;
     int line = 0;
     const CallEnd end = invoke(function, self, args, 0, &result, &error, &line);
-    if (end != CallEnd::Returned && end != CallEnd::Aborted)
+    // A callback stopped because its script goes failed in nothing.
+    if (end == CallEnd::Threw || end == CallEnd::Limited)
         emit m_api->errorLog(QStringLiteral("Script: uncaught handler exception: %1").arg(error));
     return result;
 }

@@ -37,9 +37,11 @@ class QJSEngine;
 // The script runs on a thread of its own: while an entry function works,
 // the caller's thread keeps handling its events (the capture window, live
 // view and camera stay alive, and may call into the script again; such
-// calls wait their turn, or run when the script handles its events). The
-// script reaches the panels' widgets on the window's thread; their
-// callbacks, its timers and its ports run on the script's thread.
+// calls wait their turn, or run inside the working function when it handles
+// its events: in its sleeps, port reads and host.processEvents(), see
+// BwScriptEvents). The script reaches the panels' widgets on the window's
+// thread; their callbacks, its timers and its ports run on the script's
+// thread.
 class BwTurntableControl : public BwTurntableHost
 {
     Q_OBJECT

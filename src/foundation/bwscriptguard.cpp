@@ -129,13 +129,16 @@ int BwScriptGuard::lineNumber(const QJSValue &value) const
     return line.isNumber() ? line.toInt() : 0;
 }
 
-void BwScriptGuard::sleep(QJSEngine *engine, qint64 milliseconds)
+void BwScriptGuard::sleep(QJSEngine *engine, qint64 milliseconds, const std::function<void()> &between)
 {
     QElapsedTimer clock;
     clock.start();
     for (qint64 left = milliseconds; left > 0 && !(engine && engine->isInterrupted());
-         left = milliseconds - clock.elapsed())
+         left = milliseconds - clock.elapsed()) {
         bwSleep(int(qMin<qint64>(left, 5)));
+        if (between)
+            between();
+    }
 }
 
 QString BwScriptGuard::stopMessage(BwScriptWatchdog::Stop stop, int milliseconds)

@@ -5,6 +5,8 @@
 #include <QJSValue>
 #include <QString>
 
+#include <functional>
+
 class QJSEngine;
 
 // Keeps the scripts of one engine within bounds: a watchdog for time and
@@ -29,8 +31,9 @@ public:
     int lineNumber(const QJSValue &value) const;
 
     // Sleeps for ms milliseconds, or until the engine is interrupted: the
-    // native waits of scripts stay within their limits.
-    static void sleep(QJSEngine *engine, qint64 milliseconds);
+    // native waits of scripts stay within their limits. between, when given,
+    // runs after each slice of at most 5 ms.
+    static void sleep(QJSEngine *engine, qint64 milliseconds, const std::function<void()> &between = {});
 
     // The message for a stopped script: the time limit in milliseconds.
     static QString stopMessage(BwScriptWatchdog::Stop stop, int milliseconds);

@@ -36,6 +36,10 @@ private slots:
     void windowStaysAliveWhileScriptRuns();
     void unloadStopsABusyScript();
     void abortReachesAWaitingScript();
+    void waitingFunctionHandlesItsEvents_data();
+    void waitingFunctionHandlesItsEvents();
+    void panelClicksReachABusyFunctionOnceInOrder();
+    void unloadWhileACallbackSleeps();
     void abortInterruptsABusyScript_data();
     void abortInterruptsABusyScript();
     void panelReadFromAQueuedCall();
@@ -51,6 +55,8 @@ private slots:
 
 private:
     QString script(const QString &text);
+    // The button at index of the host's control panel.
+    static QAbstractButton *controlButton(const BwTurntableControl &host, int index);
     QTemporaryDir m_dir;
     int m_count = 0;
 };
@@ -73,6 +79,13 @@ QString TestBwTurntableControl::script(const QString &text)
         return QString();
     file.write(text.toUtf8());
     return path;
+}
+
+QAbstractButton *TestBwTurntableControl::controlButton(const BwTurntableControl &host, int index)
+{
+    const auto *ui = qobject_cast<BwScriptUI *>(host.controlPanel());
+    const BwScriptWidget *entry = ui ? ui->entries().value(index) : nullptr;
+    return entry ? qobject_cast<QAbstractButton *>(entry->getQWidget()) : nullptr;
 }
 
 void TestBwTurntableControl::entryFunctions_data()
@@ -323,6 +336,111 @@ void TestBwTurntableControl::abortReachesAWaitingScript()
     QTimer::singleShot(0, &host, [&] { aborted = host.abort(); });
     QVERIFY(host.step());
     QVERIFY(aborted);
+}
+
+// A function that waits for its timer, a click on its panel or the window's
+// abort by sleeping, reading or polling its port sees it during the wait and
+// ends, long before its call limit.
+void TestBwTurntableControl::waitingFunctionHandlesItsEvents_data()
+{
+    QTest::addColumn<QString>("wait");
+    QTest::addColumn<QString>("event");
+    const QStringList waits{QStringLiteral("sleep(10)"), QStringLiteral("port.sleep(10)"),
+                            QStringLiteral("port.readLine(10)"), QStringLiteral("port.readRawData(10, 1)"),
+                            QStringLiteral("port.hasLine()")};
+    for (const QString &wait : waits) {
+        for (const char *event : {"timer", "panel click", "abort"})
+            QTest::addRow("%s, %s", event, qPrintable(wait)) << wait << QString::fromLatin1(event);
+    }
+}
+
+void TestBwTurntableControl::waitingFunctionHandlesItsEvents()
+{
+    QFETCH(QString, wait);
+    QFETCH(QString, event);
+    PtyTurntable table;
+    BwScriptPanels panels;
+    BwTurntableControl host;
+    host.setPanelFactory(&panels);
+    host.setCallLimit(30000);
+    // The abort waits for the script to take it instead of interrupting it.
+    host.setAbortGrace(600000);
+    QSignalSpy errors(&host, &BwTurntableControl::errorLog);
+    QVERIFY(host.loadScript(script(QStringLiteral(
+        "var port = createSerialPort('%1');\nport.open();\nvar done = false;\n"
+        "var t = createTimer(20, true);\nt.onTimeout = function () { done = 'timer'; };\n"
+        "var button = control.addButton('Go');\nbutton.onClick = function () { done = 'panel click'; };\n"
+        "function exAbort() { done = 'abort'; return true; }\n"
+        "function exStep() {\n  done = false;\n  if ('%3' == 'timer') t.start();\n  host.messageLog('waiting');\n"
+        "  while (!done) %2;\n  return done == '%3';\n}")
+                                       .arg(table.portName(), wait, event))));
+    QAbstractButton *button = controlButton(host, 0);
+    QVERIFY(button);
+    bool aborted = false;
+    QObject window;
+    connect(&host, &BwTurntableControl::messageLog, &window, [&] {
+        if (event == QLatin1String("panel click"))
+            button->click();
+        else if (event == QLatin1String("abort"))
+            aborted = host.abort();
+    });
+    QVERIFY(host.step());
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    QCOMPARE(aborted, event == QLatin1String("abort"));
+}
+
+// Clicks made while a function is busy reach their callbacks in the order
+// they were made, each once, also while an earlier callback still sleeps.
+void TestBwTurntableControl::panelClicksReachABusyFunctionOnceInOrder()
+{
+    BwScriptPanels panels;
+    BwTurntableControl host;
+    host.setPanelFactory(&panels);
+    host.setCallLimit(30000);
+    QSignalSpy errors(&host, &BwTurntableControl::errorLog);
+    QVERIFY(host.loadScript(script(QStringLiteral(
+        "var clicks = [];\n"
+        "var a = control.addButton('A');\na.onClick = function () { clicks.push('A'); sleep(10); };\n"
+        "var b = control.addButton('B');\nb.onClick = function () { clicks.push('B'); sleep(10); };\n"
+        "function exStep() { host.messageLog('waiting'); while (clicks.length < 3) sleep(5); return clicks.join() == 'A,B,A'; }\n"
+        "function exIsConnected() { return clicks.join() == 'A,B,A'; }"))));
+    QAbstractButton *a = controlButton(host, 0);
+    QAbstractButton *b = controlButton(host, 1);
+    QVERIFY(a && b);
+    QObject window;
+    connect(&host, &BwTurntableControl::messageLog, &window, [&] {
+        a->click();
+        b->click();
+        a->click();
+    });
+    QVERIFY(host.step());
+    // Asked after every click was handed over: none came twice.
+    QVERIFY(host.isConnected());
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+}
+
+// Unloading while a callback sleeps (a script polling its table from a
+// timer) runs exAbort and exDisconnect inside it and then stops it, which
+// is no error of the script.
+void TestBwTurntableControl::unloadWhileACallbackSleeps()
+{
+    BwTurntableControl host;
+    host.setCallLimit(30000);
+    QSignalSpy errors(&host, &BwTurntableControl::errorLog);
+    QSignalSpy messages(&host, &BwTurntableControl::messageLog);
+    QVERIFY(host.loadScript(script(QStringLiteral(
+        "var t = createTimer(0, true);\nt.onTimeout = function () { host.messageLog('polling'); for (;;) sleep(10); };\n"
+        "t.start();\n"
+        "function exAbort() { host.messageLog('abort'); return true; }\n"
+        "function exDisconnect() { host.messageLog('disconnect'); return true; }"))));
+    QTRY_COMPARE_WITH_TIMEOUT(messages.count(), 1, 30000);
+    host.unloadScript();
+    QVERIFY(!host.isLoaded());
+    QStringList told;
+    for (const QList<QVariant> &message : messages)
+        told << message.first().toString();
+    QCOMPARE(told, (QStringList{"polling", "abort", "disconnect"}));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
 }
 
 // A script function that computes without handling events would keep the

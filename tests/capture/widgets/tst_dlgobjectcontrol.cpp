@@ -30,6 +30,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -49,6 +50,14 @@ bool showsColour(const QString &path, QRgb colour)
     const QRgb middle = picture.pixel(picture.width() / 2, picture.height() / 2);
     return qAbs(qRed(middle) - qRed(colour)) <= 12 && qAbs(qGreen(middle) - qGreen(colour)) <= 12
            && qAbs(qBlue(middle) - qBlue(colour)) <= 12;
+}
+
+// The push button of window that matches, or null.
+QPushButton *pushButton(const QWidget *window, const std::function<bool(const QPushButton *)> &matches)
+{
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+    const auto found = std::find_if(buttons.cbegin(), buttons.cend(), matches);
+    return found == buttons.cend() ? nullptr : *found;
 }
 
 // GET or POST on the preview server; the whole answer. Events keep being
@@ -91,6 +100,7 @@ private slots:
     void hookSurvivesServerRestart();
     void nextRunTakesNextRow();
     void abortButtonStopsABusyTable();
+    void tableWaitingForItsPanelRuns();
     void sequenceProjectShotAgain();
     void watchedFolderShotsKeptInSequence_data();
     void watchedFolderShotsKeptInSequence();
@@ -102,6 +112,9 @@ private:
     // A window with the simulated camera connected and the stepper script
     // loaded for table, storing its pictures in shots, without delays.
     DlgObjectControl *makeShootingWindow(const PtyTurntable &table, const QString &shots);
+    // Makes text the current table script, name.qs in a script folder of its
+    // own: the other tests pick their table's script from theirs.
+    bool useScript(const QString &name, const QByteArray &text);
 
     QTemporaryDir m_dir;
     TestCaptureOwner *m_owner = nullptr;
@@ -147,6 +160,19 @@ DlgObjectControl *TestDlgObjectControl::makeShootingWindow(const PtyTurntable &t
     window->connectCamera();
     window->doLoadScript();
     return window;
+}
+
+bool TestDlgObjectControl::useScript(const QString &name, const QByteArray &text)
+{
+    const QString folder = m_dir.filePath(name + QStringLiteral("-scripts"));
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".qs");
+    QFile file(path);
+    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return false;
+    QSettings settings;
+    settings.setValue(QStringLiteral("general/turntable/dir"), folder);
+    settings.setValue(QStringLiteral("turntable/currentscript"), path);
+    return true;
 }
 
 void TestDlgObjectControl::serverStaysOffWhenSwitchedOff()
@@ -342,33 +368,22 @@ void TestDlgObjectControl::nextRunTakesNextRow()
 // run takes no further step.
 void TestDlgObjectControl::abortButtonStopsABusyTable()
 {
-    // A script folder of its own: the other tests pick their table's script
-    // from theirs.
-    const QString folder = m_dir.filePath(QStringLiteral("busy-scripts"));
-    QVERIFY(QDir().mkpath(folder));
-    QSettings().setValue(QStringLiteral("general/turntable/dir"), folder);
-    const QString busy = folder + QStringLiteral("/busy.qs");
-    QFile file(busy);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("var port = createSerialPort(String(host.loadSetting('stepper/port', '')));\n"
-               "var stopped = false;\n"
-               "function exConnect() { return port.open(); }\n"
-               "function exIsConnected() { return port.isOpen; }\n"
-               "function exStep() { stopped = false; port.sendString('STEP 12\\n'); while (!stopped) {} return true; }\n"
-               "function exAbort() { stopped = true; port.sendString('STOP\\n'); return true; }\n");
-    file.close();
-    QSettings().setValue(QStringLiteral("turntable/currentscript"), busy);
+    QVERIFY(useScript(QStringLiteral("busy"),
+                      "var port = createSerialPort(String(host.loadSetting('stepper/port', '')));\n"
+                      "var stopped = false;\n"
+                      "function exConnect() { return port.open(); }\n"
+                      "function exIsConnected() { return port.isOpen; }\n"
+                      "function exStep() { stopped = false; port.sendString('STEP 12\\n'); while (!stopped) {} return true; }\n"
+                      "function exAbort() { stopped = true; port.sendString('STOP\\n'); return true; }\n"));
     PtyTurntable table;
     DlgObjectControl *window = makeShootingWindow(table, m_dir.filePath(QStringLiteral("shots")));
     // Only the abort ends the busy step.
     window->turntable()->setCallLimit(30000);
     QVERIFY(window->turntable()->isConnected());
     QSignalSpy errors(window->turntable(), &BwTurntableControl::errorLog);
-    QPushButton *abort = nullptr;
-    for (QPushButton *button : window->findChildren<QPushButton *>()) {
-        if (button->toolTip() == QLatin1String("Abort Capture"))
-            abort = button;
-    }
+    QPushButton *abort = pushButton(window, [](const QPushButton *button) {
+        return button->toolTip() == QLatin1String("Abort Capture");
+    });
     QVERIFY(abort);
     // The window waits for the busy step meanwhile; a watch on the table
     // clicks Abort once the table has been told to step.
@@ -387,6 +402,40 @@ void TestDlgObjectControl::abortButtonStopsABusyTable()
     QTRY_VERIFY(window->sequence()->isAborted());
     QTRY_VERIFY(table.commands().contains(QStringLiteral("STOP")));
     QCOMPARE(table.commands().count(QStringLiteral("STEP 12")), 1);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
+    window->disconnectCamera();
+}
+
+// A table turned by hand: each step waits, sleeping, until the user presses
+// the script's Next button in the window's table control; the run goes on
+// at each press and finishes.
+void TestDlgObjectControl::tableWaitingForItsPanelRuns()
+{
+    QVERIFY(useScript(QStringLiteral("manual"),
+                      "var pressed = false;\n"
+                      "var next = control.addButton('Next');\n"
+                      "next.onClick = function () { pressed = true; };\n"
+                      "function exConnect() { return true; }\n"
+                      "function exIsConnected() { return true; }\n"
+                      "function exStep() { pressed = false; host.messageLog('Turn the table, then press Next.');\n"
+                      "  while (!pressed) sleep(10); return true; }\n"));
+    PtyTurntable table;
+    DlgObjectControl *window = makeShootingWindow(table, m_dir.filePath(QStringLiteral("shots")));
+    // Far beyond a run that goes on at each press.
+    window->turntable()->setCallLimit(30000);
+    QVERIFY(window->turntable()->isConnected());
+    QSignalSpy errors(window->turntable(), &BwTurntableControl::errorLog);
+    QPushButton *next = pushButton(window, [](const QPushButton *button) { return button->text() == QLatin1String("Next"); });
+    QVERIFY(next);
+    int presses = 0;
+    connect(window->turntable(), &BwTurntableControl::messageLog, window, [&] {
+        ++presses;
+        QTest::mouseClick(next, Qt::LeftButton);
+    });
+    window->doSequence();
+    QVERIFY(window->sequence());
+    QTRY_COMPARE_WITH_TIMEOUT(window->sequence()->seqState(), BwTurntableSequence::Finished, 60000);
+    QVERIFY(presses > 0);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.isEmpty() ? QString() : errors.first().first().toString()));
     window->disconnectCamera();
 }
