@@ -1059,6 +1059,8 @@ void TestBatchExport::exportedPicturesKeepTheSourceProfile_data()
     QTest::newRow("HTML5 pictures, Adobe RGB by EXIF") << html.arg(QString()) << QString() << true << "out/images";
     QTest::newRow("HTML5 level tiles") << tiles << QString() << false << "out/tiles";
     QTest::newRow("HTML5 level tiles, masks on") << tiles << masks << false << "out/tiles";
+    QTest::newRow("Flash 9") << "<flash><filename>out/movie.swf</filename><html><enabled>0</enabled></html></flash>"
+                             << QString() << false << "out/movie.swf";
     QTest::newRow("Flash 8") << "<flash><filename>out/movie.swf</filename><version>8</version><html><enabled>0</enabled>"
                                 "</html></flash>"
                              << QString() << false << "out/movie.swf";

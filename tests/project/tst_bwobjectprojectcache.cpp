@@ -224,10 +224,10 @@ private slots:
                  qPrintable(progress.errors.join(QLatin1Char('\n'))));
     }
 
-    // The published picture keeps the source's colour profile, whether the
-    // source is decoded whole or by rows, reduced, or named Adobe RGB only by
-    // its EXIF data; without it every viewer shows other colours. The
-    // profile is read from the encoded bytes.
+    // The published picture and its preview keep the source's colour
+    // profile, whether the source is decoded whole or by rows, reduced, or
+    // named Adobe RGB only by its EXIF data; without it every viewer shows
+    // other colours. The profile is read from the encoded bytes.
     void cachedPicturesKeepTheSourceProfile_data()
     {
         QTest::addColumn<QString>("source");
@@ -258,7 +258,7 @@ private slots:
             QVERIFY(imagetest::writeFile(path, imagetest::jpegWithExif(imagetest::readFile(path), exif)));
         }
         project->images[0]->fileName = path;
-        QVERIFY(project->updateRawCache(90, 0, jpeg, size, QSize(), PreviewNone, nullptr));
+        QVERIFY(project->updateRawCache(90, 30, jpeg, size, QSize(16, 12), PreviewSepia, nullptr));
         QByteArray written = jpeg ? project->images[0]->jpegCache : project->images[0]->pngCache;
         QByteArray profile;
         if (jpeg) {
@@ -269,6 +269,7 @@ private slots:
             profile = decoded.icc;
         }
         QCOMPARE(profile, kept ? BwImage::adobeRgbProfile() : QByteArray());
+        QCOMPARE(imagetest::jpegIccProfile(project->images[0]->previewCache), profile);
     }
 
     void matchesStepByStep()
