@@ -109,7 +109,10 @@ void BwCacheTask::back()
             convertToGrayscale(&image);
         else if (request.preview == PreviewSepia)
             convertToSepia(&image);
-        preview = getImageJpeg(image, request.previewQuality);
+        // The preview is shown in the picture's colours: it keeps its profile.
+        BwImage toned(image);
+        toned.icc = output->icc;
+        preview = getImageJpeg(&toned, request.previewQuality);
         setPreview = true;
     }
     delete output;

@@ -9,6 +9,7 @@
 #include "damagedjpeg.h"
 #include "../image/io/imagetestsupport.h"
 #include "image/bwimage.h"
+#include "publish/flash/flashfile.h"
 #include "qtvrmaker.h"
 #include "testpaths.h"
 
@@ -136,6 +137,28 @@ bool writePicture(const QString &path, const QString &kind)
     return writeFile(path, jpeg);
 }
 
+// The colour profile of each JPEG picture a written file holds: a JPEG
+// file, a QuickTime VR movie's samples or a Flash movie's picture tags.
+QList<QByteArray> jpegProfilesIn(const QString &path)
+{
+    QByteArray bytes = imagetest::readFile(path);
+    if (path.endsWith(QLatin1String(".swf"))) {
+        FlashFile movie;
+        if (!movie.openFile(path))
+            return {};
+        bytes.clear();
+        for (const FTag &tag : std::as_const(movie.tags)) {
+            if (tag.code == FlashFile::DefineBitsJPEG2 || tag.code == FlashFile::DefineBitsJPEG3)
+                bytes += tag.data;
+        }
+    }
+    QList<QByteArray> profiles;
+    const QByteArray start("\xFF\xD8\xFF");
+    for (qsizetype at = bytes.indexOf(start); at >= 0; at = bytes.indexOf(start, at + start.size()))
+        profiles << imagetest::jpegIccProfile(bytes, at);
+    return profiles;
+}
+
 } // namespace
 
 // Runs the real program in batch mode on generated pictures, as a droplet or
@@ -175,6 +198,8 @@ private slots:
     void projectFileKeepsToItsFolder();
     void pictureProblemsFailWithTheReason_data();
     void pictureProblemsFailWithTheReason();
+    void exportedPicturesKeepTheSourceProfile_data();
+    void exportedPicturesKeepTheSourceProfile();
 
 private:
     struct Result
@@ -1041,6 +1066,84 @@ void TestBatchExport::pictureProblemsFailWithTheReason()
     // Every picture written is whole, at the first picture's size.
     for (const QString &file : writtenPictures(folder + QStringLiteral("/out")).keys())
         QCOMPARE(QImage(file).size(), QSize(16, 12));
+}
+
+// Photographs in Adobe RGB, named so by an embedded profile or only by their
+// EXIF data, as other programs write them: every picture each writer makes
+// of them carries that profile, or every viewer shows them desaturated.
+void TestBatchExport::exportedPicturesKeepTheSourceProfile_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("processing");
+    QTest::addColumn<bool>("byExif");
+    QTest::addColumn<QString>("written");
+
+    const QString html = QStringLiteral("<htmlcss><filename>out/object.xml</filename><imagepath>images</imagepath>%1"
+                                        "<html><enabled>0</enabled></html></htmlcss>");
+    const QString tiles = html.arg(QStringLiteral("<leveltileenabled>1</leveltileenabled><leveltilesize>32</leveltilesize>"
+                                                  "<leveltile><width>64</width></leveltile>"));
+    // Masks keep the tiles from being made while the rows are decoded.
+    const QString masks = QStringLiteral("<imageprocessing><masks><enable>1</enable></masks></imageprocessing>");
+    QTest::newRow("HTML5 pictures") << html.arg(QString()) << QString() << false << "out/images";
+    QTest::newRow("HTML5 pictures, Adobe RGB by EXIF") << html.arg(QString()) << QString() << true << "out/images";
+    QTest::newRow("HTML5 level tiles") << tiles << QString() << false << "out/tiles";
+    QTest::newRow("HTML5 level tiles, masks on") << tiles << masks << false << "out/tiles";
+    QTest::newRow("Flash 9") << "<flash><filename>out/movie.swf</filename><html><enabled>0</enabled></html></flash>"
+                             << QString() << false << "out/movie.swf";
+    QTest::newRow("Flash 8") << "<flash><filename>out/movie.swf</filename><version>8</version><html><enabled>0</enabled>"
+                                "</html></flash>"
+                             << QString() << false << "out/movie.swf";
+    QTest::newRow("QuickTime VR") << "<qtvr><filename>out/movie.mov</filename><html><enabled>0</enabled></html></qtvr>"
+                                  << QString() << false << "out/movie.mov";
+}
+
+void TestBatchExport::exportedPicturesKeepTheSourceProfile()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, processing);
+    QFETCH(bool, byExif);
+    QFETCH(QString, written);
+    SF_REQUIRE_TOOL("convert");
+    SF_REQUIRE_TOOL("exiftool");
+    const QString folder = m_root + QStringLiteral("/adobe ") + QLatin1String(QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/pictures")));
+    const QString profile = folder + QStringLiteral("/wide.icc");
+    QVERIFY(writeFile(profile, BwImage::adobeRgbProfile()));
+    for (const char *name : {"p00.jpg", "p01.jpg"}) {
+        const QString path = folder + QStringLiteral("/pictures/") + QLatin1String(name);
+        QStringList convert{"-size", "64x48", "xc:rgb(128,64,200)"};
+        if (!byExif)
+            convert << "-profile" << profile;
+        int code = -1;
+        imagetest::runTool(QStringLiteral("convert"), convert << path, &code);
+        QCOMPARE(code, 0);
+        if (byExif) {
+            imagetest::runTool(QStringLiteral("exiftool"),
+                               {"-overwrite_original", "-ColorSpace#=65535", "-InteropIndex=R03",
+                                "-WhitePoint=0.313 0.329", "-PrimaryChromaticities=0.64 0.33 0.21 0.71 0.15 0.06",
+                                "-YCbCrCoefficients=0.299 0.587 0.114", path},
+                               &code);
+            QCOMPARE(code, 0);
+        }
+    }
+    const QString project = folder + QStringLiteral("/template.sfgr");
+    QVERIFY(writeFile(project, projectWith(2, output, processing)));
+
+    const Result result = runProgram({"-x", folder + QStringLiteral("/pictures"), "-t", project});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    const QString target = folder + QStringLiteral("/pictures/") + written;
+    const QStringList files = QFileInfo(target).isDir() ? writtenPictures(target).keys() : QStringList{target};
+    QList<QByteArray> profiles;
+    for (const QString &file : files)
+        profiles += jpegProfilesIn(file);
+    QVERIFY2(profiles.size() >= 2, qPrintable(files.join(QLatin1Char(' '))));
+    for (const QByteArray &found : std::as_const(profiles))
+        QCOMPARE(found, BwImage::adobeRgbProfile());
+    if (QFileInfo(target).isDir()) {
+        const QByteArray description = imagetest::runTool(
+            QStringLiteral("exiftool"), {"-s3", "-ICC_Profile:ProfileDescription", files.first()});
+        QCOMPARE(description.trimmed(), QByteArray("Adobe RGB (1998)"));
+    }
 }
 
 int main(int argc, char *argv[])

@@ -95,3 +95,13 @@ private:
     QVector<Entry> entries;
 };
 
+// EXIF data as a camera writes it for Adobe RGB pictures: ColorSpace in the
+// EXIF directory, white point, primaries and YCbCr coefficients in the first.
+inline QByteArray adobeRgbExif(quint32 colorSpace = 65535, quint32 whiteX = 313)
+{
+    TiffBuilder first(false);
+    first.rationals(318, {{whiteX, whiteX == 313 ? 1000u : 10000u}, {329, 1000}})
+        .rationals(319, {{640, 1000}, {33, 100}, {21, 100}, {71, 100}, {15, 100}, {6, 100}})
+        .rationals(529, {{299, 1000}, {587, 1000}, {114, 1000}});
+    return first.buildWith(34665, TiffBuilder(false).shortValue(40961, quint16(colorSpace)));
+}

@@ -25,15 +25,6 @@ BwImage *testPicture(BwImageFormat format)
     return image;
 }
 
-QByteArray adobeExif(quint32 colorSpace, quint32 whiteX)
-{
-    TiffBuilder first(false);
-    first.rationals(318, {{whiteX, whiteX == 313 ? 1000u : 10000u}, {329, 1000}})
-        .rationals(319, {{640, 1000}, {33, 100}, {21, 100}, {71, 100}, {15, 100}, {6, 100}})
-        .rationals(529, {{299, 1000}, {587, 1000}, {114, 1000}});
-    return first.buildWith(34665, TiffBuilder(false).shortValue(40961, quint16(colorSpace)));
-}
-
 // An RGB profile with the sRGB primaries and white and the given tone curve,
 // written by Little CMS as version 4.
 QByteArray rgbProfile(cmsToneCurve *curve)
@@ -232,9 +223,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("exif");
         QTest::addColumn<bool>("assigned");
-        QTest::newRow("uncalibrated with Adobe values") << adobeExif(65535, 313) << true;
-        QTest::newRow("sRGB colour space") << adobeExif(1, 313) << false;
-        QTest::newRow("other white point") << adobeExif(65535, 3127) << false;
+        QTest::newRow("uncalibrated with Adobe values") << adobeRgbExif(65535, 313) << true;
+        QTest::newRow("sRGB colour space") << adobeRgbExif(1, 313) << false;
+        QTest::newRow("other white point") << adobeRgbExif(65535, 3127) << false;
         QTest::newRow("no EXIF directory") << TiffBuilder().build() << false;
     }
 

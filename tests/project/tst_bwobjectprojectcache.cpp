@@ -12,6 +12,9 @@
 #include "project/sfgconfigobjectsharpen.h"
 #include "project/sfgconfigobjecttransform.h"
 
+#include "../image/io/imagetestsupport.h"
+#include "../image/tiffbuilder.h"
+
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -219,6 +222,54 @@ private slots:
         QVERIFY2(progress.errors.first().startsWith(QStringLiteral("Picture '%1'").arg(project->images[0]->fileName))
                      && progress.errors.first().contains(reason),
                  qPrintable(progress.errors.join(QLatin1Char('\n'))));
+    }
+
+    // The published picture and its preview keep the source's colour
+    // profile, whether the source is decoded whole or by rows, reduced, or
+    // named Adobe RGB only by its EXIF data; without it every viewer shows
+    // other colours. The profile is read from the encoded bytes.
+    void cachedPicturesKeepTheSourceProfile_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("jpeg");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("JPEG with a profile") << "profile.jpg" << true << QSize(160, 120) << true;
+        QTest::newRow("JPEG with a profile, reduced") << "profile.jpg" << true << QSize(40, 30) << true;
+        QTest::newRow("JPEG with a profile, as PNG") << "profile.jpg" << false << QSize(80, 60) << true;
+        QTest::newRow("JPEG named Adobe RGB by EXIF") << "adobe exif.jpg" << true << QSize(80, 60) << true;
+        QTest::newRow("JPEG named sRGB by EXIF") << "srgb exif.jpg" << true << QSize(80, 60) << false;
+        QTest::newRow("PNG with a profile") << "profile.png" << true << QSize(80, 60) << true;
+    }
+
+    void cachedPicturesKeepTheSourceProfile()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, jpeg);
+        QFETCH(QSize, size);
+        QFETCH(bool, kept);
+        BwImage picture(160, 120, BwImageFormat8, BwColor(0.5f, 0.25f, 0.78f, 1));
+        if (source.startsWith(QLatin1String("profile")))
+            picture.icc = BwImage::adobeRgbProfile();
+        const QString path = dir.filePath(source);
+        QVERIFY(picture.save(path, nullptr, 92, true));
+        if (source.contains(QLatin1String("exif"))) {
+            const QByteArray exif = adobeRgbExif(source.startsWith(QLatin1String("adobe")) ? 65535 : 1);
+            QVERIFY(imagetest::writeFile(path, imagetest::jpegWithExif(imagetest::readFile(path), exif)));
+        }
+        project->images[0]->fileName = path;
+        QVERIFY(project->updateRawCache(90, 30, jpeg, size, QSize(16, 12), PreviewSepia, nullptr));
+        QByteArray written = jpeg ? project->images[0]->jpegCache : project->images[0]->pngCache;
+        QByteArray profile;
+        if (jpeg) {
+            profile = imagetest::jpegIccProfile(written);
+        } else {
+            BwImage decoded;
+            QVERIFY(decoded.fromData(&written, nullptr));
+            profile = decoded.icc;
+        }
+        QCOMPARE(profile, kept ? BwImage::adobeRgbProfile() : QByteArray());
+        QCOMPARE(imagetest::jpegIccProfile(project->images[0]->previewCache), profile);
     }
 
     void matchesStepByStep()

@@ -308,22 +308,42 @@ private slots:
 
     // A JPEG source is decoded at reduced size, only within the output
     // rectangle; its thumbnail must match the one of the same picture read
-    // whole (a PNG), transparent beyond the source included.
+    // whole (a PNG), transparent beyond the source included, and be brought
+    // from the source's colour profile to the screen's as that one is.
     void jpegThumbnailMatchesWholeDecode_data()
     {
         QTest::addColumn<QRect>("crop");
-        QTest::newRow("whole picture") << QRect();
-        QTest::newRow("crop inside") << QRect(200, 100, 1000, 800);
-        QTest::newRow("crop beyond the source") << QRect(800, 600, 1000, 800);
+        QTest::addColumn<bool>("profile");
+        QTest::newRow("whole picture") << QRect() << false;
+        QTest::newRow("crop inside") << QRect(200, 100, 1000, 800) << false;
+        QTest::newRow("crop beyond the source") << QRect(800, 600, 1000, 800) << false;
+        QTest::newRow("Adobe RGB profile") << QRect() << true;
+        QTest::newRow("Adobe RGB profile, crop inside") << QRect(200, 100, 1000, 800) << true;
     }
 
     void jpegThumbnailMatchesWholeDecode()
     {
         QFETCH(QRect, crop);
+        QFETCH(bool, profile);
         auto project = newProject(2);
         const QString png = writePicture(dir, QStringLiteral("whole.png"), 1600, 1200);
         const QString jpeg = dir.filePath(QStringLiteral("whole.jpg"));
-        QVERIFY(QImage(png).save(jpeg, "JPG", 100));
+        if (profile) {
+            // Colours well inside both gamuts: at their edge the conversion
+            // magnifies the coding's small errors.
+            QImage image = QImage(png).convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < image.height(); ++y) {
+                auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+                for (int x = 0; x < image.width(); ++x)
+                    line[x] = qRgb(128 + qRed(line[x]) / 4, 96 + qGreen(line[x]) / 4, 128);
+            }
+            BwImage picture(image);
+            picture.icc = BwImage::adobeRgbProfile();
+            QVERIFY(picture.save(png, nullptr, 100, false));
+            QVERIFY(picture.save(jpeg, nullptr, 100, false));
+        } else {
+            QVERIFY(QImage(png).save(jpeg, "JPG", 100));
+        }
         project->images[0]->fileName = png;
         project->images[1]->fileName = jpeg;
         if (crop.isValid()) {

@@ -216,6 +216,20 @@ QByteArray iccFromMarkers(jpeg_saved_marker_ptr marker)
     return icc;
 }
 
+// The EXIF block (a TIFF structure) of the first APP1 marker that holds one.
+QByteArray exifFromMarkers(jpeg_saved_marker_ptr marker)
+{
+    for (; marker; marker = marker->next) {
+        if (marker->marker != jpegExifMarker)
+            continue;
+        const QByteArray payload(reinterpret_cast<const char *>(marker->data), int(marker->data_length));
+        qDebug() << "JPEG APP1" << payload.left(4);
+        if (payload.startsWith(QByteArray("Exif\0\0", 6)))
+            return payload.mid(6);
+    }
+    return QByteArray();
+}
+
 void fillPixels(uchar *out, const uchar fill[4], int count)
 {
     for (int i = 0; i < count; ++i, out += 4)
@@ -247,6 +261,9 @@ struct BwJpegDecoder::State
     bool inPlace = false;
     int next = 0;
     std::vector<JSAMPLE> row;
+    // From the saved markers, which the library frees when the read ends.
+    QByteArray icc;
+    QByteArray exif;
 };
 
 BwJpegDecoder::BwJpegDecoder(QIODevice *device) : d(std::make_unique<State>())
@@ -293,22 +310,12 @@ QByteArray BwJpegDecoder::errorMessage() const
 
 QByteArray BwJpegDecoder::iccProfile() const
 {
-    return d->started ? iccFromMarkers(d->cinfo.marker_list) : QByteArray();
+    return d->icc;
 }
 
 QByteArray BwJpegDecoder::exif() const
 {
-    if (!d->started)
-        return QByteArray();
-    for (jpeg_saved_marker_ptr marker = d->cinfo.marker_list; marker; marker = marker->next) {
-        if (marker->marker != jpegExifMarker)
-            continue;
-        const QByteArray payload(reinterpret_cast<const char *>(marker->data), int(marker->data_length));
-        qDebug() << "JPEG APP1" << payload.left(4);
-        if (payload.startsWith(QByteArray("Exif\0\0", 6)))
-            return payload.mid(6);
-    }
-    return QByteArray();
+    return d->exif;
 }
 
 QString BwJpegDecoder::failureText() const
@@ -340,6 +347,8 @@ bool BwJpegDecoder::start()
     jpeg_save_markers(&cinfo, jpegIccMarker, 0xFFFF);
 
     jpeg_read_header(&cinfo, TRUE);
+    s.icc = iccFromMarkers(cinfo.marker_list);
+    s.exif = exifFromMarkers(cinfo.marker_list);
     const QIODevice *device = s.src.device;
     const qint64 inputBytes = device->isSequential() ? 0 : device->size();
     const QByteArray sizeProblem =

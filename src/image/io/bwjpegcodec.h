@@ -45,8 +45,9 @@ public:
     // after the JPEG data); a region's read is abandoned below the region.
     bool finish() override;
 
-    // From the header, after start(): the ICC profile joined from its
-    // markers, and the EXIF block (a TIFF structure) when there is one.
+    // From the header, after start() and still after finish(): the ICC
+    // profile joined from its markers, and the EXIF block (a TIFF structure)
+    // when there is one.
     QByteArray iccProfile() const override;
     QByteArray exif() const override;
     // Why the last call failed.

@@ -48,8 +48,8 @@ public:
     virtual bool finish() = 0;
     // After start(): whether every pixel of the file is opaque.
     virtual bool opaque() const = 0;
-    // From the header, after start(): the ICC profile, and the EXIF block
-    // (a TIFF structure) when there is one.
+    // From the header, after start() and still after finish(): the ICC
+    // profile, and the EXIF block (a TIFF structure) when there is one.
     virtual QByteArray iccProfile() const = 0;
     virtual QByteArray exif() const = 0;
     // Why the last call failed.

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -137,6 +138,36 @@ inline QByteArray iccProfile(const char *description, bool grey = false)
     cmsSaveProfileToMem(profile, bytes.data(), &size);
     cmsCloseProfile(profile);
     return bytes;
+}
+
+// The ICC profile of the APP2 markers of the JPEG data that starts at
+// `from`, its pieces joined in sequence order; empty without one. Read
+// marker by marker, not by the program's decoder.
+inline QByteArray jpegIccProfile(const QByteArray &jpeg, qsizetype from = 0)
+{
+    QMap<int, QByteArray> pieces;
+    for (qsizetype pos = from + 2; pos + 4 <= jpeg.size() && uchar(jpeg[pos]) == 0xFF;) {
+        const int marker = uchar(jpeg[pos + 1]);
+        const int length = uchar(jpeg[pos + 2]) << 8 | uchar(jpeg[pos + 3]);
+        if (marker == 0xDA || marker == 0xD9)
+            break;
+        if (marker == 0xE2 && length >= 16 && jpeg.mid(pos + 4, 12) == QByteArray("ICC_PROFILE\0", 12))
+            pieces.insert(uchar(jpeg[pos + 16]), jpeg.mid(pos + 18, length - 16));
+        pos += 2 + length;
+    }
+    QByteArray icc;
+    for (const QByteArray &piece : std::as_const(pieces))
+        icc += piece;
+    return icc;
+}
+
+// A JPEG file with an APP1 marker holding the EXIF block `exif` (a TIFF
+// structure) right after its start, as cameras write it.
+inline QByteArray jpegWithExif(const QByteArray &jpeg, const QByteArray &exif)
+{
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + exif;
+    const int length = int(payload.size()) + 2;
+    return jpeg.left(2) + "\xFF\xE1" + char(length >> 8) + char(length & 0xFF) + payload + jpeg.mid(2);
 }
 
 inline bool writeFile(const QString &path, const QByteArray &bytes)

@@ -4,11 +4,15 @@
 #include "damagedjpeg.h"
 #include "testprogress.h"
 #include "image/io/bwimagereaderwriterjpeg.h"
+#include "image/io/bwjpegcodec.h"
+#include "../tiffbuilder.h"
 
 #include <QBuffer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <vector>
 
 using namespace imagetest;
 
@@ -164,6 +168,43 @@ private slots:
         BwImage target;
         QVERIFY(target.fromData(&jpeg, nullptr));
         QCOMPARE(target.icc, source.icc);
+    }
+
+    // The row decoder gives the profile and the EXIF block after the read as
+    // before it, however it ended: the library frees its saved markers when
+    // it finishes or abandons a read.
+    void rowDecoderKeepsMarkersAfterFinish_data()
+    {
+        QTest::addColumn<int>("reduction");
+        QTest::addColumn<QRect>("region");
+        QTest::newRow("whole picture") << 1 << QRect();
+        QTest::newRow("region, abandoned below it") << 1 << QRect(8, 4, 40, 20);
+        QTest::newRow("reduced region") << 2 << QRect(4, 2, 20, 10);
+    }
+
+    void rowDecoderKeepsMarkersAfterFinish()
+    {
+        QFETCH(int, reduction);
+        QFETCH(QRect, region);
+        BwImage source;
+        fillSmooth(source, 96, 64, BwImageFormat8);
+        source.icc = iccProfile("Spinforge row decoder");
+        const QByteArray exif = adobeRgbExif();
+        QByteArray jpeg = jpegWithExif(encode(source, 90, true), exif);
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        BwJpegDecoder decoder(&buffer);
+        decoder.setReduction(reduction);
+        const uchar fill[4] = {0, 0, 0, 0};
+        if (region.isValid())
+            decoder.setRegion(region, fill);
+        QVERIFY(decoder.start());
+        std::vector<uchar> row(size_t(decoder.width()) * 4);
+        for (int y = 0; y < decoder.height(); ++y)
+            QVERIFY(decoder.readRow(row.data()));
+        QVERIFY(decoder.finish());
+        QCOMPARE(decoder.iccProfile(), source.icc);
+        QCOMPARE(decoder.exif(), exif);
     }
 
     void encodingSettings_data()
