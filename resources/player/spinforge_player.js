@@ -83,6 +83,11 @@
     return String(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;')
       .replace(/"/g, '&quot;').replace(/'/g, '&#39;');
   }
+  // The text without its markup tags: "<", any one character, then all up
+  // to the next ">" (as the page strips the title for its heading).
+  function removeTags(s) {
+    return String(s).replace(/<[\s\S][^>]*>/g, '');
+  }
   function unescapeHtml(s) {
     return String(s).replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"')
       .replace(/&#39;/g, "'").replace(/&amp;/g, '&');
@@ -705,7 +710,7 @@
     this.userdata = {};
     var ud = cfg.userdata;
     for (var k in ud) this.userdata[k] = k === 'tags' ? ud.tags.slice() : escapeHtml(ud[k]);
-    this.container.setAttribute('aria-label', cfg.userdata.title || TEXT.movie);
+    this.container.setAttribute('aria-label', removeTags(cfg.userdata.title) || TEXT.movie);
 
     if (this.autoSize) {
       this.container.style.width = cfg.windowWidth + 'px';
