@@ -21,6 +21,8 @@
   // in the player's queue, where a turn still reorders them.
   var FRAME_REQUESTS = 6;
   var INERTIA_MS = 350;
+  // One notch of a mouse wheel, in CSS pixels.
+  var WHEEL_TICK = 40;
   var CLICK_SLOP = 5;
   // Shortest press of a skin button: long enough for the skin's timer to
   // see the button held.
@@ -573,6 +575,7 @@
     this.pan = 0; this.tilt = 0; this.stateIndex = 0; this.zoom = 1;
     this.centreX = 0.5; this.centreY = 0.5;
     this.velocity = { pan: 0, tilt: 0 };
+    this.wheelRest = [0, 0];
     this.autorotate = { on: false, dir: 1, speed: 0, travelled: 0, once: false };
     this.move = null;
     this.drag = null;
@@ -2216,9 +2219,8 @@
     this.userActed();
     var changed;
     if (sideways) {
-      var v = this.dragToView(-dx * cfg.speedWheel, 0), before = [this.pan, this.tilt];
-      this.pan += v[0];
-      this.tilt += v[1];
+      var before = [this.pan, this.tilt];
+      this.wheelTurn(this.dragToView(-dx * cfg.speedWheel, 0), e.deltaMode !== 0 || Math.abs(dx) >= WHEEL_TICK);
       this.limitView();
       this.requestDraw();
       changed = this.pan !== before[0] || this.tilt !== before[1];
@@ -2227,6 +2229,22 @@
       changed = this.zoomAt(this.zoom * Math.exp(-dy * 0.002 * cfg.speedWheel), e.clientX - r.left, e.clientY - r.top);
     }
     if (changed || cfg.trapWheel) e.preventDefault();
+  };
+
+  // Turns by |v| (pan and tilt) in whole columns and rows: halves go toward
+  // zero, so that a tick turns as far either way, and a tick turns at least
+  // one. Smaller moves (a touchpad's) add up until they make one.
+  P.wheelTurn = function (v, tick) {
+    var steps = [this.columnStep(), TILT_PER_ROW], view = [this.pan, this.tilt];
+    for (var k = 0; k < 2; k++) {
+      var total = this.wheelRest[k] + v[k] / steps[k];
+      var n = Math.sign(total) * Math.ceil(Math.abs(total) - 0.5);
+      if (tick && !n && v[k]) n = Math.sign(v[k]);
+      this.wheelRest[k] = tick ? 0 : total - n;
+      if (n) view[k] = this.snap(view[k], steps[k]) + n * steps[k];
+    }
+    this.pan = view[0];
+    this.tilt = view[1];
   };
 
   P.onKey = function (e) {
