@@ -15,10 +15,11 @@
   var AUTOROTATE_DEG_PER_SEC = 30;
   var TICK_MS = 10;
   var MAX_SIDE = 4096;
-  // Frame requests in flight at a time: the connections a browser opens to
-  // one server. A request holds its slot until its bytes are in, not while
-  // they are decoded, so the network never waits for decoding; the rest wait
-  // in the player's queue, where a turn still reorders them.
+  // Frame requests in flight at a time when the movie does not preload: the
+  // connections a browser opens to one server. A request holds its slot
+  // until its bytes are in, not while they are decoded, so the network never
+  // waits for decoding; the rest wait in the player's queue, where a turn
+  // still reorders them. A preloading movie asks for all its frames at once.
   var FRAME_REQUESTS = 6;
   var INERTIA_MS = 350;
   // One notch of a mouse wheel, in CSS pixels.
@@ -854,9 +855,12 @@
   // ---------------------------------------------------------------- loading
 
   // The start view is asked for first and its neighbours right after it,
-  // in load order, without waiting for it.
+  // in load order, without waiting for it. A preloading movie asks for every
+  // frame at once and leaves the pacing to the browser's connections, which
+  // serve the requests in the order they were made.
   P.pump = function () {
-    while (this.requesting < FRAME_REQUESTS && this.queue.length) {
+    var limit = this.cfg && this.cfg.preload ? Infinity : FRAME_REQUESTS;
+    while (this.requesting < limit && this.queue.length) {
       var index = this.queue.shift();
       var f = this.frames[index];
       if (!f || f.status !== STATUS_NONE) continue;
