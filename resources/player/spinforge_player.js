@@ -15,12 +15,15 @@
   var AUTOROTATE_DEG_PER_SEC = 30;
   var TICK_MS = 10;
   var MAX_SIDE = 4096;
-  // Frame requests in flight at a time: the connections a browser opens to
-  // one server. A request holds its slot until its bytes are in, not while
-  // they are decoded, so the network never waits for decoding; the rest wait
-  // in the player's queue, where a turn still reorders them.
+  // Frame requests in flight at a time when the movie does not preload: the
+  // connections a browser opens to one server. A request holds its slot
+  // until its bytes are in, not while they are decoded, so the network never
+  // waits for decoding; the rest wait in the player's queue, where a turn
+  // still reorders them. A preloading movie asks for all its frames at once.
   var FRAME_REQUESTS = 6;
   var INERTIA_MS = 350;
+  // One notch of a mouse wheel, in CSS pixels.
+  var WHEEL_TICK = 40;
   var CLICK_SLOP = 5;
   // Shortest press of a skin button: long enough for the skin's timer to
   // see the button held.
@@ -82,6 +85,11 @@
   function escapeHtml(s) {
     return String(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;')
       .replace(/"/g, '&quot;').replace(/'/g, '&#39;');
+  }
+  // The text without its markup tags: "<", any one character, then all up
+  // to the next ">" (as the page strips the title for its heading).
+  function removeTags(s) {
+    return String(s).replace(/<[\s\S][^>]*>/g, '');
   }
   function unescapeHtml(s) {
     return String(s).replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"')
@@ -568,6 +576,7 @@
     this.pan = 0; this.tilt = 0; this.stateIndex = 0; this.zoom = 1;
     this.centreX = 0.5; this.centreY = 0.5;
     this.velocity = { pan: 0, tilt: 0 };
+    this.wheelRest = [0, 0];
     this.autorotate = { on: false, dir: 1, speed: 0, travelled: 0, once: false };
     this.move = null;
     this.drag = null;
@@ -705,7 +714,7 @@
     this.userdata = {};
     var ud = cfg.userdata;
     for (var k in ud) this.userdata[k] = k === 'tags' ? ud.tags.slice() : escapeHtml(ud[k]);
-    this.container.setAttribute('aria-label', cfg.userdata.title || TEXT.movie);
+    this.container.setAttribute('aria-label', removeTags(cfg.userdata.title) || TEXT.movie);
 
     if (this.autoSize) {
       this.container.style.width = cfg.windowWidth + 'px';
@@ -846,9 +855,12 @@
   // ---------------------------------------------------------------- loading
 
   // The start view is asked for first and its neighbours right after it,
-  // in load order, without waiting for it.
+  // in load order, without waiting for it. A preloading movie asks for every
+  // frame at once and leaves the pacing to the browser's connections, which
+  // serve the requests in the order they were made.
   P.pump = function () {
-    while (this.requesting < FRAME_REQUESTS && this.queue.length) {
+    var limit = this.cfg && this.cfg.preload ? Infinity : FRAME_REQUESTS;
+    while (this.requesting < limit && this.queue.length) {
       var index = this.queue.shift();
       var f = this.frames[index];
       if (!f || f.status !== STATUS_NONE) continue;
@@ -2211,9 +2223,8 @@
     this.userActed();
     var changed;
     if (sideways) {
-      var v = this.dragToView(-dx * cfg.speedWheel, 0), before = [this.pan, this.tilt];
-      this.pan += v[0];
-      this.tilt += v[1];
+      var before = [this.pan, this.tilt];
+      this.wheelTurn(this.dragToView(-dx * cfg.speedWheel, 0), e.deltaMode !== 0 || Math.abs(dx) >= WHEEL_TICK);
       this.limitView();
       this.requestDraw();
       changed = this.pan !== before[0] || this.tilt !== before[1];
@@ -2222,6 +2233,22 @@
       changed = this.zoomAt(this.zoom * Math.exp(-dy * 0.002 * cfg.speedWheel), e.clientX - r.left, e.clientY - r.top);
     }
     if (changed || cfg.trapWheel) e.preventDefault();
+  };
+
+  // Turns by |v| (pan and tilt) in whole columns and rows: halves go toward
+  // zero, so that a tick turns as far either way, and a tick turns at least
+  // one. Smaller moves (a touchpad's) add up until they make one.
+  P.wheelTurn = function (v, tick) {
+    var steps = [this.columnStep(), TILT_PER_ROW], view = [this.pan, this.tilt];
+    for (var k = 0; k < 2; k++) {
+      var total = this.wheelRest[k] + v[k] / steps[k];
+      var n = Math.sign(total) * Math.ceil(Math.abs(total) - 0.5);
+      if (tick && !n && v[k]) n = Math.sign(v[k]);
+      this.wheelRest[k] = tick ? 0 : total - n;
+      if (n) view[k] = this.snap(view[k], steps[k]) + n * steps[k];
+    }
+    this.pan = view[0];
+    this.tilt = view[1];
   };
 
   P.onKey = function (e) {

@@ -314,3 +314,31 @@ test('every control turns the movie as the viewing-parameter preview does, for e
     });
   }
 });
+
+// One sideways wheel tick (40 px) turns as far to the left as to the right:
+// its distance in columns, halves rounded toward zero, and at least one. At
+// sensitivity 10 the 320 px view turns 45 degrees per tick.
+const TICKS = [
+  // columns of the movie, columns a tick turns
+  [4, 1],   // half a column
+  [12, 1],  // one and a half
+  [20, 2],  // two and a half
+];
+
+test('a sideways wheel tick turns as many columns either way', async (t) => {
+  for (const [columns, turned] of TICKS) {
+    await t.test(`${columns} columns`, async () => {
+      const page = await browser.page();
+      const clock = await pageClock(page);
+      const start = columns / 2;
+      const m = await loaded(page, await h.serveMovie(page, { columns, config: { start: { column: start } } }), clock);
+      for (const [dx, way] of [[-40, -1], [40, 1]]) {
+        await page.evaluate(() => player.setDefaultView());
+        assert.deepStrictEqual(await shownView(m), [start, 0]);
+        await wheelBy(m, dx);
+        assert.deepStrictEqual(await shownView(m), [start + way * turned, 0], `a tick of ${dx} px`);
+      }
+      await m.done();
+    });
+  }
+});

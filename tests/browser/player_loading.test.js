@@ -94,20 +94,49 @@ test('the neighbouring views are asked for with the start view, nearest first', 
   await server.close();
 });
 
-test('before any picture is in, the start view and its nearest neighbours fill the connections, no more', async () => {
-  const page = await browser.page();
-  await noteIssued(page);
-  // Every picture is held back: nothing arrives, so nothing frees a place.
-  const server = await h.serveMovie(page, { columns: 24, delay: (url) => (/\/img_/.test(url) ? 60000 : 0) });
-  await page.goto(`${server.url}/index.html`);
-  // The browser sends six requests to one server at a time; the player asks
-  // for as many, so none waits in the browser where a turn can't reorder it.
-  await h.until(page, () => server.requested(/\/img_/).length, (n) => n >= 6, 'pictures asked for');
-  const nearest = [0, 1, 23, 2, 22, 3];
-  assert.deepStrictEqual(await page.evaluate(() => window.sfIssued), nearest);
-  assert.deepStrictEqual(server.requested(/\/img_/).sort(), nearest.map((c) => `/images/img_0_0_${c}.png`).sort());
-  await page.context().close();
-  await server.close();
+// Grid positions [column, row] of the pictures the page asked for, in the
+// order it asked: window.sfAsked, and window.sfAskedAtInit as it was when
+// the player had read its configuration (the skin's bwViewerInit).
+function noteAsked(page) {
+  return page.addInitScript(() => {
+    window.sfAsked = [];
+    const fetchOriginal = window.fetch;
+    window.fetch = function (input, ...rest) {
+      const m = /img_0_(\d+)_(\d+)\./.exec(String(input));
+      if (m) window.sfAsked.push([Number(m[2]), Number(m[1])]);
+      return fetchOriginal.call(this, input, ...rest);
+    };
+  });
+}
+
+// Every picture of a preloading movie is asked for as the configuration is
+// read, nearest the start view first (its row first, columns the short way
+// round, the lower on a tie; with "preview" n every n-th column of the
+// start row before the rest), and the browser's connections pace them.
+const PRELOAD_ORDER = [
+  ['one row', { columns: 8, config: { start: { column: 2 } } },
+    [[2, 0], [1, 0], [3, 0], [0, 0], [4, 0], [5, 0], [7, 0], [6, 0]]],
+  ['three rows with preview columns', { columns: 4, rows: 3, config: { input: { preview: 2 }, start: { column: 1, row: 1 } } },
+    [[1, 1], [3, 1], [0, 1], [2, 1], [1, 0], [0, 0], [2, 0], [3, 0], [1, 2], [0, 2], [2, 2], [3, 2]]],
+];
+
+test('every picture of the preload is asked for once the configuration is read, nearest first', async (t) => {
+  for (const [name, movie, order] of PRELOAD_ORDER) {
+    await t.test(name, async () => {
+      const page = await browser.page();
+      await noteAsked(page);
+      const html = h.pageHtml().replace("player.readConfigUrl(",
+        'player.divSkin.bwViewerInit = function () { window.sfAskedAtInit = window.sfAsked.slice(); };\n  player.readConfigUrl(');
+      // No picture arrives, so none can make room for another.
+      const server = await h.serveMovie(page, { ...movie, html, hold: (url) => /\/img_/.test(url) });
+      await page.goto(`${server.url}/index.html`);
+      await page.waitForFunction(() => window.sfAskedAtInit);
+      assert.deepStrictEqual(await page.evaluate(() => window.sfAskedAtInit), order);
+      assert.deepStrictEqual(page.sfErrors, []);
+      await page.context().close();
+      await server.close();
+    });
+  }
 });
 
 // Decoding that never ends, on the page and in every worker the page starts

@@ -70,7 +70,7 @@ test('texts from the configuration reach the page as text, never as markup', asy
   await m.page.waitForFunction(() => skin._title.textContent.indexOf('Title: <img') === 0);
   assert.strictEqual(await text(m.page, 'title'), `Title: ${title} ()`);
   assert.strictEqual(await m.page.evaluate(() => document.querySelectorAll('#container img').length), 0);
-  assert.strictEqual(await m.page.getAttribute('#container', 'aria-label'), title);
+  assert.strictEqual(await m.page.getAttribute('#container', 'aria-label'), ' & co');
   await h.frames(m.page, 6);
   assert.strictEqual(await m.page.evaluate(() => window.hacked), undefined);
   await m.done();

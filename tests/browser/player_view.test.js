@@ -282,16 +282,29 @@ test('image scaling and background place a 2:1 picture in the 4:3 player', async
   }
 });
 
-test('the player is focusable and labelled from the title', async () => {
-  const m = await open({ config: { userdata: { title: 'Blue vase <1900>' } } });
-  const a11y = await m.page.evaluate(() => {
-    const c = document.getElementById('container');
-    return { tabIndex: c.tabIndex, role: c.getAttribute('role'), label: c.getAttribute('aria-label'),
-      help: document.getElementById(c.getAttribute('aria-describedby')).textContent };
-  });
-  assert.deepStrictEqual([a11y.tabIndex, a11y.role, a11y.label], [0, 'application', 'Blue vase <1900>']);
-  assert.match(a11y.help, /arrow keys/);
-  await m.page.keyboard.press('Tab');
-  assert.strictEqual(await m.page.evaluate(() => document.activeElement.id), 'container');
-  await m.done();
+// The label is the title without its markup tags, as the page's heading
+// shows it.
+const LABELS = [
+  ['Blue <b>vase</b> <i class="x">1900</i>', 'Blue vase 1900'],
+  ['a < b > c', 'a  c'],
+  ['Vase 1 < 2', 'Vase 1 < 2'],
+  ['<b></b>', 'Object movie'],
+];
+
+test('the player is focusable and labelled from the title', async (t) => {
+  for (const [title, label] of LABELS) {
+    await t.test(title, async () => {
+      const m = await open({ config: { userdata: { title } } });
+      const a11y = await m.page.evaluate(() => {
+        const c = document.getElementById('container');
+        return { tabIndex: c.tabIndex, role: c.getAttribute('role'), label: c.getAttribute('aria-label'),
+          help: document.getElementById(c.getAttribute('aria-describedby')).textContent };
+      });
+      assert.deepStrictEqual([a11y.tabIndex, a11y.role, a11y.label], [0, 'application', label]);
+      assert.match(a11y.help, /arrow keys/);
+      await m.page.keyboard.press('Tab');
+      assert.strictEqual(await m.page.evaluate(() => document.activeElement.id), 'container');
+      await m.done();
+    });
+  }
 });

@@ -59,6 +59,7 @@ test('published page loads player, skin and configuration', async () => {
     // other texts are shown as written and never run.
     assert.strictEqual(await page.title(), 'Vase "M\u00fcller" & \'co\'');
     assert.strictEqual(await page.textContent('h1'), await page.title());
+    assert.strictEqual(await page.getAttribute('#container', 'aria-label'), await page.title());
     assert.strictEqual(await page.textContent('table.userdata td:nth-child(2)'),
       '</script><script>window.injected = 1;</script> \u00e9');
     assert.strictEqual(await page.evaluate(() => window.injected), undefined);
