@@ -169,6 +169,14 @@
         <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
         <translation>لا يُنشأ &apos;%1&apos;: فهو سيُكتب خارج مجلد المشروع &apos;%2&apos;، في &apos;%3&apos;. استخدم --allowoutside للسماح بذلك.</translation>
     </message>
+    <message>
+        <source>The output &apos;%1&apos; of the project &apos;%2&apos; is not created: there is no output of that kind.</source>
+        <translation>لا يُنشأ الإخراج &apos;%1&apos; للمشروع &apos;%2&apos;: لا يوجد إخراج من هذا النوع.</translation>
+    </message>
+    <message>
+        <source>Nothing is exported: the project &apos;%1&apos; has no outputs.</source>
+        <translation>لم يُصدَّر شيء: لا يحتوي المشروع &apos;%1&apos; على أي إخراج.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -222,6 +230,13 @@
     <message>
         <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
         <translation>لم يُضبط مصدر للتحديثات. أدخل عنوان المصدر بوصفه &quot;url&quot; في القسم [versioncheck] من %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BwBandDecoder</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>لا يمكن قراءة الملف.</translation>
     </message>
 </context>
 <context>
@@ -485,6 +500,10 @@
         <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
         <translation>تعذرت قراءة %1 من صفوف مستند Photoshop (الصفوف من %2 إلى %3)</translation>
     </message>
+    <message>
+        <source>Damaged Photoshop document: the length of a section runs past the end of the file</source>
+        <translation>مستند Photoshop تالف: طول أحد أقسامه يتجاوز نهاية الملف</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -741,6 +760,10 @@ Line %2, Column %3</source>
         <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
         <translation>شبكة الصور المكوّنة من %1 x %2 x %3 x %4 خانة ذات حجم سالب؛ تُعدّ الأعمدة والصفوف والحالات وإطارات الحركة بدءًا من 1.</translation>
     </message>
+    <message>
+        <source>The file is not a project: it holds &lt;%1&gt; where a project holds &lt;object&gt;.</source>
+        <translation>الملف ليس مشروعًا: يحتوي على &lt;%1&gt; حيث يحتوي المشروع على &lt;object&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>BwPictureFile</name>
@@ -755,6 +778,14 @@ Line %2, Column %3</source>
     <message>
         <source>it is not a picture file the program reads</source>
         <translation>ليس ملف صورة يقرؤه البرنامج</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>الملف فارغ</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>الملف مقطوع قبل نهايته</translation>
     </message>
 </context>
 <context>
@@ -5446,6 +5477,10 @@ Files there with the output&apos;s names are replaced. Write there?</source>
             <numerusform>عُثر على %n مشكلة. أول %1:</numerusform>
             <numerusform>عُثر على %n مشكلة. أول %1:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Outputs of a kind this program does not know are kept in the project file, but not shown or created: %1</source>
+        <translation>تُحفظ الإخراجات من نوع لا يعرفه هذا البرنامج في ملف المشروع، لكنها لا تُعرض ولا تُنشأ: %1</translation>
     </message>
 </context>
 <context>

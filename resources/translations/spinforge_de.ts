@@ -169,6 +169,14 @@
         <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
         <translation>&apos;%1&apos; wird nicht erstellt: Es würde außerhalb des Projektordners &apos;%2&apos; geschrieben, in &apos;%3&apos;. Geben Sie --allowoutside an, um das zu erlauben.</translation>
     </message>
+    <message>
+        <source>The output &apos;%1&apos; of the project &apos;%2&apos; is not created: there is no output of that kind.</source>
+        <translation>Die Ausgabe &apos;%1&apos; des Projekts &apos;%2&apos; wird nicht erstellt: Eine Ausgabe dieser Art gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Nothing is exported: the project &apos;%1&apos; has no outputs.</source>
+        <translation>Es wird nichts exportiert: Das Projekt &apos;%1&apos; hat keine Ausgaben.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -222,6 +230,13 @@
     <message>
         <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
         <translation>Es ist kein Update-Feed eingestellt. Tragen Sie die Adresse des Feeds als &quot;url&quot; im Abschnitt [versioncheck] von %1 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>BwBandDecoder</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -485,6 +500,10 @@
         <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
         <translation>%1 Zeilen des Photoshop-Dokuments konnten nicht gelesen werden (Zeilen %2 bis %3)</translation>
     </message>
+    <message>
+        <source>Damaged Photoshop document: the length of a section runs past the end of the file</source>
+        <translation>Beschädigtes Photoshop-Dokument: Die Länge eines Abschnitts reicht über das Dateiende hinaus</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -741,6 +760,10 @@ Zeile %2, Spalte %3</translation>
         <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
         <translation>Das Bildraster mit %1 x %2 x %3 x %4 Plätzen hat eine negative Größe; Spalten, Zeilen, Zustände und Animationsbilder werden ab 1 gezählt.</translation>
     </message>
+    <message>
+        <source>The file is not a project: it holds &lt;%1&gt; where a project holds &lt;object&gt;.</source>
+        <translation>Die Datei ist kein Projekt: Sie enthält &lt;%1&gt;, wo ein Projekt &lt;object&gt; enthält.</translation>
+    </message>
 </context>
 <context>
     <name>BwPictureFile</name>
@@ -755,6 +778,14 @@ Zeile %2, Spalte %3</translation>
     <message>
         <source>it is not a picture file the program reads</source>
         <translation>es ist keine Bilddatei, die das Programm liest</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist abgeschnitten</translation>
     </message>
 </context>
 <context>
@@ -5426,6 +5457,10 @@ Dort vorhandene Dateien mit den Namen der Ausgabe werden ersetzt. Dorthin schrei
             <numerusform>Es wurde %n Problem gefunden. Die ersten %1:</numerusform>
             <numerusform>Es wurden %n Probleme gefunden. Die ersten %1:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Outputs of a kind this program does not know are kept in the project file, but not shown or created: %1</source>
+        <translation>Ausgaben einer Art, die dieses Programm nicht kennt, bleiben in der Projektdatei erhalten, werden aber weder angezeigt noch erstellt: %1</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,14 @@
         <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
         <translation>Το &apos;%1&apos; δεν δημιουργείται: θα γραφόταν έξω από τον φάκελο του έργου &apos;%2&apos;, στο &apos;%3&apos;. Δώστε --allowoutside για να επιτραπεί.</translation>
     </message>
+    <message>
+        <source>The output &apos;%1&apos; of the project &apos;%2&apos; is not created: there is no output of that kind.</source>
+        <translation>Η έξοδος &apos;%1&apos; του έργου &apos;%2&apos; δεν δημιουργείται: δεν υπάρχει έξοδος αυτού του είδους.</translation>
+    </message>
+    <message>
+        <source>Nothing is exported: the project &apos;%1&apos; has no outputs.</source>
+        <translation>Δεν εξάγεται τίποτα: το έργο &apos;%1&apos; δεν έχει εξόδους.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -222,6 +230,13 @@
     <message>
         <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
         <translation>Δεν έχει οριστεί ροή ενημερώσεων. Εισαγάγετε τη διεύθυνση της ροής ως &quot;url&quot; στην ενότητα [versioncheck] του %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BwBandDecoder</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Το αρχείο δεν μπορεί να διαβαστεί.</translation>
     </message>
 </context>
 <context>
@@ -485,6 +500,10 @@
         <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
         <translation>Δεν ήταν δυνατή η ανάγνωση %1 γραμμών του εγγράφου Photoshop (γραμμές %2 έως %3)</translation>
     </message>
+    <message>
+        <source>Damaged Photoshop document: the length of a section runs past the end of the file</source>
+        <translation>Κατεστραμμένο έγγραφο Photoshop: το μήκος μιας ενότητας ξεπερνά το τέλος του αρχείου</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -741,6 +760,10 @@ Line %2, Column %3</source>
         <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
         <translation>Το πλέγμα εικόνων με %1 x %2 x %3 x %4 θέσεις έχει αρνητικό μέγεθος· οι στήλες, οι γραμμές, οι καταστάσεις και τα καρέ κίνησης μετρώνται από το 1.</translation>
     </message>
+    <message>
+        <source>The file is not a project: it holds &lt;%1&gt; where a project holds &lt;object&gt;.</source>
+        <translation>Το αρχείο δεν είναι έργο: περιέχει &lt;%1&gt; εκεί όπου ένα έργο περιέχει &lt;object&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>BwPictureFile</name>
@@ -755,6 +778,14 @@ Line %2, Column %3</source>
     <message>
         <source>it is not a picture file the program reads</source>
         <translation>δεν είναι αρχείο εικόνας που διαβάζει το πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>το αρχείο είναι κενό</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>το αρχείο είναι κομμένο πριν από το τέλος του</translation>
     </message>
 </context>
 <context>
@@ -5426,6 +5457,10 @@ Files there with the output&apos;s names are replaced. Write there?</source>
             <numerusform>Βρέθηκε %n πρόβλημα. Τα πρώτα %1:</numerusform>
             <numerusform>Βρέθηκαν %n προβλήματα. Τα πρώτα %1:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Outputs of a kind this program does not know are kept in the project file, but not shown or created: %1</source>
+        <translation>Οι έξοδοι ενός είδους που αυτό το πρόγραμμα δεν γνωρίζει διατηρούνται στο αρχείο έργου, αλλά δεν εμφανίζονται ούτε δημιουργούνται: %1</translation>
     </message>
 </context>
 <context>

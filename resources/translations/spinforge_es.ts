@@ -169,6 +169,14 @@
         <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
         <translation>&apos;%1&apos; no se crea: se escribiría fuera de la carpeta del proyecto &apos;%2&apos;, en &apos;%3&apos;. Indique --allowoutside para permitirlo.</translation>
     </message>
+    <message>
+        <source>The output &apos;%1&apos; of the project &apos;%2&apos; is not created: there is no output of that kind.</source>
+        <translation>La salida &apos;%1&apos; del proyecto &apos;%2&apos; no se crea: no existe ninguna salida de ese tipo.</translation>
+    </message>
+    <message>
+        <source>Nothing is exported: the project &apos;%1&apos; has no outputs.</source>
+        <translation>No se exporta nada: el proyecto &apos;%1&apos; no tiene salidas.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -222,6 +230,13 @@
     <message>
         <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
         <translation>No hay ninguna fuente de actualizaciones definida. Introduzca la dirección de la fuente como &quot;url&quot; en la sección [versioncheck] de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BwBandDecoder</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>No se puede leer el archivo.</translation>
     </message>
 </context>
 <context>
@@ -485,6 +500,10 @@
         <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
         <translation>No se pudieron leer %1 filas del documento de Photoshop (filas %2 a %3)</translation>
     </message>
+    <message>
+        <source>Damaged Photoshop document: the length of a section runs past the end of the file</source>
+        <translation>Documento de Photoshop dañado: la longitud de una sección sobrepasa el final del archivo</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -741,6 +760,10 @@ Línea %2, columna %3</translation>
         <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
         <translation>La cuadrícula de imágenes de %1 x %2 x %3 x %4 posiciones tiene un tamaño negativo; las columnas, filas, estados y fotogramas de animación se cuentan desde 1.</translation>
     </message>
+    <message>
+        <source>The file is not a project: it holds &lt;%1&gt; where a project holds &lt;object&gt;.</source>
+        <translation>El archivo no es un proyecto: contiene &lt;%1&gt; donde un proyecto contiene &lt;object&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>BwPictureFile</name>
@@ -755,6 +778,14 @@ Línea %2, columna %3</translation>
     <message>
         <source>it is not a picture file the program reads</source>
         <translation>no es un archivo de imagen que el programa lea</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>el archivo está cortado antes de su final</translation>
     </message>
 </context>
 <context>
@@ -5426,6 +5457,10 @@ Los archivos de allí con los nombres de la salida se reemplazan. ¿Escribir all
             <numerusform>Se encontró %n problema. Los primeros %1:</numerusform>
             <numerusform>Se encontraron %n problemas. Los primeros %1:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Outputs of a kind this program does not know are kept in the project file, but not shown or created: %1</source>
+        <translation>Las salidas de un tipo que este programa no conoce se conservan en el archivo del proyecto, pero no se muestran ni se crean: %1</translation>
     </message>
 </context>
 <context>

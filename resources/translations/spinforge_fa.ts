@@ -169,6 +169,14 @@
         <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
         <translation>&apos;%1&apos; ساخته نمی‌شود: بیرون از پوشهٔ پروژه &apos;%2&apos;، در &apos;%3&apos; نوشته می‌شد. برای اجازه دادن، --allowoutside را بدهید.</translation>
     </message>
+    <message>
+        <source>The output &apos;%1&apos; of the project &apos;%2&apos; is not created: there is no output of that kind.</source>
+        <translation>خروجی &apos;%1&apos; پروژه &apos;%2&apos; ساخته نمی‌شود: خروجی از این نوع وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>Nothing is exported: the project &apos;%1&apos; has no outputs.</source>
+        <translation>چیزی صادر نمی‌شود: پروژه &apos;%1&apos; هیچ خروجی ندارد.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -222,6 +230,13 @@
     <message>
         <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
         <translation>هیچ خوراک به‌روزرسانی‌ای تنظیم نشده است. نشانی خوراک را به‌عنوان &quot;url&quot; در بخش [versioncheck] از %1 وارد کنید.</translation>
+    </message>
+</context>
+<context>
+    <name>BwBandDecoder</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>فایل خوانده نمی‌شود.</translation>
     </message>
 </context>
 <context>
@@ -485,6 +500,10 @@
         <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
         <translation>%1 ردیف از سند Photoshop خوانده نشد (ردیف‌های %2 تا %3)</translation>
     </message>
+    <message>
+        <source>Damaged Photoshop document: the length of a section runs past the end of the file</source>
+        <translation>سند Photoshop آسیب‌دیده: طول یکی از بخش‌ها از پایان فایل فراتر می‌رود</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -741,6 +760,10 @@ Line %2, Column %3</source>
         <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
         <translation>شبکهٔ تصاویر با %1 x %2 x %3 x %4 خانه اندازهٔ منفی دارد؛ ستون‌ها، ردیف‌ها، وضعیت‌ها و فریم‌های پویانمایی از 1 شمرده می‌شوند.</translation>
     </message>
+    <message>
+        <source>The file is not a project: it holds &lt;%1&gt; where a project holds &lt;object&gt;.</source>
+        <translation>فایل پروژه نیست: به جای &lt;object&gt; که در پروژه می‌آید، &lt;%1&gt; دارد.</translation>
+    </message>
 </context>
 <context>
     <name>BwPictureFile</name>
@@ -755,6 +778,14 @@ Line %2, Column %3</source>
     <message>
         <source>it is not a picture file the program reads</source>
         <translation>پروندهٔ تصویری نیست که برنامه بخواند</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>فایل خالی است</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>فایل پیش از پایانش بریده شده است</translation>
     </message>
 </context>
 <context>
@@ -5421,6 +5452,10 @@ Files there with the output&apos;s names are replaced. Write there?</source>
         <translation>
             <numerusform>%n مشکل پیدا شد. %1 مورد نخست:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Outputs of a kind this program does not know are kept in the project file, but not shown or created: %1</source>
+        <translation>خروجی‌هایی از نوعی که این برنامه نمی‌شناسد در فایل پروژه نگه داشته می‌شوند، اما نمایش داده یا ساخته نمی‌شوند: %1</translation>
     </message>
 </context>
 <context>

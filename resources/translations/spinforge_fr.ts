@@ -169,6 +169,14 @@
         <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
         <translation>« %1 » n&apos;est pas créé : il serait écrit en dehors du dossier du projet « %2 », dans « %3 ». Indiquez --allowoutside pour l&apos;autoriser.</translation>
     </message>
+    <message>
+        <source>The output &apos;%1&apos; of the project &apos;%2&apos; is not created: there is no output of that kind.</source>
+        <translation>La sortie &apos;%1&apos; du projet &apos;%2&apos; n&apos;est pas créée : il n&apos;existe aucune sortie de ce type.</translation>
+    </message>
+    <message>
+        <source>Nothing is exported: the project &apos;%1&apos; has no outputs.</source>
+        <translation>Rien n&apos;est exporté : le projet &apos;%1&apos; n&apos;a aucune sortie.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -222,6 +230,13 @@
     <message>
         <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
         <translation>Aucun flux de mise à jour n&apos;est défini. Indiquez l&apos;adresse du flux sous « url » dans la section [versioncheck] de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BwBandDecoder</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -485,6 +500,10 @@
         <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
         <translation>%1 lignes du document Photoshop n&apos;ont pas pu être lues (lignes %2 à %3)</translation>
     </message>
+    <message>
+        <source>Damaged Photoshop document: the length of a section runs past the end of the file</source>
+        <translation>Document Photoshop endommagé : la longueur d&apos;une section dépasse la fin du fichier</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -741,6 +760,10 @@ Ligne %2, colonne %3</translation>
         <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
         <translation>La grille d&apos;images de %1 x %2 x %3 x %4 emplacements a une taille négative ; les colonnes, lignes, états et images d&apos;animation sont comptés à partir de 1.</translation>
     </message>
+    <message>
+        <source>The file is not a project: it holds &lt;%1&gt; where a project holds &lt;object&gt;.</source>
+        <translation>Le fichier n&apos;est pas un projet : il contient &lt;%1&gt; là où un projet contient &lt;object&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>BwPictureFile</name>
@@ -755,6 +778,14 @@ Ligne %2, colonne %3</translation>
     <message>
         <source>it is not a picture file the program reads</source>
         <translation>ce n&apos;est pas un fichier image que le programme lit</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est tronqué</translation>
     </message>
 </context>
 <context>
@@ -5426,6 +5457,10 @@ Les fichiers qui s&apos;y trouvent sous les noms de la sortie sont remplacés. �
             <numerusform>%n problème a été trouvé. Les %1 premiers :</numerusform>
             <numerusform>%n problèmes ont été trouvés. Les %1 premiers :</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Outputs of a kind this program does not know are kept in the project file, but not shown or created: %1</source>
+        <translation>Les sorties d&apos;un type que ce programme ne connaît pas sont conservées dans le fichier du projet, mais ni affichées ni créées : %1</translation>
     </message>
 </context>
 <context>

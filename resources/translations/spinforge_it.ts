@@ -169,6 +169,14 @@
         <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
         <translation>&apos;%1&apos; non viene creato: verrebbe scritto fuori dalla cartella del progetto &apos;%2&apos;, in &apos;%3&apos;. Indicare --allowoutside per consentirlo.</translation>
     </message>
+    <message>
+        <source>The output &apos;%1&apos; of the project &apos;%2&apos; is not created: there is no output of that kind.</source>
+        <translation>L&apos;output &apos;%1&apos; del progetto &apos;%2&apos; non viene creato: non esiste un output di quel tipo.</translation>
+    </message>
+    <message>
+        <source>Nothing is exported: the project &apos;%1&apos; has no outputs.</source>
+        <translation>Non viene esportato nulla: il progetto &apos;%1&apos; non ha output.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -222,6 +230,13 @@
     <message>
         <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
         <translation>Nessun feed di aggiornamento impostato. Inserire l&apos;indirizzo del feed come &quot;url&quot; nella sezione [versioncheck] di %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BwBandDecoder</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Impossibile leggere il file.</translation>
     </message>
 </context>
 <context>
@@ -485,6 +500,10 @@
         <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
         <translation>Impossibile leggere %1 righe del documento Photoshop (righe da %2 a %3)</translation>
     </message>
+    <message>
+        <source>Damaged Photoshop document: the length of a section runs past the end of the file</source>
+        <translation>Documento Photoshop danneggiato: la lunghezza di una sezione va oltre la fine del file</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -741,6 +760,10 @@ Riga %2, colonna %3</translation>
         <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
         <translation>La griglia di immagini di %1 x %2 x %3 x %4 posizioni ha una dimensione negativa; colonne, righe, stati e fotogrammi di animazione si contano a partire da 1.</translation>
     </message>
+    <message>
+        <source>The file is not a project: it holds &lt;%1&gt; where a project holds &lt;object&gt;.</source>
+        <translation>Il file non è un progetto: contiene &lt;%1&gt; dove un progetto contiene &lt;object&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>BwPictureFile</name>
@@ -755,6 +778,14 @@ Riga %2, colonna %3</translation>
     <message>
         <source>it is not a picture file the program reads</source>
         <translation>non è un file immagine che il programma legge</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>il file è troncato</translation>
     </message>
 </context>
 <context>
@@ -5426,6 +5457,10 @@ I file presenti lì con i nomi dell&apos;output vengono sostituiti. Scrivere lì
             <numerusform>È stato trovato %n problema. I primi %1:</numerusform>
             <numerusform>Sono stati trovati %n problemi. I primi %1:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Outputs of a kind this program does not know are kept in the project file, but not shown or created: %1</source>
+        <translation>Gli output di un tipo che questo programma non conosce restano nel file di progetto, ma non vengono mostrati né creati: %1</translation>
     </message>
 </context>
 <context>

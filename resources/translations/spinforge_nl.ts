@@ -169,6 +169,14 @@
         <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
         <translation>&apos;%1&apos; wordt niet gemaakt: het zou buiten de projectmap &apos;%2&apos; worden geschreven, in &apos;%3&apos;. Geef --allowoutside op om dit toe te staan.</translation>
     </message>
+    <message>
+        <source>The output &apos;%1&apos; of the project &apos;%2&apos; is not created: there is no output of that kind.</source>
+        <translation>De uitvoer &apos;%1&apos; van het project &apos;%2&apos; wordt niet gemaakt: een uitvoer van die soort bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Nothing is exported: the project &apos;%1&apos; has no outputs.</source>
+        <translation>Er wordt niets geëxporteerd: het project &apos;%1&apos; heeft geen uitvoer.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -222,6 +230,13 @@
     <message>
         <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
         <translation>Er is geen updatefeed ingesteld. Voer het adres van de feed in als &quot;url&quot; in de sectie [versioncheck] van %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BwBandDecoder</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Het bestand kan niet worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -485,6 +500,10 @@
         <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
         <translation>%1 rijen van het Photoshop-document konden niet worden gelezen (rijen %2 tot en met %3)</translation>
     </message>
+    <message>
+        <source>Damaged Photoshop document: the length of a section runs past the end of the file</source>
+        <translation>Beschadigd Photoshop-document: de lengte van een sectie loopt voorbij het einde van het bestand</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -741,6 +760,10 @@ Regel %2, kolom %3</translation>
         <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
         <translation>Het afbeeldingsraster van %1 x %2 x %3 x %4 vakken heeft een negatieve grootte; kolommen, rijen, statussen en animatieframes worden vanaf 1 geteld.</translation>
     </message>
+    <message>
+        <source>The file is not a project: it holds &lt;%1&gt; where a project holds &lt;object&gt;.</source>
+        <translation>Het bestand is geen project: het bevat &lt;%1&gt; waar een project &lt;object&gt; bevat.</translation>
+    </message>
 </context>
 <context>
     <name>BwPictureFile</name>
@@ -755,6 +778,14 @@ Regel %2, kolom %3</translation>
     <message>
         <source>it is not a picture file the program reads</source>
         <translation>het is geen afbeeldingsbestand dat het programma leest</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>het bestand is leeg</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>het bestand is afgebroken</translation>
     </message>
 </context>
 <context>
@@ -5426,6 +5457,10 @@ Bestanden daar met de namen van de uitvoer worden vervangen. Daar schrijven?</tr
             <numerusform>Er is %n probleem gevonden. De eerste %1:</numerusform>
             <numerusform>Er zijn %n problemen gevonden. De eerste %1:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Outputs of a kind this program does not know are kept in the project file, but not shown or created: %1</source>
+        <translation>Uitvoer van een soort die dit programma niet kent, blijft in het projectbestand bewaard, maar wordt niet getoond of gemaakt: %1</translation>
     </message>
 </context>
 <context>

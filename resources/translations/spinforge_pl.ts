@@ -169,6 +169,14 @@
         <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
         <translation>„%1” nie zostanie utworzony: zapis nastąpiłby poza folderem projektu „%2”, w „%3”. Podaj --allowoutside, aby na to zezwolić.</translation>
     </message>
+    <message>
+        <source>The output &apos;%1&apos; of the project &apos;%2&apos; is not created: there is no output of that kind.</source>
+        <translation>Wyjście &apos;%1&apos; projektu &apos;%2&apos; nie zostanie utworzone: nie ma wyjścia tego rodzaju.</translation>
+    </message>
+    <message>
+        <source>Nothing is exported: the project &apos;%1&apos; has no outputs.</source>
+        <translation>Nic nie zostanie wyeksportowane: projekt &apos;%1&apos; nie ma wyjść.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -222,6 +230,13 @@
     <message>
         <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
         <translation>Nie ustawiono źródła aktualizacji. Wpisz jego adres jako &quot;url&quot; w sekcji [versioncheck] pliku %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BwBandDecoder</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Nie można odczytać pliku.</translation>
     </message>
 </context>
 <context>
@@ -485,6 +500,10 @@
         <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
         <translation>Nie udało się odczytać wierszy dokumentu Photoshopa (%1, wiersze od %2 do %3)</translation>
     </message>
+    <message>
+        <source>Damaged Photoshop document: the length of a section runs past the end of the file</source>
+        <translation>Uszkodzony dokument Photoshop: długość jednej z sekcji wykracza poza koniec pliku</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -741,6 +760,10 @@ Wiersz %2, kolumna %3</translation>
         <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
         <translation>Siatka obrazów z %1 x %2 x %3 x %4 komórek ma ujemny rozmiar; kolumny, wiersze, stany i klatki animacji liczone są od 1.</translation>
     </message>
+    <message>
+        <source>The file is not a project: it holds &lt;%1&gt; where a project holds &lt;object&gt;.</source>
+        <translation>Plik nie jest projektem: zawiera &lt;%1&gt; tam, gdzie projekt zawiera &lt;object&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>BwPictureFile</name>
@@ -755,6 +778,14 @@ Wiersz %2, kolumna %3</translation>
     <message>
         <source>it is not a picture file the program reads</source>
         <translation>to nie jest plik obrazu, który program odczytuje</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>plik jest ucięty</translation>
     </message>
 </context>
 <context>
@@ -5431,6 +5462,10 @@ Znajdujące się tam pliki o nazwach wyniku zostaną zastąpione. Zapisać tam?<
             <numerusform>Znaleziono %n problemy. Pierwsze %1:</numerusform>
             <numerusform>Znaleziono %n problemów. Pierwsze %1:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Outputs of a kind this program does not know are kept in the project file, but not shown or created: %1</source>
+        <translation>Wyjścia rodzaju, którego ten program nie zna, pozostają w pliku projektu, ale nie są pokazywane ani tworzone: %1</translation>
     </message>
 </context>
 <context>

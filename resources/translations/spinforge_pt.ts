@@ -169,6 +169,14 @@
         <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
         <translation>&apos;%1&apos; não é criado: seria escrito fora da pasta do projeto &apos;%2&apos;, em &apos;%3&apos;. Indique --allowoutside para o permitir.</translation>
     </message>
+    <message>
+        <source>The output &apos;%1&apos; of the project &apos;%2&apos; is not created: there is no output of that kind.</source>
+        <translation>A saída &apos;%1&apos; do projeto &apos;%2&apos; não é criada: não existe nenhuma saída desse tipo.</translation>
+    </message>
+    <message>
+        <source>Nothing is exported: the project &apos;%1&apos; has no outputs.</source>
+        <translation>Nada é exportado: o projeto &apos;%1&apos; não tem saídas.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -222,6 +230,13 @@
     <message>
         <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
         <translation>Não está definida nenhuma fonte de atualizações. Introduza o endereço da fonte como &quot;url&quot; na secção [versioncheck] de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BwBandDecoder</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Não é possível ler o ficheiro.</translation>
     </message>
 </context>
 <context>
@@ -485,6 +500,10 @@
         <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
         <translation>Não foi possível ler %1 linhas do documento do Photoshop (linhas %2 a %3)</translation>
     </message>
+    <message>
+        <source>Damaged Photoshop document: the length of a section runs past the end of the file</source>
+        <translation>Documento do Photoshop danificado: o comprimento de uma secção ultrapassa o fim do ficheiro</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -741,6 +760,10 @@ Linha %2, coluna %3</translation>
         <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
         <translation>A grelha de imagens de %1 x %2 x %3 x %4 posições tem um tamanho negativo; as colunas, linhas, estados e fotogramas de animação contam-se a partir de 1.</translation>
     </message>
+    <message>
+        <source>The file is not a project: it holds &lt;%1&gt; where a project holds &lt;object&gt;.</source>
+        <translation>O ficheiro não é um projeto: contém &lt;%1&gt; onde um projeto contém &lt;object&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>BwPictureFile</name>
@@ -755,6 +778,14 @@ Linha %2, coluna %3</translation>
     <message>
         <source>it is not a picture file the program reads</source>
         <translation>não é um ficheiro de imagem que o programa leia</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o ficheiro está vazio</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>o ficheiro está truncado</translation>
     </message>
 </context>
 <context>
@@ -5426,6 +5457,10 @@ Os ficheiros aí existentes com os nomes da saída são substituídos. Escrever 
             <numerusform>Foi encontrado %n problema. Os primeiros %1:</numerusform>
             <numerusform>Foram encontrados %n problemas. Os primeiros %1:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Outputs of a kind this program does not know are kept in the project file, but not shown or created: %1</source>
+        <translation>As saídas de um tipo que este programa não conhece são mantidas no ficheiro do projeto, mas não são mostradas nem criadas: %1</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,14 @@
         <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
         <translation>«%1» не создаётся: запись шла бы за пределы папки проекта «%2», в «%3». Укажите --allowoutside, чтобы разрешить это.</translation>
     </message>
+    <message>
+        <source>The output &apos;%1&apos; of the project &apos;%2&apos; is not created: there is no output of that kind.</source>
+        <translation>Вывод &apos;%1&apos; проекта &apos;%2&apos; не создаётся: вывода такого вида не существует.</translation>
+    </message>
+    <message>
+        <source>Nothing is exported: the project &apos;%1&apos; has no outputs.</source>
+        <translation>Ничего не экспортируется: у проекта &apos;%1&apos; нет выводов.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -222,6 +230,13 @@
     <message>
         <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
         <translation>Источник обновлений не задан. Укажите его адрес как &quot;url&quot; в разделе [versioncheck] файла %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BwBandDecoder</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Не удаётся прочитать файл.</translation>
     </message>
 </context>
 <context>
@@ -485,6 +500,10 @@
         <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
         <translation>Не удалось прочитать строки документа Photoshop (%1 шт., строки с %2 по %3)</translation>
     </message>
+    <message>
+        <source>Damaged Photoshop document: the length of a section runs past the end of the file</source>
+        <translation>Повреждённый документ Photoshop: длина одного из разделов выходит за конец файла</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -741,6 +760,10 @@ Line %2, Column %3</source>
         <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
         <translation>Сетка изображений из %1 x %2 x %3 x %4 ячеек имеет отрицательный размер; столбцы, строки, состояния и кадры анимации нумеруются с 1.</translation>
     </message>
+    <message>
+        <source>The file is not a project: it holds &lt;%1&gt; where a project holds &lt;object&gt;.</source>
+        <translation>Файл не является проектом: в нём &lt;%1&gt; там, где у проекта &lt;object&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>BwPictureFile</name>
@@ -755,6 +778,14 @@ Line %2, Column %3</source>
     <message>
         <source>it is not a picture file the program reads</source>
         <translation>это не файл изображения, который читает программа</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>файл обрезан</translation>
     </message>
 </context>
 <context>
@@ -5431,6 +5462,10 @@ Files there with the output&apos;s names are replaced. Write there?</source>
             <numerusform>Найдены %n проблемы. Первые %1:</numerusform>
             <numerusform>Найдено %n проблем. Первые %1:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Outputs of a kind this program does not know are kept in the project file, but not shown or created: %1</source>
+        <translation>Выводы вида, неизвестного этой программе, сохраняются в файле проекта, но не показываются и не создаются: %1</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,14 @@
         <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
         <translation>&apos;%1&apos; skapas inte: den skulle skrivas utanför projektmappen &apos;%2&apos;, i &apos;%3&apos;. Ange --allowoutside för att tillåta det.</translation>
     </message>
+    <message>
+        <source>The output &apos;%1&apos; of the project &apos;%2&apos; is not created: there is no output of that kind.</source>
+        <translation>Utdata &apos;%1&apos; i projektet &apos;%2&apos; skapas inte: det finns ingen utdata av det slaget.</translation>
+    </message>
+    <message>
+        <source>Nothing is exported: the project &apos;%1&apos; has no outputs.</source>
+        <translation>Inget exporteras: projektet &apos;%1&apos; har ingen utdata.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -222,6 +230,13 @@
     <message>
         <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
         <translation>Ingen uppdateringskälla är angiven. Ange källans adress som &quot;url&quot; i avsnittet [versioncheck] i %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BwBandDecoder</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Filen kan inte läsas.</translation>
     </message>
 </context>
 <context>
@@ -485,6 +500,10 @@
         <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
         <translation>%1 rader i Photoshop-dokumentet kunde inte läsas (rad %2 till %3)</translation>
     </message>
+    <message>
+        <source>Damaged Photoshop document: the length of a section runs past the end of the file</source>
+        <translation>Skadat Photoshop-dokument: längden på ett avsnitt sträcker sig förbi filens slut</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -741,6 +760,10 @@ Rad %2, kolumn %3</translation>
         <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
         <translation>Bildrutnätet med %1 x %2 x %3 x %4 platser har en negativ storlek; kolumner, rader, tillstånd och animationsbildrutor räknas från 1.</translation>
     </message>
+    <message>
+        <source>The file is not a project: it holds &lt;%1&gt; where a project holds &lt;object&gt;.</source>
+        <translation>Filen är inget projekt: den innehåller &lt;%1&gt; där ett projekt innehåller &lt;object&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>BwPictureFile</name>
@@ -755,6 +778,14 @@ Rad %2, kolumn %3</translation>
     <message>
         <source>it is not a picture file the program reads</source>
         <translation>det är ingen bildfil som programmet läser</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>filen är tom</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>filen är avkortad</translation>
     </message>
 </context>
 <context>
@@ -5426,6 +5457,10 @@ Filer där med utdatas namn ersätts. Skriva där?</translation>
             <numerusform>%n problem hittades. De första %1:</numerusform>
             <numerusform>%n problem hittades. De första %1:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Outputs of a kind this program does not know are kept in the project file, but not shown or created: %1</source>
+        <translation>Utdata av ett slag som det här programmet inte känner till behålls i projektfilen, men visas eller skapas inte: %1</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,14 @@
         <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
         <translation>«%1» не створюється: запис ішов би за межі теки проєкту «%2», у «%3». Вкажіть --allowoutside, щоб дозволити це.</translation>
     </message>
+    <message>
+        <source>The output &apos;%1&apos; of the project &apos;%2&apos; is not created: there is no output of that kind.</source>
+        <translation>Вивід &apos;%1&apos; проєкту &apos;%2&apos; не створюється: виводу такого виду не існує.</translation>
+    </message>
+    <message>
+        <source>Nothing is exported: the project &apos;%1&apos; has no outputs.</source>
+        <translation>Нічого не експортується: проєкт &apos;%1&apos; не має виводів.</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -222,6 +230,13 @@
     <message>
         <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
         <translation>Джерело оновлень не задано. Вкажіть його адресу як &quot;url&quot; у розділі [versioncheck] файлу %1.</translation>
+    </message>
+</context>
+<context>
+    <name>BwBandDecoder</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Не вдається прочитати файл.</translation>
     </message>
 </context>
 <context>
@@ -485,6 +500,10 @@
         <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
         <translation>Не вдалося прочитати рядки документа Photoshop (%1 шт., рядки з %2 по %3)</translation>
     </message>
+    <message>
+        <source>Damaged Photoshop document: the length of a section runs past the end of the file</source>
+        <translation>Пошкоджений документ Photoshop: довжина одного з розділів виходить за кінець файлу</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -741,6 +760,10 @@ Line %2, Column %3</source>
         <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
         <translation>Сітка зображень із %1 x %2 x %3 x %4 комірок має від&apos;ємний розмір; стовпці, рядки, стани й кадри анімації нумеруються з 1.</translation>
     </message>
+    <message>
+        <source>The file is not a project: it holds &lt;%1&gt; where a project holds &lt;object&gt;.</source>
+        <translation>Файл не є проєктом: у ньому &lt;%1&gt; там, де в проєкту &lt;object&gt;.</translation>
+    </message>
 </context>
 <context>
     <name>BwPictureFile</name>
@@ -755,6 +778,14 @@ Line %2, Column %3</source>
     <message>
         <source>it is not a picture file the program reads</source>
         <translation>це не файл зображення, який читає програма</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>файл порожній</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>файл обрізано</translation>
     </message>
 </context>
 <context>
@@ -5431,6 +5462,10 @@ Files there with the output&apos;s names are replaced. Write there?</source>
             <numerusform>Знайдено %n проблеми. Перші %1:</numerusform>
             <numerusform>Знайдено %n проблем. Перші %1:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Outputs of a kind this program does not know are kept in the project file, but not shown or created: %1</source>
+        <translation>Виводи виду, невідомого цій програмі, зберігаються у файлі проєкту, але не показуються й не створюються: %1</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,14 @@
         <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
         <translation>未创建“%1”：它会写到项目文件夹“%2”之外，写入“%3”。请指定 --allowoutside 以允许此操作。</translation>
     </message>
+    <message>
+        <source>The output &apos;%1&apos; of the project &apos;%2&apos; is not created: there is no output of that kind.</source>
+        <translation>未创建项目 &apos;%2&apos; 的输出 &apos;%1&apos;：不存在该类型的输出。</translation>
+    </message>
+    <message>
+        <source>Nothing is exported: the project &apos;%1&apos; has no outputs.</source>
+        <translation>未导出任何内容：项目 &apos;%1&apos; 没有输出。</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -222,6 +230,13 @@
     <message>
         <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
         <translation>未设置更新源。请在 %1 的 [versioncheck] 部分中将更新源地址填写为 &quot;url&quot;。</translation>
+    </message>
+</context>
+<context>
+    <name>BwBandDecoder</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>无法读取该文件。</translation>
     </message>
 </context>
 <context>
@@ -485,6 +500,10 @@
         <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
         <translation>Photoshop 文档中有 %1 行无法读取（第 %2 行至第 %3 行）</translation>
     </message>
+    <message>
+        <source>Damaged Photoshop document: the length of a section runs past the end of the file</source>
+        <translation>Photoshop 文档已损坏：某个段的长度超出了文件末尾</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -741,6 +760,10 @@ Line %2, Column %3</source>
         <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
         <translation>%1 x %2 x %3 x %4 个位置的图片网格大小为负数；列、行、状态和动画帧均从 1 开始计数。</translation>
     </message>
+    <message>
+        <source>The file is not a project: it holds &lt;%1&gt; where a project holds &lt;object&gt;.</source>
+        <translation>该文件不是项目：项目应包含 &lt;object&gt; 的位置是 &lt;%1&gt;。</translation>
+    </message>
 </context>
 <context>
     <name>BwPictureFile</name>
@@ -755,6 +778,14 @@ Line %2, Column %3</source>
     <message>
         <source>it is not a picture file the program reads</source>
         <translation>这不是本程序能读取的图片文件</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>文件被截断</translation>
     </message>
 </context>
 <context>
@@ -5421,6 +5452,10 @@ Files there with the output&apos;s names are replaced. Write there?</source>
         <translation>
             <numerusform>发现 %n 个问题。前 %1 个：</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Outputs of a kind this program does not know are kept in the project file, but not shown or created: %1</source>
+        <translation>本程序不认识的类型的输出会保留在项目文件中，但不会显示或创建：%1</translation>
     </message>
 </context>
 <context>

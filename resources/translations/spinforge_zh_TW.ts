@@ -169,6 +169,14 @@
         <source>&apos;%1&apos; is not created: it would write outside the project&apos;s folder &apos;%2&apos;, into &apos;%3&apos;. Give --allowoutside to allow it.</source>
         <translation>未建立「%1」：它會寫到專案資料夾「%2」之外，寫入「%3」。請指定 --allowoutside 以允許此操作。</translation>
     </message>
+    <message>
+        <source>The output &apos;%1&apos; of the project &apos;%2&apos; is not created: there is no output of that kind.</source>
+        <translation>未建立專案 &apos;%2&apos; 的輸出 &apos;%1&apos;：不存在該類型的輸出。</translation>
+    </message>
+    <message>
+        <source>Nothing is exported: the project &apos;%1&apos; has no outputs.</source>
+        <translation>未匯出任何內容：專案 &apos;%1&apos; 沒有輸出。</translation>
+    </message>
 </context>
 <context>
     <name>BwAppVersion</name>
@@ -222,6 +230,13 @@
     <message>
         <source>No update feed is set. Enter the feed&apos;s address as &quot;url&quot; in the [versioncheck] section of %1.</source>
         <translation>未設定更新來源。請在 %1 的 [versioncheck] 區段中，將更新來源的位址填入 &quot;url&quot;。</translation>
+    </message>
+</context>
+<context>
+    <name>BwBandDecoder</name>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>無法讀取該檔案。</translation>
     </message>
 </context>
 <context>
@@ -485,6 +500,10 @@
         <source>%1 rows of the Photoshop document could not be read (rows %2 to %3)</source>
         <translation>Photoshop 文件中有 %1 列無法讀取（第 %2 列至第 %3 列）</translation>
     </message>
+    <message>
+        <source>Damaged Photoshop document: the length of a section runs past the end of the file</source>
+        <translation>Photoshop 文件已損壞：某個區段的長度超出了檔案結尾</translation>
+    </message>
 </context>
 <context>
     <name>BwImageReaderWriterTiff</name>
@@ -741,6 +760,10 @@ Line %2, Column %3</source>
         <source>The picture grid of %1 x %2 x %3 x %4 slots has a negative size; columns, rows, states and animation frames are counted from 1.</source>
         <translation>%1 x %2 x %3 x %4 個位置的圖片網格大小為負數；欄、列、狀態和動畫影格皆從 1 開始計數。</translation>
     </message>
+    <message>
+        <source>The file is not a project: it holds &lt;%1&gt; where a project holds &lt;object&gt;.</source>
+        <translation>該檔案不是專案：專案應包含 &lt;object&gt; 的位置是 &lt;%1&gt;。</translation>
+    </message>
 </context>
 <context>
     <name>BwPictureFile</name>
@@ -755,6 +778,14 @@ Line %2, Column %3</source>
     <message>
         <source>it is not a picture file the program reads</source>
         <translation>這不是本程式能讀取的圖片檔</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>檔案為空</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>檔案被截斷</translation>
     </message>
 </context>
 <context>
@@ -5421,6 +5452,10 @@ Files there with the output&apos;s names are replaced. Write there?</source>
         <translation>
             <numerusform>發現 %n 個問題。前 %1 個：</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Outputs of a kind this program does not know are kept in the project file, but not shown or created: %1</source>
+        <translation>本程式不認識的類型的輸出會保留在專案檔中，但不會顯示或建立：%1</translation>
     </message>
 </context>
 <context>

@@ -267,7 +267,7 @@ QStringList DialogObjectConvert::outputNames(QString *error)
                 problem = tr("'%1' is one of the source pictures; choose another image directory or pattern.")
                               .arg(isolatedPath(file));
             else if (file == path && written.contains(key))
-                problem = tr("The pattern gives the name '%1' to more than one picture.").arg(name);
+                problem = tr("The pattern gives the name '%1' to more than one picture.").arg(leftToRightRun(name));
             written.insert(key);
         }
         names.append(path);

@@ -1,6 +1,7 @@
 #include "app/dropletbuilder.h"
 
 #include "foundation/bwsafefile.h"
+#include "foundation/bwtexthelpers.h"
 #include "project/bwobjectproject.h"
 
 #include <QCoreApplication>
@@ -85,12 +86,12 @@ bool DropletBuilder::build(const QString &target, BwObjectProject *project, cons
 {
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() || targetInfo.isSymLink()) {
-        *error = QCoreApplication::translate("DlgCreateObjectDroplet", "Droplet '%1' already exists! Please select a different name.").arg(target);
+        *error = QCoreApplication::translate("DlgCreateObjectDroplet", "Droplet '%1' already exists! Please select a different name.").arg(isolatedPath(target));
         return false;
     }
     QTemporaryDir work(targetInfo.absolutePath() + QStringLiteral("/.spinforge-droplet-XXXXXX"));
     if (!work.isValid()) {
-        *error = QCoreApplication::translate("DlgCreateObjectDroplet", "Error creating Droplet '%1'!").arg(target);
+        *error = QCoreApplication::translate("DlgCreateObjectDroplet", "Error creating Droplet '%1'!").arg(isolatedPath(target));
         return false;
     }
     const QDir folder(work.path());
@@ -103,7 +104,7 @@ bool DropletBuilder::build(const QString &target, BwObjectProject *project, cons
         && writeFile(folder.filePath(QStringLiteral("Spinforge Droplet.desktop")), desktopEntry(launcher), executable)
         && QFile::setPermissions(work.path(), executable);
     if (!complete || !QDir().rename(work.path(), targetInfo.absoluteFilePath())) {
-        *error = QCoreApplication::translate("DlgCreateObjectDroplet", "Error creating Droplet '%1'!").arg(target);
+        *error = QCoreApplication::translate("DlgCreateObjectDroplet", "Error creating Droplet '%1'!").arg(isolatedPath(target));
         return false;
     }
     work.setAutoRemove(false);

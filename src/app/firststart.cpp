@@ -1,6 +1,7 @@
 #include "app/firststart.h"
 
 #include "foundation/bwappversion.h"
+#include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/appprompts.h"
 #include "app/bwautoupdater.h"
 #include "foundation/bwsystemhelpers.h"
@@ -52,7 +53,7 @@ QString noUpdateFeedText()
 {
     return QCoreApplication::translate("BwAutoUpdater", "No update feed is set. Enter the feed's address as "
                                                         "\"url\" in the [versioncheck] section of %1.")
-        .arg(QDir::toNativeSeparators(QSettings().fileName()));
+        .arg(isolatedPath(QSettings().fileName()));
 }
 
 void startUpdateCheck(bool autoCheck)

@@ -183,6 +183,8 @@ public:
     QLabel *userdataLabel = nullptr;
     QLabel *viewingParameterLabel = nullptr;
     QLabel *hotspotLabel = nullptr;
+    // Names the project's outputs of kinds the program does not know.
+    QLabel *unknownOutputsLabel = nullptr;
     QVBoxLayout *outputBoxLayout = nullptr;
     QScrollArea *outputScrollArea = nullptr;
 

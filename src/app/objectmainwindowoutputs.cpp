@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -152,6 +153,13 @@ void ObjectMainWindow::resetOutputBoxes()
     outputBoxLayout->addStretch(1);
     for (SfgConfigObjectOutputItem *item : qAsConst(project->config->output->items))
         addOutputBox(item);
+    QStringList unknown;
+    for (const QString &kind : std::as_const(project->config->output->unknownKinds))
+        unknown << leftToRightRun(QLatin1Char('<') + kind + QLatin1Char('>'));
+    unknownOutputsLabel->setText(tr("Outputs of a kind this program does not know are kept in the project file, "
+                                    "but not shown or created: %1")
+                                     .arg(unknown.join(QStringLiteral(", "))));
+    unknownOutputsLabel->setVisible(!unknown.isEmpty());
     updateLabels();
 }
 
@@ -187,14 +195,11 @@ bool ObjectMainWindow::allowOutputFolders(const QVector<SfgConfigObjectOutputIte
     }
     if (outside.isEmpty())
         return true;
-    QStringList shown;
-    for (const QString &folder : std::as_const(outside))
-        shown << isolatedPath(folder);
     const QMessageBox::StandardButton answer = appPrompts().question(
         this, tr("Create Output"),
         tr("The output is written outside the project's folder '%1', into:\n%2\n\n"
            "Files there with the output's names are replaced. Write there?")
-            .arg(isolatedPath(BwObjectExport::outputRoot(project)), shown.join(QLatin1Char('\n'))),
+            .arg(isolatedPath(BwObjectExport::outputRoot(project)), isolatedPaths(outside).join(QLatin1Char('\n'))),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return false;
@@ -221,7 +226,7 @@ bool ObjectMainWindow::exportAllProcess()
         SfgConfigObjectOutputItem *item = items.at(i);
         if (!item->filename().isEmpty()) {
             const QString file = project->expandVariables(item->filename());
-            overall->setLabel(tr("Creating File %1").arg(file));
+            overall->setLabel(tr("Creating File %1").arg(isolatedPath(file)));
             qDebug() << "Creating File" << file;
             QCoreApplication::processEvents();
             exportOutput(project, item, itemProgress);

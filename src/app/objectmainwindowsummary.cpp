@@ -140,6 +140,13 @@ void ObjectMainWindow::createOutputGroupBox()
     formatRow->addWidget(addFormatButton);
     column->addLayout(formatRow);
 
+    unknownOutputsLabel = new QLabel(outputGroupBox);
+    unknownOutputsLabel->setObjectName(QStringLiteral("unknownOutputs"));
+    unknownOutputsLabel->setWordWrap(true);
+    unknownOutputsLabel->setTextFormat(Qt::PlainText);
+    unknownOutputsLabel->hide();
+    column->addWidget(unknownOutputsLabel);
+
     outputScrollArea = new QScrollArea(outputGroupBox);
     outputScrollArea->setFrameShape(QFrame::NoFrame);
     outputScrollArea->setWidgetResizable(true);

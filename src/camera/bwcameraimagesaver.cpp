@@ -2,6 +2,7 @@
 
 #include "camera/bwcameracontrol.h"
 #include "foundation/bwsafefile.h"
+#include "foundation/bwtexthelpers.h"
 
 #include <QFileInfo>
 
@@ -22,7 +23,7 @@ QString BwCameraImageSaver::save(const QByteArray &bytes, const QString &cameraN
             info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix()));
     QString reason;
     if (!BwSafeFile::writeFile(path, bytes, &reason)) {
-        emit failed(tr("Could not write %1: %2").arg(path, reason));
+        emit failed(tr("Could not write %1: %2").arg(isolatedPath(path), reason));
         return QString();
     }
     emit saved(path);

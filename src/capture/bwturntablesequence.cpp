@@ -4,6 +4,7 @@
 #include "capture/bwturntablecontrol.h"
 #include "foundation/bwsafefile.h"
 #include "foundation/bwsystemhelpers.h"
+#include "foundation/bwtexthelpers.h"
 #include "image/io/bwpicturefileproblem.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
@@ -596,7 +597,7 @@ void BwTurntableSequence::newImageFile(const QString &path)
     // it stays where it is, and the run waits for the next one.
     const QString problem = bwPictureFileProblem(path);
     if (!problem.isEmpty()) {
-        emit errorLog(tr("Picture file '%1' is not taken: %2").arg(QDir::toNativeSeparators(path), problem));
+        emit errorLog(tr("Picture file '%1' is not taken: %2").arg(isolatedPath(path), problem));
         return;
     }
     bool changed = true;

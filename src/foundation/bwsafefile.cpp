@@ -1,5 +1,6 @@
 #include "foundation/bwsafefile.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "foundation/bwwriteguard.h"
 
 #include <QDir>
@@ -62,9 +63,9 @@ QString missingFolderReason(const QString &folder)
     else if (::access(QFile::encodeName(existing).constData(), W_OK | X_OK) != 0)
         error = errno;
     if (error == 0)
-        return BwSafeFile::tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
+        return BwSafeFile::tr("The folder %1 does not exist.").arg(isolatedPath(folder));
     return BwSafeFile::tr("The folder %1 does not exist, and %2 cannot take it: %3")
-        .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(existing), qt_error_string(error));
+        .arg(isolatedPath(folder), isolatedPath(existing), qt_error_string(error));
 }
 
 // Locks the copy just made as fd; false when another run holds it or has
@@ -255,7 +256,7 @@ bool BwSafeFile::open(OpenMode mode)
     struct stat old = {};
     const bool replacing = ::stat(QFile::encodeName(m_target).constData(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode)) {
-        fail(tr("%1 is not a regular file.").arg(QDir::toNativeSeparators(m_target)));
+        fail(tr("%1 is not a regular file.").arg(isolatedPath(m_target)));
         return false;
     }
     // A hidden name in the same folder, so the rename stays on one file

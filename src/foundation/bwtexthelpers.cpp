@@ -126,6 +126,15 @@ QString isolatedPath(const QString &path)
     return leftToRightRun(QDir::toNativeSeparators(path));
 }
 
+QStringList isolatedPaths(const QStringList &paths)
+{
+    QStringList isolated;
+    isolated.reserve(paths.size());
+    for (const QString &path : paths)
+        isolated << isolatedPath(path);
+    return isolated;
+}
+
 QString percentText(double factor, const QLocale &locale)
 {
     return locale.toString(qRound(factor * 100)) + locale.percent();

@@ -16,6 +16,8 @@ QString leftToRightRun(const QString &text);
 // A file or folder path as a message shows it: native separators, isolated
 // as above.
 QString isolatedPath(const QString &path);
+// Each path as above.
+QStringList isolatedPaths(const QStringList &paths);
 
 // ASCII text for the inside of a double-quoted script string literal.
 QByteArray escapeJson(const QString &text);

@@ -1,5 +1,7 @@
 #include "foundation/bwwriteguard.h"
 
+#include "foundation/bwtexthelpers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +45,7 @@ bool BwWriteGuard::makeFolder(const QString &folder, QString *error)
     if (const BwWriteGuard *guard = current())
         reason = guard->refusal(folder);
     if (reason.isEmpty() && !QDir().mkpath(folder))
-        reason = tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder));
+        reason = tr("The folder %1 cannot be created.").arg(isolatedPath(folder));
     if (error && !reason.isEmpty())
         *error = reason;
     return reason.isEmpty();
@@ -135,5 +137,5 @@ QString BwWriteGuard::refusal(const QString &target) const
             return QString();
     }
     return tr("It lies outside the folder chosen for the output (%1).")
-        .arg(m_folders.isEmpty() ? tr("none") : QDir::toNativeSeparators(m_folders.constFirst()));
+        .arg(m_folders.isEmpty() ? tr("none") : isolatedPath(m_folders.constFirst()));
 }

@@ -1,6 +1,7 @@
 #include "foundation/zipfile.h"
 
 #include "foundation/bwsafefile.h"
+#include "foundation/bwtexthelpers.h"
 #include "foundation/zipmemberdevice.h"
 #include "foundation/littleendian.h"
 
@@ -490,7 +491,7 @@ int ZipFile::readFile(const QString &fileName, bool unpack)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_error = tr("Cannot open %1: %2").arg(fileName, file.errorString());
+        m_error = tr("Cannot open %1: %2").arg(isolatedPath(fileName), file.errorString());
         return 1;
     }
     readData(file.readAll(), unpack);

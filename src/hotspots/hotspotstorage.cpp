@@ -1,6 +1,7 @@
 #include "hotspots/hotspotstorage.h"
 
 #include "foundation/bwsafefile.h"
+#include "foundation/bwtexthelpers.h"
 #include "hotspots/hotspotrecords.h"
 #include "image/bwimage.h"
 #include "image/io/bwpicturehelpers.h"
@@ -229,7 +230,7 @@ MaskLoad loadMask(BwObjectImage *slot, QImage *mask, QString *problem)
     delete picture;
     if (!found)
         return MaskLoad::None;
-    const QString name = QDir::toNativeSeparators(fileName);
+    const QString name = isolatedPath(fileName);
     if (image.isNull()) {
         if (problem)
             *problem = tr("The hotspot picture '%1' could not be read. It is kept as it is unless you paint "

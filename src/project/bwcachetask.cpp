@@ -1,5 +1,6 @@
 #include "project/bwcachetask.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "image/bwimage.h"
 #include "image/io/bwpicturehelpers.h"
 #include "project/bwobjectimage.h"
@@ -129,7 +130,7 @@ QString BwCacheTask::refusal(const QString &reason) const
             .arg(state)
             .arg(reason);
     return QCoreApplication::translate("BwObjectImage", "Picture '%1' can't be published: %2")
-        .arg(QDir::toNativeSeparators(source), reason);
+        .arg(isolatedPath(source), reason);
 }
 
 void BwCacheTask::done()

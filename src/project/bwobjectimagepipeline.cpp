@@ -1,5 +1,6 @@
 #include "project/bwobjectimage.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "image/bwimage.h"
 #include "image/io/bwrowdecoder.h"
 #include "project/bwobjectproject.h"
@@ -207,7 +208,7 @@ BwImage *BwObjectImage::getHotspotImage(BwProgress *progress)
         progress->reportError(
             QCoreApplication::translate("BwObjectImage", "Hotspot picture %1 of the movie '%2' is damaged.")
                 .arg(sample + 1)
-                .arg(QDir::toNativeSeparators(movie->fileName())));
+                .arg(isolatedPath(movie->fileName())));
     return mask;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
+#include "foundation/bwtexthelpers.h"
 #include "foundation/bwuserfolders.h"
 #include "foundation/bwxmldocument.h"
 #include "project/bwobjectimage.h"
@@ -553,7 +554,7 @@ void BwObjectProject::initFromConfig(BwProgress *progress)
 
 QString BwObjectProject::openMovie(QuickTimeVrObjectFile *movie, const QString &movieName)
 {
-    const QString name = QDir::toNativeSeparators(movieName);
+    const QString name = isolatedPath(movieName);
     switch (movie->openFile(movieName)) {
     case 0:
         break;
@@ -589,6 +590,12 @@ int BwObjectProject::replaceConfig(QDomDocument newDocument, BwProgress *progres
         objectNode = objectNode.nextSibling();
     if (objectNode.isNull()) {
         reportProjectError(progress, tr("The file holds no project: its root element is empty."));
+        return LoadUnsupported;
+    }
+    // Any XML file (a web page, say) would otherwise load as a project of defaults.
+    if (objectNode.toElement().tagName() != QLatin1String("object")) {
+        reportProjectError(progress, tr("The file is not a project: it holds <%1> where a project holds <object>.")
+                                         .arg(objectNode.toElement().tagName()));
         return LoadUnsupported;
     }
 
@@ -730,7 +737,7 @@ int BwObjectProject::saveConfigAs(const QString &target, BwProgress *progress)
 {
     if (isProtectedTarget(target)) {
         reportProjectError(progress, tr("The project is not saved over '%1': the project was made from that file.")
-                             .arg(target));
+                             .arg(isolatedPath(target)));
         return -1;
     }
     BwSafeFile file(target);
@@ -742,7 +749,7 @@ int BwObjectProject::saveConfigAs(const QString &target, BwProgress *progress)
     updateToConfig();
     const QByteArray bytes = xmlText(document, 2).toUtf8();
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        reportProjectError(progress, tr("Error writing file '%1': %2").arg(target, file.errorString()));
+        reportProjectError(progress, tr("Error writing file '%1': %2").arg(isolatedPath(target), file.errorString()));
         return -1;
     }
     return 0;

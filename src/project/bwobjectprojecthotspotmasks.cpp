@@ -1,6 +1,7 @@
 // Hotspot mask files: changed by the hotspot editor, written when the project is saved.
 
 #include "project/bwobjectproject.h"
+#include "foundation/bwtexthelpers.h"
 
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
@@ -75,7 +76,7 @@ bool BwObjectProject::writeHotspotMaskFile(const QImage &indexed, const QString 
     const bool ok = file.open(QIODevice::WriteOnly) && indexed.save(&file, "PNG") && file.commit();
     if (!ok && error) {
         *error = tr("Could not write the hotspot picture '%1': %2")
-                     .arg(QDir::toNativeSeparators(fileName), file.errorString());
+                     .arg(isolatedPath(fileName), file.errorString());
     }
     return ok;
 }

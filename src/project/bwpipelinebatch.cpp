@@ -50,6 +50,7 @@ void BwPipelineBatch::submit(BwPipelineTask *task)
     task->onWorker = true;
     task->helpers = &pool;
     reservations.insert(task, bytes);
+    submissions.insert(task, submitted++);
     reserved += bytes;
     ++frontsRunning;
     ++pending;
@@ -104,9 +105,21 @@ bool BwPipelineBatch::serve(bool wait)
     } else {
         reserved -= reservations.take(task);
         task->done();
-        task->forwardErrors();
+        forwardInOrder(task);
         delete task;
         --pending;
     }
     return true;
+}
+
+void BwPipelineBatch::forwardInOrder(BwPipelineTask *task)
+{
+    waitingErrors.insert(submissions.take(task), {task->callerProgress(), task->takeErrors()});
+    for (auto next = waitingErrors.find(forwarded); next != waitingErrors.end();
+         next = waitingErrors.find(++forwarded)) {
+        if (next->progress)
+            for (const QString &message : std::as_const(next->errors))
+                next->progress->reportError(message);
+        waitingErrors.erase(next);
+    }
 }

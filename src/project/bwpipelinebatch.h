@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include <QMap>
+#include <QStringList>
 #include <QQueue>
 #include <QThreadPool>
 
@@ -8,6 +10,7 @@
 #include <mutex>
 
 class BwPipelineTask;
+class BwProgress;
 class BwWriteGuard;
 
 // Processes grid slots several at once, one slot per worker thread, so that
@@ -17,7 +20,9 @@ class BwWriteGuard;
 // memory budget (at least one always runs): a slot counts its front estimate
 // until its front step ends and its back estimate from then until it is done,
 // so peak memory follows the budget, not the number of slots. The workers
-// write under the write guard of the thread that made the batch.
+// write under the write guard of the thread that made the batch. The errors
+// of the pixel steps reach the tasks' progress objects in the order the
+// tasks were submitted, whichever finishes first.
 class BwPipelineBatch
 {
 public:
@@ -58,6 +63,9 @@ private:
     // Handles one finished step; with `wait` blocks until there is one.
     bool serve(bool wait);
     qint64 reservation(const BwPipelineTask *task) const;
+    // Keeps a finished task's errors until those of every task submitted
+    // before it are out.
+    void forwardInOrder(BwPipelineTask *task);
 
     QThreadPool pool;
     const BwWriteGuard *writeGuard;
@@ -65,6 +73,15 @@ private:
     std::condition_variable finished;
     QQueue<Event> events;
     QHash<BwPipelineTask *, qint64> reservations;
+    struct Finished
+    {
+        BwProgress *progress;
+        QStringList errors;
+    };
+    QHash<BwPipelineTask *, quint64> submissions;
+    QMap<quint64, Finished> waitingErrors;
+    quint64 submitted = 0;
+    quint64 forwarded = 0;
     qint64 budget;
     qint64 reserved = 0;
     qint64 largestSeen = 0;

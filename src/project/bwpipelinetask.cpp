@@ -1,5 +1,7 @@
 #include "project/bwpipelinetask.h"
 
+#include <utility>
+
 BwPipelineTask::~BwPipelineTask() = default;
 
 void BwPipelineTask::runHere()
@@ -13,8 +15,13 @@ void BwPipelineTask::runHere()
 
 void BwPipelineTask::forwardErrors()
 {
+    const QStringList errors = takeErrors();
     if (progress)
-        for (const QString &message : qAsConst(collector.errors))
+        for (const QString &message : errors)
             progress->reportError(message);
-    collector.errors.clear();
+}
+
+QStringList BwPipelineTask::takeErrors()
+{
+    return std::exchange(collector.errors, QStringList());
 }

@@ -29,6 +29,10 @@ public:
     void runHere();
     // Hands the errors gathered on a worker to the caller's progress object.
     void forwardErrors();
+    // The errors gathered on a worker, taken out of the task.
+    QStringList takeErrors();
+    // The caller's progress object.
+    BwProgress *callerProgress() const { return progress; }
 
     // The progress object that pixel steps use: the caller's when run here,
     // a private collector of errors on a worker.

@@ -1,6 +1,7 @@
 #include "project/bwprocessingsettings.h"
 
 #include "foundation/bwprogress.h"
+#include "foundation/bwtexthelpers.h"
 #include "image/bwimage.h"
 #include "image/bwimagemask.h"
 #include "image/bwleveltables.h"
@@ -33,14 +34,15 @@ BwImage *BwProcessingSettings::loadSource(BwProgress *progress, QDateTime *date)
         if (!picture && progress)
             progress->reportError(QCoreApplication::translate("BwObjectImage", "Picture %1 of the movie '%2' is damaged.")
                                       .arg(sourceSample + 1)
-                                      .arg(QDir::toNativeSeparators(sourceMovie)));
+                                      .arg(isolatedPath(sourceMovie)));
         return turn(picture);
     }
     const QFileInfo info(sourceFile);
     if (!info.isFile()) {
         if (progress)
             progress->reportError(
-                QCoreApplication::translate("BwObjectImage", "Picture file '%1' not found.").arg(sourceFile));
+                QCoreApplication::translate("BwObjectImage", "Picture file '%1' not found.")
+                    .arg(isolatedPath(sourceFile)));
         return nullptr;
     }
     BwImage *picture = tiled ? new BwTiledImage : new BwImage;
@@ -194,15 +196,18 @@ void BwProcessingSettings::reportUnreadable(BwProgress *progress, bool damaged, 
         for (const QString &reason : reasons)
             progress->reportError(reason);
         progress->reportError(
-            QCoreApplication::translate("BwObjectImage", "Picture file '%1' is damaged.").arg(sourceFile));
+            QCoreApplication::translate("BwObjectImage", "Picture file '%1' is damaged.")
+                .arg(isolatedPath(sourceFile)));
         return;
     }
     // Readers refuse some kinds (grey, CMYK) without a word: the file's header tells why.
     const QString reason = reasons.isEmpty() ? bwPictureFileProblem(sourceFile) : reasons.join(QStringLiteral("; "));
     progress->reportError(
         reason.isEmpty()
-            ? QCoreApplication::translate("BwObjectImage", "Picture file '%1' can't be read.").arg(sourceFile)
-            : QCoreApplication::translate("BwObjectImage", "Picture file '%1' can't be read: %2").arg(sourceFile, reason));
+            ? QCoreApplication::translate("BwObjectImage", "Picture file '%1' can't be read.")
+                  .arg(isolatedPath(sourceFile))
+            : QCoreApplication::translate("BwObjectImage", "Picture file '%1' can't be read: %2")
+                  .arg(isolatedPath(sourceFile), reason));
 }
 
 BwImage *BwProcessingSettings::turn(BwImage *source) const

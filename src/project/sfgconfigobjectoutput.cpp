@@ -18,6 +18,8 @@ SfgConfigObjectOutput::SfgConfigObjectOutput(const QDomNode &node)
         if (item) {
             item->setParent(this);
             items.append(item);
+        } else {
+            unknownKinds.append(e.tagName());
         }
     }
 }

@@ -3,6 +3,8 @@
 #include "project/sfgconfigvalues.h"
 #include "project/sfgconfigobjectoutputitem.h"
 
+#include <QStringList>
+
 // The output list, element "output": items of mixed kinds in document order.
 class SfgConfigObjectOutput : public BwConfigNode
 {
@@ -15,4 +17,7 @@ public:
     ~SfgConfigObjectOutput() override;
 
     QVector<SfgConfigObjectOutputItem *> items;
+    // Tag names of the elements no output kind has, in document order; the
+    // elements stay in the document and are saved with it.
+    QStringList unknownKinds;
 };

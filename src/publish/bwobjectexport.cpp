@@ -2,6 +2,7 @@
 
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
+#include "foundation/bwtexthelpers.h"
 #include "foundation/bwwriteguard.h"
 #include "image/io/bwimagesizecheck.h"
 #include "image/io/bwpicturefileproblem.h"
@@ -49,7 +50,7 @@ QString unreadableFirstPicture(BwObjectProject *project)
     const bool movie = project->inputType() == ObjectInputQtvr;
     if (!first || (first->isEmpty() && !movie))
         return QString();
-    const QString movieName = QDir::toNativeSeparators(project->expandFilename(project->config->filename(), true));
+    const QString movieName = isolatedPath(project->expandFilename(project->config->filename(), true));
     if (movie && !project->qtvrMovie)
         return tr("The output is not written: its pictures come from the QuickTime VR movie '%1', which can't be read.")
             .arg(movieName);
@@ -64,9 +65,9 @@ QString unreadableFirstPicture(BwObjectProject *project)
     const QString reason = bwPictureFileProblem(picture);
     if (reason.isEmpty())
         return tr("The output is not written: it takes its size from the first picture, '%1', which can't be read.")
-            .arg(QDir::toNativeSeparators(picture));
+            .arg(isolatedPath(picture));
     return tr("The output is not written: it takes its size from the first picture, '%1', which can't be read: %2")
-        .arg(QDir::toNativeSeparators(picture), reason);
+        .arg(isolatedPath(picture), reason);
 }
 
 // Every picture is cut to the crop rectangle: one larger than any picture
@@ -236,13 +237,13 @@ int exportFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, BwProg
     if (!outside.isEmpty())
         return OutputPage::fail(progress,
                     tr("The output is not written: it would write outside the project's folder '%1', into '%2'.")
-                        .arg(QDir::toNativeSeparators(outputRoot(project)), QDir::toNativeSeparators(outside.join(QStringLiteral("', '")))),
+                        .arg(isolatedPath(outputRoot(project)), isolatedPaths(outside).join(QStringLiteral("', '"))),
                     OutsideFolder);
     const QString shared = sharedFile(project, item);
     if (!shared.isEmpty())
         return OutputPage::fail(progress,
                     tr("The output is not written: another output of the project also writes '%1'. Give each output its own file name.")
-                        .arg(QDir::toNativeSeparators(shared)),
+                        .arg(isolatedPath(shared)),
                     SharedFile);
     const QString crop = impossibleCrop(project);
     if (!crop.isEmpty())

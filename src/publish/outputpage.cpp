@@ -3,6 +3,7 @@
 #include "foundation/bwexception.h"
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
+#include "foundation/bwtexthelpers.h"
 #include "foundation/bwwriteguard.h"
 #include "foundation/zipfile.h"
 #include "project/bwobjectproject.h"
@@ -34,7 +35,7 @@ int failMissing(BwProgress *progress, const QString &source, const QString &reas
 {
     return OutputPage::fail(progress,
                 OutputPage::tr("The page uses the file '%1', which cannot be read: %2")
-                    .arg(QDir::toNativeSeparators(source),
+                    .arg(isolatedPath(source),
                          reason.isEmpty() ? qt_error_string(ENOENT) : reason),
                 SourceMissing);
 }
@@ -105,7 +106,7 @@ int OutputPage::prepare(const QMap<QString, QVariant> &trialValues, BwProgress *
         return 0;
     const QString path = templatePath(item, kind, &sourceFolder);
     if (htmlTemplate.load(path) != 0)
-        return fail(progress, tr("Template Error: the template '%1' cannot be read.").arg(QDir::toNativeSeparators(path)),
+        return fail(progress, tr("Template Error: the template '%1' cannot be read.").arg(isolatedPath(path)),
                     TemplateFailed);
 
     page = project->expandFilename(item->html->filename(), true);
@@ -204,7 +205,7 @@ int OutputPage::run(QMap<QString, QVariant> values, bool trial, BwProgress *prog
         if (from.isEmpty()) {
             const QString wanted = QDir::cleanPath(QDir::isAbsolutePath(file.src) ? file.src
                                                                                   : sourceFolder + QLatin1Char('/') + file.src);
-            return fail(progress, tr("Template Error\nThe template may not copy '%1'.").arg(QDir::toNativeSeparators(wanted)),
+            return fail(progress, tr("Template Error\nThe template may not copy '%1'.").arg(isolatedPath(wanted)),
                         TemplateFailed);
         }
         // A trial comes before the writer has made its files; a file
@@ -256,19 +257,19 @@ int OutputPage::write(BwProgress *progress)
                     continue;
                 }
                 if (!BwSafeFile::copyFile(from, target, &reason))
-                    result = fail(progress, tr("Can not write file '%1': %2").arg(QDir::toNativeSeparators(target), reason),
+                    result = fail(progress, tr("Can not write file '%1': %2").arg(isolatedPath(target), reason),
                                   PageNotWritable);
                 else
                     QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
             } else {
                 if (!BwSafeFile::writeFile(target, file.data, &reason))
-                    result = fail(progress, tr("Can not write file '%1': %2").arg(QDir::toNativeSeparators(target), reason),
+                    result = fail(progress, tr("Can not write file '%1': %2").arg(isolatedPath(target), reason),
                                   PageNotWritable);
             }
         }
         // The page last, once every file it loads is whole.
         if (result == 0 && !BwSafeFile::writeFile(page, document->pageText.toUtf8(), &reason))
-            result = fail(progress, tr("Can not write the page '%1': %2").arg(QDir::toNativeSeparators(page), reason),
+            result = fail(progress, tr("Can not write the page '%1': %2").arg(isolatedPath(page), reason),
                           PageNotWritable);
         return result;
     }
@@ -314,7 +315,7 @@ int OutputPage::write(BwProgress *progress)
     if (progress)
         progress->setLabel(tr("Writing output"));
     if (zip.save(page) != 0)
-        return fail(progress, tr("Can not write the package '%1': %2").arg(QDir::toNativeSeparators(page), zip.errorString()),
+        return fail(progress, tr("Can not write the package '%1': %2").arg(isolatedPath(page), zip.errorString()),
                     PackageNotWritable);
     return result;
 }

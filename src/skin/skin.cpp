@@ -2,6 +2,7 @@
 
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
+#include "foundation/bwtexthelpers.h"
 #include "foundation/bwuserfolders.h"
 #include "foundation/bwxmldocument.h"
 #include "foundation/zipfile.h"
@@ -123,7 +124,7 @@ int Skin::load(const QString &name)
     const QByteArray data = zip.getFileData(QStringLiteral("skin.xml"));
     if (data.isEmpty()) {
         const QString reason = zip.errorString().isEmpty()
-            ? tr("The file %1 is not a skin file: it holds no skin.xml.").arg(name)
+            ? tr("The file %1 is not a skin file: it holds no skin.xml.").arg(isolatedPath(name))
             : zip.errorString();
         reportError(tr("Error: %1").arg(reason));
         return -2;

@@ -172,6 +172,7 @@ private slots:
     void run_data();
     void run();
     void folderBecomesProject();
+    void unknownOutputKindKept();
     void hotspotMasksAreNoPictures();
     void multiRowSequenceExports();
     void emptyHomeGetsOutput();
@@ -224,6 +225,11 @@ void TestBatchExport::initTestCase()
     QVERIFY(writeFile(m_root + QStringLiteral("/withoutput.sfgr"), templateProject(12, QStringLiteral("/proc/no-such-folder/$n.xml"))));
     QVERIFY(writeFile(m_root + QStringLiteral("/html5.sfgr"), templateProject(12, QStringLiteral("out/$n.xml"), "normal.bwt")));
     QVERIFY(writeFile(m_root + QStringLiteral("/emptyoutput.sfgr"), templateProject(12, QString(""))));
+    // An output of a kind no writer has (kept in the file) beside one that is made.
+    QVERIFY(writeFile(m_root + QStringLiteral("/unknownkind.sfgr"),
+                      projectWith(12, QStringLiteral("<htmlcsss><filename>out/$n.xml</filename></htmlcsss>")
+                                          + outputItem(QStringLiteral("htmlcss")))));
+    QVERIFY(writeFile(m_root + QStringLiteral("/page.sfgr"), "<html><head><title>Turn</title></head><body/></html>"));
     const QString alerting = m_root + QStringLiteral("/alert.bwt");
     QVERIFY(writeFile(alerting, "<?bws alert('Hello from the template'); ?>\n"));
     QVERIFY(writeFile(m_root + QStringLiteral("/alert.sfgr"),
@@ -340,6 +346,19 @@ void TestBatchExport::run_data()
         << QStringList{QStringLiteral("The QuickTime VR movie '%1/gone.mov' cannot be read: ").arg(root),
                        QStringLiteral("The output is not written: its pictures come from the QuickTime VR movie '%1/gone.mov'")
                            .arg(root)};
+    QTest::newRow("project without outputs exports nothing")
+        << QStringList{"-x", vase, "-t", turn} << 1
+        << QStringList{QStringLiteral("Nothing is exported: the project '%1' has no outputs.").arg(turn)};
+    QTest::newRow("output of an unknown kind is named, the others made")
+        << QStringList{"-x", vase, "-t", root + "/unknownkind.sfgr"} << 1
+        << QStringList{QStringLiteral("The output 'htmlcsss' of the project '%1/unknownkind.sfgr' is not created: "
+                                      "there is no output of that kind.")
+                           .arg(root),
+                       "Exporting movie"};
+    QTest::newRow("template that is no project")
+        << QStringList{"-x", vase, "-t", root + "/page.sfgr"} << 1
+        << QStringList{"The file is not a project: it holds <head> where a project holds <object>.",
+                       QStringLiteral("The project '%1/page.sfgr' can't be loaded.").arg(root)};
     QTest::newRow("outputs without file name make nothing")
         << QStringList{"-x", vase, "-t", root + "/emptyoutput.sfgr"} << 0 << QStringList{};
     QTest::newRow("movie without template is not converted")
@@ -390,6 +409,28 @@ void TestBatchExport::folderBecomesProject()
         QVERIFY2(full.errors.contains(qt_error_string(EFBIG)), qPrintable(full.errors));
     }
     QCOMPARE(projectPictures(written), expected);
+}
+
+// An output of a kind no writer has fails the run, yet the project file
+// written keeps it whole, and the other outputs are made.
+void TestBatchExport::unknownOutputKindKept()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("jug"));
+    QVERIFY(writePictures(folder, 12));
+    const Result result = runProgram({"-x", "--createprojectfile", folder, "-t", m_root + "/unknownkind.sfgr"});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.errors.contains(QStringLiteral("The output 'htmlcsss'")), qPrintable(result.errors));
+    QVERIFY(QFileInfo(folder + QStringLiteral("/out/movie")).isFile());
+    QFile project(folder + QStringLiteral("/jug.sfgr"));
+    QDomDocument written;
+    QVERIFY(project.open(QIODevice::ReadOnly) && written.setContent(&project));
+    const QDomElement output = written.documentElement().firstChildElement(QStringLiteral("object"))
+                                   .firstChildElement(QStringLiteral("output"));
+    const QDomElement kept = output.firstChildElement();
+    QCOMPARE(kept.tagName(), QStringLiteral("htmlcsss"));
+    QCOMPARE(kept.firstChildElement(QStringLiteral("filename")).text(), QStringLiteral("out/$n.xml"));
+    QCOMPARE(kept.nextSiblingElement().tagName(), QStringLiteral("htmlcss"));
 }
 
 // The hotspot masks written beside the pictures stay out of the grid: the

@@ -1,5 +1,6 @@
 #include "app/dlgcreateobjectdroplet.h"
 #include "app/dropletbuilder.h"
+#include "foundation/bwtexthelpers.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
 #include "skin/skinconfigmaps.h"
@@ -92,7 +93,7 @@ void TestDropletBuilder::existingTargetIsRefused()
     QVERIFY(QDir().mkpath(target));
     QString error;
     QVERIFY(!DropletBuilder::build(target, &m_project, {}, TestPaths::program(), &error));
-    QCOMPARE(error, QStringLiteral("Droplet '%1' already exists! Please select a different name.").arg(target));
+    QCOMPARE(error, QStringLiteral("Droplet '%1' already exists! Please select a different name.").arg(isolatedPath(target)));
     QVERIFY(QDir(target).isEmpty());
 }
 

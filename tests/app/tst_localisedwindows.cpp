@@ -6,6 +6,7 @@
 #include "app/objectmainwindow.h"
 #include "app/objectoutputgroupbox.h"
 #include "app/batch/translations.h"
+#include "foundation/bwtexthelpers.h"
 #include "dialogs/output/dialogobjectoutput.h"
 #include "dialogs/output/htmltemplateformwidget.h"
 #include "dialogs/output/outputdialogs.h"
@@ -84,6 +85,8 @@ private slots:
     void layoutFaultsSeen();
     void templateOptionsTranslated_data();
     void templateOptionsTranslated();
+    void missingPicturesNamedInGridOrder_data();
+    void missingPicturesNamedInGridOrder();
 
 private:
     // Installs the catalogues of code as the program does at start-up.
@@ -269,6 +272,46 @@ void TestLocalisedWindows::templateOptionsTranslated()
         for (const QString &option : shownByKind.value(kinds.at(box)))
             QVERIFY2(texts.contains(option), qPrintable(kinds.at(box) + QStringLiteral(": ") + option));
     }
+}
+
+void TestLocalisedWindows::missingPicturesNamedInGridOrder_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+    QTest::newRow("Arabic") << "ar";
+}
+
+// A project whose pictures are gone opens with one message listing the
+// first five in grid order, in every language, each path kept in its order
+// inside the translated (also right-to-left) text.
+void TestLocalisedWindows::missingPicturesNamedInGridOrder()
+{
+    QFETCH(QString, code);
+    if (code == QLatin1String("en"))
+        installTranslations(code, QStringLiteral(":/translations"));
+    else
+        startIn(code);
+    const QString folder = m_dir.filePath(QStringLiteral("missing-") + code);
+    const QString path = AppFixture::writeProject(folder, QStringLiteral("gone"), 8, 8, 6);
+    QStringList pictures;
+    for (int column = 0; column < 8; ++column) {
+        pictures << QDir(folder).filePath(QStringLiteral("pic_%1.png").arg(column));
+        QVERIFY(QFile::remove(pictures.last()));
+    }
+    QStringList shown;
+    appPrompts().warning = [&](QWidget *, const QString &, const QString &text) { shown << text; };
+    ObjectMainWindow main;
+    QCOMPARE(main.openProjectFile(path, false), 0);
+    QCOMPARE(shown.size(), 1);
+    QStringList lines = shown.first().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 6);
+    lines.removeFirst();
+    QStringList expected;
+    for (int column = 0; column < 5; ++column)
+        expected << QCoreApplication::translate("BwObjectImage", "Picture file '%1' not found.")
+                        .arg(isolatedPath(pictures.at(column)));
+    QCOMPARE(lines, expected);
 }
 
 QTEST_MAIN(TestLocalisedWindows)

@@ -5,6 +5,7 @@
 #include "dialogs/project/dialogobjectinput.h"
 #include "project/objectconfigmaps.h"
 #include "foundation/bwhelppage.h"
+#include "foundation/bwtexthelpers.h"
 #include "foundation/widgets/bwfilelabel.h"
 #include "foundation/widgets/bwfilelineedit.h"
 #include "project/bwobjectproject.h"
@@ -24,6 +25,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDomDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -83,6 +85,7 @@ private slots:
     void onlineHelp();
     void onlineHelpUnwritable();
     void refusedPictureNamedWithReason();
+    void unknownOutputKindNamedAndKept();
 
 private:
     QString m_folder;
@@ -893,16 +896,53 @@ void TestObjectMainWindow::refusedPictureNamedWithReason()
     ObjectMainWindow window;
     QCOMPARE(window.openProjectFile(path, false), 0);
     QCOMPARE(shown, QStringList{QStringLiteral("Picture file '%1' can't be read: it is a greyscale picture; only "
-                                               "colour (RGB) pictures are read").arg(picture)});
+                                               "colour (RGB) pictures are read").arg(isolatedPath(picture))});
     shown.clear();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(window.createAllButton, Qt::LeftButton);
     closer.stop();
     QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown.first().contains(QStringLiteral("'%1', which can't be read: it is a greyscale picture").arg(picture)),
+    QVERIFY2(shown.first().contains(
+                 QStringLiteral("'%1', which can't be read: it is a greyscale picture").arg(isolatedPath(picture))),
              qPrintable(shown.first()));
     QVERIFY(!QFileInfo::exists(QDir(m_folder).filePath(QStringLiteral("out/grey.xml"))));
+}
+
+// An output of a kind the program does not know gets no box, but the
+// Output group says it is there, and saving keeps it whole and in place.
+void TestObjectMainWindow::unknownOutputKindNamedAndKept()
+{
+    const QString path = AppFixture::writeProject(
+        m_folder, QStringLiteral("kinds"), 2, 8, 8,
+        QStringLiteral("<output><htmlcsss><filename>out/a.xml</filename><speed>3</speed></htmlcsss>"
+                       "<htmlcss><filename>out/b.xml</filename></htmlcss></output>"));
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.outputBoxList().size(), 1);
+    auto *note = window.findChild<QLabel *>(QStringLiteral("unknownOutputs"));
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QVERIFY2(note->text().contains(QStringLiteral("\u2066<htmlcsss>\u2069")), qPrintable(note->text()));
+
+    window.project->config->userdata->setTitle(QStringLiteral("Jug"));
+    QVERIFY(window.saveFile());
+    QDomDocument saved;
+    QVERIFY(saved.setContent(AppFixture::readFile(path)));
+    const QDomElement output =
+        saved.documentElement().firstChildElement(QStringLiteral("object")).firstChildElement(QStringLiteral("output"));
+    const QDomElement kept = output.firstChildElement();
+    QCOMPARE(kept.tagName(), QStringLiteral("htmlcsss"));
+    QCOMPARE(kept.firstChildElement(QStringLiteral("filename")).text(), QStringLiteral("out/a.xml"));
+    QCOMPARE(kept.firstChildElement(QStringLiteral("speed")).text(), QStringLiteral("3"));
+    QCOMPARE(kept.nextSiblingElement().tagName(), QStringLiteral("htmlcss"));
+
+    // A project with only known kinds shows no note.
+    QCOMPARE(window.openProjectFile(AppFixture::writeProjectWithOutputs(m_folder), false), 0);
+    QVERIFY(!note->isVisible());
+    QCOMPARE(window.outputBoxList().size(), 3);
 }
 
 QTEST_MAIN(TestObjectMainWindow)

@@ -1,4 +1,5 @@
 #include "appfixture.h"
+#include "foundation/bwtexthelpers.h"
 
 #include "app/objectmainwindow.h"
 #include "app/objectoutputgroupbox.h"
@@ -502,7 +503,7 @@ void TestObjectOutputGroupBox::damagedPictureShown()
     answer.start(20);
     window.outputBoxList().first()->createButton->click();
     answer.stop();
-    QVERIFY2(warnings.contains(QStringLiteral("Picture file '%1' is damaged.").arg(picture)),
+    QVERIFY2(warnings.contains(QStringLiteral("Picture file '%1' is damaged.").arg(isolatedPath(picture))),
              qPrintable(warnings.join('\n')));
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/out/images/img_0_0_0.jpg")));

@@ -397,7 +397,7 @@ void TestBwSafeFile::refuses_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing folder") << "no/such/file" << int(QIODevice::WriteOnly) << "no/such does not exist.";
+    QTest::newRow("missing folder") << "no/such/file" << int(QIODevice::WriteOnly) << "no/such\u2069 does not exist.";
     QTest::newRow("missing folder in a read-only one") << "readonly/sub/file" << int(QIODevice::WriteOnly)
                                                        << "cannot take it: " + qt_error_string(EACCES);
     QTest::newRow("folder under a file") << "plain/sub/file" << int(QIODevice::WriteOnly) << qt_error_string(ENOTDIR);

@@ -90,12 +90,12 @@ private slots:
         FakeFormat format(&image);
         RecordingProgress progress;
         QVERIFY(format.save(path("sub.fake"), &progress));
-        QCOMPARE(progress.labels, QStringList{QStringLiteral("Saving Fake 'sub.fake'")});
+        QCOMPARE(progress.labels, QStringList{QStringLiteral("Saving Fake '\u2066sub.fake\u2069'")});
         QCOMPARE(fileBytes(path("sub.fake"), 100), QByteArray("fake data"));
         QVERIFY(!format.fileOpen());
 
         QVERIFY(format.load(path("sub.fake"), &progress));
-        QCOMPARE(progress.labels.last(), QStringLiteral("Loading Fake 'sub.fake'"));
+        QCOMPARE(progress.labels.last(), QStringLiteral("Loading Fake '\u2066sub.fake\u2069'"));
         QCOMPARE(format.read, QByteArray("fake data"));
         QVERIFY(!format.fileOpen());
         format.keepOpen = true;

@@ -531,6 +531,11 @@ void TestBwObjectProject::badInput_data()
                                      << "has a negative size" << 0;
     QTest::newRow("negative animation frames") << projectXml("<columns>4</columns><animations>-3</animations>")
                                                << -3 << "has a negative size" << 0;
+    QTest::newRow("a web page") << QByteArray("<html><head><title>Vase</title></head><body/></html>") << -3
+                                << "The file is not a project: it holds <head> where a project holds <object>." << 0;
+    QTest::newRow("root with another name") << QByteArray("<project><object><input><columns>3</columns></input>"
+                                                          "</object></project>")
+                                            << 0 << "" << 3;
     QTest::newRow("zero states") << projectXml("<columns>4</columns><states>0</states>") << 0 << "" << 4;
     QTest::newRow("non-numeric counts") << projectXml("<columns>many</columns><rows>2x</rows>") << 0 << ""
                                         << 1;

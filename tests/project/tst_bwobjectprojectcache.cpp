@@ -1,4 +1,5 @@
 #include "foundation/bwprogress.h"
+#include "foundation/bwtexthelpers.h"
 #include "image/bwimage.h"
 #include "image/io/bwpicturehelpers.h"
 #include "project/bwobjectimage.h"
@@ -171,7 +172,7 @@ private slots:
         // The missing one; the unreadable one by name, with the reader's reason.
         QCOMPARE(progress.errors.size(), 2);
         QVERIFY2(progress.errors.last().startsWith(
-                     QStringLiteral("Picture file '%1' can't be read: JPEG error: ").arg(corrupt.fileName())),
+                     QStringLiteral("Picture file '%1' can't be read: JPEG error: ").arg(isolatedPath(corrupt.fileName()))),
                  qPrintable(progress.errors.join(QLatin1Char('\n'))));
         for (int i = 0; i < project->images.size(); ++i) {
             if (i == 1 || i == 2) {
@@ -200,7 +201,7 @@ private slots:
         for (int i : {0, 5}) {
             const auto &slot = project->images[i];
             QVERIFY(slot->jpegCache.isEmpty());
-            QVERIFY2(slot->cacheProblem.startsWith(QStringLiteral("Picture '%1' can't be published: ").arg(slot->fileName))
+            QVERIFY2(slot->cacheProblem.startsWith(QStringLiteral("Picture '%1' can't be published: ").arg(isolatedPath(slot->fileName)))
                          && slot->cacheProblem.contains(reason),
                      qPrintable(slot->cacheProblem));
         }
@@ -219,7 +220,7 @@ private slots:
         QVERIFY(!project->streamRawCache(80, 0, true, tall, QSize(), PreviewNone, {0, 1}, sink, &progress));
         QCOMPARE(delivered, QStringList{"empty"});
         QCOMPARE(progress.errors.size(), 1);
-        QVERIFY2(progress.errors.first().startsWith(QStringLiteral("Picture '%1'").arg(project->images[0]->fileName))
+        QVERIFY2(progress.errors.first().startsWith(QStringLiteral("Picture '%1'").arg(isolatedPath(project->images[0]->fileName)))
                      && progress.errors.first().contains(reason),
                  qPrintable(progress.errors.join(QLatin1Char('\n'))));
     }

@@ -3,6 +3,7 @@
 #include "project/bwpipelinetask.h"
 
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QTest>
 
 namespace {
@@ -34,6 +35,36 @@ public:
 
 private:
     Tally *tally;
+};
+
+// Reports one error from its pixel step; the first task's step waits until
+// the second task is done, so the second finishes first.
+class ReportingTask : public BwPipelineTask
+{
+public:
+    ReportingTask(BwProgress *progress, const QString &error, QSemaphore *waitFor, QSemaphore *signalDone)
+        : BwPipelineTask(progress), error(error), waitFor(waitFor), signalDone(signalDone)
+    {
+        estimate = 1;
+    }
+    void front() override
+    {
+        if (waitFor && !waitFor->tryAcquire(1, 120000))
+            pixelProgress()->reportError(QStringLiteral("never released"));
+        pixelProgress()->reportError(error);
+    }
+    void middle() override {}
+    void back() override {}
+    void done() override
+    {
+        if (signalDone)
+            signalDone->release();
+    }
+
+private:
+    QString error;
+    QSemaphore *waitFor;
+    QSemaphore *signalDone;
 };
 
 } // namespace
@@ -89,6 +120,23 @@ private slots:
         QCOMPARE(tally.done, count);
         QCOMPARE(tally.inFlight, 0);
         QVERIFY(most >= 1);
+    }
+
+    // Messages about the grid's pictures come in grid order, not in the
+    // order the workers happen to finish them.
+    void errorsInSubmissionOrder()
+    {
+        QSemaphore secondDone;
+        BwErrorCollector errors;
+        {
+            BwPipelineBatch batch(1000, 2);
+            batch.submit(new ReportingTask(&errors, QStringLiteral("slot 0"), &secondDone, nullptr));
+            batch.submit(new ReportingTask(&errors, QStringLiteral("slot 1"), nullptr, &secondDone));
+            batch.submit(new ReportingTask(&errors, QStringLiteral("slot 2"), nullptr, nullptr));
+            batch.finish();
+        }
+        QCOMPARE(errors.errors,
+                 QStringList({QStringLiteral("slot 0"), QStringLiteral("slot 1"), QStringLiteral("slot 2")}));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "foundation/bwtexthelpers.h"
 #include "image/bwimage.h"
 #include "image/bwtiledimage.h"
 #include "project/bwprocessingsettings.h"
@@ -151,7 +152,7 @@ private slots:
         QVERIFY(file.resize(0) && file.seek(0) && file.write(jpeg) == jpeg.size());
         file.close();
         const bool refused = !says.isEmpty();
-        const QString message = QStringLiteral("Picture file '%1' %2").arg(settings.sourceFile, says);
+        const QString message = QStringLiteral("Picture file '%1' %2").arg(isolatedPath(settings.sourceFile), says);
         const auto told = [&message](const QStringList &errors) {
             return std::any_of(errors.cbegin(), errors.cend(), [&](const QString &error) { return error.startsWith(message); });
         };
@@ -197,8 +198,10 @@ private slots:
         QCOMPARE(told(progress.errors), refused);
     }
 
-    // A picture file the readers refuse is named once, with the reason, also
-    // where the reader itself gives none (grey pictures).
+    // A picture file the readers refuse is named once, its path kept in
+    // order in a right-to-left text, with the reason, also where the reader
+    // itself gives none (grey pictures) or would name another fault (an
+    // empty file, one cut short, a Photoshop section whose length is wrong).
     void unreadablePictureSaysWhy_data()
     {
         QTest::addColumn<QString>("name");
@@ -225,6 +228,22 @@ private slots:
         huge.replace(frame + 5, 4, QByteArray("\x32\xc8\x32\xc8", 4));
         QTest::newRow("over 160 megapixels")
             << "p.jpg" << huge << "JPEG error: the picture (13000 x 13000 pixels) is larger than the 160 megapixels";
+
+        const QString empty = QStringLiteral("the file is empty");
+        for (const char *suffix : {"jpg", "png", "tif", "psd"})
+            QTest::newRow(qPrintable(QStringLiteral("empty %1").arg(QLatin1String(suffix))))
+                << QStringLiteral("p.%1").arg(QLatin1String(suffix)) << QByteArray() << empty;
+        const QByteArray png = encoded(QImage::Format_RGB32, "PNG");
+        QTest::newRow("PNG cut in its header") << "p.png" << png.left(40) << "PNG error: the file is cut short";
+        QTest::newRow("PNG cut in its pixels")
+            << "p.png" << png.left(png.indexOf("IDAT") + 10) << "PNG error: the file is cut short";
+        // The image resources claim 1 GiB.
+        QByteArray document = QByteArray("8BPS") + QByteArray("\0\1", 2) + QByteArray(6, 0)
+                              + QByteArray("\0\3\0\0\0\x0c\0\0\0\x10\0\x08\0\x03", 14)
+                              + QByteArray(4, 0) + QByteArray("\x40\0\0\0", 4) + QByteArray(64, 0);
+        QTest::newRow("Photoshop resources longer than the file")
+            << "p.psd" << document
+            << "Damaged Photoshop document: the length of a section runs past the end of the file";
     }
 
     void unreadablePictureSaysWhy()
@@ -240,9 +259,12 @@ private slots:
         file.close();
         TestProgress progress;
         QVERIFY(!std::unique_ptr<BwImage>(settings.loadSource(&progress, nullptr)));
-        QCOMPARE(progress.errors.size(), 1);
-        const QString said = progress.errors.first();
-        QVERIFY2(said.startsWith(QStringLiteral("Picture file '%1' can't be read: %2").arg(settings.sourceFile, reason)),
+        const QString said = progress.errors.join(QLatin1Char('\n'));
+        const QString path = isolatedPath(settings.sourceFile);
+        QCOMPARE(said.count(path), 1);
+        // A picture that decoded in part is damaged, its reader's reason first.
+        QVERIFY2(said.startsWith(QStringLiteral("Picture file '%1' can't be read: %2").arg(path, reason))
+                     || said == reason + QStringLiteral("\nPicture file '%1' is damaged.").arg(path),
                  qPrintable(said));
     }
 
@@ -346,7 +368,7 @@ private:
             }
         }
         QVERIFY2(worst <= tolerance, qPrintable(QString::number(worst)));
-        const QString message = QStringLiteral("Picture file '%1' is damaged.").arg(settings.sourceFile);
+        const QString message = QStringLiteral("Picture file '%1' is damaged.").arg(isolatedPath(settings.sourceFile));
         TestProgress progress;
         QCOMPARE(rows.finish(&progress), !damaged);
         QCOMPARE(progress.errors.contains(message), damaged);

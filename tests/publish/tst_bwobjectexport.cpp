@@ -1,3 +1,4 @@
+#include "foundation/bwtexthelpers.h"
 #include "publish/bwobjectexport.h"
 #include "publishfixture.h"
 #include "damagedjpeg.h"
@@ -170,10 +171,10 @@ private slots:
         // A file named by its path (the user's sound, a written output) must be
         // there; the template's own may be missing.
         QTest::newRow("missing file of the user") << QByteArray("document.addfile(document.expandFilename('gone.mp3'), 'gone.mp3');")
-                                                  << false << "gone.mp3', which cannot be read";
+                                                  << false << "gone.mp3\u2069', which cannot be read";
         QTest::newRow("missing file of the user, package")
             << QByteArray("document.zipoutput('p.html'); document.addfile(document.expandFilename('gone.mp3'), 'gone.mp3');")
-            << false << "gone.mp3', which cannot be read";
+            << false << "gone.mp3\u2069', which cannot be read";
         QTest::newRow("missing file of the template") << QByteArray("document.addfile('gone.css');") << true << "";
         // Nothing of a template that would make too many files is written.
         QTest::newRow("files made in a loop") << QByteArray("for (var i = 0;; ++i) document.createfile('f' + i + '.txt', 'x');")
@@ -622,8 +623,8 @@ private slots:
         const bool unreadable = damage == QLatin1String("not a picture");
         // Named with the reader's reason.
         const QString says = unreadable && damaged == QLatin1String("p0")
-            ? QStringLiteral("The output is not written: it takes its size from the first picture, '%1', which can't be read: Not a JPEG file").arg(picture)
-            : QStringLiteral("Picture file '%1' %2").arg(picture, unreadable ? QStringLiteral("can't be read: JPEG error: Not a JPEG file") : QStringLiteral("is damaged."));
+            ? QStringLiteral("The output is not written: it takes its size from the first picture, '%1', which can't be read: Not a JPEG file").arg(isolatedPath(picture))
+            : QStringLiteral("Picture file '%1' %2").arg(isolatedPath(picture), unreadable ? QStringLiteral("can't be read: JPEG error: Not a JPEG file") : QStringLiteral("is damaged."));
         QVERIFY2(std::any_of(progress.errors.cbegin(), progress.errors.cend(),
                              [&](const QString &error) { return error.startsWith(says); }),
                  qPrintable(progress.errors.join('\n')));
@@ -705,13 +706,13 @@ private slots:
             const char *message;
         } faults[] = {
             // "missing" and "folder" stand for the template file gone, or a folder in its place.
-            {"template missing", "missing", "t.bwt' cannot be read."},
-            {"folder in place of the template", "folder", "t.bwt' cannot be read."},
+            {"template missing", "missing", "t.bwt\u2069' cannot be read."},
+            {"folder in place of the template", "folder", "t.bwt\u2069' cannot be read."},
             {"form script error", "<?bwf form.noSuchCall(); ?>\n<p>page</p>\n", "Template Error\nTemplate form:"},
             {"export script syntax error", "<p>page</p>\n<?bws if ( ?>\n", "Template Error\nTemplate script:"},
             {"export script throws", "<?bws throw new Error('broken on purpose'); ?>\n", "broken on purpose"},
             {"export script runs too long", "<?bws for (;;) {} ?>\n", "Template Error\nTemplate script:"},
-            {"copies a file from outside", "<?bws document.addfile('/etc/hostname'); ?>\n", "may not copy '/etc/hostname'"},
+            {"copies a file from outside", "<?bws document.addfile('/etc/hostname'); ?>\n", "may not copy '\u2066/etc/hostname\u2069'"},
             {"writes outside the page's folder", "<?bws document.createfile('../escape.txt', 'x'); ?>\n",
              "leaves the output folder"},
         };
@@ -727,7 +728,7 @@ private slots:
         QTest::newRow("HTML5, file of the user missing")
             << outputs[0].output << "html5"
             << QByteArray("<?bws document.addfile(document.expandFilename('gone.mp3'), 'gone.mp3'); ?>\n") << true
-            << "gone.mp3', which cannot be read";
+            << "gone.mp3\u2069', which cannot be read";
     }
 
     void brokenTemplateKeepsPreviousOutput()

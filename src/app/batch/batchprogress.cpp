@@ -4,8 +4,11 @@
 
 namespace {
 
-void printLine(const QString &line)
+// Standard error gets plain text: the isolates that keep paths in order in
+// a right-to-left window are left out.
+void printLine(QString line)
 {
+    line.removeIf([](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; });
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
 }

@@ -3,6 +3,7 @@
 #include "app/batch/batchprogress.h"
 #include "app/batch/commandline.h"
 #include "foundation/bwprogress.h"
+#include "foundation/bwtexthelpers.h"
 #include "foundation/bwwriteguard.h"
 #include "image/bwimage.h"
 #include "project/bwobjectimage.h"
@@ -25,6 +26,27 @@ void report(BwProgress *progress, const QString &message)
 {
     if (progress)
         progress->reportError(message);
+}
+
+// Outputs no writer makes are named, and so is a project without outputs:
+// a run that exports nothing is no success. `source` is the project file the
+// outputs come from.
+int refuseMissingOutputs(const SfgConfigObjectOutput *output, const QString &source, BwProgress *progress)
+{
+    for (const QString &kind : output->unknownKinds)
+        report(progress, QCoreApplication::translate("BatchProcessing",
+                                                     "The output '%1' of the project '%2' is not created: "
+                                                     "there is no output of that kind.")
+                             .arg(kind, isolatedPath(source)));
+    if (!output->unknownKinds.isEmpty())
+        return BatchOutputFailed;
+    if (output->items.isEmpty()) {
+        report(progress, QCoreApplication::translate("BatchProcessing",
+                                                     "Nothing is exported: the project '%1' has no outputs.")
+                             .arg(isolatedPath(source)));
+        return BatchFailed;
+    }
+    return BatchDone;
 }
 
 int createOutputs(BwObjectProject *project, BwProgress *progress, BwProgress *subProgress)
@@ -50,15 +72,15 @@ int createOutputs(BwObjectProject *project, BwProgress *progress, BwProgress *su
             continue;
         const QString target = project->expandFilename(item->filename(), true);
         if (progress)
-            progress->setLabel(QCoreApplication::translate("Main", "Exporting %1").arg(QFileInfo(target).fileName()));
+            progress->setLabel(QCoreApplication::translate("Main", "Exporting %1")
+                                   .arg(leftToRightRun(QFileInfo(target).fileName())));
         const QStringList outside = BwObjectExport::foldersOutside(project, item);
         if (!outside.isEmpty()) {
             report(progress, QCoreApplication::translate("BatchProcessing",
                                                          "'%1' is not created: it would write outside the project's "
                                                          "folder '%2', into '%3'. Give --allowoutside to allow it.")
-                                 .arg(QDir::toNativeSeparators(target),
-                                      QDir::toNativeSeparators(BwObjectExport::outputRoot(project)),
-                                      QDir::toNativeSeparators(outside.join(QStringLiteral("', '")))));
+                                 .arg(isolatedPath(target), isolatedPath(BwObjectExport::outputRoot(project)),
+                                      isolatedPaths(outside).join(QStringLiteral("', '"))));
             result = BatchOutputFailed;
             continue;
         }
@@ -139,10 +161,12 @@ int exportProject(const QString &projectFile, BwProgress *progress, const QStrin
         return BatchFailed;
     }
     if (project->load(projectFile, progress) != BwObjectProject::LoadOk) {
-        report(progress, QCoreApplication::translate("BatchProcessing", "The project '%1' can't be loaded.").arg(projectFile));
+        report(progress, QCoreApplication::translate("BatchProcessing", "The project '%1' can't be loaded.")
+                             .arg(isolatedPath(projectFile)));
         return BatchFailed;
     }
 
+    QString outputsFrom = projectFile;
     if (!imagePath.isEmpty()) {
         const QFileInfo info(imagePath);
         if (info.isDir()) {
@@ -151,11 +175,12 @@ int exportProject(const QString &projectFile, BwProgress *progress, const QStrin
         } else if (info.suffix().toLower() == QLatin1String("sfgr")) {
             if (project->load(imagePath, progress) != BwObjectProject::LoadOk) {
                 report(progress, QCoreApplication::translate("BatchProcessing", "The project '%1' can't be loaded.")
-                                     .arg(imagePath));
+                                     .arg(isolatedPath(imagePath)));
                 return BatchFailed;
             }
+            outputsFrom = imagePath;
         } else {
-            report(progress, QCoreApplication::translate("BatchProcessing", "You need to provide a folder with images (%1)!").arg(imagePath));
+            report(progress, QCoreApplication::translate("BatchProcessing", "You need to provide a folder with images (%1)!").arg(isolatedPath(imagePath)));
             return BatchFailed;
         }
     }
@@ -179,8 +204,15 @@ int exportProject(const QString &projectFile, BwProgress *progress, const QStrin
         project->outputFoldersAllowed = QStringList{QStringLiteral("/")};
     // A project file that could not be written fails the run, after the outputs.
     const bool saved = !(flags & BatchCreateProjectFile) || saveProjectFile(project.data(), progress);
-    const int result = (flags & BatchNoOutput) ? int(BatchDone) : createOutputs(project.data(), progress, subProgress);
-    return saved ? result : int(BatchFailed);
+    if (flags & BatchNoOutput)
+        return saved ? int(BatchDone) : int(BatchFailed);
+    const int refused = refuseMissingOutputs(project->config->output, outputsFrom, progress);
+    if (refused == BatchFailed)
+        return BatchFailed;
+    const int result = createOutputs(project.data(), progress, subProgress);
+    if (!saved)
+        return BatchFailed;
+    return result == BatchDone ? refused : result;
 }
 
 int convertObjectQtvr2Swf(const QString &, BwProgress *)
@@ -202,7 +234,7 @@ int runBatchExport(const CommandLine &commandLine, BwProgress *progress, const B
         int result;
         if (suffix == QLatin1String("mov") && (commandLine.templateProject.isEmpty() || qtvr2swf)) {
             convertObjectQtvr2Swf(path, nullptr);
-            report(progress, QCoreApplication::translate("BatchProcessing", "Converting QuickTime VR movies is not available (%1).").arg(path));
+            report(progress, QCoreApplication::translate("BatchProcessing", "Converting QuickTime VR movies is not available (%1).").arg(isolatedPath(path)));
             failed = true;
             continue;
         }

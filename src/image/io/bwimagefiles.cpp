@@ -2,6 +2,7 @@
 
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
+#include "foundation/bwtexthelpers.h"
 #include "foundation/bwwriteguard.h"
 #include "image/bwtiledimage.h"
 #include "image/io/bwimagereaderwriter.h"
@@ -141,7 +142,7 @@ bool BwImage::save(const QString &fileName, BwProgress *progress, int quality, b
         if (!result && progress) {
             const QString reason = !file.errorString().isEmpty() ? file.errorString() : out.errorString();
             progress->reportError(QCoreApplication::translate("BwImageReader", "Cannot write '%1': %2")
-                                      .arg(QDir::toNativeSeparators(fileName), reason));
+                                      .arg(isolatedPath(fileName), reason));
         }
     }
 

@@ -2,7 +2,9 @@
 
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
+#include "foundation/bwtexthelpers.h"
 #include "image/bwimage.h"
+#include "image/io/bwpicturefileproblem.h"
 
 #include <QFile>
 #include <QDir>
@@ -36,10 +38,17 @@ bool BwImageReaderWriter::save(QIODevice *, BwProgress *)
 bool BwImageReaderWriter::load(const QString &fileName, BwProgress *progress)
 {
     if (progress)
-        progress->setLabel(tr("Loading %1 '%2'").arg(formatName(), QFileInfo(fileName).fileName()));
+        progress->setLabel(tr("Loading %1 '%2'").arg(formatName(), leftToRightRun(QFileInfo(fileName).fileName())));
     delete file;
     file = new QFile(fileName);
-    const bool result = file->open(QIODevice::ReadOnly) && load(file, progress);
+    bool result = file->open(QIODevice::ReadOnly);
+    // Every reader would take an empty file for one of some other kind.
+    if (result && file->size() == 0) {
+        if (progress)
+            progress->reportError(bwEmptyPictureFileReason());
+        result = false;
+    }
+    result = result && load(file, progress);
     if (!keep()) {
         delete file;
         file = nullptr;
@@ -54,13 +63,13 @@ bool BwImageReaderWriter::save(const QString &fileName, BwProgress *progress)
     BwSafeFile out(fileName);
     const auto fail = [&] {
         if (progress)
-            progress->reportError(tr("Cannot write '%1': %2").arg(QDir::toNativeSeparators(fileName), out.errorString()));
+            progress->reportError(tr("Cannot write '%1': %2").arg(isolatedPath(fileName), out.errorString()));
         return false;
     };
     if (!out.open(QIODevice::WriteOnly))
         return fail();
     if (progress)
-        progress->setLabel(tr("Saving %1 '%2'").arg(formatName(), QFileInfo(fileName).fileName()));
+        progress->setLabel(tr("Saving %1 '%2'").arg(formatName(), leftToRightRun(QFileInfo(fileName).fileName())));
     if (!save(&out, progress)) {
         out.cancelWriting();
         return false;

@@ -187,6 +187,8 @@ void BwImageReaderWriterPsb::decodeResources(const QByteArray &resources)
 bool BwImageReaderWriterPsb::readPalette(quint32 size, BwProgress *progress)
 {
     const qint64 start = device->pos();
+    if (!sectionFits(size, progress))
+        return false;
     palette.clear();
     if (colorMode == 2) {
         const QByteArray table = device->read(768);
@@ -224,6 +226,16 @@ void BwImageReaderWriterPsb::failCutShort(BwProgress *progress, quint64 expected
                        .arg(expectedSize));
 }
 
+// A section of `size` bytes from the current position ends within the file;
+// a length that runs past it has been damaged (or the file cut inside it).
+bool BwImageReaderWriterPsb::sectionFits(quint64 size, BwProgress *progress)
+{
+    if (size <= quint64(qMax<qint64>(0, device->size() - device->pos())))
+        return true;
+    fail(progress, tr("Damaged Photoshop document: the length of a section runs past the end of the file"));
+    return false;
+}
+
 // Header, colour mode data, image resources and layer section, up to the
 // compression code of the image data.
 bool BwImageReaderWriterPsb::readSections(BwProgress *progress)
@@ -252,14 +264,17 @@ bool BwImageReaderWriterPsb::readSections(BwProgress *progress)
     const quint32 resourceSize = readInt32();
     qDebug() << "Img resource size: " << resourceSize;
     const qint64 resourceStart = device->pos();
-    const qint64 available = qMax<qint64>(0, device->size() - resourceStart);
     iccResource.clear();
     exifResource.clear();
-    decodeResources(device->read(qMin<qint64>(resourceSize, available)));
+    if (!sectionFits(resourceSize, progress))
+        return false;
+    decodeResources(device->read(resourceSize));
     device->seek(resourceStart + resourceSize);
 
     const quint64 layerSize = version == 1 ? readInt32() : readInt64();
     const qint64 layerStart = device->pos();
+    if (!sectionFits(layerSize, progress))
+        return false;
     qDebug() << "Layers size: " << layerSize << "," << layerStart;
     if (layerSize >= 6) {
         if (version == 1)
@@ -267,10 +282,6 @@ bool BwImageReaderWriterPsb::readSections(BwProgress *progress)
         else
             readInt64();
         qDebug() << "Layers: " << qAbs(qint16(readInt16()));
-    }
-    if (layerSize > quint64(device->size())) {
-        fail(progress, tr("Damaged Photoshop document"));
-        return false;
     }
     device->seek(layerStart + qint64(layerSize));
 

@@ -50,6 +50,7 @@ private:
     bool readSections(BwProgress *progress);
     void decodeResources(const QByteArray &resources);
     bool readPalette(quint32 size, BwProgress *progress);
+    bool sectionFits(quint64 size, BwProgress *progress);
     bool checkDataEnd(BwProgress *progress);
     void failCutShort(BwProgress *progress, quint64 expectedSize);
     bool readChannelRow(int channel, int y, uchar *out);

@@ -38,11 +38,23 @@ QString colourModelProblem(const QString &path)
 
 } // namespace
 
+QString bwEmptyPictureFileReason()
+{
+    return QCoreApplication::translate("BwPictureFile", "the file is empty");
+}
+
+QString bwCutShortPictureFileReason()
+{
+    return QCoreApplication::translate("BwPictureFile", "the file is cut short");
+}
+
 QString bwPictureFileProblem(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
+    if (file.size() == 0)
+        return bwEmptyPictureFileReason();
     if (BwImageReaderWriterJpeg::supportedFileExt().contains(QFileInfo(path).suffix().toLower())) {
         BwJpegDecoder decoder(&file);
         if (decoder.start())

@@ -7,3 +7,7 @@
 // a kind they refuse, such as a grey JPEG); empty when they can. A JPEG's
 // header is read only, other files are decoded whole.
 QString bwPictureFileProblem(const QString &path);
+
+// Reasons the readers give for files that hold too little to be a picture.
+QString bwEmptyPictureFileReason();
+QString bwCutShortPictureFileReason();

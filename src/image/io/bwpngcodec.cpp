@@ -1,6 +1,7 @@
 #include "image/io/bwpngcodec.h"
 
 #include "image/io/bwimagesizecheck.h"
+#include "image/io/bwpicturefileproblem.h"
 #include "image/io/bwpngio.h"
 
 #include <QCoreApplication>
@@ -202,7 +203,9 @@ QString BwPngDecoder::failureText() const
 
 QString BwPngDecoder::failureText(const QByteArray &message)
 {
-    return QCoreApplication::translate("BwImageReader", "PNG error: %1").arg(QString::fromLocal8Bit(message));
+    const QString reason =
+        message == BwPngIo::cutShort ? bwCutShortPictureFileReason() : QString::fromLocal8Bit(message);
+    return QCoreApplication::translate("BwImageReader", "PNG error: %1").arg(reason);
 }
 
 bool BwPngDecoder::start()

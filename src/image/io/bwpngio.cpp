@@ -22,7 +22,9 @@ void bwPngRead(png_structp png, png_bytep data, png_size_t length)
     auto *io = static_cast<BwPngIo *>(png_get_io_ptr(png));
     while (length > 0) {
         const qint64 n = io->device->read(reinterpret_cast<char *>(data), qint64(length));
-        if (n <= 0) {
+        if (n == 0)
+            png_error(png, BwPngIo::cutShort);
+        if (n < 0) {
             io->deviceError = io->device->errorString();
             png_error(png, "Read Error");
         }

@@ -18,6 +18,8 @@ struct BwPngIo
 
     // The library's or the device's reason, for the reader's or writer's error.
     QByteArray failure() const;
+    // The failure of a read that found the data ending before the picture.
+    static constexpr const char *cutShort = "Read Error: the data ends early";
     // Ends the current library call with `reason`.
     [[noreturn]] void fail(png_structp png, const char *reason);
 };

@@ -102,7 +102,7 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
     if (!swf.error().isEmpty() || p < 1 || swf.findAssetTag("dummy.png") < p)
         return fail(progress,
                     QCoreApplication::translate("Flash Export", "The Flash player template '%1' cannot be read.")
-                        .arg(templatePath));
+                        .arg(isolatedPath(templatePath)));
     swf.tags.removeAt(p);
     --p;
 
@@ -218,7 +218,7 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
     const auto cannotWrite = [&] {
         return fail(progress,
                     QCoreApplication::translate("Export", "Can not write file '%1': %2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+                        .arg(isolatedPath(path), file.errorString()));
     };
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite();

@@ -45,7 +45,7 @@ bool BwFlashAS3Object::loadTemplate()
     if (!custom.isEmpty())
         path = custom;
     if (!swf.openFile(path) || !swf.error().isEmpty() || swf.findAbcFile() < 0) {
-        addErrorMsg(tr("The Flash player template '%1' cannot be read.").arg(QDir::toNativeSeparators(path)));
+        addErrorMsg(tr("The Flash player template '%1' cannot be read.").arg(isolatedPath(path)));
         return false;
     }
     return true;
@@ -120,7 +120,7 @@ int BwFlashAS3Object::createOutput(BwProgress *progress)
     if (!swf.saveFile(path, true, &reason)) {
         if (progress)
             progress->reportError(QCoreApplication::translate("Export", "Can not write file '%1': %2")
-                                      .arg(QDir::toNativeSeparators(path), reason));
+                                      .arg(isolatedPath(path), reason));
         return finish(Failed);
     }
     writtenFiles.append(path);

@@ -153,7 +153,7 @@ void BwHtmlObject::addQtHotspots(BwProgress *progress)
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         if (!index.save(&buffer, "PNG"))
-            addErrorMsg(QCoreApplication::translate("Export", "Can not encode hotspot picture '%1'").arg(name));
+            addErrorMsg(QCoreApplication::translate("Export", "Can not encode hotspot picture '%1'").arg(isolatedPath(name)));
         else
             writeFile(name, png);
     });
@@ -245,7 +245,7 @@ void BwHtmlObject::addPlayer()
     const QString source = QSettings().value(QStringLiteral("html5/player"), defaultPlayerSource()).toString();
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        addErrorMsg(QCoreApplication::translate("Export", "Can not read from file '%1'").arg(source));
+        addErrorMsg(QCoreApplication::translate("Export", "Can not read from file '%1'").arg(isolatedPath(source)));
         return;
     }
     QString script = QString::fromUtf8(in.readAll());

@@ -2,6 +2,7 @@
 
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
+#include "foundation/bwtexthelpers.h"
 #include "foundation/bwwriteguard.h"
 #include "foundation/bwxmldocument.h"
 #include "project/bwobjectproject.h"
@@ -40,7 +41,7 @@ bool BwXmlVrObject::loadSkin(const QString &fileName)
     const bool whole = skin->errorString().isEmpty();
     if (!whole)
         addErrorMsg(QCoreApplication::translate("Export", "Can not load the skin '%1': %2")
-                        .arg(QDir::toNativeSeparators(fileName), skin->errorString()));
+                        .arg(isolatedPath(fileName), skin->errorString()));
     if (result == 0 && whole)
         return true;
     delete skin;
@@ -63,7 +64,7 @@ void BwXmlVrObject::reportMissingSkin(BwProgress *progress, const QString &path)
     if (progress)
         progress->reportError(QCoreApplication::translate("Flash", "Skin not found") + QLatin1Char('\n')
                               + QCoreApplication::translate("Flash", "Unable to open skin '%1'")
-                                    .arg(QDir::toNativeSeparators(path)));
+                                    .arg(isolatedPath(path)));
 }
 
 bool BwXmlVrObject::cancelled(BwProgress *progress) const
@@ -126,7 +127,7 @@ bool BwXmlVrObject::writeFile(const QString &path, const QByteArray &data)
     }
     writeFailed = true;
     addErrorMsg(QCoreApplication::translate("Export", "Can not write file '%1': %2")
-                    .arg(QDir::toNativeSeparators(path), reason));
+                    .arg(isolatedPath(path), reason));
     return false;
 }
 

@@ -2,6 +2,7 @@
 // into tiles, several pictures at once.
 
 #include "publish/html5/bwxmlvrobject.h"
+#include "foundation/bwtexthelpers.h"
 
 #include "foundation/bwprogress.h"
 #include "project/bwobjectimage.h"
@@ -40,7 +41,7 @@ public:
             writer->addErrorMsg(QCoreApplication::translate("Tiling", "The tiles of '%1' are not written: the "
                                                                       "picture cannot be read. The tiles written "
                                                                       "before stay.")
-                                    .arg(QDir::toNativeSeparators(sourceFile())));
+                                    .arg(isolatedPath(sourceFile())));
         writer->writtenFiles.append(tiler.written);
         for (const QString &error : std::as_const(tiler.errors))
             writer->addErrorMsg(error);

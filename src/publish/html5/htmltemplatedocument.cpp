@@ -185,7 +185,7 @@ bool HtmlTemplateDocument::checkDestination(const QString &dst)
     if (isSafeDestination(dst))
         return true;
     if (QJSEngine *engine = qjsEngine(this))
-        engine->throwError(QCoreApplication::translate("HtmlTemplate", "The file name '%1' leaves the output folder.").arg(dst));
+        engine->throwError(QCoreApplication::translate("HtmlTemplate", "The file name '%1' leaves the output folder.").arg(isolatedPath(dst)));
     return false;
 }
 

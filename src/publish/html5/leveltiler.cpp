@@ -3,6 +3,7 @@
 #include "foundation/bwjobgroup.h"
 #include "foundation/bwprogress.h"
 #include "foundation/bwsafefile.h"
+#include "foundation/bwtexthelpers.h"
 #include "image/bwimage.h"
 #include "image/bwtiledimage.h"
 #include "image/io/bwbandaccess.h"
@@ -124,7 +125,7 @@ void LevelTiler::noteWritten(const QString &name, bool saved, const QString &rea
         written.append(name);
     else
         errors.append(QCoreApplication::translate("Tiling", "Can not write tile '%1': %2")
-                          .arg(QDir::toNativeSeparators(name), reason));
+                          .arg(isolatedPath(name), reason));
 }
 
 void LevelTiler::tileLevel(BwImage *picture, QMap<QChar, int> variables, bool embed, const QString &embedPrefix,

@@ -2,6 +2,7 @@
 
 #include "foundation/bwappversion.h"
 #include "foundation/bwprogress.h"
+#include "foundation/bwtexthelpers.h"
 #include "image/bwimage.h"
 #include "image/io/bwpicturehelpers.h"
 #include "project/bwobjectimage.h"
@@ -237,7 +238,7 @@ int createQtvrObject(BwObjectProject *project, SfgConfigObjectOutputQtvr *output
             if (result == QuickTimeFile::CannotOpen || result == QuickTimeFile::WriteFailed)
                 progress->reportError(
                     QCoreApplication::translate("QuickTime Export", "The movie '%1' cannot be written: %2")
-                        .arg(name, movie.errorString));
+                        .arg(isolatedPath(name), movie.errorString));
             progress->stop();
         }
         return result;
@@ -271,7 +272,7 @@ int createQtvrObject(BwObjectProject *project, SfgConfigObjectOutputQtvr *output
                 progress->reportError(QCoreApplication::translate("QuickTime Export",
                                                                   "The movie '%1' is not written: "
                                                                   "a picture cannot be read.")
-                                          .arg(name));
+                                          .arg(isolatedPath(name)));
                 progress->stop();
             }
             return QuickTimeFile::WriteFailed;

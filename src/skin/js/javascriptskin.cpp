@@ -112,7 +112,7 @@ QStringList JavaScriptSkin::getCode(Skin *skin)
     }
     if (!isRelativeName(m_imageFolder)) {
         m_error = tr("The skin image folder \"%1\" must be a folder relative to the skin script.")
-                      .arg(m_imageFolder);
+                      .arg(isolatedPath(m_imageFolder));
         return {};
     }
     initConfigMaps();

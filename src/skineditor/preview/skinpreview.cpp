@@ -1,6 +1,7 @@
 #include "skineditor/preview/skinpreview.h"
 
 #include "foundation/bwsafefile.h"
+#include "foundation/bwtexthelpers.h"
 #include "skin/js/skincopy.h"
 #include "skin/skin.h"
 #include "skineditor/preview/bwwebpage.h"
@@ -100,7 +101,7 @@ SkinPreview::SkinPreview(const QString &name, Skin *skin, QWidget *parent)
     QFile player{QString::fromLatin1(playerResource)};
     if (!player.open(QIODevice::ReadOnly)
         || !BwSafeFile::writeFile(m_folder.filePath(QLatin1String(playerFile)), player.readAll())) {
-        showProblem(tr("The player script could not be written to %1.").arg(QDir::toNativeSeparators(m_folder.path())));
+        showProblem(tr("The player script could not be written to %1.").arg(isolatedPath(m_folder.path())));
         return;
     }
 

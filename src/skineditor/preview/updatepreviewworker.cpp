@@ -1,6 +1,7 @@
 #include "skineditor/preview/updatepreviewworker.h"
 
 #include "foundation/bwsafefile.h"
+#include "foundation/bwtexthelpers.h"
 #include "skin/js/javascriptskin.h"
 #include "skin/skin.h"
 
@@ -21,7 +22,7 @@ void UpdatePreviewWorker::generatePreviewFiles(std::shared_ptr<Skin> skin, int g
     const QString folder = generationFolder(m_previewFolder, generation);
     QString error;
     if (!QDir().mkpath(folder)) {
-        error = tr("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
+        error = tr("The folder %1 could not be created.").arg(isolatedPath(folder));
         emit signalFilesUpdated(generation, error);
         return;
     }

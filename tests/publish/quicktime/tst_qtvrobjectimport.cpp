@@ -1,3 +1,4 @@
+#include "foundation/bwtexthelpers.h"
 #include "project/bwobjectproject.h"
 
 #include "publish/quicktime/qtvrobjectwriter.h"
@@ -215,7 +216,7 @@ void TestQtvrObjectImport::movedMovieIsFoundAgain()
     QCOMPARE(project.load(file, &progress), 0);
     QCOMPARE(project.fileName, file);
     QCOMPARE(progress.errors.size(), 1);
-    const QString missing = QDir::toNativeSeparators(dir.filePath(QStringLiteral("out/movie.mov")));
+    const QString missing = isolatedPath(dir.filePath(QStringLiteral("out/movie.mov")));
     QVERIFY2(progress.errors[0].startsWith(QStringLiteral("The QuickTime VR movie '%1' cannot be read: ").arg(missing)),
              qPrintable(progress.errors[0]));
     QCOMPARE((QList<int>{project.columns, project.rows}), (QList<int>{3, 2}));
@@ -427,7 +428,7 @@ void TestQtvrObjectImport::damagedPictureIsRefused()
     }
     const QString says = QStringLiteral("%1 2 of the movie '%2' is damaged.")
                              .arg(mask ? QStringLiteral("Hotspot picture") : QStringLiteral("Picture"),
-                                  QDir::toNativeSeparators(dir.filePath(QStringLiteral("spoilt.mov"))));
+                                  isolatedPath(dir.filePath(QStringLiteral("spoilt.mov"))));
     QVERIFY2(progress.errors.contains(says), qPrintable(progress.errors.join('\n')));
 }
 
