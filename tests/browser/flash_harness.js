@@ -67,9 +67,11 @@ const square = (id, x, y, colour, visible = 1, [width, height] = [20, 20]) => `<
   + ` type="rectangle" backgroundvisible="1" backgroundcolor="${colour}" backgroundalpha="1" borderwidth="0" center="4">`;
 
 // Writes the Flash output of the given version; returns its "out" folder.
-function writeOutput(version, variant) {
+// With a size ("480x327") the pictures have that size in a 640 x 480 window.
+function writeOutput(version, variant, size) {
   const fixture = path.join('tests', 'publish', 'flash', 'flash_output_fixture');
-  return path.join(runFixture(fixture, [String(version)].concat(variant ? [variant] : [])), 'out');
+  const args = [String(version)].concat(variant || size ? [variant || ''] : [], size ? [size] : []);
+  return path.join(runFixture(fixture, args), 'out');
 }
 
 // Serves root, the emulator under /ruffle/, and pages with the emulator
