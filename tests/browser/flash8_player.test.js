@@ -23,8 +23,8 @@ const slot = (column, row) => row * COLUMNS + column;
 // the movie's box, the clock, shot() (a decoded screenshot in movie
 // coordinates) and waitFor(test, what, ms) advancing the page's time in
 // steps of 100 ms until test accepts a screenshot, for at most ms of it.
-async function withMovie(settings, startSlot, run, { serveWith } = {}) {
-  await withMoviePage(writeOutput(8, settings), 'movie.html', async ({ page, box, clock }) => {
+async function withMovie(settings, startSlot, run, { serveWith, size } = {}) {
+  await withMoviePage(writeOutput(8, settings, size), 'movie.html', async ({ page, box, clock }) => {
     const shot = () => movieShot(page, box);
     const waitFor = async (accept, what, ms = 15000) => {
       let verdict;
@@ -236,6 +236,36 @@ for (const [name, settings, act] of [
       }
       assert.ok(width >= 6 && width <= 10, `the bar is about twice as wide: ${width} px`);
     });
+  });
+}
+
+// The picture keeps its shape, fitted into the 640 x 480 window and centred
+// as the HTML5 player shows it: 480 x 327 and 400 x 225 pictures fill the
+// window's width, 240 x 320 ones its height. The picture's extent is read
+// across and down the window's middle lines, on the white background
+// (column 20's white bar lies off both).
+for (const [size, width, height] of [['480x327', 640, 436], ['400x225', 640, 360], ['240x320', 360, 480]]) {
+  test(`Flash 8 shows ${size} pictures in their shape`, async () => {
+    const coloured = (c) => distance(c, [255, 255, 255]) > 60;
+    const extent = (length, at) => {
+      let first = -1, last = -1;
+      for (let i = 0; i < length; i++) {
+        if (coloured(at(i))) {
+          if (first < 0) first = i;
+          last = i;
+        }
+      }
+      return { first, size: first < 0 ? 0 : last - first + 1 };
+    };
+    await withMovie('<control><startcolumn>20</startcolumn></control>', -1, async ({ waitFor }) => {
+      await waitFor((s) => {
+        const across = extent(640, (x) => s.pixel(x, 240));
+        const down = extent(480, (y) => s.pixel(320, y));
+        const fits = Math.abs(across.size - width) <= 2 && Math.abs(down.size - height) <= 2
+          && Math.abs(across.first - (640 - width) / 2) <= 2 && Math.abs(down.first - (480 - height) / 2) <= 2;
+        return fits || `${across.size} x ${down.size} at ${across.first}, ${down.first}`;
+      }, `${size} pictures shown ${width} x ${height} in the middle`);
+    }, { size });
   });
 }
 

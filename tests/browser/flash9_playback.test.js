@@ -4,12 +4,18 @@
 // display settings (stage scaling, smoothing, context menu), skin node
 // markers, and, as the HTML5 page's Flash fallback, level tiles and the
 // skin's sounds. Screenshots are compared with the test projects' slot
-// colours (36 columns, 320 x 240 pictures).
+// colours (36 columns, 320 x 240 pictures). The movies run on a clock the
+// test advances (page_clock.js), their pictures read from the emulator's
+// canvas; only the context menu, drawn by the page, is used on the real one.
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const { writeOutput, fallback, square, openMovie, countingServe, slotColour, distance, movieShot } = require('./flash_harness');
+const {
+  writeOutput, fallback, square, openMovie, countingServe, click, budget, slotColour, distance, movieShot,
+} = require('./flash_harness');
+
+const onClock = (out, first, run, serveWith) => openMovie(out, 'movie.html', first, run, serveWith, { clock: true });
 
 const TOLERANCE = 24;
 const near = (colour, slot) => distance(colour, slotColour(slot)) <= TOLERANCE;
@@ -27,9 +33,10 @@ function columnOf(colour, candidates) {
 // sequences are read among a few neighbours only.
 const range = (from, to) => [...Array(to - from + 1).keys()].map((i) => from + i);
 
-// Polls the probe until done(columns) accepts the columns seen so far (each
-// change of the view once), for at most the given rounds of waitForColour;
-// returns them.
+// Reads the probe every 100 ms of the page's time until done(columns)
+// accepts the columns seen so far (each change of the view once), for at
+// most the given rounds of waitForColour (20 s of page time each); returns
+// them.
 async function watchColumns(waitForColour, candidates, done, columns = [], rounds = 3) {
   for (let round = 0; round < rounds && !done(columns); round++) {
     await waitForColour((colour) => {
@@ -54,39 +61,37 @@ const AUTO = [
     }],
   ['once-only makes one turn and stops',
     '<autoplay>rotateonce</autoplay><autoplayspeed>0.6</autoplayspeed><control><startcolumn>15</startcolumn></control>',
-    async ({ page, box, waitForColour }) => {
+    async ({ page, box, clock, waitForColour }) => {
       // Columns 13 to 22 have no near twin: the turn ends when 15 shows again.
       const turn = await watchColumns(waitForColour, range(0, 35), (columns) => columns.length >= 3 && columns[columns.length - 1] === 15);
       assert.ok(turn.length >= 3 && turn[turn.length - 1] === 15, `one turn back to 15: ${turn}`);
       // The bottom margin takes the keys without touching the view.
-      await page.mouse.click(box.x + 8, box.y + box.height - 8);
+      await click(page, box.x + 8, box.y + box.height - 8, clock);
       await page.keyboard.press(' ');
       const again = await watchColumns(waitForColour, range(13, 22), (columns) => new Set(columns).size >= 4, [15]);
       assert.ok(new Set(again).size >= 4, `stopped, then Space turns it on: ${again}`);
     }],
   ['rotation stopped by a click goes on after the delay',
     '<autoplay>rotate</autoplay><autoplayspeed>3</autoplayspeed><autoplaydelay>1</autoplaydelay><control><startcolumn>15</startcolumn></control>',
-    async ({ page, box, waitForColour }) => {
+    async ({ page, box, clock, colourAt, waitForColour }) => {
       const before = await watchColumns(waitForColour, range(0, 35), (columns) => columns.length >= 3);
       assert.ok(before.length >= 3, `turning: ${before}`);
-      // On a busy machine the emulator may drop the click's release (the
-      // player then rightly sees a press still held): clicked again, at most
-      // three times, the rotation must go on.
-      const seen = [];
-      for (let click = 0; click < 3; click++) {
-        await page.mouse.click(box.x + 250, box.y + 60);
-        const after = await watchColumns(waitForColour, range(0, 35), (columns) => columns.length >= 4, [], 1);
-        seen.push(after.join(' '));
-        if (after.length >= 4) return;
-      }
-      assert.fail(`not turning again after three clicks, columns seen after each: ${seen.join(' | ')}`);
+      // Speed 3 turns 9 columns a second: stopped, the view stays for half
+      // the delay of the page's time, then turns on.
+      await click(page, box.x + 250, box.y + 60, clock);
+      await clock.advance(100);
+      const stopped = columnOf(await colourAt(), range(0, 35));
+      await clock.advance(500);
+      assert.strictEqual(columnOf(await colourAt(), range(0, 35)), stopped, 'the click stopped the rotation');
+      const after = await watchColumns(waitForColour, range(0, 35), (columns) => columns.length >= 4, [stopped], 1);
+      assert.ok(after.length >= 4, `turning again after the delay: ${after}`);
     }],
 ];
 // Each is watched from the movie's start, as the rotation may begin before
 // the first view is seen.
 for (const [name, settings, run] of AUTO) {
   test(`Flash 9 automatic rotation: ${name}`, async () => {
-    await openMovie(writeOutput(9, settings), 'movie.html', -1, run);
+    await onClock(writeOutput(9, settings), -1, run);
   });
 }
 
@@ -104,7 +109,7 @@ for (const [scaling, extra, x, picture] of [
     const out = writeOutput(9, `<scaling>${scaling}</scaling>${extra}`);
     const page = path.join(out, 'movie.html');
     fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('"320", "296"', '"640", "296"'));
-    await openMovie(out, 'movie.html', 0, async ({ colourAt, shot }) => {
+    await onClock(out, 0, async ({ colourAt, shot }) => {
       const seen = await colourAt(x, 100);
       await shot(`flash9-scaling-${scaling}`);
       assert.strictEqual(near(seen, 0), picture, `at (${x}, 100): ${seen}`);
@@ -119,7 +124,7 @@ for (const [scaling, extra, x, picture] of [
 test('Flash 9 without smoothing shows a zoomed picture in blocks', async () => {
   const out = writeOutput(9, '<bitmapsmoothing>0</bitmapsmoothing><allowzoom>1</allowzoom><zoommax>4</zoommax><zoomdefault>4</zoomdefault>'
     + '<control><startcolumn>22</startcolumn></control>');
-  await openMovie(out, 'movie.html', 22, async ({ page, box, shot }) => {
+  await onClock(out, 22, async ({ page, box, shot }) => {
     await shot('flash9-no-smoothing');
     const png = await movieShot(page, box);
     const runs = [];
@@ -143,11 +148,11 @@ test('Flash 9 context menu holds full screen and the custom link', async () => {
   await openMovie(out, 'movie.html', 0, async ({ page, box, shot }) => {
     await page.mouse.click(box.x + 250, box.y + 60, { button: 'right' });
     const item = page.getByText('Visit the maker', { exact: true });
-    await item.waitFor({ timeout: 10000 });
+    await item.waitFor({ timeout: budget(10000) });
     await shot('flash9-context-menu');
     assert.ok(await page.getByText('Full screen', { exact: true }).isVisible(), 'the full-screen item is there');
     await page.context().route('https://example.com/**', (route) => route.fulfill({ body: 'linked', contentType: 'text/plain' }));
-    const popup = page.context().waitForEvent('page', { timeout: 10000 });
+    const popup = page.context().waitForEvent('page', { timeout: budget(10000) });
     await item.click();
     assert.strictEqual((await popup).url().replace(/\?$/, ''), 'https://example.com/menu');
   });
@@ -159,7 +164,7 @@ test('Flash 9 skin node marker shows its normal look', async () => {
   const out = fallback('', `${square('look', 0, 0, '0x000000', 0)}</element>${square('lit', 0, 0, '0xff0000', 0)}</element>`
     + '<element x="100" y="150" anchor="0" width="5" height="5" id="marker" visible="1" type="marker" nodeid="{node1}">'
     + `<active>\n${square('lit', 0, 0, '0xff0000', 0)}</element>\n</active>\n<normal>\n${square('look', 0, 0, '0x000000', 0)}</element>\n</normal>\n</element>`);
-  await openMovie(out, 'movie.html', 0, async ({ colourAt, shot }) => {
+  await onClock(out, 0, async ({ colourAt, shot }) => {
     await shot('flash9-marker');
     const seen = await colourAt(110, 160);
     assert.ok(distance(seen, [0, 0, 0]) <= 40, `the marker's normal look is shown: ${seen}`);
@@ -173,10 +178,11 @@ test('Flash 9 fallback plays an HTML5 output written as level tiles', async () =
   const out = fallback('<leveltileenabled>1</leveltileenabled><leveltilesize>128</leveltilesize>'
     + '<leveltile><width>320</width></leveltile><leveltile><width>160</width></leveltile>');
   assert.ok(!fs.existsSync(path.join(out, 'images', 'img_0_0_0.jpg')), 'no plain pictures are written');
-  await openMovie(out, 'movie.html', 0, async ({ page, box, colourAt, waitForColour, shot }) => {
+  await onClock(out, 0, async ({ page, box, clock, waitForColour, shot }) => {
     // A tile's edge (x 128) and the second row of tiles (y 200) show the picture too.
-    assert.ok(near(await colourAt(140, 200), 0), 'the lower tiles are in place');
-    await page.mouse.click(box.x + 250, box.y + 60);
+    const lower = await waitForColour((c) => near(c, 0), 140, 200);
+    assert.ok(near(lower, 0), `the lower tiles are in place: ${lower}`);
+    await click(page, box.x + 250, box.y + 60, clock);
     await page.keyboard.press('ArrowLeft');
     const shown = await waitForColour((c) => near(c, 1));
     await shot('flash9-fallback-tiles');
@@ -191,22 +197,19 @@ test('Flash 9 fallback plays an HTML5 output written as level tiles', async () =
 test('Flash 9 fallback fetches finer level tiles when zoomed in', async () => {
   const out = fallback('<leveltileenabled>1</leveltileenabled><leveltilesize>128</leveltilesize><levelswitchbias>0.9</levelswitchbias>'
     + '<allowzoom>1</allowzoom><zoommax>4</zoommax><leveltile><width>320</width></leveltile><leveltile><width>80</width></leveltile>');
-  await openMovie(out, 'movie.html', 0, async ({ page, box, waitForColour, shot }) => {
+  await onClock(out, 0, async ({ page, box, clock, waitForColour, shot }) => {
     const white = async () => {
       const png = await movieShot(page, box);
       return range(0, 40).filter((x) => distance(png.pixel(x, 120), [255, 255, 255]) <= 40).length;
     };
-    await page.mouse.click(box.x + 250, box.y + 60);
+    await click(page, box.x + 250, box.y + 60, clock);
     await page.keyboard.press('ArrowLeft');
     await waitForColour((c) => near(c, 1));
     assert.strictEqual(await white(), 0, 'the coarse level blurs the bar');
-    await page.mouse.move(box.x + 9, box.y + 120);
-    for (let i = 0; i < 6; i++) await page.mouse.wheel(0, -100);
+    await clock.mouse.move(box.x + 9, box.y + 120);
+    for (let i = 0; i < 6; i++) await clock.mouse.wheel(0, -100);
     let seen = 0;
-    for (let i = 0; i < 50 && seen < 8; i++) {
-      await page.waitForTimeout(200);
-      seen = await white();
-    }
+    await clock.until(async () => (seen = await white()), (n) => n >= 8, 'finer tiles', { step: 100 }).catch(() => {});
     await shot('flash9-fallback-finer-tiles');
     assert.ok(seen >= 8, `the finer tiles show the bar white: ${seen} pixels`);
   });
@@ -223,7 +226,7 @@ test('Flash 9 fallback drops the least recently drawn finer tiles beyond its mem
     + '<leveltile><width>1280</width></leveltile><leveltile><width>160</width></leveltile>', '', '1280x960');
   const counts = new Map();
   const tiles = () => [...counts.keys()].filter((name) => name.endsWith('.jpg'));
-  await openMovie(out, 'movie.html', 0, async ({ page, box, waitForColour, shot }) => {
+  await onClock(out, 0, async ({ page, box, clock, waitForColour, shot }) => {
     // The white pixels along the middle row of the view's left part.
     const white = async () => {
       const png = await movieShot(page, box);
@@ -235,18 +238,15 @@ test('Flash 9 fallback drops the least recently drawn finer tiles beyond its mem
       const colour = await waitForColour((seen) => near(seen, c));
       assert.ok(near(colour, c), `column ${c} shown: ${colour}`);
       let seen = [];
-      for (let i = 0; i < 50 && seen.length < 2; i++) {
-        await page.waitForTimeout(200);
-        seen = await white();
-      }
+      await clock.until(async () => (seen = await white()), (bar) => bar.length >= 2, 'finer tile', { step: 100 }).catch(() => {});
       assert.ok(seen.length >= 2, `column ${c}'s finer tile shows its bar white: ${seen}`);
     };
-    await page.mouse.click(box.x + 250, box.y + 60);
+    await click(page, box.x + 250, box.y + 60, clock);
     await page.keyboard.press('ArrowLeft');
     await waitForColour((c) => near(c, 1));
     const coarse = new Set(tiles());
-    await page.mouse.move(box.x + 1, box.y + 120);
-    for (let i = 0; i < 6; i++) await page.mouse.wheel(0, -100);
+    await clock.mouse.move(box.x + 1, box.y + 120);
+    for (let i = 0; i < 6; i++) await clock.mouse.wheel(0, -100);
     await visit('', 1);
     const first = tiles().filter((name) => !coarse.has(name));
     assert.ok(first.length >= 1, `column 1's finer tiles are fetched: ${first}`);
@@ -264,15 +264,14 @@ test('Flash 9 fallback plays the skin sound on the page', async () => {
   const out = fallback('', `${square('button', 100, 150, '0x000000')}<action src="click" type="playsound" value="1" value2="" target="chime" /></element>`);
   const page = path.join(out, 'movie.html');
   fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('<body>', '<body><audio id="chime" src="chime.mp3" preload="none"></audio>'));
-  await openMovie(out, 'movie.html', 0, async ({ page: browserPage, box }) => {
+  await onClock(out, 0, async ({ page: browserPage, box, clock }) => {
     await browserPage.evaluate(() => {
       window.played = [];
       HTMLMediaElement.prototype.play = function () { window.played.push(this.id); return Promise.resolve(); };
     });
-    await browserPage.mouse.click(box.x + 110, box.y + 160);
-    await browserPage.waitForFunction(() => window.played.length > 0, null, { timeout: 10000 })
-      .catch(() => {});
-    const played = await browserPage.evaluate(() => window.played);
+    await click(browserPage, box.x + 110, box.y + 160, clock);
+    const played = await clock.until(() => browserPage.evaluate(() => window.played), (names) => names.length > 0, 'sound',
+      { step: 100, limit: 10000 }).catch(() => browserPage.evaluate(() => window.played));
     assert.deepStrictEqual(played, ['chime']);
   });
 });

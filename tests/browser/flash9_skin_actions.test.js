@@ -79,7 +79,7 @@ test('Flash 9 skin actions place, scale, fade and turn elements, found by id or 
     await press(190);
     await expect('shown through its id, still half transparent', 200, 50, (c) => near(c, half, 24));
     await shot('flash9-skin-elements');
-  });
+  }, { clock: true });
 });
 
 test('Flash 9 skin actions show, hide and write elements, pass clicks on, and run while the pointer is over', async () => {
@@ -166,7 +166,7 @@ test('Flash 9 skin actions move the view, change its state and read another conf
     }
     await expect('the other configuration\'s reload action', 50, 50, black);
     await shot('flash9-skin-view');
-  });
+  }, { clock: true });
 });
 
 // The rotation started and stopped by the skin, the polygon mode and the
@@ -277,13 +277,14 @@ test('Flash 9 skin element standing in for a hotspot acts with it', async () => 
     + ' backgroundvisible="1" backgroundcolor="0x000000" backgroundalpha="1" borderwidth="0" center="4" hotspotproxy="7">'
     + '<action src="enter" type="show" value="" value2="" target="$self" />'
     + '<action src="leave" type="hide" value="" value2="" target="$self" /></element>';
-  await withSkin(withPointHotspot(fallback('', skin), '', ''), async ({ page, box, expect }) => {
-    await page.mouse.move(box.x + 160, box.y + 140);
-    await page.mouse.move(box.x + 160, box.y + 148);
+  await withSkin(withPointHotspot(fallback('', skin), '', ''), async ({ box, clock, expect }) => {
+    await clock.mouse.move(box.x + 160, box.y + 140);
+    await clock.advance(20);
+    await clock.mouse.move(box.x + 160, box.y + 148);
     await expect('shown while the pointer is on the hotspot', 20, 50, black);
-    await page.mouse.move(box.x + 250, box.y + 60);
+    await clock.mouse.move(box.x + 250, box.y + 60);
     await expect('hidden when it has left', 20, 50, picture(0));
-  });
+  }, { clock: true });
 });
 
 // A link without a target opens in the page itself, as in the HTML5 player:

@@ -1,13 +1,14 @@
 'use strict';
 // The unpatched Flash 9 player is the generic player: given the address of
 // an XML player configuration it loads it and the pictures it names as
-// files, shows the start view and turns when dragged.
+// files, shows the start view and turns when dragged. The movie runs on a
+// clock the test advances (page_clock.js), its picture read from the
+// emulator's canvas.
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const { runFixture, withMoviePage, pagePixel, distance } = require('./flash_harness');
-const { frames } = require('./player_harness');
+const { runFixture, withMoviePage, pagePixel, saveEmulatorCanvas, distance } = require('./flash_harness');
 const { screenshotPath } = require('./screenshots');
 
 test('generic Flash player loads a configuration by URL', async () => {
@@ -22,33 +23,30 @@ test('generic Flash player loads a configuration by URL', async () => {
     + '<object type="application/x-shockwave-flash" data="player.swf" width="320" height="240">'
     + '<param name="flashvars" value="xml=object.xml"></object></body></html>');
 
-  await withMoviePage(out, 'generic.html', async ({ page }) => {
+  await withMoviePage(out, 'generic.html', async ({ page, clock }) => {
     const probe = [250, 60];
     const colourAt = () => pagePixel(page, probe[0], probe[1]);
     // The background of an empty stage is white; a picture is not.
     let first = [255, 255, 255];
-    for (let i = 0; i < 100 && distance(first, [255, 255, 255]) < 40; i++) {
-      await page.waitForTimeout(200);
-      first = await colourAt();
-    }
-    await page.screenshot({ path: screenshotPath('generic-player') });
+    await clock.until(async () => (first = await colourAt()), (c) => distance(c, [255, 255, 255]) >= 40, 'first view',
+      { step: 100 }).catch(() => {});
+    await saveEmulatorCanvas(page, screenshotPath('generic-player'));
     assert.ok(distance(first, [255, 255, 255]) >= 40, `a picture is shown: ${first}`);
 
     // The configuration's window is 640 wide, a column per 160 of its
     // pixels, drawn at half size: 160 pixels of the page are two columns
     // (a drag of whole columns away from the start view, whichever way).
-    await page.mouse.move(310, 120);
-    await page.mouse.down();
+    await clock.mouse.move(310, 120);
+    await clock.mouse.down();
     for (let dx = 40; dx <= 160; dx += 40) {
-      await page.mouse.move(310 - dx, 120);
-      await frames(page, 6);
+      await clock.advance(100);
+      await clock.mouse.move(310 - dx, 120);
     }
-    await page.mouse.up();
+    await clock.advance(100);
+    await clock.mouse.up();
     let turned = first;
-    for (let i = 0; i < 20 && distance(turned, first) <= 24; i++) {
-      await page.waitForTimeout(200);
-      turned = await colourAt();
-    }
+    await clock.until(async () => (turned = await colourAt()), (c) => distance(c, first) > 24, 'turned', { step: 100, limit: 4000 })
+      .catch(() => {});
     assert.ok(distance(turned, first) > 24, `the drag turned the object: ${first} -> ${turned}`);
-  });
+  }, undefined, { clock: true });
 });

@@ -67,9 +67,11 @@ const square = (id, x, y, colour, visible = 1, [width, height] = [20, 20]) => `<
   + ` type="rectangle" backgroundvisible="1" backgroundcolor="${colour}" backgroundalpha="1" borderwidth="0" center="4">`;
 
 // Writes the Flash output of the given version; returns its "out" folder.
-function writeOutput(version, variant) {
+// With a size ("480x327") the pictures have that size in a 640 x 480 window.
+function writeOutput(version, variant, size) {
   const fixture = path.join('tests', 'publish', 'flash', 'flash_output_fixture');
-  return path.join(runFixture(fixture, [String(version)].concat(variant ? [variant] : [])), 'out');
+  const args = [String(version)].concat(variant || size ? [variant || ''] : [], size ? [size] : []);
+  return path.join(runFixture(fixture, args), 'out');
 }
 
 // Serves root, the emulator under /ruffle/, and pages with the emulator
@@ -327,6 +329,25 @@ async function drag(page, box, x, y, dx, dy, clock) {
   await mouse.up();
 }
 
+// Clicks at (x, y) of the page: on the page's clock when given, the press
+// and the release at the same page time, each seen by the page.
+async function click(page, x, y, clock) {
+  if (!clock) return page.mouse.click(x, y);
+  await clock.mouse.move(x, y);
+  await clock.mouse.down();
+  await clock.mouse.up();
+}
+
+// Lets the page's time go on in steps of 100 ms until promise (a popup, a
+// navigation the movie starts) has settled, for at most ms of it; returns
+// what it gives.
+async function settleOnClock(clock, promise, what, ms = 10000) {
+  let settled = false;
+  promise.then(() => { settled = true; }, () => { settled = true; });
+  await clock.until(() => settled, (done) => done, what, { step: 100, limit: ms });
+  return promise;
+}
+
 // A serve that counts the requests of each path in counts (a Map).
 function countingServe(counts) {
   return async (root) => {
@@ -352,3 +373,5 @@ module.exports.withMoviePage = withMoviePage;
 module.exports.withPage = withPage;
 module.exports.openMovie = openMovie;
 module.exports.drag = drag;
+module.exports.click = click;
+module.exports.settleOnClock = settleOnClock;

@@ -3,43 +3,35 @@
 // and the default skin play in the emulator: the page embeds the movie, the
 // first view is shown, a drag turns the object, a click on the hotspot opens
 // its link, the skin's rotate buttons turn it while held, the hotspot's
-// title shows as HTML text, and no script error occurs.
+// title shows as HTML text, and no script error occurs. The movies run on a
+// clock the test advances (page_clock.js), their pictures read from the
+// emulator's canvas.
 const test = require('node:test');
 const assert = require('node:assert');
-const { writeOutput, openMovie, decodePng, distance, slotColour, slotShown } = require('./flash_harness');
-const { frames } = require('./player_harness');
-const { screenshotPath } = require('./screenshots');
+const { writeOutput, openMovie, drag, click, settleOnClock, movieShot, distance, slotColour, slotShown } = require('./flash_harness');
 
-// Opens the movie's page; run(movie) gets the page, the movie's box and a
-// reader of the colour right of the slot's white bar, above the skin's controls.
+// Opens the movie's page; run(movie) gets the page, the movie's box, its
+// clock and a reader of the colour right of the slot's white bar, above the
+// skin's controls.
 async function withMovie(version, variant, run) {
-  await openMovie(writeOutput(version, variant), 'movie.html', 0, run);
+  await openMovie(writeOutput(version, variant), 'movie.html', 0, run, undefined, { clock: true });
 }
 
 for (const [version, variant] of [[9, ''], [9, 'tiles'], [8, '']]) {
   test(`Flash ${version} output ${variant ? 'with ' + variant + ' ' : ''}plays and turns`, async () => {
-    await withMovie(version, variant, async ({ page, box, colourAt }) => {
-      await page.mouse.move(box.x + 160, box.y + 120);
-      await page.mouse.down();
-      for (let dx = 10; dx <= 60; dx += 10) {
-        await page.mouse.move(box.x + 160 - dx, box.y + 120);
-        await frames(page, 3);
-      }
-      await page.mouse.up();
-      let turned = await colourAt();
-      for (let i = 0; i < 100 && distance(turned, slotColour(0)) <= 24; i++) {
-        await frames(page, 3);
-        turned = await colourAt();
-      }
-      await page.screenshot({ path: screenshotPath(`flash${version}${variant}-turned`) });
+    await withMovie(version, variant, async ({ page, box, clock, waitForColour, shot }) => {
+      await drag(page, box, 160, 120, -60, 0, clock);
+      const turned = await waitForColour((c) => distance(c, slotColour(0)) > 24 && slotShown(c) >= 0);
+      await shot(`flash${version}${variant}-turned`);
       assert.ok(distance(turned, slotColour(0)) > 24, `the drag turned the object: ${turned}`);
       assert.ok(slotShown(turned) >= 0, `another view shown: ${turned}`);
 
       // A click on the area hotspot (the left half of every picture) opens its link.
       await page.context().route('https://example.com/**', (route) => route.fulfill({ body: 'linked', contentType: 'text/plain' }));
-      const popup = page.context().waitForEvent('page', { timeout: 10000 });
-      await page.mouse.click(box.x + 60, box.y + 60);
-      assert.strictEqual((await popup).url().replace(/\?$/, ''), 'https://example.com/left');
+      const popup = page.context().waitForEvent('page', { timeout: 0 });
+      await click(page, box.x + 60, box.y + 60, clock);
+      const opened = await settleOnClock(clock, popup, 'the hotspot\'s link opens');
+      assert.strictEqual(opened.url().replace(/\?$/, ''), 'https://example.com/left');
     });
   });
 }
@@ -49,16 +41,16 @@ for (const [version, variant] of [[9, ''], [9, 'tiles'], [8, '']]) {
 // dx: the button's centre from the centre of the movie, 34 px above its bottom.
 for (const [button, dx] of [['rotate left', -100], ['rotate right', -60]]) {
   test(`Flash 9 skin button ${button} held keeps turning the object`, async () => {
-    await withMovie(9, '', async ({ page, box, waitForColour }) => {
-      await page.mouse.move(box.x + box.width / 2 + dx, box.y + box.height - 34);
-      await page.mouse.down();
+    await withMovie(9, '', async ({ box, clock, waitForColour, shot }) => {
+      await clock.mouse.move(box.x + box.width / 2 + dx, box.y + box.height - 34);
+      await clock.mouse.down();
       const views = new Set();
       const last = await waitForColour((c) => {
         if (distance(c, slotColour(0)) > 24 && slotShown(c) >= 0) views.add(slotShown(c));
         return views.size >= 2;
       });
-      await page.mouse.up();
-      await page.screenshot({ path: screenshotPath(`flash9-held-${button.replace(' ', '')}`) });
+      await clock.mouse.up();
+      await shot(`flash9-held-${button.replace(' ', '')}`);
       assert.ok(views.size >= 2, `holding ${button} shows one view after another: ${[...views]}, last ${last}`);
     });
   });
@@ -67,27 +59,25 @@ for (const [button, dx] of [['rotate left', -100], ['rotate right', -60]]) {
 // A hotspot title is HTML text: its line-break tag starts a second line
 // instead of showing as written on one.
 test('Flash 9 hotspot title shows its markup as HTML text', async () => {
-  await withMovie(9, '', async ({ page, box }) => {
-    const mouse = { x: Math.round(box.x + 60), y: Math.round(box.y + 60) };
-    await page.mouse.move(mouse.x - 10, mouse.y - 10);
-    await page.mouse.move(mouse.x, mouse.y);
+  await withMovie(9, '', async ({ page, box, clock, shot }) => {
+    const mouse = { x: 60, y: 60 };
+    await clock.mouse.move(box.x + mouse.x - 10, box.y + mouse.y - 10);
+    await clock.advance(20);
+    await clock.mouse.move(box.x + mouse.x, box.y + mouse.y);
     // Rows below the pointer with some of the label's white background at its left end.
     const labelRows = async () => {
-      const shot = decodePng(await page.screenshot());
+      const png = await movieShot(page, box);
       let rows = 0;
       for (let y = mouse.y; y < mouse.y + 80; y++) {
         let white = false;
-        for (let x = mouse.x + 10; x < mouse.x + 30 && !white; x++) white = distance(shot.pixel(x, y), [255, 255, 255]) <= 24;
+        for (let x = mouse.x + 10; x < mouse.x + 30 && !white; x++) white = distance(png.pixel(x, y), [255, 255, 255]) <= 24;
         if (white) rows++;
       }
       return rows;
     };
     let rows = 0;
-    for (let i = 0; i < 50 && rows < 28; i++) {
-      await page.waitForTimeout(200);
-      rows = await labelRows();
-    }
-    await page.screenshot({ path: screenshotPath('flash9-title') });
+    await clock.until(async () => (rows = await labelRows()), (n) => n >= 28, 'title', { step: 100 }).catch(() => {});
+    await shot('flash9-title');
     assert.ok(rows >= 28, `the label holds two lines of text: ${rows} rows high`);
   });
 });
@@ -97,14 +87,11 @@ test('Flash 9 hotspot title shows its markup as HTML text', async () => {
 // the start row is the first.
 for (const [dy, row] of [[100, 1], [180, 2]]) {
   test(`Flash 8 drag up by ${dy} px shows row ${row}`, async () => {
-    await withMovie(8, '', async ({ page, box, waitForColour }) => {
-      await page.mouse.move(box.x + 160, box.y + 210);
-      await page.mouse.down();
-      for (let y = 10; y <= dy; y += 10) await page.mouse.move(box.x + 160, box.y + 210 - y);
-      await page.mouse.up();
+    await withMovie(8, '', async ({ page, box, clock, waitForColour, shot }) => {
+      await drag(page, box, 160, 210, 0, -dy, clock);
       const expected = slotColour(row * 36);
       const shown = await waitForColour((c) => distance(c, expected) <= 24);
-      await page.screenshot({ path: screenshotPath(`flash8-row${row}`) });
+      await shot(`flash8-row${row}`);
       assert.ok(distance(shown, expected) <= 24, `row ${row} shown: ${shown} vs ${expected}`);
     });
   });

@@ -229,14 +229,16 @@ QByteArray frame2()
     return a.finish() + '\0';
 }
 
-// Pieces of the view geometry: the zoom factor over the fitting size and a
-// window coordinate turned into a fraction of the picture.
+// Pieces of the view geometry: the zoom factor over the fitting size, the
+// picture's size across ("x") or down ("y") in the window at that zoom (at
+// the fitting size it is obj.sx x obj.sy) and a window coordinate turned
+// into a fraction of the picture.
 Actions zoomFactor() { return B(P("obj.zoom"), P("obj.zoomMin"), Actions::Divide); }
+Actions shownSize(const QByteArray &axis) { return B(P("obj.s" + axis), zoomFactor(), Actions::Multiply); }
 Actions pictureFraction(const QByteArray &axis, const QByteArray &mouse, const QByteArray &size)
 {
     return B(P("obj.o" + axis),
-             B(B(P(mouse), B(P(size), N(2), Actions::Divide), Actions::Subtract),
-               B(P(size), zoomFactor(), Actions::Multiply), Actions::Divide),
+             B(B(P(mouse), B(P(size), N(2), Actions::Divide), Actions::Subtract), shownSize(axis), Actions::Divide),
              Actions::Add2);
 }
 
@@ -266,8 +268,10 @@ Actions clampMethod()
     return a;
 }
 
-// obj.show(): the view picture of the nearest column and row, scaled to the
-// window times the zoom, its centre at the picture fraction obj.ox, obj.oy.
+// obj.show(): the view picture of the nearest column and row, fitted into
+// the window with its shape kept, times the zoom; its centre at the picture
+// fraction obj.ox, obj.oy where it is larger than the window, else in the
+// window's middle.
 Actions showMethod()
 {
     Actions a;
@@ -284,17 +288,20 @@ Actions showMethod()
     a.run("_root.view", "attachBitmap", {P("bmp"), N(1), S("auto"), N(1)});
     a.set("obj.bw", P("bmp.width"));
     a.set("obj.bh", P("bmp.height"));
+    a.local("s", C("Math", "min", {B(P("obj.windowWidth"), P("obj.bw"), Actions::Divide),
+                                   B(P("obj.windowHeight"), P("obj.bh"), Actions::Divide)}));
+    a.set("obj.sx", B(P("obj.bw"), P("s"), Actions::Multiply));
+    a.set("obj.sy", B(P("obj.bh"), P("s"), Actions::Multiply));
     a.label("place");
-    a.local("z", zoomFactor());
-    a.local("h", B(F(0.5f), P("z"), Actions::Divide));
     for (const QByteArray axis : {"x", "y"}) {
         const QByteArray size = axis == "x" ? "obj.windowWidth" : "obj.windowHeight";
+        a.local("d", shownSize(axis));
+        // Half the window as a fraction of the picture, at most a half.
+        a.local("h", C("Math", "min", {F(0.5f), B(B(P(size), N(2), Actions::Divide), P("d"), Actions::Divide)}));
         a.set("obj.o" + axis, C("obj", "clamp", {P("obj.o" + axis), P("h"), B(N(1), P("h"), Actions::Subtract)}));
         a.set("_root.view._" + axis + "scale",
-              B(B(B(N(100), P(size), Actions::Multiply), P("z"), Actions::Multiply),
-                P(axis == "x" ? "obj.bw" : "obj.bh"), Actions::Divide));
-        a.set("_root.view._" + axis, B(B(P(size), N(2), Actions::Divide),
-                                       B(B(P("obj.o" + axis), P(size), Actions::Multiply), P("z"), Actions::Multiply),
+              B(B(N(100), P("d"), Actions::Multiply), P(axis == "x" ? "obj.bw" : "obj.bh"), Actions::Divide));
+        a.set("_root.view._" + axis, B(B(P(size), N(2), Actions::Divide), B(P("obj.o" + axis), P("d"), Actions::Multiply),
                                        Actions::Subtract));
     }
     return a;
@@ -419,8 +426,9 @@ Actions zoomAtMethod()
         const QByteArray size = axis == "x" ? "obj.windowWidth" : "obj.windowHeight";
         const Actions offset = B(P(axis), B(P(size), N(2), Actions::Divide), Actions::Subtract);
         a.set("obj.o" + axis,
-              B(B(P("obj.o" + axis), B(offset, B(P(size), zoomFactor(), Actions::Multiply), Actions::Divide), Actions::Add2),
-                B(offset, B(P(size), B(P("zoom"), P("obj.zoomMin"), Actions::Divide), Actions::Multiply), Actions::Divide),
+              B(B(P("obj.o" + axis), B(offset, shownSize(axis), Actions::Divide), Actions::Add2),
+                B(offset, B(P("obj.s" + axis), B(P("zoom"), P("obj.zoomMin"), Actions::Divide), Actions::Multiply),
+                  Actions::Divide),
                 Actions::Subtract));
     }
     a.set("obj.zoom", P("zoom"));
@@ -557,10 +565,8 @@ Actions mouseMove()
     a.set("obj.lx", P("_root._xmouse"));
     a.set("obj.ly", P("_root._ymouse"));
     a.path("obj.mv").op(Actions::Not).ifTrue("turn");
-    a.set("obj.ox", B(P("obj.ox"), B(P("ex"), B(P("obj.windowWidth"), zoomFactor(), Actions::Multiply), Actions::Divide),
-                      Actions::Subtract));
-    a.set("obj.oy", B(P("obj.oy"), B(P("ey"), B(P("obj.windowHeight"), zoomFactor(), Actions::Multiply), Actions::Divide),
-                      Actions::Subtract));
+    a.set("obj.ox", B(P("obj.ox"), B(P("ex"), shownSize("x"), Actions::Divide), Actions::Subtract));
+    a.set("obj.oy", B(P("obj.oy"), B(P("ey"), shownSize("y"), Actions::Divide), Actions::Subtract));
     a.run("obj", "show");
     a.jump("end");
     a.label("turn");

@@ -4,7 +4,9 @@
 // version (8 or 9); a third argument "tiles" embeds the pictures as tiles
 // of one level. A third argument starting with "<" holds settings: its
 // "control" element becomes the project's control node, the rest is added
-// to the Flash output item.
+// to the Flash output item. A fourth argument "<width>x<height>" gives the
+// pictures that size (320 x 240 otherwise) in a window of 640 x 480, the
+// output's default.
 
 #include "flashfixture.h"
 #include "foundation/bwprogress.h"
@@ -34,9 +36,16 @@ int main(int argc, char **argv)
         control = node.match(settings).captured();
         skin += settings.remove(node);
     }
-    auto project = FlashFixture::makeProject(folder, 36, 3, 320, 240, QString::fromLatin1(argv[2]).toInt(), skin, control);
+    const QStringList size = argc > 4 ? QString::fromLatin1(argv[4]).split(QLatin1Char('x')) : QStringList();
+    const bool sized = size.size() == 2;
+    auto project = FlashFixture::makeProject(folder, 36, 3, sized ? size[0].toInt() : 320, sized ? size[1].toInt() : 240,
+                                             QString::fromLatin1(argv[2]).toInt(), skin, control);
     if (!project)
         return 3;
+    if (sized) {
+        FlashFixture::flashItem(project.get())->setWindowWidth(640);
+        FlashFixture::flashItem(project.get())->setWindowHeight(480);
+    }
     PrintingProgress progress;
     return BwObjectExport::exportFile(project.get(), FlashFixture::flashItem(project.get()), &progress);
 }
