@@ -144,6 +144,9 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
         if (tw > source.width() && source.width() > 0) {
             tw = source.width();
             th = source.height();
+        } else if (source.width() > 0) {
+            // The views keep the pictures' shape; the player fits them in.
+            th = int(qint64(tw) * source.height() / source.width());
         }
     }
     if (tw <= 0 || th <= 0)

@@ -209,6 +209,40 @@ private slots:
         QVERIFY2(difference <= tolerance, qPrintable(QStringLiteral("mean difference %1").arg(difference)));
     }
 
+    // Views larger than the window's width are scaled to it in the
+    // pictures' own shape, never to the window's.
+    void viewsKeepThePicturesShape_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QSize>("view");
+        QTest::newRow("wide") << QSize(160, 90) << QString() << QSize(64, 36);
+        QTest::newRow("tall") << QSize(90, 160) << QString() << QSize(64, 113);
+        QTest::newRow("wide, zoom to twice") << QSize(160, 90)
+                                             << QStringLiteral("<allowzoom>1</allowzoom><zoommax>2</zoommax>")
+                                             << QSize(128, 72);
+        QTest::newRow("smaller than the window") << QSize(48, 20) << QString() << QSize(48, 20);
+    }
+
+    void viewsKeepThePicturesShape()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QString, extra);
+        QFETCH(QSize, view);
+        QTemporaryDir dir;
+        auto project = FlashFixture::makeProject(dir.path(), 1, 1, 64, 48, 8, extra);
+        QImage source(picture, QImage::Format_RGB32);
+        source.fill(Qt::darkCyan);
+        QVERIFY(source.save(project->images[0]->fileName, "JPG", 95));
+        project->images[0]->sourceSize = QSize(); // read again from the file
+        QCOMPARE(createFlash8Object(project.get(), FlashFixture::flashItem(project.get()), nullptr), 0);
+        FlashFile swf;
+        QVERIFY(swf.openFile(dir.filePath(QStringLiteral("out/movie.swf"))));
+        const int exported = swf.findAssetTag("img_0_0");
+        QVERIFY(exported > 0);
+        QCOMPARE(QImage::fromData(swf.tags[exported - 1].data.mid(2), "JPG").size(), view);
+    }
+
     void croppedViews_data()
     {
         QTest::addColumn<QString>("tile");
