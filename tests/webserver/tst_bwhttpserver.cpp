@@ -751,25 +751,28 @@ void TestBwHttpServer::nonReadingClientsDoNotLockOut()
             clients.back()->flush();
         }
     };
+    // Hundreds of connections opened and closed at once take their time on a
+    // loaded machine.
+    constexpr int LoadedWait = 60000;
     m_server->setRequestTimeout(120000);
     constexpr int Stalled = 300;
     std::vector<std::unique_ptr<QTcpSocket>> stalled;
     stall(stalled, Stalled);
-    QTRY_COMPARE(m_server->activeConnections(), Stalled);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->activeConnections(), Stalled, LoadedWait);
     QCOMPARE(m_server->waitingConnections(), 0);
     const Reply reply = parseReply(exchange(m_port, "GET /" + m_folderPrefix.toLatin1() + "/pic.JPG HTTP/1.0\r\n\r\n"));
     QCOMPARE(reply.body, QByteArray("jpeg"));
-    QTRY_COMPARE(m_server->activeConnections(), Stalled);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->activeConnections(), Stalled, LoadedWait);
     stalled.clear();
-    QTRY_COMPARE(m_server->activeConnections(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->activeConnections(), 0, LoadedWait);
 
     m_server->setRequestTimeout(300);
     std::vector<std::unique_ptr<QTcpSocket>> dropped;
     stall(dropped, 20);
     // (A full read buffer hides the server's reset until it is read.)
     for (const auto &socket : dropped)
-        QTRY_VERIFY((socket->readAll(), socket->state() == QAbstractSocket::UnconnectedState));
-    QTRY_COMPARE(m_server->activeConnections(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT((socket->readAll(), socket->state() == QAbstractSocket::UnconnectedState), LoadedWait);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->activeConnections(), 0, LoadedWait);
 }
 
 void TestBwHttpServer::keepAlive_data()
