@@ -4492,6 +4492,18 @@ Some features may not work.</source>
         <source>Target</source>
         <translation>الهدف</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>نقطة</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>مضلع</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>مساحة</translation>
+    </message>
 </context>
 <context>
     <name>HotspotStorage</name>

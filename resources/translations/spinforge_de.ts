@@ -4492,6 +4492,18 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
         <source>Target</source>
         <translation>Ziel</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
 </context>
 <context>
     <name>HotspotStorage</name>

@@ -4492,6 +4492,18 @@ Some features may not work.</source>
         <source>Target</source>
         <translation>Στόχος</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>Σημείο</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Πολύγωνο</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Περιοχή</translation>
+    </message>
 </context>
 <context>
     <name>HotspotStorage</name>

@@ -4492,6 +4492,18 @@ Es posible que algunas funciones no funcionen.</translation>
         <source>Target</source>
         <translation>Destino</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polígono</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
 </context>
 <context>
     <name>HotspotStorage</name>

@@ -4492,6 +4492,18 @@ Some features may not work.</source>
         <source>Target</source>
         <translation>هدف</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>نقطه</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>چندضلعی</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>ناحیه</translation>
+    </message>
 </context>
 <context>
     <name>HotspotStorage</name>

@@ -4492,6 +4492,18 @@ Certaines fonctions peuvent ne pas marcher.</translation>
         <source>Target</source>
         <translation>Cible</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygone</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Zone</translation>
+    </message>
 </context>
 <context>
     <name>HotspotStorage</name>

@@ -4492,6 +4492,18 @@ Alcune funzioni potrebbero non funzionare.</translation>
         <source>Target</source>
         <translation>Destinazione</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Poligono</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Area</translation>
+    </message>
 </context>
 <context>
     <name>HotspotStorage</name>

@@ -4492,6 +4492,18 @@ Sommige functies werken mogelijk niet.</translation>
         <source>Target</source>
         <translation>Doel</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>Punt</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygoon</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Vlak</translation>
+    </message>
 </context>
 <context>
     <name>HotspotStorage</name>

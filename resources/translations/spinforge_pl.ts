@@ -4492,6 +4492,18 @@ Niektóre funkcje mogą nie działać.</translation>
         <source>Target</source>
         <translation>Cel</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Wielokąt</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Obszar</translation>
+    </message>
 </context>
 <context>
     <name>HotspotStorage</name>

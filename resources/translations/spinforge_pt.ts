@@ -4492,6 +4492,18 @@ Algumas funcionalidades podem não funcionar.</translation>
         <source>Target</source>
         <translation>Destino</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>Ponto</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polígono</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
 </context>
 <context>
     <name>HotspotStorage</name>

@@ -4492,6 +4492,18 @@ Vissa funktioner kanske inte fungerar.</translation>
         <source>Target</source>
         <translation>Mål</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Område</translation>
+    </message>
 </context>
 <context>
     <name>HotspotStorage</name>

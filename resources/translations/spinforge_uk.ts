@@ -4492,6 +4492,18 @@ Some features may not work.</source>
         <source>Target</source>
         <translation>Ціль</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>Точка</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Полігон</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Область</translation>
+    </message>
 </context>
 <context>
     <name>HotspotStorage</name>

@@ -4492,6 +4492,18 @@ Some features may not work.</source>
         <source>Target</source>
         <translation>目標</translation>
     </message>
+    <message>
+        <source>Point</source>
+        <translation>點</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>多邊形</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>區域</translation>
+    </message>
 </context>
 <context>
     <name>HotspotStorage</name>

@@ -1,6 +1,7 @@
 #include "app/dlgcreateobjectdroplet.h"
 
 #include "app/dropletbuilder.h"
+#include "foundation/widgets/appprompts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -71,7 +71,7 @@ void DlgCreateObjectDroplet::createDroplet()
     }
     QString error;
     if (!DropletBuilder::build(target, m_project, getCmdArguments(), QCoreApplication::applicationFilePath(), &error)) {
-        QMessageBox::critical(nullptr, tr("Spinforge"), error, QMessageBox::Ok);
+        appPrompts().message(nullptr, QMessageBox::Critical, tr("Spinforge"), error, QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     accept();

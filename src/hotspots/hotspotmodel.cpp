@@ -94,7 +94,7 @@ QVariant HotspotModel::data(const QModelIndex &index, int role) const
         return QVariant();
     if (row < points + polys) {
         if (index.column() == ColumnType)
-            return row < points ? QStringLiteral("Point") : QStringLiteral("Polygon");
+            return row < points ? tr("Point") : tr("Polygon");
         const QString *field = row < points ? recordField(records.points[row], index.column())
                                             : recordField(records.polys[row - points], index.column());
         return *field;
@@ -102,7 +102,7 @@ QVariant HotspotModel::data(const QModelIndex &index, int role) const
     const auto area = std::next(records.areas.constBegin(), row - points - polys);
     switch (index.column()) {
     case ColumnType:
-        return QStringLiteral("Area");
+        return tr("Area");
     case ColumnId:
         return areaLabel(area.key(), area->title);
     case ColumnSkinId:

@@ -1,5 +1,6 @@
 #include "appfixture.h"
 #include "layoutfaults.h"
+#include "modalboxreader.h"
 #include "testpaths.h"
 #include "tscatalogue.h"
 
@@ -15,7 +16,9 @@
 #include "dialogs/project/dialogobjectsettings.h"
 #include "dialogs/project/dialogobjectuserdata.h"
 #include "dialogs/project/dialogobjectviewingparameter.h"
+#include "foundation/widgets/textmessagebox.h"
 #include "hotspots/dialogobjecthotspot.h"
+#include "hotspots/hotspotmodel.h"
 #include "imageprocessing/dialogimageprocessing.h"
 #include "project/bwobjectproject.h"
 #include "publish/html5/htmltemplate.h"
@@ -27,6 +30,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -35,6 +39,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -87,6 +94,10 @@ private slots:
     void templateOptionsTranslated();
     void missingPicturesNamedInGridOrder_data();
     void missingPicturesNamedInGridOrder();
+    void hotspotKindsTranslated_data();
+    void hotspotKindsTranslated();
+    void skinSaveQuestionWhole_data();
+    void skinSaveQuestionWhole();
 
 private:
     // Installs the catalogues of code as the program does at start-up.
@@ -312,6 +323,113 @@ void TestLocalisedWindows::missingPicturesNamedInGridOrder()
         expected << QCoreApplication::translate("BwObjectImage", "Picture file '%1' not found.")
                         .arg(isolatedPath(pictures.at(column)));
     QCOMPARE(lines, expected);
+}
+
+void TestLocalisedWindows::hotspotKindsTranslated_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("German") << "de";
+    QTest::newRow("Arabic") << "ar";
+    QTest::newRow("Chinese") << "zh_CN";
+}
+
+// The hotspot list names each hotspot's kind in the interface's language.
+void TestLocalisedWindows::hotspotKindsTranslated()
+{
+    QFETCH(QString, code);
+    startIn(code);
+    const Ts::Catalogue catalogue =
+        Ts::readCatalogue(TestPaths::source(QStringLiteral("resources/translations/spinforge_%1.ts").arg(code)));
+    QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.error));
+    const QString path = AppFixture::writeProject(
+        m_dir.filePath(QStringLiteral("kinds-") + code), QStringLiteral("kinds"), 1, 8, 8,
+        QStringLiteral("<hotspots><enabled>1</enabled><hotspot><type>point</type><id>P1</id></hotspot>"
+                       "<hotspot><type>poly</type><id>Q1</id></hotspot><hotspot><id>3</id></hotspot></hotspots>"));
+    ObjectMainWindow main;
+    QCOMPARE(main.openProjectFile(path, false), 0);
+    DialogObjectHotspot editor(main.project, &main);
+    HotspotModel *model = editor.model();
+    QCOMPARE(model->rowCount(), 3);
+    QStringList kinds;
+    for (int row = 0; row < 3; ++row)
+        kinds << model->index(row, 0).data().toString();
+    QStringList expected;
+    for (const char *kind : {"Point", "Polygon", "Area"})
+        expected << Ts::shownText(catalogue, QStringLiteral("HotspotModel"), QString::fromLatin1(kind));
+    QCOMPARE(kinds, expected);
+    QVERIFY(!kinds.contains(QStringLiteral("Point")));
+}
+
+void TestLocalisedWindows::skinSaveQuestionWhole_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+    for (const char *code : {"en", "ar"}) {
+        QTest::addRow("%s Save", code) << QString::fromLatin1(code) << "Save" << true << true;
+        QTest::addRow("%s Discard", code) << QString::fromLatin1(code) << "Discard" << true << false;
+        QTest::addRow("%s Cancel", code) << QString::fromLatin1(code) << "Cancel" << false << false;
+        QTest::addRow("%s Escape", code) << QString::fromLatin1(code) << "Escape" << false << false;
+    }
+}
+
+// Closing the skin editor with unsaved changes asks first; the box shows
+// its title and question whole and is answered by its buttons or Escape.
+void TestLocalisedWindows::skinSaveQuestionWhole()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+    if (code == QLatin1String("en"))
+        installTranslations(code, QStringLiteral(":/translations"));
+    else
+        startIn(code);
+    const QString target = m_dir.filePath(QStringLiteral("asked-%1-%2.bwsk").arg(code, answer));
+    appPrompts().saveFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return target; };
+    appPrompts().question = AppPrompts().question;
+
+    QPointer<DialogSkin2> editor = new DialogSkin2(nullptr, nullptr);
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    editor->undoStack()->push(new QUndoCommand(QStringLiteral("edit")));
+    QSignalSpy accepted(editor.data(), &QDialog::accepted);
+
+    QString title, text;
+    int width = 0, titleWidth = -1;
+    const ModalBoxReader reader([&](QMessageBox *box) {
+        title = box->windowTitle();
+        text = ModalBoxReader::shownText(box);
+        width = box->width();
+        if (auto *textBox = qobject_cast<TextMessageBox *>(box))
+            titleWidth = textBox->titleWidth();
+        if (answer == QLatin1String("Escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(answer == QLatin1String("Save") ? QMessageBox::Save
+                        : answer == QLatin1String("Discard") ? QMessageBox::Discard
+                                                              : QMessageBox::Cancel)
+                ->click();
+    });
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(reader.answered());
+
+    QCOMPARE(title, QCoreApplication::translate("DialogSkin2", "Skin Editor: Unsaved changes"));
+    QVERIFY(title != QLatin1String("Skin Editor: Unsaved changes") || code == QLatin1String("en"));
+    QCOMPARE(text, QCoreApplication::translate("DialogSkin2", "Save changes in the skin?"));
+    QVERIFY(titleWidth > 0);
+    QVERIFY2(width >= titleWidth, qPrintable(QStringLiteral("%1 of %2 px").arg(width).arg(titleWidth)));
+    QCOMPARE(accepted.count(), closes ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(target), saved);
+    if (closes) {
+        QTRY_VERIFY(editor.isNull());
+    } else {
+        QVERIFY(editor->isVisible());
+        QVERIFY(!editor->undoStack()->isClean());
+        editor->undoStack()->setClean();
+        delete editor.data();
+    }
 }
 
 QTEST_MAIN(TestLocalisedWindows)

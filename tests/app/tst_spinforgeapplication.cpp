@@ -1,4 +1,7 @@
 #include "appfixture.h"
+#include "modalboxreader.h"
+#include "testpaths.h"
+#include "tscatalogue.h"
 
 #include "foundation/widgets/appprompts.h"
 #include "app/objectmainwindow.h"
@@ -28,6 +31,7 @@
 #include <QFileOpenEvent>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +47,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void firstOpenFillsUntouchedWindow();
+    void openedWebPageNamedWhole_data();
+    void openedWebPageNamedWhole();
     void editedProjectGetsNewOffsetWindow();
     void openFileTwiceActivates();
     void closedMainWindowIsNotReplaced();
@@ -109,6 +115,56 @@ void TestSpinforgeApplication::firstOpenFillsUntouchedWindow()
     QCOMPARE(opened, first);
     QCOMPARE(globalApp->windows().size(), 1);
     QVERIFY(!first->untouchedNewProject);
+}
+
+void TestSpinforgeApplication::openedWebPageNamedWhole_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << "en";
+    QTest::newRow("Arabic") << "ar";
+}
+
+// A web page renamed as a project, chosen in File > Open: the warning names
+// the page's element whole, not read as markup.
+void TestSpinforgeApplication::openedWebPageNamedWhole()
+{
+    QFETCH(QString, code);
+    const auto english = qScopeGuard([] {
+        QSettings().remove(QStringLiteral("general/language"));
+        installTranslations(QStringLiteral("en"), getLangPath());
+    });
+    AppFixture::startIn(code);
+    const char *source = "The file is not a project: it holds <%1> where a project holds <object>.";
+    QString expected = QString::fromLatin1(source);
+    if (code != QLatin1String("en")) {
+        const Ts::Catalogue catalogue = Ts::readCatalogue(
+            TestPaths::source(QStringLiteral("resources/translations/spinforge_%1.ts").arg(code)));
+        QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.error));
+        expected = Ts::shownText(catalogue, QStringLiteral("BwObjectProject"), expected);
+    }
+    expected = expected.arg(QStringLiteral("head"));
+
+    const QString page = m_dir.filePath(QStringLiteral("page.sfgr"));
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<html><head><title>Cup</title></head><body><p>A cup</p></body></html>\n");
+    file.close();
+
+    ObjectMainWindow *window = globalApp->newObjectWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    appPrompts().openFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return page; };
+    QString shown;
+    const ModalBoxReader reader([&](QMessageBox *box) {
+        shown = ModalBoxReader::shownText(box);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QMenu *fileMenu = window->menuBar()->actions().value(0)->menu();
+    QVERIFY(fileMenu && fileMenu->actions().contains(window->openAct));
+    window->openAct->trigger();
+    QTRY_VERIFY(reader.answered());
+    QCOMPARE(shown, expected);
+    QCOMPARE(globalApp->windows().size(), 1);
 }
 
 void TestSpinforgeApplication::editedProjectGetsNewOffsetWindow()

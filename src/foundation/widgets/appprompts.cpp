@@ -3,40 +3,19 @@
 #include "foundation/bwsystemhelpers.h"
 #include "foundation/widgets/bwmessagebox.h"
 #include "foundation/widgets/bwurlopener.h"
+#include "foundation/widgets/textmessagebox.h"
 
 #include <QFileDialog>
-#include <QPushButton>
 #include <QInputDialog>
 
 namespace {
-
-// A message box without a default button: Enter presses none. The toolkit
-// makes one the default as the box shows, so that is undone there.
-class BoxWithoutDefault : public QMessageBox
-{
-public:
-    using QMessageBox::QMessageBox;
-
-    void setVisible(bool visible) override
-    {
-        QMessageBox::setVisible(visible);
-        for (QAbstractButton *button : buttons()) {
-            if (auto *push = qobject_cast<QPushButton *>(button)) {
-                push->setAutoDefault(false);
-                push->setDefault(false);
-            }
-        }
-    }
-};
 
 QMessageBox::StandardButton runBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                    const QString &text, QMessageBox::StandardButtons buttons,
                                    QMessageBox::StandardButton defaultButton)
 {
-    if (defaultButton == QMessageBox::NoButton)
-        return QMessageBox::StandardButton(BoxWithoutDefault(icon, title, text, buttons, parent).exec());
-    QMessageBox box(icon, title, text, buttons, parent);
-    box.setDefaultButton(defaultButton);
+    TextMessageBox box(icon, title, text, buttons, parent);
+    box.setDefault(defaultButton);
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -49,7 +28,7 @@ AppPrompts::AppPrompts()
         return runBox(parent, QMessageBox::Question, title, text, buttons, defaultButton);
     };
     warning = [](QWidget *parent, const QString &title, const QString &text) {
-        QMessageBox::warning(parent, title, text);
+        runBox(parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
     };
     message = runBox;
     existingDirectory = [](QWidget *parent, const QString &caption, const QString &start) {

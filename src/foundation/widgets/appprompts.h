@@ -11,7 +11,8 @@ class QWidget;
 
 // The questions, messages, file choices and opened addresses of every
 // window. Each goes through a replaceable function, so tests answer them
-// without a real dialog; the defaults are the real ones.
+// without a real dialog; the defaults are the real ones. The boxes show
+// their texts as written, never as markup (TextMessageBox).
 struct AppPrompts
 {
     // A question box; with the default button NoButton the box has none, so

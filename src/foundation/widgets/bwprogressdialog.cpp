@@ -1,11 +1,11 @@
 #include "foundation/widgets/bwprogressdialog.h"
 
 #include "foundation/widgets/bwprogressdialogsub.h"
+#include "foundation/widgets/textmessagebox.h"
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
@@ -62,8 +62,8 @@ void BwProgressDialog::setCanceled(bool canceled)
 
 void BwProgressDialog::reportError(const QString &message)
 {
-    QMessageBox box(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
-    box.setDefaultButton(QMessageBox::Ok);
+    TextMessageBox box(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
+    box.setDefault(QMessageBox::Ok);
     box.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "webserver/widgets/bwwebserverdialog.h"
 
 #include "foundation/bwtexthelpers.h"
+#include "foundation/widgets/appprompts.h"
 #include "foundation/zipfile.h"
 #include "webserver/bwhttpserver.h"
 
@@ -12,7 +13,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QNetworkInterface>
 #include <QPlainTextEdit>
@@ -177,8 +177,8 @@ void BwWebServerDialog::restartWebserver()
                       .arg(m_server->serverPort()));
     } else {
         addLogMsg(QStringLiteral("Error: %1").arg(m_server->errorString()));
-        QMessageBox::critical(nullptr, tr("Integrated Web Server"),
-                              tr("Web Server Error: %1").arg(m_server->errorString()), QMessageBox::Ok);
+        appPrompts().message(nullptr, QMessageBox::Critical, tr("Integrated Web Server"),
+                             tr("Web Server Error: %1").arg(m_server->errorString()), QMessageBox::Ok, QMessageBox::Ok);
     }
     connect(m_server, &BwHttpServer::logMsg, this, &BwWebServerDialog::addLogMsg);
     m_server->setSpeedLimit(m_speedLimitSpin->value());
