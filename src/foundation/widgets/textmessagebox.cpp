@@ -22,12 +22,12 @@ void TextMessageBox::setDefault(StandardButton button)
 
 int TextMessageBox::titleWidth() const
 {
-    // Title bars commonly draw the title in bold, beside an icon and up to
-    // three buttons.
+    // Title bars commonly draw the title in bold, at up to a fifth larger
+    // than the application's font, beside an icon and up to three buttons.
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
     const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(windowTitle()) + 8 * metrics.height();
+    return metrics.horizontalAdvance(windowTitle()) * 6 / 5 + 8 * metrics.height();
 }
 
 void TextMessageBox::setVisible(bool visible)
