@@ -138,6 +138,18 @@
 <context>
     <name>BatchProcessing</name>
     <message>
+        <source>Nothing to export: name the project files or folders of pictures after -x.</source>
+        <translation>لا شيء للتصدير: اذكر ملفات المشاريع أو مجلدات الصور بعد ‎-x.</translation>
+    </message>
+    <message>
+        <source>--askprocess, --askvp and --askud show a dialog, which needs a display: nothing is exported.</source>
+        <translation>‎--askprocess و‎--askvp و‎--askud تعرض نافذة حوار تحتاج إلى شاشة: لم يُصدَّر شيء.</translation>
+    </message>
+    <message>
+        <source>The export of &apos;%1&apos; was cancelled.</source>
+        <translation>أُلغي تصدير &apos;%1&apos;.</translation>
+    </message>
+    <message>
         <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
         <translation>عدد الصور في المجلد (%L1) لا يطابق عدد الصور في المشروع (%L2)!</translation>
     </message>

@@ -138,6 +138,18 @@
 <context>
     <name>BatchProcessing</name>
     <message>
+        <source>Nothing to export: name the project files or folders of pictures after -x.</source>
+        <translation>Nichts zu exportieren: Nennen Sie die Projektdateien oder Bilderordner nach -x.</translation>
+    </message>
+    <message>
+        <source>--askprocess, --askvp and --askud show a dialog, which needs a display: nothing is exported.</source>
+        <translation>--askprocess, --askvp und --askud zeigen einen Dialog, der einen Bildschirm braucht: Es wird nichts exportiert.</translation>
+    </message>
+    <message>
+        <source>The export of &apos;%1&apos; was cancelled.</source>
+        <translation>Der Export von &apos;%1&apos; wurde abgebrochen.</translation>
+    </message>
+    <message>
         <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
         <translation>Die Anzahl der Bilder im Ordner (%L1) stimmt nicht mit der Anzahl der Bilder im Projekt (%L2) überein!</translation>
     </message>

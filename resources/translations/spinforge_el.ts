@@ -138,6 +138,18 @@
 <context>
     <name>BatchProcessing</name>
     <message>
+        <source>Nothing to export: name the project files or folders of pictures after -x.</source>
+        <translation>Τίποτα για εξαγωγή: δώστε τα αρχεία έργου ή τους φακέλους εικόνων μετά το -x.</translation>
+    </message>
+    <message>
+        <source>--askprocess, --askvp and --askud show a dialog, which needs a display: nothing is exported.</source>
+        <translation>Τα --askprocess, --askvp και --askud εμφανίζουν διάλογο, που χρειάζεται οθόνη: δεν εξάγεται τίποτα.</translation>
+    </message>
+    <message>
+        <source>The export of &apos;%1&apos; was cancelled.</source>
+        <translation>Η εξαγωγή του &apos;%1&apos; ακυρώθηκε.</translation>
+    </message>
+    <message>
         <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
         <translation>Ο αριθμός εικόνων στον φάκελο (%L1) δεν ταιριάζει με τον αριθμό εικόνων στο έργο (%L2)!</translation>
     </message>

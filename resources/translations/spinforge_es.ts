@@ -138,6 +138,18 @@
 <context>
     <name>BatchProcessing</name>
     <message>
+        <source>Nothing to export: name the project files or folders of pictures after -x.</source>
+        <translation>Nada que exportar: indique los archivos de proyecto o las carpetas de imágenes después de -x.</translation>
+    </message>
+    <message>
+        <source>--askprocess, --askvp and --askud show a dialog, which needs a display: nothing is exported.</source>
+        <translation>--askprocess, --askvp y --askud muestran un diálogo, que necesita una pantalla: no se exporta nada.</translation>
+    </message>
+    <message>
+        <source>The export of &apos;%1&apos; was cancelled.</source>
+        <translation>Se canceló la exportación de &apos;%1&apos;.</translation>
+    </message>
+    <message>
         <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
         <translation>¡El número de imágenes de la carpeta (%L1) no coincide con el número de imágenes del proyecto (%L2)!</translation>
     </message>

@@ -138,6 +138,18 @@
 <context>
     <name>BatchProcessing</name>
     <message>
+        <source>Nothing to export: name the project files or folders of pictures after -x.</source>
+        <translation>چیزی برای صدور نیست: پرونده‌های پروژه یا پوشه‌های تصاویر را پس از ‎-x نام ببرید.</translation>
+    </message>
+    <message>
+        <source>--askprocess, --askvp and --askud show a dialog, which needs a display: nothing is exported.</source>
+        <translation>‎--askprocess، ‎--askvp و ‎--askud پنجرهٔ گفتگویی نشان می‌دهند که به نمایشگر نیاز دارد: چیزی صادر نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>The export of &apos;%1&apos; was cancelled.</source>
+        <translation>صدور &apos;%1&apos; لغو شد.</translation>
+    </message>
+    <message>
         <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
         <translation>تعداد تصاویر پوشه (%L1) با تعداد تصاویر پروژه (%L2) مطابقت ندارد!</translation>
     </message>

@@ -138,6 +138,18 @@
 <context>
     <name>BatchProcessing</name>
     <message>
+        <source>Nothing to export: name the project files or folders of pictures after -x.</source>
+        <translation>Rien à exporter : indiquez les fichiers de projet ou les dossiers d&apos;images après -x.</translation>
+    </message>
+    <message>
+        <source>--askprocess, --askvp and --askud show a dialog, which needs a display: nothing is exported.</source>
+        <translation>--askprocess, --askvp et --askud affichent une boîte de dialogue, qui nécessite un écran : rien n&apos;est exporté.</translation>
+    </message>
+    <message>
+        <source>The export of &apos;%1&apos; was cancelled.</source>
+        <translation>L&apos;exportation de &apos;%1&apos; a été annulée.</translation>
+    </message>
+    <message>
         <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
         <translation>Le nombre d&apos;images du dossier (%L1) ne correspond pas au nombre d&apos;images du projet (%L2) !</translation>
     </message>

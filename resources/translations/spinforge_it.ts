@@ -138,6 +138,18 @@
 <context>
     <name>BatchProcessing</name>
     <message>
+        <source>Nothing to export: name the project files or folders of pictures after -x.</source>
+        <translation>Niente da esportare: indicare i file di progetto o le cartelle di immagini dopo -x.</translation>
+    </message>
+    <message>
+        <source>--askprocess, --askvp and --askud show a dialog, which needs a display: nothing is exported.</source>
+        <translation>--askprocess, --askvp e --askud mostrano una finestra di dialogo, che richiede uno schermo: non viene esportato nulla.</translation>
+    </message>
+    <message>
+        <source>The export of &apos;%1&apos; was cancelled.</source>
+        <translation>L&apos;esportazione di &apos;%1&apos; è stata annullata.</translation>
+    </message>
+    <message>
         <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
         <translation>Il numero di immagini nella cartella (%L1) non corrisponde al numero di immagini del progetto (%L2)!</translation>
     </message>

@@ -138,6 +138,18 @@
 <context>
     <name>BatchProcessing</name>
     <message>
+        <source>Nothing to export: name the project files or folders of pictures after -x.</source>
+        <translation>Niets te exporteren: noem de projectbestanden of fotomappen na -x.</translation>
+    </message>
+    <message>
+        <source>--askprocess, --askvp and --askud show a dialog, which needs a display: nothing is exported.</source>
+        <translation>--askprocess, --askvp en --askud tonen een dialoogvenster, dat een beeldscherm nodig heeft: er wordt niets geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>The export of &apos;%1&apos; was cancelled.</source>
+        <translation>De export van &apos;%1&apos; is geannuleerd.</translation>
+    </message>
+    <message>
         <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
         <translation>Het aantal afbeeldingen in de map (%L1) komt niet overeen met het aantal afbeeldingen in het project (%L2)!</translation>
     </message>

@@ -138,6 +138,18 @@
 <context>
     <name>BatchProcessing</name>
     <message>
+        <source>Nothing to export: name the project files or folders of pictures after -x.</source>
+        <translation>Nie ma nic do eksportu: podaj pliki projektów lub foldery zdjęć po -x.</translation>
+    </message>
+    <message>
+        <source>--askprocess, --askvp and --askud show a dialog, which needs a display: nothing is exported.</source>
+        <translation>--askprocess, --askvp i --askud pokazują okno dialogowe, które wymaga ekranu: nic nie zostało wyeksportowane.</translation>
+    </message>
+    <message>
+        <source>The export of &apos;%1&apos; was cancelled.</source>
+        <translation>Eksport &apos;%1&apos; został anulowany.</translation>
+    </message>
+    <message>
         <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
         <translation>Liczba obrazów w folderze (%L1) nie zgadza się z liczbą obrazów w projekcie (%L2)!</translation>
     </message>

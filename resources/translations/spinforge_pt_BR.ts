@@ -138,6 +138,18 @@
 <context>
     <name>BatchProcessing</name>
     <message>
+        <source>Nothing to export: name the project files or folders of pictures after -x.</source>
+        <translation>Nada para exportar: informe os arquivos de projeto ou as pastas de imagens depois de -x.</translation>
+    </message>
+    <message>
+        <source>--askprocess, --askvp and --askud show a dialog, which needs a display: nothing is exported.</source>
+        <translation>--askprocess, --askvp e --askud mostram uma caixa de diálogo, que precisa de uma tela: nada é exportado.</translation>
+    </message>
+    <message>
+        <source>The export of &apos;%1&apos; was cancelled.</source>
+        <translation>A exportação de &apos;%1&apos; foi cancelada.</translation>
+    </message>
+    <message>
         <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
         <translation>O número de imagens na pasta (%L1) não corresponde ao número de imagens no projeto (%L2)!</translation>
     </message>

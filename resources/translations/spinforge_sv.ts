@@ -138,6 +138,18 @@
 <context>
     <name>BatchProcessing</name>
     <message>
+        <source>Nothing to export: name the project files or folders of pictures after -x.</source>
+        <translation>Inget att exportera: ange projektfilerna eller bildmapparna efter -x.</translation>
+    </message>
+    <message>
+        <source>--askprocess, --askvp and --askud show a dialog, which needs a display: nothing is exported.</source>
+        <translation>--askprocess, --askvp och --askud visar en dialogruta, som behöver en skärm: inget exporteras.</translation>
+    </message>
+    <message>
+        <source>The export of &apos;%1&apos; was cancelled.</source>
+        <translation>Exporten av &apos;%1&apos; avbröts.</translation>
+    </message>
+    <message>
         <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
         <translation>Antalet bilder i mappen (%L1) stämmer inte med antalet bilder i projektet (%L2)!</translation>
     </message>

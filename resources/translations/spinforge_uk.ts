@@ -138,6 +138,18 @@
 <context>
     <name>BatchProcessing</name>
     <message>
+        <source>Nothing to export: name the project files or folders of pictures after -x.</source>
+        <translation>Нічого експортувати: вкажіть файли проєктів або теки із зображеннями після -x.</translation>
+    </message>
+    <message>
+        <source>--askprocess, --askvp and --askud show a dialog, which needs a display: nothing is exported.</source>
+        <translation>--askprocess, --askvp і --askud показують діалог, якому потрібен дисплей: нічого не експортується.</translation>
+    </message>
+    <message>
+        <source>The export of &apos;%1&apos; was cancelled.</source>
+        <translation>Експорт &apos;%1&apos; скасовано.</translation>
+    </message>
+    <message>
         <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
         <translation>Кількість зображень у теці (%L1) не збігається з кількістю зображень у проєкті (%L2)!</translation>
     </message>

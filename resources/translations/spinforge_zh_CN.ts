@@ -138,6 +138,18 @@
 <context>
     <name>BatchProcessing</name>
     <message>
+        <source>Nothing to export: name the project files or folders of pictures after -x.</source>
+        <translation>没有可导出的内容：请在 -x 之后给出项目文件或图片文件夹。</translation>
+    </message>
+    <message>
+        <source>--askprocess, --askvp and --askud show a dialog, which needs a display: nothing is exported.</source>
+        <translation>--askprocess、--askvp 和 --askud 会显示对话框，这需要显示器：未导出任何内容。</translation>
+    </message>
+    <message>
+        <source>The export of &apos;%1&apos; was cancelled.</source>
+        <translation>“%1”的导出已取消。</translation>
+    </message>
+    <message>
         <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
         <translation>文件夹中的图像数量（%L1）与项目中的图像数量（%L2）不一致！</translation>
     </message>

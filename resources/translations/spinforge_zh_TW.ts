@@ -138,6 +138,18 @@
 <context>
     <name>BatchProcessing</name>
     <message>
+        <source>Nothing to export: name the project files or folders of pictures after -x.</source>
+        <translation>沒有可匯出的內容：請在 -x 之後給出專案檔案或圖片資料夾。</translation>
+    </message>
+    <message>
+        <source>--askprocess, --askvp and --askud show a dialog, which needs a display: nothing is exported.</source>
+        <translation>--askprocess、--askvp 和 --askud 會顯示對話框，這需要顯示器：未匯出任何內容。</translation>
+    </message>
+    <message>
+        <source>The export of &apos;%1&apos; was cancelled.</source>
+        <translation>「%1」的匯出已取消。</translation>
+    </message>
+    <message>
         <source>Number of images in the folder (%L1) doesn&apos;t match the number of images in the project (%L2)!</source>
         <translation>資料夾中的影像數量（%L1）與專案中的影像數量（%L2）不符！</translation>
     </message>

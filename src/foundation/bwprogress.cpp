@@ -27,7 +27,8 @@ QString BwProgress::label()
 void BwProgress::setLabel(const QString &label)
 {
     m_label = label;
-    qDebug() << label;
+    // As written: quoting would spell out the isolates around paths.
+    qDebug().noquote() << label;
 }
 
 QString BwProgress::header()
@@ -95,7 +96,7 @@ void BwProgress::stop()
 
 void BwProgress::reportError(const QString &message)
 {
-    qDebug() << message;
+    qDebug().noquote() << message;
 }
 
 BwProgress *BwProgress::getSubProgress()

@@ -126,6 +126,13 @@ QString isolatedPath(const QString &path)
     return leftToRightRun(QDir::toNativeSeparators(path));
 }
 
+QString withoutIsolates(QString text)
+{
+    // LEFT-TO-RIGHT, RIGHT-TO-LEFT, FIRST STRONG and POP DIRECTIONAL ISOLATE
+    text.removeIf([](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; });
+    return text;
+}
+
 QStringList isolatedPaths(const QStringList &paths)
 {
     QStringList isolated;

@@ -19,6 +19,10 @@ QString isolatedPath(const QString &path);
 // Each path as above.
 QStringList isolatedPaths(const QStringList &paths);
 
+// The text without the directional isolates the functions above put in, for
+// plain-text places (a terminal, a log file) that show them as stray marks.
+QString withoutIsolates(QString text);
+
 // ASCII text for the inside of a double-quoted script string literal.
 QByteArray escapeJson(const QString &text);
 

@@ -7,6 +7,7 @@
 #include "image/bwleveltables.h"
 #include "image/bwtiledimage.h"
 #include "image/io/bwpicturefileproblem.h"
+#include "image/io/bwpngheader.h"
 #include "image/io/bwrowdecoder.h"
 
 #include <QCoreApplication>
@@ -107,10 +108,15 @@ qint64 BwProcessingSettings::estimateBytes(QSize target) const
 {
     if (sourceFile.isEmpty() || !QFileInfo(sourceFile).isFile())
         return 1;
-    QImageReader reader(sourceFile);
+    // A PNG file is described by its header alone: Qt's reader prints
+    // libpng's words about a damaged one on standard error.
+    const BwPngHeader png = BwPngHeader::read(sourceFile);
+    QImageReader reader;
+    if (!png.png)
+        reader.setFileName(sourceFile);
     QSize size = BwRowDecoder::pictureSize(sourceFile);
     if (!size.isValid())
-        size = reader.size();
+        size = png.png ? png.size() : reader.size();
     if (!size.isValid())
         return 0;
     if (target.isValid() && decodesRegion()) {
@@ -120,8 +126,9 @@ qint64 BwProcessingSettings::estimateBytes(QSize target) const
     }
     // Files Qt can't describe (TIFF, Photoshop) may hold 16-bit samples.
     const QImage::Format format = reader.imageFormat();
-    const qint64 bytesPerPixel
-        = format == QImage::Format_Invalid || QImage::toPixelFormat(format).bitsPerPixel() > 32 ? 8 : 4;
+    const bool deep = png.png ? png.bitDepth > 8
+                              : format == QImage::Format_Invalid || QImage::toPixelFormat(format).bitsPerPixel() > 32;
+    const qint64 bytesPerPixel = deep ? 8 : 4;
     const qint64 source = qint64(size.width()) * size.height();
     const qint64 cutArea = cropEnabled ? qint64(cropRect.width()) * cropRect.height() : source;
     return (source + cutArea) * bytesPerPixel;

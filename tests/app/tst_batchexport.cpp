@@ -1,7 +1,9 @@
 #include "foundation/widgets/appprompts.h"
 #include "app/batchexport.h"
 #include "app/batch/commandline.h"
+#include "app/batch/batchprogress.h"
 #include "foundation/bwprogress.h"
+#include "foundation/bwtexthelpers.h"
 #include "project/objectconfigmaps.h"
 #include "skin/skin.h"
 #include "skin/skinconfigmaps.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QDomDocument>
@@ -27,8 +30,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 
 #include <cerrno>
+
+#include <zlib.h>
 
 namespace {
 
@@ -116,12 +122,26 @@ QMap<QString, QByteArray> writtenPictures(const QString &folder, const QStringLi
 
 // A picture of kind at path (its suffix picks the format): "plain" 16 x 12
 // colour, "grey" 16 x 12 greyscale, "tall" 200 x 70000 colour (taller than a
-// JPEG file can be), "huge" a JPEG file whose header claims 13000 x 13000.
+// JPEG file can be), "huge" a JPEG file whose header claims 13000 x 13000;
+// PNG files "cut" ending inside their header, "zero width" whose header
+// (with a right checksum) claims a width of 0.
 bool writePicture(const QString &path, const QString &kind)
 {
     QImage image(kind == QLatin1String("tall") ? QSize(200, 70000) : QSize(16, 12),
                  kind == QLatin1String("grey") ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     image.fill(QColor(200, 120, 40));
+    if (kind == QLatin1String("cut") || kind == QLatin1String("zero width")) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            return false;
+        if (kind == QLatin1String("cut"))
+            return writeFile(path, png.left(40));
+        qToBigEndian(quint32(0), png.data() + 16);
+        qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(png.constData() + 12), 17)), png.data() + 29);
+        return writeFile(path, png);
+    }
     if (kind != QLatin1String("huge"))
         return image.save(path);
     QByteArray jpeg;
@@ -201,14 +221,22 @@ private slots:
     void pictureProblemsFailWithTheReason();
     void exportedPicturesKeepTheSourceProfile_data();
     void exportedPicturesKeepTheSourceProfile();
+    void endsAtOnceWithoutDisplay_data();
+    void endsAtOnceWithoutDisplay();
+    void cancelledDialogIsTold_data();
+    void cancelledDialogIsTold();
+    void debugLogIsPlainText();
 
 private:
     struct Result
     {
+        // -1 when the program crashed or was stopped at the limit.
         int exitCode = -1;
         QString errors;
     };
-    Result runProgram(const QStringList &arguments, const QStringList &environment = {});
+    // Runs the program; with a limit (in milliseconds) it is stopped there,
+    // so that a run waiting for ever fails the test instead of hanging it.
+    Result runProgram(const QStringList &arguments, const QStringList &environment = {}, int limit = -1);
 
     QTemporaryDir m_dir;
     QString m_root;
@@ -235,6 +263,7 @@ void TestBatchExport::initTestCase()
     QVERIFY(writeFile(m_root + QStringLiteral("/alert.sfgr"),
                       templateProject(12, QStringLiteral("out/$n.xml"), alerting.toUtf8().constData())));
     QVERIFY(writeFile(m_root + QStringLiteral("/broken.sfgr"), "<spinforgeconfig><object>"));
+    QVERIFY(writeFile(m_root + QStringLiteral("/empty.sfgr"), QByteArray()));
     QVERIFY(writeFile(m_root + QStringLiteral("/outside.sfgr"), templateProject(12, QStringLiteral("../../elsewhere/$n.xml"), "normal.bwt")));
     QVERIFY(writeFile(m_root + QStringLiteral("/intofolder.sfgr"),
                       templateProject(4, QStringLiteral("$n.xml"), "normal.bwt", QStringLiteral("."))));
@@ -278,7 +307,8 @@ void TestBatchExport::initTestCase()
     }
 }
 
-TestBatchExport::Result TestBatchExport::runProgram(const QStringList &arguments, const QStringList &environment)
+TestBatchExport::Result TestBatchExport::runProgram(const QStringList &arguments, const QStringList &environment,
+                                                    int limit)
 {
     const QString home = m_dir.filePath(QStringLiteral("home-%1").arg(QDateTime::currentMSecsSinceEpoch()));
     QDir().mkpath(home);
@@ -290,12 +320,12 @@ TestBatchExport::Result TestBatchExport::runProgram(const QStringList &arguments
     process.setWorkingDirectory(m_root);
     process.start(TestPaths::program(), arguments);
     Result result;
-    if (!process.waitForFinished(-1)) {
+    if (!process.waitForFinished(limit)) {
         process.kill();
         process.waitForFinished();
-        return result;
+    } else {
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.errors = QString::fromLocal8Bit(process.readAllStandardError());
     return result;
 }
@@ -324,6 +354,10 @@ void TestBatchExport::run_data()
     QTest::newRow("broken template")
         << QStringList{"-x", vase, "-t", root + "/broken.sfgr"} << 1
         << QStringList{QStringLiteral("The project '%1/broken.sfgr' can't be loaded.").arg(root)};
+    QTest::newRow("empty project file")
+        << QStringList{"-x", root + "/empty.sfgr"} << 1
+        << QStringList{"\nError: Premature end of document.\nLine 1, Column ",
+                       QStringLiteral("\nError: The project '%1/empty.sfgr' can't be loaded.").arg(root)};
     QTest::newRow("failing output is reported")
         << QStringList{"-x", vase, "-t", root + "/withoutput.sfgr"} << 1
         << QStringList{"Exporting vase.xml", "Error: "};
@@ -384,8 +418,13 @@ void TestBatchExport::run()
         QSKIP("python3 is not installed");
     const Result result = runProgram(arguments);
     QTEST(result.exitCode, "exitCode");
+    // Standard error starts with a line break: every message is found at the start of its line.
+    const QString errors = QLatin1Char('\n') + result.errors;
     for (const QString &message : messages)
-        QVERIFY2(result.errors.contains(message), qPrintable(result.errors));
+        QVERIFY2(errors.contains(message), qPrintable(result.errors));
+    // A reason that brings its own prefix gets no second one.
+    for (const QString &line : result.errors.split(QLatin1Char('\n')))
+        QVERIFY2(line.count(QLatin1String("Error:")) <= 1, qPrintable(line));
 }
 
 void TestBatchExport::folderBecomesProject()
@@ -1072,6 +1111,15 @@ void TestBatchExport::pictureProblemsFailWithTheReason_data()
         << QStringList{"p00.jpg:plain", "p01.png:grey"} << html.arg(QString()) << 2 << 1
         << QStringList{QStringLiteral("p01.png' can't be read: ") + grey} << QStringList{pictures.first()}
         << QStringList{pictures.last()};
+    // Only the program's reasons reach standard error, none of libpng's words.
+    QTest::newRow("PNG cut inside its header")
+        << QStringList{"p00.jpg:plain", "p01.png:cut"} << html.arg(QString()) << 2 << 1
+        << QStringList{QStringLiteral("p01.png' can't be read: PNG error: the file is cut short")} << QStringList{}
+        << QStringList{};
+    QTest::newRow("PNG header of zero width")
+        << QStringList{"p00.jpg:plain", "p01.png:zero width"} << html.arg(QString()) << 2 << 1
+        << QStringList{QStringLiteral("p01.png' can't be read: PNG error: Invalid IHDR data")} << QStringList{}
+        << QStringList{};
     QTest::newRow("first picture over 160 megapixels")
         << QStringList{"p00.jpg:huge", "p01.jpg:plain"} << html.arg(QString()) << 2 << 1
         << QStringList{"13000 x 13000 pixels) is larger than the 160 megapixels", "p00.jpg'"} << QStringList{}
@@ -1100,6 +1148,7 @@ void TestBatchExport::pictureProblemsFailWithTheReason()
     QVERIFY2(result.exitCode == exitCode, qPrintable(result.errors));
     for (const QString &text : std::as_const(told))
         QVERIFY2(result.errors.contains(text), qPrintable(text + QStringLiteral(" not in:\n") + result.errors));
+    QVERIFY2(!result.errors.contains(QLatin1String("libpng"), Qt::CaseInsensitive), qPrintable(result.errors));
     for (const QString &file : std::as_const(made))
         QVERIFY2(QFileInfo(folder + QLatin1Char('/') + file).size() > 0, qPrintable(file));
     for (const QString &file : std::as_const(notMade))
@@ -1185,6 +1234,101 @@ void TestBatchExport::exportedPicturesKeepTheSourceProfile()
             QStringLiteral("exiftool"), {"-s3", "-ICC_Profile:ProfileDescription", files.first()});
         QCOMPARE(description.trimmed(), QByteArray("Adobe RGB (1998)"));
     }
+}
+
+// Without a display nobody sees a window or answers a dialog: a batch run
+// with nothing to export, or one that asks with a dialog, ends at once with
+// its reason. Stopped after two minutes, a run that waits fails.
+void TestBatchExport::endsAtOnceWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
+    const QString vase = m_root + QStringLiteral("/vase");
+    const QString turn = m_root + QStringLiteral("/turn.sfgr");
+    const QString nothing = QStringLiteral("Error: Nothing to export: name the project files or folders of pictures after -x.");
+    const QString dialog = QStringLiteral("Error: --askprocess, --askvp and --askud show a dialog, which needs a display");
+    QTest::newRow("-x alone") << QStringList{"-x"} << nothing;
+    QTest::newRow("-x with a template only") << QStringList{"-x", "-t", turn} << nothing;
+    QTest::newRow("-x with an option only") << QStringList{"-x", "--nooutput"} << nothing;
+    QTest::newRow("--askvp") << QStringList{"-x", "--askvp", vase, "-t", turn} << dialog;
+    QTest::newRow("--askprocess") << QStringList{"-x", "--askprocess", vase, "-t", turn} << dialog;
+    QTest::newRow("--askud") << QStringList{"-x", "--nooutput", "--askud", vase, "-t", turn} << dialog;
+}
+
+void TestBatchExport::endsAtOnceWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+    const Result result = runProgram(arguments, {}, 120 * 1000);
+    QVERIFY2(result.exitCode == 1, qPrintable(result.errors));
+    QVERIFY2(result.errors.contains(reason), qPrintable(result.errors));
+    QVERIFY2(!result.errors.contains(QLatin1String("Loading Thumbnails")), qPrintable(result.errors));
+}
+
+// A confirmation dialog of the batch export closed with Cancel or Escape
+// fails the run and says so.
+void TestBatchExport::cancelledDialogIsTold_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<QByteArray>("dialogClass");
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("viewing parameters, Cancel") << int(BatchAskViewingParameters)
+                                                << QByteArray("DialogObjectViewingParameter") << false;
+    QTest::newRow("user data, Escape") << int(BatchAskUserData) << QByteArray("DialogObjectUserdata") << true;
+    QTest::newRow("image processing, Escape") << int(BatchAskProcess) << QByteArray("DialogImageProcessing") << true;
+}
+
+void TestBatchExport::cancelledDialogIsTold()
+{
+    QFETCH(int, flag);
+    QFETCH(QByteArray, dialogClass);
+    QFETCH(bool, escape);
+    bool answered = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->inherits(dialogClass.constData()))
+            return;
+        answer.stop();
+        answered = true;
+        if (escape) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        QVERIFY(buttons && buttons->button(QDialogButtonBox::Cancel));
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    answer.start(100);
+    CommandLine commandLine;
+    commandLine.batchMode = true;
+    commandLine.flags = flag | BatchNoOutput;
+    commandLine.templateProject = m_root + QStringLiteral("/turn.sfgr");
+    const QString vase = m_root + QStringLiteral("/vase");
+    commandLine.paths = {vase};
+    BwBatchProgress progress;
+    QCOMPARE(runBatch(commandLine, &progress), 1);
+    QVERIFY(answered);
+    QCOMPARE(withoutIsolates(progress.errors().join(QLatin1Char('\n'))),
+             QStringLiteral("The export of '%1' was cancelled.").arg(vase));
+}
+
+// The --debug log holds paths as standard error shows them, without the
+// isolates that keep them in order in a right-to-left window.
+void TestBatchExport::debugLogIsPlainText()
+{
+    const QString log = m_root + QStringLiteral("/spinforge.log");
+    QFile::remove(log);
+    // The test run switches debug messages off; the log wants them.
+    const Result result = runProgram({"--debug", "-x", m_root + "/vase", "-t", m_root + "/html5.sfgr"},
+                                     {"QT_LOGGING_RULES=*.debug=true"});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    const QString written = QString::fromUtf8(imagetest::readFile(log));
+    QFile::remove(log);
+    QVERIFY2(written.contains(QStringLiteral("\nDebug: Exporting vase.xml\n")), qPrintable(written));
+    for (const QString &mark : {QStringLiteral("\\u2066"), QStringLiteral("\\u2069"), QString(QChar(0x2066)),
+                                QString(QChar(0x2069))})
+        QVERIFY2(!written.contains(mark), qPrintable(written));
 }
 
 int main(int argc, char *argv[])

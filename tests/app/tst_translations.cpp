@@ -1,4 +1,5 @@
 #include "app/batch/messagelog.h"
+#include "foundation/bwtexthelpers.h"
 #include "app/batch/translations.h"
 #include "foundation/bwuserfolders.h"
 
@@ -84,17 +85,22 @@ void TestTranslations::settingNamesFolder()
 void TestTranslations::logLine_data()
 {
     QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("line");
-    QTest::newRow("debug") << int(QtDebugMsg) << "Debug: x\n";
-    QTest::newRow("warning") << int(QtWarningMsg) << "Warning: x\n";
-    QTest::newRow("critical") << int(QtCriticalMsg) << "Critical: x\n";
-    QTest::newRow("fatal") << int(QtFatalMsg) << "Fatal: x\n";
+    QTest::newRow("debug") << int(QtDebugMsg) << "x" << "Debug: x\n";
+    QTest::newRow("warning") << int(QtWarningMsg) << "x" << "Warning: x\n";
+    QTest::newRow("critical") << int(QtCriticalMsg) << "x" << "Critical: x\n";
+    QTest::newRow("fatal") << int(QtFatalMsg) << "x" << "Fatal: x\n";
+    // The log is plain text: the isolates around a path are left out.
+    QTest::newRow("isolated path") << int(QtWarningMsg) << QStringLiteral("Can't read '%1'.").arg(isolatedPath("/a b/c"))
+                                   << "Warning: Can't read '/a b/c'.\n";
 }
 
 void TestTranslations::logLine()
 {
     QFETCH(int, type);
-    QTEST(messageLogLine(QtMsgType(type), QStringLiteral("x")), "line");
+    QFETCH(QString, message);
+    QTEST(messageLogLine(QtMsgType(type), message), "line");
 }
 
 void TestTranslations::logFileAppends()

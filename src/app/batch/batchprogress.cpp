@@ -1,15 +1,16 @@
 #include "app/batch/batchprogress.h"
 
+#include "foundation/bwtexthelpers.h"
+
 #include <cstdio>
 
 namespace {
 
 // Standard error gets plain text: the isolates that keep paths in order in
 // a right-to-left window are left out.
-void printLine(QString line)
+void printLine(const QString &line)
 {
-    line.removeIf([](QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2069; });
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n", withoutIsolates(line).toLocal8Bit().constData());
     std::fflush(stderr);
 }
 
@@ -30,7 +31,12 @@ void BwBatchProgress::setLabel(const QString &label)
 void BwBatchProgress::reportError(const QString &message)
 {
     m_top->m_errors.append(message);
-    printLine(tr("Error: %1").arg(message));
+    // Some reasons come with the prefix already (a project file that is no
+    // XML); a line says it once.
+    const QString pattern = tr("Error: %1");
+    const QString prefix = pattern.left(pattern.indexOf(QLatin1String("%1")));
+    const bool prefixed = (!prefix.isEmpty() && message.startsWith(prefix)) || message.startsWith(QLatin1String("Error: "));
+    printLine(prefixed ? message : pattern.arg(message));
 }
 
 BwProgress *BwBatchProgress::getSubProgress()

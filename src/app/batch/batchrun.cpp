@@ -191,7 +191,7 @@ int exportProject(const QString &projectFile, BwProgress *progress, const QStrin
         return BatchRejectedProcessing;
     // Thumbnails only for the dialogs that show them; an export needs just
     // what the first one records.
-    if (flags & (BatchAskProcess | BatchAskViewingParameters | BatchAskUserData))
+    if (flags & BatchConfirmationFlags)
         project->loadThumbnails(progress);
     else
         project->loadFirstSourceInfo();
@@ -227,6 +227,12 @@ int runBatchExport(const CommandLine &commandLine, BwProgress *progress, const B
     // is published blank) fail the run even where the outputs were made.
     const auto *counting = qobject_cast<BwBatchProgress *>(progress);
     int errors = counting ? counting->errorCount() : 0;
+    if (commandLine.paths.isEmpty()) {
+        report(progress, QCoreApplication::translate("BatchProcessing",
+                                                     "Nothing to export: name the project files or folders of "
+                                                     "pictures after -x."));
+        return 1;
+    }
     const bool qtvr2swf = QSettings().value(QStringLiteral("dragdrop/qtvr2swf"), false).toBool();
     bool failed = false;
     for (const QString &path : commandLine.paths) {
@@ -246,6 +252,9 @@ int runBatchExport(const CommandLine &commandLine, BwProgress *progress, const B
             result = exportProject(commandLine.templateProject, progress, path, commandLine.flags, subProgress, confirm);
         }
         qDebug() << "Result:" << result;
+        if (result == BatchRejectedProcessing || result == BatchRejectedUserData || result == BatchCanceled)
+            report(progress, QCoreApplication::translate("BatchProcessing", "The export of '%1' was cancelled.")
+                                 .arg(isolatedPath(path)));
         if (result != BatchDone || (counting && counting->errorCount() > errors))
             failed = true;
         errors = counting ? counting->errorCount() : 0;

@@ -51,5 +51,6 @@ int convertObjectQtvr2Swf(const QString &file, BwProgress *progress);
 
 // Exports every path of a batch command line in turn; the process exit code:
 // 0 when every export succeeded without an error reported to a
-// BwBatchProgress, 1 otherwise.
+// BwBatchProgress, 1 otherwise (also without any path, and for an export
+// the user cancelled, both reported).
 int runBatchExport(const CommandLine &commandLine, BwProgress *progress, const BatchConfirmation &confirm);

@@ -11,7 +11,9 @@ enum BatchFlag {
     BatchCreateProjectFile = 0x08,
     BatchNoOutput = 0x20,
     // Outputs may be written outside the project's folder.
-    BatchAllowOutside = 0x40
+    BatchAllowOutside = 0x40,
+    // The options that ask the user with a dialog.
+    BatchConfirmationFlags = BatchAskProcess | BatchAskViewingParameters | BatchAskUserData
 };
 
 // What the program was asked to do on its command line.

@@ -1,23 +1,27 @@
 #include "app/batch/messagelog.h"
 
+#include "foundation/bwtexthelpers.h"
+
 #include <QFile>
 
 #include <cstdlib>
 
 QString messageLogLine(QtMsgType type, const QString &message)
 {
+    // The log is plain text, as standard error is.
+    const QString text = withoutIsolates(message);
     switch (type) {
     case QtDebugMsg:
     case QtInfoMsg:
-        return QStringLiteral("Debug: %1\n").arg(message);
+        return QStringLiteral("Debug: %1\n").arg(text);
     case QtWarningMsg:
-        return QStringLiteral("Warning: %1\n").arg(message);
+        return QStringLiteral("Warning: %1\n").arg(text);
     case QtCriticalMsg:
-        return QStringLiteral("Critical: %1\n").arg(message);
+        return QStringLiteral("Critical: %1\n").arg(text);
     case QtFatalMsg:
         break;
     }
-    return QStringLiteral("Fatal: %1\n").arg(message);
+    return QStringLiteral("Fatal: %1\n").arg(text);
 }
 
 void nullMessageOutput(QtMsgType type, const QMessageLogContext &, const QString &)

@@ -10,5 +10,6 @@
 void nullMessageOutput(QtMsgType type, const QMessageLogContext &context, const QString &message);
 void messageOutputFile(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
-// The line the file logger writes for one message, line break included.
+// The line the file logger writes for one message, line break included;
+// plain text, without the isolates of paths.
 QString messageLogLine(QtMsgType type, const QString &message);

@@ -20,46 +20,17 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
 bool hasDisplay()
 {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        return !platform.startsWith("offscreen") && !platform.startsWith("minimal");
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-QStringList argumentsOf(int argc, char **argv)
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
-} // namespace
-
-void chooseBatchPlatform(int argc, char **argv)
-{
-    if (!isBatchCommandLine(argc, argv) || qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
-    if (!hasDisplay())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 bool runsWithoutWindows(int argc, char **argv)
 {
-    if (!isBatchCommandLine(argc, argv))
-        return false;
-    // The reading's log goes where the program's goes later: nowhere.
-    const QtMessageHandler previous = qInstallMessageHandler(nullMessageOutput);
-    const CommandLine commandLine = parseCommandLine(argumentsOf(argc, argv));
-    qInstallMessageHandler(previous);
-    if (!commandLine.batchMode || commandLine.paths.isEmpty()
-        || (commandLine.flags & (BatchAskProcess | BatchAskViewingParameters | BatchAskUserData)))
-        return false;
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty())
-        return !hasDisplay();
-    return platform.startsWith("offscreen") || platform.startsWith("minimal");
+    return isBatchCommandLine(argc, argv) && !hasDisplay();
 }
 
 void startProgram()
@@ -99,7 +70,9 @@ void installBatchTemplateAlerts()
 
 int runBatchProgram(int argc, char **argv)
 {
-    chooseBatchPlatform(argc, argv);
+    // No display to connect to: the platform that needs none.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     startProgram();
     const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments().mid(1));
@@ -110,5 +83,11 @@ int runBatchProgram(int argc, char **argv)
     // program never ran with windows.
     installBuiltinFolders();
     BwBatchProgress progress;
+    // Nobody could answer the dialogs these options ask for.
+    if (!commandLine.paths.isEmpty() && (commandLine.flags & BatchConfirmationFlags)) {
+        progress.reportError(QCoreApplication::translate(
+            "BatchProcessing", "--askprocess, --askvp and --askud show a dialog, which needs a display: nothing is exported."));
+        return 1;
+    }
     return runBatchExport(commandLine, &progress, {});
 }

@@ -18,7 +18,6 @@
 
 int spinforgeGuiMain(int argc, char **argv)
 {
-    chooseBatchPlatform(argc, argv);
     // The skin editor's live preview shares the GUI's GL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
@@ -40,12 +39,11 @@ int spinforgeGuiMain(int argc, char **argv)
     const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments().mid(1));
     if (commandLine.debugLog)
         qInstallMessageHandler(messageOutputFile);
-    const bool batch = commandLine.batchMode && !commandLine.paths.isEmpty();
-    installTemplateAlerts(batch);
-    // A progress window and an error box only where someone can see them.
-    if (batch)
-        return exportBatch(commandLine, QGuiApplication::platformName() != QLatin1String("offscreen")
-                                            && QGuiApplication::platformName() != QLatin1String("minimal"));
+    installTemplateAlerts(commandLine.batchMode);
+    // Batch mode opens no main window, also with nothing to export. A
+    // progress window and an error box only where someone can see them.
+    if (commandLine.batchMode)
+        return exportBatch(commandLine, hasDisplay());
 
     // A folder of pictures opens as a new project of them; a folder without
     // pictures opens its first project or movie file.

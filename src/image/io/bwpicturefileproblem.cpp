@@ -3,6 +3,7 @@
 #include "foundation/bwprogress.h"
 #include "image/bwimage.h"
 #include "image/io/bwimagereaderwriterjpeg.h"
+#include "image/io/bwpngheader.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,29 +12,23 @@
 
 namespace {
 
-// A PNG file's colour type is grey (0) or grey with alpha (4): Qt reads
-// the latter as colour.
-bool greyPng(QFile *file)
-{
-    file->seek(0);
-    const QByteArray header = file->read(26);
-    return header.size() == 26 && header.startsWith("\x89PNG\r\n\x1a\n") && header.mid(12, 4) == "IHDR"
-           && (header.at(25) == 0 || header.at(25) == 4);
-}
-
 // The readers fail without a message on pictures of other colour models.
 QString colourModelProblem(const QString &path)
 {
-    QFile file(path);
+    const QString grey =
+        QCoreApplication::translate("BwPictureFile", "it is a greyscale picture; only colour (RGB) pictures are read");
+    const QString unread = QCoreApplication::translate("BwPictureFile", "it is not a picture file the program reads");
+    // A PNG file is judged by its header: Qt's reader prints libpng's words.
+    const BwPngHeader png = BwPngHeader::read(path);
+    if (png.png)
+        return png.grey() ? grey : unread;
     const QImage::Format format = QImageReader(path).imageFormat();
-    if (format == QImage::Format_Grayscale8 || format == QImage::Format_Grayscale16
-        || (file.open(QIODevice::ReadOnly) && greyPng(&file)))
-        return QCoreApplication::translate("BwPictureFile",
-                                           "it is a greyscale picture; only colour (RGB) pictures are read");
+    if (format == QImage::Format_Grayscale8 || format == QImage::Format_Grayscale16)
+        return grey;
     if (format != QImage::Format_Invalid)
         return QCoreApplication::translate("BwPictureFile",
                                            "its colours are not stored as RGB; only colour (RGB) pictures are read");
-    return QCoreApplication::translate("BwPictureFile", "it is not a picture file the program reads");
+    return unread;
 }
 
 } // namespace
