@@ -667,17 +667,28 @@
 
   // ---------------------------------------------------------- configuration
 
-  P.readConfigString = function (text) {
-    this.loadConfig(String(text || ''), document.baseURI, null);
+  // The configuration's address |url| made absolute against the page, or
+  // null where it is no address.
+  function configAddress(url) {
+    try {
+      return new URL(url, document.baseURI).href;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // |url|, where given, is where the configuration |text| lives relative to
+  // the page: its pictures are named relative to it, as when it is read with
+  // readConfigUrl.
+  P.readConfigString = function (text, url) {
+    this.loadConfig(String(text || ''), (url && configAddress(url)) || document.baseURI, null);
   };
 
   P.readConfigUrl = function (url, view) {
     var self = this;
     this.abortLoads();
-    var abs;
-    try {
-      abs = new URL(url, document.baseURI).href;
-    } catch (e) {
+    var abs = configAddress(url);
+    if (!abs) {
       this.showMessage(TEXT.noConfig);
       return;
     }
@@ -1592,7 +1603,7 @@
     el.className = cls;
     el.setAttribute('role', 'link');
     if (href) el.href = href; else el.tabIndex = 0;
-    el.setAttribute('aria-label', hs.title || hs.url || hs.id);
+    el.setAttribute('aria-label', removeTags(hs.title) || hs.url || hs.id);
     el.addEventListener('click', function (e) {
       e.preventDefault();
       e.stopPropagation();

@@ -166,9 +166,10 @@ function installFrameMatcher(page, imagePath) {
 
 // Opens index.html of the output folder |out|, served on 127.0.0.1, on a
 // page clock (still running): once its scripts have run without errors, the
-// player has loaded the movie and the frame matcher knows its pictures.
-// |problems| collects the page's errors from then on; close() ends it all.
-async function openOutput(out) {
+// player has loaded the movie and the frame matcher knows its pictures (in
+// |imagePath|, relative to the page). |problems| collects the page's errors
+// from then on; close() ends it all.
+async function openOutput(out, imagePath = 'images') {
   const server = await serveFolder(out);
   const context = await browser.newContext({ viewport: { width: 900, height: 800 } });
   const close = async () => { await context.close(); await server.close(); };
@@ -182,7 +183,7 @@ async function openOutput(out) {
     await page.goto(`${server.url}/index.html`);
     assert.deepStrictEqual(problems, [], 'the page runs its scripts without errors');
     await page.waitForFunction(() => typeof player === 'object' && player && player.getPercentLoaded() === 1, null, { timeout: budget(20000) });
-    await installFrameMatcher(page, 'images');
+    await installFrameMatcher(page, imagePath);
     return { server, page, clock, problems, close };
   } catch (e) {
     await close();
@@ -334,6 +335,35 @@ test('pictures exported in batch play in the browser: start view, drag, keys, ro
   }
 });
 
+// On the page's clock, stopped here: the start view shows, a drag to the
+// right (sent from within the page) turns to another column of the same
+// row, and the arrow keys turn by one column each way; then a screenshot
+// named |shot|.
+async function turnByDragAndKeys(page, clock, shot) {
+  await clock.stop();
+  await waitFrame(page, clock, START.column, START.row);
+
+  const rect = await page.evaluate(() => player.divViewer.getBoundingClientRect().toJSON());
+  const mid = [Math.round(rect.x + rect.width / 2), Math.round(rect.y + rect.height / 2)];
+  await clock.pageMouse.move(mid[0], mid[1]);
+  await clock.pageMouse.down();
+  await clock.pageMouse.move(mid[0] + 160, mid[1]);
+  await clock.pageMouse.up();
+  await settle(page, clock);
+  const at = await view(page);
+  assert.strictEqual(at.row, START.row);
+  assert.notStrictEqual(at.column, START.column, 'the drag turns the movie');
+  await waitFrame(page, clock, at.column, at.row);
+
+  await page.focus('[role="application"]');
+  await clock.act(() => page.keyboard.press('ArrowLeft'));
+  await waitFrame(page, clock, (at.column + 1) % COLUMNS, at.row);
+  await clock.act(() => page.keyboard.press('ArrowRight'));
+  await clock.act(() => page.keyboard.press('ArrowRight'));
+  await waitFrame(page, clock, (at.column + COLUMNS - 1) % COLUMNS, at.row);
+  await clock.screenshot({ path: screenshotPath(shot) });
+}
+
 // A template whose skin file is missing: the run fails by the missing skin,
 // and the output is written without one. Its page loads no skin script and
 // plays, turned by a drag and the keys on the page's clock.
@@ -350,31 +380,36 @@ test('pictures exported with a skin file that is missing play without a skin', a
 
   const { server, page, clock, problems, close } = await openOutput(out);
   try {
-    await clock.stop();
-    await waitFrame(page, clock, START.column, START.row);
+    await turnByDragAndKeys(page, clock, 'mainroad-without-skin');
 
-    // A drag to the right, sent from within the page, turns to another
-    // column of the same row.
-    const rect = await page.evaluate(() => player.divViewer.getBoundingClientRect().toJSON());
-    const mid = [Math.round(rect.x + rect.width / 2), Math.round(rect.y + rect.height / 2)];
-    await clock.pageMouse.move(mid[0], mid[1]);
-    await clock.pageMouse.down();
-    await clock.pageMouse.move(mid[0] + 160, mid[1]);
-    await clock.pageMouse.up();
-    await settle(page, clock);
-    const at = await view(page);
-    assert.strictEqual(at.row, START.row);
-    assert.notStrictEqual(at.column, START.column, 'the drag turns the movie');
-    await waitFrame(page, clock, at.column, at.row);
+    assert.deepStrictEqual(problems, []);
+    assert.deepStrictEqual(server.missing, []);
+  } finally {
+    await close();
+  }
+});
 
-    // Arrow keys turn by one column each way.
-    await page.focus('[role="application"]');
-    await clock.act(() => page.keyboard.press('ArrowLeft'));
-    await waitFrame(page, clock, (at.column + 1) % COLUMNS, at.row);
-    await clock.act(() => page.keyboard.press('ArrowRight'));
-    await clock.act(() => page.keyboard.press('ArrowRight'));
-    await waitFrame(page, clock, (at.column + COLUMNS - 1) % COLUMNS, at.row);
-    await clock.screenshot({ path: screenshotPath('mainroad-without-skin') });
+// The page beside the project file, its configuration (embedded in the
+// page) in a folder below: the player finds the pictures beside the
+// configuration, as it does for a configuration it fetches.
+test('an embedded configuration in a folder below the page plays', async () => {
+  const folder = pictureFolder('lower-box');
+  const template = templateVariant(folder, [
+    ['<filename>output/$n.xml</filename>', '<filename>output/$n_out.xml</filename>'],
+    ['<filename>output/index.html</filename>', '<filename>index.html</filename>'],
+    ['<template>normal.bwt</template>', '<template>normal.bwt</template><values><value id="jsxml">true</value></values>'],
+  ]);
+  const { code, stderr } = await runBatch(folder, template);
+  assert.strictEqual(code, 0, `batch export failed:\n${stderr}`);
+  for (const name of ['lower-box.sfgr', 'index.html', 'spinforge_player.js', 'skin.js', 'output/lower-box_out.xml', 'output/images/img_0_1_0.jpg'])
+    assert.ok(fs.existsSync(path.join(folder, name)), `${name} written`);
+  const html = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
+  assert.match(html, /readConfigString\(/);
+  assert.doesNotMatch(html, /readConfigUrl\(/);
+
+  const { server, page, clock, problems, close } = await openOutput(folder, 'output/images');
+  try {
+    await turnByDragAndKeys(page, clock, 'mainroad-embedded-below');
 
     assert.deepStrictEqual(problems, []);
     assert.deepStrictEqual(server.missing, []);

@@ -355,12 +355,14 @@ function keepPlayerHandle(page) {
       get: () => ctor,
       set(v) {
         ctor = v;
-        const read = v.prototype.readConfigUrl;
-        v.prototype.readConfigUrl = function (...args) {
-          window.player = this;
-          window.skin = this.skinObj;
-          return read.apply(this, args);
-        };
+        for (const name of ['readConfigUrl', 'readConfigString']) {
+          const read = v.prototype[name];
+          v.prototype[name] = function (...args) {
+            window.player = this;
+            window.skin = this.skinObj;
+            return read.apply(this, args);
+          };
+        }
       },
     });
   });

@@ -207,6 +207,26 @@ const KINDS = [
   ['area', { areas: true, config: { qthotspots: { enabled: 1 }, areaHotspots: '    <hotspot id="7" title="Lid" url="target.html" target=""/>' } }, 'Lid', [0.65, 0.5]],
 ];
 
+// A screen reader hears a hotspot's title without its markup, as it hears
+// the movie's own name.
+test('hotspot links are named by their title without its markup', async (t) => {
+  const marked = 'Front &lt;i&gt;wheel&lt;/i&gt;';
+  const cases = [
+    ['point', { config: { hotspots: POINT.replace('Spout &amp; lid', marked) } }],
+    ['polygon', { config: { hotspots: POLYGON.replace('Handle', marked) } }],
+    ['area', { areas: true, config: { qthotspots: { enabled: 1 }, areaHotspots: `    <hotspot id="7" title="${marked}" url="target.html" target=""/>` } }],
+    ['point, title only markup', { config: { hotspots: POINT.replace('Spout &amp; lid', '&lt;b&gt;&lt;/b&gt;') } }, 'target.html'],
+  ];
+  for (const [kind, options, name = 'Front wheel'] of cases) {
+    await t.test(kind, async () => {
+      const m = await open(options);
+      const names = await m.page.evaluate(() => [...player.divHotspots.querySelectorAll('[role=link]')].map((e) => e.getAttribute('aria-label')));
+      assert.deepStrictEqual(names, [name]);
+      await m.done();
+    });
+  }
+});
+
 const YELLOW = [255, 191, 71];
 
 // Notes in the page's session (which outlives the page) whether the

@@ -141,7 +141,7 @@ private slots:
                                              {QStringLiteral("showuserdata"), QStringLiteral("false")}});
         QCOMPARE(BwObjectExport::exportFile(project.get(), item, nullptr), 0);
         const QByteArray page = readAll(path("out/movie.html"));
-        QVERIFY(page.contains("player.readConfigString(xml);"));
+        QVERIFY(page.contains("player.readConfigString(xml, \"object.xml\");"));
         QVERIFY(!page.contains("readConfigUrl"));
         QVERIFY(page.contains("xml += \"\\x3cvrobject\\x3e\\n\";"));
         QVERIFY(!page.contains("fake"));
@@ -168,6 +168,17 @@ private slots:
         QTest::newRow("outside") << QByteArray("document.addfile('/etc/hostname');") << false << "may not copy";
         QTest::newRow("climbing") << QByteArray("document.addfile('../../../../../../etc/hostname', 'h');") << false << "may not copy";
         QTest::newRow("destination outside") << QByteArray("document.createfile('../escape.txt', 'x');") << false << "leaves the output folder";
+        QTest::newRow("destination climbing through a folder")
+            << QByteArray("document.createfile('a/../../escape.txt', 'x');") << false << "leaves the output folder";
+        QTest::newRow("destination far outside") << QByteArray("document.addfile('extra.css', '../../escape.txt');") << false
+                                                 << "leaves the output folder";
+        QTest::newRow("absolute destination") << QByteArray("document.createfile(document.expandFilename('escape.txt'), 'x');")
+                                              << false << "leaves the output folder";
+        QTest::newRow("package member outside")
+            << QByteArray("document.zipoutput('p.html'); document.createfile('out/../../escape.txt', 'x');") << false
+            << "leaves the output folder";
+        // A name that comes back into the folder is taken as the name it stands for.
+        QTest::newRow("destination back inside") << QByteArray("document.addfile('extra.css', 'a/../b/./extra.css');") << true << "";
         // A file named by its path (the user's sound, a written output) must be
         // there; the template's own may be missing.
         QTest::newRow("missing file of the user") << QByteArray("document.addfile(document.expandFilename('gone.mp3'), 'gone.mp3');")
@@ -196,8 +207,11 @@ private slots:
         QVERIFY2(progress.errors.join('\n').contains(message), qPrintable(progress.errors.join('\n')));
         QVERIFY(!QFile::exists(path("escape.txt")));
         QVERIFY(!QFile::exists(path("out/f0.txt")));
-        if (ok && script.contains("extra.css"))
+        if (ok && script.contains("a/../b/"))
+            QCOMPARE(filesBelow(path("out/b")).keys(), QStringList{QStringLiteral("extra.css")});
+        else if (ok && script.contains("extra.css"))
             QCOMPARE(readAll(path("out/extra.css")), QByteArray("p {}"));
+        QVERIFY(!QDir(path("out/a")).exists());
     }
 
     // A file outside the allowed folders is copied only when the user chose
@@ -307,6 +321,44 @@ private slots:
         QCOMPARE(BwObjectExport::exportFile(project.get(), item, &progress), int(BwObjectExport::Cancelled));
         QVERIFY(!QFile::exists(path("out/movie.bwpkg")));
         QVERIFY(!progress.errors.isEmpty());
+    }
+
+    // A package beside the project file, its configuration in a folder
+    // below: every written file is in it, the configuration's files where
+    // object.xml names them, the player and the skin's files beside it.
+    void packageBesideProject()
+    {
+        item->setSkinFile(writeSkinWithPicture(path("skin.bwsk")));
+        item->setFilename(QStringLiteral("output/$n_out.xml"));
+        item->html->setHtmlTemplate(QStringLiteral("bwpkg.bwt"));
+        item->html->setFilename(QStringLiteral("$n.bwpkg"));
+        TestProgress progress;
+        QCOMPARE(BwObjectExport::exportFile(project.get(), item, &progress), 0);
+        QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join('\n')));
+
+        ZipFile zip;
+        QCOMPARE(zip.load(path("movie.bwpkg")), 0);
+        QStringList members;
+        for (const ZipFileEntry *entry : std::as_const(zip.members))
+            members << entry->name;
+        QStringList expected = {QStringLiteral("info.txt"), QStringLiteral("object.xml"), QStringLiteral("skin.xml"),
+                                QStringLiteral("skin.js"), QStringLiteral("spinforge_player.js"),
+                                QStringLiteral("preview.jpg")};
+        const QMap<QString, QByteArray> pictures = filesBelow(path("output/images"));
+        const QMap<QString, QByteArray> skinImages = filesBelow(path("images"));
+        QCOMPARE(pictures.size(), 2);
+        QVERIFY(!skinImages.isEmpty());
+        for (const QString &name : pictures.keys() + skinImages.keys())
+            expected << QStringLiteral("images/") + name;
+        for (const QString &name : std::as_const(expected))
+            QVERIFY2(members.contains(name), qPrintable(name + QStringLiteral(" missing from ") + members.join(' ')));
+        // Plain names only (folders end in "/").
+        for (const QString &name : std::as_const(members)) {
+            const QString plain = name.endsWith(QLatin1Char('/')) ? name.chopped(1) : name;
+            QVERIFY2(plain == QDir::cleanPath(plain) && !plain.startsWith(QLatin1String("..")), qPrintable(name));
+        }
+        QCOMPARE(zip.getFileData(QStringLiteral("images/img_0_0_1.jpg")), pictures.value(QStringLiteral("img_0_0_1.jpg")));
+        QVERIFY(zip.getFileData(QStringLiteral("object.xml")).contains("imagepath=\"images\""));
     }
 
     void missingSkinLeftOut_data()

@@ -171,35 +171,39 @@ QString HtmlTemplateDocument::relativeOutputFilename(const QString &fn) const
     return QDir::fromNativeSeparators(QFileInfo(pagePath).absoluteDir().relativeFilePath(fn));
 }
 
-bool HtmlTemplateDocument::isSafeDestination(const QString &name)
+QString HtmlTemplateDocument::safeDestination(const QString &name)
 {
     if (name.isEmpty() || QDir::isAbsolutePath(name) || name.contains(QLatin1Char('\\'))
         || name.contains(QLatin1Char(':')) || name.contains(QChar(0)))
-        return false;
-    const QStringList parts = name.split(QLatin1Char('/'));
-    return !parts.contains(QStringLiteral(".."));
+        return QString();
+    const QString clean = QDir::cleanPath(name);
+    if (clean == QLatin1String(".") || clean == QLatin1String("..") || clean.startsWith(QLatin1String("../")))
+        return QString();
+    return clean;
 }
 
-bool HtmlTemplateDocument::checkDestination(const QString &dst)
+QString HtmlTemplateDocument::checkDestination(const QString &dst)
 {
-    if (isSafeDestination(dst))
-        return true;
-    if (QJSEngine *engine = qjsEngine(this))
-        engine->throwError(QCoreApplication::translate("HtmlTemplate", "The file name '%1' leaves the output folder.").arg(isolatedPath(dst)));
-    return false;
+    const QString clean = safeDestination(dst);
+    if (clean.isEmpty()) {
+        if (QJSEngine *engine = qjsEngine(this))
+            engine->throwError(QCoreApplication::translate("HtmlTemplate", "The file name '%1' leaves the output folder.").arg(isolatedPath(dst)));
+    }
+    return clean;
 }
 
 void HtmlTemplateDocument::addfile(const QString &src, const QString &dst, bool process)
 {
-    const QString target = dst.isEmpty() ? QFileInfo(src).fileName() : dst;
-    if (checkDestination(target))
+    const QString target = checkDestination(dst.isEmpty() ? QFileInfo(src).fileName() : dst);
+    if (!target.isEmpty())
         addFile({src, target, QByteArray(), process});
 }
 
 void HtmlTemplateDocument::removefile(const QString &fn)
 {
+    const QString name = safeDestination(fn);
     for (int i = files.size() - 1; i >= 0; --i) {
-        if (files.at(i).dst == fn) {
+        if (files.at(i).dst == name) {
             m_madeFiles -= files.at(i).src.isEmpty();
             files.removeAt(i);
             return;
@@ -214,13 +218,15 @@ void HtmlTemplateDocument::createfile(const QString &dst, const QString &content
 
 void HtmlTemplateDocument::createutf8file(const QString &dst, const QString &content)
 {
-    if (checkDestination(dst) && reserve(3 * content.size()))
-        addFile({QString(), dst, content.toUtf8(), false});
+    const QString target = checkDestination(dst);
+    if (!target.isEmpty() && reserve(3 * content.size()))
+        addFile({QString(), target, content.toUtf8(), false});
 }
 
-void HtmlTemplateDocument::addPreviewImage(const QString &dst, int w, int h, int q)
+void HtmlTemplateDocument::addPreviewImage(const QString &name, int w, int h, int q)
 {
-    if (!checkDestination(dst))
+    const QString dst = checkDestination(name);
+    if (dst.isEmpty())
         return;
     if (w > maxPreviewSide || h > maxPreviewSide) {
         if (QJSEngine *engine = qjsEngine(this))
@@ -249,10 +255,11 @@ void HtmlTemplateDocument::addPreviewImage(const QString &dst, int w, int h, int
 
 void HtmlTemplateDocument::zipoutput(const QString &documentName)
 {
-    if (!documentName.isEmpty() && !checkDestination(documentName))
+    const QString name = documentName.isEmpty() ? QString() : checkDestination(documentName);
+    if (!documentName.isEmpty() && name.isEmpty())
         return;
     zipOutput = true;
-    this->documentName = documentName;
+    this->documentName = name;
 }
 
 void HtmlTemplateDocument::alert(const QString &text)

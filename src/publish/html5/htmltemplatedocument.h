@@ -61,8 +61,9 @@ public:
     static constexpr int maxFiles = 65534;
     static constexpr qint64 maxBytes = 0xFFFFFFFFLL;
 
-    // True for a relative "/"-separated name that stays inside its folder.
-    static bool isSafeDestination(const QString &name);
+    // A relative "/"-separated name with its "." and ".." steps resolved
+    // ("a/../b" is "b"); empty for one that leaves its folder.
+    static QString safeDestination(const QString &name);
 
     // A run that only checks the script: alert() shows nothing and preview
     // pictures are listed without their pixels.
@@ -74,8 +75,9 @@ public:
     QString pagePath;
 
 private:
-    // Raises a script error for a destination outside the page's folder.
-    bool checkDestination(const QString &dst);
+    // The destination as safeDestination gives it; raises a script error
+    // for one outside the page's folder.
+    QString checkDestination(const QString &dst);
     // Counts bytes the document will hold; raises a script error and
     // answers false when they would exceed its share of the budget.
     bool reserve(qint64 bytes);

@@ -146,6 +146,12 @@ private slots:
         QTest::newRow("absolute") << "document.addfile('a.txt', '/etc/x')";
         QTest::newRow("nested parent") << "document.addfile('a.txt', 'a/../../x')";
         QTest::newRow("package member") << "document.zipoutput('../info.txt')";
+        QTest::newRow("two levels up") << "document.createfile('../../x', '')";
+        QTest::newRow("back inside, then out") << "document.createfile('a/../b/../../x', '')";
+        QTest::newRow("the folder itself") << "document.createfile('a/..', '')";
+        QTest::newRow("backslashes") << "document.createfile('a\\\\..\\\\..\\\\x', '')";
+        QTest::newRow("drive letter") << "document.createfile('C:/x', '')";
+        QTest::newRow("preview picture") << "document.addPreviewImage('../p.jpg', 8, 8)";
     }
 
     void unsafeDestination()
@@ -155,6 +161,32 @@ private slots:
         QVERIFY(!run(QStringLiteral("var a = 1;\n") + call + QStringLiteral(";\n"), &message));
         QVERIFY2(message.contains(QStringLiteral("leaves the output folder")), qPrintable(message));
         QVERIFY(message.endsWith(call + QLatin1Char(';')));
+    }
+
+    // A name whose parent steps stay inside the folder stands for the name
+    // they lead to, also for packages, whose members must be plain names.
+    void destinationsInside_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("written beside the page") << "document.addfile('a.js', 'output/../a.js')" << "a.js";
+        QTest::newRow("into a folder") << "document.createfile('output/../images/c.png', '')" << "images/c.png";
+        QTest::newRow("current folder steps") << "document.createfile('./a//b/./c.txt', '')" << "a/b/c.txt";
+        QTest::newRow("package member") << "document.zipoutput('x/../info.txt'); document.createfile('a/../b.txt', '')"
+                                        << "b.txt";
+    }
+
+    void destinationsInside()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, name);
+        QString message;
+        auto document = run(call + QLatin1Char(';'), &message);
+        QVERIFY2(document, qPrintable(message));
+        QCOMPARE(document->files.size(), 1);
+        QCOMPARE(document->files.at(0).dst, name);
+        if (document->zipOutput)
+            QCOMPARE(document->documentName, QStringLiteral("info.txt"));
     }
 
     void outputFilenames()
