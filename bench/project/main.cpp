@@ -4,16 +4,29 @@
 #include "project/sequencepatternengine.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjecthotspots.h"
+#include "project/sfgconfigobjectuserdata.h"
+#include "foundation/bwprogress.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
+
+// Keeps the errors a load or save reports.
+class RecordingProgress : public BwProgress
+{
+public:
+    QStringList errors;
+    void reportError(const QString &message) override { errors << message; }
+};
 
 constexpr int columns = 72;
 constexpr int rows = 12;
@@ -69,12 +82,127 @@ QString makeProject(const QString &folder)
     return file;
 }
 
+// Processor seconds used by this process so far.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Largest resident size of this process so far, in MB. Read from the
+// process status: getrusage keeps the peak of the parent across exec.
+double peakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// A description of about the given size: lines of words, every eighth with
+// a few markup characters, as pasted from a web page.
+QString description(qint64 characters)
+{
+    const QString plain = QStringLiteral("Line %1: the vase seen from every side, glazed and fired in the old kiln.\n");
+    const QString marked = QStringLiteral("Line %1: the <b>rim</b> & \"foot\", photographed at 72 positions.\n");
+    QString text;
+    text.reserve(characters + plain.size() + 16);
+    for (int i = 0; text.size() < characters; ++i)
+        text += (i % 8 == 0 ? marked : plain).arg(i);
+    return text;
+}
+
+// A project of the built-in template whose description is the given size
+// in millions of characters. Written through the escaping of a string, so
+// that making it costs the same whatever the project writer does.
+QString makeDescribedProject(const QString &folder, int millions)
+{
+    const QString placeholder = QStringLiteral("@@description@@");
+    BwObjectProject project;
+    project.load(QStringLiteral(":/resources/new_project.sfgr"), nullptr);
+    project.config->userdata->setDescription(placeholder);
+    const QString file = folder + QStringLiteral("/described_%1.sfgr").arg(millions);
+    project.save(file, nullptr);
+    QFile out(file);
+    if (!out.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray bytes = out.readAll();
+    out.close();
+    bytes.replace(placeholder.toUtf8(), description(qint64(millions) * 1000000).toHtmlEscaped().toUtf8());
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return QString();
+    return file;
+}
+
+// In a process of its own, so that the peak memory is that of one load:
+// loads the file, then saves it under another name. Prints a line after
+// each step: the result, the processor seconds of the step and the peak
+// resident megabytes of the process so far, then the messages reported.
+int loadAndSave(const QString &file)
+{
+    BwObjectProject project;
+    RecordingProgress progress;
+    auto step = [&](const char *name, auto work) {
+        const double started = cpuSeconds();
+        const int result = work();
+        std::printf("%s %d %.2f %.0f\t%s\n", name, result, cpuSeconds() - started, peakMegabytes(),
+                    qPrintable(progress.errors.join(QLatin1Char(' '))));
+        std::fflush(stdout);
+        return result;
+    };
+    std::printf("start 0 0 %.0f\t\n", peakMegabytes());
+    if (step("load", [&] { return project.load(file, &progress); }) == 0)
+        step("save", [&] { return project.save(file + QStringLiteral(".saved.sfgr"), &progress); });
+    return 0;
+}
+
+// Loads and saves projects with descriptions of the given sizes, each in a
+// child process, and prints the child's lines per size.
+int describedProjects(const QStringList &sizes)
+{
+    QTemporaryDir dir;
+    std::printf("description MB, file MB, then per step: result, CPU-s, peak resident MB, messages\n");
+    for (const QString &size : sizes) {
+        const QString file = makeDescribedProject(dir.path(), size.toInt());
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--load-and-save"), file});
+        child.waitForFinished(-1);
+        std::printf("%s %.1f\n", qPrintable(size), QFileInfo(file).size() / 1e6);
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            if (!line.isEmpty())
+                std::printf("    %s\n", line.constData());
+        }
+        std::fflush(stdout);
+        QFile::remove(file);
+        QFile::remove(file + QStringLiteral(".saved.sfgr"));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     initObjectConfigMaps();
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.value(0) == QLatin1String("--make-described")) {
+        std::printf("%s\n", qPrintable(makeDescribedProject(arguments.value(1), arguments.value(2).toInt())));
+        return 0;
+    }
+    if (arguments.value(0) == QLatin1String("--load-and-save"))
+        return loadAndSave(arguments.value(1));
+    if (arguments.value(0) == QLatin1String("--descriptions"))
+        return describedProjects(arguments.size() > 1 ? arguments.mid(1)
+                                                      : QStringList{QStringLiteral("5"), QStringLiteral("10"),
+                                                                    QStringLiteral("20"), QStringLiteral("60"),
+                                                                    QStringLiteral("70")});
     QTemporaryDir dir;
     const QString file = makeProject(dir.path());
     std::printf("project of %d x %d slots, 20 hotspots on every slot, %lld bytes\n", columns, rows,

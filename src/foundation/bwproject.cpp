@@ -1,6 +1,7 @@
 #include "foundation/bwproject.h"
 
 #include "foundation/bwsystemhelpers.h"
+#include "foundation/bwxmldocument.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -103,13 +104,13 @@ QString BwProject::getRelativeFilename(const QString &name)
 
 void BwProject::resetModified()
 {
-    savedSnapshot = document.toString(2);
+    savedSnapshot = xmlText(document, 2);
     m_marked = false;
 }
 
 bool BwProject::isModified()
 {
-    return m_marked || (!savedSnapshot.isEmpty() && savedSnapshot != document.toString(2));
+    return m_marked || (!savedSnapshot.isEmpty() && savedSnapshot != xmlText(document, 2));
 }
 
 bool BwProject::isEmpty()

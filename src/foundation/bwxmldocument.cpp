@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDomDocument>
+#include <QTextStream>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -28,89 +29,217 @@ bool parse(const Text &text, int maxDepth, QDomDocument *document, QString *mess
     return document->setContent(text, message, line, column);
 }
 
-// Length of the markup at `at` that holds no attributes (comment, CDATA,
-// processing instruction, declaration, end tag), or 0 for a start tag.
-qsizetype plainMarkup(QStringView text, qsizetype at)
+// Characters XML cannot hold: control characters other than tab, line
+// feed and carriage return, U+FFFE and U+FFFF. Surrogates are checked in pairs.
+bool unwritable(char16_t c)
 {
-    static const struct
+    return (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D) || c == 0xFFFE || c == 0xFFFF;
+}
+
+enum Escape {
+    Verbatim = 0,
+    Markup = 1,  // <, & and the > of ]]>
+    Quotes = 2,  // "
+    Breaks = 4,  // tab, line feed and carriage return, as in attribute values
+    Returns = 8, // carriage return, as in text
+};
+
+// Appends text without the characters XML cannot hold, escaping the
+// characters named by escapes. One pass, so the cost follows the length
+// whatever the number of escaped characters.
+void appendText(QString *out, QStringView text, int escapes)
+{
+    const qsizetype size = text.size();
+    qsizetype run = 0; // start of the characters not yet appended
+    char16_t before[2] = {0, 0}; // the last two characters kept, latest first
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            before[1] = c;
+            before[0] = text[++i].unicode();
+            continue;
+        }
+        if (QChar::isSurrogate(c) || unwritable(c)) {
+            out->append(text.mid(run, i - run));
+            run = i + 1;
+            continue;
+        }
+        const char *entity = nullptr;
+        if ((escapes & Markup) && c == u'<')
+            entity = "&lt;";
+        else if ((escapes & Markup) && c == u'&')
+            entity = "&amp;";
+        else if ((escapes & Markup) && c == u'>' && before[0] == u']' && before[1] == u']')
+            entity = "&gt;";
+        else if ((escapes & Quotes) && c == u'"')
+            entity = "&quot;";
+        else if ((escapes & Breaks) && (c == u'\t' || c == u'\n' || c == u'\r'))
+            entity = c == u'\t' ? "&#x9;" : c == u'\n' ? "&#xa;" : "&#xd;";
+        else if ((escapes & Returns) && c == u'\r')
+            entity = "&#xd;";
+        before[1] = before[0];
+        before[0] = entity ? u';' : c;
+        if (entity) {
+            out->append(text.mid(run, i - run));
+            out->append(QLatin1String(entity));
+            run = i + 1;
+        }
+    }
+    out->append(text.mid(run));
+}
+
+// Writes a document as text, element by element, the way the DOM's own
+// writer lays it out: indent spaces per level, no line break or indent next
+// to a text, text inline when an element begins with it. The DOM writer
+// escapes a text by inserting into it in place, which costs the text's
+// length for every escaped character.
+class DocumentWriter
+{
+public:
+    explicit DocumentWriter(int indent) : m_indent(indent) {}
+
+    QString write(const QDomDocument &document)
     {
-        const char16_t *start;
-        const char16_t *end;
-    } kinds[] = {{u"<!--", u"-->"}, {u"<![CDATA[", u"]]>"}, {u"<?", u"?>"}, {u"<!", u">"}, {u"</", u">"}};
-    const QStringView rest = text.mid(at);
-    for (const auto &kind : kinds) {
-        if (rest.startsWith(QStringView(kind.start))) {
-            const qsizetype end = rest.indexOf(QStringView(kind.end), 1);
-            return end < 0 ? rest.size() : end + QStringView(kind.end).size();
+        bool typeWritten = false;
+        for (QDomNode top = document.firstChild(); !top.isNull(); top = top.nextSibling()) {
+            // The document type follows the XML declaration.
+            if (!typeWritten && !(top.isProcessingInstruction() && top.nodeName() == QLatin1String("xml"))) {
+                writeByDom(document.doctype());
+                typeWritten = true;
+            }
+            writeTree(top);
         }
+        return m_out;
     }
-    return 0;
-}
 
-// Rewrites the start tag at `at` with its attributes sorted by name; returns
-// the length read, or 0 when the tag is not one the DOM writer makes.
-qsizetype appendSortedTag(QStringView text, qsizetype at, QString *out)
-{
-    qsizetype i = at + 1;
-    while (i < text.size() && !text.at(i).isSpace() && text.at(i) != u'>' && text.at(i) != u'/')
-        ++i;
-    const QStringView name = text.mid(at + 1, i - at - 1);
-    QList<std::pair<QStringView, QStringView>> attributes;
-    for (;;) {
-        while (i < text.size() && text.at(i).isSpace())
-            ++i;
-        if (i >= text.size())
-            return 0;
-        if (text.at(i) == u'>' || text.mid(i).startsWith(u"/>"))
-            break;
-        const qsizetype equals = text.indexOf(u'=', i);
-        if (equals < 0 || equals + 1 >= text.size() || text.at(equals + 1) != u'"')
-            return 0;
-        const qsizetype close = text.indexOf(u'"', equals + 2);
-        if (close < 0)
-            return 0;
-        attributes.append({text.mid(i, equals - i), text.mid(i, close + 1 - i)});
-        i = close + 1;
+private:
+    // Walks without recursion: a document built in memory may nest deeper
+    // than the stack allows.
+    void writeTree(const QDomNode &top)
+    {
+        QDomNode node = top;
+        int depth = 0;
+        for (;;) {
+            if (node.isElement() && node.hasChildNodes()) {
+                openElement(node.toElement(), depth);
+                node = node.firstChild();
+                ++depth;
+                continue;
+            }
+            writeLeaf(node, depth);
+            while (node != top && node.nextSibling().isNull()) {
+                node = node.parentNode();
+                --depth;
+                closeElement(node.toElement(), depth);
+            }
+            if (node == top)
+                return;
+            node = node.nextSibling();
+        }
     }
-    std::sort(attributes.begin(), attributes.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
-    *out += u'<';
-    *out += name;
-    for (const auto &attribute : std::as_const(attributes)) {
-        *out += u' ';
-        *out += attribute.second;
-    }
-    const qsizetype end = text.at(i) == u'>' ? i + 1 : i + 2;
-    *out += text.mid(i, end - i);
-    return end - at;
-}
 
-// The DOM writer gives the attributes of an element in the order of a hash
-// seeded per process; sorted, the same document gives the same text in
-// every run.
-QString withSortedAttributes(QStringView text)
-{
-    QString out;
-    out.reserve(text.size());
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const qsizetype open = text.indexOf(u'<', i);
-        if (open < 0) {
-            out += text.mid(i);
-            break;
+    void openElement(const QDomElement &element, int depth)
+    {
+        indentUnlessAfterText(element, depth);
+        m_out += u'<';
+        appendText(&m_out, element.tagName(), Verbatim);
+        writeAttributes(element);
+        if (!element.hasChildNodes()) {
+            m_out += QLatin1String("/>");
+            return;
         }
-        out += text.mid(i, open - i);
-        qsizetype length = plainMarkup(text, open);
-        if (length > 0) {
-            out += text.mid(open, length);
-        } else if ((length = appendSortedTag(text, open, &out)) == 0) {
-            length = 1;
-            out += u'<';
-        }
-        i = open + length;
+        m_out += u'>';
+        if (!element.firstChild().isText() && m_indent != -1)
+            m_out += u'\n';
     }
-    return out;
-}
+
+    void closeElement(const QDomElement &element, int depth)
+    {
+        if (!element.lastChild().isText())
+            m_out += QString(spaces(depth), u' ');
+        m_out += QLatin1String("</");
+        appendText(&m_out, element.tagName(), Verbatim);
+        m_out += u'>';
+        breakUnlessBeforeText(element);
+    }
+
+    // Attributes in the order of their names: the DOM keeps them in a hash
+    // seeded per process, and the same document should give the same text.
+    void writeAttributes(const QDomElement &element)
+    {
+        const QDomNamedNodeMap map = element.attributes();
+        QList<QDomAttr> attributes;
+        attributes.reserve(map.count());
+        for (int i = 0; i < map.count(); ++i)
+            attributes.append(map.item(i).toAttr());
+        std::sort(attributes.begin(), attributes.end(),
+                  [](const QDomAttr &a, const QDomAttr &b) { return a.name() < b.name(); });
+        for (const QDomAttr &attribute : std::as_const(attributes)) {
+            m_out += u' ';
+            appendText(&m_out, attribute.name(), Verbatim);
+            m_out += QLatin1String("=\"");
+            appendText(&m_out, attribute.value(), Markup | Quotes | Breaks);
+            m_out += u'"';
+        }
+    }
+
+    void writeLeaf(const QDomNode &node, int depth)
+    {
+        if (node.isElement()) {
+            openElement(node.toElement(), depth);
+            breakUnlessBeforeText(node);
+        } else if (node.isCDATASection()) {
+            m_out += QLatin1String("<![CDATA[");
+            appendText(&m_out, node.nodeValue().replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>")),
+                       Verbatim);
+            m_out += QLatin1String("]]>");
+        } else if (node.isText()) {
+            appendText(&m_out, node.nodeValue(), node.parentNode().isElement() ? Markup | Returns
+                                                                               : Markup | Quotes | Returns);
+        } else if (node.isComment()) {
+            indentUnlessAfterText(node, depth);
+            const QString text = node.nodeValue();
+            m_out += QLatin1String("<!--");
+            appendText(&m_out, text, Verbatim);
+            // A comment may not end in --->.
+            if (text.endsWith(u'-'))
+                m_out += u' ';
+            m_out += QLatin1String("-->");
+            if (!node.nextSibling().isText())
+                m_out += u'\n';
+        } else {
+            writeByDom(node);
+        }
+    }
+
+    // Declarations, processing instructions and entity references: short,
+    // laid out the same at every level.
+    void writeByDom(const QDomNode &node)
+    {
+        QString text;
+        QTextStream stream(&text);
+        node.save(stream, m_indent);
+        stream.flush();
+        appendText(&m_out, text, Verbatim);
+    }
+
+    int spaces(int depth) const { return m_indent < 1 ? 0 : depth * m_indent; }
+
+    void indentUnlessAfterText(const QDomNode &node, int depth)
+    {
+        if (!node.previousSibling().isText())
+            m_out += QString(spaces(depth), u' ');
+    }
+
+    void breakUnlessBeforeText(const QDomNode &node)
+    {
+        if (!node.nextSibling().isText() && m_indent != -1)
+            m_out += u'\n';
+    }
+
+    const int m_indent;
+    QString m_out;
+};
 
 } // namespace
 
@@ -128,20 +257,5 @@ bool parseXmlDocument(const QString &text, int maxDepth, QDomDocument *document,
 
 QString xmlText(const QDomDocument &document, int indent)
 {
-    const QString text = withSortedAttributes(document.toString(indent));
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const ushort u = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            result += c;
-            result += text.at(++i);
-            continue;
-        }
-        if ((u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || c.isSurrogate() || u == 0xFFFE || u == 0xFFFF)
-            continue;
-        result += c;
-    }
-    return result;
+    return DocumentWriter(indent).write(document);
 }

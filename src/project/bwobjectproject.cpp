@@ -704,7 +704,7 @@ void BwObjectProject::updateToConfig()
 QString BwObjectProject::saveConfigToString()
 {
     updateToConfig();
-    return document.toString(2);
+    return xmlText(document, 2);
 }
 
 QStringList BwObjectProject::sourceFiles()

@@ -151,6 +151,7 @@ private slots:
 
     void templateProject();
     void roundTrip();
+    void largeDescriptionRoundTrips();
     void orderIds_data();
     void orderIds();
     void savedImages();
@@ -417,6 +418,39 @@ void TestBwObjectProject::roundTrip()
     QVERIFY(project.image(0, 1, 0, 0)->isEmpty());
 }
 
+// A description of megabytes, with a markup character every few
+// characters, comes back whole through save and load, and saving the
+// reloaded project gives the same file.
+void TestBwObjectProject::largeDescriptionRoundTrips()
+{
+    const QString line = QStringLiteral("<p>Vase & \"cup\" ]]> \u00e9t\u00e9\r\n\t\U0001F600</p>\n");
+    QString description;
+    while (description.size() < 6 * 1024 * 1024)
+        description += line;
+
+    BwObjectProject project;
+    QCOMPARE(project.load(QStringLiteral(":/resources/new_project.sfgr"), nullptr), 0);
+    project.config->userdata->setDescription(description);
+    project.config->userdata->setTitle(QStringLiteral("a < b"));
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.sfgr"));
+    QCOMPARE(project.save(first, nullptr), 0);
+    QVERIFY(!project.isModified());
+
+    BwObjectProject reopened;
+    QCOMPARE(reopened.load(first, nullptr), 0);
+    QVERIFY(reopened.config->userdata->description() == description);
+    QCOMPARE(reopened.config->userdata->title(), QStringLiteral("a < b"));
+    QVERIFY(!reopened.isModified());
+    const QString second = dir.filePath(QStringLiteral("second.sfgr"));
+    QCOMPARE(reopened.save(second, nullptr), 0);
+    QVERIFY(readAll(first) == readAll(second));
+    QVERIFY(reopened.saveConfigToString() == QString::fromUtf8(readAll(second)));
+
+    reopened.config->userdata->setDescription(description + QLatin1Char('.'));
+    QVERIFY(reopened.isModified());
+}
+
 void TestBwObjectProject::orderIds_data()
 {
     QTest::addColumn<QString>("orderId");
@@ -554,6 +588,10 @@ void TestBwObjectProject::badInput_data()
     QTest::newRow("deep nesting") << projectXml("", "<x>" + QByteArray("<a>").repeated(100000)
                                                         + QByteArray("</a>").repeated(100000) + "</x>")
                                   << -2 << "nested too deeply" << 0;
+    // Spaces after the root are well-formed; only the size refuses the file.
+    QTest::newRow("larger than the limit")
+        << projectXml("<columns>3</columns>") + QByteArray(BwObjectProject::maxFileSize, ' ') << -1
+        << "The file is too large to be a project file." << 0;
     QTest::newRow("entity bomb")
         << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
                       "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
