@@ -1,5 +1,6 @@
 #include "image/bwimage.h"
 
+#include "image/bwiccprofilecheck.h"
 #include "image/bwtiffifd.h"
 
 #include <QDebug>
@@ -120,13 +121,15 @@ bool rationalsEqual(const QVector<BwRational> &values, std::initializer_list<BwR
 
 bool BwImage::convertToIccProfile(const QByteArray &target)
 {
-    if (icc.isEmpty() && target.isEmpty())
+    // A profile that can't be used counts as none: the pixels are sRGB.
+    const QByteArray own = bwUsableRgbProfile(icc);
+    if (own.isEmpty() && target.isEmpty())
         return false;
     if (!hasPlainPixels(this) && !isNull()) {
         qDebug() << "convertToIccProfile: picture has no plain pixel buffer";
         return false;
     }
-    cmsHPROFILE source = openProfile(icc);
+    cmsHPROFILE source = openProfile(own);
     if (!source) {
         qDebug() << "error in input color profile";
         return false;
@@ -154,9 +157,10 @@ bool BwImage::convertToIccProfile(const QByteArray &target)
 
 QImage BwImage::toQImageCms(const QByteArray &screenProfile)
 {
-    if (icc.isEmpty() || !hasPlainPixels(this))
+    const QByteArray own = bwUsableRgbProfile(icc);
+    if (own.isEmpty() || !hasPlainPixels(this))
         return toQImage();
-    cmsHPROFILE source = openProfile(icc);
+    cmsHPROFILE source = openProfile(own);
     if (!source) {
         qDebug() << "error in input color profile";
         return toQImage();

@@ -1,6 +1,7 @@
 #include "image/bwimage.h"
 #include "image/bwtiffifd.h"
 
+#include "io/damagedprofiles.h"
 #include "tiffbuilder.h"
 
 #include <QSettings>
@@ -157,6 +158,28 @@ private slots:
         QVERIFY(!image.convertToIccProfile("garbage"));
         QCOMPARE(image.icc, BwImage::srgbProfile());
         QCOMPARE(image.toQImageCms("garbage"), image.toQImage());
+    }
+
+    // A profile that can't be used counts as none: the pixels are taken as
+    // sRGB for conversion and display instead of as the profile would have it.
+    void unusableProfilesCountAsSrgb_data()
+    {
+        QTest::addColumn<QByteArray>("profile");
+        for (const imagetest::DamagedProfile &one : imagetest::damagedProfiles()) {
+            if (one.payloads.size() == 1 && one.payloads.first().size() > 14)
+                QTest::newRow(one.name) << one.payloads.first().mid(14);
+        }
+    }
+
+    void unusableProfilesCountAsSrgb()
+    {
+        QFETCH(QByteArray, profile);
+        QScopedPointer<BwImage> image(testPicture(BwImageFormat8));
+        const QRgb green = image->pixelRgb(0, 0);
+        image->icc = profile;
+        QCOMPARE(image->toQImageCms(QByteArray()), image->toQImage());
+        image->convertToIccProfile(QByteArray());
+        QCOMPARE(image->pixelRgb(0, 0), green);
     }
 
     // sRGB is recognised by what the profile does, not by its bytes.
