@@ -174,12 +174,13 @@ private slots:
     void unusableProfilesCountAsSrgb()
     {
         QFETCH(QByteArray, profile);
-        QScopedPointer<BwImage> image(testPicture(BwImageFormat8));
-        const QRgb green = image->pixelRgb(0, 0);
-        image->icc = profile;
-        QCOMPARE(image->toQImageCms(QByteArray()), image->toQImage());
-        image->convertToIccProfile(QByteArray());
-        QCOMPARE(image->pixelRgb(0, 0), green);
+        // A colour any RGB profile but sRGB moves.
+        BwImage image(2, 1, BwImageFormat8, BwColor(0.2f, 0.6f, 0.4f, 1));
+        const QRgb colour = image.pixelRgb(0, 0);
+        image.icc = profile;
+        QCOMPARE(image.toQImageCms(QByteArray()), image.toQImage());
+        image.convertToIccProfile(QByteArray());
+        QCOMPARE(image.pixelRgb(0, 0), colour);
     }
 
     // sRGB is recognised by what the profile does, not by its bytes.
