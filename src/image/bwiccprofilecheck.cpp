@@ -3,8 +3,6 @@
 #include "foundation/bwtexthelpers.h"
 
 #include <QCoreApplication>
-#include <QHash>
-#include <QMutex>
 #include <QtEndian>
 
 #include <lcms2.h>
@@ -85,18 +83,22 @@ QByteArray bwUsableRgbProfile(const QByteArray &profile)
 {
     if (profile.isEmpty())
         return profile;
-    static QMutex mutex;
-    static QHash<QByteArray, bool> known;
+    static BwProfileMemo usable([](const QByteArray &bytes) { return bwIccProfileProblem(bytes).isEmpty(); });
+    return usable(profile) ? profile : QByteArray();
+}
+
+bool BwProfileMemo::operator()(const QByteArray &profile)
+{
     {
-        QMutexLocker lock(&mutex);
-        const auto it = known.constFind(profile);
-        if (it != known.constEnd())
-            return it.value() ? profile : QByteArray();
+        QMutexLocker lock(&m_mutex);
+        const auto it = m_known.constFind(profile);
+        if (it != m_known.constEnd())
+            return it.value();
     }
-    const bool usable = bwIccProfileProblem(profile).isEmpty();
-    QMutexLocker lock(&mutex);
-    known.insert(profile, usable);
-    return usable ? profile : QByteArray();
+    const bool fact = m_measure(profile);
+    QMutexLocker lock(&m_mutex);
+    m_known.insert(profile, fact);
+    return fact;
 }
 
 QString bwUnusableProfileWarning(const QString &fileName, const QString &reason)

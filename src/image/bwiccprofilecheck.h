@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QMutex>
 #include <QString>
 
 // The kinds of pixels a colour profile can describe.
@@ -20,3 +22,17 @@ QByteArray bwUsableRgbProfile(const QByteArray &profile);
 // The warning for the picture in `fileName` (empty for a picture without a
 // file) whose profile can't be used for `reason`.
 QString bwUnusableProfileWarning(const QString &fileName, const QString &reason);
+
+// What `measure` says of each profile, measured once: every picture of a
+// movie usually carries the same profile. Safe on any thread.
+class BwProfileMemo
+{
+public:
+    explicit BwProfileMemo(bool (*measure)(const QByteArray &profile)) : m_measure(measure) {}
+    bool operator()(const QByteArray &profile);
+
+private:
+    bool (*m_measure)(const QByteArray &profile);
+    QMutex m_mutex;
+    QHash<QByteArray, bool> m_known;
+};

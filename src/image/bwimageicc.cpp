@@ -5,8 +5,6 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QHash>
-#include <QMutex>
 #include <QSettings>
 
 #include <lcms2.h>
@@ -295,19 +293,8 @@ bool BwImage::profileIsSrgb(const QByteArray &profile)
 {
     if (profile.isEmpty())
         return true;
-    // Every picture of a movie usually carries the same profile: measure it once.
-    static QMutex mutex;
-    static QHash<QByteArray, bool> known;
-    {
-        QMutexLocker lock(&mutex);
-        const auto it = known.constFind(profile);
-        if (it != known.constEnd())
-            return it.value();
-    }
-    const bool srgb = measureSrgb(profile);
-    QMutexLocker lock(&mutex);
-    known.insert(profile, srgb);
-    return srgb;
+    static BwProfileMemo srgb(measureSrgb);
+    return srgb(profile);
 }
 
 void BwImage::testForAdobeRGB()

@@ -1,3 +1,4 @@
+#include "image/bwiccprofilecheck.h"
 #include "image/bwimage.h"
 #include "image/bwtiffifd.h"
 
@@ -158,6 +159,30 @@ private slots:
         QVERIFY(!image.convertToIccProfile("garbage"));
         QCOMPARE(image.icc, BwImage::srgbProfile());
         QCOMPARE(image.toQImageCms("garbage"), image.toQImage());
+    }
+
+    // A profile fits pixels of its own colour space only.
+    void profileFitsItsPixels_data()
+    {
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QString>("problem");
+        const QByteArray grey = imagetest::iccProfile("Spinforge grey", true);
+        const int rgb = int(BwIccPixels::Rgb), greyPixels = int(BwIccPixels::Grey), cmyk = int(BwIccPixels::Cmyk);
+        QTest::newRow("none") << QByteArray() << rgb << QString();
+        QTest::newRow("Adobe RGB, RGB pixels") << BwImage::adobeRgbProfile() << rgb << QString();
+        QTest::newRow("grey, grey pixels") << grey << greyPixels << QString();
+        QTest::newRow("Adobe RGB, grey pixels")
+            << BwImage::adobeRgbProfile() << greyPixels << "it is made for RGB pixels, not for GRAY pixels";
+        QTest::newRow("grey, CMYK pixels") << grey << cmyk << "it is made for GRAY pixels, not for CMYK pixels";
+    }
+
+    void profileFitsItsPixels()
+    {
+        QFETCH(QByteArray, profile);
+        QFETCH(int, pixels);
+        QFETCH(QString, problem);
+        QCOMPARE(bwIccProfileProblem(profile, BwIccPixels(pixels)), problem);
     }
 
     // A profile that can't be used counts as none: the pixels are taken as
