@@ -65,7 +65,9 @@ QString bwIccProfileProblem(const QByteArray &profile, BwIccPixels pixels)
         return QCoreApplication::translate("BwIccProfile", "it has only %1 bytes").arg(profile.size());
     const quint32 claimed = bigEndian32(profile, 0);
     if (claimed != quint64(profile.size()))
-        return QCoreApplication::translate("BwIccProfile", "its header gives %1 bytes, but it has %2").arg(claimed).arg(profile.size());
+        return QCoreApplication::translate("BwIccProfile", "its header gives %1 bytes, but it has %2")
+            .arg(claimed)
+            .arg(profile.size());
     if (!tagTableFits(profile))
         return QCoreApplication::translate("BwIccProfile", "its tag table runs past its end");
     cmsHPROFILE opened = cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size()));
@@ -75,7 +77,8 @@ QString bwIccProfileProblem(const QByteArray &profile, BwIccPixels pixels)
     cmsCloseProfile(opened);
     const cmsColorSpaceSignature wanted = signatureOf(pixels);
     if (space != wanted)
-        return QCoreApplication::translate("BwIccProfile", "it is made for %1 pixels, not for %2 pixels").arg(signatureName(space), signatureName(wanted));
+        return QCoreApplication::translate("BwIccProfile", "it is made for %1 pixels, not for %2 pixels")
+            .arg(signatureName(space), signatureName(wanted));
     return QString();
 }
 
@@ -104,7 +107,11 @@ bool BwProfileMemo::operator()(const QByteArray &profile)
 QString bwUnusableProfileWarning(const QString &fileName, const QString &reason)
 {
     if (fileName.isEmpty())
-        return QCoreApplication::translate("BwIccProfile", "The colour profile of a picture can't be used (%1); the picture is taken as sRGB.").arg(reason);
-    return QCoreApplication::translate("BwIccProfile", "The colour profile of the picture '%1' can't be used (%2); the picture is taken as sRGB.")
+        return QCoreApplication::translate(
+                   "BwIccProfile", "The colour profile of a picture can't be used (%1); the picture is taken as sRGB.")
+            .arg(reason);
+    return QCoreApplication::translate(
+               "BwIccProfile",
+               "The colour profile of the picture '%1' can't be used (%2); the picture is taken as sRGB.")
         .arg(isolatedPath(fileName), reason);
 }
