@@ -378,6 +378,53 @@
     </message>
 </context>
 <context>
+    <name>BwIccProfile</name>
+    <message>
+        <source>The colour profile of a picture can&apos;t be used (%1); the picture is taken as sRGB.</source>
+        <translation>لا يمكن استخدام ملف تعريف الألوان لصورة (%1)؛ تُعامل الصورة على أنها sRGB.</translation>
+    </message>
+    <message>
+        <source>The colour profile of the picture &apos;%1&apos; can&apos;t be used (%2); the picture is taken as sRGB.</source>
+        <translation>لا يمكن استخدام ملف تعريف الألوان للصورة &apos;%1&apos; (%2)؛ تُعامل الصورة على أنها sRGB.</translation>
+    </message>
+    <message>
+        <source>a piece of it is missing</source>
+        <translation>ينقصه جزء</translation>
+    </message>
+    <message>
+        <source>a piece of it is there twice</source>
+        <translation>أحد أجزائه مكرر</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be read</source>
+        <translation>لا يمكن قراءته</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes</source>
+        <translation>فيه %1 بايت فقط</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>إنه فارغ</translation>
+    </message>
+    <message>
+        <source>it is made for %1 pixels, not for %2 pixels</source>
+        <translation>إنه مصنوع لبكسلات %1، لا لبكسلات %2</translation>
+    </message>
+    <message>
+        <source>its header gives %1 bytes, but it has %2</source>
+        <translation>يذكر رأسه %1 بايت، لكن فيه %2</translation>
+    </message>
+    <message>
+        <source>its pieces are numbered wrongly</source>
+        <translation>أجزاؤه مرقمة ترقيمًا خاطئًا</translation>
+    </message>
+    <message>
+        <source>its tag table runs past its end</source>
+        <translation>جدول وسومه يتجاوز نهايته</translation>
+    </message>
+</context>
+<context>
     <name>BwImage</name>
     <message>
         <source>Image transformation...</source>

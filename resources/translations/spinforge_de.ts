@@ -378,6 +378,53 @@
     </message>
 </context>
 <context>
+    <name>BwIccProfile</name>
+    <message>
+        <source>The colour profile of a picture can&apos;t be used (%1); the picture is taken as sRGB.</source>
+        <translation>Das Farbprofil eines Bildes kann nicht verwendet werden (%1); das Bild wird als sRGB genommen.</translation>
+    </message>
+    <message>
+        <source>The colour profile of the picture &apos;%1&apos; can&apos;t be used (%2); the picture is taken as sRGB.</source>
+        <translation>Das Farbprofil des Bildes &apos;%1&apos; kann nicht verwendet werden (%2); das Bild wird als sRGB genommen.</translation>
+    </message>
+    <message>
+        <source>a piece of it is missing</source>
+        <translation>ein Teil davon fehlt</translation>
+    </message>
+    <message>
+        <source>a piece of it is there twice</source>
+        <translation>ein Teil davon ist doppelt vorhanden</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be read</source>
+        <translation>es kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes</source>
+        <translation>es hat nur %1 Bytes</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>es ist leer</translation>
+    </message>
+    <message>
+        <source>it is made for %1 pixels, not for %2 pixels</source>
+        <translation>es ist für %1-Pixel gemacht, nicht für %2-Pixel</translation>
+    </message>
+    <message>
+        <source>its header gives %1 bytes, but it has %2</source>
+        <translation>sein Kopf nennt %1 Bytes, es hat aber %2</translation>
+    </message>
+    <message>
+        <source>its pieces are numbered wrongly</source>
+        <translation>seine Teile sind falsch nummeriert</translation>
+    </message>
+    <message>
+        <source>its tag table runs past its end</source>
+        <translation>seine Tag-Tabelle reicht über sein Ende hinaus</translation>
+    </message>
+</context>
+<context>
     <name>BwImage</name>
     <message>
         <source>Image transformation...</source>

@@ -378,6 +378,53 @@
     </message>
 </context>
 <context>
+    <name>BwIccProfile</name>
+    <message>
+        <source>The colour profile of a picture can&apos;t be used (%1); the picture is taken as sRGB.</source>
+        <translation>Το χρωματικό προφίλ μιας εικόνας δεν μπορεί να χρησιμοποιηθεί (%1)· η εικόνα λαμβάνεται ως sRGB.</translation>
+    </message>
+    <message>
+        <source>The colour profile of the picture &apos;%1&apos; can&apos;t be used (%2); the picture is taken as sRGB.</source>
+        <translation>Το χρωματικό προφίλ της εικόνας &apos;%1&apos; δεν μπορεί να χρησιμοποιηθεί (%2)· η εικόνα λαμβάνεται ως sRGB.</translation>
+    </message>
+    <message>
+        <source>a piece of it is missing</source>
+        <translation>λείπει ένα τμήμα του</translation>
+    </message>
+    <message>
+        <source>a piece of it is there twice</source>
+        <translation>ένα τμήμα του υπάρχει δύο φορές</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be read</source>
+        <translation>δεν μπορεί να διαβαστεί</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes</source>
+        <translation>έχει μόνο %1 byte</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>είναι κενό</translation>
+    </message>
+    <message>
+        <source>it is made for %1 pixels, not for %2 pixels</source>
+        <translation>είναι φτιαγμένο για εικονοστοιχεία %1, όχι για εικονοστοιχεία %2</translation>
+    </message>
+    <message>
+        <source>its header gives %1 bytes, but it has %2</source>
+        <translation>η κεφαλίδα του δηλώνει %1 byte, αλλά έχει %2</translation>
+    </message>
+    <message>
+        <source>its pieces are numbered wrongly</source>
+        <translation>τα τμήματά του είναι λάθος αριθμημένα</translation>
+    </message>
+    <message>
+        <source>its tag table runs past its end</source>
+        <translation>ο πίνακας ετικετών του ξεπερνά το τέλος του</translation>
+    </message>
+</context>
+<context>
     <name>BwImage</name>
     <message>
         <source>Image transformation...</source>

@@ -378,6 +378,53 @@
     </message>
 </context>
 <context>
+    <name>BwIccProfile</name>
+    <message>
+        <source>The colour profile of a picture can&apos;t be used (%1); the picture is taken as sRGB.</source>
+        <translation>El perfil de color de una imagen no se puede usar (%1); la imagen se toma como sRGB.</translation>
+    </message>
+    <message>
+        <source>The colour profile of the picture &apos;%1&apos; can&apos;t be used (%2); the picture is taken as sRGB.</source>
+        <translation>El perfil de color de la imagen &apos;%1&apos; no se puede usar (%2); la imagen se toma como sRGB.</translation>
+    </message>
+    <message>
+        <source>a piece of it is missing</source>
+        <translation>falta una de sus partes</translation>
+    </message>
+    <message>
+        <source>a piece of it is there twice</source>
+        <translation>una de sus partes está dos veces</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes</source>
+        <translation>solo tiene %1 bytes</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it is made for %1 pixels, not for %2 pixels</source>
+        <translation>está hecho para píxeles %1, no para píxeles %2</translation>
+    </message>
+    <message>
+        <source>its header gives %1 bytes, but it has %2</source>
+        <translation>su cabecera indica %1 bytes, pero tiene %2</translation>
+    </message>
+    <message>
+        <source>its pieces are numbered wrongly</source>
+        <translation>sus partes están mal numeradas</translation>
+    </message>
+    <message>
+        <source>its tag table runs past its end</source>
+        <translation>su tabla de etiquetas va más allá de su final</translation>
+    </message>
+</context>
+<context>
     <name>BwImage</name>
     <message>
         <source>Image transformation...</source>

@@ -378,6 +378,53 @@
     </message>
 </context>
 <context>
+    <name>BwIccProfile</name>
+    <message>
+        <source>The colour profile of a picture can&apos;t be used (%1); the picture is taken as sRGB.</source>
+        <translation>نمایهٔ رنگ یک تصویر قابل استفاده نیست (%1)؛ تصویر sRGB در نظر گرفته می‌شود.</translation>
+    </message>
+    <message>
+        <source>The colour profile of the picture &apos;%1&apos; can&apos;t be used (%2); the picture is taken as sRGB.</source>
+        <translation>نمایهٔ رنگ تصویر &apos;%1&apos; قابل استفاده نیست (%2)؛ تصویر sRGB در نظر گرفته می‌شود.</translation>
+    </message>
+    <message>
+        <source>a piece of it is missing</source>
+        <translation>بخشی از آن وجود ندارد</translation>
+    </message>
+    <message>
+        <source>a piece of it is there twice</source>
+        <translation>بخشی از آن دو بار آمده است</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be read</source>
+        <translation>خوانده نمی‌شود</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes</source>
+        <translation>فقط %1 بایت دارد</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>خالی است</translation>
+    </message>
+    <message>
+        <source>it is made for %1 pixels, not for %2 pixels</source>
+        <translation>برای پیکسل‌های %1 ساخته شده است، نه برای پیکسل‌های %2</translation>
+    </message>
+    <message>
+        <source>its header gives %1 bytes, but it has %2</source>
+        <translation>سرآیند آن %1 بایت اعلام می‌کند، اما %2 بایت دارد</translation>
+    </message>
+    <message>
+        <source>its pieces are numbered wrongly</source>
+        <translation>بخش‌های آن نادرست شماره‌گذاری شده‌اند</translation>
+    </message>
+    <message>
+        <source>its tag table runs past its end</source>
+        <translation>جدول برچسب‌های آن از انتهایش فراتر می‌رود</translation>
+    </message>
+</context>
+<context>
     <name>BwImage</name>
     <message>
         <source>Image transformation...</source>

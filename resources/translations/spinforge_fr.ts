@@ -378,6 +378,53 @@
     </message>
 </context>
 <context>
+    <name>BwIccProfile</name>
+    <message>
+        <source>The colour profile of a picture can&apos;t be used (%1); the picture is taken as sRGB.</source>
+        <translation>Le profil colorimétrique d&apos;une image ne peut pas être utilisé (%1) ; l&apos;image est prise comme sRGB.</translation>
+    </message>
+    <message>
+        <source>The colour profile of the picture &apos;%1&apos; can&apos;t be used (%2); the picture is taken as sRGB.</source>
+        <translation>Le profil colorimétrique de l&apos;image &apos;%1&apos; ne peut pas être utilisé (%2) ; l&apos;image est prise comme sRGB.</translation>
+    </message>
+    <message>
+        <source>a piece of it is missing</source>
+        <translation>il en manque une partie</translation>
+    </message>
+    <message>
+        <source>a piece of it is there twice</source>
+        <translation>une de ses parties est présente deux fois</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be read</source>
+        <translation>il ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes</source>
+        <translation>il ne compte que %1 octets</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it is made for %1 pixels, not for %2 pixels</source>
+        <translation>il est fait pour des pixels %1, pas pour des pixels %2</translation>
+    </message>
+    <message>
+        <source>its header gives %1 bytes, but it has %2</source>
+        <translation>son en-tête indique %1 octets, mais il en compte %2</translation>
+    </message>
+    <message>
+        <source>its pieces are numbered wrongly</source>
+        <translation>ses parties sont mal numérotées</translation>
+    </message>
+    <message>
+        <source>its tag table runs past its end</source>
+        <translation>sa table des balises dépasse sa fin</translation>
+    </message>
+</context>
+<context>
     <name>BwImage</name>
     <message>
         <source>Image transformation...</source>

@@ -378,6 +378,53 @@
     </message>
 </context>
 <context>
+    <name>BwIccProfile</name>
+    <message>
+        <source>The colour profile of a picture can&apos;t be used (%1); the picture is taken as sRGB.</source>
+        <translation>Il profilo colore di un&apos;immagine non può essere usato (%1); l&apos;immagine viene presa come sRGB.</translation>
+    </message>
+    <message>
+        <source>The colour profile of the picture &apos;%1&apos; can&apos;t be used (%2); the picture is taken as sRGB.</source>
+        <translation>Il profilo colore dell&apos;immagine &apos;%1&apos; non può essere usato (%2); l&apos;immagine viene presa come sRGB.</translation>
+    </message>
+    <message>
+        <source>a piece of it is missing</source>
+        <translation>ne manca una parte</translation>
+    </message>
+    <message>
+        <source>a piece of it is there twice</source>
+        <translation>una sua parte è presente due volte</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be read</source>
+        <translation>non può essere letto</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes</source>
+        <translation>ha solo %1 byte</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>it is made for %1 pixels, not for %2 pixels</source>
+        <translation>è fatto per pixel %1, non per pixel %2</translation>
+    </message>
+    <message>
+        <source>its header gives %1 bytes, but it has %2</source>
+        <translation>la sua intestazione indica %1 byte, ma ne ha %2</translation>
+    </message>
+    <message>
+        <source>its pieces are numbered wrongly</source>
+        <translation>le sue parti sono numerate in modo errato</translation>
+    </message>
+    <message>
+        <source>its tag table runs past its end</source>
+        <translation>la sua tabella dei tag va oltre la sua fine</translation>
+    </message>
+</context>
+<context>
     <name>BwImage</name>
     <message>
         <source>Image transformation...</source>

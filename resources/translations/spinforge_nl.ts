@@ -378,6 +378,53 @@
     </message>
 </context>
 <context>
+    <name>BwIccProfile</name>
+    <message>
+        <source>The colour profile of a picture can&apos;t be used (%1); the picture is taken as sRGB.</source>
+        <translation>Het kleurprofiel van een afbeelding kan niet worden gebruikt (%1); de afbeelding wordt als sRGB genomen.</translation>
+    </message>
+    <message>
+        <source>The colour profile of the picture &apos;%1&apos; can&apos;t be used (%2); the picture is taken as sRGB.</source>
+        <translation>Het kleurprofiel van de afbeelding &apos;%1&apos; kan niet worden gebruikt (%2); de afbeelding wordt als sRGB genomen.</translation>
+    </message>
+    <message>
+        <source>a piece of it is missing</source>
+        <translation>er ontbreekt een deel van</translation>
+    </message>
+    <message>
+        <source>a piece of it is there twice</source>
+        <translation>een deel ervan staat er twee keer in</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be read</source>
+        <translation>het kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes</source>
+        <translation>het heeft maar %1 bytes</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>het is leeg</translation>
+    </message>
+    <message>
+        <source>it is made for %1 pixels, not for %2 pixels</source>
+        <translation>het is gemaakt voor %1-pixels, niet voor %2-pixels</translation>
+    </message>
+    <message>
+        <source>its header gives %1 bytes, but it has %2</source>
+        <translation>de kop noemt %1 bytes, maar het heeft er %2</translation>
+    </message>
+    <message>
+        <source>its pieces are numbered wrongly</source>
+        <translation>de delen zijn verkeerd genummerd</translation>
+    </message>
+    <message>
+        <source>its tag table runs past its end</source>
+        <translation>de tagtabel loopt voorbij het einde</translation>
+    </message>
+</context>
+<context>
     <name>BwImage</name>
     <message>
         <source>Image transformation...</source>

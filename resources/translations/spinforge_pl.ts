@@ -378,6 +378,53 @@
     </message>
 </context>
 <context>
+    <name>BwIccProfile</name>
+    <message>
+        <source>The colour profile of a picture can&apos;t be used (%1); the picture is taken as sRGB.</source>
+        <translation>Nie można użyć profilu kolorów obrazu (%1); obraz jest traktowany jako sRGB.</translation>
+    </message>
+    <message>
+        <source>The colour profile of the picture &apos;%1&apos; can&apos;t be used (%2); the picture is taken as sRGB.</source>
+        <translation>Nie można użyć profilu kolorów obrazu &apos;%1&apos; (%2); obraz jest traktowany jako sRGB.</translation>
+    </message>
+    <message>
+        <source>a piece of it is missing</source>
+        <translation>brakuje jednej jego części</translation>
+    </message>
+    <message>
+        <source>a piece of it is there twice</source>
+        <translation>jedna jego część występuje dwukrotnie</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be read</source>
+        <translation>nie można go odczytać</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes</source>
+        <translation>ma tylko %1 bajtów</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>jest pusty</translation>
+    </message>
+    <message>
+        <source>it is made for %1 pixels, not for %2 pixels</source>
+        <translation>jest przeznaczony dla pikseli %1, nie dla pikseli %2</translation>
+    </message>
+    <message>
+        <source>its header gives %1 bytes, but it has %2</source>
+        <translation>jego nagłówek podaje %1 bajtów, ale ma ich %2</translation>
+    </message>
+    <message>
+        <source>its pieces are numbered wrongly</source>
+        <translation>jego części są błędnie ponumerowane</translation>
+    </message>
+    <message>
+        <source>its tag table runs past its end</source>
+        <translation>jego tabela znaczników wychodzi poza jego koniec</translation>
+    </message>
+</context>
+<context>
     <name>BwImage</name>
     <message>
         <source>Image transformation...</source>

@@ -378,6 +378,53 @@
     </message>
 </context>
 <context>
+    <name>BwIccProfile</name>
+    <message>
+        <source>The colour profile of a picture can&apos;t be used (%1); the picture is taken as sRGB.</source>
+        <translation>O perfil de cor de uma imagem não pode ser usado (%1); a imagem é tratada como sRGB.</translation>
+    </message>
+    <message>
+        <source>The colour profile of the picture &apos;%1&apos; can&apos;t be used (%2); the picture is taken as sRGB.</source>
+        <translation>O perfil de cor da imagem &apos;%1&apos; não pode ser usado (%2); a imagem é tratada como sRGB.</translation>
+    </message>
+    <message>
+        <source>a piece of it is missing</source>
+        <translation>falta uma de suas partes</translation>
+    </message>
+    <message>
+        <source>a piece of it is there twice</source>
+        <translation>uma de suas partes está repetida</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes</source>
+        <translation>tem apenas %1 bytes</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vazio</translation>
+    </message>
+    <message>
+        <source>it is made for %1 pixels, not for %2 pixels</source>
+        <translation>foi feito para pixels %1, não para pixels %2</translation>
+    </message>
+    <message>
+        <source>its header gives %1 bytes, but it has %2</source>
+        <translation>seu cabeçalho indica %1 bytes, mas tem %2</translation>
+    </message>
+    <message>
+        <source>its pieces are numbered wrongly</source>
+        <translation>suas partes estão numeradas de forma errada</translation>
+    </message>
+    <message>
+        <source>its tag table runs past its end</source>
+        <translation>sua tabela de tags ultrapassa seu fim</translation>
+    </message>
+</context>
+<context>
     <name>BwImage</name>
     <message>
         <source>Image transformation...</source>

@@ -378,6 +378,53 @@
     </message>
 </context>
 <context>
+    <name>BwIccProfile</name>
+    <message>
+        <source>The colour profile of a picture can&apos;t be used (%1); the picture is taken as sRGB.</source>
+        <translation>Цветовой профиль изображения нельзя использовать (%1); изображение считается sRGB.</translation>
+    </message>
+    <message>
+        <source>The colour profile of the picture &apos;%1&apos; can&apos;t be used (%2); the picture is taken as sRGB.</source>
+        <translation>Цветовой профиль изображения &apos;%1&apos; нельзя использовать (%2); изображение считается sRGB.</translation>
+    </message>
+    <message>
+        <source>a piece of it is missing</source>
+        <translation>одна из его частей отсутствует</translation>
+    </message>
+    <message>
+        <source>a piece of it is there twice</source>
+        <translation>одна из его частей повторяется</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be read</source>
+        <translation>его невозможно прочитать</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes</source>
+        <translation>в нём всего %1 байт</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>он пуст</translation>
+    </message>
+    <message>
+        <source>it is made for %1 pixels, not for %2 pixels</source>
+        <translation>он создан для пикселей %1, а не для пикселей %2</translation>
+    </message>
+    <message>
+        <source>its header gives %1 bytes, but it has %2</source>
+        <translation>его заголовок указывает %1 байт, а в нём %2</translation>
+    </message>
+    <message>
+        <source>its pieces are numbered wrongly</source>
+        <translation>его части пронумерованы неверно</translation>
+    </message>
+    <message>
+        <source>its tag table runs past its end</source>
+        <translation>его таблица тегов выходит за его конец</translation>
+    </message>
+</context>
+<context>
     <name>BwImage</name>
     <message>
         <source>Image transformation...</source>

@@ -378,6 +378,53 @@
     </message>
 </context>
 <context>
+    <name>BwIccProfile</name>
+    <message>
+        <source>The colour profile of a picture can&apos;t be used (%1); the picture is taken as sRGB.</source>
+        <translation>Färgprofilen för en bild kan inte användas (%1); bilden tas som sRGB.</translation>
+    </message>
+    <message>
+        <source>The colour profile of the picture &apos;%1&apos; can&apos;t be used (%2); the picture is taken as sRGB.</source>
+        <translation>Färgprofilen för bilden &apos;%1&apos; kan inte användas (%2); bilden tas som sRGB.</translation>
+    </message>
+    <message>
+        <source>a piece of it is missing</source>
+        <translation>en del av den saknas</translation>
+    </message>
+    <message>
+        <source>a piece of it is there twice</source>
+        <translation>en del av den finns två gånger</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be read</source>
+        <translation>den kan inte läsas</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes</source>
+        <translation>den har bara %1 byte</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>den är tom</translation>
+    </message>
+    <message>
+        <source>it is made for %1 pixels, not for %2 pixels</source>
+        <translation>den är gjord för %1-pixlar, inte för %2-pixlar</translation>
+    </message>
+    <message>
+        <source>its header gives %1 bytes, but it has %2</source>
+        <translation>dess huvud anger %1 byte, men den har %2</translation>
+    </message>
+    <message>
+        <source>its pieces are numbered wrongly</source>
+        <translation>dess delar är felaktigt numrerade</translation>
+    </message>
+    <message>
+        <source>its tag table runs past its end</source>
+        <translation>dess taggtabell når förbi dess slut</translation>
+    </message>
+</context>
+<context>
     <name>BwImage</name>
     <message>
         <source>Image transformation...</source>

@@ -378,6 +378,53 @@
     </message>
 </context>
 <context>
+    <name>BwIccProfile</name>
+    <message>
+        <source>The colour profile of a picture can&apos;t be used (%1); the picture is taken as sRGB.</source>
+        <translation>Колірний профіль зображення не можна використати (%1); зображення вважається sRGB.</translation>
+    </message>
+    <message>
+        <source>The colour profile of the picture &apos;%1&apos; can&apos;t be used (%2); the picture is taken as sRGB.</source>
+        <translation>Колірний профіль зображення &apos;%1&apos; не можна використати (%2); зображення вважається sRGB.</translation>
+    </message>
+    <message>
+        <source>a piece of it is missing</source>
+        <translation>однієї з його частин бракує</translation>
+    </message>
+    <message>
+        <source>a piece of it is there twice</source>
+        <translation>одна з його частин повторюється</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be read</source>
+        <translation>його неможливо прочитати</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes</source>
+        <translation>у ньому лише %1 байт</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>він порожній</translation>
+    </message>
+    <message>
+        <source>it is made for %1 pixels, not for %2 pixels</source>
+        <translation>він створений для пікселів %1, а не для пікселів %2</translation>
+    </message>
+    <message>
+        <source>its header gives %1 bytes, but it has %2</source>
+        <translation>його заголовок вказує %1 байт, а в ньому %2</translation>
+    </message>
+    <message>
+        <source>its pieces are numbered wrongly</source>
+        <translation>його частини пронумеровано неправильно</translation>
+    </message>
+    <message>
+        <source>its tag table runs past its end</source>
+        <translation>його таблиця тегів виходить за його кінець</translation>
+    </message>
+</context>
+<context>
     <name>BwImage</name>
     <message>
         <source>Image transformation...</source>

@@ -378,6 +378,53 @@
     </message>
 </context>
 <context>
+    <name>BwIccProfile</name>
+    <message>
+        <source>The colour profile of a picture can&apos;t be used (%1); the picture is taken as sRGB.</source>
+        <translation>无法使用某张图片的颜色配置文件（%1）；该图片按 sRGB 处理。</translation>
+    </message>
+    <message>
+        <source>The colour profile of the picture &apos;%1&apos; can&apos;t be used (%2); the picture is taken as sRGB.</source>
+        <translation>无法使用图片“%1”的颜色配置文件（%2）；该图片按 sRGB 处理。</translation>
+    </message>
+    <message>
+        <source>a piece of it is missing</source>
+        <translation>缺少其中一部分</translation>
+    </message>
+    <message>
+        <source>a piece of it is there twice</source>
+        <translation>其中一部分重复出现</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes</source>
+        <translation>它只有 %1 字节</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>它是空的</translation>
+    </message>
+    <message>
+        <source>it is made for %1 pixels, not for %2 pixels</source>
+        <translation>它适用于 %1 像素，而非 %2 像素</translation>
+    </message>
+    <message>
+        <source>its header gives %1 bytes, but it has %2</source>
+        <translation>其文件头声明 %1 字节，但实际有 %2 字节</translation>
+    </message>
+    <message>
+        <source>its pieces are numbered wrongly</source>
+        <translation>其各部分编号错误</translation>
+    </message>
+    <message>
+        <source>its tag table runs past its end</source>
+        <translation>其标签表超出了其末尾</translation>
+    </message>
+</context>
+<context>
     <name>BwImage</name>
     <message>
         <source>Image transformation...</source>

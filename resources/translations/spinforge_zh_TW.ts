@@ -378,6 +378,53 @@
     </message>
 </context>
 <context>
+    <name>BwIccProfile</name>
+    <message>
+        <source>The colour profile of a picture can&apos;t be used (%1); the picture is taken as sRGB.</source>
+        <translation>無法使用某張圖片的色彩描述檔（%1）；該圖片以 sRGB 處理。</translation>
+    </message>
+    <message>
+        <source>The colour profile of the picture &apos;%1&apos; can&apos;t be used (%2); the picture is taken as sRGB.</source>
+        <translation>無法使用圖片「%1」的色彩描述檔（%2）；該圖片以 sRGB 處理。</translation>
+    </message>
+    <message>
+        <source>a piece of it is missing</source>
+        <translation>缺少其中一部分</translation>
+    </message>
+    <message>
+        <source>a piece of it is there twice</source>
+        <translation>其中一部分重複出現</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be read</source>
+        <translation>無法讀取</translation>
+    </message>
+    <message>
+        <source>it has only %1 bytes</source>
+        <translation>它只有 %1 位元組</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>它是空的</translation>
+    </message>
+    <message>
+        <source>it is made for %1 pixels, not for %2 pixels</source>
+        <translation>它適用於 %1 像素，而非 %2 像素</translation>
+    </message>
+    <message>
+        <source>its header gives %1 bytes, but it has %2</source>
+        <translation>其檔頭宣告 %1 位元組，但實際有 %2 位元組</translation>
+    </message>
+    <message>
+        <source>its pieces are numbered wrongly</source>
+        <translation>其各部分編號錯誤</translation>
+    </message>
+    <message>
+        <source>its tag table runs past its end</source>
+        <translation>其標籤表超出了其結尾</translation>
+    </message>
+</context>
+<context>
     <name>BwImage</name>
     <message>
         <source>Image transformation...</source>

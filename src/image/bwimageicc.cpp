@@ -1,11 +1,10 @@
 #include "image/bwimage.h"
 
+#include "image/bwiccprofilecheck.h"
 #include "image/bwtiffifd.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QHash>
-#include <QMutex>
 #include <QSettings>
 
 #include <lcms2.h>
@@ -120,13 +119,15 @@ bool rationalsEqual(const QVector<BwRational> &values, std::initializer_list<BwR
 
 bool BwImage::convertToIccProfile(const QByteArray &target)
 {
-    if (icc.isEmpty() && target.isEmpty())
+    // A profile that can't be used counts as none: the pixels are sRGB.
+    const QByteArray own = bwUsableRgbProfile(icc);
+    if (own.isEmpty() && target.isEmpty())
         return false;
     if (!hasPlainPixels(this) && !isNull()) {
         qDebug() << "convertToIccProfile: picture has no plain pixel buffer";
         return false;
     }
-    cmsHPROFILE source = openProfile(icc);
+    cmsHPROFILE source = openProfile(own);
     if (!source) {
         qDebug() << "error in input color profile";
         return false;
@@ -154,9 +155,10 @@ bool BwImage::convertToIccProfile(const QByteArray &target)
 
 QImage BwImage::toQImageCms(const QByteArray &screenProfile)
 {
-    if (icc.isEmpty() || !hasPlainPixels(this))
+    const QByteArray own = bwUsableRgbProfile(icc);
+    if (own.isEmpty() || !hasPlainPixels(this))
         return toQImage();
-    cmsHPROFILE source = openProfile(icc);
+    cmsHPROFILE source = openProfile(own);
     if (!source) {
         qDebug() << "error in input color profile";
         return toQImage();
@@ -291,19 +293,8 @@ bool BwImage::profileIsSrgb(const QByteArray &profile)
 {
     if (profile.isEmpty())
         return true;
-    // Every picture of a movie usually carries the same profile: measure it once.
-    static QMutex mutex;
-    static QHash<QByteArray, bool> known;
-    {
-        QMutexLocker lock(&mutex);
-        const auto it = known.constFind(profile);
-        if (it != known.constEnd())
-            return it.value();
-    }
-    const bool srgb = measureSrgb(profile);
-    QMutexLocker lock(&mutex);
-    known.insert(profile, srgb);
-    return srgb;
+    static BwProfileMemo srgb(measureSrgb);
+    return srgb(profile);
 }
 
 void BwImage::testForAdobeRGB()

@@ -184,12 +184,8 @@ BwImage *BwProcessingSettings::loadRegion(QRect rect, QSize target, BwColor fill
     }
     picture->fileName = info.absoluteFilePath();
     picture->suffix = info.suffix().toLower();
-    const QByteArray exif = decoder->exif();
-    if (!exif.isEmpty())
-        picture->decodeExif(exif);
-    picture->icc = decoder->iccProfile();
-    if (picture->icc.isEmpty())
-        picture->testForAdobeRGB();
+    decoder->describe(picture.get());
+    decoder->reportIccProblem(progress, sourceFile);
     if (date)
         *date = info.lastModified();
     return picture.release();
@@ -307,14 +303,10 @@ BwPreRows::BwPreRows(const BwProcessingSettings &settings) : settings(settings)
     if (!decoder->start() || decoder->width() != area.width() || decoder->height() != area.height())
         return;
     opaqueRows = decoder->opaque() && (QRect(QPoint(0, 0), size).contains(area) || fill.imageData->pixels[3] == 255);
-    icc = decoder->iccProfile();
-    if (icc.isEmpty()) {
-        // As a loaded picture gets it: a profile named by the EXIF block.
-        BwImage described;
-        described.decodeExif(decoder->exif());
-        described.testForAdobeRGB();
-        icc = described.icc;
-    }
+    // As a loaded picture gets it, with a profile named by the EXIF block.
+    BwImage described;
+    decoder->describe(&described);
+    icc = described.icc;
     if (settings.levelsEnabled)
         levels = std::make_unique<BwLevelTables>(BwImageFormat8, settings.blackPoint, settings.gamma,
                                                  settings.whitePoint, settings.neutral);
@@ -335,6 +327,7 @@ void BwPreRows::readRow(uchar *row)
 
 bool BwPreRows::finish(BwProgress *progress)
 {
+    decoder->reportIccProblem(progress, settings.sourceFile);
     if (!failed && !decoder->finish())
         failed = true;
     if (failed) {

@@ -9,6 +9,7 @@
 #include "skin/skinconfigmaps.h"
 #include "foundation/zipfile.h"
 #include "damagedjpeg.h"
+#include "../image/io/damagedprofiles.h"
 #include "../image/io/imagetestsupport.h"
 #include "image/bwimage.h"
 #include "publish/flash/flashfile.h"
@@ -179,6 +180,28 @@ QList<QByteArray> jpegProfilesIn(const QString &path)
     return profiles;
 }
 
+// The HTML5 output the colour profile tests export, without a page: its
+// pictures, or level tiles of them.
+QString htmlPicturesOutput(bool tiles = false)
+{
+    return QStringLiteral("<htmlcss><filename>out/object.xml</filename><imagepath>images</imagepath>%1"
+                          "<html><enabled>0</enabled></html></htmlcss>")
+        .arg(tiles ? QStringLiteral("<leveltileenabled>1</leveltileenabled><leveltilesize>32</leveltilesize>"
+                                    "<leveltile><width>64</width></leveltile>")
+                   : QString());
+}
+
+// The profile of each JPEG picture written at `target`: a file, or the
+// pictures below a folder, whose names go to `files`.
+QList<QByteArray> jpegProfilesWritten(const QString &target, QStringList *files)
+{
+    *files = QFileInfo(target).isDir() ? writtenPictures(target).keys() : QStringList{target};
+    QList<QByteArray> profiles;
+    for (const QString &file : std::as_const(*files))
+        profiles += jpegProfilesIn(file);
+    return profiles;
+}
+
 } // namespace
 
 // Runs the real program in batch mode on generated pictures, as a droplet or
@@ -226,6 +249,8 @@ private slots:
     void cancelledDialogIsTold_data();
     void cancelledDialogIsTold();
     void debugLogIsPlainText();
+    void unusableProfilesAreNamedAndLeftOut_data();
+    void unusableProfilesAreNamedAndLeftOut();
 
 private:
     struct Result
@@ -1168,14 +1193,12 @@ void TestBatchExport::exportedPicturesKeepTheSourceProfile_data()
     QTest::addColumn<bool>("byExif");
     QTest::addColumn<QString>("written");
 
-    const QString html = QStringLiteral("<htmlcss><filename>out/object.xml</filename><imagepath>images</imagepath>%1"
-                                        "<html><enabled>0</enabled></html></htmlcss>");
-    const QString tiles = html.arg(QStringLiteral("<leveltileenabled>1</leveltileenabled><leveltilesize>32</leveltilesize>"
-                                                  "<leveltile><width>64</width></leveltile>"));
+    const QString html = htmlPicturesOutput();
+    const QString tiles = htmlPicturesOutput(true);
     // Masks keep the tiles from being made while the rows are decoded.
     const QString masks = QStringLiteral("<imageprocessing><masks><enable>1</enable></masks></imageprocessing>");
-    QTest::newRow("HTML5 pictures") << html.arg(QString()) << QString() << false << "out/images";
-    QTest::newRow("HTML5 pictures, Adobe RGB by EXIF") << html.arg(QString()) << QString() << true << "out/images";
+    QTest::newRow("HTML5 pictures") << html << QString() << false << "out/images";
+    QTest::newRow("HTML5 pictures, Adobe RGB by EXIF") << html << QString() << true << "out/images";
     QTest::newRow("HTML5 level tiles") << tiles << QString() << false << "out/tiles";
     QTest::newRow("HTML5 level tiles, masks on") << tiles << masks << false << "out/tiles";
     QTest::newRow("Flash 9") << "<flash><filename>out/movie.swf</filename><html><enabled>0</enabled></html></flash>"
@@ -1222,10 +1245,8 @@ void TestBatchExport::exportedPicturesKeepTheSourceProfile()
     const Result result = runProgram({"-x", folder + QStringLiteral("/pictures"), "-t", project});
     QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
     const QString target = folder + QStringLiteral("/pictures/") + written;
-    const QStringList files = QFileInfo(target).isDir() ? writtenPictures(target).keys() : QStringList{target};
-    QList<QByteArray> profiles;
-    for (const QString &file : files)
-        profiles += jpegProfilesIn(file);
+    QStringList files;
+    const QList<QByteArray> profiles = jpegProfilesWritten(target, &files);
     QVERIFY2(profiles.size() >= 2, qPrintable(files.join(QLatin1Char(' '))));
     for (const QByteArray &found : std::as_const(profiles))
         QCOMPARE(found, BwImage::adobeRgbProfile());
@@ -1329,6 +1350,72 @@ void TestBatchExport::debugLogIsPlainText()
     for (const QString &mark : {QStringLiteral("\\u2066"), QStringLiteral("\\u2069"), QString(QChar(0x2066)),
                                 QString(QChar(0x2069))})
         QVERIFY2(!written.contains(mark), qPrintable(written));
+}
+
+// Photographs whose profile can't be used are published as sRGB, and the run
+// says so: the picture's name and the reason on standard error, and no
+// written picture carries the profile (nor one of another colour space).
+void TestBatchExport::unusableProfilesAreNamedAndLeftOut_data()
+{
+    QTest::addColumn<QList<QByteArray>>("payloads");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("written");
+
+    const QString html = htmlPicturesOutput();
+    const QString tiles = htmlPicturesOutput(true);
+    for (const imagetest::DamagedProfile &damaged : imagetest::damagedProfiles())
+        QTest::newRow(damaged.name) << damaged.payloads << damaged.reason << html << "out/images";
+    imagetest::DamagedProfile grey;
+    for (const imagetest::DamagedProfile &damaged : imagetest::damagedProfiles()) {
+        if (QLatin1String(damaged.name) == QLatin1String("grey profile on RGB"))
+            grey = damaged;
+    }
+    QTest::newRow("grey profile on RGB, level tiles") << grey.payloads << grey.reason << tiles << "out/tiles";
+    QTest::newRow("grey profile on RGB, Flash 8")
+        << grey.payloads << grey.reason
+        << "<flash><filename>out/movie.swf</filename><version>8</version><html><enabled>0</enabled></html></flash>"
+        << "out/movie.swf";
+    QTest::newRow("grey profile on RGB, QuickTime VR")
+        << grey.payloads << grey.reason
+        << "<qtvr><filename>out/movie.mov</filename><html><enabled>0</enabled></html></qtvr>" << "out/movie.mov";
+}
+
+void TestBatchExport::unusableProfilesAreNamedAndLeftOut()
+{
+    QFETCH(QList<QByteArray>, payloads);
+    QFETCH(QString, reason);
+    QFETCH(QString, output);
+    QFETCH(QString, written);
+    const QString folder = m_root + QStringLiteral("/unusable ") + QLatin1String(QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/pictures")));
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(QColor(128, 64, 200));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "JPEG", 95));
+    // The second picture is a good one: only the first is named.
+    QVERIFY(writeFile(folder + QStringLiteral("/pictures/p00.jpg"), imagetest::jpegWithIccPieces(jpeg, payloads)));
+    QVERIFY(writeFile(folder + QStringLiteral("/pictures/p01.jpg"), jpeg));
+    const QString project = folder + QStringLiteral("/template.sfgr");
+    QVERIFY(writeFile(project, projectWith(2, output)));
+
+    const Result result = runProgram({"-x", folder + QStringLiteral("/pictures"), "-t", project});
+    QVERIFY2(result.errors.contains(QStringLiteral("p00.jpg")) && result.errors.contains(reason),
+             qPrintable(result.errors));
+    QVERIFY2(!result.errors.contains(QStringLiteral("p01.jpg")), qPrintable(result.errors));
+    const QString target = folder + QStringLiteral("/pictures/") + written;
+    QStringList files;
+    const QList<QByteArray> profiles = jpegProfilesWritten(target, &files);
+    QVERIFY2(profiles.size() >= 2, qPrintable(files.join(QLatin1Char(' '))));
+    for (const QByteArray &found : std::as_const(profiles))
+        QCOMPARE(found, QByteArray());
+    if (QFileInfo(target).isDir() && imagetest::haveTool(QStringLiteral("exiftool"))) {
+        for (const QString &file : files)
+            QCOMPARE(imagetest::runTool(QStringLiteral("exiftool"), {"-s3", "-ICC_Profile:ColorSpaceData", file})
+                         .trimmed(),
+                     QByteArray());
+    }
 }
 
 int main(int argc, char *argv[])

@@ -1,6 +1,8 @@
+#include "image/bwiccprofilecheck.h"
 #include "image/bwimage.h"
 #include "image/bwtiffifd.h"
 
+#include "io/damagedprofiles.h"
 #include "tiffbuilder.h"
 
 #include <QSettings>
@@ -157,6 +159,53 @@ private slots:
         QVERIFY(!image.convertToIccProfile("garbage"));
         QCOMPARE(image.icc, BwImage::srgbProfile());
         QCOMPARE(image.toQImageCms("garbage"), image.toQImage());
+    }
+
+    // A profile fits pixels of its own colour space only.
+    void profileFitsItsPixels_data()
+    {
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QString>("problem");
+        const QByteArray grey = imagetest::iccProfile("Spinforge grey", true);
+        const int rgb = int(BwIccPixels::Rgb), greyPixels = int(BwIccPixels::Grey), cmyk = int(BwIccPixels::Cmyk);
+        QTest::newRow("none") << QByteArray() << rgb << QString();
+        QTest::newRow("Adobe RGB, RGB pixels") << BwImage::adobeRgbProfile() << rgb << QString();
+        QTest::newRow("grey, grey pixels") << grey << greyPixels << QString();
+        QTest::newRow("Adobe RGB, grey pixels")
+            << BwImage::adobeRgbProfile() << greyPixels << "it is made for RGB pixels, not for GRAY pixels";
+        QTest::newRow("grey, CMYK pixels") << grey << cmyk << "it is made for GRAY pixels, not for CMYK pixels";
+    }
+
+    void profileFitsItsPixels()
+    {
+        QFETCH(QByteArray, profile);
+        QFETCH(int, pixels);
+        QFETCH(QString, problem);
+        QCOMPARE(bwIccProfileProblem(profile, BwIccPixels(pixels)), problem);
+    }
+
+    // A profile that can't be used counts as none: the pixels are taken as
+    // sRGB for conversion and display instead of as the profile would have it.
+    void unusableProfilesCountAsSrgb_data()
+    {
+        QTest::addColumn<QByteArray>("profile");
+        for (const imagetest::DamagedProfile &one : imagetest::damagedProfiles()) {
+            if (one.payloads.size() == 1 && one.payloads.first().size() > 14)
+                QTest::newRow(one.name) << one.payloads.first().mid(14);
+        }
+    }
+
+    void unusableProfilesCountAsSrgb()
+    {
+        QFETCH(QByteArray, profile);
+        // A colour any RGB profile but sRGB moves.
+        BwImage image(2, 1, BwImageFormat8, BwColor(0.2f, 0.6f, 0.4f, 1));
+        const QRgb colour = image.pixelRgb(0, 0);
+        image.icc = profile;
+        QCOMPARE(image.toQImageCms(QByteArray()), image.toQImage());
+        image.convertToIccProfile(QByteArray());
+        QCOMPARE(image.pixelRgb(0, 0), colour);
     }
 
     // sRGB is recognised by what the profile does, not by its bytes.

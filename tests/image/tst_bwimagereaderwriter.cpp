@@ -4,6 +4,7 @@
 #include "image/io/bwimagereaderwriter.h"
 
 #include "filesizelimit.h"
+#include "io/damagedprofiles.h"
 #include "testprogress.h"
 
 #include <QBuffer>
@@ -82,6 +83,45 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(dir.isValid());
+    }
+
+    // Every writer leaves out a profile that does not fit the pixels, however
+    // the picture came by it: readers (our own and exiftool) find none in the
+    // file. A profile that fits is written.
+    void writersLeaveOutUnfittingProfiles_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<bool>("written");
+        QList<imagetest::DamagedProfile> damaged;
+        for (const imagetest::DamagedProfile &one : imagetest::damagedProfiles()) {
+            if (one.payloads.size() == 1 && one.payloads.first().size() > 14)
+                damaged << one;
+        }
+        for (const char *suffix : {"jpg", "png", "tif", "psd"}) {
+            for (const imagetest::DamagedProfile &one : std::as_const(damaged))
+                QTest::addRow("%s, %s", suffix, one.name) << suffix << one.payloads.first().mid(14) << false;
+            QTest::addRow("%s, Adobe RGB", suffix) << suffix << BwImage::adobeRgbProfile() << true;
+        }
+    }
+
+    void writersLeaveOutUnfittingProfiles()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, profile);
+        QFETCH(bool, written);
+        QScopedPointer<BwImage> image(testPicture());
+        image->icc = profile;
+        const QString file = path(QStringLiteral("profile %1.%2").arg(QLatin1String(QTest::currentDataTag()), suffix));
+        QVERIFY(image->save(file, nullptr));
+        BwImage read;
+        QVERIFY(read.load(file, nullptr));
+        QCOMPARE(read.icc, written ? profile : QByteArray());
+        if (imagetest::haveTool(QStringLiteral("exiftool"))) {
+            const QByteArray space =
+                imagetest::runTool(QStringLiteral("exiftool"), {"-s3", "-ICC_Profile:ColorSpaceData", file}).trimmed();
+            QCOMPARE(space, written ? QByteArray("RGB") : QByteArray());
+        }
     }
 
     void baseByName()

@@ -67,6 +67,8 @@ void BwImageReaderWriterJpeg::setRegion(QRect rect, BwColor fill)
 bool BwImageReaderWriterJpeg::load(QIODevice *device, BwProgress *progress)
 {
     BwImage *const picture = image;
+    // init() clears the name the warnings give.
+    const QString fileName = picture->fileName;
     BwJpegDecoder decoder(device);
     decoder.setReduction(reduction);
     decoder.setStrict(picture->options.value("strict", false).toBool());
@@ -113,16 +115,12 @@ bool BwImageReaderWriterJpeg::load(QIODevice *device, BwProgress *progress)
         for (int y = decoded; y < h; ++y)
             memset(picture->scanLine(y), 0, size_t(w) * 4);
     }
-    const QByteArray exif = decoder.exif();
-    if (!exif.isEmpty())
-        picture->decodeExif(exif);
-    picture->icc = decoder.iccProfile();
+    decoder.describe(picture);
+    decoder.reportIccProblem(progress, fileName);
     // A read that stopped early fails here for its missing rows.
     ok = ok && decoder.finish();
     if (!ok)
         reportFailure(progress, decoder.errorMessage());
-    if (picture->icc.isEmpty())
-        picture->testForAdobeRGB();
     return ok;
 }
 

@@ -1,6 +1,7 @@
 #include "image/io/bwimagereaderwriterpng.h"
 
 #include "foundation/bwprogress.h"
+#include "image/bwiccprofilecheck.h"
 #include "image/bwimage.h"
 #include "image/bwtiledimage.h"
 #include "image/io/bwbandaccess.h"
@@ -205,10 +206,12 @@ bool BwImageReaderWriterPng::save(QIODevice *device, BwProgress *progress)
     const int bits = picture->format == BwImageFormat8 ? 8 : 16;
     png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), bits, PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (!picture->icc.isEmpty()) {
+    // Pixels whose profile does not fit them are written as sRGB, without it.
+    const QByteArray icc = bwUsableRgbProfile(picture->icc);
+    if (!icc.isEmpty()) {
         const QByteArray keyword = iccKeyword(picture->iccProfileDescription());
         png_set_iCCP(png, info, keyword.constData(), PNG_COMPRESSION_TYPE_BASE,
-                     reinterpret_cast<png_const_bytep>(picture->icc.constData()), png_uint_32(picture->icc.size()));
+                     reinterpret_cast<png_const_bytep>(icc.constData()), png_uint_32(icc.size()));
     }
     png_write_info(png, info);
     row.resize(size_t(width) * 4 * (bits / 8));

@@ -1,6 +1,7 @@
 #include "image/io/bwimagereaderwriterpsb.h"
 
 #include "foundation/bwprogress.h"
+#include "image/bwiccprofilecheck.h"
 #include "image/bwimage.h"
 #include "image/io/bwbandaccess.h"
 #include "image/bwtiledimage.h"
@@ -564,10 +565,12 @@ bool BwImageReaderWriterPsb::load(QIODevice *source, BwProgress *progress)
 
 QByteArray BwImageReaderWriterPsb::encodeResources() const
 {
-    if (image->icc.isEmpty())
+    // Pixels whose profile does not fit them are written as sRGB, without it.
+    const QByteArray icc = bwUsableRgbProfile(image->icc);
+    if (icc.isEmpty())
         return QByteArray();
     QByteArray block = QByteArray("8BIM") + baInt16(iccResourceId) + QByteArray(2, 0)
-                       + baInt32(quint32(image->icc.size())) + image->icc;
+                       + baInt32(quint32(icc.size())) + icc;
     if (block.size() & 1)
         block += char(0);
     return block;

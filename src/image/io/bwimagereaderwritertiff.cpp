@@ -1,6 +1,7 @@
 #include "image/io/bwimagereaderwritertiff.h"
 
 #include "foundation/bwprogress.h"
+#include "image/bwiccprofilecheck.h"
 #include "image/bwimage.h"
 #include "image/io/bwbandaccess.h"
 #include "image/bwtiffifd.h"
@@ -762,8 +763,10 @@ bool BwImageReaderWriterTiff::save(QIODevice *device, BwProgress *progress)
             TIFFSetField(handle, TIFFTAG_PIXAR_IMAGEFULLLENGTH, options.value("fullheight").toUInt());
         }
     }
-    if (!image->icc.isEmpty())
-        TIFFSetField(handle, TIFFTAG_ICCPROFILE, quint32(image->icc.size()), image->icc.constData());
+    // Pixels whose profile does not fit them are written as sRGB, without it.
+    const QByteArray icc = bwUsableRgbProfile(image->icc);
+    if (!icc.isEmpty())
+        TIFFSetField(handle, TIFFTAG_ICCPROFILE, quint32(icc.size()), icc.constData());
 
     std::vector<uchar> row(size_t(TIFFScanlineSize64(handle)));
     const int pixelBytes = image->format * 4;

@@ -1,5 +1,6 @@
 #include "image/io/bwjpegcodec.h"
 
+#include "image/bwiccprofilecheck.h"
 #include "image/io/bwimagesizecheck.h"
 
 #include <QBuffer>
@@ -198,21 +199,49 @@ void setupJpegErrors(JpegErrorManager &err)
     err.message[0] = 0;
 }
 
+struct JpegIcc
+{
+    QByteArray profile;
+    // Why the pieces don't make a profile; empty when they do or there are none.
+    QString problem;
+};
+
 // Joins the pieces of the ICC profile of the APP2 markers in the order of
-// their sequence numbers.
-QByteArray iccFromMarkers(jpeg_saved_marker_ptr marker)
+// their sequence numbers: each numbered from 1 up to the count they all give,
+// none missing, none twice.
+JpegIcc iccFromMarkers(jpeg_saved_marker_ptr marker)
 {
     QMap<int, QByteArray> pieces;
+    int count = -1;
+    bool numbered = true;
+    bool twice = false;
     for (; marker; marker = marker->next) {
         if (marker->marker != jpegIccMarker || marker->data_length < jpegIccHeaderSize
             || memcmp(marker->data, "ICC_PROFILE", 12) != 0)
             continue;
-        pieces.insert(marker->data[12], QByteArray(reinterpret_cast<const char *>(marker->data) + jpegIccHeaderSize,
-                                                   int(marker->data_length) - jpegIccHeaderSize));
+        const int sequence = marker->data[12];
+        const int total = marker->data[13];
+        numbered = numbered && (count < 0 || total == count) && sequence >= 1 && sequence <= total;
+        count = total;
+        twice = twice || pieces.contains(sequence);
+        pieces.insert(sequence, QByteArray(reinterpret_cast<const char *>(marker->data) + jpegIccHeaderSize,
+                                           int(marker->data_length) - jpegIccHeaderSize));
     }
-    QByteArray icc;
-    for (const QByteArray &piece : pieces)
-        icc += piece;
+    JpegIcc icc;
+    if (pieces.isEmpty())
+        return icc;
+    for (const QByteArray &piece : std::as_const(pieces))
+        icc.profile += piece;
+    if (twice)
+        icc.problem = QCoreApplication::translate("BwIccProfile", "a piece of it is there twice");
+    else if (!numbered)
+        icc.problem = QCoreApplication::translate("BwIccProfile", "its pieces are numbered wrongly");
+    else if (pieces.size() != count)
+        icc.problem = QCoreApplication::translate("BwIccProfile", "a piece of it is missing");
+    else if (icc.profile.isEmpty())
+        icc.problem = QCoreApplication::translate("BwIccProfile", "it is empty");
+    else
+        icc.problem = bwIccProfileProblem(icc.profile);
     return icc;
 }
 
@@ -263,6 +292,7 @@ struct BwJpegDecoder::State
     std::vector<JSAMPLE> row;
     // From the saved markers, which the library frees when the read ends.
     QByteArray icc;
+    QString iccProblem;
     QByteArray exif;
 };
 
@@ -313,6 +343,11 @@ QByteArray BwJpegDecoder::iccProfile() const
     return d->icc;
 }
 
+QString BwJpegDecoder::iccProblem() const
+{
+    return d->iccProblem;
+}
+
 QByteArray BwJpegDecoder::exif() const
 {
     return d->exif;
@@ -347,7 +382,9 @@ bool BwJpegDecoder::start()
     jpeg_save_markers(&cinfo, jpegIccMarker, 0xFFFF);
 
     jpeg_read_header(&cinfo, TRUE);
-    s.icc = iccFromMarkers(cinfo.marker_list);
+    const JpegIcc icc = iccFromMarkers(cinfo.marker_list);
+    s.iccProblem = icc.problem;
+    s.icc = icc.problem.isEmpty() ? icc.profile : QByteArray();
     s.exif = exifFromMarkers(cinfo.marker_list);
     const QIODevice *device = s.src.device;
     const qint64 inputBytes = device->isSequential() ? 0 : device->size();
@@ -527,7 +564,8 @@ bool BwJpegEncoder::start(int width, int height, const Settings &settings)
     jpeg_set_quality(&cinfo, settings.quality, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
 
-    const QByteArray &icc = settings.icc;
+    // A profile that does not fit the pixels is left out: they are then sRGB.
+    const QByteArray icc = bwUsableRgbProfile(settings.icc);
     if (!icc.isEmpty()) {
         const int pieces = (icc.size() + jpegIccPieceSize - 1) / jpegIccPieceSize;
         std::vector<JOCTET> marker(jpegIccHeaderSize + jpegIccPieceSize);

@@ -50,6 +50,9 @@ public:
     // when there is one.
     QByteArray iccProfile() const override;
     QByteArray exif() const override;
+    // Why the profile can't be used: its pieces are missing, numbered wrongly
+    // or there twice, or it does not fit the RGB pixels.
+    QString iccProblem() const override;
     // Why the last call failed.
     QByteArray errorMessage() const override;
     QString failureText() const override;

@@ -1,5 +1,8 @@
 #include "image/io/bwrowdecoder.h"
 
+#include "foundation/bwprogress.h"
+#include "image/bwiccprofilecheck.h"
+#include "image/bwimage.h"
 #include "image/io/bwbanddecoder.h"
 #include "image/io/bwjpegcodec.h"
 #include "image/io/bwpngcodec.h"
@@ -9,6 +12,28 @@
 #include <QString>
 
 BwRowDecoder::~BwRowDecoder() = default;
+
+QString BwRowDecoder::iccProblem() const
+{
+    return QString();
+}
+
+void BwRowDecoder::describe(BwImage *picture) const
+{
+    const QByteArray block = exif();
+    if (!block.isEmpty())
+        picture->decodeExif(block);
+    picture->icc = iccProfile();
+    if (picture->icc.isEmpty() && iccProblem().isEmpty())
+        picture->testForAdobeRGB();
+}
+
+void BwRowDecoder::reportIccProblem(BwProgress *progress, const QString &fileName) const
+{
+    const QString problem = iccProblem();
+    if (progress && !problem.isEmpty())
+        progress->reportError(bwUnusableProfileWarning(fileName, problem));
+}
 
 std::unique_ptr<BwRowDecoder> BwRowDecoder::create(const QString &suffix, QIODevice *device)
 {

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class BwImage;
+class BwProgress;
 class QIODevice;
 class QString;
 
@@ -52,6 +54,16 @@ public:
     // profile, and the EXIF block (a TIFF structure) when there is one.
     virtual QByteArray iccProfile() const = 0;
     virtual QByteArray exif() const = 0;
+    // Why the file's profile can't be used, when it has one that can't (and
+    // iccProfile() is empty); empty otherwise.
+    virtual QString iccProblem() const;
+    // After start(): gives `picture` the file's EXIF data and profile, or,
+    // without a profile, the Adobe RGB one its EXIF data may name. A file
+    // whose profile can't be used gives none: its picture is taken as sRGB.
+    void describe(BwImage *picture) const;
+    // Reports on `progress` (may be null) why the profile of the file
+    // `fileName` can't be used, when it can't.
+    void reportIccProblem(BwProgress *progress, const QString &fileName) const;
     // Why the last call failed.
     virtual QByteArray errorMessage() const = 0;
     // The failure as the format's reader reports it to the user.

@@ -2,12 +2,14 @@
 
 #include "foundation/bwprogress.h"
 #include "damagedjpeg.h"
+#include "damagedprofiles.h"
 #include "testprogress.h"
 #include "image/io/bwimagereaderwriterjpeg.h"
 #include "image/io/bwjpegcodec.h"
 #include "../tiffbuilder.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -161,8 +163,11 @@ private slots:
         QFETCH(int, size);
         QFETCH(QList<QList<int>>, markers);
         BwImage source(8, 8, BwImageFormat8, BwColor(1, 1, 1, 1));
-        for (int i = 0; i < size; ++i)
+        // A real profile grown to the size, its header giving that size.
+        source.icc = iccProfile("Spinforge split profile");
+        for (int i = int(source.icc.size()); i < size; ++i)
             source.icc += char(i * 7 + i / 256);
+        source.icc = withWord(source.icc, 0, quint32(size));
         QByteArray jpeg = encode(source, 90, true);
         QCOMPARE(iccMarkers(jpeg), markers);
         BwImage target;
@@ -472,6 +477,83 @@ private slots:
         QVERIFY(picture.ifd);
         const uchar *p = picture.data(0, 0, false);
         QVERIFY(qAbs(p[0] - 0xc0) <= 6 && qAbs(p[2] - 0x20) <= 6);
+    }
+
+    // A file whose profile can't be used is read as sRGB, with a warning that
+    // names the file and why, by the whole load and by the row decoder the
+    // published pictures come from; a good profile is kept by both.
+    void unusableProfileIsNamedAndLeftOut_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("payloads");
+        QTest::addColumn<QString>("reason");
+        for (const DamagedProfile &damaged : damagedProfiles())
+            QTest::newRow(damaged.name) << damaged.payloads << damaged.reason;
+        const QByteArray adobe = BwImage::adobeRgbProfile();
+        QTest::newRow("Adobe RGB in two pieces")
+            << QList<QByteArray>{iccPiece(1, 2, adobe.left(100)), iccPiece(2, 2, adobe.mid(100))} << QString();
+        QTest::newRow("Adobe RGB, pieces in reverse order")
+            << QList<QByteArray>{iccPiece(2, 2, adobe.mid(100)), iccPiece(1, 2, adobe.left(100))} << QString();
+    }
+
+    void unusableProfileIsNamedAndLeftOut()
+    {
+        QFETCH(QList<QByteArray>, payloads);
+        QFETCH(QString, reason);
+        BwImage source;
+        fillSmooth(source, 48, 32, BwImageFormat8);
+        const QString path = dir.filePath(QStringLiteral("profile %1.jpg").arg(QLatin1String(QTest::currentDataTag())));
+        QVERIFY(writeFile(path, jpegWithIccPieces(encode(source, 90, true), payloads)));
+        const QByteArray kept = reason.isEmpty() ? BwImage::adobeRgbProfile() : QByteArray();
+
+        BwImage picture;
+        TestProgress progress;
+        QVERIFY(picture.load(path, &progress));
+        QCOMPARE(picture.icc, kept);
+        if (reason.isEmpty()) {
+            QCOMPARE(progress.errors, QStringList());
+        } else {
+            QCOMPARE(progress.errors.size(), 1);
+            const QString warning = progress.errors.first();
+            QVERIFY2(warning.contains(QFileInfo(path).fileName()) && warning.contains(reason), qPrintable(warning));
+        }
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        BwJpegDecoder decoder(&file);
+        const uchar fill[4] = {0, 0, 0, 0};
+        decoder.setRegion(QRect(4, 4, 20, 10), fill);
+        QVERIFY(decoder.start());
+        QCOMPARE(decoder.iccProfile(), kept);
+        QCOMPARE(decoder.iccProblem(), reason);
+    }
+
+    // A profile that can't be used hides no Adobe RGB the EXIF data name:
+    // the picture is taken as sRGB, as the warning says.
+    void unusableProfileIsNotReplacedByExif_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("payloads");
+        QTest::addColumn<QByteArray>("profile");
+        QTest::newRow("no profile: Adobe RGB by EXIF") << QList<QByteArray>() << BwImage::adobeRgbProfile();
+        QTest::newRow("grey profile: sRGB")
+            << QList<QByteArray>{iccPiece(1, 1, iccProfile("Spinforge grey", true))} << QByteArray();
+    }
+
+    void unusableProfileIsNotReplacedByExif()
+    {
+        QFETCH(QList<QByteArray>, payloads);
+        QFETCH(QByteArray, profile);
+        BwImage source;
+        fillSmooth(source, 32, 16, BwImageFormat8);
+        QByteArray jpeg = jpegWithExif(jpegWithIccPieces(encode(source, 90, true), payloads), adobeRgbExif());
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QSettings().setValue("bwimage/exif/keepall", true);
+        BwImage picture;
+        BwImageReaderWriterJpeg reader(&picture, 90, true);
+        const bool read = reader.load(&buffer, nullptr);
+        QSettings().remove("bwimage/exif/keepall");
+        QVERIFY(read);
+        QCOMPARE(picture.icc, profile);
     }
 
     void otherProgramsReadWrittenFiles()
