@@ -108,7 +108,10 @@ qint64 BwProcessingSettings::estimateBytes(QSize target) const
     if (sourceFile.isEmpty() || !QFileInfo(sourceFile).isFile())
         return 1;
     QImageReader reader(sourceFile);
-    QSize size = BwRowDecoder::pictureSize(sourceFile);
+    // What the decoder holds beside the rows (a progressive JPEG file's
+    // coefficients) counts whatever is made of them.
+    qint64 held = 0;
+    QSize size = BwRowDecoder::pictureSize(sourceFile, &held);
     if (!size.isValid())
         size = reader.size();
     if (!size.isValid())
@@ -116,7 +119,7 @@ qint64 BwProcessingSettings::estimateBytes(QSize target) const
     if (target.isValid() && decodesRegion()) {
         const QRect rect = imageRect(size);
         const int d = reductionFor(rect, target);
-        return qint64(rect.width() / d) * (rect.height() / d) * 4;
+        return held + qint64(rect.width() / d) * (rect.height() / d) * 4;
     }
     // Files Qt can't describe (TIFF, Photoshop) may hold 16-bit samples.
     const QImage::Format format = reader.imageFormat();
@@ -124,7 +127,7 @@ qint64 BwProcessingSettings::estimateBytes(QSize target) const
         = format == QImage::Format_Invalid || QImage::toPixelFormat(format).bitsPerPixel() > 32 ? 8 : 4;
     const qint64 source = qint64(size.width()) * size.height();
     const qint64 cutArea = cropEnabled ? qint64(cropRect.width()) * cropRect.height() : source;
-    return (source + cutArea) * bytesPerPixel;
+    return held + (source + cutArea) * bytesPerPixel;
 }
 
 BwImage *BwProcessingSettings::loadPre(QSize target, BwProgress *progress, QDateTime *date, QRect *rect,
