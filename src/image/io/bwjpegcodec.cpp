@@ -349,8 +349,12 @@ QByteArray BwJpegDecoder::exif() const
 
 QString BwJpegDecoder::failureText() const
 {
-    return QCoreApplication::translate("BwImageReader", "JPEG error: %1")
-        .arg(d->refusal.isEmpty() ? QString::fromLocal8Bit(errorMessage()) : d->refusal);
+    return QCoreApplication::translate("BwImageReader", "JPEG error: %1").arg(reason());
+}
+
+QString BwJpegDecoder::reason() const
+{
+    return d->refusal.isEmpty() ? QString::fromLocal8Bit(errorMessage()) : d->refusal;
 }
 
 qint64 BwJpegDecoder::heldBytes() const

@@ -59,6 +59,9 @@ public:
     // Why the last call failed.
     QByteArray errorMessage() const override;
     QString failureText() const override;
+    // Why the last call failed, for the user: errorMessage() or, for a
+    // picture refused for its memory, a translated text.
+    QString reason() const;
     // The coefficient bytes of a multi-scan file, 0 for a single-scan one.
     qint64 heldBytes() const override;
     // JPEG pictures have no alpha.

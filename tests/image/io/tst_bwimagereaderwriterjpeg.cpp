@@ -5,6 +5,7 @@
 #include "testprogress.h"
 #include "image/io/bwimagereaderwriterjpeg.h"
 #include "image/io/bwjpegcodec.h"
+#include "image/io/bwpicturefileproblem.h"
 #include "../tiffbuilder.h"
 
 #include <QBuffer>
@@ -445,6 +446,13 @@ private slots:
         QVERIFY(!target.fromData(&jpeg, &progress));
         QCOMPARE(progress.errors.size(), 1);
         QVERIFY2(progress.errors.first().startsWith(reason), qPrintable(progress.errors.join('\n')));
+        // As an output that takes its size from the picture names the fault.
+        const QString path = dir.filePath("large.jpg");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size());
+        file.close();
+        const QString problem = bwPictureFileProblem(path);
+        QVERIFY2(problem.startsWith(reason.mid(int(strlen("JPEG error: ")))), qPrintable(problem));
     }
 
     // A cancelled read fails; the rows it did not reach are transparent black.
