@@ -6,13 +6,21 @@
 //   <folder>/<kind>/picture.<suffix> for each kind (kept when present):
 //   PNG 8-bit, 16-bit, 8-bit with alpha, palette, and 16-bit interlaced (at
 //   the interlaced limit); TIFF 8-bit, 16-bit, float, grey, palette and CMYK
-//   (Deflate); Photoshop 8-bit; JPEG. Prints each kind and its size, one a line.
+//   (Deflate); Photoshop 8-bit; JPEG baseline and progressive, 4:2:0 and
+//   4:4:4 (progressive 4:4:4 at the largest size the reader takes, and
+//   beyond it at the side asked for, where it is refused); the same as
+//   noisy "photo" pictures, which compress as photographs do. Prints each
+//   kind and its size, one a line.
 // bench_memory template <project file> [<width> <height>]
 //   a project of one picture with one HTML5 output of 640 x 480 (its
 //   pictures and player configuration, no page); given a picture size, the
 //   output is level tiles instead: 256-pixel tiles, levels halved from that
 //   full size down to one tile.
+// bench_memory compare <folder> <folder>
+//   PSNR of every JPEG or PNG picture of the first folder against the same
+//   one of the second, over all of them.
 
+#include "image/bwimage.h"
 #include "image/io/bwjpegcodec.h"
 #include "image/io/bwpngcodec.h"
 #include "project/bwobjectproject.h"
@@ -24,6 +32,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QtEndian>
 
@@ -231,17 +240,33 @@ bool writePsd(const QString &path, int w, int h)
     return file.flush();
 }
 
-bool writeJpeg(const QString &path, int w, int h)
+// Grain of a photograph: hashed noise of up to `amount` levels a sample.
+int grain(quint32 x, quint32 y, int amount)
+{
+    quint32 h = x * 0x9E3779B1u ^ (y + 0x7F4A7C15u) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return int(h % quint32(2 * amount + 1)) - amount;
+}
+
+// Noisy pictures compress as photographs do (some 4 bits a pixel at 4:4:4);
+// the plain pattern compresses far more.
+bool writeJpeg(const QString &path, int w, int h, bool subsampling, bool progressive, bool noisy = false)
 {
     const Pattern pattern(w);
     std::vector<float> rgba(size_t(w) * 4);
     std::vector<uchar> row(size_t(w) * 4);
     BwJpegEncoder::Settings settings;
     settings.quality = 90;
+    settings.subsampling = subsampling;
+    settings.progressive = progressive;
     const QByteArray bytes = BwJpegEncoder::encode(w, h, settings, [&](int y) {
         pattern.row(y, w, false, rgba.data());
-        for (size_t i = 0; i < row.size(); ++i)
-            row[i] = uchar(rgba[i] * 255.0f + 0.5f);
+        for (size_t i = 0; i < row.size(); ++i) {
+            const int noise = noisy && i % 4 != 3 ? grain(quint32(i), quint32(y), 12) : 0;
+            row[i] = uchar(qBound(0, int(rgba[i] * 255.0f + 0.5f) + noise, 255));
+        }
         return static_cast<const uchar *>(row.data());
     });
     QFile file(path);
@@ -253,7 +278,17 @@ struct Kind
     const char *name;
     const char *suffix;
     std::function<bool(const QString &path, int side)> write;
+    // A side of its own instead of the one asked for (0: none).
+    int ownSide = 0;
 };
+
+// The side of the largest square progressive 4:4:4 JPEG the reader takes,
+// on whole blocks.
+int progressiveFullColourSide()
+{
+    const double pixels = double(BwJpegDecoder::maxHeldBytes) / (3 * 2);
+    return int(std::sqrt(pixels)) / 8 * 8;
+}
 
 int pictures(const QStringList &args)
 {
@@ -261,6 +296,7 @@ int pictures(const QStringList &args)
     const int side = args.size() > 3 ? args[3].toInt() : 12600;
     // The interlaced limit, as a square.
     const int interlacedSide = int(std::sqrt(double(BwPngDecoder::interlacedMaxPixels)));
+    const int fullColourSide = qMin(side, progressiveFullColourSide());
     const std::vector<Kind> kinds = {
         {"png-8", "png", [](const QString &p, int s) { return writePng(p, s, s, 8, PNG_COLOR_TYPE_RGB, false); }},
         {"png-16", "png", [](const QString &p, int s) { return writePng(p, s, s, 16, PNG_COLOR_TYPE_RGB, false); }},
@@ -269,9 +305,7 @@ int pictures(const QStringList &args)
         {"png-palette", "png",
          [](const QString &p, int s) { return writePng(p, s, s, 8, PNG_COLOR_TYPE_PALETTE, false); }},
         {"png-16-interlaced", "png",
-         [interlacedSide](const QString &p, int) {
-             return writePng(p, interlacedSide, interlacedSide, 16, PNG_COLOR_TYPE_RGB, true);
-         }},
+         [](const QString &p, int s) { return writePng(p, s, s, 16, PNG_COLOR_TYPE_RGB, true); }, interlacedSide},
         {"tiff-8", "tif", [](const QString &p, int s) { return writeTiff(p, s, s, TiffKind::Rgb8); }},
         {"tiff-16", "tif", [](const QString &p, int s) { return writeTiff(p, s, s, TiffKind::Rgb16); }},
         {"tiff-float", "tif", [](const QString &p, int s) { return writeTiff(p, s, s, TiffKind::Float); }},
@@ -279,7 +313,21 @@ int pictures(const QStringList &args)
         {"tiff-palette", "tif", [](const QString &p, int s) { return writeTiff(p, s, s, TiffKind::Palette); }},
         {"tiff-cmyk", "tif", [](const QString &p, int s) { return writeTiff(p, s, s, TiffKind::Cmyk); }},
         {"psd-8", "psd", [](const QString &p, int s) { return writePsd(p, s, s); }},
-        {"jpeg", "jpg", [](const QString &p, int s) { return writeJpeg(p, s, s); }},
+        {"jpeg", "jpg", [](const QString &p, int s) { return writeJpeg(p, s, s, true, false); }},
+        {"jpeg-progressive", "jpg", [](const QString &p, int s) { return writeJpeg(p, s, s, true, true); }},
+        {"jpeg-444", "jpg", [](const QString &p, int s) { return writeJpeg(p, s, s, false, false); }},
+        {"jpeg-444-limit", "jpg", [](const QString &p, int s) { return writeJpeg(p, s, s, false, false); },
+         fullColourSide},
+        {"jpeg-progressive-444", "jpg", [](const QString &p, int s) { return writeJpeg(p, s, s, false, true); },
+         fullColourSide},
+        {"jpeg-progressive-444-over", "jpg", [](const QString &p, int s) { return writeJpeg(p, s, s, false, true); }},
+        {"photo-444", "jpg", [](const QString &p, int s) { return writeJpeg(p, s, s, false, false, true); }},
+        {"photo-progressive", "jpg", [](const QString &p, int s) { return writeJpeg(p, s, s, true, true, true); }},
+        {"photo", "jpg", [](const QString &p, int s) { return writeJpeg(p, s, s, true, false, true); }},
+        {"photo-444-limit", "jpg", [](const QString &p, int s) { return writeJpeg(p, s, s, false, false, true); },
+         fullColourSide},
+        {"photo-progressive-444", "jpg", [](const QString &p, int s) { return writeJpeg(p, s, s, false, true, true); },
+         fullColourSide},
     };
     const QStringList wanted = args.mid(4);
     for (const Kind &kind : kinds) {
@@ -287,15 +335,15 @@ int pictures(const QStringList &args)
             continue;
         const QString dir = folder.filePath(QString::fromLatin1(kind.name));
         const QString path = dir + QStringLiteral("/picture.") + QString::fromLatin1(kind.suffix);
+        const int w = kind.ownSide > 0 ? kind.ownSide : side;
         if (!QFile::exists(path)) {
             std::fprintf(stderr, "writing %s\n", qPrintable(path));
             QDir().mkpath(dir);
-            if (!kind.write(path + QStringLiteral(".part"), side) || !QFile::rename(path + QStringLiteral(".part"), path)) {
+            if (!kind.write(path + QStringLiteral(".part"), w) || !QFile::rename(path + QStringLiteral(".part"), path)) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
                 return 1;
             }
         }
-        const int w = QString::fromLatin1(kind.name).contains(QLatin1String("interlaced")) ? interlacedSide : side;
         std::printf("%s %dx%d\n", kind.name, w, w);
     }
     return 0;
@@ -327,6 +375,46 @@ int writeTemplate(const QStringList &args)
     return project.saveConfigAs(args[2]) == 0 ? 0 : 1;
 }
 
+// PSNR of the RGB of every picture under folder `a` against the picture of
+// the same path under `b`, over all of them together: an export of a
+// progressive file against one of the same picture saved as baseline.
+int comparePictures(const QStringList &args)
+{
+    const QDir a(args[2]), b(args[3]);
+    QDirIterator it(a.path(), {QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    double squares = 0;
+    qint64 samples = 0;
+    int files = 0, unmatched = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        BwImage first, second;
+        if (!first.load(path, nullptr) || !second.load(b.filePath(a.relativeFilePath(path)), nullptr)
+            || first.width != second.width || first.height != second.height || first.format != BwImageFormat8
+            || second.format != BwImageFormat8) {
+            ++unmatched;
+            continue;
+        }
+        ++files;
+        for (int y = 0; y < first.height; ++y) {
+            const uchar *p = first.scanLine(y), *q = second.scanLine(y);
+            for (int x = 0; x < first.width; ++x, p += 4, q += 4) {
+                for (int c = 0; c < 3; ++c) {
+                    const double e = double(p[c]) - double(q[c]);
+                    squares += e * e;
+                }
+            }
+        }
+        samples += qint64(first.width) * first.height * 3;
+    }
+    const double mse = samples > 0 ? squares / double(samples) : 0;
+    if (mse > 0)
+        std::printf("%d pictures, %d unmatched, PSNR %.2f dB\n", files, unmatched, 10 * std::log10(255.0 * 255.0 / mse));
+    else
+        std::printf("%d pictures, %d unmatched, identical\n", files, unmatched);
+    return files > 0 && unmatched == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -337,6 +425,9 @@ int main(int argc, char **argv)
         return pictures(args);
     if (args.size() >= 3 && args[1] == QLatin1String("template"))
         return writeTemplate(args);
-    std::fprintf(stderr, "usage: bench_memory pictures <folder> [side [kind ...]] | template <project file> [<width> <height>]\n");
+    if (args.size() >= 4 && args[1] == QLatin1String("compare"))
+        return comparePictures(args);
+    std::fprintf(stderr, "usage: bench_memory pictures <folder> [side [kind ...]] | template <project file> "
+                         "[<width> <height>] | compare <output folder> <output folder>\n");
     return 2;
 }

@@ -2,9 +2,11 @@
 # Memory benchmark of the real batch export: peak resident memory and wall
 # time of `spinforge -x <folder> -t <template>`, one picture a project, for
 # every picture kind at the largest size the readers accept (12600 x 12600,
-# or BENCH_SIDE; interlaced PNG at its own limit), through one HTML5 output,
-# as a 640 x 480 player and as level tiles from the picture's full size, on
-# every core and on two. Then the processed level-tile export of 18 camera
+# or BENCH_SIDE; interlaced PNG and progressive 4:4:4 JPEG at their own
+# limits), through one HTML5 output, as a 640 x 480 player and as level tiles
+# from the picture's full size, on every core and on two; the outputs of
+# progressive JPEG files are compared (PSNR) with those of the same pictures
+# saved as baseline. Then the processed level-tile export of 18 camera
 # pictures of 48 MP (bench/publish's "process" template: crop, levels,
 # sharpening) on every core and on two. Peak memory is the child's maximum
 # resident set (/usr/bin/time); each export runs in a home of its own.
@@ -34,14 +36,14 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/bench_memory.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home"
 
-# Runs the export in its own home; prints "<peak MiB> <seconds> <exit status>".
+# Runs the export in its own home; prints "<peak MiB> <seconds> <processor seconds> <exit status>".
 export_run() {
     local cpus=$1 status=0
     shift
     HOME=$work/home XDG_CONFIG_HOME= XDG_DATA_HOME= XDG_CACHE_HOME= DISPLAY= WAYLAND_DISPLAY= \
-        taskset -c "$cpus" /usr/bin/time -o "$work/usage" -f '%M %e' "$exe" -x "$@" \
+        taskset -c "$cpus" /usr/bin/time -o "$work/usage" -f '%M %e %U %S' "$exe" -x "$@" \
         > /dev/null 2> "$work/exe.log" || status=$?
-    awk -v s="$status" '{ printf "%d %s %s\n", $1 / 1024, $2, s }' "$work/usage"
+    awk -v s="$status" '{ printf "%d %s %.1f %s\n", $1 / 1024, $2, $3 + $4, s }' "$work/usage"
 }
 
 all=${BENCH_CPUS:-0-$(( $(nproc) - 1 ))}
@@ -51,7 +53,7 @@ if [ "$kinds" != none ]; then
     list=$("$bench" pictures "$data" "$side" $kinds)
     "$bench" template "$work/player.sfgr"
     echo "one picture a project, batch export through one HTML5 output: a 640 x 480 player, or level tiles"
-    printf '%-18s %-13s %-7s %6s %9s %9s %8s %s\n' kind size output cores file_MB peak_MiB time_s status
+    printf '%-26s %-13s %-7s %6s %9s %9s %8s %8s %s\n' kind size output cores file_MB peak_MiB time_s cpu_s status
     while read -r kind size; do
         picture=$(ls "$data/$kind"/picture.* | head -1)
         "$bench" template "$work/tiles.sfgr" "${size%x*}" "${size#*x}"
@@ -59,13 +61,28 @@ if [ "$kinds" != none ]; then
             for cpus in "$all" 0,1; do
                 rm -rf "$work/project"; mkdir -p "$work/project"
                 ln -s "$picture" "$work/project/${picture##*/}"
-                read -r peak seconds status < <(export_run "$cpus" "$work/project" -t "$work/$output.sfgr")
+                read -r peak seconds cpu status < <(export_run "$cpus" "$work/project" -t "$work/$output.sfgr")
                 [ "$status" = 0 ] || status="$status: $(grep -m1 -i 'error\|damaged\|read' "$work/exe.log" || true)"
-                printf '%-18s %-13s %-7s %6s %9s %9s %8s %s\n' "$kind" "$size" "$output" \
-                    "$(taskset -c "$cpus" nproc)" "$(du -Lm "$picture" | cut -f1)" "$peak" "$seconds" "$status"
+                printf '%-26s %-13s %-7s %6s %9s %9s %8s %8s %s\n' "$kind" "$size" "$output" \
+                    "$(taskset -c "$cpus" nproc)" "$(du -Lm "$picture" | cut -f1)" "$peak" "$seconds" "$cpu" "$status"
+                # The all-cores output stays for the comparison below.
+                if [ "$cpus" = "$all" ]; then
+                    rm -rf "$work/out/$kind-$output" "$work/project/${picture##*/}"; mkdir -p "$work/out"
+                    mv "$work/project" "$work/out/$kind-$output"
+                fi
             done
         done
     done <<< "$list"
+    # A progressive file's output against the same picture saved as baseline.
+    for pair in jpeg-progressive:jpeg jpeg-progressive-444:jpeg-444-limit photo-progressive:photo \
+        photo-progressive-444:photo-444-limit; do
+        for output in player tiles; do
+            a=$work/out/${pair%:*}-$output b=$work/out/${pair#*:}-$output
+            [ -d "$a" ] && [ -d "$b" ] || continue
+            printf '%-26s %-7s against %-16s %s\n' "${pair%:*}" "$output" "${pair#*:}" \
+                "$("$bench" compare "$a" "$b" 2> /dev/null || true)"
+        done
+    done
 fi
 
 if [ "$count" -gt 0 ]; then
@@ -79,10 +96,10 @@ if [ "$count" -gt 0 ]; then
     for i in $(seq -f %03g 0 $((count - 1))); do ln -s "$camera/pic_$i.jpg" "$input/pic_$i.jpg"; done
     "$publish" project "$input" "$work/tiles" "$work/process.sfgr" process
     echo "$count camera pictures of 48 MP, processed (crop, levels, sharpening) into level tiles"
-    printf '%-6s %9s %8s %s\n' cores peak_MiB time_s status
+    printf '%-6s %9s %8s %8s %s\n' cores peak_MiB time_s cpu_s status
     for cpus in "$all" 0,1; do
         rm -rf "$work/tiles"
-        read -r peak seconds status < <(export_run "$cpus" --allowoutside "$input" -t "$work/process.sfgr")
-        printf '%-6s %9s %8s %s\n' "$(taskset -c "$cpus" nproc)" "$peak" "$seconds" "$status"
+        read -r peak seconds cpu status < <(export_run "$cpus" --allowoutside "$input" -t "$work/process.sfgr")
+        printf '%-6s %9s %8s %8s %s\n' "$(taskset -c "$cpus" nproc)" "$peak" "$seconds" "$cpu" "$status"
     done
 fi

@@ -478,6 +478,10 @@
         <translation>Errore JPEG: %1</translation>
     </message>
     <message>
+        <source>the progressive picture (%1 x %2 pixels) would need %3 MiB to decode, more than the %4 MiB allowed; saved as baseline JPEG it is read</source>
+        <translation>l’immagine progressiva (%1 x %2 pixel) richiederebbe %3 MiB per la decodifica, più dei %4 MiB consentiti; salvata come JPEG baseline viene letta</translation>
+    </message>
+    <message>
         <source>PNG error: %1</source>
         <translation>Errore PNG: %1</translation>
     </message>

@@ -114,7 +114,10 @@ qint64 BwProcessingSettings::estimateBytes(QSize target) const
     QImageReader reader;
     if (!png.png)
         reader.setFileName(sourceFile);
-    QSize size = BwRowDecoder::pictureSize(sourceFile);
+    // What the decoder holds beside the rows (a progressive JPEG file's
+    // coefficients) counts whatever is made of them.
+    qint64 held = 0;
+    QSize size = BwRowDecoder::pictureSize(sourceFile, &held);
     if (!size.isValid())
         size = png.png ? png.size() : reader.size();
     if (!size.isValid())
@@ -122,7 +125,7 @@ qint64 BwProcessingSettings::estimateBytes(QSize target) const
     if (target.isValid() && decodesRegion()) {
         const QRect rect = imageRect(size);
         const int d = reductionFor(rect, target);
-        return qint64(rect.width() / d) * (rect.height() / d) * 4;
+        return held + qint64(rect.width() / d) * (rect.height() / d) * 4;
     }
     // Files Qt can't describe (TIFF, Photoshop) may hold 16-bit samples.
     const QImage::Format format = reader.imageFormat();
@@ -131,7 +134,7 @@ qint64 BwProcessingSettings::estimateBytes(QSize target) const
     const qint64 bytesPerPixel = deep ? 8 : 4;
     const qint64 source = qint64(size.width()) * size.height();
     const qint64 cutArea = cropEnabled ? qint64(cropRect.width()) * cropRect.height() : source;
-    return (source + cutArea) * bytesPerPixel;
+    return held + (source + cutArea) * bytesPerPixel;
 }
 
 BwImage *BwProcessingSettings::loadPre(QSize target, BwProgress *progress, QDateTime *date, QRect *rect,

@@ -1,6 +1,7 @@
 #include "foundation/bwtexthelpers.h"
 #include "image/bwimage.h"
 #include "image/bwtiledimage.h"
+#include "image/io/bwjpegcodec.h"
 #include "project/bwprocessingsettings.h"
 #include "damagedjpeg.h"
 #include "testprogress.h"
@@ -129,23 +130,30 @@ private slots:
     // nothing.
     void damagedJpegRefused_data()
     {
+        QTest::addColumn<bool>("progressive");
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("says");
-        QTest::newRow("whole") << "whole" << "";
-        QTest::newRow("end marker missing") << "end marker missing" << "";
-        QTest::newRow("cut in half") << "cut in half" << "is damaged.";
-        QTest::newRow("middle zeroed") << "middle zeroed" << "is damaged.";
-        QTest::newRow("not a picture") << "not a picture" << "can't be read: JPEG error: ";
+        for (bool progressive : {false, true}) {
+            const char *kind = progressive ? "progressive, " : "";
+            QTest::addRow("%swhole", kind) << progressive << "whole" << "";
+            QTest::addRow("%send marker missing", kind) << progressive << "end marker missing" << "";
+            QTest::addRow("%scut in half", kind) << progressive << "cut in half" << "is damaged.";
+            QTest::addRow("%smiddle zeroed", kind) << progressive << "middle zeroed" << "is damaged.";
+        }
+        QTest::newRow("not a picture") << false << "not a picture" << "can't be read: JPEG error: ";
     }
 
     void damagedJpegRefused()
     {
+        QFETCH(bool, progressive);
         QFETCH(QString, damage);
         QFETCH(QString, says);
         QTemporaryDir dir;
         BwProcessingSettings settings;
         settings.sourceFile = dir.filePath(QStringLiteral("p1.jpg"));
-        QVERIFY(BwImage(DamagedJpeg::detailedPicture(160, 120)).save(settings.sourceFile, nullptr, 90, true));
+        BwImage source(DamagedJpeg::detailedPicture(160, 120));
+        source.options["progressive"] = progressive;
+        QVERIFY(source.save(settings.sourceFile, nullptr, 90, true));
         QFile file(settings.sourceFile);
         QVERIFY(file.open(QIODevice::ReadWrite));
         const QByteArray jpeg = DamagedJpeg::damaged(file.readAll(), damage);
@@ -228,6 +236,18 @@ private slots:
         huge.replace(frame + 5, 4, QByteArray("\x32\xc8\x32\xc8", 4));
         QTest::newRow("over 160 megapixels")
             << "p.jpg" << huge << "JPEG error: the picture (13000 x 13000 pixels) is larger than the 160 megapixels";
+        // A progressive 4:4:4 header claiming 11300 x 11300 pixels, in a file
+        // large enough for them.
+        QByteArray progressive = BwJpegEncoder::encode(16, 16, {90, false, false, true, 96, QByteArray()}, [](int) {
+            static const std::vector<uchar> row(16 * 4, 200);
+            return row.data();
+        });
+        const int progressiveFrame = int(progressive.indexOf("\xff\xc2"));
+        progressive.replace(progressiveFrame + 5, 4, QByteArray("\x2c\x24\x2c\x24", 4));
+        progressive += QByteArray(200000, '\0');
+        QTest::newRow("progressive, too large to hold")
+            << "p.jpg" << progressive
+            << "JPEG error: the progressive picture (11300 x 11300 pixels) would need 732 MiB to decode";
 
         const QString empty = QStringLiteral("the file is empty");
         for (const char *suffix : {"jpg", "png", "tif", "psd"})

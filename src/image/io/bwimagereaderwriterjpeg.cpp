@@ -77,7 +77,7 @@ bool BwImageReaderWriterJpeg::load(QIODevice *device, BwProgress *progress)
         decoder.setRegion(region, fill.imageData->pixels);
     }
     if (!decoder.start()) {
-        reportFailure(progress, decoder.errorMessage());
+        reportFailure(progress, decoder);
         return false;
     }
     // Every row is written, so a plain picture is not cleared first; the
@@ -120,8 +120,14 @@ bool BwImageReaderWriterJpeg::load(QIODevice *device, BwProgress *progress)
     // A read that stopped early fails here for its missing rows.
     ok = ok && decoder.finish();
     if (!ok)
-        reportFailure(progress, decoder.errorMessage());
+        reportFailure(progress, decoder);
     return ok;
+}
+
+void BwImageReaderWriterJpeg::reportFailure(BwProgress *progress, const BwJpegDecoder &decoder)
+{
+    if (progress && !decoder.errorMessage().isEmpty())
+        progress->reportError(decoder.failureText());
 }
 
 void BwImageReaderWriterJpeg::reportFailure(BwProgress *progress, const QByteArray &message)

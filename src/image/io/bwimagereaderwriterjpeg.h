@@ -28,8 +28,10 @@ public:
     // options ("quality", "subsampling", "dpi", "progressive", "optimize")
     // and profile taken into account; qualities above 89 never subsample.
     static BwJpegEncoder::Settings encoderSettings(const BwImage *picture, int quality, bool subsampling);
-    // Reports a decoder's or encoder's error message (none when it is empty).
+    // Reports an encoder's error message (none when it is empty).
     static void reportFailure(BwProgress *progress, const QByteArray &message);
+    // Reports a decoder's failure as it words it (none without a message).
+    static void reportFailure(BwProgress *progress, const BwJpegDecoder &decoder);
 
     // Reading at 1/`denominator` of the size (1, 2, 4 or 8) by the decoder's
     // scaled inverse DCT, much cheaper than decoding whole and scaling.

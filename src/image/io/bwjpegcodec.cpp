@@ -259,6 +259,23 @@ QByteArray exifFromMarkers(jpeg_saved_marker_ptr marker)
     return QByteArray();
 }
 
+// The coefficients libjpeg keeps for a whole multi-scan (progressive) file
+// after its header: every component's blocks at 64 coefficients of 2 bytes.
+// A single-scan file keeps one row of blocks.
+qint64 coefficientBytes(j_decompress_ptr cinfo)
+{
+    if (!jpeg_has_multiple_scans(cinfo))
+        return 0;
+    qint64 bytes = 0;
+    for (int c = 0; c < cinfo->num_components; ++c) {
+        const jpeg_component_info &component = cinfo->comp_info[c];
+        const auto roundUp = [](qint64 blocks, int factor) { return (blocks + factor - 1) / factor * factor; };
+        bytes += roundUp(component.width_in_blocks, component.h_samp_factor)
+                 * roundUp(component.height_in_blocks, component.v_samp_factor) * DCTSIZE2 * qint64(sizeof(JCOEF));
+    }
+    return bytes;
+}
+
 void fillPixels(uchar *out, const uchar fill[4], int count)
 {
     for (int i = 0; i < count; ++i, out += 4)
@@ -274,7 +291,13 @@ struct BwJpegDecoder::State
     QtSourceManager src;
     jpeg_progress_mgr scanLimit;
     bool created = false;
+    // The header is read and the picture taken.
     bool started = false;
+    // Decompression has begun: the rows up to the region are decoded.
+    bool decoding = false;
+    // A picture refused for the memory its decoding would hold: why, for
+    // the user.
+    QString refusal;
     int reduction = 1;
     QRect region;
     uchar fill[4] = {0, 0, 0, 0};
@@ -294,6 +317,12 @@ struct BwJpegDecoder::State
     QByteArray icc;
     QString iccProblem;
     QByteArray exif;
+    // Coefficients the library keeps for the whole picture.
+    qint64 held = 0;
+
+    // Starts decompression and decodes up to the region's first row; a
+    // multi-scan file is read to its end here.
+    bool begin();
 };
 
 BwJpegDecoder::BwJpegDecoder(QIODevice *device) : d(std::make_unique<State>())
@@ -355,7 +384,17 @@ QByteArray BwJpegDecoder::exif() const
 
 QString BwJpegDecoder::failureText() const
 {
-    return QCoreApplication::translate("BwImageReader", "JPEG error: %1").arg(QString::fromLocal8Bit(errorMessage()));
+    return QCoreApplication::translate("BwImageReader", "JPEG error: %1").arg(reason());
+}
+
+QString BwJpegDecoder::reason() const
+{
+    return d->refusal.isEmpty() ? QString::fromLocal8Bit(errorMessage()) : d->refusal;
+}
+
+qint64 BwJpegDecoder::heldBytes() const
+{
+    return d->held;
 }
 
 bool BwJpegDecoder::start()
@@ -401,39 +440,66 @@ bool BwJpegDecoder::start()
     s.rgba = cinfo.out_color_space == JCS_RGB;
     if (s.rgba)
         cinfo.out_color_space = JCS_EXT_RGBA;
-    jpeg_start_decompress(&cinfo);
-    s.started = true;
+    // The output size alone: decoding starts at the first row asked for, so
+    // that a look at the size does not read a multi-scan file whole.
+    jpeg_calc_output_dimensions(&cinfo);
     // Other colour models fail without a message.
     if (cinfo.output_components != (s.rgba ? 4 : 3))
         return false;
+    s.held = coefficientBytes(&cinfo);
+    if (s.held > BwJpegDecoder::maxHeldBytes) {
+        const qint64 mib = 1 << 20;
+        const QByteArray problem = "progressive picture of " + QByteArray::number(cinfo.image_width) + " x "
+                                   + QByteArray::number(cinfo.image_height) + " pixels would hold "
+                                   + QByteArray::number((s.held + mib - 1) / mib) + " MiB to decode";
+        qWarning() << "JPEG:" << problem;
+        qstrncpy(s.err.message, problem.constData(), sizeof(s.err.message));
+        s.refusal = QCoreApplication::translate("BwImageReader",
+                                                "the progressive picture (%1 x %2 pixels) would need %3 MiB to "
+                                                "decode, more than the %4 MiB allowed; saved as baseline JPEG it "
+                                                "is read")
+                        .arg(cinfo.image_width)
+                        .arg(cinfo.image_height)
+                        .arg((s.held + mib - 1) / mib)
+                        .arg(BwJpegDecoder::maxHeldBytes / mib);
+        return false;
+    }
+    s.started = true;
     s.decoded = QRect(0, 0, int(cinfo.output_width), int(cinfo.output_height));
     s.wanted = s.region.isValid() ? s.region : s.decoded;
     s.overlap = s.wanted & s.decoded;
-    if (s.overlap.isEmpty())
-        return true;
+    return true;
+}
+
+bool BwJpegDecoder::State::begin()
+{
+    if (setjmp(err.jump))
+        return false;
+    jpeg_start_decompress(&cinfo);
+    decoding = true;
     // Chroma upsampling at the edge of a crop or after skipped rows lacks
     // its neighbours, so one block row and column more on every side is
     // decoded and dropped: the pixels equal a whole read's.
     const int blockWidth = cinfo.max_h_samp_factor * cinfo.min_DCT_scaled_size;
     const int blockHeight = cinfo.max_v_samp_factor * cinfo.min_DCT_scaled_size;
-    const int from = qMax(0, s.overlap.left() - blockWidth);
-    const int to = qMin(s.decoded.width(), s.overlap.left() + s.overlap.width() + blockWidth);
+    const int from = qMax(0, overlap.left() - blockWidth);
+    const int to = qMin(decoded.width(), overlap.left() + overlap.width() + blockWidth);
     JDIMENSION left = JDIMENSION(from);
     JDIMENSION columns = JDIMENSION(to - from);
-    if (to - from < s.decoded.width())
+    if (to - from < decoded.width())
         jpeg_crop_scanline(&cinfo, &left, &columns);
-    s.row.resize(size_t(columns) * size_t(cinfo.output_components));
-    const int firstRow = qMax(0, (s.overlap.top() / blockHeight - 1) * blockHeight);
+    row.resize(size_t(columns) * size_t(cinfo.output_components));
+    const int firstRow = qMax(0, (overlap.top() / blockHeight - 1) * blockHeight);
     if (firstRow > 0)
         jpeg_skip_scanlines(&cinfo, JDIMENSION(firstRow));
-    while (int(cinfo.output_scanline) < s.overlap.top()) {
-        JSAMPROW rowPointer = s.row.data();
+    while (int(cinfo.output_scanline) < overlap.top()) {
+        JSAMPROW rowPointer = row.data();
         jpeg_read_scanlines(&cinfo, &rowPointer, 1);
     }
-    s.skip = s.overlap.left() - int(left);
-    s.toX = s.overlap.left() - s.wanted.left();
+    skip = overlap.left() - int(left);
+    toX = overlap.left() - wanted.left();
     // Rows that fit the wanted rows exactly are decoded in place.
-    s.inPlace = s.rgba && s.skip == 0 && s.toX == 0 && int(columns) == s.wanted.width();
+    inPlace = rgba && skip == 0 && toX == 0 && int(columns) == wanted.width();
     return true;
 }
 
@@ -461,6 +527,8 @@ bool BwJpegDecoder::readRow(uchar *rgba)
         fillPixels(rgba, s.fill, w);
         return true;
     }
+    if (!s.decoding && !s.begin())
+        return false;
     if (!readScanline(s.cinfo, s.err, s.inPlace ? rgba : s.row.data()))
         return false;
     if (s.inPlace)
@@ -492,7 +560,10 @@ bool BwJpegDecoder::finish()
         return false;
     const bool complete = s.overlap == s.decoded;
     s.err.rowsRead = s.next >= s.wanted.height();
-    if (complete || !s.err.rowsRead)
+    // A whole read stopped before its first row fails as one stopped later.
+    if (!s.decoding && complete && !s.err.rowsRead)
+        ERREXIT(&s.cinfo, JERR_TOO_LITTLE_DATA);
+    if (s.decoding && (complete || !s.err.rowsRead))
         jpeg_finish_decompress(&s.cinfo);
     else
         jpeg_abort_decompress(&s.cinfo);

@@ -12,10 +12,16 @@ class QIODevice;
 // Row-by-row JPEG decoding through libjpeg into 8-bit RGBA rows (alpha 255),
 // optionally reduced by the decoder's scaled inverse DCT and cut to a region.
 // Only colour (YCbCr or RGB) files are read. Rows come from the top; a
-// caller may stop early and finish().
+// caller may stop early and finish(). start() reads only the header; a
+// multi-scan (progressive) file is read whole at the first row, its
+// coefficients held until finish(), and refused above maxHeldBytes of them.
 class BwJpegDecoder : public BwRowDecoder
 {
 public:
+    // The most coefficient bytes a multi-scan file may need: with the rows
+    // an export holds besides, the process stays under 1 GiB.
+    static constexpr qint64 maxHeldBytes = qint64(720) << 20;
+
     explicit BwJpegDecoder(QIODevice *device);
     ~BwJpegDecoder() override;
     BwJpegDecoder(const BwJpegDecoder &) = delete;
@@ -31,9 +37,9 @@ public:
     // instead of leaving the rows it spoils grey.
     void setStrict(bool strict) override;
 
-    // Reads the header and starts decoding; false on damaged data, an
-    // implausible size or (without an error message) a colour model other
-    // than RGB.
+    // Reads the header; false on damaged data, an implausible size, too
+    // many coefficients to hold or (without an error message) a colour
+    // model other than RGB.
     bool start() override;
     // Size of the rows readRow() gives: the region's, or the reduced picture's.
     int width() const override;
@@ -56,6 +62,11 @@ public:
     // Why the last call failed.
     QByteArray errorMessage() const override;
     QString failureText() const override;
+    // Why the last call failed, for the user: errorMessage() or, for a
+    // picture refused for its memory, a translated text.
+    QString reason() const;
+    // The coefficient bytes of a multi-scan file, 0 for a single-scan one.
+    qint64 heldBytes() const override;
     // JPEG pictures have no alpha.
     bool opaque() const override { return true; }
 

@@ -54,8 +54,7 @@ QString bwPictureFileProblem(const QString &path)
         BwJpegDecoder decoder(&file);
         if (decoder.start())
             return QString();
-        const QByteArray message = decoder.errorMessage();
-        return message.isEmpty() ? colourModelProblem(path) : QString::fromLocal8Bit(message);
+        return decoder.errorMessage().isEmpty() ? colourModelProblem(path) : decoder.reason();
     }
     file.close();
     BwImage picture;

@@ -50,11 +50,13 @@ bool BwRowDecoder::decodes(const QString &suffix)
     return bool(create(suffix, nullptr));
 }
 
-QSize BwRowDecoder::pictureSize(const QString &path)
+QSize BwRowDecoder::pictureSize(const QString &path, qint64 *heldBytes)
 {
     QFile file(path);
     const std::unique_ptr<BwRowDecoder> decoder = create(QFileInfo(path).suffix(), &file);
     if (!decoder || !file.open(QIODevice::ReadOnly) || !decoder->start())
         return QSize();
+    if (heldBytes)
+        *heldBytes = decoder->heldBytes();
     return QSize(decoder->width(), decoder->height());
 }

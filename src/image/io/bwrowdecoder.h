@@ -25,7 +25,8 @@ public:
     static bool decodes(const QString &suffix);
     // The size of the picture in the file at `path`, from its header;
     // invalid when no decoder takes the file or its header does not decode.
-    static QSize pictureSize(const QString &path);
+    // `heldBytes`, when given, receives the decoder's heldBytes().
+    static QSize pictureSize(const QString &path, qint64 *heldBytes = nullptr);
 
     // Before start(): decode at 1/`denominator` of the size (1, 2, 4 or 8).
     virtual void setReduction(int denominator) = 0;
@@ -48,6 +49,9 @@ public:
     // Ends the read. A read of every row checks the data to its end; a
     // region's read is abandoned below the region.
     virtual bool finish() = 0;
+    // After start(): the bytes the decoder holds beyond a row while it
+    // decodes (a file that gives no row before all of it is read).
+    virtual qint64 heldBytes() const { return 0; }
     // After start(): whether every pixel of the file is opaque.
     virtual bool opaque() const = 0;
     // From the header, after start() and still after finish(): the ICC

@@ -51,7 +51,8 @@ BwTileTask::BwTileTask(const QSharedPointer<BwObjectImage> &slot, int gridIndex,
     // run's bands (and its last level when more follow), the back step the
     // levels after it.
     if (!settings.masksEnabled && settings.decodesRegion() && tiler.encodesInMemory()) {
-        const QSize size = BwRowDecoder::pictureSize(settings.sourceFile);
+        qint64 held = 0;
+        const QSize size = BwRowDecoder::pictureSize(settings.sourceFile, &held);
         const QRect area = size.isValid() ? settings.imageRect(size) : QRect();
         const QVector<QSize> sizes = sizesFor(area.size());
         int end = 1;
@@ -61,7 +62,7 @@ BwTileTask::BwTileTask(const QSharedPointer<BwObjectImage> &slot, int gridIndex,
             streamedLevels = end;
             const QSize lastSize = end < sizes.size() ? sizes.at(end - 1) : QSize(0, 0);
             const qint64 last = 4 * qint64(lastSize.width()) * lastSize.height();
-            estimate = runBytes(sizes.mid(0, end)) + heldBytes(sizes.mid(0, end)) + last;
+            estimate = held + runBytes(sizes.mid(0, end)) + heldBytes(sizes.mid(0, end)) + last;
             backEstimate = 2 * last + runBytes(sizes.mid(end, 1));
             return;
         }

@@ -6,6 +6,7 @@
 #include "testprogress.h"
 #include "image/io/bwimagereaderwriterjpeg.h"
 #include "image/io/bwjpegcodec.h"
+#include "image/io/bwpicturefileproblem.h"
 #include "../tiffbuilder.h"
 
 #include <QBuffer>
@@ -54,8 +55,9 @@ QList<QList<int>> iccMarkers(const QByteArray &jpeg)
 }
 
 // A picture with edges and fine detail, so that decoder shortcuts that
-// disturb neighbouring pixels show.
-QByteArray detailedJpeg(int w, int h, bool subsampling)
+// disturb neighbouring pixels show; baseline or progressive data of the
+// same coefficients.
+QByteArray detailedJpeg(int w, int h, bool subsampling, bool progressive = false)
 {
     BwImage image(w, h, BwImageFormat8, BwColor(0, 0, 0, 1));
     for (int y = 0; y < h; ++y)
@@ -65,10 +67,24 @@ QByteArray detailedJpeg(int w, int h, bool subsampling)
             p[1] = uchar(((x / 7 + y / 5) % 2) * 160 + 40);
             p[2] = uchar(y * 255 / h);
         }
+    image.options["progressive"] = progressive;
     return encode(image, 85, subsampling);
 }
 
 const BwColor regionFill(0, 0, 1, 0.5f);
+
+// A small JPEG whose header claims `side` x `side` pixels, followed by
+// `padding` bytes so that its size makes the claim plausible.
+QByteArray claimedSize(int side, bool subsampling, bool progressive, int padding)
+{
+    BwImage image(16, 16, BwImageFormat8, BwColor(0.3f, 0.5f, 0.7f, 1));
+    image.options["progressive"] = progressive;
+    QByteArray jpeg = encode(image, 85, subsampling);
+    const int frame = int(jpeg.indexOf(progressive ? "\xff\xc2" : "\xff\xc0"));
+    const char size[4] = {char(side >> 8), char(side & 255), char(side >> 8), char(side & 255)};
+    jpeg.replace(frame + 5, 4, QByteArray(size, 4));
+    return jpeg + QByteArray(padding, '\0');
+}
 
 bool decode(QByteArray jpeg, BwImage &target, int reduction, QRect region, BwProgress *progress = nullptr)
 {
@@ -312,23 +328,164 @@ private slots:
             QVERIFY2(sum / qMax(1, inside.width() * inside.height() * 3) < 12, qPrintable(QString::number(sum)));
     }
 
+    // A progressive file gives the pixels of the same picture saved as
+    // baseline, whole, in regions and reduced, at 4:2:0 and 4:4:4; damage in
+    // its later scans is found by a strict region read too.
+    void progressiveAsBaseline_data()
+    {
+        QTest::addColumn<bool>("subsampling");
+        QTest::addColumn<int>("reduction");
+        QTest::addColumn<QRect>("region");
+        QTest::addColumn<QString>("damage");
+        for (bool subsampling : {true, false}) {
+            const char *chroma = subsampling ? "4:2:0" : "4:4:4";
+            QTest::addRow("whole, %s", chroma) << subsampling << 1 << QRect() << "";
+            QTest::addRow("inside, %s", chroma) << subsampling << 1 << QRect(33, 50, 61, 13) << "";
+            QTest::addRow("below the first rows, %s", chroma) << subsampling << 1 << QRect(17, 70, 90, 50) << "";
+            QTest::addRow("beyond the edges, %s", chroma) << subsampling << 1 << QRect(-9, 100, 60, 40) << "";
+            QTest::addRow("halved, %s", chroma) << subsampling << 2 << QRect() << "";
+            QTest::addRow("region, eighth, %s", chroma) << subsampling << 8 << QRect(2, 1, 15, 12) << "";
+            QTest::addRow("region, cut in half, %s", chroma) << subsampling << 1 << QRect(4, 4, 50, 20) << "cut in half";
+            QTest::addRow("region, middle zeroed, %s", chroma)
+                << subsampling << 2 << QRect(4, 4, 40, 20) << "middle zeroed";
+        }
+    }
+
+    void progressiveAsBaseline()
+    {
+        QFETCH(bool, subsampling);
+        QFETCH(int, reduction);
+        QFETCH(QRect, region);
+        QFETCH(QString, damage);
+        const QByteArray progressive = DamagedJpeg::damaged(detailedJpeg(160, 120, subsampling, true), damage);
+        QVERIFY(progressive.contains("\xff\xc2"));
+        BwImage expected, got;
+        QVERIFY(decode(detailedJpeg(160, 120, subsampling, false), expected, reduction, region));
+        got.options["strict"] = true;
+        TestProgress progress;
+        const bool loaded = decode(progressive, got, reduction, region, &progress);
+        if (!damage.isEmpty()) {
+            QVERIFY(!loaded);
+            QVERIFY2(progress.errors.join('\n').contains("JPEG error"), qPrintable(progress.errors.join('\n')));
+            return;
+        }
+        QVERIFY(loaded);
+        QCOMPARE(QSize(got.width, got.height), QSize(expected.width, expected.height));
+        const double difference = maxDifference(expected, got);
+        QVERIFY2(difference >= 0 && difference <= 1, qPrintable(QString::number(difference)));
+    }
+
+    // The size and what decoding will hold come from the header alone: a
+    // multi-scan file is not read to its end for them.
+    void headerOnly_data()
+    {
+        QTest::addColumn<bool>("subsampling");
+        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<qint64>("held");
+        // 400 x 300 pixels: 50 x 38 luma blocks; 4:2:0 chroma 25 x 19 each;
+        // 64 coefficients of 2 bytes a block.
+        QTest::newRow("baseline 4:2:0") << true << false << qint64(0);
+        QTest::newRow("baseline 4:4:4") << false << false << qint64(0);
+        QTest::newRow("progressive 4:2:0") << true << true << qint64((50 * 38 + 2 * 25 * 19) * 128);
+        QTest::newRow("progressive 4:4:4") << false << true << qint64(3 * 50 * 38 * 128);
+    }
+
+    void headerOnly()
+    {
+        QFETCH(bool, subsampling);
+        QFETCH(bool, progressive);
+        QFETCH(qint64, held);
+        QByteArray jpeg = detailedJpeg(400, 300, subsampling, progressive);
+        QVERIFY(jpeg.size() > 40000);
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::ReadOnly);
+        BwJpegDecoder decoder(&buffer);
+        QVERIFY(decoder.start());
+        QCOMPARE(QSize(decoder.width(), decoder.height()), QSize(400, 300));
+        QCOMPARE(decoder.heldBytes(), held);
+        QVERIFY2(buffer.pos() < 16384, qPrintable(QString::number(buffer.pos())));
+        // The rows still come, and the read ends after the data.
+        std::vector<uchar> row(400 * 4);
+        for (int y = 0; y < 300; ++y)
+            QVERIFY(decoder.readRow(row.data()));
+        QVERIFY(decoder.finish());
+        QCOMPARE(buffer.pos(), qint64(jpeg.size()));
+    }
+
+    // A multi-scan file whose coefficients would take more than the decoder
+    // may hold is refused from its header, with the reason; the same size as
+    // baseline, or progressive with subsampled chroma, is taken.
+    void progressiveLimit_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("subsampling");
+        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<QString>("reason");
+        // 11300 x 11300 at 4:4:4: 3 x 1413 x 1413 blocks of 128 bytes.
+        QTest::newRow("progressive 4:4:4 over the limit")
+            << 11300 << false << true
+            << "JPEG error: the progressive picture (11300 x 11300 pixels) would need 732 MiB to decode, more than "
+               "the 720 MiB allowed";
+        QTest::newRow("progressive 4:4:4 at the limit") << 10992 << false << true << "";
+        QTest::newRow("progressive 4:2:0") << 12600 << true << true << "";
+        QTest::newRow("baseline 4:4:4") << 12600 << false << false << "";
+    }
+
+    void progressiveLimit()
+    {
+        QFETCH(int, side);
+        QFETCH(bool, subsampling);
+        QFETCH(bool, progressive);
+        QFETCH(QString, reason);
+        QByteArray jpeg = claimedSize(side, subsampling, progressive, 200000);
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::ReadOnly);
+        BwJpegDecoder decoder(&buffer);
+        QCOMPARE(decoder.start(), reason.isEmpty());
+        QVERIFY(decoder.heldBytes() <= BwJpegDecoder::maxHeldBytes || !reason.isEmpty());
+        if (reason.isEmpty())
+            return;
+        QVERIFY2(decoder.failureText().startsWith(reason), qPrintable(decoder.failureText()));
+        BwImage target;
+        TestProgress progress;
+        QVERIFY(!target.fromData(&jpeg, &progress));
+        QCOMPARE(progress.errors.size(), 1);
+        QVERIFY2(progress.errors.first().startsWith(reason), qPrintable(progress.errors.join('\n')));
+        // As an output that takes its size from the picture names the fault.
+        const QString path = dir.filePath("large.jpg");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size());
+        file.close();
+        const QString problem = bwPictureFileProblem(path);
+        QVERIFY2(problem.startsWith(reason.mid(int(strlen("JPEG error: ")))), qPrintable(problem));
+    }
+
     // A cancelled read fails; the rows it did not reach are transparent black.
     void cancelledReadClearsTheRest_data()
     {
         QTest::addColumn<QRect>("region");
-        QTest::newRow("whole") << QRect();
-        QTest::newRow("region") << QRect(8, 8, 100, 90);
+        QTest::addColumn<int>("at");
+        QTest::addColumn<bool>("progressive");
+        for (bool progressive : {false, true}) {
+            const char *kind = progressive ? ", progressive" : "";
+            QTest::addRow("whole%s", kind) << QRect() << 40 << progressive;
+            QTest::addRow("whole, before the first row%s", kind) << QRect() << 0 << progressive;
+            QTest::addRow("region%s", kind) << QRect(8, 8, 100, 90) << 40 << progressive;
+        }
     }
 
     void cancelledReadClearsTheRest()
     {
         QFETCH(QRect, region);
+        QFETCH(int, at);
+        QFETCH(bool, progressive);
         BwImage target;
-        CancelAt progress(40);
-        QVERIFY(!decode(detailedJpeg(160, 120, true), target, 1, region, &progress));
+        CancelAt progress(at);
+        QVERIFY(!decode(detailedJpeg(160, 120, true, progressive), target, 1, region, &progress));
         QCOMPARE(target.height, region.isValid() ? 90 : 120);
-        QCOMPARE(int(target.data(3, 39, false)[3]), 255);
-        for (int y = 40; y < target.height; ++y)
+        if (at > 0)
+            QCOMPARE(int(target.data(3, at - 1, false)[3]), 255);
+        for (int y = at; y < target.height; ++y)
             for (int x = 0; x < target.width; ++x)
                 QCOMPARE(*reinterpret_cast<const quint32 *>(target.data(unsigned(x), unsigned(y), false)), 0u);
     }
