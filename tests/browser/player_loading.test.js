@@ -133,6 +133,19 @@ test('the preload goes out six requests at a time, nearest the start view first'
   }
 });
 
+// Decoding that never ends, on the page and in every worker the page starts
+// (none when |workers| is false: the player then decodes on the page).
+function holdDecoding(page, workers) {
+  return page.addInitScript((workers) => {
+    window.createImageBitmap = () => new Promise(() => {});
+    const PageWorker = window.Worker;
+    window.Worker = !workers ? undefined : function (url, options) {
+      const held = `self.createImageBitmap = function () { return new Promise(function () {}); };\nimportScripts(${JSON.stringify(url)});`;
+      return new PageWorker(URL.createObjectURL(new Blob([held], { type: 'text/javascript' })), options);
+    };
+  }, workers);
+}
+
 test('the pictures are asked for without drawing a blank view first: the canvas is untouched until the start frame', async () => {
   const page = await browser.page();
   // Every call on the player's canvas and every picture asked for, in order.
