@@ -23,7 +23,8 @@
 // nothing.
 // Per movie it also reports whether every view loaded in every run, the
 // requests the browser refused or that failed, and, in runs of their own,
-// how long after six up-arrow presses made as the first picture is drawn
+// how long after six up-arrow presses (left arrow in a movie of one row)
+// made as the first picture is drawn
 // the view they lead to is shown ("turn"), and for a tiled movie how long
 // after four "+" presses the finer tiles of the zoomed view are all drawn
 // ("zoom"). The exported page gets the player script of --player (the
@@ -207,7 +208,8 @@ const measurePlayer = (browser, url, action) => measure(browser, url + '/index.h
   await keepPlayerHandle(page);
   await page.addInitScript((action) => {
     const act = () => {
-      const keys = action === 'turn' ? Array(6).fill('ArrowUp') : Array(4).fill('+');
+      // A movie of one row turns by columns instead.
+      const keys = Array(action === 'turn' ? 6 : 4).fill(action === 'zoom' ? '+' : (player.cfg.rows > 1 ? 'ArrowUp' : 'ArrowLeft'));
       const zooms = player.levelViews;
       for (const key of keys) player.container.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
       const pressed = performance.now();
@@ -286,7 +288,7 @@ async function main() {
     console.log(`  every view loaded in every run: ${player.every((r) => r.loaded) ? 'yes' : 'no'}; refused or failed requests: ${failed.length}`
       + (failed.length ? ` (${[...new Set(failed.map((f) => f.split(' ')[0]))].join(', ')})` : ''));
     const list = (runs, key) => runs.map((r) => Math.round(r[key])).join(' ');
-    console.log(`  turn during load (6 x up as the first frame is drawn): ${Math.round(median(turns.map((r) => r.turned)))} ms (runs ${list(turns, 'turned')})`);
+    console.log(`  turn during load (6 x up, or left in one row, as the first frame is drawn): ${Math.round(median(turns.map((r) => r.turned)))} ms (runs ${list(turns, 'turned')})`);
     if (zooms.length) console.log(`  zoom during load (4 x + as the first frame is drawn), its tiles: ${Math.round(median(zooms.map((r) => r.zoomed)))} ms (runs ${list(zooms, 'zoomed')})`);
     console.log(`  player / <img>: first ${(q.first / p.first).toFixed(2)}x, all ${(q.all / p.all).toFixed(2)}x` +
       `   (runs: first ${player.map((r) => Math.round(r.first)).join(' ')} vs ${plain.map((r) => Math.round(r.first)).join(' ')};` +
