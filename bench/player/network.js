@@ -120,7 +120,7 @@ async function viewFiles(browser, url) {
   const context = await browser.newContext(contextOptions());
   const page = await context.newPage();
   await keepPlayerHandle(page);
-  await page.goto(url + '/index.html');
+  await page.goto(url + '/index.html', { waitUntil: 'commit' });
   await page.waitForFunction(() => window.player && player.getPercentLoaded() === 1, null, { timeout: 600000 });
   const views = await page.evaluate(() => {
     const files = (index) => {
@@ -256,11 +256,11 @@ async function main() {
     + ` median of ${RUNS} alternating runs; ms from navigation start`);
   for (const name of names.length ? names : Object.keys(MOVIES)) {
     const output = await exportMovie(name);
+    usePlayer(output);
     let server = await startServer(folderFiles(output));
     const viewList = await viewFiles(browser, server.url);
     await server.close();
     writePlainPage(output, viewList);
-    usePlayer(output);
     const views = viewList.length;
     const bytes = viewList.flat().reduce((a, f) => a + fs.statSync(path.join(output, decodeURIComponent(f))).size, 0);
     server = await startServer(folderFiles(output));

@@ -946,7 +946,7 @@
 
   // Moves frames to the front of the queue, the first given first (the
   // viewer is turning there): frames not asked for yet start at once, and
-  // the requests of those on their way go ahead of every other.
+  // the requests and decodes of those on their way go ahead of every other.
   P.want = function (indices) {
     var self = this, wanted = [];
     indices.forEach(function (i) {
@@ -959,11 +959,14 @@
     wanted.forEach(function (i) { if (self.frames[i].status === STATUS_NONE) self.loadFrame(i); });
     this.pumping = pumping;
     var rank = function (job) { return wanted.indexOf(job.owner); };
-    var front = this.requests.filter(function (job) { return rank(job) >= 0; });
-    if (!front.length) return;
-    front.sort(function (a, b) { return rank(a) - rank(b); });
-    front.forEach(function (job) { job.urgent = true; });
-    this.requests = front.concat(this.requests.filter(function (job) { return rank(job) < 0; }));
+    var ahead = function (list) {
+      var front = list.filter(function (job) { return rank(job) >= 0; });
+      front.sort(function (a, b) { return rank(a) - rank(b); });
+      front.forEach(function (job) { job.urgent = true; });
+      return front.concat(list.filter(function (job) { return rank(job) < 0; }));
+    };
+    this.requests = ahead(this.requests);
+    this.decodeQueue = ahead(this.decodeQueue);
     this.pump();
   };
 
@@ -983,21 +986,32 @@
     });
   };
 
-  // Frame pictures decoded on the page's thread, a few at a time in the
-  // order they arrived: the others wait as bytes, not as decoded pictures.
-  P.decodeFrame = function (source, w, h) {
+  // Frame pictures and tiles are decoded a few at a time, in the order
+  // they arrived but for the frames the viewer wants (|owner|, the frame's
+  // grid index), which go first: the others wait as bytes, not as decoded
+  // pictures. With |worker| the picture is decoded there while it runs.
+  P.decodeFrame = function (source, w, h, owner, worker) {
     var self = this;
+    var run = function () {
+      if (!worker || worker.broken) return decodePicture(source, w, h);
+      return worker.decode(source, w, h).catch(function (err) {
+        if (!worker.broken) throw err;
+        return decodePicture(source, w, h);
+      });
+    };
     return new Promise(function (resolve, reject) {
-      self.decodeQueue.push(function () { return decodePicture(source, w, h).then(resolve, reject); });
+      self.decodeQueue.push({ owner: owner, run: function () { return run().then(resolve, reject); } });
       self.pumpDecodes();
     });
   };
 
   P.pumpDecodes = function () {
-    var self = this;
-    while (this.decoding < decoderCount() && this.decodeQueue.length) {
+    var self = this, worker = this.pictureWorker;
+    // Two pictures for each worker keep it busy while one comes back.
+    var limit = decoderCount() * (worker && !worker.broken ? 2 : 1);
+    while (this.decoding < limit && this.decodeQueue.length) {
       this.decoding++;
-      this.decodeQueue.shift()().then(function () {
+      this.decodeQueue.shift().run().then(function () {
         self.decoding--;
         self.pumpDecodes();
       });
@@ -1014,12 +1028,7 @@
     }) : this.request(url, index);
     return picture.then(function (source) {
       f.source = source;
-      var worker = self.pictureWorker;
-      if (start || !worker || worker.broken || !size[0]) return self.decodeFrame(source, size[0], size[1]);
-      return worker.decode(source, size[0], size[1]).catch(function (err) {
-        if (!worker.broken) throw err;
-        return self.decodeFrame(source, size[0], size[1]);
-      });
+      return self.decodeFrame(source, size[0], size[1], index, start || !size[0] ? null : self.pictureWorker);
     });
   };
 
@@ -1129,7 +1138,7 @@
   P.fetchTile = function (index, level, x, y) {
     var self = this, url = this.tileUrl(index, level, x, y), img = this.posterTile(url);
     var picture = img ? loadedImage(img).catch(function () { return self.request(url, index, true); }) : this.request(url, index);
-    return picture.then(function (source) { return self.decodeFrame(source); }).then(function (bmp) {
+    return picture.then(function (source) { return self.decodeFrame(source, 0, 0, index, null); }).then(function (bmp) {
       return { x: x, y: y, bitmap: bmp };
     });
   };

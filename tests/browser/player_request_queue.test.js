@@ -142,3 +142,43 @@ test('a failed request is tried again and counts as loaded only once it is', asy
     });
   }
 });
+
+test('a turn while pictures wait to be decoded has its picture decoded next', async () => {
+  const page = await browser.page();
+  // Decoding on the page (no workers), each decode held until the test
+  // lets the next one go (so the canvas is read without a screenshot,
+  // which the page would decode too).
+  await page.addInitScript(() => {
+    window.Worker = undefined;
+    window.sfHeldDecodes = [];
+    const decode = window.createImageBitmap;
+    window.createImageBitmap = function (...args) {
+      return new Promise((resolve) => { window.sfHeldDecodes.push(() => resolve(decode.apply(window, args))); });
+    };
+    window.sfDecodeNext = () => window.sfHeldDecodes.shift()();
+  });
+  const server = await h.serveMovie(page, {});
+  await page.goto(`${server.url}/index.html`);
+  // The start view's picture arrives first, and is decoded first.
+  await page.waitForFunction(() => window.sfHeldDecodes.length > 0);
+  await page.evaluate(() => window.sfDecodeNext());
+  await h.waitColour(page, 160, 120, h.frameColour(0, 0, 8), { screenshot: false });
+  // Every other picture is in as bytes; a few are being decoded, the rest wait.
+  await page.waitForFunction(() => player.requesting === 0 && player.frames.every((f, i) => i === 0 || f.status === 1));
+  const busy = await page.evaluate(() => window.sfHeldDecodes.length);
+  assert.ok(busy >= 1 && busy < 7, `decodes under way: ${busy}`);
+  await page.focus('#container');
+  for (let i = 0; i < 4; i++) await page.keyboard.press('ArrowLeft');
+  assert.strictEqual(await page.evaluate(() => player.getCurrentColumn()), 4, 'the view loaded last');
+  // The decodes under way end, then one more: the view's picture.
+  for (let i = 0; i <= busy; i++) {
+    await page.waitForFunction(() => window.sfHeldDecodes.length > 0);
+    await page.evaluate(() => window.sfDecodeNext());
+  }
+  await h.until(page, () => page.evaluate(() => player.frames.map((f) => f.status).join('')), (s) => s[4] === '2', 'the view\'s picture decoded');
+  await h.waitColour(page, 160, 120, h.frameColour(4, 0, 8), { screenshot: false });
+  assert.strictEqual(await page.evaluate(() => player.frames.filter((f) => f.status === 2).length), busy + 2);
+  assert.deepStrictEqual(page.sfErrors, []);
+  await page.context().close();
+  await server.close();
+});
