@@ -10,6 +10,8 @@
 //   34tiles the 34 photographs as level tiles (1500, 750 and 375 wide, tiles
 //           of 512); its plain page shows the tiles the player draws its
 //           views from (the level it picks at the viewport)
+//   288tiles the 288 photographs as level tiles (1600, 800 and 400 wide,
+//           tiles of 256)
 // Figures, from the start of navigation: "first" is the start view shown
 // (the page's poster of it loaded, every tile of a tiled poster, or the
 // player's first frame drawn; the start view's <img> tags loaded), "all" is
@@ -19,8 +21,17 @@
 // <img> is loaded). The machine's load average is printed with each movie:
 // on a busy machine the player's decoding waits, and the plain page decodes
 // nothing.
+// Per movie it also reports whether every view loaded in every run, the
+// requests the browser refused or that failed, and, in runs of their own,
+// how long after six up-arrow presses (left arrow in a movie of one row)
+// made as the first picture is drawn
+// the view they lead to is shown ("turn"), and for a tiled movie how long
+// after four "+" presses the finer tiles of the zoomed view are all drawn
+// ("zoom"). The exported page gets the player script of --player (the
+// source tree's by default), so that the bench measures the script as it
+// is, whatever the build put in.
 //
-//   node bench/player/network.js [--build build] [--runs N] [--mbit 20] [--latency 40] [--viewport 1280x800x1] [movie ...]
+//   node bench/player/network.js [--build build] [--player file] [--runs N] [--mbit 20] [--latency 40] [--viewport 1280x800x1] [movie ...]
 'use strict';
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
@@ -38,16 +49,18 @@ const RUNS = Number(arg('--runs', 5));
 const MBIT = Number(arg('--mbit', 20));
 const LATENCY = Number(arg('--latency', 40));
 const VIEWPORT = arg('--viewport', '1280x800x1').split('x').map(Number);
+const PLAYER = path.resolve(arg('--player', path.join(SOURCE, 'resources', 'player', 'spinforge_player.js')));
 const CACHE = path.join(os.tmpdir(), 'sf-player-network');
 
-const TILES = '<leveltileenabled>1</leveltileenabled><leveltilesize>512</leveltilesize>'
-  + '<leveltile><width>1500</width></leveltile><leveltile><width>750</width></leveltile><leveltile><width>375</width></leveltile>';
+const tileLevels = (size, widths) => `<leveltileenabled>1</leveltileenabled><leveltilesize>${size}</leveltilesize>`
+  + widths.map((w) => `<leveltile><width>${w}</width></leveltile>`).join('');
 
 const MOVIES = {
   sample: { columns: 36, rows: 3, pictures: () => path.join(BUILD, 'sample', 'pictures') },
   34: { columns: 34, rows: 1, pictures: () => startupPictures('34') },
   288: { columns: 24, rows: 12, pictures: () => startupPictures('288') },
-  '34tiles': { columns: 34, rows: 1, pictures: () => startupPictures('34'), output: TILES },
+  '34tiles': { columns: 34, rows: 1, pictures: () => startupPictures('34'), output: tileLevels(512, [1500, 750, 375]) },
+  '288tiles': { columns: 24, rows: 12, pictures: () => startupPictures('288'), output: tileLevels(256, [1600, 800, 400]) },
 };
 
 // A view's picture or tile, by its address.
@@ -94,6 +107,12 @@ async function exportMovie(name) {
   return output;
 }
 
+// The player script under test in place of the exported one, as the
+// export writes it (published: the browser's own context menu).
+function usePlayer(output) {
+  fs.writeFileSync(path.join(output, 'spinforge_player.js'), fs.readFileSync(PLAYER, 'utf8').replace('<<L>>', '<<U>>'));
+}
+
 // The files of every view the player shows, as the player at this viewport
 // names them (a page visit without throttling): the start view's first,
 // then the others in grid order.
@@ -101,7 +120,7 @@ async function viewFiles(browser, url) {
   const context = await browser.newContext(contextOptions());
   const page = await context.newPage();
   await keepPlayerHandle(page);
-  await page.goto(url + '/index.html');
+  await page.goto(url + '/index.html', { waitUntil: 'commit' });
   await page.waitForFunction(() => window.player && player.getPercentLoaded() === 1, null, { timeout: 600000 });
   const views = await page.evaluate(() => {
     const files = (index) => {
@@ -146,12 +165,18 @@ async function measure(browser, address, prepare) {
   const cdp = await context.newCDPSession(page);
   // The browser's network events, the decoding workers' included: when the
   // page was asked for and when the last byte of each view file came in.
-  const ends = [];
+  const ends = [], failed = [];
   let navigated = 0;
-  page.on('requestfinished', (request) => {
+  page.on('requestfinished', async (request) => {
     const t = request.timing();
     if (request.resourceType() === 'document' && !navigated) navigated = t.startTime;
-    if (VIEW_FILE.test(new URL(request.url()).pathname)) ends.push(t.startTime + t.responseEnd);
+    if (!VIEW_FILE.test(new URL(request.url()).pathname)) return;
+    ends.push(t.startTime + t.responseEnd);
+    const response = await request.response().catch(() => null);
+    if (response && response.status() >= 400) failed.push(`${response.status()} ${request.url()}`);
+  });
+  page.on('requestfailed', (request) => {
+    if (VIEW_FILE.test(new URL(request.url()).pathname)) failed.push(`${request.failure() && request.failure().errorText} ${request.url()}`);
   });
   await cdp.send('Network.enable');
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
@@ -159,24 +184,43 @@ async function measure(browser, address, prepare) {
   await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: LATENCY, downloadThroughput: bytes, uploadThroughput: bytes });
   await page.goto(address, { waitUntil: 'commit' });
   try {
-    await page.waitForFunction(() => window.all, null, { timeout: 600000, polling: 50 });
+    await page.waitForFunction(() => window.all || window.turned || window.zoomed, null, { timeout: 600000, polling: 50 });
   } catch (e) {
     // A stalled page names itself and what it had when it stalled.
     const first = await page.evaluate(() => window.first).catch(() => undefined);
     throw new Error(`${address} stalled: ${ends.length} view files in, first picture ${first ? Math.round(first) + ' ms' : 'never'}: ${e.message}`);
   }
-  const r = await page.evaluate(() => ({ first: window.first, drawn: window.drawn }));
+  const r = await page.evaluate(() => ({ first: window.first, drawn: window.drawn, turned: window.turned, zoomed: window.zoomed,
+    loaded: window.player ? player.frames.every((f) => f.status === 2) : true }));
   r.all = Math.max(...ends) - navigated;
   r.files = ends.length;
+  r.failed = failed;
   await context.close();
   return r;
 }
 
 const measurePlain = (browser, url) => measure(browser, url + '/plain.html');
 
-const measurePlayer = (browser, url) => measure(browser, url + '/index.html', async (page) => {
+// |action| "turn" or "zoom": presses keys as the first frame is drawn and
+// ends the run once the view they lead to is drawn (window.turned, window.zoomed:
+// ms after the presses).
+const measurePlayer = (browser, url, action) => measure(browser, url + '/index.html', async (page) => {
   await keepPlayerHandle(page);
-  await page.addInitScript(() => {
+  await page.addInitScript((action) => {
+    const act = () => {
+      // A movie of one row turns by columns instead.
+      const keys = Array(action === 'turn' ? 6 : 4).fill(action === 'zoom' ? '+' : (player.cfg.rows > 1 ? 'ArrowUp' : 'ArrowLeft'));
+      const zooms = player.levelViews;
+      for (const key of keys) player.container.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+      const pressed = performance.now();
+      const check = () => {
+        const here = player.currentIndex();
+        if (action === 'turn' && player.shown === here && player.frames[here].status === 2) window.turned = performance.now() - pressed;
+        else if (action === 'zoom' && player.levelViews > zooms) window.zoomed = performance.now() - pressed;
+        else requestAnimationFrame(check);
+      };
+      requestAnimationFrame(check);
+    };
     // The first picture shown: the page's poster of the start view (every
     // tile of a tiled one), or the player's first frame, whichever comes first.
     const shown = () => { if (!window.first) window.first = performance.now(); };
@@ -188,7 +232,10 @@ const measurePlayer = (browser, url) => measure(browser, url + '/index.html', as
     CanvasRenderingContext2D.prototype.drawImage = function (...args) {
       if (this.canvas.parentNode && this.canvas.parentNode.classList.contains('sf-viewer')) {
         shown();
-        if (!window.drawn) window.drawn = performance.now();
+        if (!window.drawn) {
+          window.drawn = performance.now();
+          if (action) setTimeout(act, 0);
+        }
       }
       return draw.apply(this, args);
     };
@@ -196,8 +243,8 @@ const measurePlayer = (browser, url) => measure(browser, url + '/index.html', as
       if (window.player && player.frames.length && player.frames.every((f) => f.status >= 2)) window.all = performance.now();
       else setTimeout(watch, 5);
     };
-    watch();
-  });
+    if (!action) watch();
+  }, action);
 });
 
 const median = (list) => list.slice().sort((a, b) => a - b)[Math.floor(list.length / 2)];
@@ -209,6 +256,7 @@ async function main() {
     + ` median of ${RUNS} alternating runs; ms from navigation start`);
   for (const name of names.length ? names : Object.keys(MOVIES)) {
     const output = await exportMovie(name);
+    usePlayer(output);
     let server = await startServer(folderFiles(output));
     const viewList = await viewFiles(browser, server.url);
     await server.close();
@@ -216,10 +264,14 @@ async function main() {
     const views = viewList.length;
     const bytes = viewList.flat().reduce((a, f) => a + fs.statSync(path.join(output, decodeURIComponent(f))).size, 0);
     server = await startServer(folderFiles(output));
-    const plain = [], player = [];
+    const plain = [], player = [], turns = [], zooms = [];
     for (let i = 0; i < RUNS; i++) {
       plain.push(await measurePlain(browser, server.url));
       player.push(await measurePlayer(browser, server.url));
+    }
+    for (let i = 0; i < RUNS; i++) {
+      turns.push(await measurePlayer(browser, server.url, 'turn'));
+      if (viewList[0].length > 1) zooms.push(await measurePlayer(browser, server.url, 'zoom'));
     }
     await server.close();
     const row = (label, runs) => {
@@ -232,6 +284,12 @@ async function main() {
     if (seen < viewList.flat().length) console.log(`  (only ${seen} of ${viewList.flat().length} view files seen arriving in one run: "all" is short)`);
     for (const r of [p, q]) console.log(`  ${r.label.padEnd(12)} first ${String(Math.round(r.first)).padStart(6)} ms   all ${String(Math.round(r.all)).padStart(6)} ms`);
     console.log(`  (the player's first frame drawn on its canvas: ${Math.round(median(player.map((r) => r.drawn)))} ms)`);
+    const failed = player.concat(turns, zooms).flatMap((r) => r.failed);
+    console.log(`  every view loaded in every run: ${player.every((r) => r.loaded) ? 'yes' : 'no'}; refused or failed requests: ${failed.length}`
+      + (failed.length ? ` (${[...new Set(failed.map((f) => f.split(' ')[0]))].join(', ')})` : ''));
+    const list = (runs, key) => runs.map((r) => Math.round(r[key])).join(' ');
+    console.log(`  turn during load (6 x up, or left in one row, as the first frame is drawn): ${Math.round(median(turns.map((r) => r.turned)))} ms (runs ${list(turns, 'turned')})`);
+    if (zooms.length) console.log(`  zoom during load (4 x + as the first frame is drawn), its tiles: ${Math.round(median(zooms.map((r) => r.zoomed)))} ms (runs ${list(zooms, 'zoomed')})`);
     console.log(`  player / <img>: first ${(q.first / p.first).toFixed(2)}x, all ${(q.all / p.all).toFixed(2)}x` +
       `   (runs: first ${player.map((r) => Math.round(r.first)).join(' ')} vs ${plain.map((r) => Math.round(r.first)).join(' ')};` +
       ` all ${player.map((r) => Math.round(r.all)).join(' ')} vs ${plain.map((r) => Math.round(r.all)).join(' ')})`);

@@ -15,12 +15,16 @@
   var AUTOROTATE_DEG_PER_SEC = 30;
   var TICK_MS = 10;
   var MAX_SIDE = 4096;
-  // Frame requests in flight at a time when the movie does not preload: the
-  // connections a browser opens to one server. A request holds its slot
-  // until its bytes are in, not while they are decoded, so the network never
-  // waits for decoding; the rest wait in the player's queue, where a turn
-  // still reorders them. A preloading movie asks for all its frames at once.
-  var FRAME_REQUESTS = 6;
+  // Requests in flight at a time, pictures and tiles together: the
+  // connections a browser opens to one server. The rest wait in the
+  // player's queue, where what the viewer looks at goes to the front. A
+  // request holds its place until its bytes are in, not while they are
+  // decoded, so the network never waits for decoding.
+  var REQUESTS_IN_FLIGHT = 6;
+  // A request that failed on the way (no answer, the server busy) is sent
+  // again this many times, after a pause that doubles each time.
+  var REQUEST_RETRIES = 3;
+  var RETRY_PAUSE_MS = 250;
   var INERTIA_MS = 350;
   // One notch of a mouse wheel, in CSS pixels.
   var WHEEL_TICK = 40;
@@ -191,11 +195,20 @@
 
   // The bytes of a picture as a Blob; a page opened from a file may not
   // fetch, so there the picture comes as a loaded image element.
+  // A failure the server may not repeat (no answer, a dropped connection,
+  // the server busy) is marked |retry|.
   function fetchPicture(url, signal) {
     if (global.location.protocol === 'file:') return loadImage(url);
     return fetch(url, { signal: signal }).then(function (r) {
-      if (!r.ok) throw new Error(r.status + ' ' + url);
+      if (!r.ok) {
+        var e = new Error(r.status + ' ' + url);
+        e.retry = r.status === 408 || r.status === 429 || r.status >= 500;
+        throw e;
+      }
       return r.blob();
+    }).catch(function (e) {
+      if (!('retry' in e)) e.retry = e.name !== 'AbortError';
+      throw e;
     });
   }
 
@@ -587,6 +600,7 @@
     this.idleTimer = 0;
     this.frames = [];
     this.queue = [];
+    this.requests = [];
     this.requesting = 0;
     this.decodeQueue = [];
     this.decoding = 0;
@@ -801,6 +815,9 @@
     if (this.loads) this.loads.abort();
     this.loads = global.AbortController ? new AbortController() : { abort: function () {}, signal: undefined };
     if (this.pictureWorker) this.pictureWorker.abort();
+    var dropped = this.requests;
+    this.requests = [];
+    dropped.forEach(function (job) { job.reject(new Error('aborted')); });
     this.requesting = 0;
     // Queued decodes of dropped loads never run (their frames wait no more).
     this.decodeQueue = [];
@@ -863,50 +880,111 @@
     return order;
   };
 
-  // ---------------------------------------------------------------- loading
+  // ---------------------------------------------------------------- requests
 
-  // The start view is asked for first and its neighbours right after it,
-  // in load order, without waiting for it. A preloading movie asks for every
-  // frame at once and leaves the pacing to the browser's connections, which
-  // serve the requests in the order they were made.
+  // The bytes at |url| for |owner| (a frame's grid index, a tile, a hotspot
+  // mask), through the queue shared by every picture and tile: at its end,
+  // or with |urgent| behind the other urgent requests, ahead of the rest.
+  // A request that fails on the way is sent again, a few times.
+  P.request = function (url, owner, urgent) {
+    var self = this;
+    return new Promise(function (resolve, reject) {
+      self.enqueue({ url: url, owner: owner, urgent: !!urgent, tries: 0, token: self.loads, resolve: resolve, reject: reject }, false);
+      self.pump();
+    });
+  };
+
+  // Puts |job| behind the requests of its kind (urgent or not), or ahead
+  // of them with |first|.
+  P.enqueue = function (job, first) {
+    var list = this.requests, at = 0;
+    while (at < list.length && (list[at].urgent > job.urgent || (!first && list[at].urgent === job.urgent))) at++;
+    list.splice(at, 0, job);
+  };
+
+  // Sends queued requests while fewer than REQUESTS_IN_FLIGHT are on their
+  // way; when none is queued the next frame of the load order starts. The
+  // start view is asked for first and its neighbours right after it,
+  // without waiting for it.
   P.pump = function () {
-    var limit = this.cfg && this.cfg.preload ? Infinity : FRAME_REQUESTS;
-    while (this.requesting < limit && this.queue.length) {
-      var index = this.queue.shift();
-      var f = this.frames[index];
-      if (!f || f.status !== STATUS_NONE) continue;
-      this.loadFrame(index);
+    if (this.pumping || !this.cfg) return;
+    this.pumping = true;
+    try {
+      while (this.requesting < REQUESTS_IN_FLIGHT) {
+        if (this.requests.length) this.send(this.requests.shift());
+        else if (!this.startNextFrame()) break;
+      }
+    } finally {
+      this.pumping = false;
     }
   };
 
-  // Moves frames to the front of the queue (the viewer is turning there).
-  P.want = function (indices) {
+  P.startNextFrame = function () {
+    while (this.queue.length) {
+      var index = this.queue.shift(), f = this.frames[index];
+      if (f && f.status === STATUS_NONE) { this.loadFrame(index); return true; }
+    }
+    return false;
+  };
+
+  // A request holds its place until its bytes are in; one that failed on
+  // the way goes back to the front of its kind after a pause.
+  P.send = function (job) {
     var self = this;
-    var fresh = indices.filter(function (i) { return self.frames[i] && self.frames[i].status === STATUS_NONE; });
-    if (!fresh.length) return;
-    this.queue = fresh.concat(this.queue.filter(function (i) { return fresh.indexOf(i) < 0; }));
+    this.requesting++;
+    fetchPicture(job.url, this.signal()).then(function (source) {
+      if (job.token !== self.loads) { job.reject(new Error('aborted')); return; }
+      self.requesting--;
+      job.resolve(source);
+      self.pump();
+    }, function (err) {
+      if (job.token !== self.loads) { job.reject(err); return; }
+      self.requesting--;
+      if (err.retry && job.tries < REQUEST_RETRIES) {
+        global.setTimeout(function () {
+          if (job.token !== self.loads) { job.reject(err); return; }
+          self.enqueue(job, true);
+          self.pump();
+        }, RETRY_PAUSE_MS * Math.pow(2, job.tries++));
+      } else {
+        job.reject(err);
+      }
+      self.pump();
+    });
+  };
+
+  // ---------------------------------------------------------------- loading
+
+  // Moves frames to the front of the queue, the first given first (the
+  // viewer is turning there): frames not asked for yet start at once, and
+  // the requests and decodes of those on their way go ahead of every other.
+  P.want = function (indices) {
+    var self = this, wanted = [];
+    indices.forEach(function (i) {
+      var f = self.frames[i];
+      if (f && f.status <= STATUS_LOADING && wanted.indexOf(i) < 0) wanted.push(i);
+    });
+    if (!wanted.length) return;
+    var pumping = this.pumping;
+    this.pumping = true;
+    wanted.forEach(function (i) { if (self.frames[i].status === STATUS_NONE) self.loadFrame(i); });
+    this.pumping = pumping;
+    var rank = function (job) { return wanted.indexOf(job.owner); };
+    var ahead = function (list) {
+      var front = list.filter(function (job) { return rank(job) >= 0; });
+      front.sort(function (a, b) { return rank(a) - rank(b); });
+      front.forEach(function (job) { job.urgent = true; });
+      return front.concat(list.filter(function (job) { return rank(job) < 0; }));
+    };
+    this.requests = ahead(this.requests);
+    this.decodeQueue = ahead(this.decodeQueue);
     this.pump();
   };
 
   P.loadFrame = function (index) {
-    var self = this, f = this.frames[index], token = this.loads, held = [];
+    var self = this, f = this.frames[index], token = this.loads;
     f.status = STATUS_LOADING;
-    // Each request of the frame takes a slot; |free()| gives it back once
-    // the bytes are in or the request failed.
-    var slot = function () {
-      var taken = true;
-      self.requesting++;
-      var free = function () {
-        if (!taken) return;
-        taken = false;
-        if (self.loads !== token) return;
-        self.requesting--;
-        self.pump();
-      };
-      held.push(free);
-      return free;
-    };
-    var work = this.baseLevel ? this.loadLevelFrame(index, slot) : this.loadPictureFrame(index, f, slot);
+    var work = this.baseLevel ? this.loadLevelFrame(index) : this.loadPictureFrame(index, f);
     work.then(function (bitmap) {
       if (self.loads !== token) { releaseBitmap(bitmap); return; }
       f.bitmap = bitmap;
@@ -916,31 +994,35 @@
       if (self.loads !== token) return;
       f.status = STATUS_FAILED;
       self.frameArrived(index);
-    }).then(function () {
-      held.forEach(function (free) { free(); });
     });
   };
 
-  // |picture| (a promise of bytes) with its slot freed once it settles.
-  function arrived(picture, free) {
-    return picture.then(function (source) { free(); return source; }, function (e) { free(); throw e; });
-  }
-
-  // Frame pictures decoded on the page's thread, a few at a time in the
-  // order they arrived: the others wait as bytes, not as decoded pictures.
-  P.decodeFrame = function (source, w, h) {
+  // Frame pictures and tiles are decoded a few at a time, in the order
+  // they arrived but for the frames the viewer wants (|owner|, the frame's
+  // grid index), which go first: the others wait as bytes, not as decoded
+  // pictures. With |worker| the picture is decoded there while it runs.
+  P.decodeFrame = function (source, w, h, owner, worker) {
     var self = this;
+    var run = function () {
+      if (!worker || worker.broken) return decodePicture(source, w, h);
+      return worker.decode(source, w, h).catch(function (err) {
+        if (!worker.broken) throw err;
+        return decodePicture(source, w, h);
+      });
+    };
     return new Promise(function (resolve, reject) {
-      self.decodeQueue.push(function () { return decodePicture(source, w, h).then(resolve, reject); });
+      self.decodeQueue.push({ owner: owner, run: function () { return run().then(resolve, reject); } });
       self.pumpDecodes();
     });
   };
 
   P.pumpDecodes = function () {
-    var self = this;
-    while (this.decoding < decoderCount() && this.decodeQueue.length) {
+    var self = this, worker = this.pictureWorker;
+    // Two pictures for each worker keep it busy while one comes back.
+    var limit = decoderCount() * (worker && !worker.broken ? 2 : 1);
+    while (this.decoding < limit && this.decodeQueue.length) {
       this.decoding++;
-      this.decodeQueue.shift()().then(function () {
+      this.decodeQueue.shift().run().then(function () {
         self.decoding--;
         self.pumpDecodes();
       });
@@ -949,20 +1031,15 @@
 
   // The start view is decoded on the page's thread (or taken from the
   // page's poster): starting the workers takes longer than that picture.
-  P.loadPictureFrame = function (index, f, slot) {
+  P.loadPictureFrame = function (index, f) {
     var self = this, size = this.baseSize(), url = this.pictureUrl(index);
     var start = index === this.startIndex();
     var picture = start && this.poster ? loadedImage(this.poster).catch(function () {
-      return fetchPicture(url, self.signal());
-    }) : fetchPicture(url, this.signal());
-    return arrived(picture, slot()).then(function (source) {
+      return self.request(url, index, true);
+    }) : this.request(url, index);
+    return picture.then(function (source) {
       f.source = source;
-      var worker = self.pictureWorker;
-      if (start || !worker || worker.broken || !size[0]) return self.decodeFrame(source, size[0], size[1]);
-      return worker.decode(source, size[0], size[1]).catch(function (err) {
-        if (!worker.broken) throw err;
-        return self.decodeFrame(source, size[0], size[1]);
-      });
+      return self.decodeFrame(source, size[0], size[1], index, start || !size[0] ? null : self.pictureWorker);
     });
   };
 
@@ -1001,10 +1078,11 @@
     });
   };
 
+  // The bar goes once every picture of the first pass has loaded or failed.
   P.updateProgress = function () {
-    var p = this.getPercentLoaded();
-    this.divProgress.style.width = (this.skinObj || p >= 1 ? 0 : p * 100) + '%';
-    if (!this.loadedFired && this.cfg && this.firstPassDone()) {
+    var p = this.getPercentLoaded(), done = this.cfg && this.firstPassDone();
+    this.divProgress.style.width = (this.skinObj || done ? 0 : p * 100) + '%';
+    if (!this.loadedFired && done) {
       this.loadedFired = true;
       if (this.baseLevel) this.preloadLevels();
       if (!this.anyReady()) this.showMessage(TEXT.noStartPicture);
@@ -1039,7 +1117,7 @@
     this.baseLevel = cfg.levels.length ? this.levelFor(cfg.width * this.fitScale() * this.dpr) : null;
   };
 
-  P.loadLevelFrame = function (index, slot) {
+  P.loadLevelFrame = function (index) {
     var level = this.baseLevel, cfg = this.cfg;
     var n = this.levelTiles(level), t = cfg.tileSize, o = cfg.overlap;
     var f = Math.min(1, MAX_SIDE / Math.max(level.width, level.height));
@@ -1049,7 +1127,7 @@
     var jobs = [];
     for (var y = 0; y < n[1]; y++) {
       for (var x = 0; x < n[0]; x++) {
-        jobs.push(this.fetchTile(index, level, x, y, slot()));
+        jobs.push(this.fetchTile(index, level, x, y));
       }
     }
     // A frame is shown only when every tile has arrived: draw them all at once.
@@ -1067,12 +1145,11 @@
     });
   };
 
-  // A tile of a frame; the page's poster may hold it already. Its slot is
-  // freed with |free()| once the bytes are in.
-  P.fetchTile = function (index, level, x, y, free) {
+  // A tile of a frame; the page's poster may hold it already.
+  P.fetchTile = function (index, level, x, y) {
     var self = this, url = this.tileUrl(index, level, x, y), img = this.posterTile(url);
-    var picture = img ? loadedImage(img).catch(function () { return fetchPicture(url, self.signal()); }) : fetchPicture(url, this.signal());
-    return arrived(picture, free).then(function (source) { return self.decodeFrame(source); }).then(function (bmp) {
+    var picture = img ? loadedImage(img).catch(function () { return self.request(url, index, true); }) : this.request(url, index);
+    return picture.then(function (source) { return self.decodeFrame(source, 0, 0, index, null); }).then(function (bmp) {
       return { x: x, y: y, bitmap: bmp };
     });
   };
@@ -1141,7 +1218,8 @@
       this.tileFetching++;
       t.status = 'loading';
       (function (t) {
-        fetchPicture(self.tileUrl(t.index, t.level, t.x, t.y), self.signal()).then(function (source) {
+        // Tiles in view go ahead of the frames still loading.
+        self.request(self.tileUrl(t.index, t.level, t.x, t.y), t, !t.preload).then(function (source) {
           // Fetch-only tiles stay in the browser's cache.
           if (t.kind !== 'decode') { self.tiles.delete(t.key); return null; }
           return decodePicture(source).then(function (bmp) {
@@ -1422,7 +1500,7 @@
     var index = this.currentIndex();
     var f = this.frames[index];
     if (f && f.status === STATUS_READY) return index;
-    if (f && f.status === STATUS_NONE) this.want([index]);
+    if (f && f.status <= STATUS_LOADING) this.want([index]);
     if (this.shown >= 0 && this.frames[this.shown] && this.frames[this.shown].status === STATUS_READY) return this.shown;
     // Nearest decoded column of the same row and state.
     var cfg = this.cfg, c = this.currentColumn(), r = this.currentRow();
@@ -1471,10 +1549,11 @@
 
   P.wantNeighbours = function () {
     var cfg = this.cfg, c = this.currentColumn(), r = this.currentRow(), list = [];
-    for (var d = -2; d <= 2; d++) {
+    // The view itself first, then its neighbours.
+    [0, -1, 1, -2, 2].forEach(function (d) {
       var cc = cfg.wrapX ? mod(c + d, cfg.columns) : c + d;
       if (cc >= 0 && cc < cfg.columns) list.push(this.gridIndex(cc, r, this.stateIndex));
-    }
+    }, this);
     this.want(list);
   };
 
@@ -1811,7 +1890,7 @@
     var k = key.split('.');
     var url = pathUrl(joinPath(this.cfg.imagePath, 'hs_' + k[2] + '_' + k[1] + '_' + k[0] + '.png'), this.baseUrl);
     var self = this, cfgNow = this.cfg;
-    fetchPicture(url, this.signal()).then(decodePicture).then(function (bmp) {
+    this.request(url, mask, true).then(decodePicture).then(function (bmp) {
       if (self.cfg !== cfgNow) return;
       var c = document.createElement('canvas');
       c.width = bmp.width; c.height = bmp.height;
@@ -2522,7 +2601,8 @@
   P.getPercentLoaded = function () {
     if (!this.cfg) return 0;
     var done = 0, total = this.firstPass.length, self = this;
-    this.firstPass.forEach(function (i) { if (self.frames[i].status >= STATUS_READY) done++; });
+    // Failed pictures are not counted.
+    this.firstPass.forEach(function (i) { if (self.frames[i].status === STATUS_READY) done++; });
     this.checkLoaded.forEach(function (img) {
       total++;
       if (!img || img.complete) done++;

@@ -16,19 +16,23 @@ const TYPES = { '.js': 'text/javascript', '.xml': 'text/xml', '.html': 'text/htm
 // Serves |files| (path -> Buffer or string); records every request with its
 // time and size. |delay(path)| may hold a response back (ms); |hold(path)|
 // holds it until |release()| (a picture still on its way however long the
-// test takes).
+// test takes); |answer(path, n)| may give a status to send instead of the
+// file the n-th time it is asked for (from 1).
 function startServer(files, options = {}) {
   const log = [];
   const held = [];
+  const asked = new Map();
   let released = false;
   const server = http.createServer((req, res) => {
     const url = decodeURIComponent(req.url.split('?')[0]);
     const body = files.get(url);
-    const entry = { url, at: Date.now(), sent: false, bytes: 0, status: body === undefined ? 404 : 200 };
+    asked.set(url, (asked.get(url) || 0) + 1);
+    const refused = options.answer ? options.answer(url, asked.get(url)) : 0;
+    const entry = { url, at: Date.now(), sent: false, bytes: 0, status: refused || (body === undefined ? 404 : 200) };
     log.push(entry);
     const send = () => {
       entry.sent = true;
-      if (body === undefined) { res.writeHead(404); res.end(); return; }
+      if (entry.status !== 200) { res.writeHead(entry.status); res.end(); return; }
       const buf = Buffer.isBuffer(body) ? body : Buffer.from(body);
       entry.bytes = buf.length;
       res.writeHead(200, { 'Content-Type': TYPES[path.extname(url)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
@@ -177,7 +181,7 @@ if (bwHasCanvas()) {
 }
 
 // One served movie: pictures, configuration, page, player script.
-async function serveMovie(page, { columns = 8, rows = 1, config = {}, pictures, extra = new Map(), skin = false, inline = false, delay, hold, html } = {}) {
+async function serveMovie(page, { columns = 8, rows = 1, config = {}, pictures, extra = new Map(), skin = false, inline = false, delay, hold, answer, html } = {}) {
   const files = new Map();
   const frames = pictures || await makeFrames(page, { columns, rows });
   for (const [name, buf] of frames) files.set(`/images/${name}`, buf);
@@ -187,7 +191,7 @@ async function serveMovie(page, { columns = 8, rows = 1, config = {}, pictures, 
   if (skin) files.set('/skin.js', fs.readFileSync(path.join(FIXTURES, 'player_skin.js')));
   files.set('/index.html', html || pageHtml({ skin, inline: inline ? xml : null }));
   for (const [k, v] of extra) files.set(k, v);
-  return startServer(files, { delay, hold });
+  return startServer(files, { delay, hold, answer });
 }
 
 // Serves a movie and opens its page in a fresh context; |done()| checks that
@@ -328,6 +332,43 @@ async function drag(page, from, to, steps = 10) {
   await page.mouse.up();
 }
 
+// Notes in the page every picture or tile it fetches (from images/ or
+// tiles/): window.sfAsked, their addresses in the order asked;
+// sfMostInFlight, the most on their way at once (from the request until
+// the player has the bytes or the answer is an error); sfFailed, those
+// refused or failed, with why.
+function noteRequests(page) {
+  return page.addInitScript(() => {
+    window.sfAsked = [];
+    window.sfFailed = [];
+    window.sfMostInFlight = 0;
+    let inFlight = 0;
+    const bodies = new WeakSet();
+    const done = () => { inFlight--; };
+    const fetchOriginal = window.fetch;
+    window.fetch = function (input, ...rest) {
+      const url = String(input && input.url ? input.url : input);
+      if (!/\/(images|tiles)\//.test(url)) return fetchOriginal.call(this, input, ...rest);
+      window.sfAsked.push(url);
+      window.sfMostInFlight = Math.max(window.sfMostInFlight, ++inFlight);
+      return fetchOriginal.call(this, input, ...rest).then((r) => {
+        if (r.ok) bodies.add(r);
+        else { done(); window.sfFailed.push(`${url} ${r.status}`); }
+        return r;
+      }, (e) => {
+        done();
+        if (e.name !== 'AbortError') window.sfFailed.push(`${url} ${e.message}`);
+        throw e;
+      });
+    };
+    const blob = Response.prototype.blob;
+    Response.prototype.blob = function () {
+      const counted = bodies.delete(this);
+      return blob.call(this).finally(() => { if (counted) done(); });
+    };
+  });
+}
+
 // Opens a browser once per test file; |run(browser)| gets a fresh page per call.
 function withBrowser() {
   let browser;
@@ -370,6 +411,6 @@ function keepPlayerHandle(page) {
 
 module.exports = {
   startServer, makeFrames, drawPicture, frameColour, configXml, pageHtml, serveMovie, openMovie, pagePoint,
-  pixelAt, pixelsAt, waitColour, close, frames, until, drag, noteClicks, clicksHandled, keepPlayerHandle, withBrowser,
+  pixelAt, pixelsAt, waitColour, close, frames, until, drag, noteClicks, clicksHandled, noteRequests, keepPlayerHandle, withBrowser,
   PLAYER, FIXTURES,
 };

@@ -94,25 +94,12 @@ test('the neighbouring views are asked for with the start view, nearest first', 
   await server.close();
 });
 
-// Grid positions [column, row] of the pictures the page asked for, in the
-// order it asked: window.sfAsked, and window.sfAskedAtInit as it was when
-// the player had read its configuration (the skin's bwViewerInit).
-function noteAsked(page) {
-  return page.addInitScript(() => {
-    window.sfAsked = [];
-    const fetchOriginal = window.fetch;
-    window.fetch = function (input, ...rest) {
-      const m = /img_0_(\d+)_(\d+)\./.exec(String(input));
-      if (m) window.sfAsked.push([Number(m[2]), Number(m[1])]);
-      return fetchOriginal.call(this, input, ...rest);
-    };
-  });
-}
+// Grid positions [column, row] of picture addresses.
+const positions = (urls) => urls.map((u) => /img_0_(\d+)_(\d+)\./.exec(u)).map((m) => [Number(m[2]), Number(m[1])]);
 
-// Every picture of a preloading movie is asked for as the configuration is
-// read, nearest the start view first (its row first, columns the short way
-// round, the lower on a tie; with "preview" n every n-th column of the
-// start row before the rest), and the browser's connections pace them.
+// The preload goes out nearest the start view first (its row first,
+// columns the short way round, the lower on a tie; with "preview" n every
+// n-th column of the start row before the rest), six requests at a time.
 const PRELOAD_ORDER = [
   ['one row', { columns: 8, config: { start: { column: 2 } } },
     [[2, 0], [1, 0], [3, 0], [0, 0], [4, 0], [5, 0], [7, 0], [6, 0]]],
@@ -120,18 +107,25 @@ const PRELOAD_ORDER = [
     [[1, 1], [3, 1], [0, 1], [2, 1], [1, 0], [0, 0], [2, 0], [3, 0], [1, 2], [0, 2], [2, 2], [3, 2]]],
 ];
 
-test('every picture of the preload is asked for once the configuration is read, nearest first', async (t) => {
+test('the preload goes out six requests at a time, nearest the start view first', async (t) => {
   for (const [name, movie, order] of PRELOAD_ORDER) {
     await t.test(name, async () => {
       const page = await browser.page();
-      await noteAsked(page);
+      await h.noteRequests(page);
+      // What was asked for when the player had read its configuration.
       const html = h.pageHtml().replace("player.readConfigUrl(",
         'player.divSkin.bwViewerInit = function () { window.sfAskedAtInit = window.sfAsked.slice(); };\n  player.readConfigUrl(');
-      // No picture arrives, so none can make room for another.
+      // No picture arrives until released, so none makes room for another.
       const server = await h.serveMovie(page, { ...movie, html, hold: (url) => /\/img_/.test(url) });
       await page.goto(`${server.url}/index.html`);
       await page.waitForFunction(() => window.sfAskedAtInit);
-      assert.deepStrictEqual(await page.evaluate(() => window.sfAskedAtInit), order);
+      assert.deepStrictEqual(positions(await page.evaluate(() => window.sfAskedAtInit)), order.slice(0, 6));
+      await h.frames(page, 3);
+      assert.strictEqual(await page.evaluate(() => window.sfAsked.length), 6, 'no more while six are on their way');
+      server.release();
+      await page.waitForFunction(() => player.getPercentLoaded() === 1);
+      assert.deepStrictEqual(positions(await page.evaluate(() => window.sfAsked)), order);
+      assert.strictEqual(await page.evaluate(() => window.sfMostInFlight), 6);
       assert.deepStrictEqual(page.sfErrors, []);
       await page.context().close();
       await server.close();
@@ -504,7 +498,8 @@ test('bad input shows a message or keeps the previous frame, and no script error
     const pictures = await fourFrames();
     pictures.delete('img_0_0_1.png');
     const m = await open({ columns: 4, pictures });
-    await m.page.waitForFunction(() => player.getPercentLoaded() === 1);
+    await m.page.waitForFunction(() => player.frames.every((f) => f.status >= 2));
+    assert.strictEqual(await m.page.evaluate(() => player.getPercentLoaded()), 3 / 4, 'the missing picture is not counted as loaded');
     await m.page.focus('#container');
     await m.page.keyboard.press('ArrowLeft');
     await h.frames(m.page, 6);
