@@ -4263,6 +4263,14 @@ Some features may not work.</source>
         <translation>لن يكون للصور المنشورة حجم.</translation>
     </message>
     <message>
+        <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
+        <translation>لا تُكتب المخرجات: نافذة المشغّل بحجم %1 x %2 بكسل كبيرة جدًا. تُصنع الصور بحجم النافذة، ويمكن أن يكون الضلع %3 بكسل على الأكثر.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
+        <translation>لا تُكتب المخرجات: ستكون صورها %1 x %2 بكسل؛ ويمكن أن يكون الضلع %3 بكسل على الأكثر.</translation>
+    </message>
+    <message>
         <source>The export was cancelled.</source>
         <translation>أُلغي التصدير.</translation>
     </message>

@@ -4263,6 +4263,14 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
         <translation>Die veröffentlichten Bilder hätten keine Größe.</translation>
     </message>
     <message>
+        <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
+        <translation>Die Ausgabe wird nicht geschrieben: Ihr Player-Fenster von %1 x %2 Pixeln ist zu groß. Die Bilder werden in der Größe des Fensters erstellt, und eine Seite darf höchstens %3 Pixel lang sein.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
+        <translation>Die Ausgabe wird nicht geschrieben: Ihre Bilder wären %1 x %2 Pixel groß; eine Seite darf höchstens %3 Pixel lang sein.</translation>
+    </message>
+    <message>
         <source>The export was cancelled.</source>
         <translation>Der Export wurde abgebrochen.</translation>
     </message>

@@ -4263,6 +4263,14 @@ Some features may not work.</source>
         <translation>Οι δημοσιευμένες εικόνες δεν θα είχαν μέγεθος.</translation>
     </message>
     <message>
+        <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
+        <translation>Η έξοδος δεν γράφεται: το παράθυρο αναπαραγωγής των %1 x %2 pixel είναι πολύ μεγάλο. Οι εικόνες δημιουργούνται στο μέγεθος του παραθύρου και μια πλευρά μπορεί να έχει το πολύ %3 pixel.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
+        <translation>Η έξοδος δεν γράφεται: οι εικόνες της θα ήταν %1 x %2 pixel· μια πλευρά μπορεί να έχει το πολύ %3 pixel.</translation>
+    </message>
+    <message>
         <source>The export was cancelled.</source>
         <translation>Η εξαγωγή ακυρώθηκε.</translation>
     </message>

@@ -4263,6 +4263,14 @@ Es posible que algunas funciones no funcionen.</translation>
         <translation>Las imágenes publicadas no tendrían tamaño.</translation>
     </message>
     <message>
+        <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
+        <translation>La salida no se escribe: su ventana del reproductor de %1 x %2 píxeles es demasiado grande. Las imágenes se crean al tamaño de la ventana y un lado puede tener como máximo %3 píxeles.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
+        <translation>La salida no se escribe: sus imágenes tendrían %1 x %2 píxeles; un lado puede tener como máximo %3 píxeles.</translation>
+    </message>
+    <message>
         <source>The export was cancelled.</source>
         <translation>Se canceló la exportación.</translation>
     </message>

@@ -4263,6 +4263,14 @@ Some features may not work.</source>
         <translation>تصاویر منتشرشده اندازه‌ای نخواهند داشت.</translation>
     </message>
     <message>
+        <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
+        <translation>خروجی نوشته نمی‌شود: پنجرهٔ پخش‌کنندهٔ آن با %1 x %2 پیکسل بیش از حد بزرگ است. تصاویر به اندازهٔ پنجره ساخته می‌شوند و هر ضلع حداکثر می‌تواند %3 پیکسل باشد.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
+        <translation>خروجی نوشته نمی‌شود: تصاویر آن %1 x %2 پیکسل می‌شدند؛ هر ضلع حداکثر می‌تواند %3 پیکسل باشد.</translation>
+    </message>
+    <message>
         <source>The export was cancelled.</source>
         <translation>صدور لغو شد.</translation>
     </message>

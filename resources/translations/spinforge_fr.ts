@@ -4263,6 +4263,14 @@ Certaines fonctions peuvent ne pas marcher.</translation>
         <translation>Les images publiées n&apos;auraient pas de taille.</translation>
     </message>
     <message>
+        <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
+        <translation>La sortie n&apos;est pas écrite : sa fenêtre de lecteur de %1 x %2 pixels est trop grande. Les images sont créées à la taille de la fenêtre, et un côté peut mesurer au plus %3 pixels.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
+        <translation>La sortie n&apos;est pas écrite : ses images feraient %1 x %2 pixels ; un côté peut mesurer au plus %3 pixels.</translation>
+    </message>
+    <message>
         <source>The export was cancelled.</source>
         <translation>L&apos;exportation a été annulée.</translation>
     </message>

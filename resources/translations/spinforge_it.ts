@@ -4263,6 +4263,14 @@ Alcune funzioni potrebbero non funzionare.</translation>
         <translation>Le immagini pubblicate non avrebbero dimensioni.</translation>
     </message>
     <message>
+        <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
+        <translation>L&apos;output non viene scritto: la sua finestra del lettore di %1 x %2 pixel è troppo grande. Le immagini vengono create alle dimensioni della finestra e un lato può misurare al massimo %3 pixel.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
+        <translation>L&apos;output non viene scritto: le sue immagini sarebbero di %1 x %2 pixel; un lato può misurare al massimo %3 pixel.</translation>
+    </message>
+    <message>
         <source>The export was cancelled.</source>
         <translation>L&apos;esportazione è stata annullata.</translation>
     </message>

@@ -4263,6 +4263,14 @@ Sommige functies werken mogelijk niet.</translation>
         <translation>De gepubliceerde afbeeldingen zouden geen grootte hebben.</translation>
     </message>
     <message>
+        <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
+        <translation>De uitvoer wordt niet geschreven: het spelervenster van %1 x %2 pixels is te groot. De afbeeldingen worden op de grootte van het venster gemaakt, en een zijde mag hoogstens %3 pixels zijn.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
+        <translation>De uitvoer wordt niet geschreven: de afbeeldingen zouden %1 x %2 pixels zijn; een zijde mag hoogstens %3 pixels zijn.</translation>
+    </message>
+    <message>
         <source>The export was cancelled.</source>
         <translation>De export is geannuleerd.</translation>
     </message>

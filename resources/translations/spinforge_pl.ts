@@ -4263,6 +4263,14 @@ Niektóre funkcje mogą nie działać.</translation>
         <translation>Publikowane obrazy nie miałyby rozmiaru.</translation>
     </message>
     <message>
+        <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
+        <translation>Wyjście nie zostanie zapisane: jego okno odtwarzacza o wymiarach %1 x %2 pikseli jest za duże. Obrazy są tworzone w rozmiarze okna, a bok może mieć co najwyżej %3 pikseli.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
+        <translation>Wyjście nie zostanie zapisane: jego obrazy miałyby %1 x %2 pikseli; bok może mieć co najwyżej %3 pikseli.</translation>
+    </message>
+    <message>
         <source>The export was cancelled.</source>
         <translation>Eksport został anulowany.</translation>
     </message>

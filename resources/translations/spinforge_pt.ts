@@ -4263,6 +4263,14 @@ Algumas funcionalidades podem não funcionar.</translation>
         <translation>As imagens publicadas não teriam tamanho.</translation>
     </message>
     <message>
+        <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
+        <translation>A saída não é escrita: a sua janela do leitor de %1 x %2 píxeis é demasiado grande. As imagens são criadas com o tamanho da janela e um lado pode ter no máximo %3 píxeis.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
+        <translation>A saída não é escrita: as suas imagens teriam %1 x %2 píxeis; um lado pode ter no máximo %3 píxeis.</translation>
+    </message>
+    <message>
         <source>The export was cancelled.</source>
         <translation>A exportação foi cancelada.</translation>
     </message>

@@ -4263,6 +4263,14 @@ Alguns recursos podem não funcionar.</translation>
         <translation>As imagens publicadas não teriam tamanho.</translation>
     </message>
     <message>
+        <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
+        <translation>A saída não é gravada: sua janela do player de %1 x %2 pixels é grande demais. As imagens são criadas no tamanho da janela, e um lado pode ter no máximo %3 pixels.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
+        <translation>A saída não é gravada: suas imagens teriam %1 x %2 pixels; um lado pode ter no máximo %3 pixels.</translation>
+    </message>
+    <message>
         <source>The export was cancelled.</source>
         <translation>A exportação foi cancelada.</translation>
     </message>

@@ -4263,6 +4263,14 @@ Some features may not work.</source>
         <translation>Публикуемые изображения имели бы нулевой размер.</translation>
     </message>
     <message>
+        <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
+        <translation>Вывод не записан: окно проигрывателя размером %1 x %2 пикселей слишком велико. Изображения создаются по размеру окна, а сторона может быть не больше %3 пикселей.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
+        <translation>Вывод не записан: его изображения имели бы размер %1 x %2 пикселей; сторона может быть не больше %3 пикселей.</translation>
+    </message>
+    <message>
         <source>The export was cancelled.</source>
         <translation>Экспорт отменён.</translation>
     </message>

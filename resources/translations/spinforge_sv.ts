@@ -4263,6 +4263,14 @@ Vissa funktioner kanske inte fungerar.</translation>
         <translation>De publicerade bilderna skulle inte ha någon storlek.</translation>
     </message>
     <message>
+        <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
+        <translation>Utdata skrivs inte: dess spelarfönster på %1 x %2 pixlar är för stort. Bilderna görs i fönstrets storlek, och en sida får vara högst %3 pixlar.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
+        <translation>Utdata skrivs inte: dess bilder skulle bli %1 x %2 pixlar; en sida får vara högst %3 pixlar.</translation>
+    </message>
+    <message>
         <source>The export was cancelled.</source>
         <translation>Exporten avbröts.</translation>
     </message>

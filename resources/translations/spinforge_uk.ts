@@ -4263,6 +4263,14 @@ Some features may not work.</source>
         <translation>Опубліковані зображення мали б нульовий розмір.</translation>
     </message>
     <message>
+        <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
+        <translation>Вивід не записано: вікно програвача розміром %1 x %2 пікселів завелике. Зображення створюються за розміром вікна, а сторона може мати не більше %3 пікселів.</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
+        <translation>Вивід не записано: його зображення мали б розмір %1 x %2 пікселів; сторона може мати не більше %3 пікселів.</translation>
+    </message>
+    <message>
         <source>The export was cancelled.</source>
         <translation>Експорт скасовано.</translation>
     </message>

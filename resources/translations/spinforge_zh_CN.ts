@@ -4263,6 +4263,14 @@ Some features may not work.</source>
         <translation>发布的图片将没有大小。</translation>
     </message>
     <message>
+        <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
+        <translation>未写入输出：其 %1 x %2 像素的播放器窗口太大。图片按窗口大小制作，每边最多 %3 像素。</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
+        <translation>未写入输出：其图片将为 %1 x %2 像素；每边最多 %3 像素。</translation>
+    </message>
+    <message>
         <source>The export was cancelled.</source>
         <translation>导出已取消。</translation>
     </message>

@@ -4263,6 +4263,14 @@ Some features may not work.</source>
         <translation>發佈的圖片將沒有大小。</translation>
     </message>
     <message>
+        <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
+        <translation>未寫入輸出：其 %1 x %2 像素的播放器視窗太大。圖片依視窗大小製作，每邊最多 %3 像素。</translation>
+    </message>
+    <message>
+        <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
+        <translation>未寫入輸出：其圖片將為 %1 x %2 像素；每邊最多 %3 像素。</translation>
+    </message>
+    <message>
         <source>The export was cancelled.</source>
         <translation>匯出已取消。</translation>
     </message>

@@ -74,6 +74,8 @@ QImage BwObjectProject::getPreviewImage(int width, int height)
         BwImage fitted;
         fitted.scaled(processed, nullptr, unsigned(w), unsigned(h));
         delete processed;
+        // The picture carries no profile: in sRGB, as the thumbnails are.
+        fitted.convertToIccProfile(QByteArray());
         return fitted.toQImage();
     }
     if (slot->thumbnail.isNull())

@@ -8,6 +8,7 @@
 #include "image/io/bwpicturefileproblem.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
+#include "project/outputsizes.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectcrop.h"
 #include "project/sfgconfigobjectimageprocessing.h"
@@ -251,6 +252,11 @@ int exportFile(BwObjectProject *project, SfgConfigObjectOutputItem *item, BwProg
     const QString unreadable = unreadableFirstPicture(project);
     if (!unreadable.isEmpty())
         return OutputPage::fail(progress, unreadable, SourceMissing);
+    if (auto *player = qobject_cast<SfgConfigObjectOutputPlayer *>(item)) {
+        const QString size = OutputSizes::problem(project, player);
+        if (!size.isEmpty())
+            return OutputPage::fail(progress, size, ImpossibleSize);
+    }
     BwWriteGuard guard;
     guardWrites(&guard, project, project->sourceFiles() + itemSources(project, item));
     if (auto *qtvr = qobject_cast<SfgConfigObjectOutputQtvr *>(item))

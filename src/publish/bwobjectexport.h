@@ -31,7 +31,8 @@ enum Result {
     OutsideFolder = 26,
     SourceMissing = 27,
     ImpossibleCrop = 28,
-    SharedFile = 29
+    SharedFile = 29,
+    ImpossibleSize = 30
 };
 
 // The folder a project's outputs stay in unless the user allows others: the

@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -169,7 +170,9 @@ void QTAtom::writeFloat(int pos, float value)
 
 void QTAtom::writeFixed(int pos, double value)
 {
-    writeUInt32(pos, quint32(qint32(value * 65536.0)));
+    // Signed values and sizes up to 65535 fill the 32 bits; beyond them the field keeps its limit.
+    const double scaled = std::isnan(value) ? 0.0 : qBound(-2147483648.0, value * 65536.0, 4294967295.0);
+    writeUInt32(pos, quint32(qint64(scaled)));
 }
 
 void QTAtom::writePString(int pos, const QByteArray &bytes)

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QColor>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -202,6 +203,50 @@ QList<QByteArray> jpegProfilesWritten(const QString &target, QStringList *files)
     return profiles;
 }
 
+// Two 64 x 48 photographs of one colour in Adobe RGB, p00.jpg and p01.jpg,
+// in folder/pictures: with the profile embedded, or named only by their
+// EXIF data. Needs the tools convert and exiftool.
+bool writeAdobeRgbPictures(const QString &folder, bool byExif)
+{
+    const QString profile = folder + QStringLiteral("/wide.icc");
+    if (!QDir().mkpath(folder + QStringLiteral("/pictures")) || !writeFile(profile, BwImage::adobeRgbProfile()))
+        return false;
+    for (const char *name : {"p00.jpg", "p01.jpg"}) {
+        const QString path = folder + QStringLiteral("/pictures/") + QLatin1String(name);
+        QStringList convert{"-size", "64x48", "xc:rgb(128,64,200)"};
+        if (!byExif)
+            convert << "-profile" << profile;
+        int code = -1;
+        imagetest::runTool(QStringLiteral("convert"), convert << path, &code);
+        if (code != 0)
+            return false;
+        if (byExif) {
+            imagetest::runTool(QStringLiteral("exiftool"),
+                               {"-overwrite_original", "-ColorSpace#=65535", "-InteropIndex=R03",
+                                "-WhitePoint=0.313 0.329", "-PrimaryChromaticities=0.64 0.33 0.21 0.71 0.15 0.06",
+                                "-YCbCrCoefficients=0.299 0.587 0.114", path},
+                               &code);
+            if (code != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The centre pixel of a picture file's bytes, converted to sRGB from the
+// profile it carries (none counts as sRGB).
+QColor centreInSrgb(const QByteArray &bytes, const QString &suffix)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.") + suffix);
+    BwImage picture;
+    if (!writeFile(path, bytes) || !picture.load(path, nullptr) || picture.isNull())
+        return QColor();
+    picture.convertToIccProfile(QByteArray());
+    const QImage image = picture.toQImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
 } // namespace
 
 // Runs the real program in batch mode on generated pictures, as a droplet or
@@ -251,6 +296,10 @@ private slots:
     void debugLogIsPlainText();
     void unusableProfilesAreNamedAndLeftOut_data();
     void unusableProfilesAreNamedAndLeftOut();
+    void packagePreviewShowsTheSourceColours_data();
+    void packagePreviewShowsTheSourceColours();
+    void sizesBeyondTheirBoundsAreRefused_data();
+    void sizesBeyondTheirBoundsAreRefused();
 
 private:
     struct Result
@@ -1219,26 +1268,7 @@ void TestBatchExport::exportedPicturesKeepTheSourceProfile()
     SF_REQUIRE_TOOL("convert");
     SF_REQUIRE_TOOL("exiftool");
     const QString folder = m_root + QStringLiteral("/adobe ") + QLatin1String(QTest::currentDataTag());
-    QVERIFY(QDir().mkpath(folder + QStringLiteral("/pictures")));
-    const QString profile = folder + QStringLiteral("/wide.icc");
-    QVERIFY(writeFile(profile, BwImage::adobeRgbProfile()));
-    for (const char *name : {"p00.jpg", "p01.jpg"}) {
-        const QString path = folder + QStringLiteral("/pictures/") + QLatin1String(name);
-        QStringList convert{"-size", "64x48", "xc:rgb(128,64,200)"};
-        if (!byExif)
-            convert << "-profile" << profile;
-        int code = -1;
-        imagetest::runTool(QStringLiteral("convert"), convert << path, &code);
-        QCOMPARE(code, 0);
-        if (byExif) {
-            imagetest::runTool(QStringLiteral("exiftool"),
-                               {"-overwrite_original", "-ColorSpace#=65535", "-InteropIndex=R03",
-                                "-WhitePoint=0.313 0.329", "-PrimaryChromaticities=0.64 0.33 0.21 0.71 0.15 0.06",
-                                "-YCbCrCoefficients=0.299 0.587 0.114", path},
-                               &code);
-            QCOMPARE(code, 0);
-        }
-    }
+    QVERIFY(writeAdobeRgbPictures(folder, byExif));
     const QString project = folder + QStringLiteral("/template.sfgr");
     QVERIFY(writeFile(project, projectWith(2, output, processing)));
 
@@ -1416,6 +1446,131 @@ void TestBatchExport::unusableProfilesAreNamedAndLeftOut()
                          .trimmed(),
                      QByteArray());
     }
+}
+
+// A package's preview of Adobe RGB photographs shows their colours, whether
+// it is made from the processed picture (larger than a thumbnail) or from
+// the thumbnail.
+void TestBatchExport::packagePreviewShowsTheSourceColours_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("640 x 480, from the picture") << QSize(640, 480);
+    QTest::newRow("200 x 150, from the thumbnail") << QSize(200, 150);
+}
+
+void TestBatchExport::packagePreviewShowsTheSourceColours()
+{
+    QFETCH(QSize, window);
+    SF_REQUIRE_TOOL("convert");
+    const QString folder = m_root + QStringLiteral("/preview ") + QLatin1String(QTest::currentDataTag());
+    QVERIFY(writeAdobeRgbPictures(folder, false));
+    const QString project = folder + QStringLiteral("/template.sfgr");
+    QVERIFY(writeFile(project, projectWith(2, QStringLiteral("<htmlcss><filename>out/object.xml</filename><imagepath>images"
+                                                             "</imagepath><windowwidth>%1</windowwidth><windowheight>%2"
+                                                             "</windowheight><html><filename>out/movie.bwpkg</filename>"
+                                                             "<template>bwpkg.bwt</template></html></htmlcss>")
+                                                  .arg(window.width())
+                                                  .arg(window.height()))));
+
+    const Result result = runProgram({"-x", folder + QStringLiteral("/pictures"), "-t", project});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    ZipFile package;
+    QCOMPARE(package.load(folder + QStringLiteral("/pictures/out/movie.bwpkg")), 0);
+    const QByteArray preview = package.getFileData(QStringLiteral("preview.jpg"));
+    QCOMPARE(QImage::fromData(preview).size(), window);
+    const QColor expected = centreInSrgb(imagetest::readFile(folder + QStringLiteral("/pictures/p00.jpg")),
+                                         QStringLiteral("jpg"));
+    const QColor shown = centreInSrgb(preview, QStringLiteral("jpg"));
+    QVERIFY(expected.isValid() && shown.isValid());
+    // The picture in sRGB is clearly apart from its raw Adobe RGB values.
+    QVERIFY2(qAbs(expected.red() - 128) > 10, qPrintable(expected.name()));
+    for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue})
+        QVERIFY2(qAbs((shown.*channel)() - (expected.*channel)()) <= 4,
+                 qPrintable(shown.name() + QStringLiteral(" where ") + expected.name()));
+}
+
+// A window or a fixed picture width beyond what a picture can be is refused
+// with the size and the bound, by every writer, before anything is
+// written; sizes within the bound are published, however far the zoom
+// carries them (the pictures then stay at the source's size).
+void TestBatchExport::sizesBeyondTheirBoundsAreRefused_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("made");
+
+    const QString html = QStringLiteral("<htmlcss><filename>out/object.xml</filename><imagepath>images</imagepath>%1"
+                                        "<html><enabled>0</enabled></html></htmlcss>");
+    const QString flash8 = QStringLiteral("<flash><filename>out/movie.swf</filename><version>8</version>%1"
+                                          "<html><enabled>0</enabled></html></flash>");
+    const QString flash9 = QStringLiteral("<flash><filename>out/movie.swf</filename>%1<html><enabled>0</enabled>"
+                                          "</html></flash>");
+    const QString qtvr = QStringLiteral("<qtvr><filename>out/movie.mov</filename>%1<html><enabled>0</enabled></html>"
+                                        "</qtvr>");
+    const QString window = QStringLiteral("<windowwidth>%1</windowwidth><windowheight>%2</windowheight>"
+                                          "<keepwindowaspectratio>0</keepwindowaspectratio>");
+    const QString zoom = QStringLiteral("<allowzoom>1</allowzoom><zoommax>%1</zoommax>");
+    const QString fixedWidth = QStringLiteral("<tilewidthauto>0</tilewidthauto><tilewidth>%1</tilewidth>");
+    const QString tooLarge = QStringLiteral("its player window of %1 x %2 pixels is too large. The pictures are made at "
+                                            "the window's size, and a side may be at most 65500 pixels.");
+    const QString wide = window.arg(1100000000).arg(60) + zoom.arg(2);
+    const QString high = window.arg(80).arg(1100000000) + zoom.arg(2);
+
+    QTest::newRow("HTML5, wide window, zoom 2") << html.arg(wide) << 1 << tooLarge.arg(1100000000).arg(60) << QString();
+    QTest::newRow("HTML5, wide window, no zoom")
+        << html.arg(window.arg(1000000000).arg(60)) << 1 << tooLarge.arg(1000000000).arg(60) << QString();
+    QTest::newRow("HTML5, high window, zoom 2") << html.arg(high) << 1 << tooLarge.arg(80).arg(1100000000) << QString();
+    QTest::newRow("HTML5, window one beyond the bound")
+        << html.arg(window.arg(65501).arg(60)) << 1 << tooLarge.arg(65501).arg(60) << QString();
+    QTest::newRow("Flash 8, wide window, zoom 2")
+        << flash8.arg(wide) << 1 << tooLarge.arg(1100000000).arg(60) << QString();
+    QTest::newRow("Flash 8, high window, zoom 2")
+        << flash8.arg(high) << 1 << tooLarge.arg(80).arg(1100000000) << QString();
+    QTest::newRow("Flash 9, wide window, zoom 2")
+        << flash9.arg(wide) << 1 << tooLarge.arg(1100000000).arg(60) << QString();
+    QTest::newRow("QuickTime VR, wide window")
+        << qtvr.arg(window.arg(100000).arg(60)) << 1 << tooLarge.arg(100000).arg(60) << QString();
+    QTest::newRow("HTML5, fixed picture width")
+        << html.arg(fixedWidth.arg(2000000000)) << 1
+        << QStringLiteral("its pictures would be 2000000000 x 1500000000 pixels; a side may be at most 65500 pixels.")
+        << QString();
+    QTest::newRow("QuickTime VR, fixed picture width")
+        << qtvr.arg(fixedWidth.arg(1000000)) << 1
+        << QStringLiteral("its pictures would be 1000000 x 750000 pixels; a side may be at most 65500 pixels.")
+        << QString();
+    const QString farZoom = window.arg(65500).arg(65500) + zoom.arg(QStringLiteral("1e300"));
+    QTest::newRow("HTML5, largest window, zoom beyond every size")
+        << html.arg(farZoom) << 0 << QString() << "out/images/img_0_0_1.jpg";
+    QTest::newRow("Flash 8, largest window, zoom beyond every size")
+        << flash8.arg(farZoom) << 0 << QString() << "out/movie.swf";
+    QTest::newRow("QuickTime VR, largest window, zoom beyond every size")
+        << qtvr.arg(farZoom) << 0 << QString() << "out/movie.mov";
+}
+
+void TestBatchExport::sizesBeyondTheirBoundsAreRefused()
+{
+    QFETCH(QString, output);
+    QFETCH(int, exitCode);
+    QFETCH(QString, told);
+    QFETCH(QString, made);
+
+    const QString folder = m_root + QStringLiteral("/sizes ") + QLatin1String(QTest::currentDataTag());
+    QVERIFY(writePictures(folder, 2));
+    const QString project = folder + QStringLiteral(".sfgr");
+    QVERIFY(writeFile(project, projectWith(2, output)));
+
+    const Result result = runProgram({"-x", folder, "-t", project});
+    QVERIFY2(result.exitCode == exitCode, qPrintable(result.errors));
+    QVERIFY2(result.errors.contains(told), qPrintable(told + QStringLiteral(" not in:\n") + result.errors));
+    QVERIFY2(!result.errors.contains(QStringLiteral("would have no size")), qPrintable(result.errors));
+    if (made.isEmpty())
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/out")));
+    else
+        QVERIFY2(QFileInfo(folder + QLatin1Char('/') + made).size() > 0, qPrintable(made));
+    // Pictures written stay at the source's size.
+    for (const QString &file : writtenPictures(folder + QStringLiteral("/out")).keys())
+        QCOMPARE(QImage(file).size(), QSize(16, 12));
 }
 
 int main(int argc, char *argv[])

@@ -59,8 +59,12 @@ private slots:
     void createHtml5Page();
     void outsideFolderAsked();
     void damagedPictureShown();
+    void oversizedWindowShown();
 
 private:
+    // Clicks the first output's create button, answering every message with
+    // Enter; the texts of the messages shown.
+    QStringList createShowingWarnings(ObjectMainWindow *window);
     // A saved project with one picture and the outputs of objectXml.
     QString writeProject(const QString &objectXml, int width = 16, int height = 12);
     // Output size: a crop of width x height stands in for the pictures.
@@ -491,7 +495,32 @@ void TestObjectOutputGroupBox::damagedPictureShown()
 
     ObjectMainWindow window;
     QCOMPARE(window.openProjectFile(path, false), 0);
-    window.openAfterCreationCheck->setChecked(false);
+    const QStringList warnings = createShowingWarnings(&window);
+    QVERIFY2(warnings.contains(QStringLiteral("Picture file '%1' is damaged.").arg(isolatedPath(picture))),
+             qPrintable(warnings.join('\n')));
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/out/images/img_0_0_0.jpg")));
+}
+
+// A window larger than its pictures can be made is refused with its size
+// and the bound in the message the export shows; nothing is written.
+void TestObjectOutputGroupBox::oversizedWindowShown()
+{
+    const QString path = writeProject(QStringLiteral(
+        "<output><htmlcss><filename>out/obj.xml</filename><windowwidth>1100000000</windowwidth><allowzoom>1</allowzoom>"
+        "<zoommax>2</zoommax><html><enabled>0</enabled></html></htmlcss></output>"));
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    const QStringList warnings = createShowingWarnings(&window);
+    const QString shown = warnings.join('\n');
+    QVERIFY2(shown.contains(QStringLiteral("its player window of 1100000000 x 480 pixels is too large")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("at most 65500 pixels")), qPrintable(shown));
+    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/out")));
+}
+
+QStringList TestObjectOutputGroupBox::createShowingWarnings(ObjectMainWindow *window)
+{
+    window->openAfterCreationCheck->setChecked(false);
     QStringList warnings;
     QTimer answer;
     connect(&answer, &QTimer::timeout, this, [&] {
@@ -501,12 +530,9 @@ void TestObjectOutputGroupBox::damagedPictureShown()
         }
     });
     answer.start(20);
-    window.outputBoxList().first()->createButton->click();
+    window->outputBoxList().first()->createButton->click();
     answer.stop();
-    QVERIFY2(warnings.contains(QStringLiteral("Picture file '%1' is damaged.").arg(isolatedPath(picture))),
-             qPrintable(warnings.join('\n')));
-    QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/out/images/img_0_0_0.jpg")));
+    return warnings;
 }
 
 QTEST_MAIN(TestObjectOutputGroupBox)

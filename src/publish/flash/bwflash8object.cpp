@@ -9,6 +9,7 @@
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
+#include "project/outputsizes.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectcontrol.h"
 #include "project/sfgconfigobjecthotspotitem.h"
@@ -135,11 +136,11 @@ int createFlash8Object(BwObjectProject *project, SfgConfigObjectOutputFlash *fla
     int th = windowHeight;
     if (!flash->tileWidthAuto() && flash->tileWidth() > 0 && source.width() > 0) {
         tw = flash->tileWidth();
-        th = int(qint64(tw) * source.height() / source.width());
+        th = OutputSizes::clampedSide(double(qint64(tw) * source.height() / source.width()));
     } else {
         if (flash->allowZoom()) {
-            tw = int(std::floor(double(float(windowWidth)) * flash->zoomMax()));
-            th = int(std::floor(double(float(windowHeight)) * flash->zoomMax()));
+            tw = OutputSizes::clampedSide(double(float(windowWidth)) * flash->zoomMax());
+            th = OutputSizes::clampedSide(double(float(windowHeight)) * flash->zoomMax());
         }
         if (tw > source.width() && source.width() > 0) {
             tw = source.width();

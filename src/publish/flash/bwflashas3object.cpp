@@ -5,6 +5,7 @@
 #include "foundation/bwwriteguard.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
+#include "project/outputsizes.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjecthotspots.h"
 #include "project/sfgconfigobjectoutputflash.h"
@@ -95,8 +96,8 @@ int BwFlashAS3Object::createOutput(BwProgress *progress)
     step(tr("Flash: Adding Metadata"));
     addMetaData();
     swf.setUseNetwork(flashConfig->networkAccess());
-    swf.width = windowWidth + (skin ? skin->marginleft + skin->marginright : 0);
-    swf.height = windowHeight + (skin ? skin->margintop + skin->marginbottom : 0);
+    swf.width = OutputSizes::clampedSide(double(windowWidth) + (skin ? double(skin->marginleft) + skin->marginright : 0.0));
+    swf.height = OutputSizes::clampedSide(double(windowHeight) + (skin ? double(skin->margintop) + skin->marginbottom : 0.0));
     qDebug() << "Write Flash file: " << flashConfig->filename();
     step(tr("Flash: Writing files"));
     swf.setFrameRate(flashConfig->framerate());

@@ -345,12 +345,16 @@ QByteArray FlashFile::getImageAlpha(const QImage &image)
 
 QByteArray FlashFile::bodyHeader() const
 {
-    // 20-bit fields hold stages up to 26214 pixels; larger ones get wider fields.
+    // 20-bit fields hold stages up to 26214 pixels; larger ones get wider fields, up to 31 bits, whose largest
+    // stage larger ones keep.
+    const int largest = ((1 << 30) - 1) / 20;
+    const int w = qBound(0, width, largest);
+    const int h = qBound(0, height, largest);
     int bits = 20;
-    while (bits < 31 && (qint64(qMax(width, height)) * 20 >= (qint64(1) << (bits - 1))))
+    while (bits < 31 && (qint64(qMax(w, h)) * 20 >= (qint64(1) << (bits - 1))))
         ++bits;
     // The rate is an 8.8 fixed-point field: faster rates play at the fastest it holds instead of wrapping.
-    return fmRECT(0, 0, width * 20, height * 20, bits) + fmUInt16(quint16(qBound(0, frameRate, 0xFFFF)))
+    return fmRECT(0, 0, w * 20, h * 20, bits) + fmUInt16(quint16(qBound(0, frameRate, 0xFFFF)))
            + fmUInt16(frameCount);
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/bwwriteguard.h"
 #include "foundation/bwxmldocument.h"
 #include "project/bwobjectproject.h"
+#include "project/outputsizes.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjecthotspots.h"
 #include "project/sfgconfigobjectoutputplayer.h"
@@ -172,17 +173,18 @@ int BwXmlVrObject::createOutput(BwProgress *progress)
         addErrorMsg(QCoreApplication::translate("Export", "The player window has no size."));
     } else {
         if (item->keepWindowAspectRatio())
-            windowHeight = int(qint64(sourceSize.height()) * windowWidth / sourceSize.width());
+            windowHeight = OutputSizes::clampedSide(double(qint64(sourceSize.height()) * windowWidth / sourceSize.width()));
         pictureWidth = windowWidth;
         pictureHeight = windowHeight;
         if (!item->tileWidthAuto() && item->tileWidth() > 0) {
             pictureWidth = item->tileWidth();
-            pictureHeight = int(qint64(sourceSize.height()) * item->tileWidth() / sourceSize.width());
+            pictureHeight =
+                OutputSizes::clampedSide(double(qint64(sourceSize.height()) * item->tileWidth() / sourceSize.width()));
         } else {
             if (item->allowZoom()) {
                 const double zoom = item->zoomMax();
-                pictureWidth = int(std::floor(double(float(pictureWidth)) * zoom));
-                pictureHeight = int(std::floor(double(float(pictureHeight)) * zoom));
+                pictureWidth = OutputSizes::clampedSide(double(float(pictureWidth)) * zoom);
+                pictureHeight = OutputSizes::clampedSide(double(float(pictureHeight)) * zoom);
             }
             if (sourceSize.width() < pictureWidth) {
                 pictureWidth = sourceSize.width();

@@ -82,7 +82,7 @@ void BwXmlVrObject::addTiledImages(BwProgress *progress, bool generate)
     // export may hold is refused before anything is written.
     for (const TileLevelSpec &level : levels) {
         const qint64 height = qint64(level.width) * sourceSize.height() / qMax(sourceSize.width(), 1);
-        if (level.width > sourceSize.width() && qint64(level.width) * height * 4 > tilingBudget) {
+        if (level.width > sourceSize.width() && height > tilingBudget / 4 / level.width) {
             addErrorMsg(QCoreApplication::translate("Tiling", "The tile level %1 pixels wide would be %1 x %2 pixels, "
                                                               "more than %3 MB of pixels; choose a narrower level.")
                             .arg(level.width)

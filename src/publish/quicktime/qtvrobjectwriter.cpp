@@ -7,6 +7,7 @@
 #include "image/io/bwpicturehelpers.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
+#include "project/outputsizes.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjectcontrol.h"
 #include "project/sfgconfigobjecthotspotitem.h"
@@ -102,10 +103,12 @@ QSize pictureSize(BwObjectProject *project, SfgConfigObjectOutputQtvr *output)
 {
     const QSize picture = project->imageSize(true);
     if (!output->tileWidthAuto() && output->tileWidth() > 0)
-        return QSize(output->tileWidth(), output->tileWidth() * picture.height() / qMax(picture.width(), 1));
+        return QSize(output->tileWidth(), OutputSizes::clampedSide(double(qint64(output->tileWidth()) * picture.height()
+                                                                          / qMax(picture.width(), 1))));
     QSize size(output->windowWidth(), output->windowHeight());
     if (output->allowZoom())
-        size = QSize(int(size.width() * output->zoomMax()), int(size.height() * output->zoomMax()));
+        size = QSize(OutputSizes::clampedSide(size.width() * output->zoomMax()),
+                     OutputSizes::clampedSide(size.height() * output->zoomMax()));
     if (picture.width() < size.width())
         size = picture;
     return size;
