@@ -2,6 +2,8 @@
 
 #include "image/bwiccprofilecheck.h"
 #include "image/io/bwimagesizecheck.h"
+#include "image/io/bwjpegcoefficients.h"
+#include "image/io/bwjpegscanfilter.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -30,7 +33,14 @@ struct QtSourceManager
 {
     jpeg_source_mgr pub;
     QIODevice *device;
-    JOCTET buffer[ioBufferSize];
+    // Set when the scans the decode does not use are dropped on the way.
+    BwJpegScanFilter *filter = nullptr;
+    // Bytes read before the filter was set, not yet filtered.
+    JOCTET unfiltered[ioBufferSize];
+    size_t unfilteredBytes = 0;
+    bool bogusProgressionTold = false;
+    // Room for a filtered piece of the device's data and an end marker.
+    JOCTET buffer[ioBufferSize + BwJpegScanFilter::maxHeld + 2];
 };
 
 struct QtDestinationManager
@@ -90,6 +100,76 @@ boolean qtFillInputBuffer(j_decompress_ptr cinfo)
     return TRUE;
 }
 
+boolean qtFillFilteredBuffer(j_decompress_ptr cinfo)
+{
+    auto *src = reinterpret_cast<QtSourceManager *>(cinfo->src);
+    size_t n = 0;
+    while (n == 0) {
+        JOCTET raw[jpegIoBufferSize];
+        const JOCTET *from = raw;
+        qint64 got = 0;
+        if (src->unfilteredBytes > 0) {
+            from = src->unfiltered;
+            got = qint64(std::exchange(src->unfilteredBytes, 0));
+        } else {
+            got = src->device->read(reinterpret_cast<char *>(raw), jpegIoBufferSize);
+        }
+        if (got <= 0) {
+            // Cut inside a dropped scan, the file is damaged all the same.
+            if (src->filter->inDroppedScan())
+                WARNMS(cinfo, JWRN_JPEG_EOF);
+            n = src->filter->end(src->buffer);
+            src->buffer[n++] = 0xFF;
+            src->buffer[n++] = JPEG_EOI;
+            break;
+        }
+        n = src->filter->filter(from, size_t(got), src->buffer);
+    }
+    // What the decoder would find in the scans it no longer sees.
+    if (src->filter->bogusComponent() >= 0 && !src->bogusProgressionTold) {
+        src->bogusProgressionTold = true;
+        WARNMS2(cinfo, JWRN_BOGUS_PROGRESSION, src->filter->bogusComponent(), src->filter->bogusCoefficient());
+    }
+    src->pub.next_input_byte = src->buffer;
+    src->pub.bytes_in_buffer = n;
+    return TRUE;
+}
+
+// The components decoded at one pixel a block, from their DC coefficient
+// alone: those of a progressive file decoded at 1/8 of its size.
+QByteArray dcOnlyComponents(j_decompress_ptr cinfo)
+{
+    QByteArray ids;
+    for (int c = 0; cinfo->progressive_mode && c < cinfo->num_components; ++c) {
+        if (cinfo->comp_info[c].DCT_scaled_size == 1)
+            ids += char(cinfo->comp_info[c].component_id);
+    }
+    return ids;
+}
+
+// From here on, drops the AC scans of the `dcOnly` components.
+void filterScans(j_decompress_ptr cinfo, const QByteArray &dcOnly, std::unique_ptr<BwJpegScanFilter> *owner)
+{
+    auto *src = reinterpret_cast<QtSourceManager *>(cinfo->src);
+    QByteArray components;
+    for (int c = 0; c < cinfo->num_components; ++c)
+        components += char(cinfo->comp_info[c].component_id);
+    *owner = std::make_unique<BwJpegScanFilter>(components, dcOnly);
+    src->filter = owner->get();
+    QByteArray firstScan;
+    for (int c = 0; c < cinfo->comps_in_scan; ++c)
+        firstScan += char(cinfo->cur_comp_info[c]->component_id);
+    src->filter->scan(firstScan, cinfo->Ss, cinfo->Se, cinfo->Ah, cinfo->Al);
+    // The bytes read past the header, the first scan's data, are filtered
+    // when the decoder asks for them.
+    src->unfilteredBytes = src->pub.bytes_in_buffer;
+    memcpy(src->unfiltered, src->pub.next_input_byte, src->unfilteredBytes);
+    src->pub.bytes_in_buffer = 0;
+    src->pub.fill_input_buffer = qtFillFilteredBuffer;
+    // The other components' coefficients are whole: nothing to smooth.
+    cinfo->do_block_smoothing = FALSE;
+}
+
 void qtSkipInputData(j_decompress_ptr cinfo, long numBytes)
 {
     if (numBytes <= 0)
@@ -97,7 +177,7 @@ void qtSkipInputData(j_decompress_ptr cinfo, long numBytes)
     auto *src = reinterpret_cast<QtSourceManager *>(cinfo->src);
     while (numBytes > long(src->pub.bytes_in_buffer)) {
         numBytes -= long(src->pub.bytes_in_buffer);
-        qtFillInputBuffer(cinfo);
+        (*src->pub.fill_input_buffer)(cinfo);
     }
     src->pub.next_input_byte += numBytes;
     src->pub.bytes_in_buffer -= size_t(numBytes);
@@ -259,19 +339,25 @@ QByteArray exifFromMarkers(jpeg_saved_marker_ptr marker)
     return QByteArray();
 }
 
-// The coefficients libjpeg keeps for a whole multi-scan (progressive) file
-// after its header: every component's blocks at 64 coefficients of 2 bytes.
-// A single-scan file keeps one row of blocks.
-qint64 coefficientBytes(j_decompress_ptr cinfo)
+// The coefficients kept for a whole multi-scan (progressive) file after its
+// header: every component's blocks at 64 coefficients of 2 bytes, or for the
+// `dcOnly` components one coefficient a block and whole blocks for the rows
+// being decoded. A single-scan file keeps one row of blocks.
+qint64 coefficientBytes(j_decompress_ptr cinfo, const QByteArray &dcOnly)
 {
     if (!jpeg_has_multiple_scans(cinfo))
         return 0;
+    const qint64 blockBytes = DCTSIZE2 * qint64(sizeof(JCOEF));
     qint64 bytes = 0;
     for (int c = 0; c < cinfo->num_components; ++c) {
         const jpeg_component_info &component = cinfo->comp_info[c];
         const auto roundUp = [](qint64 blocks, int factor) { return (blocks + factor - 1) / factor * factor; };
-        bytes += roundUp(component.width_in_blocks, component.h_samp_factor)
-                 * roundUp(component.height_in_blocks, component.v_samp_factor) * DCTSIZE2 * qint64(sizeof(JCOEF));
+        const qint64 columns = roundUp(component.width_in_blocks, component.h_samp_factor);
+        const qint64 rows = roundUp(component.height_in_blocks, component.v_samp_factor);
+        if (dcOnly.contains(char(component.component_id)))
+            bytes += columns * rows * qint64(sizeof(JCOEF)) + columns * qMin<qint64>(rows, 5 * component.v_samp_factor) * blockBytes;
+        else
+            bytes += columns * rows * blockBytes;
     }
     return bytes;
 }
@@ -319,6 +405,8 @@ struct BwJpegDecoder::State
     QByteArray exif;
     // Coefficients the library keeps for the whole picture.
     qint64 held = 0;
+    std::unique_ptr<BwJpegScanFilter> scanFilter;
+    BwJpegCoefficients coefficients;
 
     // Starts decompression and decodes up to the region's first row; a
     // multi-scan file is read to its end here.
@@ -446,12 +534,12 @@ bool BwJpegDecoder::start()
     // Other colour models fail without a message.
     if (cinfo.output_components != (s.rgba ? 4 : 3))
         return false;
-    s.held = coefficientBytes(&cinfo);
-    if (s.held > BwJpegDecoder::maxHeldBytes) {
+    const qint64 held = coefficientBytes(&cinfo, QByteArray());
+    if (held > BwJpegDecoder::maxHeldBytes) {
         const qint64 mib = 1 << 20;
         const QByteArray problem = "progressive picture of " + QByteArray::number(cinfo.image_width) + " x "
                                    + QByteArray::number(cinfo.image_height) + " pixels would hold "
-                                   + QByteArray::number((s.held + mib - 1) / mib) + " MiB to decode";
+                                   + QByteArray::number((held + mib - 1) / mib) + " MiB to decode";
         qWarning() << "JPEG:" << problem;
         qstrncpy(s.err.message, problem.constData(), sizeof(s.err.message));
         s.refusal = QCoreApplication::translate("BwImageReader",
@@ -460,10 +548,15 @@ bool BwJpegDecoder::start()
                                                 "is read")
                         .arg(cinfo.image_width)
                         .arg(cinfo.image_height)
-                        .arg((s.held + mib - 1) / mib)
+                        .arg((held + mib - 1) / mib)
                         .arg(BwJpegDecoder::maxHeldBytes / mib);
         return false;
     }
+    const QByteArray dcOnly = dcOnlyComponents(&cinfo);
+    if (!dcOnly.isEmpty())
+        filterScans(&cinfo, dcOnly, &s.scanFilter);
+    s.coefficients.takeOver(&cinfo, dcOnly);
+    s.held = coefficientBytes(&cinfo, dcOnly);
     s.started = true;
     s.decoded = QRect(0, 0, int(cinfo.output_width), int(cinfo.output_height));
     s.wanted = s.region.isValid() ? s.region : s.decoded;
@@ -567,6 +660,7 @@ bool BwJpegDecoder::finish()
         jpeg_finish_decompress(&s.cinfo);
     else
         jpeg_abort_decompress(&s.cinfo);
+    s.coefficients.release();
     return true;
 }
 

@@ -15,6 +15,8 @@ class QIODevice;
 // caller may stop early and finish(). start() reads only the header; a
 // multi-scan (progressive) file is read whole at the first row, its
 // coefficients held until finish(), and refused above maxHeldBytes of them.
+// At 1/8 of the size, components decoded from their DC coefficient alone
+// are read from their DC scans and keep one coefficient a block.
 class BwJpegDecoder : public BwRowDecoder
 {
 public:
@@ -65,7 +67,8 @@ public:
     // Why the last call failed, for the user: errorMessage() or, for a
     // picture refused for its memory, a translated text.
     QString reason() const;
-    // The coefficient bytes of a multi-scan file, 0 for a single-scan one.
+    // The coefficient bytes a multi-scan file holds at the reduction set,
+    // 0 for a single-scan one.
     qint64 heldBytes() const override;
     // JPEG pictures have no alpha.
     bool opaque() const override { return true; }

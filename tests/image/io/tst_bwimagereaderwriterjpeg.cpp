@@ -348,6 +348,9 @@ private slots:
             QTest::addRow("region, cut in half, %s", chroma) << subsampling << 1 << QRect(4, 4, 50, 20) << "cut in half";
             QTest::addRow("region, middle zeroed, %s", chroma)
                 << subsampling << 2 << QRect(4, 4, 40, 20) << "middle zeroed";
+            QTest::addRow("whole, eighth, %s", chroma) << subsampling << 8 << QRect() << "";
+            QTest::addRow("eighth, cut in half, %s", chroma) << subsampling << 8 << QRect() << "cut in half";
+            QTest::addRow("eighth, middle zeroed, %s", chroma) << subsampling << 8 << QRect() << "middle zeroed";
         }
     }
 
@@ -376,37 +379,48 @@ private slots:
     }
 
     // The size and what decoding will hold come from the header alone: a
-    // multi-scan file is not read to its end for them.
+    // multi-scan file is not read to its end for them. At 1/8 of the size,
+    // components decoded from their DC coefficient keep that alone, and
+    // whole blocks for the rows being decoded.
     void headerOnly_data()
     {
         QTest::addColumn<bool>("subsampling");
         QTest::addColumn<bool>("progressive");
+        QTest::addColumn<int>("reduction");
         QTest::addColumn<qint64>("held");
         // 400 x 300 pixels: 50 x 38 luma blocks; 4:2:0 chroma 25 x 19 each;
         // 64 coefficients of 2 bytes a block.
-        QTest::newRow("baseline 4:2:0") << true << false << qint64(0);
-        QTest::newRow("baseline 4:4:4") << false << false << qint64(0);
-        QTest::newRow("progressive 4:2:0") << true << true << qint64((50 * 38 + 2 * 25 * 19) * 128);
-        QTest::newRow("progressive 4:4:4") << false << true << qint64(3 * 50 * 38 * 128);
+        QTest::newRow("baseline 4:2:0") << true << false << 1 << qint64(0);
+        QTest::newRow("baseline 4:4:4") << false << false << 1 << qint64(0);
+        QTest::newRow("progressive 4:2:0") << true << true << 1 << qint64((50 * 38 + 2 * 25 * 19) * 128);
+        QTest::newRow("progressive 4:4:4") << false << true << 1 << qint64(3 * 50 * 38 * 128);
+        QTest::newRow("progressive 4:4:4, eighth") << false << true << 8 << qint64(3 * (50 * 38 * 2 + 50 * 5 * 128));
+        // Subsampled chroma is decoded from 2 x 2 of its coefficients: whole.
+        QTest::newRow("progressive 4:2:0, eighth")
+            << true << true << 8 << qint64(50 * 38 * 2 + 50 * 10 * 128 + 2 * 25 * 19 * 128);
+        QTest::newRow("progressive 4:2:0, quarter") << true << true << 4 << qint64((50 * 38 + 2 * 25 * 19) * 128);
     }
 
     void headerOnly()
     {
         QFETCH(bool, subsampling);
         QFETCH(bool, progressive);
+        QFETCH(int, reduction);
         QFETCH(qint64, held);
         QByteArray jpeg = detailedJpeg(400, 300, subsampling, progressive);
         QVERIFY(jpeg.size() > 40000);
         QBuffer buffer(&jpeg);
         buffer.open(QIODevice::ReadOnly);
         BwJpegDecoder decoder(&buffer);
+        decoder.setReduction(reduction);
         QVERIFY(decoder.start());
-        QCOMPARE(QSize(decoder.width(), decoder.height()), QSize(400, 300));
+        const QSize size((400 + reduction - 1) / reduction, (300 + reduction - 1) / reduction);
+        QCOMPARE(QSize(decoder.width(), decoder.height()), size);
         QCOMPARE(decoder.heldBytes(), held);
         QVERIFY2(buffer.pos() < 16384, qPrintable(QString::number(buffer.pos())));
         // The rows still come, and the read ends after the data.
-        std::vector<uchar> row(400 * 4);
-        for (int y = 0; y < 300; ++y)
+        std::vector<uchar> row(size_t(size.width()) * 4);
+        for (int y = 0; y < size.height(); ++y)
             QVERIFY(decoder.readRow(row.data()));
         QVERIFY(decoder.finish());
         QCOMPARE(buffer.pos(), qint64(jpeg.size()));
