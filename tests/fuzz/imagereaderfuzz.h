@@ -13,7 +13,10 @@
 
 #include <cstdint>
 
-template <typename Reader, typename... Args> int fuzzImageReader(const uint8_t *data, size_t size, Args... args)
+// `configure(reader, picture, flags)` sets a reader's own options from the
+// first input byte.
+template <typename Reader, typename Configure, typename... Args>
+int fuzzImageReaderWith(const uint8_t *data, size_t size, Configure configure, Args... args)
 {
     fuzzQuiet();
     if (size < 1)
@@ -29,6 +32,7 @@ template <typename Reader, typename... Args> int fuzzImageReader(const uint8_t *
     picture.options["width"] = 16;
     picture.options["height"] = 16;
     auto *reader = new Reader(&picture, args...);
+    configure(reader, picture, data[0]);
     const bool loaded = reader->load(&buffer, nullptr);
     if (!reader->keep())
         delete reader;
@@ -37,4 +41,9 @@ template <typename Reader, typename... Args> int fuzzImageReader(const uint8_t *
             picture.pixel(picture.width - 1, y);
     }
     return 0;
+}
+
+template <typename Reader, typename... Args> int fuzzImageReader(const uint8_t *data, size_t size, Args... args)
+{
+    return fuzzImageReaderWith<Reader>(data, size, [](Reader *, BwImage &, uint8_t) {}, args...);
 }
