@@ -1,17 +1,123 @@
 #include "foundation/bwxmldocument.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
+// Walks the markup of a text without building anything, to tell quickly
+// that its elements nest at most maxDepth deep. Markup is ASCII, so it reads
+// code units: the bytes of UTF-8 or Latin-1 text, or the units of UTF-16
+// text. It answers "within" only when a stream reader would find no element
+// deeper; a document type with an internal subset may declare entities
+// holding elements, so the scan does not vouch for such a text.
+template <typename Unit>
+class NestingScan
+{
+public:
+    NestingScan(const Unit *begin, qsizetype size) : m_at(begin), m_end(begin + size) {}
+
+    bool within(int maxDepth)
+    {
+        int depth = 0;
+        while (skipPast('<') && m_at != m_end) {
+            if (skipOver("!--")) {
+                skipPast("-->");
+            } else if (skipOver("![CDATA[")) {
+                skipPast("]]>");
+            } else if (skipOver("!DOCTYPE")) {
+                if (skipTag(true) == Subset)
+                    return false;
+            } else if (skipOver("?")) {
+                skipPast("?>");
+            } else if (skipOver("/")) {
+                skipPast('>');
+                depth = std::max(depth - 1, 0);
+            } else {
+                // A start tag, whose attribute values may hold '>'. The stream
+                // reader counts an empty element as it counts any other.
+                if (skipTag(false) != Closed)
+                    break;
+                if (++depth > maxDepth)
+                    return false;
+                if (m_at[-2] == Unit('/'))
+                    --depth;
+            }
+        }
+        return true;
+    }
+
+private:
+    // Moves past the next c, or to the end.
+    bool skipPast(char c)
+    {
+        const Unit *found = find(c);
+        m_at = found == m_end ? m_end : found + 1;
+        return found != m_end;
+    }
+
+    void skipPast(const char *markup)
+    {
+        while (skipPast(markup[0])) {
+            if (skipOver(markup + 1))
+                return;
+        }
+    }
+
+    // Moves past markup when the text continues with it.
+    bool skipOver(const char *markup)
+    {
+        const Unit *at = m_at;
+        for (; *markup; ++markup, ++at) {
+            if (at == m_end || *at != Unit(*markup))
+                return false;
+        }
+        m_at = at;
+        return true;
+    }
+
+    const Unit *find(char c) const
+    {
+        if constexpr (sizeof(Unit) == 1) {
+            const void *found = std::memchr(m_at, c, size_t(m_end - m_at));
+            return found ? static_cast<const Unit *>(found) : m_end;
+        } else {
+            const qsizetype found = QStringView(m_at, m_end).indexOf(QLatin1Char(c));
+            return found < 0 ? m_end : m_at + found;
+        }
+    }
+
+    enum Closing { Closed, Subset, Unclosed };
+
+    // Moves past the '>' that closes a tag or a document type, stepping over
+    // quoted values; stops after a '[' when stopAtSubset.
+    Closing skipTag(bool stopAtSubset)
+    {
+        while (m_at != m_end) {
+            const Unit c = *m_at++;
+            if (c == Unit('>'))
+                return Closed;
+            if (stopAtSubset && c == Unit('['))
+                return Subset;
+            if ((c == Unit('"') || c == Unit('\'')) && !skipPast(char(c)))
+                return Unclosed;
+        }
+        return Unclosed;
+    }
+
+    const Unit *m_at;
+    const Unit *const m_end;
+};
+
+// Refuses a text whose elements nest deeper than maxDepth, telling where.
 template <typename Text>
-bool parse(const Text &text, int maxDepth, QDomDocument *document, QString *message, int *line,
-           int *column)
+bool readNesting(const Text &text, int maxDepth, QString *message, int *line, int *column)
 {
     QXmlStreamReader reader(text);
     int depth = 0;
@@ -26,7 +132,32 @@ bool parse(const Text &text, int maxDepth, QDomDocument *document, QString *mess
         if (token == QXmlStreamReader::EndElement)
             --depth;
     }
-    return document->setContent(text, message, line, column);
+    return true;
+}
+
+// Whether the markup of bytes is ASCII: UTF-8 or Latin-1 as the stream
+// reader decodes them. Other encodings, told by a byte order mark, by zero
+// bytes of a wide encoding or by the declaration, are not scanned.
+bool asciiMarkup(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    const QByteArrayView start = bytes.first(std::min<qsizetype>(bytes.size(), 4));
+    if (start.startsWith("\xFE\xFF") || start.startsWith("\xFF\xFE") || start.indexOf('\0') >= 0)
+        return false;
+    if (!bytes.startsWith("<?xml"))
+        return true;
+    const QByteArrayView declaration = bytes.first(std::max<qsizetype>(bytes.indexOf("?>"), 0));
+    const qsizetype name = declaration.indexOf("encoding");
+    if (name < 0)
+        return true;
+    const qsizetype open = declaration.indexOf('"', name) >= 0 ? declaration.indexOf('"', name)
+                                                                : declaration.indexOf('\'', name);
+    const qsizetype close = open < 0 ? -1 : declaration.indexOf(declaration.at(open), open + 1);
+    if (close < 0)
+        return false;
+    const QByteArray encoding = declaration.sliced(open + 1, close - open - 1).toByteArray().toLower();
+    return encoding == "utf-8" || encoding == "iso-8859-1" || encoding == "latin1" || encoding == "us-ascii";
 }
 
 // Characters XML cannot hold: control characters other than tab, line
@@ -246,13 +377,26 @@ private:
 bool parseXmlDocument(const QByteArray &text, int maxDepth, QDomDocument *document,
                       QString *message, int *line, int *column)
 {
-    return parse(text, maxDepth, document, message, line, column);
+    const bool within = asciiMarkup(text)
+                        && NestingScan<char>(text.constData(), text.size()).within(maxDepth);
+    if (!within && !readNesting(text, maxDepth, message, line, column))
+        return false;
+    // Through a device the stream reader decodes a piece at a time, not the
+    // whole text at once.
+    QBuffer buffer;
+    buffer.setData(text);
+    buffer.open(QIODevice::ReadOnly);
+    return document->setContent(&buffer, message, line, column);
 }
 
 bool parseXmlDocument(const QString &text, int maxDepth, QDomDocument *document,
                       QString *message, int *line, int *column)
 {
-    return parse(text, maxDepth, document, message, line, column);
+    const bool within = NestingScan<char16_t>(reinterpret_cast<const char16_t *>(text.constData()), text.size())
+                              .within(maxDepth);
+    if (!within && !readNesting(text, maxDepth, message, line, column))
+        return false;
+    return document->setContent(text, message, line, column);
 }
 
 QString xmlText(const QDomDocument &document, int indent)
