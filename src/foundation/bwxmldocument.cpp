@@ -2,12 +2,14 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDomDocument>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -175,10 +177,56 @@ enum Escape {
     Returns = 8, // carriage return, as in text
 };
 
+// Collects written text. With a sink it hands the text on in pieces of a
+// bounded size instead of keeping it whole.
+class Output
+{
+public:
+    using Sink = std::function<void(QStringView)>;
+
+    explicit Output(Sink sink = {}) : m_sink(std::move(sink)) {}
+
+    Output &operator+=(QStringView piece)
+    {
+        if (m_sink && m_text.size() + piece.size() > pieceSize) {
+            flush();
+            if (piece.size() > pieceSize) {
+                m_sink(piece);
+                return *this;
+            }
+        }
+        m_text += piece;
+        return *this;
+    }
+
+    Output &operator+=(char16_t c) { return *this += QStringView(&c, 1); }
+
+    // All the text, or what is left of it for the sink.
+    QString take()
+    {
+        if (m_sink)
+            flush();
+        return std::move(m_text);
+    }
+
+private:
+    static constexpr qsizetype pieceSize = 1 << 16;
+
+    void flush()
+    {
+        if (!m_text.isEmpty())
+            m_sink(m_text);
+        m_text.clear();
+    }
+
+    const Sink m_sink;
+    QString m_text;
+};
+
 // Appends text without the characters XML cannot hold, escaping the
 // characters named by escapes. One pass, so the cost follows the length
 // whatever the number of escaped characters.
-void appendText(QString *out, QStringView text, int escapes)
+void appendText(Output *out, QStringView text, int escapes)
 {
     const qsizetype size = text.size();
     qsizetype run = 0; // start of the characters not yet appended
@@ -191,32 +239,32 @@ void appendText(QString *out, QStringView text, int escapes)
             continue;
         }
         if (QChar::isSurrogate(c) || unwritable(c)) {
-            out->append(text.mid(run, i - run));
+            *out += text.mid(run, i - run);
             run = i + 1;
             continue;
         }
-        const char *entity = nullptr;
+        const char16_t *entity = nullptr;
         if ((escapes & Markup) && c == u'<')
-            entity = "&lt;";
+            entity = u"&lt;";
         else if ((escapes & Markup) && c == u'&')
-            entity = "&amp;";
+            entity = u"&amp;";
         else if ((escapes & Markup) && c == u'>' && before[0] == u']' && before[1] == u']')
-            entity = "&gt;";
+            entity = u"&gt;";
         else if ((escapes & Quotes) && c == u'"')
-            entity = "&quot;";
+            entity = u"&quot;";
         else if ((escapes & Breaks) && (c == u'\t' || c == u'\n' || c == u'\r'))
-            entity = c == u'\t' ? "&#x9;" : c == u'\n' ? "&#xa;" : "&#xd;";
+            entity = c == u'\t' ? u"&#x9;" : c == u'\n' ? u"&#xa;" : u"&#xd;";
         else if ((escapes & Returns) && c == u'\r')
-            entity = "&#xd;";
+            entity = u"&#xd;";
         before[1] = before[0];
         before[0] = entity ? u';' : c;
         if (entity) {
-            out->append(text.mid(run, i - run));
-            out->append(QLatin1String(entity));
+            *out += text.mid(run, i - run);
+            *out += QStringView(entity);
             run = i + 1;
         }
     }
-    out->append(text.mid(run));
+    *out += text.mid(run);
 }
 
 // Writes a document as text, element by element, the way the DOM's own
@@ -227,7 +275,7 @@ void appendText(QString *out, QStringView text, int escapes)
 class DocumentWriter
 {
 public:
-    explicit DocumentWriter(int indent) : m_indent(indent) {}
+    DocumentWriter(int indent, Output::Sink sink) : m_indent(indent), m_out(std::move(sink)) {}
 
     QString write(const QDomDocument &document)
     {
@@ -240,7 +288,7 @@ public:
             }
             writeTree(top);
         }
-        return m_out;
+        return m_out.take();
     }
 
 private:
@@ -276,7 +324,7 @@ private:
         appendText(&m_out, element.tagName(), Verbatim);
         writeAttributes(element);
         if (!element.hasChildNodes()) {
-            m_out += QLatin1String("/>");
+            m_out += u"/>";
             return;
         }
         m_out += u'>';
@@ -288,7 +336,7 @@ private:
     {
         if (!element.lastChild().isText())
             m_out += QString(spaces(depth), u' ');
-        m_out += QLatin1String("</");
+        m_out += u"</";
         appendText(&m_out, element.tagName(), Verbatim);
         m_out += u'>';
         breakUnlessBeforeText(element);
@@ -308,7 +356,7 @@ private:
         for (const QDomAttr &attribute : std::as_const(attributes)) {
             m_out += u' ';
             appendText(&m_out, attribute.name(), Verbatim);
-            m_out += QLatin1String("=\"");
+            m_out += u"=\"";
             appendText(&m_out, attribute.value(), Markup | Quotes | Breaks);
             m_out += u'"';
         }
@@ -320,22 +368,22 @@ private:
             openElement(node.toElement(), depth);
             breakUnlessBeforeText(node);
         } else if (node.isCDATASection()) {
-            m_out += QLatin1String("<![CDATA[");
+            m_out += u"<![CDATA[";
             appendText(&m_out, node.nodeValue().replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>")),
                        Verbatim);
-            m_out += QLatin1String("]]>");
+            m_out += u"]]>";
         } else if (node.isText()) {
             appendText(&m_out, node.nodeValue(), node.parentNode().isElement() ? Markup | Returns
                                                                                : Markup | Quotes | Returns);
         } else if (node.isComment()) {
             indentUnlessAfterText(node, depth);
             const QString text = node.nodeValue();
-            m_out += QLatin1String("<!--");
+            m_out += u"<!--";
             appendText(&m_out, text, Verbatim);
             // A comment may not end in --->.
             if (text.endsWith(u'-'))
                 m_out += u' ';
-            m_out += QLatin1String("-->");
+            m_out += u"-->";
             if (!node.nextSibling().isText())
                 m_out += u'\n';
         } else {
@@ -369,7 +417,7 @@ private:
     }
 
     const int m_indent;
-    QString m_out;
+    Output m_out;
 };
 
 } // namespace
@@ -401,5 +449,14 @@ bool parseXmlDocument(const QString &text, int maxDepth, QDomDocument *document,
 
 QString xmlText(const QDomDocument &document, int indent)
 {
-    return DocumentWriter(indent).write(document);
+    return DocumentWriter(indent, {}).write(document);
+}
+
+QByteArray xmlTextDigest(const QDomDocument &document, int indent)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    DocumentWriter(indent, [&hash](QStringView piece) {
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(piece.utf16()), piece.size() * 2));
+    }).write(document);
+    return hash.result();
 }

@@ -20,3 +20,7 @@ bool parseXmlDocument(const QString &text, int maxDepth, QDomDocument *document,
 // return, broken UTF-16, U+FFFE and U+FFFF. A text value holding one would
 // otherwise make the whole file unreadable.
 QString xmlText(const QDomDocument &document, int indent);
+
+// The digest of xmlText(document, indent), made without holding the text
+// whole: equal texts give equal digests.
+QByteArray xmlTextDigest(const QDomDocument &document, int indent);

@@ -1,5 +1,6 @@
 #include "foundation/bwxmldocument.h"
 
+#include <QCryptographicHash>
 #include <QDomDocument>
 #include <QTest>
 
@@ -41,6 +42,8 @@ private slots:
     void nestingLimitInOtherEncodings_data();
     void nestingLimitInOtherEncodings();
     void tooDeepTellsWhere();
+    void digestOfText_data();
+    void digestOfText();
 };
 
 // With one attribute per element the DOM's own writer gives the same text,
@@ -263,6 +266,39 @@ void TestBwXmlDocument::tooDeepTellsWhere()
         QCOMPARE(line, 4);
         QCOMPARE(column, 8);
     }
+}
+
+// The digest made piece by piece is the digest of the whole text, and a
+// change anywhere changes it.
+void TestBwXmlDocument::digestOfText_data()
+{
+    QTest::addColumn<QString>("source");
+
+    QTest::newRow("small") << QStringLiteral("<r a=\"1\"><b>text &amp; more</b><!--c--></r>");
+    QTest::newRow("long text with escapes")
+        << QStringLiteral("<r><t>") + QStringLiteral("word &lt;b&gt; \u00e9 &amp; ]]&gt;\n").repeated(20000)
+               + QStringLiteral("</t></r>");
+    QTest::newRow("long text without escapes")
+        << QStringLiteral("<r><t>") + QStringLiteral("plain words ").repeated(20000) + QStringLiteral("</t><u/></r>");
+    QTest::newRow("many short elements")
+        << QStringLiteral("<r>") + QStringLiteral("<e a=\"&quot;\">x</e>").repeated(20000) + QStringLiteral("</r>");
+}
+
+void TestBwXmlDocument::digestOfText()
+{
+    QFETCH(QString, source);
+
+    QDomDocument document = parsed(source);
+    const QString text = xmlText(document, 2);
+    const QByteArray digest = xmlTextDigest(document, 2);
+    QCOMPARE(digest, QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char *>(text.utf16()),
+                                                             text.size() * 2),
+                                              QCryptographicHash::Sha1));
+    QDomElement last = document.documentElement().lastChildElement();
+    if (last.isNull())
+        last = document.documentElement();
+    last.setAttribute(QStringLiteral("z"), QStringLiteral("changed"));
+    QVERIFY(xmlTextDigest(document, 2) != digest);
 }
 
 QTEST_GUILESS_MAIN(TestBwXmlDocument)
