@@ -1,6 +1,7 @@
 #include "foundation/bwxmldocument.h"
 
-#include <QBuffer>
+#include "foundation/bwreleasingreader.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDomDocument>
@@ -160,6 +161,19 @@ bool asciiMarkup(QByteArrayView bytes)
         return false;
     const QByteArray encoding = declaration.sliced(open + 1, close - open - 1).toByteArray().toLower();
     return encoding == "utf-8" || encoding == "iso-8859-1" || encoding == "latin1" || encoding == "us-ascii";
+}
+
+// Through a device the stream reader decodes a piece at a time, not the
+// whole text at once; bytes owned by no one else are given back as read.
+bool parseBytes(QByteArray text, int maxDepth, QDomDocument *document, QString *message, int *line,
+                int *column)
+{
+    const bool within = asciiMarkup(text)
+                        && NestingScan<char>(text.constData(), text.size()).within(maxDepth);
+    if (!within && !readNesting(text, maxDepth, message, line, column))
+        return false;
+    BwReleasingReader reader(std::move(text));
+    return document->setContent(&reader, message, line, column);
 }
 
 // Characters XML cannot hold: control characters other than tab, line
@@ -425,16 +439,13 @@ private:
 bool parseXmlDocument(const QByteArray &text, int maxDepth, QDomDocument *document,
                       QString *message, int *line, int *column)
 {
-    const bool within = asciiMarkup(text)
-                        && NestingScan<char>(text.constData(), text.size()).within(maxDepth);
-    if (!within && !readNesting(text, maxDepth, message, line, column))
-        return false;
-    // Through a device the stream reader decodes a piece at a time, not the
-    // whole text at once.
-    QBuffer buffer;
-    buffer.setData(text);
-    buffer.open(QIODevice::ReadOnly);
-    return document->setContent(&buffer, message, line, column);
+    return parseBytes(text, maxDepth, document, message, line, column);
+}
+
+bool parseXmlDocument(QByteArray &&text, int maxDepth, QDomDocument *document,
+                      QString *message, int *line, int *column)
+{
+    return parseBytes(std::move(text), maxDepth, document, message, line, column);
 }
 
 bool parseXmlDocument(const QString &text, int maxDepth, QDomDocument *document,

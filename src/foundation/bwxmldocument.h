@@ -5,11 +5,14 @@
 
 class QDomDocument;
 
-// Builds document from an XML text, first checking with a stream reader
-// that elements nest at most maxDepth deep: the DOM builder recurses per
+// Builds document from an XML text, first checking that elements nest at
+// most maxDepth deep: the DOM builder recurses per
 // level and would exhaust the stack or hang on deeper input. On failure
 // message, line and column tell where.
 bool parseXmlDocument(const QByteArray &text, int maxDepth, QDomDocument *document,
+                      QString *message, int *line, int *column);
+// The same, giving the memory of the text back as the document is built.
+bool parseXmlDocument(QByteArray &&text, int maxDepth, QDomDocument *document,
                       QString *message, int *line, int *column);
 bool parseXmlDocument(const QString &text, int maxDepth, QDomDocument *document,
                       QString *message, int *line, int *column);

@@ -635,24 +635,21 @@ int BwObjectProject::load(const QString &name, BwProgress *progress)
         return result;
     };
 
-    QDomDocument newDocument;
-    {
-        // The bytes go before the project is built, which holds the document
-        // and its text.
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(LoadCannotOpen, tr("File can't be opened!"));
-        const QByteArray bytes = file.read(maxFileSize + 1);
-        file.close();
-        if (bytes.size() > maxFileSize)
-            return fail(LoadCannotOpen, tr("The file is too large to be a project file."));
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(LoadCannotOpen, tr("File can't be opened!"));
+    QByteArray bytes = file.read(maxFileSize + 1);
+    file.close();
+    if (bytes.size() > maxFileSize)
+        return fail(LoadCannotOpen, tr("The file is too large to be a project file."));
 
-        QString message;
-        int line = 0;
-        int column = 0;
-        if (!parseXmlDocument(bytes, maxElementDepth, &newDocument, &message, &line, &column))
-            return fail(LoadXmlError, tr("Error: %1\nLine %2, Column %3").arg(message).arg(line).arg(column));
-    }
+    // The bytes are given back as the document is built from them.
+    QDomDocument newDocument;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!parseXmlDocument(std::move(bytes), maxElementDepth, &newDocument, &message, &line, &column))
+        return fail(LoadXmlError, tr("Error: %1\nLine %2, Column %3").arg(message).arg(line).arg(column));
 
     const int result = replaceConfig(newDocument, progress);
     if (result != LoadOk)
