@@ -154,9 +154,10 @@ bool asciiMarkup(QByteArrayView bytes)
     const qsizetype name = declaration.indexOf("encoding");
     if (name < 0)
         return true;
-    const qsizetype open = declaration.indexOf('"', name) >= 0 ? declaration.indexOf('"', name)
-                                                                : declaration.indexOf('\'', name);
-    const qsizetype close = open < 0 ? -1 : declaration.indexOf(declaration.at(open), open + 1);
+    qsizetype open = name;
+    while (open < declaration.size() && declaration.at(open) != '"' && declaration.at(open) != '\'')
+        ++open;
+    const qsizetype close = open < declaration.size() ? declaration.indexOf(declaration.at(open), open + 1) : -1;
     if (close < 0)
         return false;
     const QByteArray encoding = declaration.sliced(open + 1, close - open - 1).toByteArray().toLower();

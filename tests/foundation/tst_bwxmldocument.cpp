@@ -231,6 +231,8 @@ void TestBwXmlDocument::nestingLimitInOtherEncodings_data()
     }
     QTest::newRow("UTF-16, little endian") << littleEndian << 4;
     QTest::newRow("UTF-16, big endian") << bigEndian << 4;
+    QTest::newRow("UTF-8, declared in single quotes")
+        << QByteArray("\xEF\xBB\xBF<?xml version='1.0' encoding='utf-8'?><r>\xC3\xA9<a><b/></a></r>") << 3;
     QTest::newRow("Latin-1") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>\xE9<a>\xFC<b/></a></r>")
                              << 3;
 }
