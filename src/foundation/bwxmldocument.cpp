@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDomDocument>
+#include <QStringEncoder>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
@@ -462,6 +463,17 @@ bool parseXmlDocument(const QString &text, int maxDepth, QDomDocument *document,
 QString xmlText(const QDomDocument &document, int indent)
 {
     return DocumentWriter(indent, {}).write(document);
+}
+
+bool writeXmlText(const QDomDocument &document, int indent, QIODevice *device)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    bool written = true;
+    DocumentWriter(indent, [&](QStringView piece) {
+        const QByteArray bytes = encoder(piece);
+        written = written && device->write(bytes) == bytes.size();
+    }).write(document);
+    return written;
 }
 
 QByteArray xmlTextDigest(const QDomDocument &document, int indent)

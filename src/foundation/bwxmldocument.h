@@ -4,6 +4,7 @@
 #include <QString>
 
 class QDomDocument;
+class QIODevice;
 
 // Builds document from an XML text, first checking that elements nest at
 // most maxDepth deep: the DOM builder recurses per
@@ -23,6 +24,10 @@ bool parseXmlDocument(const QString &text, int maxDepth, QDomDocument *document,
 // return, broken UTF-16, U+FFFE and U+FFFF. A text value holding one would
 // otherwise make the whole file unreadable.
 QString xmlText(const QDomDocument &document, int indent);
+
+// Writes xmlText(document, indent) as UTF-8 to device a piece at a time;
+// false when a write fails.
+bool writeXmlText(const QDomDocument &document, int indent, QIODevice *device);
 
 // The digest of xmlText(document, indent), made without holding the text
 // whole: equal texts give equal digests.

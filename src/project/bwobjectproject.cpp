@@ -748,8 +748,7 @@ int BwObjectProject::saveConfigAs(const QString &target, BwProgress *progress)
         return -1;
     }
     updateToConfig();
-    const QByteArray bytes = xmlText(document, 2).toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!writeXmlText(document, 2, &file) || !file.commit()) {
         reportProjectError(progress, tr("Error writing file '%1': %2").arg(isolatedPath(target), file.errorString()));
         return -1;
     }

@@ -1,5 +1,6 @@
 #include "foundation/bwxmldocument.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDomDocument>
 #include <QTest>
@@ -270,8 +271,8 @@ void TestBwXmlDocument::tooDeepTellsWhere()
     }
 }
 
-// The digest made piece by piece is the digest of the whole text, and a
-// change anywhere changes it.
+// The digest and the bytes written piece by piece are those of the whole
+// text, and a change anywhere changes the digest.
 void TestBwXmlDocument::digestOfText_data()
 {
     QTest::addColumn<QString>("source");
@@ -282,6 +283,9 @@ void TestBwXmlDocument::digestOfText_data()
                + QStringLiteral("</t></r>");
     QTest::newRow("long text without escapes")
         << QStringLiteral("<r><t>") + QStringLiteral("plain words ").repeated(20000) + QStringLiteral("</t><u/></r>");
+    // Characters of two units on both sides of the ends of pieces.
+    QTest::newRow("pairs across pieces")
+        << QStringLiteral("<r>") + QStringLiteral("<e>\U0001F600</e>").repeated(20000) + QStringLiteral("</r>");
     QTest::newRow("many short elements")
         << QStringLiteral("<r>") + QStringLiteral("<e a=\"&quot;\">x</e>").repeated(20000) + QStringLiteral("</r>");
 }
@@ -296,6 +300,11 @@ void TestBwXmlDocument::digestOfText()
     QCOMPARE(digest, QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char *>(text.utf16()),
                                                              text.size() * 2),
                                               QCryptographicHash::Sha1));
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    QVERIFY(writeXmlText(document, 2, &written));
+    QVERIFY(written.data() == text.toUtf8());
+
     QDomElement last = document.documentElement().lastChildElement();
     if (last.isNull())
         last = document.documentElement();
