@@ -51,9 +51,8 @@ public:
     // Folder from which pictures were last added.
     QString lastPath;
 
-protected:
-    QString savedSnapshot;
-
 private:
+    // Digest of the text form at the last save or load; empty before either.
+    QByteArray m_savedDigest;
     bool m_marked = false;
 };

@@ -1,17 +1,127 @@
 #include "foundation/bwxmldocument.h"
 
+#include "foundation/bwreleasingreader.h"
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDomDocument>
+#include <QStringEncoder>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 
 namespace {
 
+// Walks the markup of a text without building anything, to tell quickly
+// that its elements nest at most maxDepth deep. Markup is ASCII, so it reads
+// code units: the bytes of UTF-8 or Latin-1 text, or the units of UTF-16
+// text. It answers "within" only when a stream reader would find no element
+// deeper; a document type with an internal subset may declare entities
+// holding elements, so the scan does not vouch for such a text.
+template <typename Unit>
+class NestingScan
+{
+public:
+    NestingScan(const Unit *begin, qsizetype size) : m_at(begin), m_end(begin + size) {}
+
+    bool within(int maxDepth)
+    {
+        int depth = 0;
+        while (skipPast('<') && m_at != m_end) {
+            if (skipOver("!--")) {
+                skipPast("-->");
+            } else if (skipOver("![CDATA[")) {
+                skipPast("]]>");
+            } else if (skipOver("!DOCTYPE")) {
+                if (skipTag(true) == Subset)
+                    return false;
+            } else if (skipOver("?")) {
+                skipPast("?>");
+            } else if (skipOver("/")) {
+                skipPast('>');
+                depth = std::max(depth - 1, 0);
+            } else {
+                // A start tag, whose attribute values may hold '>'. The stream
+                // reader counts an empty element as it counts any other.
+                if (skipTag(false) != Closed)
+                    break;
+                if (++depth > maxDepth)
+                    return false;
+                if (m_at[-2] == Unit('/'))
+                    --depth;
+            }
+        }
+        return true;
+    }
+
+private:
+    // Moves past the next c, or to the end.
+    bool skipPast(char c)
+    {
+        const Unit *found = find(c);
+        m_at = found == m_end ? m_end : found + 1;
+        return found != m_end;
+    }
+
+    void skipPast(const char *markup)
+    {
+        while (skipPast(markup[0])) {
+            if (skipOver(markup + 1))
+                return;
+        }
+    }
+
+    // Moves past markup when the text continues with it.
+    bool skipOver(const char *markup)
+    {
+        const Unit *at = m_at;
+        for (; *markup; ++markup, ++at) {
+            if (at == m_end || *at != Unit(*markup))
+                return false;
+        }
+        m_at = at;
+        return true;
+    }
+
+    const Unit *find(char c) const
+    {
+        if constexpr (sizeof(Unit) == 1) {
+            const void *found = std::memchr(m_at, c, size_t(m_end - m_at));
+            return found ? static_cast<const Unit *>(found) : m_end;
+        } else {
+            const qsizetype found = QStringView(m_at, m_end).indexOf(QLatin1Char(c));
+            return found < 0 ? m_end : m_at + found;
+        }
+    }
+
+    enum Closing { Closed, Subset, Unclosed };
+
+    // Moves past the '>' that closes a tag or a document type, stepping over
+    // quoted values; stops after a '[' when stopAtSubset.
+    Closing skipTag(bool stopAtSubset)
+    {
+        while (m_at != m_end) {
+            const Unit c = *m_at++;
+            if (c == Unit('>'))
+                return Closed;
+            if (stopAtSubset && c == Unit('['))
+                return Subset;
+            if ((c == Unit('"') || c == Unit('\'')) && !skipPast(char(c)))
+                return Unclosed;
+        }
+        return Unclosed;
+    }
+
+    const Unit *m_at;
+    const Unit *const m_end;
+};
+
+// Refuses a text whose elements nest deeper than maxDepth, telling where.
 template <typename Text>
-bool parse(const Text &text, int maxDepth, QDomDocument *document, QString *message, int *line,
-           int *column)
+bool readNesting(const Text &text, int maxDepth, QString *message, int *line, int *column)
 {
     QXmlStreamReader reader(text);
     int depth = 0;
@@ -26,7 +136,46 @@ bool parse(const Text &text, int maxDepth, QDomDocument *document, QString *mess
         if (token == QXmlStreamReader::EndElement)
             --depth;
     }
-    return document->setContent(text, message, line, column);
+    return true;
+}
+
+// Whether the markup of bytes is ASCII: UTF-8 or Latin-1 as the stream
+// reader decodes them. Other encodings, told by a byte order mark, by zero
+// bytes of a wide encoding or by the declaration, are not scanned.
+bool asciiMarkup(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    const QByteArrayView start = bytes.first(std::min<qsizetype>(bytes.size(), 4));
+    if (start.startsWith("\xFE\xFF") || start.startsWith("\xFF\xFE") || start.indexOf('\0') >= 0)
+        return false;
+    if (!bytes.startsWith("<?xml"))
+        return true;
+    const QByteArrayView declaration = bytes.first(std::max<qsizetype>(bytes.indexOf("?>"), 0));
+    const qsizetype name = declaration.indexOf("encoding");
+    if (name < 0)
+        return true;
+    qsizetype open = name;
+    while (open < declaration.size() && declaration.at(open) != '"' && declaration.at(open) != '\'')
+        ++open;
+    const qsizetype close = open < declaration.size() ? declaration.indexOf(declaration.at(open), open + 1) : -1;
+    if (close < 0)
+        return false;
+    const QByteArray encoding = declaration.sliced(open + 1, close - open - 1).toByteArray().toLower();
+    return encoding == "utf-8" || encoding == "iso-8859-1" || encoding == "latin1" || encoding == "us-ascii";
+}
+
+// Through a device the stream reader decodes a piece at a time, not the
+// whole text at once; bytes owned by no one else are given back as read.
+bool parseBytes(QByteArray text, int maxDepth, QDomDocument *document, QString *message, int *line,
+                int *column)
+{
+    const bool within = asciiMarkup(text)
+                        && NestingScan<char>(text.constData(), text.size()).within(maxDepth);
+    if (!within && !readNesting(text, maxDepth, message, line, column))
+        return false;
+    BwReleasingReader reader(std::move(text));
+    return document->setContent(&reader, message, line, column);
 }
 
 // Characters XML cannot hold: control characters other than tab, line
@@ -44,10 +193,56 @@ enum Escape {
     Returns = 8, // carriage return, as in text
 };
 
+// Collects written text. With a sink it hands the text on in pieces of a
+// bounded size instead of keeping it whole.
+class Output
+{
+public:
+    using Sink = std::function<void(QStringView)>;
+
+    explicit Output(Sink sink = {}) : m_sink(std::move(sink)) {}
+
+    Output &operator+=(QStringView piece)
+    {
+        if (m_sink && m_text.size() + piece.size() > pieceSize) {
+            flush();
+            if (piece.size() > pieceSize) {
+                m_sink(piece);
+                return *this;
+            }
+        }
+        m_text += piece;
+        return *this;
+    }
+
+    Output &operator+=(char16_t c) { return *this += QStringView(&c, 1); }
+
+    // All the text, or what is left of it for the sink.
+    QString take()
+    {
+        if (m_sink)
+            flush();
+        return std::move(m_text);
+    }
+
+private:
+    static constexpr qsizetype pieceSize = 1 << 16;
+
+    void flush()
+    {
+        if (!m_text.isEmpty())
+            m_sink(m_text);
+        m_text.clear();
+    }
+
+    const Sink m_sink;
+    QString m_text;
+};
+
 // Appends text without the characters XML cannot hold, escaping the
 // characters named by escapes. One pass, so the cost follows the length
 // whatever the number of escaped characters.
-void appendText(QString *out, QStringView text, int escapes)
+void appendText(Output *out, QStringView text, int escapes)
 {
     const qsizetype size = text.size();
     qsizetype run = 0; // start of the characters not yet appended
@@ -60,32 +255,32 @@ void appendText(QString *out, QStringView text, int escapes)
             continue;
         }
         if (QChar::isSurrogate(c) || unwritable(c)) {
-            out->append(text.mid(run, i - run));
+            *out += text.mid(run, i - run);
             run = i + 1;
             continue;
         }
-        const char *entity = nullptr;
+        const char16_t *entity = nullptr;
         if ((escapes & Markup) && c == u'<')
-            entity = "&lt;";
+            entity = u"&lt;";
         else if ((escapes & Markup) && c == u'&')
-            entity = "&amp;";
+            entity = u"&amp;";
         else if ((escapes & Markup) && c == u'>' && before[0] == u']' && before[1] == u']')
-            entity = "&gt;";
+            entity = u"&gt;";
         else if ((escapes & Quotes) && c == u'"')
-            entity = "&quot;";
+            entity = u"&quot;";
         else if ((escapes & Breaks) && (c == u'\t' || c == u'\n' || c == u'\r'))
-            entity = c == u'\t' ? "&#x9;" : c == u'\n' ? "&#xa;" : "&#xd;";
+            entity = c == u'\t' ? u"&#x9;" : c == u'\n' ? u"&#xa;" : u"&#xd;";
         else if ((escapes & Returns) && c == u'\r')
-            entity = "&#xd;";
+            entity = u"&#xd;";
         before[1] = before[0];
         before[0] = entity ? u';' : c;
         if (entity) {
-            out->append(text.mid(run, i - run));
-            out->append(QLatin1String(entity));
+            *out += text.mid(run, i - run);
+            *out += QStringView(entity);
             run = i + 1;
         }
     }
-    out->append(text.mid(run));
+    *out += text.mid(run);
 }
 
 // Writes a document as text, element by element, the way the DOM's own
@@ -96,7 +291,7 @@ void appendText(QString *out, QStringView text, int escapes)
 class DocumentWriter
 {
 public:
-    explicit DocumentWriter(int indent) : m_indent(indent) {}
+    DocumentWriter(int indent, Output::Sink sink) : m_indent(indent), m_out(std::move(sink)) {}
 
     QString write(const QDomDocument &document)
     {
@@ -109,7 +304,7 @@ public:
             }
             writeTree(top);
         }
-        return m_out;
+        return m_out.take();
     }
 
 private:
@@ -145,7 +340,7 @@ private:
         appendText(&m_out, element.tagName(), Verbatim);
         writeAttributes(element);
         if (!element.hasChildNodes()) {
-            m_out += QLatin1String("/>");
+            m_out += u"/>";
             return;
         }
         m_out += u'>';
@@ -157,7 +352,7 @@ private:
     {
         if (!element.lastChild().isText())
             m_out += QString(spaces(depth), u' ');
-        m_out += QLatin1String("</");
+        m_out += u"</";
         appendText(&m_out, element.tagName(), Verbatim);
         m_out += u'>';
         breakUnlessBeforeText(element);
@@ -177,7 +372,7 @@ private:
         for (const QDomAttr &attribute : std::as_const(attributes)) {
             m_out += u' ';
             appendText(&m_out, attribute.name(), Verbatim);
-            m_out += QLatin1String("=\"");
+            m_out += u"=\"";
             appendText(&m_out, attribute.value(), Markup | Quotes | Breaks);
             m_out += u'"';
         }
@@ -189,22 +384,22 @@ private:
             openElement(node.toElement(), depth);
             breakUnlessBeforeText(node);
         } else if (node.isCDATASection()) {
-            m_out += QLatin1String("<![CDATA[");
+            m_out += u"<![CDATA[";
             appendText(&m_out, node.nodeValue().replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>")),
                        Verbatim);
-            m_out += QLatin1String("]]>");
+            m_out += u"]]>";
         } else if (node.isText()) {
             appendText(&m_out, node.nodeValue(), node.parentNode().isElement() ? Markup | Returns
                                                                                : Markup | Quotes | Returns);
         } else if (node.isComment()) {
             indentUnlessAfterText(node, depth);
             const QString text = node.nodeValue();
-            m_out += QLatin1String("<!--");
+            m_out += u"<!--";
             appendText(&m_out, text, Verbatim);
             // A comment may not end in --->.
             if (text.endsWith(u'-'))
                 m_out += u' ';
-            m_out += QLatin1String("-->");
+            m_out += u"-->";
             if (!node.nextSibling().isText())
                 m_out += u'\n';
         } else {
@@ -238,7 +433,7 @@ private:
     }
 
     const int m_indent;
-    QString m_out;
+    Output m_out;
 };
 
 } // namespace
@@ -246,16 +441,46 @@ private:
 bool parseXmlDocument(const QByteArray &text, int maxDepth, QDomDocument *document,
                       QString *message, int *line, int *column)
 {
-    return parse(text, maxDepth, document, message, line, column);
+    return parseBytes(text, maxDepth, document, message, line, column);
+}
+
+bool parseXmlDocument(QByteArray &&text, int maxDepth, QDomDocument *document,
+                      QString *message, int *line, int *column)
+{
+    return parseBytes(std::move(text), maxDepth, document, message, line, column);
 }
 
 bool parseXmlDocument(const QString &text, int maxDepth, QDomDocument *document,
                       QString *message, int *line, int *column)
 {
-    return parse(text, maxDepth, document, message, line, column);
+    const bool within = NestingScan<char16_t>(reinterpret_cast<const char16_t *>(text.constData()), text.size())
+                              .within(maxDepth);
+    if (!within && !readNesting(text, maxDepth, message, line, column))
+        return false;
+    return document->setContent(text, message, line, column);
 }
 
 QString xmlText(const QDomDocument &document, int indent)
 {
-    return DocumentWriter(indent).write(document);
+    return DocumentWriter(indent, {}).write(document);
+}
+
+bool writeXmlText(const QDomDocument &document, int indent, QIODevice *device)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    bool written = true;
+    DocumentWriter(indent, [&](QStringView piece) {
+        const QByteArray bytes = encoder(piece);
+        written = written && device->write(bytes) == bytes.size();
+    }).write(document);
+    return written;
+}
+
+QByteArray xmlTextDigest(const QDomDocument &document, int indent)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    DocumentWriter(indent, [&hash](QStringView piece) {
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(piece.utf16()), piece.size() * 2));
+    }).write(document);
+    return hash.result();
 }

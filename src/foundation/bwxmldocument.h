@@ -4,12 +4,16 @@
 #include <QString>
 
 class QDomDocument;
+class QIODevice;
 
-// Builds document from an XML text, first checking with a stream reader
-// that elements nest at most maxDepth deep: the DOM builder recurses per
+// Builds document from an XML text, first checking that elements nest at
+// most maxDepth deep: the DOM builder recurses per
 // level and would exhaust the stack or hang on deeper input. On failure
 // message, line and column tell where.
 bool parseXmlDocument(const QByteArray &text, int maxDepth, QDomDocument *document,
+                      QString *message, int *line, int *column);
+// The same, giving the memory of the text back as the document is built.
+bool parseXmlDocument(QByteArray &&text, int maxDepth, QDomDocument *document,
                       QString *message, int *line, int *column);
 bool parseXmlDocument(const QString &text, int maxDepth, QDomDocument *document,
                       QString *message, int *line, int *column);
@@ -20,3 +24,11 @@ bool parseXmlDocument(const QString &text, int maxDepth, QDomDocument *document,
 // return, broken UTF-16, U+FFFE and U+FFFF. A text value holding one would
 // otherwise make the whole file unreadable.
 QString xmlText(const QDomDocument &document, int indent);
+
+// Writes xmlText(document, indent) as UTF-8 to device a piece at a time;
+// false when a write fails.
+bool writeXmlText(const QDomDocument &document, int indent, QIODevice *device);
+
+// The digest of xmlText(document, indent), made without holding the text
+// whole: equal texts give equal digests.
+QByteArray xmlTextDigest(const QDomDocument &document, int indent);

@@ -638,16 +638,17 @@ int BwObjectProject::load(const QString &name, BwProgress *progress)
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return fail(LoadCannotOpen, tr("File can't be opened!"));
-    const QByteArray bytes = file.read(maxFileSize + 1);
+    QByteArray bytes = file.read(maxFileSize + 1);
     file.close();
     if (bytes.size() > maxFileSize)
         return fail(LoadCannotOpen, tr("The file is too large to be a project file."));
 
+    // The bytes are given back as the document is built from them.
     QDomDocument newDocument;
     QString message;
     int line = 0;
     int column = 0;
-    if (!parseXmlDocument(bytes, maxElementDepth, &newDocument, &message, &line, &column))
+    if (!parseXmlDocument(std::move(bytes), maxElementDepth, &newDocument, &message, &line, &column))
         return fail(LoadXmlError, tr("Error: %1\nLine %2, Column %3").arg(message).arg(line).arg(column));
 
     const int result = replaceConfig(newDocument, progress);
@@ -747,8 +748,7 @@ int BwObjectProject::saveConfigAs(const QString &target, BwProgress *progress)
         return -1;
     }
     updateToConfig();
-    const QByteArray bytes = xmlText(document, 2).toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!writeXmlText(document, 2, &file) || !file.commit()) {
         reportProjectError(progress, tr("Error writing file '%1': %2").arg(isolatedPath(target), file.errorString()));
         return -1;
     }

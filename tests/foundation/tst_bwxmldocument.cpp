@@ -1,5 +1,7 @@
 #include "foundation/bwxmldocument.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDomDocument>
 #include <QTest>
 
@@ -36,6 +38,13 @@ private slots:
     void unwritableCharacters_data();
     void unwritableCharacters();
     void largeTextRoundTrips();
+    void nestingLimit_data();
+    void nestingLimit();
+    void nestingLimitInOtherEncodings_data();
+    void nestingLimitInOtherEncodings();
+    void tooDeepTellsWhere();
+    void digestOfText_data();
+    void digestOfText();
 };
 
 // With one attribute per element the DOM's own writer gives the same text,
@@ -138,6 +147,169 @@ void TestBwXmlDocument::largeTextRoundTrips()
     QDomDocument reread;
     QVERIFY(reread.setContent(xml));
     QVERIFY(reread.documentElement().text() == text);
+}
+
+// Documents nesting elements exactly depth deep, with markup that looks like
+// elements where there are none and elements where markup hides them.
+void TestBwXmlDocument::nestingLimit_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("depth");
+
+    QTest::newRow("one element") << QStringLiteral("<r/>") << 1;
+    QTest::newRow("empty elements count") << QStringLiteral("<r><a/><b><c/></b></r>") << 3;
+    QTest::newRow("end tags with spaces") << QStringLiteral("<r><a></a ><b><c/></b\n></r>") << 3;
+    QTest::newRow("elements in a comment") << QStringLiteral("<r><!-- <a><b><c> - -><d> --><x/></r>") << 2;
+    QTest::newRow("comment ends at the first -->")
+        << QStringLiteral("<r><!-- a -> b --><a><b/></a><!-- <c> --></r>") << 3;
+    QTest::newRow("elements in CDATA") << QStringLiteral("<r><![CDATA[<a><b><c>]]><x/></r>") << 2;
+    QTest::newRow("CDATA ends at the first ]]>")
+        << QStringLiteral("<r><![CDATA[ ] ]] ]]]><a><b/></a><![CDATA[<c>]]></r>") << 3;
+    QTest::newRow("elements in processing instructions")
+        << QStringLiteral("<?xml version=\"1.0\"?><r><?pi <a><b> ?><x/></r>") << 2;
+    QTest::newRow("quote in a processing instruction")
+        << QStringLiteral("<r><?pi a=\"?><a><b/></a><?pi \"?></r>") << 3;
+    QTest::newRow("quotes in comments and text")
+        << QStringLiteral("<r><!-- \" --><a>it's<b/></a>\"<!-- ' --></r>") << 3;
+    QTest::newRow("> and /> in attribute values")
+        << QStringLiteral("<r a=\">\"><a c=\"/>\" b='>'><b d=\"/\"/></a></r>") << 3;
+    QTest::newRow("> in text") << QStringLiteral("<r>a > b<a>]]&gt;<b/></a></r>") << 3;
+    QTest::newRow("document type")
+        << QStringLiteral("<!DOCTYPE r SYSTEM \"r[>.dtd\"><r><a><b/></a></r>") << 3;
+    QTest::newRow("entity holding elements")
+        << QStringLiteral("<!DOCTYPE r [<!ENTITY e \"<a><b/></a>\">]><r>&e;</r>") << 3;
+    QTest::newRow("entity hiding a subset end")
+        << QStringLiteral("<!DOCTYPE r [<!ENTITY e \"]>\"><!-- ]> --><?pi ]>?>]><r><a/>&e;</r>") << 2;
+    QTest::newRow("non-ASCII text")
+        << QStringLiteral("<r>\u00e9t\u00e9<a t=\"\u20ac\">\U0001F600<b/></a></r>") << 3;
+    QTest::newRow("1000 deep")
+        << QStringLiteral("<a>").repeated(1000) + QStringLiteral("</a>").repeated(1000) << 1000;
+    QTest::newRow("deep after shallow")
+        << QStringLiteral("<r>") + QStringLiteral("<a><b/></a>").repeated(50) + QStringLiteral("<a>").repeated(20)
+               + QStringLiteral("</a>").repeated(20) + QStringLiteral("</r>")
+        << 21;
+}
+
+// A document loads at its own depth and is refused one level less, from
+// bytes and from a string alike.
+void TestBwXmlDocument::nestingLimit()
+{
+    QFETCH(QString, source);
+    QFETCH(int, depth);
+
+    for (bool fromBytes : {true, false}) {
+        auto parse = [&](int maxDepth, QDomDocument *document, QString *message) {
+            int line = 0;
+            int column = 0;
+            return fromBytes ? parseXmlDocument(source.toUtf8(), maxDepth, document, message, &line, &column)
+                             : parseXmlDocument(source, maxDepth, document, message, &line, &column);
+        };
+        QDomDocument document;
+        QString message;
+        QVERIFY2(parse(depth, &document, &message), qPrintable(message));
+        QCOMPARE(xmlText(document, -1), xmlText(parsed(source), -1));
+        QDomDocument refused;
+        QVERIFY2(!parse(depth - 1, &refused, &message), fromBytes ? "from bytes" : "from a string");
+        QCOMPARE(message, QStringLiteral("elements nested too deeply"));
+    }
+}
+
+// Bytes in encodings whose markup is not ASCII: a UTF-16 character may
+// hold the bytes of "<!--" and hide the elements that follow.
+void TestBwXmlDocument::nestingLimitInOtherEncodings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("depth");
+
+    const QString source = QStringLiteral("<r>\u213C\u2D2D<a><b><c/></b></a></r>");
+    QByteArray littleEndian("\xFF\xFE");
+    QByteArray bigEndian("\xFE\xFF");
+    for (const QChar c : source) {
+        littleEndian += char(c.unicode() & 0xFF);
+        littleEndian += char(c.unicode() >> 8);
+        bigEndian += char(c.unicode() >> 8);
+        bigEndian += char(c.unicode() & 0xFF);
+    }
+    QTest::newRow("UTF-16, little endian") << littleEndian << 4;
+    QTest::newRow("UTF-16, big endian") << bigEndian << 4;
+    QTest::newRow("UTF-8, declared in single quotes")
+        << QByteArray("\xEF\xBB\xBF<?xml version='1.0' encoding='utf-8'?><r>\xC3\xA9<a><b/></a></r>") << 3;
+    QTest::newRow("Latin-1") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>\xE9<a>\xFC<b/></a></r>")
+                             << 3;
+}
+
+void TestBwXmlDocument::nestingLimitInOtherEncodings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, depth);
+
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    QVERIFY2(parseXmlDocument(bytes, depth, &document, &message, &line, &column), qPrintable(message));
+    QVERIFY(!document.documentElement().firstChildElement().isNull());
+    QDomDocument refused;
+    QVERIFY(!parseXmlDocument(bytes, depth - 1, &refused, &message, &line, &column));
+    QCOMPARE(message, QStringLiteral("elements nested too deeply"));
+}
+
+// The place given is the end of the first element too deep.
+void TestBwXmlDocument::tooDeepTellsWhere()
+{
+    const QString source = QStringLiteral("<r>\n <a x=\">\">\n  <!-- <c> -->\u00e9<b\n y=\"1\"/></a></r>");
+    for (bool fromBytes : {true, false}) {
+        QDomDocument document;
+        QString message;
+        int line = 0;
+        int column = 0;
+        QVERIFY(!(fromBytes ? parseXmlDocument(source.toUtf8(), 2, &document, &message, &line, &column)
+                            : parseXmlDocument(source, 2, &document, &message, &line, &column)));
+        QCOMPARE(message, QStringLiteral("elements nested too deeply"));
+        QCOMPARE(line, 4);
+        QCOMPARE(column, 8);
+    }
+}
+
+// The digest and the bytes written piece by piece are those of the whole
+// text, and a change anywhere changes the digest.
+void TestBwXmlDocument::digestOfText_data()
+{
+    QTest::addColumn<QString>("source");
+
+    QTest::newRow("small") << QStringLiteral("<r a=\"1\"><b>text &amp; more</b><!--c--></r>");
+    QTest::newRow("long text with escapes")
+        << QStringLiteral("<r><t>") + QStringLiteral("word &lt;b&gt; \u00e9 &amp; ]]&gt;\n").repeated(20000)
+               + QStringLiteral("</t></r>");
+    QTest::newRow("long text without escapes")
+        << QStringLiteral("<r><t>") + QStringLiteral("plain words ").repeated(20000) + QStringLiteral("</t><u/></r>");
+    // Characters of two units on both sides of the ends of pieces.
+    QTest::newRow("pairs across pieces")
+        << QStringLiteral("<r>") + QStringLiteral("<e>\U0001F600</e>").repeated(20000) + QStringLiteral("</r>");
+    QTest::newRow("many short elements")
+        << QStringLiteral("<r>") + QStringLiteral("<e a=\"&quot;\">x</e>").repeated(20000) + QStringLiteral("</r>");
+}
+
+void TestBwXmlDocument::digestOfText()
+{
+    QFETCH(QString, source);
+
+    QDomDocument document = parsed(source);
+    const QString text = xmlText(document, 2);
+    const QByteArray digest = xmlTextDigest(document, 2);
+    QCOMPARE(digest, QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char *>(text.utf16()),
+                                                             text.size() * 2),
+                                              QCryptographicHash::Sha1));
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    QVERIFY(writeXmlText(document, 2, &written));
+    QVERIFY(written.data() == text.toUtf8());
+
+    QDomElement last = document.documentElement().lastChildElement();
+    if (last.isNull())
+        last = document.documentElement();
+    last.setAttribute(QStringLiteral("z"), QStringLiteral("changed"));
+    QVERIFY(xmlTextDigest(document, 2) != digest);
 }
 
 QTEST_GUILESS_MAIN(TestBwXmlDocument)

@@ -449,6 +449,8 @@ void TestBwObjectProject::largeDescriptionRoundTrips()
 
     reopened.config->userdata->setDescription(description + QLatin1Char('.'));
     QVERIFY(reopened.isModified());
+    reopened.config->userdata->setDescription(description);
+    QVERIFY(!reopened.isModified());
 }
 
 void TestBwObjectProject::orderIds_data()
