@@ -21,6 +21,8 @@ QString problem(BwObjectProject *project, const SfgConfigObjectOutputPlayer *pla
 {
     const qint64 windowWidth = player->windowWidth();
     const qint64 windowHeight = player->windowHeight();
+    if (windowWidth <= 0 || windowHeight <= 0)
+        return QCoreApplication::translate("Export", "The player window has no size.");
     if (windowWidth > maxSide || windowHeight > maxSide)
         return QCoreApplication::translate("Export", "The output is not written: its player window of %1 x %2 pixels is "
                                                      "too large. The pictures are made at the window's size, and a side "

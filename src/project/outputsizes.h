@@ -19,7 +19,7 @@ constexpr int maxSide = 65500;
 // instead of wrapping.
 int clampedSide(double side);
 
-// Why the player's window or fixed picture width can't be published for
+// Why the player's window (empty or too large) or fixed picture width can't be published for
 // project, or empty. Translated.
 QString problem(BwObjectProject *project, const SfgConfigObjectOutputPlayer *player);
 

@@ -1539,6 +1539,13 @@ void TestBatchExport::sizesBeyondTheirBoundsAreRefused_data()
         << qtvr.arg(fixedWidth.arg(1000000)) << 1
         << QStringLiteral("its pictures would be 1000000 x 750000 pixels; a side may be at most 65500 pixels.")
         << QString();
+    const QString noSize = QStringLiteral("The player window has no size.");
+    QTest::newRow("QuickTime VR, window without width")
+        << qtvr.arg(window.arg(0).arg(60)) << 1 << noSize << QString();
+    QTest::newRow("QuickTime VR, window of negative height, zoom 2")
+        << qtvr.arg(window.arg(80).arg(-5) + zoom.arg(2)) << 1 << noSize << QString();
+    QTest::newRow("Flash 9, window without width") << flash9.arg(window.arg(0).arg(60)) << 1 << noSize << QString();
+    QTest::newRow("HTML5, window without height") << html.arg(window.arg(80).arg(0)) << 1 << noSize << QString();
     const QString farZoom = window.arg(65500).arg(65500) + zoom.arg(QStringLiteral("1e300"));
     QTest::newRow("HTML5, largest window, zoom beyond every size")
         << html.arg(farZoom) << 0 << QString() << "out/images/img_0_0_1.jpg";

@@ -159,10 +159,19 @@ bool FlashAssets::openSpool(const QString &folder)
 
 bool FlashAssets::spool(FlashAsset *asset, const QByteArray &body)
 {
-    if (!spoolFile || !spoolFile->seek(spoolFile->size()))
+    if (!spoolFile)
         return false;
-    const qint64 at = spoolFile->pos();
-    if (spoolFile->write(body) != body.size()) {
+    const qint64 at = spoolFile->size();
+    // Each body reaches the disk before the next: a write or flush the disk
+    // takes only in part is tried again, so that the one that takes nothing
+    // gives the system's reason.
+    bool written = spoolFile->seek(at);
+    for (qint64 done = 0; written && done < body.size();) {
+        const qint64 n = spoolFile->write(body.constData() + done, body.size() - done);
+        written = n > 0;
+        done += n;
+    }
+    if (!written || !(spoolFile->flush() || spoolFile->flush())) {
         m_spoolError = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(spoolFile->fileName()), spoolFile->errorString());
         return false;
     }

@@ -3,6 +3,7 @@
 #include "publish/flash/flashassets.h"
 #include "publish/flash/flashbytes.h"
 #include "publish/flash/flashfile.h"
+#include "filesizelimit.h"
 #include "testpaths.h"
 
 #include <QFileInfo>
@@ -234,6 +235,38 @@ private slots:
             QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("m.swf"))));
         }
         QVERIFY(!QFileInfo::exists(spoolName));
+    }
+
+    // A disk that takes a body only in part fails the spool with the
+    // system's reason, for bodies written at once and for small ones that
+    // wait in a buffer.
+    void spoolOnFullDisk_data()
+    {
+        QTest::addColumn<int>("bodySize");
+        QTest::newRow("large bodies") << 20000;
+        QTest::newRow("small bodies") << 3000;
+    }
+
+    void spoolOnFullDisk()
+    {
+        QFETCH(int, bodySize);
+        QTemporaryDir dir;
+        FlashAssets pool;
+        QVERIFY(pool.openSpool(dir.path()));
+        QList<FlashAsset *> spooled;
+        bool full = false;
+        {
+            const FileSizeLimit limit(30000);
+            for (int i = 0; i < 40 && !full; ++i) {
+                FlashAsset *asset = pool.addSpooled(FlashAsset::Jpeg, QStringLiteral("a%1").arg(i), 1000 + i);
+                full = !pool.spool(asset, QByteArray(bodySize, char('a' + i)));
+                if (!full)
+                    spooled.append(asset);
+            }
+        }
+        QVERIFY(full);
+        QVERIFY2(pool.spoolError().endsWith(QStringLiteral(": File too large")), qPrintable(pool.spoolError()));
+        QVERIFY(spooled.size() >= 1);
     }
 
     void movieWithoutBlock()
