@@ -2027,10 +2027,10 @@
       }
     };
     // The hotspot markers that the skin draws are pressed as its buttons are.
-    // A press on a skin element that answers none turns the movie.
-    s.addEventListener('pointerdown', function (e) {
-      if (e.target !== s && !self.skinElementAt(e.target)) self.onPointerDown(e);
-    });
+    // A press or the wheel on a skin element that answers no press is the movie's.
+    var passive = function (e) { return e.target !== s && !self.skinElementAt(e.target); };
+    s.addEventListener('pointerdown', function (e) { if (passive(e)) self.onPointerDown(e); });
+    s.addEventListener('wheel', function (e) { if (passive(e)) self.onWheel(e); }, { passive: false });
     [s, this.divHotspots].forEach(function (layer) {
       layer.addEventListener('pointerdown', function (e) {
         if (e.button > 0 || !self.skinElementAt(e.target)) return;
