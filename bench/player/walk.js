@@ -6,6 +6,7 @@
 // exported by the program in batch mode:
 //   tiles     24 x 12 photographs as level tiles (1600, 800, 400; tiles of
 //             256; the 800 level loaded at the start), preloaded
+//   finetiles the same with the 1600 level loaded at the start
 //   34        34 photographs, one row
 //   hotspots  the 34 with two point hotspots whose titles carry markup
 //   embedded  the Embedded XML page beside the project file, its
@@ -48,8 +49,9 @@ const VIEWPORTS = {
   desktop: { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false },
 };
 
-const tileLevels = '<leveltileenabled>1</leveltileenabled><leveltilesize>256</leveltilesize>'
-  + '<leveltile><width>1600</width></leveltile><leveltile><width>800</width><loadstart>1</loadstart></leveltile><leveltile><width>400</width></leveltile>';
+// Level tiles of 256 (1600, 800 and 400 wide), the |loaded| one loaded at the start.
+const tileLevels = (loaded) => '<leveltileenabled>1</leveltileenabled><leveltilesize>256</leveltilesize>'
+  + [1600, 800, 400].map((w) => `<leveltile><width>${w}</width>${w === loaded ? '<loadstart>1</loadstart>' : ''}</leveltile>`).join('');
 const hotspots = '<hotspots><enabled>1</enabled>'
   + '<hotspot><type>point</type><id>lid</id><title>&lt;b&gt;Lid&lt;/b&gt; &amp;amp; &lt;i&gt;handle&lt;/i&gt;</title>'
   + '<url>https://example.org/lid</url><reusecolumn>1</reusecolumn><reuserow>1</reuserow>'
@@ -59,7 +61,8 @@ const hotspots = '<hotspots><enabled>1</enabled>'
 
 // name: pictures, grid, replacements of the sample template, page path.
 const PAGES = {
-  tiles: { pictures: '288', columns: 24, rows: 12, replace: [['<allowzoom>1</allowzoom>', `<allowzoom>1</allowzoom>${tileLevels}`]] },
+  tiles: { pictures: '288', columns: 24, rows: 12, replace: [['<allowzoom>1</allowzoom>', `<allowzoom>1</allowzoom>${tileLevels(800)}`]] },
+  finetiles: { pictures: '288', columns: 24, rows: 12, replace: [['<allowzoom>1</allowzoom>', `<allowzoom>1</allowzoom>${tileLevels(1600)}`]] },
   34: { pictures: '34', columns: 34, rows: 1 },
   hotspots: { pictures: '34', columns: 34, rows: 1, replace: [['<hotspots/>', hotspots]] },
   embedded: {
