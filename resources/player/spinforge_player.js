@@ -101,6 +101,11 @@
   function removeTags(s) {
     return String(s).replace(/<[\s\S][^>]*>/g, '');
   }
+  // A hotspot's name: its title with line breaks as blanks and without its
+  // other markup, as the hotspot editor lists it.
+  function hotspotName(s) {
+    return removeTags(String(s).replace(/<br[^>]*>/gi, ' ')).replace(/\s+/g, ' ').trim();
+  }
   function unescapeHtml(s) {
     return String(s).replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"')
       .replace(/&#39;/g, "'").replace(/&amp;/g, '&');
@@ -1689,7 +1694,7 @@
     el.className = cls;
     el.setAttribute('role', 'link');
     if (href) el.href = href; else el.tabIndex = 0;
-    el.setAttribute('aria-label', removeTags(hs.title) || hs.url || hs.id);
+    el.setAttribute('aria-label', hotspotName(hs.title) || hs.url || hs.id);
     el.addEventListener('click', function (e) {
       e.preventDefault();
       e.stopPropagation();
