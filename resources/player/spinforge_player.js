@@ -92,8 +92,19 @@
   }
   // The text without its markup tags: "<", any one character, then all up
   // to the next ">" (as the page strips the title for its heading).
+  // A skin element answers a press when it is a button or the skin gave
+  // it a handler of the mouse or a finger.
+  var PRESS_HANDLERS = ['onclick', 'onmousedown', 'onmouseup', 'onmouseover', 'onmouseout', 'ontouchstart', 'ontouchend'];
+  function answersPress(e) {
+    return e.getAttribute('role') === 'button' || PRESS_HANDLERS.some(function (h) { return typeof e[h] === 'function'; });
+  }
   function removeTags(s) {
     return String(s).replace(/<[\s\S][^>]*>/g, '');
+  }
+  // A hotspot's name: its title with line breaks as blanks and without its
+  // other markup, as the hotspot editor lists it.
+  function hotspotName(s) {
+    return removeTags(String(s).replace(/<br[^>]*>/gi, ' ')).replace(/\s+/g, ' ').trim();
   }
   function unescapeHtml(s) {
     return String(s).replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"')
@@ -1343,7 +1354,8 @@
       along = cfg.lockedMouse ? [false, false] : turns;
     }
     var action = along[0] ? (along[1] ? 'none' : 'pan-y') : (along[1] ? 'pan-x' : 'pan-x pan-y');
-    if (this.divViewer.style.touchAction !== action) this.divViewer.style.touchAction = action;
+    // The skin over the movie lets the browser have the same moves.
+    [this.divViewer, this.divSkin].forEach(function (d) { if (d.style.touchAction !== action) d.style.touchAction = action; });
   };
 
   // CSS pixels of viewer per picture pixel at zoom 1.
@@ -1682,7 +1694,7 @@
     el.className = cls;
     el.setAttribute('role', 'link');
     if (href) el.href = href; else el.tabIndex = 0;
-    el.setAttribute('aria-label', removeTags(hs.title) || hs.url || hs.id);
+    el.setAttribute('aria-label', hotspotName(hs.title) || hs.url || hs.id);
     el.addEventListener('click', function (e) {
       e.preventDefault();
       e.stopPropagation();
@@ -2020,6 +2032,10 @@
       }
     };
     // The hotspot markers that the skin draws are pressed as its buttons are.
+    // A press or the wheel on a skin element that answers no press is the movie's.
+    var passive = function (e) { return e.target !== s && !self.skinElementAt(e.target); };
+    s.addEventListener('pointerdown', function (e) { if (passive(e)) self.onPointerDown(e); });
+    s.addEventListener('wheel', function (e) { if (passive(e)) self.onWheel(e); }, { passive: false });
     [s, this.divHotspots].forEach(function (layer) {
       layer.addEventListener('pointerdown', function (e) {
         if (e.button > 0 || !self.skinElementAt(e.target)) return;
@@ -2052,10 +2068,16 @@
   };
 
   // The skin element (a skin button or part of a hotspot marker the skin
-  // draws) that |target| belongs to, else null.
+  // draws) that |target| belongs to, else null. An element that answers
+  // no press (a loading bar, a text, a frame) is not one: a press there
+  // reaches the movie.
   P.skinElementAt = function (target) {
     var e = target && target.closest ? target.closest('.bwskin') : null;
-    return e && (this.divSkin.contains(e) || this.divHotspots.contains(e)) ? e : null;
+    if (!e || !(this.divSkin.contains(e) || this.divHotspots.contains(e))) return null;
+    for (var a = e; a && a.classList && a.classList.contains('bwskin'); a = a.parentNode) {
+      if (answersPress(a)) return e;
+    }
+    return null;
   };
 
   // |handed|: the player sends the mouse events (touch, pen, keys); a

@@ -208,7 +208,7 @@ const KINDS = [
 ];
 
 // A screen reader hears a hotspot's title without its markup, as it hears
-// the movie's own name.
+// the movie's own name; a line break parts the words around it.
 test('hotspot links are named by their title without its markup', async (t) => {
   const marked = 'Front &lt;i&gt;wheel&lt;/i&gt;';
   const cases = [
@@ -216,6 +216,8 @@ test('hotspot links are named by their title without its markup', async (t) => {
     ['polygon', { config: { hotspots: POLYGON.replace('Handle', marked) } }],
     ['area', { areas: true, config: { qthotspots: { enabled: 1 }, areaHotspots: `    <hotspot id="7" title="${marked}" url="target.html" target=""/>` } }],
     ['point, title only markup', { config: { hotspots: POINT.replace('Spout &amp; lid', '&lt;b&gt;&lt;/b&gt;') } }, 'target.html'],
+    ['point, a line break between the words', { config: { hotspots: POINT.replace('Spout &amp; lid', 'Front&lt;br/&gt;&lt;i&gt;wheel&lt;/i&gt;') } }],
+    ['polygon, a line break with blanks around it', { config: { hotspots: POLYGON.replace('Handle', 'Front &lt;BR&gt; wheel') } }],
   ];
   for (const [kind, options, name = 'Front wheel'] of cases) {
     await t.test(kind, async () => {

@@ -140,3 +140,41 @@ test('a right click opens the player menu only while the marker is unreplaced', 
     });
   }
 });
+
+// The skin's loading text sits over the movie while the pictures come in;
+// it answers no press, so a drag that starts on it turns the movie, by
+// finger (the browser leaves the move to the movie) as by mouse, and the
+// wheel over it zooms.
+test('a drag or the wheel on a skin element that answers no press reaches the movie', async (t) => {
+  const turned = ['turns', () => player.getCurrentColumn(), (c) => c !== 0];
+  const CASES = [
+    ['touch drag', { hasTouch: true, isMobile: true }, async (page, from) => {
+      const cdp = await page.context().newCDPSession(page);
+      const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+      await touch('touchStart', [{ x: from[0], y: from[1] }]);
+      for (let i = 1; i <= 8; i++) await touch('touchMove', [{ x: from[0] - 15 * i, y: from[1] }]);
+      await touch('touchEnd', []);
+    }, turned],
+    ['mouse drag', {}, (page, from) => h.drag(page, from, [from[0] - 120, from[1]]), turned],
+    ['wheel', {}, async (page, from) => {
+      await page.mouse.move(from[0], from[1]);
+      await page.mouse.wheel(0, -200);
+    }, ['zooms', () => player.getZoom(), (z) => z > 1]],
+  ];
+  for (const [name, pageOptions, act, [what, probe, ok]] of CASES) {
+    await t.test(name, async () => {
+      const m = await h.openMovie(browser, { skin: true, config: { zoom: { max: 4 } }, hold: (url) => /img_0_0_[4-7]/.test(url) }, pageOptions);
+      await m.page.waitForFunction(() => player.shown === 0 && /^Loading/.test(skin._loading.textContent)
+        && skin._loading.style.visibility !== 'hidden');
+      await m.page.evaluate(() => { window.cancelled = 0; document.addEventListener('pointercancel', () => window.cancelled++, true); });
+      const box = await m.page.evaluate(() => skin._loading.getBoundingClientRect().toJSON());
+      const from = [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
+      assert.ok(await m.page.evaluate(([x, y]) => skin._loading.contains(document.elementFromPoint(x, y)), from), 'the loading text is on top');
+      await act(m.page, from);
+      await h.until(m.page, () => m.page.evaluate(probe), ok, `the movie ${what}`);
+      assert.strictEqual(await m.page.evaluate(() => window.cancelled), 0, 'the browser took no part of the move');
+      m.server.release();
+      await m.done();
+    });
+  }
+});
