@@ -478,6 +478,10 @@
         <translation>خطأ JPEG: %1</translation>
     </message>
     <message>
+        <source>the picture has more than %1 progressive scans</source>
+        <translation>تحتوي الصورة على أكثر من %1 مسحًا تدريجيًا</translation>
+    </message>
+    <message>
         <source>the progressive picture (%1 x %2 pixels) would need %3 MiB to decode, more than the %4 MiB allowed; saved as baseline JPEG it is read</source>
         <translation>الصورة التدريجية (%1 × %2 بكسل) تحتاج إلى %3 ميبيبايت لفك ترميزها، أكثر من %4 ميبيبايت المسموح بها؛ إذا حُفظت بصيغة JPEG أساسية فإنها تُقرأ</translation>
     </message>

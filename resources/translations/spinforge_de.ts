@@ -478,6 +478,10 @@
         <translation>JPEG-Fehler: %1</translation>
     </message>
     <message>
+        <source>the picture has more than %1 progressive scans</source>
+        <translation>das Bild hat mehr als %1 progressive Durchgänge</translation>
+    </message>
+    <message>
         <source>the progressive picture (%1 x %2 pixels) would need %3 MiB to decode, more than the %4 MiB allowed; saved as baseline JPEG it is read</source>
         <translation>das progressive Bild (%1 x %2 Pixel) bräuchte zum Dekodieren %3 MiB, mehr als die erlaubten %4 MiB; als Baseline-JPEG gespeichert wird es gelesen</translation>
     </message>

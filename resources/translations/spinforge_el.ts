@@ -478,6 +478,10 @@
         <translation>Σφάλμα JPEG: %1</translation>
     </message>
     <message>
+        <source>the picture has more than %1 progressive scans</source>
+        <translation>η εικόνα έχει περισσότερες από %1 προοδευτικές σαρώσεις</translation>
+    </message>
+    <message>
         <source>the progressive picture (%1 x %2 pixels) would need %3 MiB to decode, more than the %4 MiB allowed; saved as baseline JPEG it is read</source>
         <translation>η προοδευτική εικόνα (%1 x %2 εικονοστοιχεία) θα χρειαζόταν %3 MiB για αποκωδικοποίηση, περισσότερα από τα επιτρεπόμενα %4 MiB· αποθηκευμένη ως βασικό JPEG διαβάζεται</translation>
     </message>

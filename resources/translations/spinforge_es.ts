@@ -478,6 +478,10 @@
         <translation>Error de JPEG: %1</translation>
     </message>
     <message>
+        <source>the picture has more than %1 progressive scans</source>
+        <translation>la imagen tiene más de %1 pasadas progresivas</translation>
+    </message>
+    <message>
         <source>the progressive picture (%1 x %2 pixels) would need %3 MiB to decode, more than the %4 MiB allowed; saved as baseline JPEG it is read</source>
         <translation>la imagen progresiva (%1 x %2 píxeles) necesitaría %3 MiB para descodificarse, más de los %4 MiB permitidos; guardada como JPEG básico se lee</translation>
     </message>

@@ -478,6 +478,10 @@
         <translation>خطای JPEG: %1</translation>
     </message>
     <message>
+        <source>the picture has more than %1 progressive scans</source>
+        <translation>تصویر بیش از %1 پویش تدریجی دارد</translation>
+    </message>
+    <message>
         <source>the progressive picture (%1 x %2 pixels) would need %3 MiB to decode, more than the %4 MiB allowed; saved as baseline JPEG it is read</source>
         <translation>تصویر تدریجی (%1 × %2 پیکسل) برای رمزگشایی به %3 مبی‌بایت نیاز دارد، بیش از %4 مبی‌بایت مجاز؛ اگر به‌صورت JPEG پایه ذخیره شود خوانده می‌شود</translation>
     </message>

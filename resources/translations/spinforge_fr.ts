@@ -478,6 +478,10 @@
         <translation>Erreur JPEG : %1</translation>
     </message>
     <message>
+        <source>the picture has more than %1 progressive scans</source>
+        <translation>l’image compte plus de %1 passes progressives</translation>
+    </message>
+    <message>
         <source>the progressive picture (%1 x %2 pixels) would need %3 MiB to decode, more than the %4 MiB allowed; saved as baseline JPEG it is read</source>
         <translation>l’image progressive (%1 x %2 pixels) demanderait %3 Mio pour être décodée, plus que les %4 Mio permis ; enregistrée en JPEG de base, elle est lue</translation>
     </message>

@@ -478,6 +478,10 @@
         <translation>Errore JPEG: %1</translation>
     </message>
     <message>
+        <source>the picture has more than %1 progressive scans</source>
+        <translation>l’immagine ha più di %1 passate progressive</translation>
+    </message>
+    <message>
         <source>the progressive picture (%1 x %2 pixels) would need %3 MiB to decode, more than the %4 MiB allowed; saved as baseline JPEG it is read</source>
         <translation>l’immagine progressiva (%1 x %2 pixel) richiederebbe %3 MiB per la decodifica, più dei %4 MiB consentiti; salvata come JPEG baseline viene letta</translation>
     </message>

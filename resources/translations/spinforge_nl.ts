@@ -478,6 +478,10 @@
         <translation>JPEG-fout: %1</translation>
     </message>
     <message>
+        <source>the picture has more than %1 progressive scans</source>
+        <translation>de afbeelding heeft meer dan %1 progressieve scans</translation>
+    </message>
+    <message>
         <source>the progressive picture (%1 x %2 pixels) would need %3 MiB to decode, more than the %4 MiB allowed; saved as baseline JPEG it is read</source>
         <translation>de progressieve afbeelding (%1 x %2 pixels) zou %3 MiB nodig hebben om te decoderen, meer dan de toegestane %4 MiB; opgeslagen als baseline-JPEG wordt ze gelezen</translation>
     </message>

@@ -478,6 +478,10 @@
         <translation>Błąd JPEG: %1</translation>
     </message>
     <message>
+        <source>the picture has more than %1 progressive scans</source>
+        <translation>obraz ma więcej niż %1 przebiegów progresywnych</translation>
+    </message>
+    <message>
         <source>the progressive picture (%1 x %2 pixels) would need %3 MiB to decode, more than the %4 MiB allowed; saved as baseline JPEG it is read</source>
         <translation>obraz progresywny (%1 x %2 pikseli) wymagałby do dekodowania %3 MiB, więcej niż dozwolone %4 MiB; zapisany jako podstawowy JPEG zostanie odczytany</translation>
     </message>

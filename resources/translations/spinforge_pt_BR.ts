@@ -478,6 +478,10 @@
         <translation>Erro de JPEG: %1</translation>
     </message>
     <message>
+        <source>the picture has more than %1 progressive scans</source>
+        <translation>a imagem tem mais de %1 passagens progressivas</translation>
+    </message>
+    <message>
         <source>the progressive picture (%1 x %2 pixels) would need %3 MiB to decode, more than the %4 MiB allowed; saved as baseline JPEG it is read</source>
         <translation>a imagem progressiva (%1 x %2 pixels) precisaria de %3 MiB para ser decodificada, mais que os %4 MiB permitidos; salva como JPEG básico ela é lida</translation>
     </message>

@@ -478,6 +478,10 @@
         <translation>Ошибка JPEG: %1</translation>
     </message>
     <message>
+        <source>the picture has more than %1 progressive scans</source>
+        <translation>в изображении больше %1 прогрессивных проходов</translation>
+    </message>
+    <message>
         <source>the progressive picture (%1 x %2 pixels) would need %3 MiB to decode, more than the %4 MiB allowed; saved as baseline JPEG it is read</source>
         <translation>прогрессивное изображение (%1 x %2 пикселей) потребовало бы для декодирования %3 МиБ, больше допустимых %4 МиБ; сохранённое как базовый JPEG, оно читается</translation>
     </message>

@@ -478,6 +478,10 @@
         <translation>JPEG-fel: %1</translation>
     </message>
     <message>
+        <source>the picture has more than %1 progressive scans</source>
+        <translation>bilden har fler än %1 progressiva genomgångar</translation>
+    </message>
+    <message>
         <source>the progressive picture (%1 x %2 pixels) would need %3 MiB to decode, more than the %4 MiB allowed; saved as baseline JPEG it is read</source>
         <translation>den progressiva bilden (%1 x %2 pixlar) skulle behöva %3 MiB för avkodning, mer än de tillåtna %4 MiB; sparad som baslinje-JPEG läses den</translation>
     </message>

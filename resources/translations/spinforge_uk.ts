@@ -478,6 +478,10 @@
         <translation>Помилка JPEG: %1</translation>
     </message>
     <message>
+        <source>the picture has more than %1 progressive scans</source>
+        <translation>у зображенні понад %1 прогресивних проходів</translation>
+    </message>
+    <message>
         <source>the progressive picture (%1 x %2 pixels) would need %3 MiB to decode, more than the %4 MiB allowed; saved as baseline JPEG it is read</source>
         <translation>прогресивне зображення (%1 x %2 пікселів) потребувало б для декодування %3 МіБ, більше за дозволені %4 МіБ; збережене як базовий JPEG, воно читається</translation>
     </message>

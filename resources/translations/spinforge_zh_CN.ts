@@ -478,6 +478,10 @@
         <translation>JPEG 错误：%1</translation>
     </message>
     <message>
+        <source>the picture has more than %1 progressive scans</source>
+        <translation>图片的渐进式扫描超过 %1 次</translation>
+    </message>
+    <message>
         <source>the progressive picture (%1 x %2 pixels) would need %3 MiB to decode, more than the %4 MiB allowed; saved as baseline JPEG it is read</source>
         <translation>渐进式图片（%1 x %2 像素）解码需要 %3 MiB，超过允许的 %4 MiB；另存为基线 JPEG 即可读取</translation>
     </message>

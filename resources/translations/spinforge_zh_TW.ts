@@ -478,6 +478,10 @@
         <translation>JPEG 錯誤：%1</translation>
     </message>
     <message>
+        <source>the picture has more than %1 progressive scans</source>
+        <translation>圖片的漸進式掃描超過 %1 次</translation>
+    </message>
+    <message>
         <source>the progressive picture (%1 x %2 pixels) would need %3 MiB to decode, more than the %4 MiB allowed; saved as baseline JPEG it is read</source>
         <translation>漸進式圖片（%1 x %2 像素）解碼需要 %3 MiB，超過允許的 %4 MiB；另存為基線 JPEG 即可讀取</translation>
     </message>

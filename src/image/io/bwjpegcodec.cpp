@@ -62,6 +62,8 @@ struct JpegErrorManager
     bool strict = false;
     // Every row has been decoded: a missing end marker alone harms nothing.
     bool rowsRead = false;
+    // Why the program itself refused the picture, for the user.
+    QString refusal;
     void (*emitMessage)(j_common_ptr, int) = nullptr;
 };
 
@@ -264,6 +266,8 @@ void jpegLimitScans(j_common_ptr cinfo)
     if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > jpegMaxScans) {
         auto *err = reinterpret_cast<JpegErrorManager *>(cinfo->err);
         qstrncpy(err->message, "too many progressive scans", sizeof(err->message));
+        err->refusal = QCoreApplication::translate("BwImageReader", "the picture has more than %1 progressive scans")
+                           .arg(jpegMaxScans);
         qWarning("%s", err->message);
         longjmp(err->jump, 1);
     }
@@ -277,6 +281,7 @@ void setupJpegErrors(JpegErrorManager &err)
     err.emitMessage = err.pub.emit_message;
     err.pub.emit_message = jpegStrictEmitMessage;
     err.message[0] = 0;
+    err.refusal.clear();
 }
 
 struct JpegIcc
@@ -381,9 +386,6 @@ struct BwJpegDecoder::State
     bool started = false;
     // Decompression has begun: the rows up to the region are decoded.
     bool decoding = false;
-    // A picture refused for the memory its decoding would hold: why, for
-    // the user.
-    QString refusal;
     int reduction = 1;
     QRect region;
     uchar fill[4] = {0, 0, 0, 0};
@@ -477,7 +479,7 @@ QString BwJpegDecoder::failureText() const
 
 QString BwJpegDecoder::reason() const
 {
-    return d->refusal.isEmpty() ? QString::fromLocal8Bit(errorMessage()) : d->refusal;
+    return d->err.refusal.isEmpty() ? QString::fromLocal8Bit(errorMessage()) : d->err.refusal;
 }
 
 qint64 BwJpegDecoder::heldBytes() const
@@ -542,7 +544,7 @@ bool BwJpegDecoder::start()
                                    + QByteArray::number((held + mib - 1) / mib) + " MiB to decode";
         qWarning() << "JPEG:" << problem;
         qstrncpy(s.err.message, problem.constData(), sizeof(s.err.message));
-        s.refusal = QCoreApplication::translate("BwImageReader",
+        s.err.refusal = QCoreApplication::translate("BwImageReader",
                                                 "the progressive picture (%1 x %2 pixels) would need %3 MiB to "
                                                 "decode, more than the %4 MiB allowed; saved as baseline JPEG it "
                                                 "is read")

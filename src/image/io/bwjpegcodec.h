@@ -65,7 +65,7 @@ public:
     QByteArray errorMessage() const override;
     QString failureText() const override;
     // Why the last call failed, for the user: errorMessage() or, for a
-    // picture refused for its memory, a translated text.
+    // picture the program refuses (its memory, its scans), a translated text.
     QString reason() const;
     // The coefficient bytes a multi-scan file holds at the reduction set,
     // 0 for a single-scan one.

@@ -474,6 +474,22 @@ private slots:
         QVERIFY2(problem.startsWith(reason.mid(int(strlen("JPEG error: ")))), qPrintable(problem));
     }
 
+    // A file of many tiny scans, whose decoding grows with their number
+    // times the picture, is refused with the reason, in the user's language.
+    void tooManyScans()
+    {
+        QByteArray jpeg = detailedJpeg(64, 48, false, true);
+        const int lastScan = int(jpeg.lastIndexOf("\xff\xda"));
+        const QByteArray scan = jpeg.mid(lastScan, jpeg.size() - 2 - lastScan);
+        for (int i = 0; i < 510; ++i)
+            jpeg.insert(jpeg.size() - 2, scan);
+        BwImage target;
+        TestProgress progress;
+        QVERIFY(!decode(jpeg, target, 1, QRect(), &progress));
+        QVERIFY2(progress.errors.join('\n').contains("the picture has more than 500 progressive scans"),
+                 qPrintable(progress.errors.join('\n')));
+    }
+
     // A cancelled read fails; the rows it did not reach are transparent black.
     void cancelledReadClearsTheRest_data()
     {
