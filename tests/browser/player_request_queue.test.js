@@ -64,7 +64,7 @@ const FIRST_CASES = [
   }, async (page) => {
     await page.keyboard.press('ArrowUp');
     assert.strictEqual(await page.evaluate(() => player.getCurrentRow()), 1);
-  }, (asked) => [asked.indexOf('/images/img_0_1_0.png')]],
+  }, (asked) => ({ at: [asked.indexOf('/images/img_0_1_0.png')], slack: 0 })],
   ['four zoom steps: the finer tiles in view', async (page) => {
     const server = await tiledMovie(page, { hold: (url) => /\/tiles\//.test(url) && !/\/c0_l2_/.test(url) });
     return { server, files: /\/tiles\//, ready: () => player.frames[0].status === 2 };
@@ -72,9 +72,11 @@ const FIRST_CASES = [
     for (let i = 0; i < 4; i++) await page.keyboard.press('+');
     assert.ok(await page.evaluate(() => player.getZoom() > 2.4));
   }, (asked) => {
+    // The view's tiles come a draw at a time: between two draws the six
+    // places may serve the rest of the load.
     const fine = asked.map((u, i) => (/\/c0_l1_/.test(u) ? i : -1)).filter((i) => i >= 0);
     assert.ok(fine.length >= 4, `finer tiles asked for: ${fine.length}`);
-    return fine;
+    return { at: fine, slack: 6 };
   }],
 ];
 
@@ -97,8 +99,10 @@ test('a turn or a zoom during the first load is served before the rest of the lo
       await page.waitForFunction(() => player.frames.every((f) => f.status >= 2), null, { timeout: 300000 });
       // Its requests are the next the server sees, ahead of the rest.
       const later = server.requested(files).slice(before);
-      const at = places(later);
-      assert.deepStrictEqual(at, at.map((_, i) => i), `new view's requests among the next: ${later.slice(0, at.length + 2).join(', ')}`);
+      const { at, slack } = places(later);
+      const seen = `new view's requests among the next: ${later.slice(0, at.length + slack + 2).join(', ')}`;
+      assert.strictEqual(at[0], 0, seen);
+      assert.ok(at[at.length - 1] < at.length + slack, seen);
       assert.ok(await page.evaluate(() => window.sfMostInFlight) <= 6);
       assert.deepStrictEqual(page.sfErrors, []);
       await page.context().close();
@@ -159,17 +163,22 @@ test('a turn while pictures wait to be decoded has its picture decoded next', as
   });
   const server = await h.serveMovie(page, {});
   await page.goto(`${server.url}/index.html`);
-  // The start view's picture arrives first, and is decoded first.
-  await page.waitForFunction(() => window.sfHeldDecodes.length > 0);
-  await page.evaluate(() => window.sfDecodeNext());
+  // Decodes are let go until the start view's is done (another picture's
+  // bytes may come in before its own).
+  await h.until(page, () => page.evaluate(() => {
+    if (player.frames.length && player.frames[0].status !== 2 && window.sfHeldDecodes.length) window.sfDecodeNext();
+    return player.frames.length && player.frames[0].status;
+  }), (status) => status === 2, 'the start view decoded', 600000);
   await h.waitColour(page, 160, 120, h.frameColour(0, 0, 8), { screenshot: false });
   // Every other picture is in as bytes; a few are being decoded, the rest wait.
-  await page.waitForFunction(() => player.requesting === 0 && player.frames.every((f, i) => i === 0 || f.status === 1));
+  await page.waitForFunction(() => player.requesting === 0 && player.frames.every((f) => f.status >= 1));
+  const decoded = await page.evaluate(() => player.frames.filter((f) => f.status === 2).length);
   const busy = await page.evaluate(() => window.sfHeldDecodes.length);
   assert.ok(busy >= 1 && busy < 7, `decodes under way: ${busy}`);
   await page.focus('#container');
   for (let i = 0; i < 4; i++) await page.keyboard.press('ArrowLeft');
-  assert.strictEqual(await page.evaluate(() => player.getCurrentColumn()), 4, 'the view loaded last');
+  assert.strictEqual(await page.evaluate(() => player.getCurrentColumn()), 4);
+  assert.strictEqual(await page.evaluate(() => player.frames[4].status), 1, 'the view waits to be decoded');
   // The decodes under way end, then one more: the view's picture.
   for (let i = 0; i <= busy; i++) {
     await page.waitForFunction(() => window.sfHeldDecodes.length > 0);
@@ -177,7 +186,7 @@ test('a turn while pictures wait to be decoded has its picture decoded next', as
   }
   await h.until(page, () => page.evaluate(() => player.frames.map((f) => f.status).join('')), (s) => s[4] === '2', 'the view\'s picture decoded');
   await h.waitColour(page, 160, 120, h.frameColour(4, 0, 8), { screenshot: false });
-  assert.strictEqual(await page.evaluate(() => player.frames.filter((f) => f.status === 2).length), busy + 2);
+  assert.strictEqual(await page.evaluate(() => player.frames.filter((f) => f.status === 2).length), decoded + busy + 1);
   assert.deepStrictEqual(page.sfErrors, []);
   await page.context().close();
   await server.close();
