@@ -122,13 +122,16 @@ int ObjectMainWindow::openProjectFile(const QString &fileName, bool asTemplate)
 {
     if (!closeEditors(true))
         return 1;
-    untouchedNewProject = false;
-    // A failed load leaves the project and its file name as they were; the
-    // errors are shown, so the user knows Save still writes the old file.
+    // A failed load leaves the project and its file name as they were, and
+    // the window as free for the next Open as it was; the errors name the
+    // file, so the user knows Save still writes the old one.
     BwErrorCollector errors;
     const int result = suffixOf(fileName) == QLatin1String("vlp") ? project->loadVaultlens(fileName, &errors)
                                                                    : project->load(fileName, &errors);
-    if (result == 0) {
+    if (result != 0) {
+        errors.reportError(tr("The project '%1' can't be loaded.").arg(isolatedPath(fileName)));
+    } else {
+        untouchedNewProject = false;
         if (asTemplate)
             project->fileName.clear();
         ErrorListProgressDialog *progressDialog = nullptr;

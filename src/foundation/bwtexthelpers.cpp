@@ -121,6 +121,12 @@ QString leftToRightRun(const QString &text)
     return QChar(0x2066) + text + QChar(0x2069);
 }
 
+QString firstStrongRun(const QString &text)
+{
+    // FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE
+    return text.isEmpty() ? text : QChar(0x2068) + text + QChar(0x2069);
+}
+
 QString isolatedPath(const QString &path)
 {
     return leftToRightRun(QDir::toNativeSeparators(path));

@@ -13,6 +13,12 @@ class QPainter;
 // order.
 QString leftToRightRun(const QString &text);
 
+// Text the user typed (a title, an id) as a view shows it: isolated from the
+// text around it and read in the direction of its first letter, so that its
+// own brackets and tags stay in place in either interface direction. Empty
+// text stays empty.
+QString firstStrongRun(const QString &text);
+
 // A file or folder path as a message shows it: native separators, isolated
 // as above.
 QString isolatedPath(const QString &path);

@@ -24,11 +24,12 @@ constexpr int kindRole = Qt::UserRole + 1;
 constexpr int pointKind = 1;
 constexpr int polyKind = 2;
 
-// "<id> title", the id read left to right in every language.
+// "<id> title", the id read left to right in every language and the whole
+// in the direction of the title.
 QString entryText(const QString &id, const QString &title)
 {
     const QString marked = leftToRightRun(QLatin1Char('<') + id + QLatin1Char('>'));
-    return title.isEmpty() ? marked : marked + QLatin1Char(' ') + title;
+    return title.isEmpty() ? marked : firstStrongRun(marked + QLatin1Char(' ') + title);
 }
 
 } // namespace

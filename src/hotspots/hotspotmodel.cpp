@@ -1,5 +1,6 @@
 #include "hotspots/hotspotmodel.h"
 
+#include "foundation/bwtexthelpers.h"
 #include "hotspots/dialogobjecthotspot.h"
 #include "hotspots/hotspotrecords.h"
 
@@ -84,23 +85,28 @@ Qt::ItemFlags HotspotModel::flags(const QModelIndex &index) const
 
 QVariant HotspotModel::data(const QModelIndex &index, int role) const
 {
-    if ((role != Qt::DisplayRole && role != Qt::EditRole) || index.column() < 0 || index.column() >= ColumnCount)
+    if ((role != Qt::DisplayRole && role != Qt::EditRole) || index.column() < 0 || index.column() >= ColumnCount
+        || index.row() < 0 || index.row() >= rowCount())
         return QVariant();
+    const QString text = cellText(index.row(), index.column());
+    // The hotspots' own texts keep their order in a right-to-left table.
+    return role == Qt::DisplayRole && index.column() != ColumnType ? firstStrongRun(text) : text;
+}
+
+QString HotspotModel::cellText(int row, int column) const
+{
     const HotspotRecords &records = m_editor->records();
-    const int row = index.row();
     const int points = int(records.points.size());
     const int polys = int(records.polys.size());
-    if (row < 0 || row >= rowCount())
-        return QVariant();
     if (row < points + polys) {
-        if (index.column() == ColumnType)
+        if (column == ColumnType)
             return row < points ? tr("Point") : tr("Polygon");
-        const QString *field = row < points ? recordField(records.points[row], index.column())
-                                            : recordField(records.polys[row - points], index.column());
+        const QString *field = row < points ? recordField(records.points[row], column)
+                                            : recordField(records.polys[row - points], column);
         return *field;
     }
     const auto area = std::next(records.areas.constBegin(), row - points - polys);
-    switch (index.column()) {
+    switch (column) {
     case ColumnType:
         return tr("Area");
     case ColumnId:

@@ -5,7 +5,8 @@
 class DialogObjectHotspot;
 
 // The "Hotspot List" table: one row per point, polygon and area hotspot of
-// the editor's records, in that order; the text columns are editable.
+// the editor's records, in that order; the text columns are editable and
+// shown isolated, edited as typed.
 class HotspotModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -29,5 +30,8 @@ public:
     static QString areaLabel(int number, const QString &title);
 
 private:
+    // The cell's text as typed (or, for the type, as named).
+    QString cellText(int row, int column) const;
+
     DialogObjectHotspot *m_editor;
 };

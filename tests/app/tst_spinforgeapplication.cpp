@@ -9,6 +9,7 @@
 #include "dialogs/output/dialogobjectoutput.h"
 #include "hotspots/dialogobjecthotspot.h"
 #include "foundation/bwappversion.h"
+#include "foundation/bwtexthelpers.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
 #include "project/sfgconfigobject.h"
@@ -49,6 +50,8 @@ private slots:
     void firstOpenFillsUntouchedWindow();
     void openedWebPageNamedWhole_data();
     void openedWebPageNamedWhole();
+    void failedOpenKeepsWindowForNextOpen_data();
+    void failedOpenKeepsWindowForNextOpen();
     void editedProjectGetsNewOffsetWindow();
     void openFileTwiceActivates();
     void closedMainWindowIsNotReplaced();
@@ -134,17 +137,18 @@ void TestSpinforgeApplication::openedWebPageNamedWhole()
         installTranslations(QStringLiteral("en"), getLangPath());
     });
     AppFixture::startIn(code);
-    const char *source = "The file is not a project: it holds <%1> where a project holds <object>.";
-    QString expected = QString::fromLatin1(source);
+    QString reason = QStringLiteral("The file is not a project: it holds <%1> where a project holds <object>.");
+    QString named = QStringLiteral("The project '%1' can't be loaded.");
     if (code != QLatin1String("en")) {
         const Ts::Catalogue catalogue = Ts::readCatalogue(
             TestPaths::source(QStringLiteral("resources/translations/spinforge_%1.ts").arg(code)));
         QVERIFY2(catalogue.error.isEmpty(), qPrintable(catalogue.error));
-        expected = Ts::shownText(catalogue, QStringLiteral("BwObjectProject"), expected);
+        reason = Ts::shownText(catalogue, QStringLiteral("BwObjectProject"), reason);
+        named = Ts::shownText(catalogue, QStringLiteral("ObjectMainWindow"), named);
     }
-    expected = expected.arg(QStringLiteral("head"));
-
     const QString page = m_dir.filePath(QStringLiteral("page.sfgr"));
+    const QString expected = reason.arg(QStringLiteral("head")) + QLatin1Char('\n') + named.arg(isolatedPath(page));
+
     QFile file(page);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("<html><head><title>Cup</title></head><body><p>A cup</p></body></html>\n");
@@ -165,6 +169,54 @@ void TestSpinforgeApplication::openedWebPageNamedWhole()
     QTRY_VERIFY(reader.answered());
     QCOMPARE(shown, expected);
     QCOMPARE(globalApp->windows().size(), 1);
+}
+
+void TestSpinforgeApplication::failedOpenKeepsWindowForNextOpen_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not well-formed") << QByteArray("<spinforgeconfig>\n<object><a b='1' & ></object>\n")
+                                     << "\nLine 2, Column ";
+    QTest::newRow("not a project") << QByteArray("<html><head></head></html>") << "it holds <head>";
+}
+
+// File > Open of a file that fails names the file and changes nothing: the
+// next Open still fills the same untouched window.
+void TestSpinforgeApplication::failedOpenKeepsWindowForNextOpen()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const QString bad = m_dir.filePath(QStringLiteral("bad.sfgr"));
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    const QString good = writeProject(QStringLiteral("good.sfgr"));
+
+    ObjectMainWindow *window = globalApp->newObjectWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QString chosen = bad;
+    appPrompts().openFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return chosen; };
+    QString shown;
+    const ModalBoxReader reader([&](QMessageBox *box) {
+        shown = ModalBoxReader::shownText(box);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    window->openAct->trigger();
+    QTRY_VERIFY(reader.answered());
+    QVERIFY2(shown.contains(reason), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("The project '%1' can't be loaded.").arg(isolatedPath(bad))),
+             qPrintable(shown));
+    QVERIFY(window->untouchedNewProject);
+    QVERIFY(window->project->fileName.isEmpty());
+
+    chosen = good;
+    window->openAct->trigger();
+    QCOMPARE(globalApp->windows().size(), 1);
+    QCOMPARE(globalApp->mainWindow(), window);
+    QCOMPARE(window->project->fileName, good);
+    QVERIFY(!window->untouchedNewProject);
 }
 
 void TestSpinforgeApplication::editedProjectGetsNewOffsetWindow()

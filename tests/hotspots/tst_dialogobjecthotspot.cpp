@@ -654,7 +654,7 @@ void tst_DialogObjectHotspot::tableRefusesTakenId()
     }
     QTRY_VERIFY(table->isVisible());
     const QModelIndex cell = table->model()->index(row, 1);
-    const QString old = cell.data().toString();
+    const QString old = cell.data(Qt::EditRole).toString();
     const QPoint centre = table->visualRect(cell).center();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
@@ -671,7 +671,7 @@ void tst_DialogObjectHotspot::tableRefusesTakenId()
     QTRY_VERIFY(!field || !field->isVisible());
     QCOMPARE(editor.prompts.texts,
              refused ? QStringList{QStringLiteral("The hotspot id must be unique and not empty!")} : QStringList());
-    QCOMPARE(cell.data().toString(), refused ? old : typed);
+    QCOMPARE(cell.data(Qt::EditRole).toString(), refused ? old : typed);
     QTest::mouseClick(editor.dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QStringList written;
     for (const SfgConfigObjectHotspotItem *hotspot : editor.project->config->hotspots->items)
@@ -702,7 +702,7 @@ void tst_DialogObjectHotspot::tableDeletesSelectedRows()
     editor.prompts.answer = QMessageBox::Yes;
     editor.dialog->deleteHotspots();
     QCOMPARE(model->rowCount(), 1);
-    QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("Hotspot 3"));
+    QCOMPARE(model->index(0, 1).data(Qt::EditRole).toString(), QStringLiteral("Hotspot 3"));
     QCOMPARE(list->count(), 0);
     QVERIFY(!editor.dialog->currentPointHotspot());
 }

@@ -2,9 +2,16 @@
 #include "hotspots/hotspotmodel.h"
 #include "hotspottestsupport.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMultiMap>
+#include <QScopeGuard>
+#include <QTableView>
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -14,6 +21,38 @@ const QByteArray twoPointsOnePolyTwoAreas =
     "<hotspot><type>point</type><id>P2</id></hotspot>"
     "<hotspot><type>poly</type><id>Q1</id><url>u</url><target>_top</target></hotspot>"
     "<hotspot><id>3</id><title>Lid</title></hotspot><hotspot><id>7</id></hotspot></hotspots>";
+
+// A view shows what the user typed isolated from the cell around it.
+QString isolated(const QString &text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
+// The text as the eye reads it from left to right when a view lays it out
+// in the given direction: characters in visual order, those of a
+// right-to-left run mirrored, invisible formatting left out.
+QString visualText(const QString &text, Qt::LayoutDirection direction, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QMultiMap<qreal, QChar> placed;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const QList<QGlyphRun> runs = layout.glyphRuns(i, 1);
+        if (c.category() == QChar::Other_Format || runs.isEmpty() || runs.first().positions().isEmpty())
+            continue;
+        placed.insert(runs.first().positions().first().x(), runs.first().isRightToLeft() ? c.mirroredChar() : c);
+    }
+    QString shown;
+    for (const QChar c : placed)
+        shown += c;
+    return shown;
+}
 
 } // namespace
 
@@ -30,6 +69,8 @@ private slots:
     void editing_data();
     void editing();
     void editShowsInFields();
+    void typedTextKeepsItsOrderRightToLeft_data();
+    void typedTextKeepsItsOrderRightToLeft();
 
 private:
     QTemporaryDir m_dir;
@@ -68,8 +109,10 @@ void tst_HotspotModel::cells()
     QCOMPARE(m_model->rowCount(), 5);
     QCOMPARE(m_model->columnCount(), 6);
     for (int column = 0; column < 6; ++column) {
-        QCOMPARE(m_model->index(row, column).data(Qt::DisplayRole).toString(), texts[column]);
-        QCOMPARE(m_model->index(row, column).data(Qt::EditRole).toString(), texts[column]);
+        const QString typed = texts[column];
+        QCOMPARE(m_model->index(row, column).data(Qt::DisplayRole).toString(),
+                 column == 0 || typed.isEmpty() ? typed : isolated(typed));
+        QCOMPARE(m_model->index(row, column).data(Qt::EditRole).toString(), typed);
     }
     QVERIFY(!m_model->index(row, 1).data(Qt::ToolTipRole).isValid());
 }
@@ -106,7 +149,7 @@ void tst_HotspotModel::editing()
     QVERIFY(!m_model->setData(index, QStringLiteral("x"), Qt::DisplayRole));
     QVERIFY(m_model->setData(index, shown == "3 - Lid" || column == 2 ? QStringLiteral("ignored") : shown,
                              Qt::EditRole));
-    QCOMPARE(index.data().toString(), shown);
+    QCOMPARE(index.data(Qt::EditRole).toString(), shown);
 }
 
 void tst_HotspotModel::editShowsInFields()
@@ -121,12 +164,58 @@ void tst_HotspotModel::editShowsInFields()
     // Rows 4 and 5 are now areas 3 and 7.
     QVERIFY(m_model->setData(m_model->index(4, 3), QStringLiteral("Top"), Qt::EditRole));
     auto *areaId = m_dialog->findChild<QComboBox *>(QStringLiteral("areaId"));
-    QCOMPARE(m_model->index(4, 1).data().toString(), QStringLiteral("3 - Top"));
+    QCOMPARE(m_model->index(4, 1).data(Qt::EditRole).toString(), QStringLiteral("3 - Top"));
     QCOMPARE(m_dialog->findChild<QLineEdit *>(QStringLiteral("areaTitle"))->text(), QStringLiteral("Top"));
     QCOMPARE(areaId->currentText(), QStringLiteral("3 - Top"));
     // Area 7 is not shown: its edit stays in the table.
     QVERIFY(m_model->setData(m_model->index(5, 4), QStringLiteral("http://x"), Qt::EditRole));
     QCOMPARE(m_dialog->findChild<QLineEdit *>(QStringLiteral("areaUrl"))->text(), QString());
+}
+
+void tst_HotspotModel::typedTextKeepsItsOrderRightToLeft_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("seen");
+    // Column -1 is the point hotspot's entry in the list beside the picture.
+    QTest::newRow("title cell") << 3 << "Lid <b>x</b>" << "Lid <b>x</b>";
+    QTest::newRow("id cell of a titled area") << 1 << "1 - Lid <b>x</b>" << "1 - Lid <b>x</b>";
+    QTest::newRow("point list entry") << -1 << "" << "<2> Handle";
+}
+
+// In a right-to-left interface a Latin title with brackets reads as typed:
+// no bracket moves to the other end, no part swaps with the number or id.
+void tst_HotspotModel::typedTextKeepsItsOrderRightToLeft()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, seen);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto leftToRight = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    const auto project = hotspotProject(m_dir, 1, 1, 1, QSize(8, 8),
+                                        "<hotspots><enabled>1</enabled>"
+                                        "<hotspot><type>point</type><id>2</id><title>Handle</title></hotspot>"
+                                        "<hotspot><id>1</id><title>Lid &lt;b&gt;x&lt;/b&gt;</title></hotspot>"
+                                        "</hotspots>");
+    QVERIFY(project);
+    DialogObjectHotspot dialog(project.get(), nullptr);
+    QString shown;
+    QWidget *view = nullptr;
+    if (column < 0) {
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("hotspotList"));
+        QVERIFY(list && list->count() == 1);
+        shown = list->item(0)->text();
+        view = list;
+    } else {
+        auto *table = dialog.findChild<QTableView *>(QStringLiteral("hotspotTable"));
+        QVERIFY(table);
+        const QModelIndex cell = table->model()->index(1, column);
+        QCOMPARE(cell.data(Qt::EditRole).toString(), typed);
+        shown = cell.data(Qt::DisplayRole).toString();
+        view = table;
+    }
+    QCOMPARE(view->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(visualText(shown, view->layoutDirection(), view->font()), seen);
 }
 
 QTEST_MAIN(tst_HotspotModel)
