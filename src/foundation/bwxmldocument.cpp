@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDomDocument>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTextStream>
 #include <QXmlStreamReader>
@@ -170,6 +171,10 @@ bool asciiMarkup(QByteArrayView bytes)
 bool parseBytes(QByteArray text, int maxDepth, QDomDocument *document, QString *message, int *line,
                 int *column)
 {
+    // The reader decodes a declared "UTF-16" without a byte order mark as
+    // little endian: big-endian text beginning with its declaration gets one.
+    if (text.startsWith(QByteArrayView("\0<\0?", 4)))
+        text.prepend("\xFE\xFF");
     const bool within = asciiMarkup(text)
                         && NestingScan<char>(text.constData(), text.size()).within(maxDepth);
     if (!within && !readNesting(text, maxDepth, message, line, column))
@@ -291,18 +296,27 @@ void appendText(Output *out, QStringView text, int escapes)
 class DocumentWriter
 {
 public:
-    DocumentWriter(int indent, Output::Sink sink) : m_indent(indent), m_out(std::move(sink)) {}
+    // With utf8Declared, an XML declaration naming an encoding names UTF-8:
+    // for writers that encode the text so.
+    DocumentWriter(int indent, Output::Sink sink, bool utf8Declared = false)
+        : m_indent(indent), m_utf8Declared(utf8Declared), m_out(std::move(sink))
+    {
+    }
 
     QString write(const QDomDocument &document)
     {
         bool typeWritten = false;
         for (QDomNode top = document.firstChild(); !top.isNull(); top = top.nextSibling()) {
             // The document type follows the XML declaration.
-            if (!typeWritten && !(top.isProcessingInstruction() && top.nodeName() == QLatin1String("xml"))) {
+            const bool declaration = top.isProcessingInstruction() && top.nodeName() == QLatin1String("xml");
+            if (!typeWritten && !declaration) {
                 writeByDom(document.doctype());
                 typeWritten = true;
             }
-            writeTree(top);
+            if (declaration && m_utf8Declared)
+                appendText(&m_out, declaringUtf8(byDom(top)), Verbatim);
+            else
+                writeTree(top);
         }
         return m_out.take();
     }
@@ -409,13 +423,25 @@ private:
 
     // Declarations, processing instructions and entity references: short,
     // laid out the same at every level.
-    void writeByDom(const QDomNode &node)
+    void writeByDom(const QDomNode &node) { appendText(&m_out, byDom(node), Verbatim); }
+
+    QString byDom(const QDomNode &node) const
     {
         QString text;
         QTextStream stream(&text);
         node.save(stream, m_indent);
         stream.flush();
-        appendText(&m_out, text, Verbatim);
+        return text;
+    }
+
+    // The declaration naming UTF-8 where it names another encoding.
+    static QString declaringUtf8(QString declaration)
+    {
+        static const QRegularExpression encoding(QStringLiteral("\\bencoding\\s*=\\s*([\"'])([^\"']*)\\1"));
+        const QRegularExpressionMatch named = encoding.match(declaration);
+        if (named.hasMatch() && named.capturedView(2).compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
+            declaration.replace(named.capturedStart(2), named.capturedLength(2), QLatin1String("UTF-8"));
+        return declaration;
     }
 
     int spaces(int depth) const { return m_indent < 1 ? 0 : depth * m_indent; }
@@ -433,6 +459,7 @@ private:
     }
 
     const int m_indent;
+    const bool m_utf8Declared;
     Output m_out;
 };
 
@@ -472,7 +499,7 @@ bool writeXmlText(const QDomDocument &document, int indent, QIODevice *device)
     DocumentWriter(indent, [&](QStringView piece) {
         const QByteArray bytes = encoder(piece);
         written = written && device->write(bytes) == bytes.size();
-    }).write(document);
+    }, true).write(document);
     return written;
 }
 

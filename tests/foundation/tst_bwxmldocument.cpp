@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDomDocument>
+#include <QStringEncoder>
 #include <QTest>
 
 namespace {
@@ -45,6 +46,8 @@ private slots:
     void tooDeepTellsWhere();
     void digestOfText_data();
     void digestOfText();
+    void declarationTellsEncoding_data();
+    void declarationTellsEncoding();
 };
 
 // With one attribute per element the DOM's own writer gives the same text,
@@ -310,6 +313,48 @@ void TestBwXmlDocument::digestOfText()
         last = document.documentElement();
     last.setAttribute(QStringLiteral("z"), QStringLiteral("changed"));
     QVERIFY(xmlTextDigest(document, 2) != digest);
+}
+
+// The bytes written are UTF-8 whatever encoding the declaration kept from
+// the file names: the declaration then names UTF-8, and nothing else changes.
+void TestBwXmlDocument::declarationTellsEncoding_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("declaration");
+
+    QTest::newRow("Latin-1") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>caf\xE9</r>")
+                             << QStringLiteral("<?xml version='1.0' encoding='UTF-8'?>");
+    QTest::newRow("windows-1252, standalone")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\" standalone=\"yes\"?><r>caf\xE9 \x80</r>")
+        << QStringLiteral("<?xml version='1.0' encoding='UTF-8' standalone='yes'?>");
+    QTest::newRow("UTF-16") << QByteArray(QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)
+                                              .encode(u"<?xml version='1.0' encoding='UTF-16'?><r>\u00e9 \u20ac</r>"))
+                            << QStringLiteral("<?xml version='1.0' encoding='UTF-8'?>");
+    QTest::newRow("UTF-8 kept as named") << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><r>\xC3\xA9</r>")
+                                         << QStringLiteral("<?xml version='1.0' encoding='utf-8'?>");
+    QTest::newRow("no encoding named") << QByteArray("<?xml version=\"1.0\"?><r>\xC3\xA9</r>")
+                                       << QStringLiteral("<?xml version='1.0'?>");
+}
+
+void TestBwXmlDocument::declarationTellsEncoding()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, declaration);
+
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    QVERIFY2(parseXmlDocument(source, 10, &document, &message, &line, &column), qPrintable(message));
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    QVERIFY(writeXmlText(document, 2, &written));
+    const QString text = xmlText(document, 2);
+    QCOMPARE(QString::fromUtf8(written.data()), declaration + text.mid(text.indexOf(QLatin1String("?>")) + 2));
+
+    QDomDocument reread;
+    QVERIFY(reread.setContent(written.data()));
+    QCOMPARE(reread.documentElement().text(), document.documentElement().text());
 }
 
 QTEST_GUILESS_MAIN(TestBwXmlDocument)
