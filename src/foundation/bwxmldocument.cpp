@@ -166,6 +166,36 @@ bool asciiMarkup(QByteArrayView bytes)
     return encoding == "utf-8" || encoding == "iso-8859-1" || encoding == "latin1" || encoding == "us-ascii";
 }
 
+// A text of the stream reader's own, in the toolkit's catalogue.
+QString readerText(const char *source)
+{
+    return QCoreApplication::translate("QXmlStream", source);
+}
+
+// The stream reader's reason in the interface language. The toolkit's
+// catalogues of some languages translate its sentences about unexpected
+// markup only in the pieces it once built them from: they are built so then.
+QString translatedReason(const QString &reason)
+{
+    static const QRegularExpression expected(QStringLiteral("^Expected (.+), but got '(.*)'\\.$"));
+    static const QRegularExpression unexpected(QStringLiteral("^Unexpected '(.*)'\\.$"));
+    if (const QRegularExpressionMatch match = expected.match(reason); match.hasMatch())
+        return readerText("Expected ") + match.captured(1) + readerText(", but got '") + match.captured(2)
+               + QLatin1String("'.");
+    if (const QRegularExpressionMatch match = unexpected.match(reason); match.hasMatch())
+        return readerText("Unexpected '") + match.captured(1) + QLatin1String("'.");
+    return reason;
+}
+
+template <typename Source>
+bool setContent(QDomDocument *document, Source &&source, QString *message, int *line, int *column)
+{
+    if (document->setContent(std::forward<Source>(source), message, line, column))
+        return true;
+    *message = translatedReason(*message);
+    return false;
+}
+
 // Through a device the stream reader decodes a piece at a time, not the
 // whole text at once; bytes owned by no one else are given back as read.
 bool parseBytes(QByteArray text, int maxDepth, QDomDocument *document, QString *message, int *line,
@@ -180,7 +210,7 @@ bool parseBytes(QByteArray text, int maxDepth, QDomDocument *document, QString *
     if (!within && !readNesting(text, maxDepth, message, line, column))
         return false;
     BwReleasingReader reader(std::move(text));
-    return document->setContent(&reader, message, line, column);
+    return setContent(document, &reader, message, line, column);
 }
 
 // Characters XML cannot hold: control characters other than tab, line
@@ -484,7 +514,7 @@ bool parseXmlDocument(const QString &text, int maxDepth, QDomDocument *document,
                               .within(maxDepth);
     if (!within && !readNesting(text, maxDepth, message, line, column))
         return false;
-    return document->setContent(text, message, line, column);
+    return setContent(document, text, message, line, column);
 }
 
 QString xmlText(const QDomDocument &document, int indent)

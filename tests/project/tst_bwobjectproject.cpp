@@ -624,7 +624,12 @@ void TestBwObjectProject::badInput_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("slotCount");
 
-    QTest::newRow("not xml") << QByteArray("this is not a project") << -2 << "Line 1" << 0;
+    // The reader's reason keeps its place in a right-to-left sentence.
+    QTest::newRow("not xml") << QByteArray("this is not a project") << -2
+                             << QStringLiteral("Error: \u2068Start tag expected.\u2069\nLine 1") << 0;
+    QTest::newRow("reason holding a placeholder")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"%2\"?><r/>") << -2
+        << QStringLiteral("%2 is an invalid encoding name.") << 0;
     QTest::newRow("truncated") << projectXml("<columns>3</columns>").left(60) << -2 << "Error: " << 0;
     QTest::newRow("empty file") << QByteArray() << -2 << "Error: " << 0;
     QTest::newRow("empty root") << QByteArray("<spinforgeconfig/>") << -3 << "no project" << 0;
