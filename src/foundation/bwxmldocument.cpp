@@ -140,30 +140,59 @@ bool readNesting(const Text &text, int maxDepth, QString *message, int *line, in
     return true;
 }
 
+// The value of the encoding an XML declaration at the start of 8-bit bytes
+// names, as a view into bytes: null when it names none; from its opening
+// quote or its name on when the value is not closed.
+QByteArrayView declaredEncoding(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    if (!bytes.startsWith("<?xml"))
+        return {};
+    const QByteArrayView declaration = bytes.first(std::max<qsizetype>(bytes.indexOf("?>"), 0));
+    const qsizetype name = declaration.indexOf("encoding");
+    if (name < 0)
+        return {};
+    qsizetype open = name;
+    while (open < declaration.size() && declaration.at(open) != '"' && declaration.at(open) != '\'')
+        ++open;
+    if (open == declaration.size())
+        return declaration.sliced(name);
+    const qsizetype close = declaration.indexOf(declaration.at(open), open + 1);
+    return close < 0 ? declaration.sliced(open) : declaration.sliced(open + 1, close - open - 1);
+}
+
 // Whether the markup of bytes is ASCII: UTF-8 or Latin-1 as the stream
 // reader decodes them. Other encodings, told by a byte order mark, by zero
 // bytes of a wide encoding or by the declaration, are not scanned.
 bool asciiMarkup(QByteArrayView bytes)
 {
+    const QByteArrayView named = declaredEncoding(bytes);
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     const QByteArrayView start = bytes.first(std::min<qsizetype>(bytes.size(), 4));
     if (start.startsWith("\xFE\xFF") || start.startsWith("\xFF\xFE") || start.indexOf('\0') >= 0)
         return false;
-    if (!bytes.startsWith("<?xml"))
+    if (named.isNull())
         return true;
-    const QByteArrayView declaration = bytes.first(std::max<qsizetype>(bytes.indexOf("?>"), 0));
-    const qsizetype name = declaration.indexOf("encoding");
-    if (name < 0)
-        return true;
-    qsizetype open = name;
-    while (open < declaration.size() && declaration.at(open) != '"' && declaration.at(open) != '\'')
-        ++open;
-    const qsizetype close = open < declaration.size() ? declaration.indexOf(declaration.at(open), open + 1) : -1;
-    if (close < 0)
-        return false;
-    const QByteArray encoding = declaration.sliced(open + 1, close - open - 1).toByteArray().toLower();
+    const QByteArray encoding = named.toByteArray().toLower();
     return encoding == "utf-8" || encoding == "iso-8859-1" || encoding == "latin1" || encoding == "us-ascii";
+}
+
+// A declaration naming a 16- or 32-bit encoding over 8-bit markup, as
+// earlier versions wrote over UTF-8 bytes, would have the reader decode the
+// rest as that encoding: it is made to name UTF-8, in place.
+void declareUtf8OverWide(QByteArray &text)
+{
+    const QByteArrayView named = declaredEncoding(text);
+    const QByteArray encoding = named.toByteArray().toLower();
+    if (!encoding.startsWith("utf-16") && !encoding.startsWith("utf-32"))
+        return;
+    // The value and its closing quote become UTF-8, the quote and spaces.
+    const qsizetype at = named.data() - text.constData();
+    QByteArray value = "UTF-8" + QByteArray(1, text.at(at - 1));
+    value += QByteArray(named.size() + 1 - value.size(), ' ');
+    text.replace(at, value.size(), value);
 }
 
 // A text of the stream reader's own, in the toolkit's catalogue.
@@ -205,6 +234,7 @@ bool parseBytes(QByteArray text, int maxDepth, QDomDocument *document, QString *
     // little endian: big-endian text beginning with its declaration gets one.
     if (text.startsWith(QByteArrayView("\0<\0?", 4)))
         text.prepend("\xFE\xFF");
+    declareUtf8OverWide(text);
     const bool within = asciiMarkup(text)
                         && NestingScan<char>(text.constData(), text.size()).within(maxDepth);
     if (!within && !readNesting(text, maxDepth, message, line, column))

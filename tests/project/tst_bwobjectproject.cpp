@@ -485,6 +485,9 @@ void TestBwObjectProject::encodedProjectRoundTrips_data()
     QTest::newRow("UTF-16 big endian without byte order mark")
         << encoded("UTF-16", QStringConverter::Utf16BE, QStringConverter::Flag::Default) << cafe;
     QTest::newRow("UTF-8") << encoded("UTF-8", QStringConverter::Utf8, QStringConverter::Flag::Default) << cafe;
+    // As saved before the declaration was made to tell the truth.
+    QTest::newRow("UTF-16 named over UTF-8")
+        << encoded("UTF-16", QStringConverter::Utf8, QStringConverter::Flag::Default) << cafe;
 }
 
 void TestBwObjectProject::encodedProjectRoundTrips()
