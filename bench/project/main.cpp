@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -119,9 +120,10 @@ QString description(qint64 characters)
 }
 
 // A project of the built-in template whose description is the given size
-// in millions of characters. Written through the escaping of a string, so
-// that making it costs the same whatever the project writer does.
-QString makeDescribedProject(const QString &folder, int millions)
+// in millions of characters, in the given encoding (named in its
+// declaration too). Written through the escaping of a string, so that
+// making it costs the same whatever the project writer does.
+QString makeDescribedProject(const QString &folder, int millions, const QString &encoding)
 {
     const QString placeholder = QStringLiteral("@@description@@");
     BwObjectProject project;
@@ -135,6 +137,13 @@ QString makeDescribedProject(const QString &folder, int millions)
     QByteArray bytes = out.readAll();
     out.close();
     bytes.replace(placeholder.toUtf8(), description(qint64(millions) * 1000000).toHtmlEscaped().toUtf8());
+    if (encoding.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0) {
+        QStringEncoder encoder(encoding.toLatin1().constData());
+        bytes = encoder.encode(QString::fromUtf8(bytes).replace(QLatin1String("encoding='utf-8'"),
+                                                                QStringLiteral("encoding='%1'").arg(encoding)));
+        if (encoder.hasError())
+            return QString();
+    }
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
         return QString();
     return file;
@@ -162,14 +171,16 @@ int loadAndSave(const QString &file)
     return 0;
 }
 
-// Loads and saves projects with descriptions of the given sizes, each in a
-// child process, and prints the child's lines per size.
-int describedProjects(const QStringList &sizes)
+// Loads and saves projects with descriptions of the given sizes in the
+// given encoding, each in a child process, and prints the child's lines per
+// size.
+int describedProjects(const QStringList &sizes, const QString &encoding)
 {
     QTemporaryDir dir;
-    std::printf("description MB, file MB, then per step: result, CPU-s, peak resident MB, messages\n");
+    std::printf("%s; description MB, file MB, then per step: result, CPU-s, peak resident MB, messages\n",
+                qPrintable(encoding));
     for (const QString &size : sizes) {
-        const QString file = makeDescribedProject(dir.path(), size.toInt());
+        const QString file = makeDescribedProject(dir.path(), size.toInt(), encoding);
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--load-and-save"), file});
         child.waitForFinished(-1);
@@ -193,16 +204,25 @@ int main(int argc, char *argv[])
     initObjectConfigMaps();
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.value(0) == QLatin1String("--make-described")) {
-        std::printf("%s\n", qPrintable(makeDescribedProject(arguments.value(1), arguments.value(2).toInt())));
+        std::printf("%s\n", qPrintable(makeDescribedProject(arguments.value(1), arguments.value(2).toInt(),
+                                                             QStringLiteral("UTF-8"))));
         return 0;
     }
     if (arguments.value(0) == QLatin1String("--load-and-save"))
         return loadAndSave(arguments.value(1));
-    if (arguments.value(0) == QLatin1String("--descriptions"))
-        return describedProjects(arguments.size() > 1 ? arguments.mid(1)
-                                                      : QStringList{QStringLiteral("5"), QStringLiteral("10"),
-                                                                    QStringLiteral("20"), QStringLiteral("60"),
-                                                                    QStringLiteral("70")});
+    // --descriptions [--encoding NAME] [sizes...]
+    if (arguments.value(0) == QLatin1String("--descriptions")) {
+        QStringList sizes = arguments.mid(1);
+        QString encoding = QStringLiteral("UTF-8");
+        if (sizes.value(0) == QLatin1String("--encoding") && sizes.size() > 1) {
+            encoding = sizes.at(1);
+            sizes = sizes.mid(2);
+        }
+        if (sizes.isEmpty())
+            sizes = {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("60"),
+                     QStringLiteral("70")};
+        return describedProjects(sizes, encoding);
+    }
     QTemporaryDir dir;
     const QString file = makeProject(dir.path());
     std::printf("project of %d x %d slots, 20 hotspots on every slot, %lld bytes\n", columns, rows,

@@ -25,8 +25,9 @@ bool parseXmlDocument(const QString &text, int maxDepth, QDomDocument *document,
 // otherwise make the whole file unreadable.
 QString xmlText(const QDomDocument &document, int indent);
 
-// Writes xmlText(document, indent) as UTF-8 to device a piece at a time;
-// false when a write fails.
+// Writes xmlText(document, indent) as UTF-8 to device a piece at a time,
+// the encoding an XML declaration names, if any, as UTF-8, so that the
+// declaration tells what the bytes are; false when a write fails.
 bool writeXmlText(const QDomDocument &document, int indent, QIODevice *device);
 
 // The digest of xmlText(document, indent), made without holding the text

@@ -149,7 +149,8 @@ int Skin::loadXml(const QByteArray &data, ZipFile *zip)
     int line = 0;
     int column = 0;
     if (!parseXmlDocument(data, MaxNesting, &document, &message, &line, &column)) {
-        reportError(tr("Error: %1\nLine %2, Column %3").arg(message).arg(line).arg(column));
+        reportError(tr("Error: %1\nLine %2, Column %3")
+                        .arg(firstStrongRun(message), QString::number(line), QString::number(column)));
         return -2;
     }
 

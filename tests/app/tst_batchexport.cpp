@@ -260,6 +260,7 @@ private slots:
     void run_data();
     void run();
     void folderBecomesProject();
+    void latin1TemplateBecomesProject();
     void unknownOutputKindKept();
     void hotspotMasksAreNoPictures();
     void multiRowSequenceExports();
@@ -522,6 +523,28 @@ void TestBatchExport::folderBecomesProject()
         QVERIFY2(full.errors.contains(qt_error_string(EFBIG)), qPrintable(full.errors));
     }
     QCOMPARE(projectPictures(written), expected);
+}
+
+// A template another tool wrote in Latin-1 gives a project file whose title
+// reads the same.
+void TestBatchExport::latin1TemplateBecomesProject()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("cup"));
+    QVERIFY(writePictures(folder, 12));
+    const QString title = QStringLiteral("caf\u00e9 cr\u00e8me");
+    const QString templateFile = dir.filePath(QStringLiteral("latin1.sfgr"));
+    QVERIFY(writeFile(templateFile, QString::fromUtf8(projectWith(12, QString(),
+                                                                  QStringLiteral("<userdata><title>%1</title></userdata>")
+                                                                      .arg(title)))
+                                        .replace(QLatin1String("utf-8"), QLatin1String("ISO-8859-1"))
+                                        .toLatin1()));
+    const Result result = runProgram({"-x", "--nooutput", "--createprojectfile", folder, "-t", templateFile});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    QFile written(folder + QStringLiteral("/cup.sfgr"));
+    QDomDocument document;
+    QVERIFY(written.open(QIODevice::ReadOnly) && document.setContent(&written));
+    QCOMPARE(document.elementsByTagName(QStringLiteral("title")).at(0).toElement().text(), title);
 }
 
 // An output of a kind no writer has fails the run, yet the project file

@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -54,6 +55,8 @@ private slots:
     void recentFiles();
     void loadEditSaveRoundTrip();
     void projectTextsShownAsText();
+    void otherEncodingSaved_data();
+    void otherEncodingSaved();
     void failedOpenKeepsProject();
     void failedSaveAsNotRecent();
     void saveAsSuffix_data();
@@ -248,6 +251,45 @@ void TestObjectMainWindow::projectTextsShownAsText()
     QVERIFY(window.userdataLabel->text().contains(QStringLiteral("&lt;a href=")));
     QVERIFY(!window.userdataLabel->toolTip().contains(QStringLiteral("<a ")));
     QVERIFY(window.fileLabel->text().contains(QStringLiteral("odd&amp;&lt;i&gt;name.sfgr")));
+}
+
+void TestObjectMainWindow::otherEncodingSaved_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::newRow("ISO-8859-1") << "ISO-8859-1";
+    QTest::newRow("UTF-16") << "UTF-16BE";
+}
+
+// A project another tool wrote in another encoding opens unmodified, and
+// Save and Save As write files that open with the same title.
+void TestObjectMainWindow::otherEncodingSaved()
+{
+    QFETCH(QString, encoding);
+    const QString title = QStringLiteral("caf\u00e9 cr\u00e8me");
+    const QString path = AppFixture::writeProject(
+        m_folder, QStringLiteral("cup"), 2, 8, 8, QStringLiteral("<userdata><title>%1</title></userdata>").arg(title));
+    const QString text = QString::fromUtf8(AppFixture::readFile(path))
+                             .replace(QLatin1String("encoding=\"utf-8\""), QStringLiteral("encoding=\"%1\"").arg(encoding));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringEncoder(encoding.toLatin1().constData()).encode(text));
+    file.close();
+
+    ObjectMainWindow window;
+    window.loadFile(path, false);
+    QCOMPARE(window.project->config->userdata->title(), title);
+    QVERIFY(!window.isModified());
+    QVERIFY(!window.isWindowModified());
+    window.saveAct->trigger();
+    const QString copy = m_folder + QStringLiteral("/copy.sfgr");
+    appPrompts().saveFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return copy; };
+    window.saveAsAct->trigger();
+    for (const QString &saved : {path, copy}) {
+        ObjectMainWindow reopened;
+        QCOMPARE(reopened.openProjectFile(saved, false), 0);
+        QCOMPARE(reopened.project->config->userdata->title(), title);
+        QVERIFY(!reopened.isWindowModified());
+    }
 }
 
 void TestObjectMainWindow::failedOpenKeepsProject()
