@@ -4271,6 +4271,14 @@ Some features may not work.</source>
         <translation>لا تُكتب المخرجات: نافذة المشغّل بحجم %1 x %2 بكسل كبيرة جدًا. تُصنع الصور بحجم النافذة، ويمكن أن يكون الضلع %3 بكسل على الأكثر.</translation>
     </message>
     <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>لا تُكتب المخرجات: عرض نافذة المشغّل &quot;%1&quot; ليس عددًا صحيحًا من البكسلات بين 1 و%2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>لا تُكتب المخرجات: ارتفاع نافذة المشغّل &quot;%1&quot; ليس عددًا صحيحًا من البكسلات بين 1 و%2.</translation>
+    </message>
+    <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
         <translation>لا تُكتب المخرجات: ستكون صورها %1 x %2 بكسل؛ ويمكن أن يكون الضلع %3 بكسل على الأكثر.</translation>
     </message>

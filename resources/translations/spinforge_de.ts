@@ -4271,6 +4271,14 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
         <translation>Die Ausgabe wird nicht geschrieben: Ihr Player-Fenster von %1 x %2 Pixeln ist zu groß. Die Bilder werden in der Größe des Fensters erstellt, und eine Seite darf höchstens %3 Pixel lang sein.</translation>
     </message>
     <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Die Ausgabe wird nicht geschrieben: Die Breite ihres Player-Fensters, &quot;%1&quot;, ist keine ganze Zahl von Pixeln von 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Die Ausgabe wird nicht geschrieben: Die Höhe ihres Player-Fensters, &quot;%1&quot;, ist keine ganze Zahl von Pixeln von 1 bis %2.</translation>
+    </message>
+    <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
         <translation>Die Ausgabe wird nicht geschrieben: Ihre Bilder wären %1 x %2 Pixel groß; eine Seite darf höchstens %3 Pixel lang sein.</translation>
     </message>

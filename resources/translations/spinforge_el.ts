@@ -4271,6 +4271,14 @@ Some features may not work.</source>
         <translation>Η έξοδος δεν γράφεται: το παράθυρο αναπαραγωγής των %1 x %2 pixel είναι πολύ μεγάλο. Οι εικόνες δημιουργούνται στο μέγεθος του παραθύρου και μια πλευρά μπορεί να έχει το πολύ %3 pixel.</translation>
     </message>
     <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Η έξοδος δεν γράφεται: το πλάτος του παραθύρου αναπαραγωγής, &quot;%1&quot;, δεν είναι ακέραιος αριθμός pixel από 1 έως %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Η έξοδος δεν γράφεται: το ύψος του παραθύρου αναπαραγωγής, &quot;%1&quot;, δεν είναι ακέραιος αριθμός pixel από 1 έως %2.</translation>
+    </message>
+    <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
         <translation>Η έξοδος δεν γράφεται: οι εικόνες της θα ήταν %1 x %2 pixel· μια πλευρά μπορεί να έχει το πολύ %3 pixel.</translation>
     </message>

@@ -4271,6 +4271,14 @@ Es posible que algunas funciones no funcionen.</translation>
         <translation>La salida no se escribe: su ventana del reproductor de %1 x %2 píxeles es demasiado grande. Las imágenes se crean al tamaño de la ventana y un lado puede tener como máximo %3 píxeles.</translation>
     </message>
     <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>La salida no se escribe: el ancho de su ventana del reproductor, &quot;%1&quot;, no es un número entero de píxeles de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>La salida no se escribe: el alto de su ventana del reproductor, &quot;%1&quot;, no es un número entero de píxeles de 1 a %2.</translation>
+    </message>
+    <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
         <translation>La salida no se escribe: sus imágenes tendrían %1 x %2 píxeles; un lado puede tener como máximo %3 píxeles.</translation>
     </message>

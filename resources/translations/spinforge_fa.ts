@@ -4271,6 +4271,14 @@ Some features may not work.</source>
         <translation>خروجی نوشته نمی‌شود: پنجرهٔ پخش‌کنندهٔ آن با %1 x %2 پیکسل بیش از حد بزرگ است. تصاویر به اندازهٔ پنجره ساخته می‌شوند و هر ضلع حداکثر می‌تواند %3 پیکسل باشد.</translation>
     </message>
     <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>خروجی نوشته نمی‌شود: پهنای پنجرهٔ پخش‌کنندهٔ آن، &quot;%1&quot;، عدد صحیحی از پیکسل‌ها بین 1 تا %2 نیست.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>خروجی نوشته نمی‌شود: ارتفاع پنجرهٔ پخش‌کنندهٔ آن، &quot;%1&quot;، عدد صحیحی از پیکسل‌ها بین 1 تا %2 نیست.</translation>
+    </message>
+    <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
         <translation>خروجی نوشته نمی‌شود: تصاویر آن %1 x %2 پیکسل می‌شدند؛ هر ضلع حداکثر می‌تواند %3 پیکسل باشد.</translation>
     </message>

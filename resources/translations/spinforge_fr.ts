@@ -4271,6 +4271,14 @@ Certaines fonctions peuvent ne pas marcher.</translation>
         <translation>La sortie n&apos;est pas écrite : sa fenêtre de lecteur de %1 x %2 pixels est trop grande. Les images sont créées à la taille de la fenêtre, et un côté peut mesurer au plus %3 pixels.</translation>
     </message>
     <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>La sortie n&apos;est pas écrite : la largeur de sa fenêtre de lecteur, « %1 », n&apos;est pas un nombre entier de pixels de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>La sortie n&apos;est pas écrite : la hauteur de sa fenêtre de lecteur, « %1 », n&apos;est pas un nombre entier de pixels de 1 à %2.</translation>
+    </message>
+    <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
         <translation>La sortie n&apos;est pas écrite : ses images feraient %1 x %2 pixels ; un côté peut mesurer au plus %3 pixels.</translation>
     </message>

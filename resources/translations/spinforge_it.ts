@@ -4271,6 +4271,14 @@ Alcune funzioni potrebbero non funzionare.</translation>
         <translation>L&apos;output non viene scritto: la sua finestra del lettore di %1 x %2 pixel è troppo grande. Le immagini vengono create alle dimensioni della finestra e un lato può misurare al massimo %3 pixel.</translation>
     </message>
     <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>L&apos;output non viene scritto: la larghezza della sua finestra del lettore, &quot;%1&quot;, non è un numero intero di pixel da 1 a %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>L&apos;output non viene scritto: l&apos;altezza della sua finestra del lettore, &quot;%1&quot;, non è un numero intero di pixel da 1 a %2.</translation>
+    </message>
+    <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
         <translation>L&apos;output non viene scritto: le sue immagini sarebbero di %1 x %2 pixel; un lato può misurare al massimo %3 pixel.</translation>
     </message>

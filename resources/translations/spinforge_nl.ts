@@ -4271,6 +4271,14 @@ Sommige functies werken mogelijk niet.</translation>
         <translation>De uitvoer wordt niet geschreven: het spelervenster van %1 x %2 pixels is te groot. De afbeeldingen worden op de grootte van het venster gemaakt, en een zijde mag hoogstens %3 pixels zijn.</translation>
     </message>
     <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>De uitvoer wordt niet geschreven: de breedte van het spelervenster, &quot;%1&quot;, is geen geheel aantal pixels van 1 tot %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>De uitvoer wordt niet geschreven: de hoogte van het spelervenster, &quot;%1&quot;, is geen geheel aantal pixels van 1 tot %2.</translation>
+    </message>
+    <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
         <translation>De uitvoer wordt niet geschreven: de afbeeldingen zouden %1 x %2 pixels zijn; een zijde mag hoogstens %3 pixels zijn.</translation>
     </message>

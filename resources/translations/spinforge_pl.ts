@@ -4271,6 +4271,14 @@ Niektóre funkcje mogą nie działać.</translation>
         <translation>Wyjście nie zostanie zapisane: jego okno odtwarzacza o wymiarach %1 x %2 pikseli jest za duże. Obrazy są tworzone w rozmiarze okna, a bok może mieć co najwyżej %3 pikseli.</translation>
     </message>
     <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Wyjście nie zostanie zapisane: szerokość jego okna odtwarzacza, „%1”, nie jest liczbą całkowitą pikseli od 1 do %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Wyjście nie zostanie zapisane: wysokość jego okna odtwarzacza, „%1”, nie jest liczbą całkowitą pikseli od 1 do %2.</translation>
+    </message>
+    <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
         <translation>Wyjście nie zostanie zapisane: jego obrazy miałyby %1 x %2 pikseli; bok może mieć co najwyżej %3 pikseli.</translation>
     </message>

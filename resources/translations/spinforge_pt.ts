@@ -4271,6 +4271,14 @@ Algumas funcionalidades podem não funcionar.</translation>
         <translation>A saída não é escrita: a sua janela do leitor de %1 x %2 píxeis é demasiado grande. As imagens são criadas com o tamanho da janela e um lado pode ter no máximo %3 píxeis.</translation>
     </message>
     <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>A saída não é escrita: a largura da sua janela do leitor, &quot;%1&quot;, não é um número inteiro de píxeis de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>A saída não é escrita: a altura da sua janela do leitor, &quot;%1&quot;, não é um número inteiro de píxeis de 1 a %2.</translation>
+    </message>
+    <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
         <translation>A saída não é escrita: as suas imagens teriam %1 x %2 píxeis; um lado pode ter no máximo %3 píxeis.</translation>
     </message>

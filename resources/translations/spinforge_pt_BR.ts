@@ -4271,6 +4271,14 @@ Alguns recursos podem não funcionar.</translation>
         <translation>A saída não é gravada: sua janela do player de %1 x %2 pixels é grande demais. As imagens são criadas no tamanho da janela, e um lado pode ter no máximo %3 pixels.</translation>
     </message>
     <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>A saída não é gravada: a largura da sua janela do player, &quot;%1&quot;, não é um número inteiro de pixels de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>A saída não é gravada: a altura da sua janela do player, &quot;%1&quot;, não é um número inteiro de pixels de 1 a %2.</translation>
+    </message>
+    <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
         <translation>A saída não é gravada: suas imagens teriam %1 x %2 pixels; um lado pode ter no máximo %3 pixels.</translation>
     </message>

@@ -4271,6 +4271,14 @@ Some features may not work.</source>
         <translation>Вывод не записан: окно проигрывателя размером %1 x %2 пикселей слишком велико. Изображения создаются по размеру окна, а сторона может быть не больше %3 пикселей.</translation>
     </message>
     <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Вывод не записан: ширина окна проигрывателя, «%1», не является целым числом пикселей от 1 до %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Вывод не записан: высота окна проигрывателя, «%1», не является целым числом пикселей от 1 до %2.</translation>
+    </message>
+    <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
         <translation>Вывод не записан: его изображения имели бы размер %1 x %2 пикселей; сторона может быть не больше %3 пикселей.</translation>
     </message>

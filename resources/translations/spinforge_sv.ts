@@ -4271,6 +4271,14 @@ Vissa funktioner kanske inte fungerar.</translation>
         <translation>Utdata skrivs inte: dess spelarfönster på %1 x %2 pixlar är för stort. Bilderna görs i fönstrets storlek, och en sida får vara högst %3 pixlar.</translation>
     </message>
     <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Utdata skrivs inte: bredden på dess spelarfönster, &quot;%1&quot;, är inte ett heltal pixlar från 1 till %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Utdata skrivs inte: höjden på dess spelarfönster, &quot;%1&quot;, är inte ett heltal pixlar från 1 till %2.</translation>
+    </message>
+    <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
         <translation>Utdata skrivs inte: dess bilder skulle bli %1 x %2 pixlar; en sida får vara högst %3 pixlar.</translation>
     </message>

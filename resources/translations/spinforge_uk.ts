@@ -4271,6 +4271,14 @@ Some features may not work.</source>
         <translation>Вивід не записано: вікно програвача розміром %1 x %2 пікселів завелике. Зображення створюються за розміром вікна, а сторона може мати не більше %3 пікселів.</translation>
     </message>
     <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Вивід не записано: ширина вікна програвача, «%1», не є цілим числом пікселів від 1 до %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Вивід не записано: висота вікна програвача, «%1», не є цілим числом пікселів від 1 до %2.</translation>
+    </message>
+    <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
         <translation>Вивід не записано: його зображення мали б розмір %1 x %2 пікселів; сторона може мати не більше %3 пікселів.</translation>
     </message>

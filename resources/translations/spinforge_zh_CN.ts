@@ -4271,6 +4271,14 @@ Some features may not work.</source>
         <translation>未写入输出：其 %1 x %2 像素的播放器窗口太大。图片按窗口大小制作，每边最多 %3 像素。</translation>
     </message>
     <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>未写入输出：其播放器窗口的宽度“%1”不是 1 到 %2 之间的整数像素。</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>未写入输出：其播放器窗口的高度“%1”不是 1 到 %2 之间的整数像素。</translation>
+    </message>
+    <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
         <translation>未写入输出：其图片将为 %1 x %2 像素；每边最多 %3 像素。</translation>
     </message>

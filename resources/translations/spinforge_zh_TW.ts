@@ -4271,6 +4271,14 @@ Some features may not work.</source>
         <translation>未寫入輸出：其 %1 x %2 像素的播放器視窗太大。圖片依視窗大小製作，每邊最多 %3 像素。</translation>
     </message>
     <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>未寫入輸出：其播放器視窗的寬度「%1」不是 1 到 %2 之間的整數像素。</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>未寫入輸出：其播放器視窗的高度「%1」不是 1 到 %2 之間的整數像素。</translation>
+    </message>
+    <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
         <translation>未寫入輸出：其圖片將為 %1 x %2 像素；每邊最多 %3 像素。</translation>
     </message>

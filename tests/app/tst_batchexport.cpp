@@ -1539,13 +1539,27 @@ void TestBatchExport::sizesBeyondTheirBoundsAreRefused_data()
         << qtvr.arg(fixedWidth.arg(1000000)) << 1
         << QStringLiteral("its pictures would be 1000000 x 750000 pixels; a side may be at most 65500 pixels.")
         << QString();
-    const QString noSize = QStringLiteral("The player window has no size.");
+    const QString notWhole = QStringLiteral("The output is not written: the %1 of its player window, \"%2\", is not a "
+                                            "whole number of pixels from 1 to 65500.");
     QTest::newRow("QuickTime VR, window without width")
-        << qtvr.arg(window.arg(0).arg(60)) << 1 << noSize << QString();
+        << qtvr.arg(window.arg(0).arg(60)) << 1 << notWhole.arg("width", "0") << QString();
     QTest::newRow("QuickTime VR, window of negative height, zoom 2")
-        << qtvr.arg(window.arg(80).arg(-5) + zoom.arg(2)) << 1 << noSize << QString();
-    QTest::newRow("Flash 9, window without width") << flash9.arg(window.arg(0).arg(60)) << 1 << noSize << QString();
-    QTest::newRow("HTML5, window without height") << html.arg(window.arg(80).arg(0)) << 1 << noSize << QString();
+        << qtvr.arg(window.arg(80).arg(-5) + zoom.arg(2)) << 1 << notWhole.arg("height", "-5") << QString();
+    QTest::newRow("Flash 9, window without width")
+        << flash9.arg(window.arg(0).arg(60)) << 1 << notWhole.arg("width", "0") << QString();
+    QTest::newRow("HTML5, window without height")
+        << html.arg(window.arg(80).arg(0)) << 1 << notWhole.arg("height", "0") << QString();
+    QTest::newRow("HTML5, width in exponent notation")
+        << html.arg(window.arg("1.1e9").arg(60)) << 1 << notWhole.arg("width", "1.1e9") << QString();
+    QTest::newRow("Flash 8, height with a unit")
+        << flash8.arg(window.arg(80).arg("60px")) << 1 << notWhole.arg("height", "60px") << QString();
+    QTest::newRow("QuickTime VR, width beyond 64 bits")
+        << qtvr.arg(window.arg("99999999999999999999").arg(60)) << 1 << notWhole.arg("width", "99999999999999999999")
+        << QString();
+    QTest::newRow("Flash 9, height beyond 32 bits")
+        << flash9.arg(window.arg(80).arg("4294967296")) << 1 << tooLarge.arg(80).arg("4294967296") << QString();
+    QTest::newRow("HTML5, width beyond 32 bits")
+        << html.arg(window.arg("4294967296").arg(60)) << 1 << tooLarge.arg("4294967296").arg(60) << QString();
     const QString farZoom = window.arg(65500).arg(65500) + zoom.arg(QStringLiteral("1e300"));
     QTest::newRow("HTML5, largest window, zoom beyond every size")
         << html.arg(farZoom) << 0 << QString() << "out/images/img_0_0_1.jpg";
