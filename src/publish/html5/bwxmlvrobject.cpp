@@ -243,8 +243,16 @@ void BwXmlVrObject::addFilelist()
     for (const QString &file : std::as_const(writtenFiles))
         relative.append(folder.relativeFilePath(file));
     item->createdFiles = writtenFiles;
-    if (values)
-        values->insert(QStringLiteral("_bw_filelist"), relative);
+    if (!values)
+        return;
+    values->insert(QStringLiteral("_bw_filelist"), relative);
+    // The files beside the page, named from the page's folder: a package
+    // holds them where the page finds them.
+    const QDir pageFolder(htmlFolder());
+    QStringList beside;
+    for (const QString &file : std::as_const(pageFiles))
+        beside.append(pageFolder.relativeFilePath(file));
+    values->insert(QStringLiteral("_bw_pagefiles"), beside);
 }
 
 void BwXmlVrObject::addConfiguration(QDomElement root)
