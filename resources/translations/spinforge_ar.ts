@@ -3632,6 +3632,10 @@ Some features may not work.</source>
         <source>Skin</source>
         <translation>المظهر</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>يُفتح المظهر دون الأجزاء التي لا يمكن قراءتها.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4245,6 +4249,10 @@ Some features may not work.</source>
     <message>
         <source>Can not load the skin &apos;%1&apos;: %2</source>
         <translation>لا يمكن تحميل المظهر &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>لا تُكتب المخرجات: لا يمكن قراءة المظهر &apos;%1&apos; كاملًا.</translation>
     </message>
     <message>
         <source>Can not read from file &apos;%1&apos;</source>
@@ -6013,8 +6021,8 @@ Line %2, Column %3</source>
 السطر %2، العمود %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>لا يمكن قراءة الصورة &quot;%1&quot; للعنصر &quot;%2&quot;؛ وقد حُذفت.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>لا يمكن قراءة الصورة &quot;%1&quot; للعنصر &quot;%2&quot; (%3).</translation>
     </message>
 </context>
 <context>

@@ -3632,6 +3632,10 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
         <source>Skin</source>
         <translation>Skin</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>Der Skin wird ohne die Teile geöffnet, die nicht gelesen werden können.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4245,6 +4249,10 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
     <message>
         <source>Can not load the skin &apos;%1&apos;: %2</source>
         <translation>Der Skin &apos;%1&apos; kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>Die Ausgabe wird nicht geschrieben: Der Skin &apos;%1&apos; kann nicht vollständig gelesen werden.</translation>
     </message>
     <message>
         <source>Can not read from file &apos;%1&apos;</source>
@@ -5989,8 +5997,8 @@ Line %2, Column %3</source>
 Zeile %2, Spalte %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>Das Bild &quot;%1&quot; des Elements &quot;%2&quot; kann nicht gelesen werden; es wurde ausgelassen.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>Das Bild &quot;%1&quot; des Elements &quot;%2&quot; kann nicht gelesen werden (%3).</translation>
     </message>
 </context>
 <context>

@@ -3632,6 +3632,10 @@ Some features may not work.</source>
         <source>Skin</source>
         <translation>Κέλυφος</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>Το κέλυφος ανοίγει χωρίς τα μέρη που δεν μπορούν να διαβαστούν.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4245,6 +4249,10 @@ Some features may not work.</source>
     <message>
         <source>Can not load the skin &apos;%1&apos;: %2</source>
         <translation>Δεν είναι δυνατή η φόρτωση του κελύφους &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>Η έξοδος δεν γράφεται: το κέλυφος &apos;%1&apos; δεν μπορεί να διαβαστεί ολόκληρο.</translation>
     </message>
     <message>
         <source>Can not read from file &apos;%1&apos;</source>
@@ -5989,8 +5997,8 @@ Line %2, Column %3</source>
 Γραμμή %2, Στήλη %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>Δεν είναι δυνατή η ανάγνωση της εικόνας &quot;%1&quot; του στοιχείου &quot;%2&quot;· παραλείφθηκε.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση της εικόνας &quot;%1&quot; του στοιχείου &quot;%2&quot; (%3).</translation>
     </message>
 </context>
 <context>

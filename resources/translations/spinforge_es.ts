@@ -3632,6 +3632,10 @@ Es posible que algunas funciones no funcionen.</translation>
         <source>Skin</source>
         <translation>Skin</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>El skin se abre sin las partes que no se pueden leer.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4245,6 +4249,10 @@ Es posible que algunas funciones no funcionen.</translation>
     <message>
         <source>Can not load the skin &apos;%1&apos;: %2</source>
         <translation>No se puede cargar el skin &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>La salida no se escribe: el skin &apos;%1&apos; no se puede leer completo.</translation>
     </message>
     <message>
         <source>Can not read from file &apos;%1&apos;</source>
@@ -5989,8 +5997,8 @@ Line %2, Column %3</source>
 Línea %2, columna %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>No se puede leer la imagen &quot;%1&quot; del elemento &quot;%2&quot;; se ha omitido.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>No se puede leer la imagen &quot;%1&quot; del elemento &quot;%2&quot; (%3).</translation>
     </message>
 </context>
 <context>

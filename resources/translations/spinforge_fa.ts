@@ -3632,6 +3632,10 @@ Some features may not work.</source>
         <source>Skin</source>
         <translation>پوسته</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>پوسته بدون بخش‌هایی که خوانده نمی‌شوند باز می‌شود.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4245,6 +4249,10 @@ Some features may not work.</source>
     <message>
         <source>Can not load the skin &apos;%1&apos;: %2</source>
         <translation>بار کردن پوستهٔ &apos;%1&apos; ممکن نیست: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>خروجی نوشته نمی‌شود: پوستهٔ &apos;%1&apos; به طور کامل خوانده نمی‌شود.</translation>
     </message>
     <message>
         <source>Can not read from file &apos;%1&apos;</source>
@@ -5983,8 +5991,8 @@ Line %2, Column %3</source>
 خط %2، ستون %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>تصویر &quot;%1&quot; از عنصر &quot;%2&quot; خوانده نمی‌شود؛ کنار گذاشته شد.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>تصویر &quot;%1&quot; از عنصر &quot;%2&quot; خوانده نمی‌شود (%3).</translation>
     </message>
 </context>
 <context>

@@ -3632,6 +3632,10 @@ Certaines fonctions peuvent ne pas marcher.</translation>
         <source>Skin</source>
         <translation>Skin</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>Le skin est ouvert sans les parties qui ne peuvent pas être lues.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4245,6 +4249,10 @@ Certaines fonctions peuvent ne pas marcher.</translation>
     <message>
         <source>Can not load the skin &apos;%1&apos;: %2</source>
         <translation>Impossible de charger le skin « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>La sortie n&apos;est pas écrite : le skin « %1 » ne peut pas être lu en entier.</translation>
     </message>
     <message>
         <source>Can not read from file &apos;%1&apos;</source>
@@ -5989,8 +5997,8 @@ Line %2, Column %3</source>
 Ligne %2, colonne %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>L&apos;image « %1 » de l&apos;élément « %2 » ne peut pas être lue ; elle a été omise.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>L&apos;image « %1 » de l&apos;élément « %2 » ne peut pas être lue (%3).</translation>
     </message>
 </context>
 <context>

@@ -3632,6 +3632,10 @@ Alcune funzioni potrebbero non funzionare.</translation>
         <source>Skin</source>
         <translation>Skin</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>La skin viene aperta senza le parti che non possono essere lette.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4245,6 +4249,10 @@ Alcune funzioni potrebbero non funzionare.</translation>
     <message>
         <source>Can not load the skin &apos;%1&apos;: %2</source>
         <translation>Impossibile caricare la skin &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>L&apos;output non viene scritto: la skin &apos;%1&apos; non può essere letta per intero.</translation>
     </message>
     <message>
         <source>Can not read from file &apos;%1&apos;</source>
@@ -5989,8 +5997,8 @@ Line %2, Column %3</source>
 Riga %2, colonna %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>Impossibile leggere l&apos;immagine &quot;%1&quot; dell&apos;elemento &quot;%2&quot;; è stata tralasciata.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>Impossibile leggere l&apos;immagine &quot;%1&quot; dell&apos;elemento &quot;%2&quot; (%3).</translation>
     </message>
 </context>
 <context>

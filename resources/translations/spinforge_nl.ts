@@ -3632,6 +3632,10 @@ Sommige functies werken mogelijk niet.</translation>
         <source>Skin</source>
         <translation>Skin</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>De skin wordt geopend zonder de delen die niet kunnen worden gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4245,6 +4249,10 @@ Sommige functies werken mogelijk niet.</translation>
     <message>
         <source>Can not load the skin &apos;%1&apos;: %2</source>
         <translation>Kan de skin &apos;%1&apos; niet laden: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>De uitvoer wordt niet geschreven: de skin &apos;%1&apos; kan niet volledig worden gelezen.</translation>
     </message>
     <message>
         <source>Can not read from file &apos;%1&apos;</source>
@@ -5989,8 +5997,8 @@ Line %2, Column %3</source>
 Regel %2, kolom %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>De afbeelding &quot;%1&quot; van het element &quot;%2&quot; kan niet worden gelezen; ze is weggelaten.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>De afbeelding &quot;%1&quot; van het element &quot;%2&quot; kan niet worden gelezen (%3).</translation>
     </message>
 </context>
 <context>

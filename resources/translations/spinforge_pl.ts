@@ -3632,6 +3632,10 @@ Niektóre funkcje mogą nie działać.</translation>
         <source>Skin</source>
         <translation>Skórka</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>Skórka zostanie otwarta bez części, których nie można odczytać.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4245,6 +4249,10 @@ Niektóre funkcje mogą nie działać.</translation>
     <message>
         <source>Can not load the skin &apos;%1&apos;: %2</source>
         <translation>Nie można wczytać skórki „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>Wyjście nie zostanie zapisane: skórki „%1” nie można odczytać w całości.</translation>
     </message>
     <message>
         <source>Can not read from file &apos;%1&apos;</source>
@@ -5995,8 +6003,8 @@ Line %2, Column %3</source>
 Wiersz %2, kolumna %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>Nie można odczytać obrazu „%1” elementu „%2”; został pominięty.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>Nie można odczytać obrazu „%1” elementu „%2” (%3).</translation>
     </message>
 </context>
 <context>

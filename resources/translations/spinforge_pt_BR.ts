@@ -3632,6 +3632,10 @@ Alguns recursos podem não funcionar.</translation>
         <source>Skin</source>
         <translation>Tema</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>O tema é aberto sem as partes que não puderam ser lidas.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4245,6 +4249,10 @@ Alguns recursos podem não funcionar.</translation>
     <message>
         <source>Can not load the skin &apos;%1&apos;: %2</source>
         <translation>Não foi possível carregar o tema &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>A saída não é gravada: não foi possível ler o tema &apos;%1&apos; por inteiro.</translation>
     </message>
     <message>
         <source>Can not read from file &apos;%1&apos;</source>
@@ -5989,8 +5997,8 @@ Line %2, Column %3</source>
 Linha %2, coluna %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>Não foi possível ler a imagem &quot;%1&quot; do elemento &quot;%2&quot;; ela foi omitida.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>Não foi possível ler a imagem &quot;%1&quot; do elemento &quot;%2&quot; (%3).</translation>
     </message>
 </context>
 <context>

@@ -3632,6 +3632,10 @@ Some features may not work.</source>
         <source>Skin</source>
         <translation>Скин</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>Скин открыт без частей, которые не удаётся прочитать.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4245,6 +4249,10 @@ Some features may not work.</source>
     <message>
         <source>Can not load the skin &apos;%1&apos;: %2</source>
         <translation>Не удаётся загрузить скин «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>Вывод не записан: скин «%1» не удаётся прочитать целиком.</translation>
     </message>
     <message>
         <source>Can not read from file &apos;%1&apos;</source>
@@ -5995,8 +6003,8 @@ Line %2, Column %3</source>
 Строка %2, столбец %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>Не удаётся прочитать изображение «%1» элемента «%2»; оно пропущено.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>Не удаётся прочитать изображение «%1» элемента «%2» (%3).</translation>
     </message>
 </context>
 <context>

@@ -3632,6 +3632,10 @@ Vissa funktioner kanske inte fungerar.</translation>
         <source>Skin</source>
         <translation>Skal</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>Skalet öppnas utan de delar som inte kan läsas.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4245,6 +4249,10 @@ Vissa funktioner kanske inte fungerar.</translation>
     <message>
         <source>Can not load the skin &apos;%1&apos;: %2</source>
         <translation>Kan inte läsa in skalet &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>Utdata skrivs inte: skalet &apos;%1&apos; kan inte läsas helt.</translation>
     </message>
     <message>
         <source>Can not read from file &apos;%1&apos;</source>
@@ -5989,8 +5997,8 @@ Line %2, Column %3</source>
 Rad %2, kolumn %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>Bilden &quot;%1&quot; i elementet &quot;%2&quot; kan inte läsas; den utelämnades.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>Bilden &quot;%1&quot; i elementet &quot;%2&quot; kan inte läsas (%3).</translation>
     </message>
 </context>
 <context>

@@ -3632,6 +3632,10 @@ Some features may not work.</source>
         <source>Skin</source>
         <translation>Скін</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>Скін відкрито без частин, які не вдається прочитати.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4245,6 +4249,10 @@ Some features may not work.</source>
     <message>
         <source>Can not load the skin &apos;%1&apos;: %2</source>
         <translation>Не вдається завантажити скін «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>Вивід не записано: скін «%1» не вдається прочитати повністю.</translation>
     </message>
     <message>
         <source>Can not read from file &apos;%1&apos;</source>
@@ -5995,8 +6003,8 @@ Line %2, Column %3</source>
 Рядок %2, стовпець %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>Не вдається прочитати зображення «%1» елемента «%2»; його пропущено.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>Не вдається прочитати зображення «%1» елемента «%2» (%3).</translation>
     </message>
 </context>
 <context>

@@ -3632,6 +3632,10 @@ Some features may not work.</source>
         <source>Skin</source>
         <translation>外觀</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>外觀已開啟，但不含無法讀取的部分。</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4245,6 +4249,10 @@ Some features may not work.</source>
     <message>
         <source>Can not load the skin &apos;%1&apos;: %2</source>
         <translation>無法載入外觀「%1」：%2</translation>
+    </message>
+    <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>未寫入輸出：無法完整讀取外觀「%1」。</translation>
     </message>
     <message>
         <source>Can not read from file &apos;%1&apos;</source>
@@ -5983,8 +5991,8 @@ Line %2, Column %3</source>
 第 %2 列，第 %3 欄</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>無法讀取元素「%2」的圖片「%1」，已將其略過。</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>無法讀取元素「%2」的圖片「%1」（%3）。</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "pngdata.h"
 #include "foundation/widgets/appprompts.h"
 #include "app/batchexport.h"
 #include "app/batch/commandline.h"
@@ -905,7 +906,11 @@ void TestBatchExport::skinProblemsFailTheRun_data()
 
     QTest::newRow("not a skin file, HTML5") << "htmlcss" << "garbage" << "images" << "" << 1 << "Can not load the skin";
     QTest::newRow("not a skin file, Flash 9") << "flash" << "garbage" << "" << "" << 1 << "Can not load the skin";
-    QTest::newRow("picture that cannot be read") << "htmlcss" << "unreadable" << "images" << "" << 1 << "cannot be read";
+    QTest::newRow("picture that cannot be read") << "htmlcss" << "unreadable" << "images" << "" << 1 << "cannot be read whole.";
+    QTest::newRow("picture damaged inside its data, HTML5")
+        << "htmlcss" << "damaged" << "images" << "" << 1 << "of the element \"Picture\" cannot be read (PNG error: IDAT: ";
+    QTest::newRow("picture damaged inside its data, Flash 9")
+        << "flash" << "damaged" << "" << "" << 1 << "of the element \"Picture\" cannot be read (PNG error: IDAT: ";
     QTest::newRow("picture too large, Flash 9") << "flash" << "large" << "" << "" << 1 << "was skipped";
     QTest::newRow("skin pictures up, inside the folder") << "htmlcss" << "good" << "../skinimgs/" << "" << 0 << "";
     QTest::newRow("skin pictures up and out")
@@ -938,6 +943,8 @@ void TestBatchExport::skinProblemsFailTheRun()
     red.save(&buffer, "PNG");
     if (skin == QLatin1String("unreadable"))
         png = "not a picture";
+    else if (skin == QLatin1String("damaged"))
+        png = PngData::damagedRows();
     else if (skin == QLatin1String("large"))
         png = QByteArray(qsizetype(Skin::MaxMemberSize) + 1, '\0');
     ZipFile zip;
@@ -968,6 +975,11 @@ void TestBatchExport::skinProblemsFailTheRun()
     const Result result = runProgram({"-x", folder, "-t", project});
     QVERIFY2(result.exitCode == exitCode, qPrintable(result.errors));
     QVERIFY2(result.errors.contains(told), qPrintable(result.errors));
+    // The reasons are the program's own; a failed run says what it did.
+    QVERIFY2(!result.errors.contains(QStringLiteral("libpng")), qPrintable(result.errors));
+    QVERIFY2(!result.errors.contains(QStringLiteral("left out")), qPrintable(result.errors));
+    if (skin == QLatin1String("unreadable") || skin == QLatin1String("damaged") || skin == QLatin1String("large"))
+        QVERIFY2(result.errors.contains(QStringLiteral("The output is not written: the skin")), qPrintable(result.errors));
     QVERIFY(!QFileInfo::exists(sandbox + QStringLiteral("/outside")));
     // Nothing is left written empty, such as the picture that can't be read.
     for (QDirIterator it(sandbox, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {

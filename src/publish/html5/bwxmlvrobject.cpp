@@ -39,12 +39,15 @@ bool BwXmlVrObject::loadSkin(const QString &fileName)
     delete skin;
     skin = new Skin;
     const int result = skin->load(fileName);
-    const bool whole = skin->errorString().isEmpty();
-    if (!whole)
+    if (result == 0 && skin->errorString().isEmpty())
+        return true;
+    if (result == 0)
+        addErrorMsg(QCoreApplication::translate("Export", "The output is not written: the skin '%1' cannot be read whole.")
+                        .arg(isolatedPath(fileName))
+                    + QLatin1Char('\n') + skin->unreadParts().join(QLatin1Char('\n')));
+    else
         addErrorMsg(QCoreApplication::translate("Export", "Can not load the skin '%1': %2")
                         .arg(isolatedPath(fileName), skin->errorString()));
-    if (result == 0 && whole)
-        return true;
     delete skin;
     skin = nullptr;
     return false;
