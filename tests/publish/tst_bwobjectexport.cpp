@@ -441,6 +441,22 @@ private slots:
             QVERIFY2(members.value(it.key()) == it.value(), qPrintable(it.key()));
     }
 
+    // Pictures above the configuration's folder would lie above the
+    // package's root, where the player asks for them: the package is refused.
+    void packageRefusesPicturesAboveTheConfiguration()
+    {
+        item->setFilename(QStringLiteral("output/$n_out.xml"));
+        item->setImagePath(QStringLiteral("../pictures out"));
+        item->html->setHtmlTemplate(QStringLiteral("bwpkg.bwt"));
+        item->html->setFilename(QStringLiteral("$n.bwpkg"));
+        TestProgress progress;
+        QVERIFY(BwObjectExport::exportFile(project.get(), item, &progress) != 0);
+        const QString errors = progress.errors.join('\n');
+        QVERIFY2(errors.contains(QStringLiteral("'\u2066../pictures out/img_0_0_0.jpg\u2069' leaves the output folder")),
+                 qPrintable(errors));
+        QVERIFY(!QFile::exists(path("movie.bwpkg")));
+    }
+
     void missingSkinLeftOut_data()
     {
         QTest::addColumn<QString>("pageTemplate");
