@@ -39,7 +39,7 @@ bool BwXmlVrObject::loadSkin(const QString &fileName)
     delete skin;
     skin = new Skin;
     const int result = skin->load(fileName);
-    if (result == 0 && skin->errorString().isEmpty())
+    if (result == 0 && skin->unreadParts().isEmpty())
         return true;
     if (result == 0)
         addErrorMsg(QCoreApplication::translate("Export", "The output is not written: the skin '%1' cannot be read whole.")
