@@ -117,6 +117,7 @@ int Skin::load(const QString &name)
 {
     fileName = name;
     m_error.clear();
+    m_unreadParts.clear();
     ZipFile zip;
     zip.setMemberLimit(MaxMemberSize);
     zip.setUnpackLimit(MaxUnpackedSize);
@@ -132,11 +133,11 @@ int Skin::load(const QString &name)
     const int result = loadXml(data, &zip);
     if (result != 0)
         return result;
-    QStringList problems = m_mediaProblems;
+    m_unreadParts = m_mediaProblems;
     if (!zip.errorString().isEmpty())
-        problems.prepend(zip.errorString());
-    if (!problems.isEmpty())
-        reportError(tr("Error: %1").arg(problems.join(QLatin1Char('\n'))));
+        m_unreadParts.prepend(zip.errorString());
+    if (!m_unreadParts.isEmpty())
+        reportError(tr("Error: %1").arg(m_unreadParts.join(QLatin1Char('\n'))));
     return result;
 }
 

@@ -1,3 +1,4 @@
+#include "pngdata.h"
 #include "foundation/widgets/appprompts.h"
 #include "app/batchexport.h"
 #include "app/batch/commandline.h"
@@ -928,7 +929,11 @@ void TestBatchExport::skinProblemsFailTheRun_data()
 
     QTest::newRow("not a skin file, HTML5") << "htmlcss" << "garbage" << "images" << "" << 1 << "Can not load the skin";
     QTest::newRow("not a skin file, Flash 9") << "flash" << "garbage" << "" << "" << 1 << "Can not load the skin";
-    QTest::newRow("picture that cannot be read") << "htmlcss" << "unreadable" << "images" << "" << 1 << "cannot be read";
+    QTest::newRow("picture that cannot be read") << "htmlcss" << "unreadable" << "images" << "" << 1 << "cannot be read whole.";
+    QTest::newRow("picture damaged inside its data, HTML5")
+        << "htmlcss" << "damaged" << "images" << "" << 1 << "of the element \"Picture\" cannot be read (PNG error: IDAT: ";
+    QTest::newRow("picture damaged inside its data, Flash 9")
+        << "flash" << "damaged" << "" << "" << 1 << "of the element \"Picture\" cannot be read (PNG error: IDAT: ";
     QTest::newRow("picture too large, Flash 9") << "flash" << "large" << "" << "" << 1 << "was skipped";
     QTest::newRow("skin pictures up, inside the folder") << "htmlcss" << "good" << "../skinimgs/" << "" << 0 << "";
     QTest::newRow("skin pictures up and out")
@@ -961,6 +966,8 @@ void TestBatchExport::skinProblemsFailTheRun()
     red.save(&buffer, "PNG");
     if (skin == QLatin1String("unreadable"))
         png = "not a picture";
+    else if (skin == QLatin1String("damaged"))
+        png = PngData::damagedRows();
     else if (skin == QLatin1String("large"))
         png = QByteArray(qsizetype(Skin::MaxMemberSize) + 1, '\0');
     ZipFile zip;
@@ -991,6 +998,11 @@ void TestBatchExport::skinProblemsFailTheRun()
     const Result result = runProgram({"-x", folder, "-t", project});
     QVERIFY2(result.exitCode == exitCode, qPrintable(result.errors));
     QVERIFY2(result.errors.contains(told), qPrintable(result.errors));
+    // The reasons are the program's own; a failed run says what it did.
+    QVERIFY2(!result.errors.contains(QStringLiteral("libpng")), qPrintable(result.errors));
+    QVERIFY2(!result.errors.contains(QStringLiteral("left out")), qPrintable(result.errors));
+    if (skin == QLatin1String("unreadable") || skin == QLatin1String("damaged") || skin == QLatin1String("large"))
+        QVERIFY2(result.errors.contains(QStringLiteral("The output is not written: the skin")), qPrintable(result.errors));
     QVERIFY(!QFileInfo::exists(sandbox + QStringLiteral("/outside")));
     // Nothing is left written empty, such as the picture that can't be read.
     for (QDirIterator it(sandbox, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
@@ -1562,13 +1574,27 @@ void TestBatchExport::sizesBeyondTheirBoundsAreRefused_data()
         << qtvr.arg(fixedWidth.arg(1000000)) << 1
         << QStringLiteral("its pictures would be 1000000 x 750000 pixels; a side may be at most 65500 pixels.")
         << QString();
-    const QString noSize = QStringLiteral("The player window has no size.");
+    const QString notWhole = QStringLiteral("The output is not written: the %1 of its player window, \"%2\", is not a "
+                                            "whole number of pixels from 1 to 65500.");
     QTest::newRow("QuickTime VR, window without width")
-        << qtvr.arg(window.arg(0).arg(60)) << 1 << noSize << QString();
+        << qtvr.arg(window.arg(0).arg(60)) << 1 << notWhole.arg("width", "0") << QString();
     QTest::newRow("QuickTime VR, window of negative height, zoom 2")
-        << qtvr.arg(window.arg(80).arg(-5) + zoom.arg(2)) << 1 << noSize << QString();
-    QTest::newRow("Flash 9, window without width") << flash9.arg(window.arg(0).arg(60)) << 1 << noSize << QString();
-    QTest::newRow("HTML5, window without height") << html.arg(window.arg(80).arg(0)) << 1 << noSize << QString();
+        << qtvr.arg(window.arg(80).arg(-5) + zoom.arg(2)) << 1 << notWhole.arg("height", "-5") << QString();
+    QTest::newRow("Flash 9, window without width")
+        << flash9.arg(window.arg(0).arg(60)) << 1 << notWhole.arg("width", "0") << QString();
+    QTest::newRow("HTML5, window without height")
+        << html.arg(window.arg(80).arg(0)) << 1 << notWhole.arg("height", "0") << QString();
+    QTest::newRow("HTML5, width in exponent notation")
+        << html.arg(window.arg("1.1e9").arg(60)) << 1 << notWhole.arg("width", "1.1e9") << QString();
+    QTest::newRow("Flash 8, height with a unit")
+        << flash8.arg(window.arg(80).arg("60px")) << 1 << notWhole.arg("height", "60px") << QString();
+    QTest::newRow("QuickTime VR, width beyond 64 bits")
+        << qtvr.arg(window.arg("99999999999999999999").arg(60)) << 1 << notWhole.arg("width", "99999999999999999999")
+        << QString();
+    QTest::newRow("Flash 9, height beyond 32 bits")
+        << flash9.arg(window.arg(80).arg("4294967296")) << 1 << tooLarge.arg(80).arg("4294967296") << QString();
+    QTest::newRow("HTML5, width beyond 32 bits")
+        << html.arg(window.arg("4294967296").arg(60)) << 1 << tooLarge.arg("4294967296").arg(60) << QString();
     const QString farZoom = window.arg(65500).arg(65500) + zoom.arg(QStringLiteral("1e300"));
     QTest::newRow("HTML5, largest window, zoom beyond every size")
         << html.arg(farZoom) << 0 << QString() << "out/images/img_0_0_1.jpg";
