@@ -206,6 +206,60 @@ private slots:
         QCOMPARE(told(progress.errors), refused);
     }
 
+    // A JPEG source is read at the largest reduction whose picture still
+    // covers the output, on whole reduced pixels: a rectangle that ends
+    // between them at the picture's right or bottom edge gets the partial
+    // one there, one that ends between them inside the picture, or reaches
+    // beyond a picture edge that lies between them, is read larger. What a
+    // progressive file holds is counted at that reduction.
+    void reducedReadCoversTheOutput_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QRect>("crop");
+        QTest::addColumn<QSize>("target");
+        QTest::addColumn<int>("reduction");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("eighth, covered exactly") << QSize(160, 120) << QRect() << QSize(20, 15) << 8 << QSize(20, 15);
+        QTest::newRow("eighth, sides between blocks")
+            << QSize(164, 124) << QRect() << QSize(20, 15) << 8 << QSize(21, 16);
+        QTest::newRow("quarter, a pixel wider than covered")
+            << QSize(160, 120) << QRect() << QSize(21, 15) << 4 << QSize(40, 30);
+        QTest::newRow("crop ending between blocks inside")
+            << QSize(160, 120) << QRect(8, 8, 132, 96) << QSize(16, 12) << 4 << QSize(33, 24);
+        QTest::newRow("crop to the edges between blocks")
+            << QSize(164, 124) << QRect(8, 8, 156, 116) << QSize(19, 14) << 8 << QSize(20, 15);
+        QTest::newRow("crop beyond edges between blocks")
+            << QSize(164, 124) << QRect(0, 0, 168, 128) << QSize(21, 16) << 4 << QSize(42, 32);
+        QTest::newRow("whole size") << QSize(164, 124) << QRect() << QSize(164, 124) << 1 << QSize(164, 124);
+    }
+
+    void reducedReadCoversTheOutput()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QRect, crop);
+        QFETCH(QSize, target);
+        QFETCH(int, reduction);
+        QFETCH(QSize, decoded);
+        QTemporaryDir dir;
+        BwProcessingSettings settings;
+        settings.sourceFile = dir.filePath(QStringLiteral("p1.jpg"));
+        BwImage source(DamagedJpeg::detailedPicture(picture.width(), picture.height()));
+        source.options["progressive"] = true;
+        QVERIFY(source.save(settings.sourceFile, nullptr, 90, false));
+        settings.configured = settings.cropEnabled = crop.isValid();
+        settings.cropRect = crop;
+        QRect rect;
+        int used = 0;
+        std::unique_ptr<BwImage> pre(settings.loadPre(target, nullptr, nullptr, &rect, &used));
+        QVERIFY(pre && !pre->isNull());
+        QCOMPARE(used, reduction);
+        QCOMPARE(QSize(pre->width, pre->height), decoded);
+        const qint64 held = BwRowDecoder::heldBytes(settings.sourceFile, reduction);
+        QCOMPARE(settings.estimateBytes(target), held + 4 * qint64(decoded.width()) * decoded.height());
+        if (reduction == 8)
+            QVERIFY(held < BwRowDecoder::heldBytes(settings.sourceFile, 1) / 2);
+    }
+
     // A picture file the readers refuse is named once, its path kept in
     // order in a right-to-left text, with the reason, also where the reader
     // itself gives none (grey pictures) or would name another fault (an

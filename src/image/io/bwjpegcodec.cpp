@@ -487,6 +487,11 @@ qint64 BwJpegDecoder::heldBytes() const
     return d->held;
 }
 
+bool BwJpegDecoder::refused() const
+{
+    return !d->err.refusal.isEmpty();
+}
+
 bool BwJpegDecoder::start()
 {
     State &s = *d;
@@ -536,12 +541,16 @@ bool BwJpegDecoder::start()
     // Other colour models fail without a message.
     if (cinfo.output_components != (s.rgba ? 4 : 3))
         return false;
-    const qint64 held = coefficientBytes(&cinfo, QByteArray());
-    if (held > BwJpegDecoder::maxHeldBytes) {
+    s.decoded = QRect(0, 0, int(cinfo.output_width), int(cinfo.output_height));
+    s.wanted = s.region.isValid() ? s.region : s.decoded;
+    const QByteArray dcOnly = dcOnlyComponents(&cinfo);
+    s.held = coefficientBytes(&cinfo, dcOnly);
+    if (s.held > BwJpegDecoder::maxHeldBytes) {
         const qint64 mib = 1 << 20;
+        const qint64 needed = (s.held + mib - 1) / mib;
         const QByteArray problem = "progressive picture of " + QByteArray::number(cinfo.image_width) + " x "
                                    + QByteArray::number(cinfo.image_height) + " pixels would hold "
-                                   + QByteArray::number((held + mib - 1) / mib) + " MiB to decode";
+                                   + QByteArray::number(needed) + " MiB to decode";
         qWarning() << "JPEG:" << problem;
         qstrncpy(s.err.message, problem.constData(), sizeof(s.err.message));
         s.err.refusal = QCoreApplication::translate("BwImageReader",
@@ -550,18 +559,14 @@ bool BwJpegDecoder::start()
                                                 "is read")
                         .arg(cinfo.image_width)
                         .arg(cinfo.image_height)
-                        .arg((held + mib - 1) / mib)
+                        .arg(needed)
                         .arg(BwJpegDecoder::maxHeldBytes / mib);
         return false;
     }
-    const QByteArray dcOnly = dcOnlyComponents(&cinfo);
     if (!dcOnly.isEmpty())
         filterScans(&cinfo, dcOnly, &s.scanFilter);
     s.coefficients.takeOver(&cinfo, dcOnly);
-    s.held = coefficientBytes(&cinfo, dcOnly);
     s.started = true;
-    s.decoded = QRect(0, 0, int(cinfo.output_width), int(cinfo.output_height));
-    s.wanted = s.region.isValid() ? s.region : s.decoded;
     s.overlap = s.wanted & s.decoded;
     return true;
 }

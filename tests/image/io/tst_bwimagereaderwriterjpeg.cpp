@@ -427,22 +427,26 @@ private slots:
     }
 
     // A multi-scan file whose coefficients would take more than the decoder
-    // may hold is refused from its header, with the reason; the same size as
-    // baseline, or progressive with subsampled chroma, is taken.
+    // may hold at the reduction asked for is refused from its header, with
+    // the reason (its size is still told); the same size as baseline, or
+    // progressive with subsampled chroma, or at 1/8 of the size (one
+    // coefficient a block), is taken.
     void progressiveLimit_data()
     {
         QTest::addColumn<int>("side");
         QTest::addColumn<bool>("subsampling");
         QTest::addColumn<bool>("progressive");
+        QTest::addColumn<int>("reduction");
         QTest::addColumn<QString>("reason");
         // 11300 x 11300 at 4:4:4: 3 x 1413 x 1413 blocks of 128 bytes.
-        QTest::newRow("progressive 4:4:4 over the limit")
-            << 11300 << false << true
-            << "JPEG error: the progressive picture (11300 x 11300 pixels) would need 732 MiB to decode, more than "
-               "the 720 MiB allowed";
-        QTest::newRow("progressive 4:4:4 at the limit") << 10992 << false << true << "";
-        QTest::newRow("progressive 4:2:0") << 12600 << true << true << "";
-        QTest::newRow("baseline 4:4:4") << 12600 << false << false << "";
+        const QString over = QStringLiteral("JPEG error: the progressive picture (11300 x 11300 pixels) would need "
+                                            "732 MiB to decode, more than the 720 MiB allowed");
+        QTest::newRow("progressive 4:4:4 over the limit") << 11300 << false << true << 1 << over;
+        QTest::newRow("progressive 4:4:4 over the limit, quarter") << 11300 << false << true << 4 << over;
+        QTest::newRow("progressive 4:4:4 over the limit, eighth") << 11300 << false << true << 8 << "";
+        QTest::newRow("progressive 4:4:4 at the limit") << 10992 << false << true << 1 << "";
+        QTest::newRow("progressive 4:2:0") << 12600 << true << true << 1 << "";
+        QTest::newRow("baseline 4:4:4") << 12600 << false << false << 1 << "";
     }
 
     void progressiveLimit()
@@ -450,13 +454,20 @@ private slots:
         QFETCH(int, side);
         QFETCH(bool, subsampling);
         QFETCH(bool, progressive);
+        QFETCH(int, reduction);
         QFETCH(QString, reason);
         QByteArray jpeg = claimedSize(side, subsampling, progressive, 200000);
         QBuffer buffer(&jpeg);
         buffer.open(QIODevice::ReadOnly);
         BwJpegDecoder decoder(&buffer);
+        decoder.setReduction(reduction);
         QCOMPARE(decoder.start(), reason.isEmpty());
-        QVERIFY(decoder.heldBytes() <= BwJpegDecoder::maxHeldBytes || !reason.isEmpty());
+        QCOMPARE(decoder.refused(), !reason.isEmpty());
+        QCOMPARE(decoder.heldBytes() <= BwJpegDecoder::maxHeldBytes, reason.isEmpty());
+        const QString path = dir.filePath("large.jpg");
+        QVERIFY(writeFile(path, jpeg));
+        QCOMPARE(BwRowDecoder::pictureSize(path), QSize(side, side));
+        QCOMPARE(BwRowDecoder::heldBytes(path, reduction), decoder.heldBytes());
         if (reason.isEmpty())
             return;
         QVERIFY2(decoder.failureText().startsWith(reason), qPrintable(decoder.failureText()));
@@ -466,10 +477,6 @@ private slots:
         QCOMPARE(progress.errors.size(), 1);
         QVERIFY2(progress.errors.first().startsWith(reason), qPrintable(progress.errors.join('\n')));
         // As an output that takes its size from the picture names the fault.
-        const QString path = dir.filePath("large.jpg");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size());
-        file.close();
         const QString problem = bwPictureFileProblem(path);
         QVERIFY2(problem.startsWith(reason.mid(int(strlen("JPEG error: ")))), qPrintable(problem));
     }
