@@ -195,9 +195,7 @@ BwImage *BwProcessingSettings::loadRegion(QRect rect, QSize source, QSize target
     // Damage found in the rows is reported here: the whole load would hold
     // the whole picture only to find it again.
     if (!read || !decoder->finish()) {
-        if (progress && !decoder->errorMessage().isEmpty())
-            progress->reportError(decoder->failureText());
-        reportUnreadable(progress, true);
+        reportUnreadable(progress, *decoder);
         return new BwImage;
     }
     picture->fileName = info.absoluteFilePath();
@@ -229,6 +227,12 @@ void BwProcessingSettings::reportUnreadable(BwProgress *progress, bool damaged, 
                   .arg(isolatedPath(sourceFile))
             : QCoreApplication::translate("BwObjectImage", "Picture file '%1' can't be read: %2")
                   .arg(isolatedPath(sourceFile), reason));
+}
+
+void BwProcessingSettings::reportUnreadable(BwProgress *progress, const BwRowDecoder &decoder) const
+{
+    const QStringList reasons = decoder.errorMessage().isEmpty() ? QStringList() : QStringList{decoder.failureText()};
+    reportUnreadable(progress, !decoder.refused(), reasons);
 }
 
 BwImage *BwProcessingSettings::turn(BwImage *source) const
@@ -348,11 +352,8 @@ bool BwPreRows::finish(BwProgress *progress)
     decoder->reportIccProblem(progress, settings.sourceFile);
     if (!failed && !decoder->finish())
         failed = true;
-    if (failed) {
-        if (progress && !decoder->errorMessage().isEmpty())
-            progress->reportError(decoder->failureText());
-        settings.reportUnreadable(progress, true);
-    }
+    if (failed)
+        settings.reportUnreadable(progress, *decoder);
     return !failed;
 }
 

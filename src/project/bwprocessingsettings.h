@@ -85,6 +85,9 @@ public:
     // `reasons`: `damaged` when its reading failed part way (the header was
     // read). Without reasons, what the file's header shows is given.
     void reportUnreadable(BwProgress *progress, bool damaged, const QStringList &reasons = {}) const;
+    // Reports why the row decoder of the source failed part way: damaged,
+    // or refused (a sound file the program does not decode).
+    void reportUnreadable(BwProgress *progress, const BwRowDecoder &decoder) const;
 
     // Whether there is a picture to load: a source file or a movie's sample.
     bool hasSource() const { return !sourceFile.isEmpty() || sourceSample >= 0; }

@@ -4,6 +4,7 @@
 #include "image/io/bwjpegcodec.h"
 #include "project/bwprocessingsettings.h"
 #include "damagedjpeg.h"
+#include "jpegvariants.h"
 #include "testprogress.h"
 #include "../image/io/imagetestsupport.h"
 
@@ -204,6 +205,43 @@ private slots:
         TestProgress progress;
         QCOMPARE(rows.finish(&progress), !refused);
         QCOMPARE(told(progress.errors), refused);
+    }
+
+    // A sound JPEG file the program refuses (more scans than it decodes) is
+    // named once on every road, with the reason, and not called damaged.
+    void refusedJpegNamedOnce()
+    {
+        QTemporaryDir dir;
+        BwProcessingSettings settings;
+        settings.sourceFile = dir.filePath(QStringLiteral("p1.jpg"));
+        QVERIFY(imagetest::writeFile(settings.sourceFile,
+                                     JpegVariants::manyScans(DamagedJpeg::detailedPicture(64, 48))));
+        const QStringList once{QStringLiteral("Picture file '%1' can't be read: JPEG error: the picture has more "
+                                              "than 500 progressive scans")
+                                   .arg(isolatedPath(settings.sourceFile))};
+        for (bool tiled : {false, true}) {
+            settings.tiled = tiled;
+            TestProgress progress;
+            QVERIFY(!std::unique_ptr<BwImage>(settings.loadSource(&progress, nullptr)));
+            QCOMPARE(progress.errors, once);
+        }
+        settings.tiled = false;
+        for (const QSize target : {QSize(), QSize(16, 12)}) {
+            TestProgress progress;
+            QRect rect;
+            int reduction = 1;
+            std::unique_ptr<BwImage> pre(settings.loadPre(target, &progress, nullptr, &rect, &reduction));
+            QVERIFY(pre && pre->isNull());
+            QCOMPARE(progress.errors, once);
+        }
+        BwPreRows rows(settings);
+        QVERIFY(rows.isOpen());
+        std::vector<uchar> row(size_t(rows.rect().width()) * 4);
+        for (int y = 0; y < rows.rect().height(); ++y)
+            rows.readRow(row.data());
+        TestProgress progress;
+        QVERIFY(!rows.finish(&progress));
+        QCOMPARE(progress.errors, once);
     }
 
     // A JPEG source is read at the largest reduction whose picture still
