@@ -126,9 +126,10 @@ private slots:
     }
 
     // A project's JPEG picture damaged anywhere gives no picture on every
-    // road its pixels take to an output, named as damaged; one whose header
-    // is not a picture's cannot be read; a missing end marker alone harms
-    // nothing.
+    // road its pixels take to an output, whole or reduced, named as damaged;
+    // one whose header is not a picture's cannot be read; a missing end
+    // marker alone harms nothing but a progressive file, whose last scans
+    // may be missing.
     void damagedJpegRefused_data()
     {
         QTest::addColumn<bool>("progressive");
@@ -137,10 +138,12 @@ private slots:
         for (bool progressive : {false, true}) {
             const char *kind = progressive ? "progressive, " : "";
             QTest::addRow("%swhole", kind) << progressive << "whole" << "";
-            QTest::addRow("%send marker missing", kind) << progressive << "end marker missing" << "";
+            QTest::addRow("%send marker missing", kind)
+                << progressive << "end marker missing" << (progressive ? "is damaged." : "");
             QTest::addRow("%scut in half", kind) << progressive << "cut in half" << "is damaged.";
             QTest::addRow("%smiddle zeroed", kind) << progressive << "middle zeroed" << "is damaged.";
         }
+        QTest::newRow("progressive, cut after the third scan") << true << "cut after the third scan" << "is damaged.";
         QTest::newRow("not a picture") << false << "not a picture" << "can't be read: JPEG error: ";
     }
 
@@ -184,15 +187,19 @@ private slots:
         QCOMPARE(bool(shown), damage != QLatin1String("not a picture"));
         settings.strict = true;
 
-        // Decoded in part and row by row: damage in the rows is reported
-        // there, a header that is not a picture's left to the whole load.
-        QRect rect;
-        int reduction = 1;
-        TestProgress partProgress;
-        std::unique_ptr<BwImage> reduced(settings.loadPre(QSize(40, 30), &partProgress, nullptr, &rect, &reduction));
-        QCOMPARE(!reduced, damage == QLatin1String("not a picture"));
-        QCOMPARE(reduced && reduced->isNull(), refused && reduced);
-        QCOMPARE(partProgress.errors.contains(message), refused && reduced);
+        // Decoded in part and row by row, at a quarter and an eighth of the
+        // size: damage in the rows is reported there, a header that is not
+        // a picture's left to the whole load.
+        for (const QSize target : {QSize(40, 30), QSize(20, 15)}) {
+            QRect rect;
+            int reduction = 1;
+            TestProgress partProgress;
+            std::unique_ptr<BwImage> reduced(settings.loadPre(target, &partProgress, nullptr, &rect, &reduction));
+            QCOMPARE(!reduced, damage == QLatin1String("not a picture"));
+            QCOMPARE(reduced && reduced->isNull(), refused && reduced);
+            QCOMPARE(partProgress.errors.contains(message), refused && reduced);
+            QCOMPARE(reduction, reduced ? 160 / target.width() : 1);
+        }
         BwPreRows rows(settings);
         if (damage == QLatin1String("not a picture")) {
             QVERIFY(!rows.isOpen());

@@ -47,6 +47,13 @@ QByteArray encoded(const QImage &picture, Configure configure)
     return bytes;
 }
 
+// Baseline with a restart marker after every row of blocks, as some
+// cameras write.
+inline QByteArray withRestarts(const QImage &picture)
+{
+    return encoded(picture, [](jpeg_compress_struct &cinfo) { cinfo.restart_in_rows = 1; });
+}
+
 // A sound progressive file of 568 scans: the DC coefficients, then every
 // AC coefficient of every component on its own, in three steps of precision.
 inline QByteArray manyScans(const QImage &picture)

@@ -3,6 +3,7 @@
 #include "foundation/bwprogress.h"
 #include "damagedjpeg.h"
 #include "damagedprofiles.h"
+#include "jpegvariants.h"
 #include "testprogress.h"
 #include "image/io/bwimagereaderwriterjpeg.h"
 #include "image/io/bwjpegcodec.h"
@@ -590,14 +591,15 @@ private slots:
         for (bool progressive : {false, true}) {
             const char *kind = progressive ? "progressive, " : "";
             QTest::addRow("%swhole", kind) << progressive << "whole" << false;
-            QTest::addRow("%send marker missing", kind) << progressive << "end marker missing" << false;
+            QTest::addRow("%send marker missing", kind) << progressive << "end marker missing" << progressive;
             QTest::addRow("%scut in half", kind) << progressive << "cut in half" << true;
             QTest::addRow("%smiddle zeroed", kind) << progressive << "middle zeroed" << true;
         }
     }
 
     // A strict read fails where the data does not decode to the whole
-    // picture; an ordinary one leaves the rows it spoils grey.
+    // picture (a progressive file without its end marker may lack scans);
+    // an ordinary one leaves the rows it spoils grey.
     void strictReadRefusesDamage()
     {
         QFETCH(bool, progressive);
@@ -622,6 +624,75 @@ private slots:
             if (loaded)
                 QCOMPARE(target.width, 160);
         }
+    }
+
+    // A file that ends before its end marker is damaged where that loses
+    // data: a progressive one always (its missing scans can't be told from
+    // the data it has), one of a single scan when rows are missing; at every
+    // reduction, in regions too. An ordinary read shows what there is.
+    // Bytes after the end marker harm nothing, nor does a single scan's
+    // missing end marker alone.
+    void cutShortIsDamaged_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("reduction");
+        QTest::addColumn<QRect>("region");
+        QTest::addColumn<bool>("damaged");
+        const QString cut = QStringLiteral("cut after the third scan");
+        for (int reduction : {1, 2, 4, 8}) {
+            for (const char *kind : {"progressive 4:2:0", "progressive 4:4:4"})
+                QTest::addRow("%s, %s, 1/%d", kind, qPrintable(cut), reduction)
+                    << kind << cut << reduction << QRect() << true;
+        }
+        QTest::newRow("progressive, cut after the third scan, region")
+            << "progressive 4:2:0" << cut << 1 << QRect(10, 10, 40, 30) << true;
+        QTest::newRow("progressive, cut after the third scan, region at 1/8")
+            << "progressive 4:4:4" << cut << 8 << QRect(2, 2, 10, 8) << true;
+        for (int reduction : {1, 8}) {
+            QTest::addRow("progressive, end marker missing, 1/%d", reduction)
+                << "progressive 4:2:0" << "end marker missing" << reduction << QRect() << true;
+            QTest::addRow("progressive, cut in half, 1/%d", reduction)
+                << "progressive 4:4:4" << "cut in half" << reduction << QRect() << true;
+            QTest::addRow("progressive, trailing bytes, 1/%d", reduction)
+                << "progressive 4:2:0" << "trailing bytes" << reduction << QRect() << false;
+            QTest::addRow("restarts, cut after the last restart, 1/%d", reduction)
+                << "restarts" << "cut after the last restart" << reduction << QRect() << true;
+            QTest::addRow("restarts, cut before the last restart, 1/%d", reduction)
+                << "restarts" << "cut before the last restart" << reduction << QRect() << true;
+            QTest::addRow("restarts, end marker missing, 1/%d", reduction)
+                << "restarts" << "end marker missing" << reduction << QRect() << false;
+        }
+        QTest::newRow("baseline, end marker missing") << "baseline" << "end marker missing" << 1 << QRect() << false;
+        QTest::newRow("baseline, trailing bytes") << "baseline" << "trailing bytes" << 1 << QRect() << false;
+    }
+
+    void cutShortIsDamaged()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, damage);
+        QFETCH(int, reduction);
+        QFETCH(QRect, region);
+        QFETCH(bool, damaged);
+        const QImage picture = DamagedJpeg::detailedPicture(160, 120);
+        QByteArray whole;
+        if (kind == QLatin1String("restarts")) {
+            whole = JpegVariants::withRestarts(picture);
+        } else {
+            BwImage image(picture);
+            image.options["progressive"] = kind.startsWith(QLatin1String("progressive"));
+            whole = encode(image, 85, !kind.endsWith(QLatin1String("4:4:4")));
+        }
+        const QByteArray jpeg = DamagedJpeg::damaged(whole, damage);
+        QVERIFY(jpeg != whole);
+        BwImage strict;
+        strict.options["strict"] = true;
+        TestProgress progress;
+        QCOMPARE(decode(jpeg, strict, reduction, region, &progress), !damaged);
+        QCOMPARE(progress.errors, damaged ? QStringList{"JPEG error: the file is cut short"} : QStringList());
+        BwImage shown;
+        QVERIFY(decode(jpeg, shown, reduction, region));
+        QCOMPARE(shown.width, region.isValid() ? region.width() : (160 + reduction - 1) / reduction);
     }
 
     void otherColourModelsFail_data()
