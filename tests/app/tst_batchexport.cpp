@@ -842,19 +842,24 @@ void TestBatchExport::sourcePicturesKept()
     }
 }
 
-// A picture file of the folder cut short or zeroed in the middle fails the
-// run by its name, and what the last good run wrote stays; a whole one passes.
+// A picture file of the folder cut short (a progressive one also where a
+// scan ends) or zeroed in the middle fails the run by its name, and what the
+// last good run wrote stays; a whole one passes.
 void TestBatchExport::damagedPictureFailsTheRun_data()
 {
+    QTest::addColumn<bool>("progressive");
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("whole") << "whole" << 0;
-    QTest::newRow("cut in half") << "cut in half" << 1;
-    QTest::newRow("middle zeroed") << "middle zeroed" << 1;
+    QTest::newRow("whole") << false << "whole" << 0;
+    QTest::newRow("cut in half") << false << "cut in half" << 1;
+    QTest::newRow("middle zeroed") << false << "middle zeroed" << 1;
+    QTest::newRow("progressive, whole") << true << "whole" << 0;
+    QTest::newRow("progressive, cut after the third scan") << true << "cut after the third scan" << 1;
 }
 
 void TestBatchExport::damagedPictureFailsTheRun()
 {
+    QFETCH(bool, progressive);
     QFETCH(QString, damage);
     QFETCH(int, exitCode);
     const QString folder = m_root + QStringLiteral("/spoilt ") + QLatin1String(QTest::currentDataTag());
@@ -862,8 +867,10 @@ void TestBatchExport::damagedPictureFailsTheRun()
     const QString project = m_root + QStringLiteral("/html5two.sfgr");
     // The damaged picture comes first: the run reads its thumbnail as well.
     QVERIFY(QDir().mkpath(folder));
+    BwImage source(DamagedJpeg::detailedPicture(160, 120));
+    source.options["progressive"] = progressive;
     for (const QString &name : {picture, folder + QStringLiteral("/p01.jpg")})
-        QVERIFY(BwImage(DamagedJpeg::detailedPicture(160, 120)).save(name, nullptr, 90, true));
+        QVERIFY(source.save(name, nullptr, 90, true));
     QVERIFY(writeFile(project, templateProject(2, QStringLiteral("out/$n.xml"), "normal.bwt")));
     const Result good = runProgram({"-x", folder, "-t", project});
     QVERIFY2(good.exitCode == 0, qPrintable(good.errors));
@@ -876,6 +883,7 @@ void TestBatchExport::damagedPictureFailsTheRun()
     const Result result = runProgram({"-x", folder, "-t", project});
     QVERIFY2(result.exitCode == exitCode, qPrintable(result.errors));
     QCOMPARE(result.errors.contains(QStringLiteral("Picture file '%1' is damaged.").arg(picture)), exitCode != 0);
+    QCOMPARE(result.errors.contains(QStringLiteral("JPEG error: the file is cut short")), damage.startsWith("cut"));
     QCOMPARE(writtenPictures(folder + QStringLiteral("/out")), written);
 }
 
