@@ -5,6 +5,7 @@
 #include "project/sfgconfigobjectuserdata.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 class TestDialogObjectUserdata : public QObject
@@ -26,6 +27,7 @@ void TestDialogObjectUserdata::emptyFieldsAddNoElements()
     DialogObjectUserdata dialog(&project, nullptr);
     for (QLineEdit *edit : dialog.findChildren<QLineEdit *>())
         QVERIFY(edit->text().isEmpty());
+    QVERIFY(dialog.findChild<QPlainTextEdit *>()->toPlainText().isEmpty());
     dialog.accept();
     QCOMPARE(project.saveConfigToString(), before);
     QVERIFY(!project.saveConfigToString().contains(QLatin1String("<title")));
@@ -47,9 +49,10 @@ void TestDialogObjectUserdata::onlyTheEditedTextChanges()
     loadProject(project, "", "<userdata><title>T</title><author>A</author><comment>old</comment></userdata>");
     DialogObjectUserdata dialog(&project, nullptr);
     const QList<QLineEdit *> edits = dialog.findChildren<QLineEdit *>();
-    QCOMPARE(edits.size(), 8);
+    // The description has an editor of several lines.
+    QCOMPARE(edits.size(), 7);
     QCOMPARE(edits[0]->text(), QStringLiteral("T"));
-    edits[7]->setText(QStringLiteral("new"));
+    edits[6]->setText(QStringLiteral("new"));
     accept ? dialog.accept() : dialog.reject();
     SfgConfigObjectUserdata *userdata = project.config->userdata;
     QCOMPARE(userdata->comment(), comment);
