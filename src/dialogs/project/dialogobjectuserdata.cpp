@@ -37,6 +37,9 @@ DialogObjectUserdata::DialogObjectUserdata(BwObjectProject *project, QWidget *pa
     m_description = new QPlainTextEdit;
     // Tab goes on to the next field, as in the rest of the form.
     m_description->setTabChangesFocus(true);
+    // Lines wrap at blanks only: breaking a long run without blanks
+    // anywhere takes time that grows with the square of its length.
+    m_description->setWordWrapMode(QTextOption::WordWrap);
     m_lastLabel->setBuddy(m_description);
     grid->addWidget(m_description, descriptionRow, 1);
     grid->setRowStretch(descriptionRow, 1);

@@ -6,7 +6,11 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 class TestDialogObjectUserdata : public QObject
 {
@@ -17,6 +21,7 @@ private slots:
     void onlyTheEditedTextChanges_data();
     void onlyTheEditedTextChanges();
     void minimumWidthFollowsTheFont();
+    void descriptionWrapsAtBlanksOnly();
 };
 
 void TestDialogObjectUserdata::emptyFieldsAddNoElements()
@@ -69,6 +74,25 @@ void TestDialogObjectUserdata::minimumWidthFollowsTheFont()
     const QFontMetrics metrics(dialog.findChildren<QLineEdit *>().constFirst()->font());
     QCOMPARE(dialog.minimumWidth(),
              2 * metrics.horizontalAdvance(QStringLiteral("1234567890AbCdEfGhIJkLmNoPqWvXyZ1234567890")));
+}
+
+// Lines wrap at blanks; a run without blanks (pasted data) stays one line
+// to scroll along: breaking it anywhere costs time that grows with the
+// square of its length.
+void TestDialogObjectUserdata::descriptionWrapsAtBlanksOnly()
+{
+    BwObjectProject project;
+    loadProject(project, "", "<userdata><description></description></userdata>");
+    project.config->userdata->setDescription(QStringLiteral("a few words ").repeated(200) + QLatin1Char('\n')
+                                             + QString(5000, QLatin1Char('x')));
+    DialogObjectUserdata dialog(&project, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *editor = dialog.findChild<QPlainTextEdit *>();
+    const QTextDocument *document = editor->document();
+    QTRY_VERIFY(document->firstBlock().layout()->lineCount() > 1);
+    QTRY_COMPARE(document->lastBlock().layout()->lineCount(), 1);
+    QVERIFY(editor->horizontalScrollBar()->maximum() > 0);
 }
 
 QTEST_MAIN(TestDialogObjectUserdata)
