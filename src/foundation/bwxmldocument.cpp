@@ -357,9 +357,10 @@ class DocumentWriter
 {
 public:
     // With utf8Declared, an XML declaration naming an encoding names UTF-8:
-    // for writers that encode the text so.
-    DocumentWriter(int indent, Output::Sink sink, bool utf8Declared = false)
-        : m_indent(indent), m_utf8Declared(utf8Declared), m_out(std::move(sink))
+    // for writers that encode the text so. With a memo, a long text is
+    // written as a mark that no text holds and its digest: for digests only.
+    DocumentWriter(int indent, Output::Sink sink, bool utf8Declared = false, XmlDigestMemo *memo = nullptr)
+        : m_indent(indent), m_utf8Declared(utf8Declared), m_out(std::move(sink)), m_memo(memo)
     {
     }
 
@@ -463,8 +464,14 @@ private:
                        Verbatim);
             m_out += u"]]>";
         } else if (node.isText()) {
-            appendText(&m_out, node.nodeValue(), node.parentNode().isElement() ? Markup | Returns
-                                                                               : Markup | Quotes | Returns);
+            const QString text = node.nodeValue();
+            const int escapes = node.parentNode().isElement() ? Markup | Returns : Markup | Quotes | Returns;
+            if (m_memo && text.size() >= memoLength) {
+                m_out += QChar(0xFFFF) + QString::number(escapes);
+                m_out += QString::fromLatin1(m_memo->textDigest(text).toHex());
+            } else {
+                appendText(&m_out, text, escapes);
+            }
         } else if (node.isComment()) {
             indentUnlessAfterText(node, depth);
             const QString text = node.nodeValue();
@@ -518,9 +525,13 @@ private:
             m_out += u'\n';
     }
 
+    // Texts from this length on are digested through the memo.
+    static constexpr qsizetype memoLength = 4096;
+
     const int m_indent;
     const bool m_utf8Declared;
     Output m_out;
+    XmlDigestMemo *const m_memo;
 };
 
 } // namespace
@@ -563,11 +574,55 @@ bool writeXmlText(const QDomDocument &document, int indent, QIODevice *device)
     return written;
 }
 
-QByteArray xmlTextDigest(const QDomDocument &document, int indent)
+namespace {
+
+QByteArray digestOf(const QDomDocument &document, int indent, XmlDigestMemo *memo)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    DocumentWriter(indent, [&hash](QStringView piece) {
-        hash.addData(QByteArrayView(reinterpret_cast<const char *>(piece.utf16()), piece.size() * 2));
-    }).write(document);
+    DocumentWriter(
+        indent,
+        [&hash](QStringView piece) {
+            hash.addData(QByteArrayView(reinterpret_cast<const char *>(piece.utf16()), piece.size() * 2));
+        },
+        false, memo)
+        .write(document);
     return hash.result();
+}
+
+} // namespace
+
+QByteArray xmlTextDigest(const QDomDocument &document, int indent)
+{
+    return digestOf(document, indent, nullptr);
+}
+
+QByteArray xmlTextDigest(const QDomDocument &document, int indent, XmlDigestMemo *memo)
+{
+    const QByteArray digest = digestOf(document, indent, memo);
+    memo->prune();
+    return digest;
+}
+
+QByteArray XmlDigestMemo::textDigest(const QString &text)
+{
+    Entry &entry = m_entries[text.constData()];
+    if (entry.text.constData() != text.constData() || entry.text.size() != text.size()) {
+        entry.text = text;
+        entry.digest = QCryptographicHash::hash(
+            QByteArrayView(reinterpret_cast<const char *>(text.utf16()), text.size() * 2), QCryptographicHash::Sha1);
+    }
+    entry.used = true;
+    return entry.digest;
+}
+
+void XmlDigestMemo::prune()
+{
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (!it->used) {
+            it = m_entries.erase(it);
+        } else {
+            it->used = false;
+            ++it;
+        }
+    }
 }

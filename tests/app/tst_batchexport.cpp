@@ -269,6 +269,7 @@ private slots:
     void cancelStopsBetweenOutputs();
     void confirmationDialogAnswerDecides_data();
     void confirmationDialogAnswerDecides();
+    void askedUserDataKeptWhole();
     void errorsSummedUpWithWindow_data();
     void errorsSummedUpWithWindow();
     void exportBuildsNoThumbnails();
@@ -725,6 +726,44 @@ void TestBatchExport::confirmationDialogAnswerDecides()
                           flag | BatchNoOutput, nullptr);
     QCOMPARE(code, result);
     QCOMPARE(shownTitle, title);
+}
+
+// --askud: the dialog closed with Enter and no edit lets the texts go on
+// whole, here into the project file the run writes.
+void TestBatchExport::askedUserDataKeptWhole()
+{
+    const QString description = QStringLiteral("Line: the <b>rim</b> & \"foot\",\tglazed\n").repeated(1200);
+    const QString title = QStringLiteral("  Vase\nof the kiln  ");
+    const QString folder = m_root + QStringLiteral("/described");
+    QVERIFY(writePictures(folder, 2));
+    const QString templatePath = m_root + QStringLiteral("/described.sfgr");
+    QVERIFY(writeFile(templatePath,
+                      projectWith(2, QString(),
+                                  QStringLiteral("<userdata><title>%1</title><description>%2</description></userdata>")
+                                      .arg(title.toHtmlEscaped(), description.toHtmlEscaped()))));
+    bool answered = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->inherits("DialogObjectUserdata"))
+            return;
+        answer.stop();
+        answered = true;
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
+    });
+    answer.start(10);
+    BwProgress progress;
+    QCOMPARE(exportObjectAll(templatePath, &progress, folder, BatchAskUserData | BatchCreateProjectFile | BatchNoOutput,
+                             nullptr),
+             int(BatchDone));
+    QVERIFY(answered);
+
+    QDomDocument written;
+    QVERIFY(bool(written.setContent(imagetest::readFile(folder + QStringLiteral("/described.sfgr")))));
+    const QDomElement userdata =
+        written.documentElement().firstChildElement(QStringLiteral("object")).firstChildElement(QStringLiteral("userdata"));
+    QCOMPARE(userdata.firstChildElement(QStringLiteral("description")).text(), description);
+    QCOMPARE(userdata.firstChildElement(QStringLiteral("title")).text(), title);
 }
 
 void TestBatchExport::errorsSummedUpWithWindow_data()

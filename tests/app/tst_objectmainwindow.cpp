@@ -57,6 +57,8 @@ private slots:
     void projectTextsShownAsText();
     void otherEncodingSaved_data();
     void otherEncodingSaved();
+    void userDataTipShowsBeginning_data();
+    void userDataTipShowsBeginning();
     void failedOpenKeepsProject();
     void failedSaveAsNotRecent();
     void saveAsSuffix_data();
@@ -290,6 +292,36 @@ void TestObjectMainWindow::otherEncodingSaved()
         QCOMPARE(reopened.project->config->userdata->title(), title);
         QVERIFY(!reopened.isWindowModified());
     }
+}
+
+void TestObjectMainWindow::userDataTipShowsBeginning_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("short, whole") << "A cup.\n  Silver, <b>1820</b> & later." << "A cup.\n  Silver, &lt;b&gt;1820&lt;/b&gt; &amp; later.";
+    QTest::newRow("one long line") << "A cup " + QStringLiteral("of silver ").repeated(20000)
+                                   << "A cup of silver of silver of silver of silver of silver of silver of silver of";
+    QTest::newRow("many lines") << QStringLiteral("Line & more\n").repeated(20000) << "Line &amp; more\nLine &amp; more\n";
+}
+
+// The summary's tool tip shows the beginning of a description of any
+// length, as text, and stays a tip's size.
+void TestObjectMainWindow::userDataTipShowsBeginning()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, shown);
+    const QString path = AppFixture::writeProject(
+        m_folder, QStringLiteral("described"), 1, 8, 8,
+        QStringLiteral("<userdata><title>Cup</title><description>%1</description></userdata>")
+            .arg(description.toHtmlEscaped()));
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    QCOMPARE(window.project->config->userdata->description(), description);
+    const QString tip = window.userdataLabel->toolTip();
+    QVERIFY2(tip.contains(shown), qPrintable(tip));
+    QVERIFY2(tip.size() < 2000, qPrintable(QString::number(tip.size())));
+    QCOMPARE(tip.contains(QStringLiteral("...")), description.size() > 1000);
+    QVERIFY(tip.contains(QStringLiteral(">Cup<")));
 }
 
 void TestObjectMainWindow::failedOpenKeepsProject()
