@@ -793,17 +793,20 @@
 
     var n = cfg.columns * cfg.rows * cfg.states;
     for (var i = 0; i < n; i++) this.frames.push({ status: STATUS_NONE, bitmap: null, source: null });
-    this.updateSize(true);
+    // The first requests go out before the skin and the hotspots are laid
+    // out for the movie: they need only the size of the view.
+    this.measureView();
     this.setDefaultView();
     this.chooseBaseLevel();
-    this.buildPointHotspots();
-    this.buildRegionLinks();
     this.firstPass = this.loadOrder();
     this.firstPassSet = new Set(this.firstPass);
     this.queue = this.firstPass.slice();
     var tiledPoster = this.poster && this.poster.tagName !== 'IMG';
     if (this.poster && (this.baseLevel ? !tiledPoster : tiledPoster || this.poster.src !== this.pictureUrl(this.startIndex()))) this.dropPoster();
     this.pump();
+    this.updateSize(true);
+    this.buildPointHotspots();
+    this.buildRegionLinks();
     this.updateProgress();
     // After the first requests, which wait for no worker.
     if (!this.baseLevel && this.pictureWorker === undefined) this.pictureWorker = PictureWorker.create();
@@ -1065,13 +1068,15 @@
   // The start view is decoded on the page's thread (or taken from the
   // page's poster): starting the workers takes longer than that picture.
   P.loadPictureFrame = function (index, f) {
-    var self = this, size = this.baseSize(), url = this.pictureUrl(index);
+    var self = this, url = this.pictureUrl(index);
     var start = index === this.startIndex();
     var picture = start && this.poster ? loadedImage(this.poster).catch(function () {
       return self.request(url, index, true);
     }) : this.request(url, index);
     return picture.then(function (source) {
       f.source = source;
+      // At the size of the view when the bytes are in.
+      var size = self.baseSize();
       return self.decodeFrame(source, size[0], size[1], index, start || !size[0] ? null : self.pictureWorker);
     });
   };
@@ -1415,6 +1420,19 @@
 
   // |force| calls the skin's size hook even when the size is unchanged.
   P.updateSize = function (force) {
+    var c = this.container;
+    this.measureView();
+    var sized = c.clientWidth + 'x' + c.clientHeight;
+    if (force || sized !== this.lastSize) {
+      this.lastSize = sized;
+      this.fitSkin(c.clientWidth, c.clientHeight);
+    }
+    if (this.cfg) this.limitView();
+    this.requestDraw();
+  };
+
+  // The view's size inside the margins, and the canvas's to match.
+  P.measureView = function () {
     var c = this.container, m = this.margins;
     var w = Math.max(1, c.clientWidth - m[0] - m[2]), h = Math.max(1, c.clientHeight - m[1] - m[3]);
     var style = this.divViewer.style;
@@ -1429,13 +1447,6 @@
       this.canvas.height = this.deviceHeight;
       this.canvasDrawn = false;
     }
-    var sized = c.clientWidth + 'x' + c.clientHeight;
-    if (force || sized !== this.lastSize) {
-      this.lastSize = sized;
-      this.fitSkin(c.clientWidth, c.clientHeight);
-    }
-    if (this.cfg) this.limitView();
-    this.requestDraw();
   };
 
   // Lays the skin out over the player area. Where its controls would reach
@@ -2034,7 +2045,8 @@
     c.addEventListener('focusin', function () { if (self.cfg && self.cfg.area.enabled) self.requestDraw(); });
     c.addEventListener('contextmenu', function (e) { self.onContextMenu(e); });
     if (global.ResizeObserver) {
-      new ResizeObserver(function () { self.updateSize(true); }).observe(c);
+      // Its first call, for the size the player started with, lays nothing out again.
+      new ResizeObserver(function () { self.updateSize(); }).observe(c);
     } else {
       global.addEventListener('resize', function () { self.updateSize(); });
     }

@@ -249,6 +249,41 @@ test('the start view and its neighbours are asked for, and the start view drawn,
   await server.close();
 });
 
+test('the pictures are asked for as soon as the configuration is read, before the skin is laid out for it, and once is enough', async () => {
+  const page = await browser.page();
+  // In order: the configuration asked for, the first picture asked for and
+  // each layout of the skin (its size hook), until the first frame is drawn.
+  await page.addInitScript(() => {
+    window.sfSteps = [];
+    const note = (step) => { if (!(window.player && player.firstShown)) window.sfSteps.push(step); };
+    const fetchOriginal = window.fetch;
+    window.fetch = function (input, ...rest) {
+      const url = String(input);
+      if (/object\.xml/.test(url)) note('configuration');
+      if (/img_/.test(url) && !window.sfSteps.includes('picture')) note('picture');
+      return fetchOriginal.call(this, input, ...rest);
+    };
+    Object.defineProperty(HTMLDivElement.prototype, 'bwUpdateSize', {
+      configurable: true,
+      get() { return this.sfSizeHook; },
+      set(hook) { this.sfSizeHook = function (...args) { note('skin laid out'); window.sfLayouts = (window.sfLayouts || 0) + 1; return hook.apply(this, args); }; },
+    });
+  });
+  const server = await h.serveMovie(page, { skin: true });
+  await page.goto(`${server.url}/index.html`);
+  await h.waitColour(page, 160, 105, h.frameColour(0, 0, 8));
+  assert.deepStrictEqual(await page.evaluate(() => window.sfSteps), ['configuration', 'picture', 'skin laid out']);
+  // A real change of size still lays the skin out, once.
+  const before = await page.evaluate(() => window.sfLayouts);
+  await page.evaluate(() => { document.getElementById('container').style.width = '300px'; });
+  await h.until(page, () => page.evaluate(() => window.sfLayouts), (n) => n > before, 'the skin laid out for the new size');
+  await h.frames(page, 3);
+  assert.strictEqual(await page.evaluate(() => window.sfLayouts), before + 1);
+  assert.deepStrictEqual(page.sfErrors, []);
+  await page.context().close();
+  await server.close();
+});
+
 test('workers that fail to start leave their pictures to the page, which decodes them all', async () => {
   // Each worker reports an error once it is handed its first picture, as
   // one a page policy refused does: the pictures it held are not lost.
