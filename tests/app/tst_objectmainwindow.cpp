@@ -674,7 +674,9 @@ void TestObjectMainWindow::pictureFolderOpens_data()
     QTest::addColumn<QString>("warning");
     QTest::newRow("without template: one row of them") << 0 << 5 << QString();
     QTest::newRow("into a template of their number") << 5 << 5 << QString();
-    QTest::newRow("a template of another size says so") << 3 << 3 << "doesn't match";
+    // A folder that does not open leaves the new project (12 columns), free
+    // for the next file opened.
+    QTest::newRow("a template of another size says so") << 3 << 12 << "doesn't match";
     QTest::newRow("a template that cannot be read says so") << -1 << 12 << "can't be loaded";
 }
 
@@ -705,10 +707,12 @@ void TestObjectMainWindow::pictureFolderOpens()
     ObjectMainWindow window;
     window.openPictureFolder(folder, templateProject);
     QCOMPARE(window.project->columns, columns);
-    QVERIFY(!window.untouchedNewProject);
+    QCOMPARE(window.untouchedNewProject, !warning.isEmpty());
     if (!warning.isEmpty()) {
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings.first().contains(warning), qPrintable(warnings.first()));
+        QVERIFY(window.project->fileName.isEmpty());
+        QVERIFY(!window.isModified());
         return;
     }
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
