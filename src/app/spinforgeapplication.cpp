@@ -105,8 +105,9 @@ ObjectMainWindow *SpinforgeApplication::reusableWindow(ObjectMainWindow *asking)
     if (showsUntouchedProject(m_mainWindow))
         return m_mainWindow;
     for (auto it = m_leftEmpty.crbegin(); it != m_leftEmpty.crend(); ++it) {
-        if (showsUntouchedProject(*it))
-            return *it;
+        auto *window = qobject_cast<ObjectMainWindow *>(it->data());
+        if (showsUntouchedProject(window))
+            return window;
     }
     return nullptr;
 }
@@ -241,7 +242,7 @@ void SpinforgeApplication::removeWindow(QObject *window)
 {
     if (m_windows.removeAll(window) > 0)
         qDebug() << "window removed";
-    m_leftEmpty.removeIf([window](const QPointer<ObjectMainWindow> &left) { return !left || left == window; });
+    m_leftEmpty.removeIf([window](const QPointer<QObject> &left) { return !left || left == window; });
     if (!m_windows.isEmpty())
         return;
     if (!quitWithLastWindow())

@@ -67,8 +67,9 @@ private:
 
     QList<QObject *> m_windows;
     QPointer<ObjectMainWindow> m_mainWindow;
-    // Windows made for a file that did not open.
-    QList<QPointer<ObjectMainWindow>> m_leftEmpty;
+    // Windows made for a file that did not open; held as objects, so that a
+    // window is compared without a cast while its destructor runs.
+    QList<QPointer<QObject>> m_leftEmpty;
     QMenuBar *m_menuBar = nullptr;
     // Set while quitAll() closes the windows.
     bool m_quitting = false;
