@@ -518,12 +518,18 @@ QImage SkinElement::loadImageMedium(SlmConfigSkinElement *node, ZipFile *zip, co
     const QByteArray data = zip->getFileData(text);
     QString reason;
     const QImage image = decodePicture(data, &reason);
-    if (image.isNull() && !data.isEmpty() && skin) {
+    if (image.isNull() && !data.isEmpty())
+        reportUnreadPicture(text, reason);
+    return image;
+}
+
+void SkinElement::reportUnreadPicture(const QString &name, const QString &reason) const
+{
+    if (skin) {
         skin->addMediaProblem(QCoreApplication::translate("Skin", "The picture \"%1\" of the element \"%2\" "
                                                                   "cannot be read (%3).")
-                                  .arg(text, id, reason));
+                                  .arg(name, id, reason));
     }
-    return image;
 }
 
 QByteArray SkinElement::loadDataMedium(SlmConfigSkinElement *node, ZipFile *zip, const char *key)

@@ -115,6 +115,8 @@ protected:
     // member that is no readable picture too, and the skin is told.
     QImage loadImageMedium(SlmConfigSkinElement *node, ZipFile *zip, const char *key) const;
     static QByteArray loadDataMedium(SlmConfigSkinElement *node, ZipFile *zip, const char *key);
+    // Tells the skin that the picture name of this element is left out, and why.
+    void reportUnreadPicture(const QString &name, const QString &reason) const;
 
 private:
     void loadActionsAndModifiers(SlmConfigSkinElement *node);

@@ -2,10 +2,28 @@
 
 #include "skin/slmconfigskinelement.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <cmath>
+
+namespace {
+
+// Why data can't be drawn as an SVG picture; empty when it can.
+QString svgProblem(const QByteArray &data)
+{
+    if (QSvgRenderer(data).isValid())
+        return QString();
+    QXmlStreamReader reader(data);
+    while (!reader.atEnd())
+        reader.readNext();
+    return reader.hasError() ? reader.errorString()
+                             : QCoreApplication::translate("BwPictureFile", "it is not a picture file the program reads");
+}
+
+} // namespace
 
 QSize skinPictureSize(QSize size)
 {
@@ -69,7 +87,20 @@ void SkinElementSvg::load(SlmConfigSkinElement *node, ZipFile *zip)
 {
     SkinElementResizable::load(node, zip);
     firstframe = node->firstFrame();
-    image = loadDataMedium(node, zip, "image");
-    imageover = loadDataMedium(node, zip, "imageover");
-    imageactive = loadDataMedium(node, zip, "imageactive");
+    image = loadSvgMedium(node, zip, "image");
+    imageover = loadSvgMedium(node, zip, "imageover");
+    imageactive = loadSvgMedium(node, zip, "imageactive");
+}
+
+QByteArray SkinElementSvg::loadSvgMedium(SlmConfigSkinElement *node, ZipFile *zip, const char *key) const
+{
+    const QByteArray data = loadDataMedium(node, zip, key);
+    // A member the archive skipped is told by the archive.
+    if (!zip || data.isEmpty())
+        return data;
+    const QString reason = svgProblem(data);
+    if (reason.isEmpty())
+        return data;
+    reportUnreadPicture(node->readValueString(key, QString()), reason);
+    return QByteArray();
 }

@@ -27,6 +27,10 @@ public:
     QImage preview;
     QImage previewover;
     QImage previewactive;
+
+private:
+    // A member that is no SVG picture is left out, and the skin is told.
+    QByteArray loadSvgMedium(SlmConfigSkinElement *node, ZipFile *zip, const char *key) const;
 };
 
 // Every picture drawn from a skin's contents (the pictures of SVG elements

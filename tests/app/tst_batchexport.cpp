@@ -270,6 +270,8 @@ private slots:
     void confirmationDialogAnswerDecides_data();
     void confirmationDialogAnswerDecides();
     void askedUserDataKeptWhole();
+    void askedRunNamesEachDamagedPictureOnce_data();
+    void askedRunNamesEachDamagedPictureOnce();
     void errorsSummedUpWithWindow_data();
     void errorsSummedUpWithWindow();
     void exportBuildsNoThumbnails();
@@ -764,6 +766,38 @@ void TestBatchExport::askedUserDataKeptWhole()
         written.documentElement().firstChildElement(QStringLiteral("object")).firstChildElement(QStringLiteral("userdata"));
     QCOMPARE(userdata.firstChildElement(QStringLiteral("description")).text(), description);
     QCOMPARE(userdata.firstChildElement(QStringLiteral("title")).text(), title);
+}
+
+void TestBatchExport::askedRunNamesEachDamagedPictureOnce_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::newRow("user data, exported") << int(BatchAskUserData);
+    QTest::newRow("viewing parameters, exported") << int(BatchAskViewingParameters);
+    QTest::newRow("user data, no output") << int(BatchAskUserData | BatchNoOutput);
+}
+
+// The dialogs' thumbnails can't read the damaged pictures either: the run
+// names each of them once, by the export that follows or, without one, by
+// the thumbnails.
+void TestBatchExport::askedRunNamesEachDamagedPictureOnce()
+{
+    QFETCH(int, flags);
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !(dialog->inherits("DialogObjectUserdata") || dialog->inherits("DialogObjectViewingParameter")))
+            return;
+        answer.stop();
+        dialog->accept();
+    });
+    answer.start(10);
+    // As the batch run hands its levels on.
+    BwBatchProgress progress;
+    exportObjectAll(m_root + QStringLiteral("/html5four.sfgr"), &progress, m_root + QStringLiteral("/damaged"), flags,
+                    progress.getSubProgress());
+    const QString errors = progress.errors().join(QLatin1Char('\n'));
+    for (const char *picture : {"/p01.jpg", "/p02.jpg", "/p03.jpg"})
+        QVERIFY2(errors.count(QLatin1String(picture)) == 1, qPrintable(errors));
 }
 
 void TestBatchExport::errorsSummedUpWithWindow_data()

@@ -30,6 +30,19 @@ const QByteArray svgSource = QByteArrayLiteral(
     "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
     "<rect width='40' height='20' fill='#3060c0'/></svg>");
 
+// data as one gzip member, as an .svgz file holds it.
+QByteArray gzipped(const QByteArray &data)
+{
+    const QByteArray zlib = qCompress(data, 9);
+    // Past Qt's length and the zlib header, before its checksum: the deflate stream.
+    QByteArray out = QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03", 10) + zlib.mid(6, zlib.size() - 10);
+    for (const quint32 value : {ZipFile().getCrc(data), quint32(data.size())}) {
+        for (int i = 0; i < 4; ++i)
+            out += char(value >> (8 * i));
+    }
+    return out;
+}
+
 QImage picture(int w, int h, QRgb colour)
 {
     QImage image(w, h, QImage::Format_ARGB32);
@@ -93,7 +106,7 @@ void fillSample(Skin &skin)
     rect->treeopen = false;
     auto *svg = add<SkinElementSvg>(skin.root, QStringLiteral("svg"));
     svg->image = svgSource;
-    svg->imageactive = qCompress(svgSource);
+    svg->imageactive = gzipped(svgSource);
     auto *swf = add<SkinElementSwf>(skin.root, QStringLiteral("movie"));
     swf->swfdata = QByteArray("FWS\x09\x00\x01", 6);
     auto *external = add<SkinElementExternal>(skin.root, QStringLiteral("ext"));
@@ -276,7 +289,7 @@ void TestSkin::roundTrip()
     QCOMPARE(button->image.convertToFormat(QImage::Format_ARGB32), picture(8, 6, qRgb(200, 10, 10)));
     QVERIFY(button->imageactive.isNull());
     auto *svg = dynamic_cast<SkinElementSvg *>(loaded.root->findElement(QStringLiteral("svg"), false));
-    QCOMPARE(svg->imageactive, qCompress(svgSource));
+    QCOMPARE(svg->imageactive, gzipped(svgSource));
     QVERIFY(svg->imageover.isEmpty());
 
     const Snapshot after = snapshot(loaded);
@@ -628,6 +641,7 @@ void TestSkin::badFiles()
 
 void TestSkin::damagedMedia_data()
 {
+    QTest::addColumn<QString>("type");
     QTest::addColumn<QByteArray>("member");
     QTest::addColumn<QString>("message");
 
@@ -646,22 +660,32 @@ void TestSkin::damagedMedia_data()
     const quint32 crc = ZipFile().getCrc(huge.mid(12, 17));
     for (int i = 0; i < 4; ++i)
         huge[29 + i] = char(crc >> (24 - 8 * i));
-    QTest::newRow("not a picture") << QByteArray("not a picture") << "cannot be read";
-    QTest::newRow("30000 x 30000 pixels") << huge << "cannot be read";
+    QTest::newRow("not a picture") << "image" << QByteArray("not a picture") << "cannot be read";
+    QTest::newRow("30000 x 30000 pixels") << "image" << huge << "cannot be read";
     // A bomb: the member unpacks past what one member may hold.
-    QTest::newRow("member too large") << QByteArray(qsizetype(Skin::MaxMemberSize) + 1, '\0') << "was skipped";
+    QTest::newRow("member too large") << "image" << QByteArray(qsizetype(Skin::MaxMemberSize) + 1, '\0')
+                                      << "was skipped";
+    const QByteArray svg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                         "<rect width=\"8\" height=\"8\" fill=\"red\"/></svg>");
+    QTest::newRow("SVG cut short") << "svg" << svg.left(svg.size() / 2) << "cannot be read";
+    QTest::newRow("SVG of another document") << "svg" << QByteArray("<html><body>page</body></html>")
+                                             << "cannot be read";
 }
 
 void TestSkin::damagedMedia()
 {
     // The skin is read without the picture, and the reason is told.
+    QFETCH(QString, type);
     QFETCH(QByteArray, member);
     QFETCH(QString, message);
 
+    const QString name = QStringLiteral("play.") + (type == QLatin1String("svg") ? "svg" : "png");
     ZipFile zip;
-    zip.addFile(member, QStringLiteral("play.png"));
-    zip.addFile("<skin><elements><element><type>image</type><id>Play</id><image>play.png</image>"
-                "</element><element><type>text</type><id>Label</id></element></elements></skin>",
+    zip.addFile(member, name);
+    zip.addFile(QStringLiteral("<skin><elements><element><type>%1</type><id>Play</id><image>%2</image>"
+                               "</element><element><type>text</type><id>Label</id></element></elements></skin>")
+                    .arg(type, name)
+                    .toUtf8(),
                 QStringLiteral("skin.xml"));
     QTemporaryDir dir;
     const QString path = writeFile(dir, QStringLiteral("damaged.bwsk"), zip.toByteArray());
@@ -671,12 +695,15 @@ void TestSkin::damagedMedia()
     skin.setProgress(&progress);
     QCOMPARE(skin.load(path), 0);
     QVERIFY2(skin.errorString().contains(message), qPrintable(skin.errorString()));
-    QVERIFY2(skin.errorString().contains(QStringLiteral("play.png")), qPrintable(skin.errorString()));
+    QVERIFY2(skin.errorString().contains(QLatin1Char('"') + name + QLatin1Char('"')), qPrintable(skin.errorString()));
     QCOMPARE(progress.errors, QStringList{skin.errorString()});
+    QCOMPARE(skin.unreadParts().size(), 1);
     QCOMPARE(skin.count(), 3);
-    auto *image = dynamic_cast<SkinElementImage *>(skin.root->findElement(QStringLiteral("Play"), false));
-    QVERIFY(image);
-    QVERIFY(image->image.isNull());
+    SkinElement *element = skin.root->findElement(QStringLiteral("Play"), false);
+    if (auto *svgElement = dynamic_cast<SkinElementSvg *>(element))
+        QVERIFY(svgElement->image.isEmpty());
+    else
+        QVERIFY(dynamic_cast<SkinElementImage *>(element)->image.isNull());
 
     // A clean read after it tells nothing.
     Skin clean;

@@ -190,11 +190,14 @@ int exportProject(const QString &projectFile, BwProgress *progress, const QStrin
     if (!confirmed(BatchAskProcess, QCoreApplication::translate("Main", "Image Processing %1").arg(name)))
         return BatchRejectedProcessing;
     // Thumbnails only for the dialogs that show them; an export needs just
-    // what the first one records.
-    if (flags & BatchConfirmationFlags)
-        project->loadThumbnails(progress);
-    else
+    // what the first one records. The pictures they can't read are named by
+    // the export, which can't read them either, or here when none follows.
+    if (flags & BatchConfirmationFlags) {
+        BwErrorCollector namedByExport(progress);
+        project->loadThumbnails(flags & BatchNoOutput ? progress : &namedByExport);
+    } else {
         project->loadFirstSourceInfo();
+    }
     if (!confirmed(BatchAskViewingParameters, QCoreApplication::translate("Main", "Viewing Parameters %1").arg(name)))
         return BatchRejectedProcessing;
     if (!confirmed(BatchAskUserData, QCoreApplication::translate("Main", "User Data %1").arg(name)))
