@@ -98,7 +98,13 @@ QDomElement BwConfigNode::appendElement(const QByteArray &key, const QString &te
 QString BwConfigNode::readValueString(const QByteArray &key, const QString &defaultValue) const
 {
     const QDomElement e = firstElement(key);
-    return e.isNull() ? defaultValue : e.text();
+    if (e.isNull())
+        return defaultValue;
+    // A value of one text node is shared, not copied: values may be long.
+    const QDomNode only = e.firstChild();
+    if (only.isCharacterData() && !only.isComment() && only.nextSibling().isNull())
+        return only.nodeValue();
+    return e.text();
 }
 
 void BwConfigNode::writeValueString(const QByteArray &key, const QString &value)

@@ -125,6 +125,7 @@ private slots:
     void childNodesAndUnknownContent();
     void scriptValue();
     void nullNode();
+    void longValueIsShared();
 };
 
 void TestBwConfigNode::readScalar_data()
@@ -152,6 +153,11 @@ void TestBwConfigNode::readScalar_data()
     QTest::newRow("string skips comments and text") << "<!--c-->x<value>t</value>" << "string" << QVariant("") << QVariant("t");
     QTest::newRow("string not searched deeper") << "<other><value>deep</value></other>" << "string" << QVariant("d") << QVariant("d");
     QTest::newRow("string case-sensitive") << "<Value>x</Value>" << "string" << QVariant("d") << QVariant("d");
+    QTest::newRow("string around a comment") << "<value>a<!--c-->b</value>" << "string" << QVariant("d") << QVariant("ab");
+    QTest::newRow("string of CDATA") << "<value><![CDATA[<x>]]></value>" << "string" << QVariant("d") << QVariant("<x>");
+    QTest::newRow("string of text and CDATA") << "<value>a<![CDATA[<x>]]></value>" << "string" << QVariant("d")
+                                              << QVariant("a<x>");
+    QTest::newRow("string only a comment") << "<value><!--c--></value>" << "string" << QVariant("d") << QVariant("");
     QTest::newRow("bytes") << "<value>caf\u00e9</value>" << "bytes" << QVariant(QByteArray("d")) << QVariant(QByteArray("caf\xe9"));
     QTest::newRow("bytes empty") << "<value/>" << "bytes" << QVariant(QByteArray("d")) << QVariant(QByteArray("d"));
     QTest::newRow("date") << "<value>2013-05-07</value>" << "date" << QVariant(QDate(2000, 1, 1)) << QVariant(QDate(2013, 5, 7));
@@ -397,6 +403,19 @@ void TestBwConfigNode::nullNode()
     QCOMPARE(node.readValueStringList("a", {}), QStringList());
     QVERIFY(node.readValueMap("a").isEmpty());
     QVERIFY(node.findAddNode("a").isNull());
+}
+
+// A value is read many times (a description for every file name that is
+// expanded): reading shares the document's text instead of copying it.
+void TestBwConfigNode::longValueIsShared()
+{
+    const QString text = QString(100000, QLatin1Char('x')) + QStringLiteral(" &amp; y");
+    QDomDocument doc = makeDocument(QStringLiteral("<value>%1</value>").arg(text));
+    BwConfigNode node(doc.documentElement());
+    const QString first = node.readValueString("value", QString());
+    const QString second = node.readValueString("value", QString());
+    QCOMPARE(first, QString(100000, QLatin1Char('x')) + QStringLiteral(" & y"));
+    QCOMPARE(second.constData(), first.constData());
 }
 
 QTEST_GUILESS_MAIN(TestBwConfigNode)
