@@ -165,13 +165,16 @@ const char *const outputKinds[][2] = {
     {"qtvr", "<qtvr><filename>qtvr/$n.mov</filename><html><filename>qtvr/$n.html</filename></html></qtvr>"},
 };
 
-// A project of two small pictures and one output of every kind, whose
-// description is the given text, written in folder as exported.sfgr.
-QString makeExportProject(const QString &folder, const QString &text)
+// A project of two small pictures and one output of every kind (or of the
+// kind named only), whose description is the given text, written in folder
+// as exported.sfgr.
+QString makeExportProject(const QString &folder, const QString &text, const QString &only = QString())
 {
     QString outputs;
-    for (const auto &kind : outputKinds)
-        outputs += QLatin1String(kind[1]);
+    for (const auto &kind : outputKinds) {
+        if (only.isEmpty() || only == QLatin1String(kind[0]))
+            outputs += QLatin1String(kind[1]);
+    }
     QString pictures;
     for (int i = 0; i < 2; ++i) {
         QImage picture(320, 240, QImage::Format_RGB32);
@@ -305,9 +308,8 @@ int main(int argc, char *argv[])
         return loadAndSave(arguments.value(1));
     if (arguments.value(0) == QLatin1String("--make-exported")) {
         const qint64 amount = qint64(arguments.value(2).toDouble() * 1e6);
-        std::printf("%s\n", qPrintable(makeExportProject(arguments.value(1), arguments.value(3) == QLatin1String("markup")
-                                                                                 ? markupDescription(amount)
-                                                                                 : description(amount))));
+        const QString text = arguments.value(3) == QLatin1String("markup") ? markupDescription(amount) : description(amount);
+        std::printf("%s\n", qPrintable(makeExportProject(arguments.value(1), text, arguments.value(4))));
         return 0;
     }
     if (arguments.value(0) == QLatin1String("--export"))

@@ -1,0 +1,46 @@
+#!/bin/bash
+# The real program's batch export (spinforge -x) of projects with a big
+# description, one project per output kind, two pictures each: wall and
+# processor seconds and peak resident memory of each run. The projects are
+# written by bench_project --make-exported.
+#
+# exports.sh [build dir] [sizes] [plain|markup] [timeout s]
+#   (defaults: build, "12 24 48 60", plain, 600)
+# Sizes are millions of characters of words, or with markup megabytes of
+# "&amp;&lt;" in the project file. SPINFORGE names another executable to
+# time (an older build, say); the build's bench_project writes the projects.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+sizes=${2:-12 24 48 60}
+text=${3:-plain}
+limit=${4:-600}
+bench=$build/bench/project/bench_project
+exe=${SPINFORGE:-$build/src/app/spinforge}
+[ -x "$bench" ] || { echo "build bench_project first: ninja -C $build bench_project"; exit 1; }
+[ -x "$exe" ] || { echo "build the program first: ninja -C $build spinforge"; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/home"
+echo "$exe, $text descriptions; load $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-6s %-8s %6s %8s %8s %8s  %s\n' size output exit wall_s cpu_s peak_mb messages
+for size in $sizes; do
+    for kind in page jsxml package flash9 flash8 qtvr; do
+        folder=$work/$size-$kind
+        mkdir -p "$folder"
+        project=$("$bench" --make-exported "$folder" "$size" "$text" "$kind")
+        status=0
+        # 124: stopped after the time limit.
+        HOME=$work/home XDG_CONFIG_HOME= XDG_DATA_HOME= XDG_CACHE_HOME= DISPLAY= WAYLAND_DISPLAY= \
+            /usr/bin/time -o "$work/usage" -f '%e %U %S %M' timeout "$limit" "$exe" -x "$project" \
+            > /dev/null 2> "$work/log" || status=$?
+        read -r wall user system peak < <(tail -1 "$work/usage")
+        printf '%-6s %-8s %6s %8s %8.2f %8d  %s\n' "$size" "$kind" "$status" "$wall" \
+            "$(echo "$user + $system" | bc)" "$((peak / 1024))" \
+            "$(grep -v '^\s*$' "$work/log" | grep -i -E 'error|exception|not written|stopped' | head -2 | tr '\n' ' ' | cut -c1-160)"
+        rm -rf "$folder"
+    done
+done
+echo "load $(cut -d' ' -f1-3 /proc/loadavg)"
