@@ -9,6 +9,8 @@
 # Sizes are millions of characters of words, or with markup megabytes of
 # "&amp;&lt;" in the project file. SPINFORGE names another executable to
 # time (an older build, say); the build's bench_project writes the projects.
+# BENCH_HOME names the home folder the program runs in (one holding the page
+# templates an earlier version installed, say); by default a new one.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -23,7 +25,8 @@ exe=${SPINFORGE:-$build/src/app/spinforge}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home"
+home=${BENCH_HOME:-$work/home}
+mkdir -p "$home"
 echo "$exe, $text descriptions; load $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-6s %-8s %6s %8s %8s %8s  %s\n' size output exit wall_s cpu_s peak_mb messages
 for size in $sizes; do
@@ -33,7 +36,7 @@ for size in $sizes; do
         project=$("$bench" --make-exported "$folder" "$size" "$text" "$kind")
         status=0
         # 124: stopped after the time limit.
-        HOME=$work/home XDG_CONFIG_HOME= XDG_DATA_HOME= XDG_CACHE_HOME= DISPLAY= WAYLAND_DISPLAY= \
+        HOME=$home XDG_CONFIG_HOME= XDG_DATA_HOME= XDG_CACHE_HOME= DISPLAY= WAYLAND_DISPLAY= \
             /usr/bin/time -o "$work/usage" -f '%e %U %S %M' timeout "$limit" "$exe" -x "$project" \
             > /dev/null 2> "$work/log" || status=$?
         read -r wall user system peak < <(tail -1 "$work/usage")
