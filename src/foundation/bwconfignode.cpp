@@ -100,10 +100,11 @@ QString BwConfigNode::readValueString(const QByteArray &key, const QString &defa
     const QDomElement e = firstElement(key);
     if (e.isNull())
         return defaultValue;
-    // A value of one text node is shared, not copied: values may be long.
-    const QDomNode only = e.firstChild();
-    if (only.isCharacterData() && !only.isComment() && only.nextSibling().isNull())
-        return only.nodeValue();
+    // The one text the writers put there is shared, not copied: reading a
+    // long text costs no more than a short one.
+    const QDomNode child = e.firstChild();
+    if (child.isText() && child.nextSibling().isNull())
+        return child.toText().data();
     return e.text();
 }
 

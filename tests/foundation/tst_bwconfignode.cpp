@@ -122,10 +122,10 @@ private slots:
     void readStringList();
     void readMap_data();
     void readMap();
+    void longTextReadWithoutCopy();
     void childNodesAndUnknownContent();
     void scriptValue();
     void nullNode();
-    void longValueIsShared();
 };
 
 void TestBwConfigNode::readScalar_data()
@@ -152,6 +152,9 @@ void TestBwConfigNode::readScalar_data()
     QTest::newRow("string first of two") << "<value>a</value><value>b</value>" << "string" << QVariant("") << QVariant("a");
     QTest::newRow("string skips comments and text") << "<!--c-->x<value>t</value>" << "string" << QVariant("") << QVariant("t");
     QTest::newRow("string not searched deeper") << "<other><value>deep</value></other>" << "string" << QVariant("d") << QVariant("d");
+    QTest::newRow("string of a CDATA section") << "<value><![CDATA[a<b]]></value>" << "string" << QVariant("d") << QVariant("a<b");
+    QTest::newRow("string of several parts") << "<value>a<![CDATA[<b>]]>c<!--x--><i>d</i>e</value>" << "string" << QVariant("")
+                                             << QVariant("a<b>cde");
     QTest::newRow("string case-sensitive") << "<Value>x</Value>" << "string" << QVariant("d") << QVariant("d");
     QTest::newRow("string around a comment") << "<value>a<!--c-->b</value>" << "string" << QVariant("d") << QVariant("ab");
     QTest::newRow("string of CDATA") << "<value><![CDATA[<x>]]></value>" << "string" << QVariant("d") << QVariant("<x>");
@@ -346,6 +349,17 @@ void TestBwConfigNode::readMap()
     }
 }
 
+// A long text (a pasted description) is read as often as its readers like:
+// reading hands out the document's own text.
+void TestBwConfigNode::longTextReadWithoutCopy()
+{
+    QDomDocument doc = makeDocument(QStringLiteral("<value>%1</value>").arg(QStringLiteral("words &amp; more\n").repeated(4000)));
+    BwConfigNode node(doc.documentElement());
+    const QString text = node.readValueString("value", QString());
+    QCOMPARE(text, QStringLiteral("words & more\n").repeated(4000));
+    QCOMPARE(text.constData(), doc.documentElement().firstChild().firstChild().toText().data().constData());
+}
+
 void TestBwConfigNode::childNodesAndUnknownContent()
 {
     QDomDocument doc = makeDocument(QStringLiteral(
@@ -403,19 +417,6 @@ void TestBwConfigNode::nullNode()
     QCOMPARE(node.readValueStringList("a", {}), QStringList());
     QVERIFY(node.readValueMap("a").isEmpty());
     QVERIFY(node.findAddNode("a").isNull());
-}
-
-// A value is read many times (a description for every file name that is
-// expanded): reading shares the document's text instead of copying it.
-void TestBwConfigNode::longValueIsShared()
-{
-    const QString text = QString(100000, QLatin1Char('x')) + QStringLiteral(" &amp; y");
-    QDomDocument doc = makeDocument(QStringLiteral("<value>%1</value>").arg(text));
-    BwConfigNode node(doc.documentElement());
-    const QString first = node.readValueString("value", QString());
-    const QString second = node.readValueString("value", QString());
-    QCOMPARE(first, QString(100000, QLatin1Char('x')) + QStringLiteral(" & y"));
-    QCOMPARE(second.constData(), first.constData());
 }
 
 QTEST_GUILESS_MAIN(TestBwConfigNode)
