@@ -1,4 +1,5 @@
 #include "describedproject.h"
+#include "readback.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
@@ -159,6 +160,14 @@ QString makeExportProject(const QString &folder, const QString &text, const QStr
     return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() ? file : QString();
 }
 
+// The description of size (millions of characters, or with markup "markup"
+// millions of bytes of "&amp;&lt;" in the project file).
+QString exportDescription(const QString &size, const QString &text)
+{
+    const qint64 amount = qint64(size.toDouble() * 1e6);
+    return text == QLatin1String("markup") ? markupDescription(amount) : benchDescription(amount);
+}
+
 // In a process of its own, so that the peak memory is that of one export:
 // loads the file and exports its output number index. Prints the load's
 // processor seconds, then the export's result, wall and processor seconds,
@@ -196,10 +205,10 @@ int describedExports(const QStringList &sizes, bool markup)
                 "messages\n",
                 markup ? "MB of &amp;&lt; in the file" : "millions of characters");
     for (const QString &size : sizes) {
-        const qint64 amount = qint64(size.toDouble() * 1e6);
         const QString folder = dir.filePath(size);
         QDir().mkpath(folder);
-        const QString file = makeExportProject(folder, markup ? markupDescription(amount) : benchDescription(amount));
+        const QString file =
+            makeExportProject(folder, exportDescription(size, markup ? QStringLiteral("markup") : QStringLiteral("plain")));
         for (int i = 0; i < int(std::size(outputKinds)); ++i) {
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--export"), file, QString::number(i)});
@@ -275,10 +284,16 @@ int main(int argc, char *argv[])
     if (arguments.value(0) == QLatin1String("--load-and-save"))
         return loadAndSave(arguments.value(1));
     if (arguments.value(0) == QLatin1String("--make-exported")) {
-        const qint64 amount = qint64(arguments.value(2).toDouble() * 1e6);
-        const QString text = arguments.value(3) == QLatin1String("markup") ? markupDescription(amount) : benchDescription(amount);
+        const QString text = exportDescription(arguments.value(2), arguments.value(3));
         std::printf("%s\n", qPrintable(makeExportProject(arguments.value(1), text, arguments.value(4))));
         return 0;
+    }
+    // --check-exported FILE SIZE plain|markup KIND: the outputs hold the description whole.
+    if (arguments.value(0) == QLatin1String("--check-exported")) {
+        const QString text = exportDescription(arguments.value(2), arguments.value(3));
+        const QString problem = readBackExport(arguments.value(1), arguments.value(4), text);
+        std::printf("%s\n", problem.isEmpty() ? "whole" : qPrintable(problem));
+        return problem.isEmpty() ? 0 : 1;
     }
     if (arguments.value(0) == QLatin1String("--export"))
         return exportOne(arguments.value(1), arguments.value(2).toInt());
