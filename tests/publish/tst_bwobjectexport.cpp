@@ -1007,7 +1007,6 @@ private slots:
         QVERIFY(readAll(path("out/skin.js")).contains("longer than"));
     }
 
-    // A template from the user's template folder replaces the built-in one.
     // A description far larger than the scripts' memory budget is exported
     // by every output kind, whole in its page (in a package, info.txt): the
     // limits of the page's script grow with the text it is given.
@@ -1082,6 +1081,7 @@ private slots:
         QVERIFY(text.mid(begin, end + 5 - begin) == QStringLiteral("[begin]%1[end]").arg(encoded).toUtf8());
     }
 
+    // A template from the user's template folder replaces the built-in one.
     void userTemplateFolder()
     {
         QSettings().setValue(QStringLiteral("general/html/dir"), path("mine"));
