@@ -1,4 +1,5 @@
 #include "describedproject.h"
+#include "readback.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
@@ -6,10 +7,15 @@
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjecthotspots.h"
 #include "foundation/bwprogress.h"
+#include "project/sfgconfigobjectoutput.h"
+#include "publish/bwobjectexport.h"
+#include "skin/skinconfigmaps.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -105,6 +111,117 @@ double peakMegabytes()
     return 0;
 }
 
+// A description of &< pairs that takes the given number of bytes in the
+// project file (9 bytes a pair): the most markup a project file can hold.
+QString markupDescription(qint64 fileBytes)
+{
+    return QStringLiteral("&<").repeated(fileBytes / 9);
+}
+
+// One output of each kind, each in a folder of its own.
+const char *const outputKinds[][2] = {
+    {"page", "<htmlcss><filename>page/$n.xml</filename><html><filename>page/$n.html</filename></html></htmlcss>"},
+    {"jsxml", "<htmlcss><filename>jsxml/$n.xml</filename><html><filename>jsxml/$n.html</filename>"
+              "<values><value id=\"jsxml\">true</value></values></html></htmlcss>"},
+    {"package", "<htmlcss><filename>package/$n.xml</filename><html><filename>package/$n.bwpkg</filename>"
+                "<template>bwpkg.bwt</template></html></htmlcss>"},
+    {"flash9", "<flash><filename>flash9/$n.swf</filename><html><filename>flash9/$n.html</filename></html></flash>"},
+    {"flash8", "<flash><version>8</version><filename>flash8/$n.swf</filename>"
+               "<html><filename>flash8/$n.html</filename></html></flash>"},
+    {"qtvr", "<qtvr><filename>qtvr/$n.mov</filename><html><filename>qtvr/$n.html</filename></html></qtvr>"},
+};
+
+// A project of two small pictures and one output of every kind (or of the
+// kind named only), whose description is the given text, written in folder
+// as exported.sfgr.
+QString makeExportProject(const QString &folder, const QString &text, const QString &only = QString())
+{
+    QString outputs;
+    for (const auto &kind : outputKinds) {
+        if (only.isEmpty() || only == QLatin1String(kind[0]))
+            outputs += QLatin1String(kind[1]);
+    }
+    QString pictures;
+    for (int i = 0; i < 2; ++i) {
+        QImage picture(320, 240, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(i * 120, 200, 180));
+        const QString name = QStringLiteral("pic_%1.jpg").arg(i);
+        picture.save(QDir(folder).filePath(name), "JPG", 90);
+        pictures += QStringLiteral("<image><orderid>%2,0,0,0</orderid><filename>%1</filename></image>").arg(name).arg(i);
+    }
+    const QString project = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<spinforgeconfig><object><input><type>images</type>"
+        "<images>%1</images><columns>2</columns><rows>1</rows></input><userdata><title>Vase</title>"
+        "<description>%2</description></userdata><output>%3</output></object></spinforgeconfig>\n")
+        .arg(pictures, text.toHtmlEscaped(), outputs);
+    const QString file = QDir(folder).filePath(QStringLiteral("exported.sfgr"));
+    QFile out(file);
+    const QByteArray bytes = project.toUtf8();
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() ? file : QString();
+}
+
+// The description of size (millions of characters, or with markup "markup"
+// millions of bytes of "&amp;&lt;" in the project file).
+QString exportDescription(const QString &size, const QString &text)
+{
+    const qint64 amount = qint64(size.toDouble() * 1e6);
+    return text == QLatin1String("markup") ? markupDescription(amount) : benchDescription(amount);
+}
+
+// In a process of its own, so that the peak memory is that of one export:
+// loads the file and exports its output number index. Prints the load's
+// processor seconds, then the export's result, wall and processor seconds,
+// the peak resident megabytes of the process and the messages reported.
+int exportOne(const QString &file, int index)
+{
+    initConfigMaps();
+    BwObjectProject project;
+    RecordingProgress progress;
+    double started = cpuSeconds();
+    if (project.load(file, &progress) != BwObjectProject::LoadOk) {
+        std::printf("load failed: %s\n", qPrintable(progress.errors.join(QLatin1Char(' '))));
+        return 1;
+    }
+    project.loadFirstSourceInfo();
+    const double load = cpuSeconds() - started;
+    SfgConfigObjectOutputItem *item = project.config->output->items.value(index);
+    QElapsedTimer clock;
+    clock.start();
+    started = cpuSeconds();
+    const int result = BwObjectExport::exportFile(&project, item, &progress);
+    std::printf("%.2f %d %.2f %.2f %.0f\t%s\n", load, result, clock.nsecsElapsed() / 1e9, cpuSeconds() - started,
+                peakMegabytes(), qPrintable(progress.errors.join(QLatin1Char(' ')).left(300)));
+    return 0;
+}
+
+// Exports projects with descriptions of the given sizes through every
+// output kind, each export in a child process, and prints a line per export.
+// Sizes are millions of characters of text, or with markup millions of
+// bytes of "&amp;&lt;" in the project file.
+int describedExports(const QStringList &sizes, bool markup)
+{
+    QTemporaryDir dir;
+    std::printf("description (%s), file MB, output, load CPU-s, result, export wall-s, export CPU-s, peak resident MB, "
+                "messages\n",
+                markup ? "MB of &amp;&lt; in the file" : "millions of characters");
+    for (const QString &size : sizes) {
+        const QString folder = dir.filePath(size);
+        QDir().mkpath(folder);
+        const QString file =
+            makeExportProject(folder, exportDescription(size, markup ? QStringLiteral("markup") : QStringLiteral("plain")));
+        for (int i = 0; i < int(std::size(outputKinds)); ++i) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--export"), file, QString::number(i)});
+            child.waitForFinished(-1);
+            std::printf("%s %.1f %-8s %s", qPrintable(size), QFileInfo(file).size() / 1e6, outputKinds[i][0],
+                        child.readAllStandardOutput().constData());
+            std::fflush(stdout);
+        }
+        QDir(folder).removeRecursively();
+    }
+    return 0;
+}
+
 // In a process of its own, so that the peak memory is that of one load:
 // loads the file, then saves it under another name. Prints a line after
 // each step: the result, the processor seconds of the step and the peak
@@ -166,6 +283,25 @@ int main(int argc, char *argv[])
     }
     if (arguments.value(0) == QLatin1String("--load-and-save"))
         return loadAndSave(arguments.value(1));
+    if (arguments.value(0) == QLatin1String("--make-exported")) {
+        const QString text = exportDescription(arguments.value(2), arguments.value(3));
+        std::printf("%s\n", qPrintable(makeExportProject(arguments.value(1), text, arguments.value(4))));
+        return 0;
+    }
+    // --check-exported FILE SIZE plain|markup KIND: the outputs hold the description whole.
+    if (arguments.value(0) == QLatin1String("--check-exported")) {
+        const QString text = exportDescription(arguments.value(2), arguments.value(3));
+        const QString problem = readBackExport(arguments.value(1), arguments.value(4), text);
+        std::printf("%s\n", problem.isEmpty() ? "whole" : qPrintable(problem));
+        return problem.isEmpty() ? 0 : 1;
+    }
+    if (arguments.value(0) == QLatin1String("--export"))
+        return exportOne(arguments.value(1), arguments.value(2).toInt());
+    if (arguments.value(0) == QLatin1String("--exports") || arguments.value(0) == QLatin1String("--markup-exports"))
+        return describedExports(arguments.size() > 1 ? arguments.mid(1)
+                                                     : QStringList{QStringLiteral("12"), QStringLiteral("24"),
+                                                                   QStringLiteral("48"), QStringLiteral("60")},
+                                arguments.value(0) == QLatin1String("--markup-exports"));
     // --descriptions [--encoding NAME] [sizes...]
     if (arguments.value(0) == QLatin1String("--descriptions")) {
         QStringList sizes = arguments.mid(1);

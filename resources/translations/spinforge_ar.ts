@@ -4618,6 +4618,10 @@ Some features may not work.</source>
         <translation>ستكون الصفحة وملفاتها أكبر من %1 MB.</translation>
     </message>
     <message>
+        <source>The script was given %1 million characters of text, %2 million of them in %3.</source>
+        <translation>تلقّى البرنامج النصي %1 مليون حرف من النص، منها %2 مليون في %3.</translation>
+    </message>
+    <message>
         <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
         <translation>صورة معاينة بأبعاد %1 x %2 بكسل كبيرة جدًا: يجب ألا يتجاوز أي ضلع %3 بكسل.</translation>
     </message>

@@ -4618,6 +4618,10 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
         <translation>Die Seite und ihre Dateien wären größer als %1 MB.</translation>
     </message>
     <message>
+        <source>The script was given %1 million characters of text, %2 million of them in %3.</source>
+        <translation>Das Skript erhielt %1 Millionen Zeichen Text, davon %2 Millionen in %3.</translation>
+    </message>
+    <message>
         <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
         <translation>Ein Vorschaubild mit %1 x %2 Pixeln ist zu groß: Keine Seite darf %3 Pixel überschreiten.</translation>
     </message>

@@ -4618,6 +4618,10 @@ Some features may not work.</source>
         <translation>Η σελίδα και τα αρχεία της θα ήταν μεγαλύτερα από %1 MB.</translation>
     </message>
     <message>
+        <source>The script was given %1 million characters of text, %2 million of them in %3.</source>
+        <translation>Το σενάριο έλαβε %1 εκατομμύρια χαρακτήρες κειμένου, από τους οποίους %2 εκατομμύρια στο %3.</translation>
+    </message>
+    <message>
         <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
         <translation>Μια εικόνα προεπισκόπησης %1 x %2 εικονοστοιχείων είναι πολύ μεγάλη: καμία πλευρά δεν επιτρέπεται να ξεπερνά τα %3 εικονοστοιχεία.</translation>
     </message>

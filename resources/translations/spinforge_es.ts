@@ -4618,6 +4618,10 @@ Es posible que algunas funciones no funcionen.</translation>
         <translation>La página y sus archivos superarían los %1 MB.</translation>
     </message>
     <message>
+        <source>The script was given %1 million characters of text, %2 million of them in %3.</source>
+        <translation>El script recibió %1 millones de caracteres de texto, %2 millones de ellos en %3.</translation>
+    </message>
+    <message>
         <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
         <translation>Una imagen de vista previa de %1 x %2 píxeles es demasiado grande: ningún lado puede superar los %3 píxeles.</translation>
     </message>

@@ -4618,6 +4618,10 @@ Some features may not work.</source>
         <translation>صفحه و پرونده‌هایش بزرگ‌تر از %1 MB می‌شوند.</translation>
     </message>
     <message>
+        <source>The script was given %1 million characters of text, %2 million of them in %3.</source>
+        <translation>به اسکریپت %1 میلیون نویسه متن داده شد که %2 میلیون آن در %3 است.</translation>
+    </message>
+    <message>
         <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
         <translation>تصویر پیش‌نمایش %1 x %2 پیکسلی بیش از حد بزرگ است: هیچ ضلعی نباید از %3 پیکسل بیشتر باشد.</translation>
     </message>

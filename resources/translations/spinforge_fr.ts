@@ -4618,6 +4618,10 @@ Certaines fonctions peuvent ne pas marcher.</translation>
         <translation>La page et ses fichiers dépasseraient %1 Mo.</translation>
     </message>
     <message>
+        <source>The script was given %1 million characters of text, %2 million of them in %3.</source>
+        <translation>Le script a reçu %1 millions de caractères de texte, dont %2 millions dans %3.</translation>
+    </message>
+    <message>
         <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
         <translation>Une image d&apos;aperçu de %1 x %2 pixels est trop grande : aucun côté ne doit dépasser %3 pixels.</translation>
     </message>

@@ -4618,6 +4618,10 @@ Alcune funzioni potrebbero non funzionare.</translation>
         <translation>La pagina e i suoi file supererebbero %1 MB.</translation>
     </message>
     <message>
+        <source>The script was given %1 million characters of text, %2 million of them in %3.</source>
+        <translation>Lo script ha ricevuto %1 milioni di caratteri di testo, di cui %2 milioni in %3.</translation>
+    </message>
+    <message>
         <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
         <translation>Un&apos;immagine di anteprima di %1 x %2 pixel è troppo grande: nessun lato può superare %3 pixel.</translation>
     </message>

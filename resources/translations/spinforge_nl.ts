@@ -4618,6 +4618,10 @@ Sommige functies werken mogelijk niet.</translation>
         <translation>De pagina en haar bestanden zouden groter worden dan %1 MB.</translation>
     </message>
     <message>
+        <source>The script was given %1 million characters of text, %2 million of them in %3.</source>
+        <translation>Het script kreeg %1 miljoen tekens tekst, waarvan %2 miljoen in %3.</translation>
+    </message>
+    <message>
         <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
         <translation>Een voorbeeldafbeelding van %1 x %2 pixels is te groot: geen enkele zijde mag groter zijn dan %3 pixels.</translation>
     </message>

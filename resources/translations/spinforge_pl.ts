@@ -4618,6 +4618,10 @@ Niektóre funkcje mogą nie działać.</translation>
         <translation>Strona i jej pliki zajęłyby więcej niż %1 MB.</translation>
     </message>
     <message>
+        <source>The script was given %1 million characters of text, %2 million of them in %3.</source>
+        <translation>Skrypt otrzymał %1 mln znaków tekstu, z czego %2 mln w %3.</translation>
+    </message>
+    <message>
         <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
         <translation>Obraz podglądu o wymiarach %1 x %2 pikseli jest zbyt duży: żaden bok nie może przekraczać %3 pikseli.</translation>
     </message>

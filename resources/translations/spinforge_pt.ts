@@ -4618,6 +4618,10 @@ Algumas funcionalidades podem não funcionar.</translation>
         <translation>A página e os seus ficheiros teriam mais de %1 MB.</translation>
     </message>
     <message>
+        <source>The script was given %1 million characters of text, %2 million of them in %3.</source>
+        <translation>O script recebeu %1 milhões de caracteres de texto, %2 milhões dos quais em %3.</translation>
+    </message>
+    <message>
         <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
         <translation>Uma imagem de pré-visualização de %1 x %2 píxeis é demasiado grande: nenhum lado pode exceder %3 píxeis.</translation>
     </message>

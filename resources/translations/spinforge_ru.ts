@@ -4618,6 +4618,10 @@ Some features may not work.</source>
         <translation>Страница и её файлы заняли бы более %1 МБ.</translation>
     </message>
     <message>
+        <source>The script was given %1 million characters of text, %2 million of them in %3.</source>
+        <translation>Скрипт получил %1 млн символов текста, из них %2 млн в %3.</translation>
+    </message>
+    <message>
         <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
         <translation>Изображение предпросмотра размером %1 x %2 пикселей слишком велико: ни одна сторона не может превышать %3 пикселей.</translation>
     </message>

@@ -4618,6 +4618,10 @@ Vissa funktioner kanske inte fungerar.</translation>
         <translation>Sidan och dess filer skulle bli större än %1 MB.</translation>
     </message>
     <message>
+        <source>The script was given %1 million characters of text, %2 million of them in %3.</source>
+        <translation>Skriptet fick %1 miljoner tecken text, varav %2 miljoner i %3.</translation>
+    </message>
+    <message>
         <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
         <translation>En förhandsvisningsbild på %1 x %2 pixlar är för stor: ingen sida får överstiga %3 pixlar.</translation>
     </message>

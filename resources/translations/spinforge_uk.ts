@@ -4618,6 +4618,10 @@ Some features may not work.</source>
         <translation>Сторінка та її файли займали б понад %1 МБ.</translation>
     </message>
     <message>
+        <source>The script was given %1 million characters of text, %2 million of them in %3.</source>
+        <translation>Скрипт отримав %1 млн символів тексту, з них %2 млн у %3.</translation>
+    </message>
+    <message>
         <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
         <translation>Зображення попереднього перегляду розміром %1 x %2 пікселів надто велике: жодна сторона не може перевищувати %3 пікселів.</translation>
     </message>

@@ -4618,6 +4618,10 @@ Some features may not work.</source>
         <translation>页面及其文件将超过 %1 MB。</translation>
     </message>
     <message>
+        <source>The script was given %1 million characters of text, %2 million of them in %3.</source>
+        <translation>脚本收到了 %1 百万个字符的文本，其中 %2 百万个在 %3 中。</translation>
+    </message>
+    <message>
         <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
         <translation>%1 x %2 像素的预览图片过大：任何一边都不能超过 %3 像素。</translation>
     </message>

@@ -4618,6 +4618,10 @@ Some features may not work.</source>
         <translation>頁面及其檔案將超過 %1 MB。</translation>
     </message>
     <message>
+        <source>The script was given %1 million characters of text, %2 million of them in %3.</source>
+        <translation>指令碼收到了 %1 百萬個字元的文字，其中 %2 百萬個在 %3 中。</translation>
+    </message>
+    <message>
         <source>A preview picture of %1 x %2 pixels is too large: no side may exceed %3 pixels.</source>
         <translation>%1 x %2 像素的預覽圖片過大：任何一邊都不得超過 %3 像素。</translation>
     </message>

@@ -63,6 +63,8 @@ int BwProject::save(const QString &, BwProgress *)
 
 QString BwProject::expandVariables(const QString &text)
 {
+    if (!text.contains(QLatin1Char('$')))
+        return text;
     const QString base = withSlash(basePath(true));
     const QString name = projectName(false);
     QString result = text;

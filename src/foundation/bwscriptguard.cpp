@@ -141,11 +141,11 @@ void BwScriptGuard::sleep(QJSEngine *engine, qint64 milliseconds, const std::fun
     }
 }
 
-QString BwScriptGuard::stopMessage(BwScriptWatchdog::Stop stop, int milliseconds)
+QString BwScriptGuard::stopMessage(BwScriptWatchdog::Stop stop, int milliseconds, qint64 memoryBytes)
 {
     if (stop == BwScriptWatchdog::MemoryLimit)
         return QCoreApplication::translate("BwScriptGuard", "The script needs more than %1 MB of memory.")
-            .arg(BwScriptWatchdog::memoryBudget() / (1024 * 1024));
+            .arg((memoryBytes > 0 ? memoryBytes : BwScriptWatchdog::memoryBudget()) / (1024 * 1024));
     return QCoreApplication::translate("BwScriptGuard", "The script ran longer than %1 seconds.")
         .arg(milliseconds >= 1000 ? QString::number(milliseconds / 1000) : QString::number(milliseconds / 1000.0));
 }

@@ -19,7 +19,8 @@ class BwScriptGuard
 public:
     explicit BwScriptGuard(QJSEngine *engine, BwScriptWatchdog::Clock clock = BwScriptWatchdog::RealTime);
 
-    void arm(int milliseconds) { m_watchdog.arm(milliseconds); }
+    // memoryBytes: 0 for the watchdog's memory budget.
+    void arm(int milliseconds, qint64 memoryBytes = 0) { m_watchdog.arm(milliseconds, memoryBytes); }
     BwScriptWatchdog::Stop disarm() { return m_watchdog.disarm(); }
     void pause() { m_watchdog.pause(); }
     void resume() { m_watchdog.resume(); }
@@ -35,8 +36,9 @@ public:
     // runs after each slice of at most 5 ms.
     static void sleep(QJSEngine *engine, qint64 milliseconds, const std::function<void()> &between = {});
 
-    // The message for a stopped script: the time limit in milliseconds.
-    static QString stopMessage(BwScriptWatchdog::Stop stop, int milliseconds);
+    // The message for a stopped script: the time limit in milliseconds, the
+    // memory limit in bytes (0 for the watchdog's memory budget).
+    static QString stopMessage(BwScriptWatchdog::Stop stop, int milliseconds, qint64 memoryBytes = 0);
 
 private:
     BwScriptWatchdog m_watchdog;

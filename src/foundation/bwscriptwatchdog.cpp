@@ -73,7 +73,7 @@ qint64 BwScriptWatchdog::residentMemory()
     return read == 2 ? resident * sysconf(_SC_PAGESIZE) : 0;
 }
 
-void BwScriptWatchdog::arm(int milliseconds)
+void BwScriptWatchdog::arm(int milliseconds, qint64 memoryBytes)
 {
     const qint64 resident = residentMemory();
     {
@@ -84,7 +84,7 @@ void BwScriptWatchdog::arm(int milliseconds)
         m_paused = false;
         m_fired = NotStopped;
         m_deadline = now() + std::chrono::milliseconds(milliseconds);
-        m_memoryLimit = resident > 0 ? resident + memoryBudget() : 0;
+        m_memoryLimit = resident > 0 ? resident + (memoryBytes > 0 ? memoryBytes : memoryBudget()) : 0;
     }
     m_wake.notify_one();
 }

@@ -29,7 +29,8 @@ public:
     BwScriptWatchdog(const BwScriptWatchdog &) = delete;
     BwScriptWatchdog &operator=(const BwScriptWatchdog &) = delete;
 
-    void arm(int milliseconds);
+    // memoryBytes: the growth that stops the script; 0 for memoryBudget().
+    void arm(int milliseconds, qint64 memoryBytes = 0);
     // Why the script was interrupted, if it was; leaves it runnable again.
     Stop disarm();
     // Time between pause() and resume() does not count, for example while a

@@ -43,25 +43,74 @@ QByteArray escapeJson(const QString &text)
     return out;
 }
 
+namespace {
+
+// "&#", up to five digits, ";" and the end.
+constexpr int referenceSize = 9;
+
+bool keptAsIs(char16_t u, bool onlyAbove127)
+{
+    return u < 128 && (onlyAbove127 || (u != u'"' && u != u'&' && u != u'\'' && u != u'<' && u != u'>'));
+}
+
+// The reference for a code unit keptAsIs() refuses; a decimal one is
+// written into number (referenceSize units), from its end.
+QStringView referenceFor(char16_t u, QStringView apostrophe, char16_t *number)
+{
+    switch (u) {
+    case u'"': return u"&quot;";
+    case u'&': return u"&amp;";
+    case u'\'': return apostrophe;
+    case u'<': return u"&lt;";
+    case u'>': return u"&gt;";
+    default: break;
+    }
+    char16_t *const end = number + referenceSize;
+    char16_t *p = end;
+    *--p = u';';
+    do {
+        *--p = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u);
+    *--p = u'#';
+    *--p = u'&';
+    return QStringView(p, end);
+}
+
+} // namespace
+
+qsizetype htmlReferencesSize(QStringView text, bool onlyAbove127, QStringView apostrophe)
+{
+    char16_t number[referenceSize];
+    qsizetype size = text.size();
+    for (const QChar c : text) {
+        if (!keptAsIs(c.unicode(), onlyAbove127))
+            size += referenceFor(c.unicode(), apostrophe, number).size() - 1;
+    }
+    return size;
+}
+
+void appendHtmlReferences(QString *out, QStringView text, bool onlyAbove127, QStringView apostrophe)
+{
+    char16_t number[referenceSize];
+    qsizetype run = 0; // start of the code units not yet appended
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (keptAsIs(u, onlyAbove127))
+            continue;
+        out->append(text.mid(run, i - run));
+        out->append(referenceFor(u, apostrophe, number));
+        run = i + 1;
+    }
+    out->append(text.mid(run));
+}
+
 QString encodeHtmlEntities(const QString &text)
 {
+    const QStringView apostrophe = u"&#39;";
     QString out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        const ushort unit = ch.unicode();
-        if (unit > 127) {
-            out += QStringLiteral("&#%1;").arg(unit);
-            continue;
-        }
-        switch (unit) {
-        case '"': out += QLatin1String("&quot;"); break;
-        case '&': out += QLatin1String("&amp;"); break;
-        case '\'': out += QLatin1String("&#39;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        default: out += ch;
-        }
-    }
+    out.reserve(htmlReferencesSize(text, false, apostrophe));
+    appendHtmlReferences(&out, text, false, apostrophe);
     return out;
 }
 

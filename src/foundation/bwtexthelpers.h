@@ -35,6 +35,13 @@ QByteArray escapeJson(const QString &text);
 // Markup characters and every code unit above 127 as character references.
 QString encodeHtmlEntities(const QString &text);
 
+// Appends text with every code unit above 127 as a decimal reference
+// ("&#233;") and, unless onlyAbove127, the markup characters as references:
+// "&quot;", "&amp;", apostrophe, "&lt;" and "&gt;". One pass over runs, so
+// long texts cost their length. htmlReferencesSize() is the length appended.
+void appendHtmlReferences(QString *out, QStringView text, bool onlyAbove127, QStringView apostrophe);
+qsizetype htmlReferencesSize(QStringView text, bool onlyAbove127, QStringView apostrophe);
+
 // The text with every tag removed.
 QString removeHtmlTags(const QString &text);
 

@@ -314,6 +314,12 @@ void appendText(Output *out, QStringView text, int escapes)
     char16_t before[2] = {0, 0}; // the last two characters kept, latest first
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = text[i].unicode();
+        // Most characters are written as they are whatever the escapes.
+        if (c >= 0x20 && c < 0xD800 && c != u'<' && c != u'&' && c != u'>' && c != u'"') {
+            before[1] = before[0];
+            before[0] = c;
+            continue;
+        }
         if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(text[i + 1].unicode())) {
             before[1] = c;
             before[0] = text[++i].unicode();

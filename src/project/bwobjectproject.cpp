@@ -463,10 +463,13 @@ QString BwObjectProject::projectName(bool withPath)
 QString BwObjectProject::expandVariables(const QString &text)
 {
     QString result = BwProject::expandVariables(text);
-    if (config) {
-        for (const auto &variable : userdataVariables)
-            result.replace(QLatin1String(variable.variable),
-                           config->userdata->readValueString(variable.key, QString()));
+    if (!config || !result.contains(QLatin1Char('$')))
+        return result;
+    // A value is read only for a variable the text holds.
+    for (const auto &variable : userdataVariables) {
+        const QLatin1String name(variable.variable);
+        if (result.contains(name))
+            result.replace(name, config->userdata->readValueString(variable.key, QString()));
     }
     return result;
 }

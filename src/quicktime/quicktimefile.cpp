@@ -281,7 +281,8 @@ void QuickTimeFile::setUserdata(quint32 type, const QString &text)
         udta = child(moov.get(), "udta");
     if (!item)
         item = udta->addChild(new QTAtom(type, QTAtom::Classic, 12));
-    const QByteArray bytes = toMacRoman(text).left(0xFFFF);
+    // One byte a code unit; an item holds at most 65,535.
+    const QByteArray bytes = toMacRoman(text.left(0xFFFF));
     item->data().truncate(12);
     item->writeUInt16(8, quint16(bytes.size()));
     item->writeUInt16(10, 0);

@@ -156,6 +156,11 @@ void TestBwConfigNode::readScalar_data()
     QTest::newRow("string of several parts") << "<value>a<![CDATA[<b>]]>c<!--x--><i>d</i>e</value>" << "string" << QVariant("")
                                              << QVariant("a<b>cde");
     QTest::newRow("string case-sensitive") << "<Value>x</Value>" << "string" << QVariant("d") << QVariant("d");
+    QTest::newRow("string around a comment") << "<value>a<!--c-->b</value>" << "string" << QVariant("d") << QVariant("ab");
+    QTest::newRow("string of CDATA") << "<value><![CDATA[<x>]]></value>" << "string" << QVariant("d") << QVariant("<x>");
+    QTest::newRow("string of text and CDATA") << "<value>a<![CDATA[<x>]]></value>" << "string" << QVariant("d")
+                                              << QVariant("a<x>");
+    QTest::newRow("string only a comment") << "<value><!--c--></value>" << "string" << QVariant("d") << QVariant("");
     QTest::newRow("bytes") << "<value>caf\u00e9</value>" << "bytes" << QVariant(QByteArray("d")) << QVariant(QByteArray("caf\xe9"));
     QTest::newRow("bytes empty") << "<value/>" << "bytes" << QVariant(QByteArray("d")) << QVariant(QByteArray("d"));
     QTest::newRow("date") << "<value>2013-05-07</value>" << "date" << QVariant(QDate(2000, 1, 1)) << QVariant(QDate(2013, 5, 7));

@@ -9,6 +9,7 @@
 #include "project/sfgconfigobjectoutputleveltile.h"
 #include "project/sfgconfigobjectuserdata.h"
 #include "publish/html5/templatescript.h"
+#include "foundation/bwscriptwatchdog.h"
 #include "skin/skin.h"
 #include "skin/skinelementimage.h"
 #include "skin/skinelementtext.h"
@@ -1004,6 +1005,80 @@ private slots:
         QVERIFY(result != 0);
         QVERIFY2(progress.errors.join('\n').contains(QStringLiteral("was stopped")), qPrintable(progress.errors.join('\n')));
         QVERIFY(readAll(path("out/skin.js")).contains("longer than"));
+    }
+
+    // A description far larger than the scripts' memory budget is exported
+    // by every output kind, whole in its page (in a package, info.txt): the
+    // limits of the page's script grow with the text it is given.
+    void bigDescriptionExports_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("encoded");
+        const QString html = QStringLiteral("<html><filename>out/$n.html</filename></html>");
+        const struct
+        {
+            const char *name;
+            QString output;
+            const char *page;
+        } outputs[] = {
+            {"HTML5", "<htmlcss><filename>out/object.xml</filename>" + html + "</htmlcss>", "movie.html"},
+            {"HTML5, embedded XML",
+             "<htmlcss><filename>out/object.xml</filename><html><filename>out/$n.html</filename>"
+             "<values><value id=\"jsxml\">true</value></values></html></htmlcss>",
+             "movie.html"},
+            {"package",
+             "<htmlcss><filename>out/object.xml</filename><html><filename>out/$n.bwpkg</filename>"
+             "<template>bwpkg.bwt</template></html></htmlcss>",
+             "movie.bwpkg"},
+            {"Flash 9", "<flash><filename>out/movie.swf</filename>" + html + "</flash>", "movie.html"},
+            {"Flash 8", "<flash><version>8</version><filename>out/movie.swf</filename>" + html + "</flash>",
+             "movie.html"},
+            {"QuickTime VR", "<qtvr><filename>out/movie.mov</filename>" + html + "</qtvr>", "movie.html"},
+        };
+        // 6 and 3.2 MB as the scripts hold them; the markup grows fourfold when encoded.
+        const QString words = QStringLiteral("A glazed vase, fired twice. ").repeated(107143);
+        const QString markup = QStringLiteral("&<").repeated(800000);
+        for (const auto &output : outputs) {
+            QTest::addRow("%s, words", output.name) << output.output << output.page << words << words;
+            QTest::addRow("%s, markup", output.name) << output.output << output.page << markup
+                                                     << QStringLiteral("&amp;&lt;").repeated(800000);
+        }
+    }
+
+    void bigDescriptionExports()
+    {
+        QFETCH(QString, output);
+        QFETCH(QString, page);
+        QFETCH(QString, description);
+        QFETCH(QString, encoded);
+        struct BudgetReset
+        {
+            ~BudgetReset() { BwScriptWatchdog::setMemoryBudget(0); }
+        } budgetReset;
+        BwScriptWatchdog::setMemoryBudget(16 * 1024 * 1024);
+        project = projectFromConfig(QStringLiteral("<spinforgeconfig><object><input><columns>2</columns><rows>1</rows>"
+                                                   "</input><output>%1</output></object></spinforgeconfig>")
+                                        .arg(output),
+                                    dir->path(), 2, 1, 64, 48);
+        QVERIFY(project);
+        project->config->userdata->setTitle(QStringLiteral("Vase"));
+        project->config->userdata->setDescription(QStringLiteral("[begin]%1[end]").arg(description));
+        TestProgress progress;
+        QCOMPARE(BwObjectExport::exportFile(project.get(), project->config->output->items.value(0), &progress), 0);
+        QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join('\n').left(2000)));
+        QByteArray text = readAll(path(QStringLiteral("out/") + page));
+        if (page.endsWith(QLatin1String(".bwpkg"))) {
+            ZipFile zip;
+            QCOMPARE(zip.load(path(QStringLiteral("out/") + page)), 0);
+            text = zip.getFileData(QStringLiteral("info.txt"));
+        }
+        // The last copy is the one for readers: the table, or the package's text.
+        const qsizetype begin = text.lastIndexOf("[begin]");
+        const qsizetype end = text.indexOf("[end]", begin);
+        QVERIFY(begin >= 0 && end > begin);
+        QVERIFY(text.mid(begin, end + 5 - begin) == QStringLiteral("[begin]%1[end]").arg(encoded).toUtf8());
     }
 
     // A template from the user's template folder replaces the built-in one.

@@ -90,9 +90,8 @@ int BwFlashAS3Object::createOutput(BwProgress *progress)
         step(tr("Adding Hotspots"));
     addSound(progress);
 
-    const QString text = configurationText();
-    swf.replaceString9("<vrobject></vrobject>", text.toUtf8());
-    qDebug().noquote() << text;
+    swf.replaceString9("<vrobject></vrobject>", finalConfiguration.toUtf8());
+    qDebug().noquote() << finalConfiguration;
     step(tr("Flash: Adding Metadata"));
     addMetaData();
     swf.setUseNetwork(flashConfig->networkAccess());

@@ -75,14 +75,21 @@ void BwFlashAS3Object::addSound(BwProgress *)
 QString BwFlashAS3Object::metaDataText() const
 {
     const SfgConfigObjectUserdata *userdata = project->config->userdata;
-    const auto element = [](const char *tag, const QString &value) {
-        return QStringLiteral("<%1>%2</%1>\n").arg(QLatin1String(tag), encodeHtmlEntities(value));
+    // Appended one after the other: a long description is copied once.
+    QString dublinCore;
+    const auto element = [&dublinCore](const char *tag, const char *prefix, const QString &value) {
+        dublinCore += QLatin1Char('<') + QLatin1String(tag) + QLatin1Char('>') + QLatin1String(prefix);
+        dublinCore += encodeHtmlEntities(value);
+        dublinCore += QLatin1String("</") + QLatin1String(tag) + QLatin1String(">\n");
     };
+    element("dc:title", "", userdata->title());
+    element("dc:description", "", userdata->description());
+    element("dc:creator", "", userdata->author());
+    element("dc:date", "", userdata->dateTime());
+    element("dc:source", "", userdata->source());
+    element("dc:rights", "&#0169; ", userdata->copyright());
     return flashMetaData(
-        element("dc:title", userdata->title()) + element("dc:description", userdata->description())
-            + element("dc:creator", userdata->author()) + element("dc:date", userdata->dateTime())
-            + element("dc:source", userdata->source())
-            + QStringLiteral("<dc:rights>&#0169; %1</dc:rights>\n").arg(encodeHtmlEntities(userdata->copyright())),
+        dublinCore,
         QStringLiteral("<xmp:CreateDate>%1</xmp:CreateDate>\n")
                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")))
             + QStringLiteral("<xmp:CreatorTool>%1/%2</xmp:CreatorTool>\n")

@@ -11,6 +11,7 @@ constexpr char SetVariable = 0x1D;
 constexpr char SetMember = 0x4F;
 constexpr char CallMethod = 0x52;
 constexpr char Pop = 0x17;
+constexpr char StringAdd = 0x21;
 
 QByteArray push(char type, const QByteArray &value)
 {
@@ -18,11 +19,33 @@ QByteArray push(char type, const QByteArray &value)
     return QByteArray(1, char(0x96)) + fmUInt16(int(payload.size())) + payload;
 }
 
+// At most this many bytes fit in one record with the type and the zero byte.
+constexpr qsizetype maxStringBytes = 65533;
+
 QByteArray cString(const QByteArray &text)
 {
     const int zero = text.indexOf('\0');
-    // At most 65,533 bytes fit in one record with the type and the zero byte.
-    return (zero >= 0 ? text.left(zero) : text).left(65533) + '\0';
+    return (zero >= 0 ? text.left(zero) : text).left(maxStringBytes) + '\0';
+}
+
+// Pushes the string whole: one record, or for a longer one pieces that
+// StringAdd joins, each cut before a UTF-8 continuation byte.
+QByteArray pushWhole(const QByteArray &text)
+{
+    const int zero = text.indexOf('\0');
+    const QByteArrayView bytes = QByteArrayView(text).first(zero >= 0 ? zero : text.size());
+    QByteArray records;
+    qsizetype start = 0;
+    do {
+        qsizetype end = qMin(start + maxStringBytes, bytes.size());
+        while (end < bytes.size() && end > start + 1 && (uchar(bytes.at(end)) & 0xC0) == 0x80)
+            --end;
+        records += push(0, bytes.sliced(start, end - start).toByteArray() + '\0');
+        if (start > 0)
+            records += StringAdd;
+        start = end;
+    } while (start < bytes.size());
+    return records;
 }
 
 } // namespace
@@ -66,12 +89,12 @@ QByteArray fmSetVarInt(const QByteArray &name, qint32 value)
 
 QByteArray fmSetVarStr(const QByteArray &name, const QString &value)
 {
-    return fmPushStr(name) + fmPushStr(value) + SetVariable;
+    return fmSetVarStr(name, value.toUtf8());
 }
 
 QByteArray fmSetVarStr(const QByteArray &name, const QByteArray &value)
 {
-    return fmPushStr(name) + fmPushStr(value) + SetVariable;
+    return fmPushStr(name) + pushWhole(value) + SetVariable;
 }
 
 QByteArray fmSetVarBool(const QByteArray &name, bool value)

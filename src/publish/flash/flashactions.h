@@ -16,6 +16,8 @@ QByteArray fmPushFloat(float value);
 QByteArray fmPushBool(bool value);
 
 QByteArray fmSetVarInt(const QByteArray &name, qint32 value);
+// A value longer than one push record holds is pushed in pieces joined by
+// StringAdd, so that the variable gets all of it.
 QByteArray fmSetVarStr(const QByteArray &name, const QString &value);
 QByteArray fmSetVarStr(const QByteArray &name, const QByteArray &value);
 QByteArray fmSetVarBool(const QByteArray &name, bool value);

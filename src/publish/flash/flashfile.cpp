@@ -49,16 +49,11 @@ const char *tagName(int code)
 
 } // namespace
 
-QByteArray FTag::tagData(int code, const QByteArray &bytes)
+QByteArray FTag::header(int code, qsizetype size)
 {
-    QByteArray out;
-    if (bytes.size() <= 62 && code != FlashFile::DefineBitsJPEG2 && code != FlashFile::DefineBitsLossless2) {
-        out = fmUInt16(code * 64 + int(bytes.size()));
-    } else {
-        out = fmUInt16(code * 64 + 63);
-        out += fmUInt32(quint32(bytes.size()));
-    }
-    return out + bytes;
+    if (size <= 62 && code != FlashFile::DefineBitsJPEG2 && code != FlashFile::DefineBitsLossless2)
+        return fmUInt16(code * 64 + int(size));
+    return fmUInt16(code * 64 + 63) + fmUInt32(quint32(size));
 }
 
 bool FlashFile::openFile(const QString &path)
@@ -234,7 +229,7 @@ int FlashFile::findAbcFile() const
     for (int i = 0; i < tags.size(); ++i) {
         if (tags[i].code != DoABC)
             continue;
-        const qint64 size = tags[i].asTagData().size();
+        const qint64 size = tags[i].body().size();
         if (size > bestSize) {
             best = i;
             bestSize = size;
@@ -427,7 +422,8 @@ bool FlashWriter::write(const FTag &tag)
     // repeats finds next to nothing, so they go into the stream stored.
     const bool packed = tag.code == FlashFile::DefineBitsJPEG2 || tag.code == FlashFile::DefineBitsJPEG3
                         || tag.code == FlashFile::DefineBitsLossless2 || tag.code == FlashFile::DefineSound;
-    return put(FTag::tagData(tag.code, body), packed);
+    // The body goes on without a copy joined to its header: it may be large.
+    return put(FTag::header(tag.code, body.size()), packed) && put(body, packed);
 }
 
 bool FlashWriter::put(const QByteArray &bytes, bool packed)

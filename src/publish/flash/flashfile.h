@@ -26,9 +26,9 @@ struct FTag
     std::function<QByteArray()> make;
 
     QByteArray body() const { return make ? make() : data; }
-    // Header and body; bitmap tags 21 and 36 always get the long header.
-    QByteArray asTagData() const { return tagData(code, body()); }
-    static QByteArray tagData(int code, const QByteArray &body);
+    // The header of a tag whose body has size bytes; bitmap tags 21 and 36
+    // always get the long header.
+    static QByteArray header(int code, qsizetype size);
 };
 
 // A SWF movie in memory: header values and the tag list. Tags are kept as

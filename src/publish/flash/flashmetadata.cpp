@@ -8,11 +8,15 @@
 
 QString flashMetaData(const QString &dublinCore, const QString &xmp)
 {
-    return QStringLiteral("<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n")
-        + QStringLiteral("<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'>\n") + dublinCore
-        + QStringLiteral("</rdf:Description>\n")
-        + QStringLiteral("<rdf:Description rdf:about='' xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n") + xmp
-        + QStringLiteral("</rdf:Description>\n") + QStringLiteral("</rdf:RDF>\n");
+    QString text = QStringLiteral("<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n")
+        + QStringLiteral("<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'>\n");
+    text.reserve(text.size() + dublinCore.size() + xmp.size() + 200);
+    text += dublinCore;
+    text += QStringLiteral("</rdf:Description>\n")
+        + QStringLiteral("<rdf:Description rdf:about='' xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n");
+    text += xmp;
+    text += QStringLiteral("</rdf:Description>\n") + QStringLiteral("</rdf:RDF>\n");
+    return text;
 }
 
 bool writeGenericFlashPlayer(const QString &path)

@@ -221,8 +221,9 @@ int BwXmlVrObject::createOutput(BwProgress *progress)
         }
     }
     addFilelist();
+    finalConfiguration = configurationText();
     if (values)
-        values->insert(QStringLiteral("_bw_object"), configurationText());
+        values->insert(QStringLiteral("_bw_object"), finalConfiguration);
 
     if (cancelled(progress) || wasCancelled) {
         if (progress)

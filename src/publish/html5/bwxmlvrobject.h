@@ -133,5 +133,7 @@ protected:
     QMap<QString, QVariant> *values;
     Skin *skin = nullptr;
     QDomDocument document;
+    // configurationText() as createOutput() ended, as the page gets it.
+    QString finalConfiguration;
     bool wasCancelled = false;
 };

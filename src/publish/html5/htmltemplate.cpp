@@ -24,6 +24,18 @@ QString escapeString(const QString &text)
     return out;
 }
 
+namespace {
+
+// The limits of a run given values and the project's configuration, or the
+// output's node when there is none.
+TemplateScript::Limits runLimits(const QMap<QString, QVariant> &values, BwConfigNode *config, BwConfigNode *output)
+{
+    return TemplateScript::limitsFor(values, config ? config : output,
+                                     config ? QStringLiteral("config") : QStringLiteral("output"));
+}
+
+} // namespace
+
 int HtmlTemplate::load(const QString &path)
 {
     templatePath = path;
@@ -82,8 +94,11 @@ HtmlTemplateDocument *HtmlTemplate::eval(const QMap<QString, QVariant> &values, 
                                          BwConfigNode *config, BwConfigNode *output, const QString &page, bool trial)
 {
     TemplateScript::Engine engine;
+    const TemplateScript::Limits limits = runLimits(values, config, output);
     auto document = std::make_unique<HtmlTemplateDocument>(project, page);
     document->trial = trial;
+    document->memoryBudget = limits.memoryBytes;
+    document->limitNote = limits.note;
     QJSValue global = engine.globalObject();
     global.setProperty(QStringLiteral("document"), TemplateScript::wrapObject(&engine, document.get()));
     if (trial)
@@ -102,7 +117,7 @@ HtmlTemplateDocument *HtmlTemplate::eval(const QMap<QString, QVariant> &values, 
     global.setProperty(QStringLiteral("outputfile"), relative);
     global.setProperty(QStringLiteral("outputbase"), base.isEmpty() ? QStringLiteral(".") : base);
 
-    const TemplateScript::Outcome outcome = engine.run(exportScript, QStringLiteral("Template script:"));
+    const TemplateScript::Outcome outcome = engine.run(exportScript, QStringLiteral("Template script:"), limits);
     if (!outcome.ok)
         throw BwException(outcome.message);
     return document.release();
@@ -121,7 +136,8 @@ HtmlTemplateForm *HtmlTemplate::createForm(BwProject *project, BwConfigNode *con
     if (output)
         global.setProperty(QStringLiteral("output"), TemplateScript::wrapNode(&engine, output));
 
-    const TemplateScript::Outcome outcome = engine.run(formScript, QStringLiteral("Template form:"));
+    const TemplateScript::Outcome outcome =
+        engine.run(formScript, QStringLiteral("Template form:"), runLimits({}, config, output));
     if (!outcome.ok)
         throw BwException(outcome.message);
     return form.release();

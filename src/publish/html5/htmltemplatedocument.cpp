@@ -12,8 +12,48 @@
 #include <QImage>
 #include <QJSEngine>
 
+namespace {
+
+// What encode() writes for an apostrophe.
+constexpr QStringView apostrophe = u"&apos;";
+
+constexpr int scriptEscapeSize = 6;
+
+// The escape of a code unit inside a page's script string, written into
+// escape (scriptEscapeSize units) where it is a number; empty for a unit
+// kept as it is. Nothing that could end the string, the script or a
+// comment in the page stays: quotes, "<", ">", "&" and line ends.
+QStringView scriptEscape(char16_t u, char16_t *escape)
+{
+    switch (u) {
+    case u'\t': return u"\\t";
+    case u'\n': return u"\\n";
+    case u'\r': return u"\\r";
+    case u'\\': return u"\\\\";
+    case u'/': return u"\\/";
+    case u'"': return u"\\x22";
+    case u'\'': return u"\\x27";
+    case u'<': return u"\\x3c";
+    case u'>': return u"\\x3e";
+    case u'&': return u"\\x26";
+    default: break;
+    }
+    if (u >= 32 && u <= 127)
+        return {};
+    static const char16_t hex[] = u"0123456789abcdef";
+    const int digits = u > 255 ? 4 : 2;
+    escape[0] = u'\\';
+    escape[1] = u > 255 ? u'u' : u'x';
+    for (int i = 0; i < digits; ++i)
+        escape[2 + i] = hex[(u >> (4 * (digits - 1 - i))) & 0xf];
+    return QStringView(escape, 2 + digits);
+}
+
+} // namespace
+
 HtmlTemplateDocument::HtmlTemplateDocument(BwProject *project, const QString &pagePath, QObject *parent)
     : QObject(parent)
+    , memoryBudget(BwScriptWatchdog::memoryBudget())
     , pagePath(pagePath)
     , project(project)
 {
@@ -21,13 +61,16 @@ HtmlTemplateDocument::HtmlTemplateDocument(BwProject *project, const QString &pa
 
 bool HtmlTemplateDocument::reserve(qint64 bytes)
 {
-    if (m_bytes + bytes <= BwScriptWatchdog::memoryBudget() / 2) {
+    if (m_bytes + bytes <= memoryBudget / 2) {
         m_bytes += bytes;
         return true;
     }
+    QString message = QCoreApplication::translate("HtmlTemplate", "The page and its files would be larger than %1 MB.")
+                          .arg(memoryBudget / 2 / (1024 * 1024));
+    if (!limitNote.isEmpty())
+        message += QLatin1Char(' ') + limitNote;
     if (QJSEngine *engine = qjsEngine(this))
-        engine->throwError(QJSValue::RangeError, QCoreApplication::translate("HtmlTemplate", "The page and its files would be larger than %1 MB.")
-                                                     .arg(BwScriptWatchdog::memoryBudget() / 2 / (1024 * 1024)));
+        engine->throwError(QJSValue::RangeError, message);
     return false;
 }
 
@@ -64,36 +107,23 @@ void HtmlTemplateDocument::writeln(const QString &val)
 
 void HtmlTemplateDocument::writeEncoded(const QString &val, bool onlyUC)
 {
-    write(encode(val, onlyUC));
+    if (reserve(2 * htmlReferencesSize(val, onlyUC, apostrophe)))
+        appendHtmlReferences(&pageText, val, onlyUC, apostrophe);
 }
 
 void HtmlTemplateDocument::writelnEncoded(const QString &val, bool onlyUC)
 {
-    writeln(encode(val, onlyUC));
+    if (!reserve(2 * (htmlReferencesSize(val, onlyUC, apostrophe) + 1)))
+        return;
+    appendHtmlReferences(&pageText, val, onlyUC, apostrophe);
+    pageText += QLatin1Char('\n');
 }
 
 QString HtmlTemplateDocument::encode(const QString &s, bool onlyUC) const
 {
     QString out;
-    out.reserve(s.size());
-    for (const QChar c : s) {
-        const ushort u = c.unicode();
-        if (u > 127) {
-            out += QStringLiteral("&#%1;").arg(u);
-        } else if (!onlyUC && u == '"') {
-            out += QStringLiteral("&quot;");
-        } else if (!onlyUC && u == '&') {
-            out += QStringLiteral("&amp;");
-        } else if (!onlyUC && u == '\'') {
-            out += QStringLiteral("&apos;");
-        } else if (!onlyUC && u == '<') {
-            out += QStringLiteral("&lt;");
-        } else if (!onlyUC && u == '>') {
-            out += QStringLiteral("&gt;");
-        } else {
-            out += c;
-        }
-    }
+    out.reserve(htmlReferencesSize(s, onlyUC, apostrophe));
+    appendHtmlReferences(&out, s, onlyUC, apostrophe);
     return out;
 }
 
@@ -128,12 +158,19 @@ QString HtmlTemplateDocument::encodeUrlUtf8(const QString &s) const
 
 QString HtmlTemplateDocument::encodeScriptString(const QString &s) const
 {
-    QString out = QString::fromLatin1(escapeJson(s));
-    out.replace(QLatin1Char('<'), QStringLiteral("\\x3c"));
-    out.replace(QLatin1Char('>'), QStringLiteral("\\x3e"));
-    out.replace(QLatin1Char('&'), QStringLiteral("\\x26"));
-    out.replace(QLatin1Char('\''), QStringLiteral("\\x27"));
-    out.replace(QStringLiteral("\\\""), QStringLiteral("\\x22"));
+    QString out;
+    out.reserve(s.size() + s.size() / 8);
+    char16_t escape[scriptEscapeSize];
+    qsizetype run = 0; // start of the code units not yet appended
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QStringView escaped = scriptEscape(s.at(i).unicode(), escape);
+        if (escaped.isEmpty())
+            continue;
+        out.append(QStringView(s).mid(run, i - run));
+        out.append(escaped);
+        run = i + 1;
+    }
+    out.append(QStringView(s).mid(run));
     return out;
 }
 

@@ -21,7 +21,7 @@ struct HtmlTemplateFile
 // page text, the extra files and the package switch, and encodes text for
 // pages and addresses. Destination names must stay inside the page's folder;
 // the page and the files made from data together stay within half the
-// scripts' memory budget; the files a page brings stay within the bounds below.
+// run's memory budget; the files a page brings stay within the bounds below.
 class HtmlTemplateDocument : public QObject
 {
     Q_OBJECT
@@ -68,6 +68,10 @@ public:
     // A run that only checks the script: alert() shows nothing and preview
     // pictures are listed without their pixels.
     bool trial = false;
+    // The memory the run may use, half of it for the page and the files
+    // made from data, and what names the text it was raised for.
+    qint64 memoryBudget = 0;
+    QString limitNote;
     QVector<HtmlTemplateFile> files;
     QString pageText;
     bool zipOutput = false;

@@ -6,8 +6,11 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDomNode>
 #include <QJSEngine>
 #include <QStringList>
+
+#include <limits>
 
 namespace TemplateScript {
 
@@ -21,6 +24,77 @@ AlertHandler &alertHandler()
 
 int timeLimit = 0;
 constexpr int defaultTimeLimitMs = 10000;
+
+// A run given more characters of text than this gets, for each character,
+// this much more memory and time.
+constexpr qint64 freeCharacters = 512 * 1024;
+constexpr qint64 bytesPerCharacter = 24;
+constexpr qint64 charactersPerSecond = 4000000;
+
+// The characters of text a run is given, and the largest value among them.
+struct GivenText
+{
+    qint64 characters = 0;
+    qint64 largest = 0;
+    QString largestName;
+
+    void add(qint64 size, const std::function<QString()> &name)
+    {
+        characters += size;
+        if (size > largest) {
+            largest = size;
+            largestName = name();
+        }
+    }
+};
+
+// The script's name of element: nodeName and the element names below it.
+QString scriptName(QDomNode element, const QDomNode &top, const QString &nodeName)
+{
+    QStringList names;
+    for (; !element.isNull() && element != top; element = element.parentNode())
+        names.prepend(element.nodeName());
+    names.prepend(nodeName);
+    return names.join(QLatin1Char('.'));
+}
+
+// Adds the text of every element below top; reading a text node's value
+// shares it, so this costs the number of nodes, not their length.
+void addTexts(GivenText *given, const QDomNode &top, const QString &nodeName)
+{
+    QDomNode node = top.firstChild();
+    while (!node.isNull()) {
+        if (node.isText() || node.isCDATASection())
+            given->add(node.nodeValue().size(), [&] { return scriptName(node.parentNode(), top, nodeName); });
+        if (node.hasChildNodes()) {
+            node = node.firstChild();
+            continue;
+        }
+        while (node != top && node.nextSibling().isNull())
+            node = node.parentNode();
+        if (node == top)
+            break;
+        node = node.nextSibling();
+    }
+}
+
+qint64 characterCount(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString().size();
+    case QMetaType::QByteArray:
+        return value.toByteArray().size();
+    case QMetaType::QStringList: {
+        qint64 size = 0;
+        for (const QString &text : value.toStringList())
+            size += text.size();
+        return size;
+    }
+    default:
+        return 0;
+    }
+}
 
 // The guard of the run in progress, paused while an alert is shown.
 thread_local BwScriptGuard *runningGuard = nullptr;
@@ -133,19 +207,45 @@ void setTimeLimit(int milliseconds)
     timeLimit = milliseconds;
 }
 
+Limits defaultLimits()
+{
+    return {timeLimitMs(), BwScriptWatchdog::memoryBudget(), QString()};
+}
+
+Limits limitsFor(const QMap<QString, QVariant> &values, BwConfigNode *node, const QString &nodeName)
+{
+    GivenText given;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        given.add(characterCount(it.value()), [&] { return QStringLiteral("formvalue[\"%1\"]").arg(it.key()); });
+    if (node)
+        addTexts(&given, node->node(), nodeName);
+    Limits limits = defaultLimits();
+    if (given.characters <= freeCharacters)
+        return limits;
+    // Whole seconds, so that the message names a round time.
+    const qint64 seconds = (given.characters + charactersPerSecond - 1) / charactersPerSecond;
+    limits.timeMs = int(qMin<qint64>(limits.timeMs + seconds * 1000, std::numeric_limits<int>::max()));
+    limits.memoryBytes += given.characters * bytesPerCharacter;
+    const auto millions = [](qint64 characters) { return QStringLiteral("%L1").arg(characters / 1e6, 0, 'f', 1); };
+    limits.note = QCoreApplication::translate("HtmlTemplate", "The script was given %1 million characters of text, "
+                                                              "%2 million of them in %3.")
+                      .arg(millions(given.characters), millions(given.largest), given.largestName);
+    return limits;
+}
+
 Engine::Engine()
     : m_guard(this, BwScriptWatchdog::ScriptThreadTime)
 {
 }
 
-Outcome Engine::run(const QString &script, const QString &header, int limitMs)
+Outcome Engine::run(const QString &script, const QString &header, const Limits &limits)
 {
     const QString noText = QCoreApplication::translate("HtmlTemplate", "(a value without text)");
     Outcome outcome;
     QStringList trace;
     BwScriptGuard *const outer = runningGuard;
     runningGuard = &m_guard;
-    m_guard.arm(limitMs);
+    m_guard.arm(limits.timeMs, limits.memoryBytes);
     const QJSValue value = evaluate(script, QString(), 1, &trace);
     // A thrown value that is no Error object shows only in the stack trace.
     outcome.ok = !value.isError() && trace.isEmpty();
@@ -158,7 +258,9 @@ Outcome Engine::run(const QString &script, const QString &header, int limitMs)
         outcome.ok = false;
         outcome.errorObject = false;
         outcome.stopped = true;
-        outcome.text = BwScriptGuard::stopMessage(stop, limitMs);
+        outcome.text = BwScriptGuard::stopMessage(stop, limits.timeMs, limits.memoryBytes);
+        if (!limits.note.isEmpty())
+            outcome.text += QLatin1Char(' ') + limits.note;
     }
     if (outcome.ok)
         return outcome;
@@ -184,7 +286,7 @@ Outcome SharedTimeLimit::run(Engine &engine, const QString &script, const QStrin
     }
     const int left = int(total - m_usedMs);
     const qint64 started = BwScriptWatchdog::threadTimeMs();
-    Outcome outcome = engine.run(script, header, left);
+    Outcome outcome = engine.run(script, header, {left, BwScriptWatchdog::memoryBudget(), QString()});
     m_usedMs += qMax<qint64>(1, BwScriptWatchdog::threadTimeMs() - started);
     // The message names the whole limit, not what was left of it.
     const QString leftOut = BwScriptGuard::stopMessage(BwScriptWatchdog::TimeLimit, left);

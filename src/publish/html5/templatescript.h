@@ -23,6 +23,21 @@ int timeLimitMs();
 // For tests; 0 restores the default.
 void setTimeLimit(int milliseconds);
 
+// What one run may use. A run given much text (the project's values, the
+// values map) gets time and memory in proportion to it; note then names
+// that text, for the message of a run a limit stopped.
+struct Limits
+{
+    int timeMs = 0;
+    qint64 memoryBytes = 0;
+    QString note;
+};
+// timeLimitMs() and the watchdog's memory budget.
+Limits defaultLimits();
+// The limits of a run given values and the configuration below node, which
+// the script reaches as nodeName; node may be null.
+Limits limitsFor(const QMap<QString, QVariant> &values, BwConfigNode *node, const QString &nodeName);
+
 // How a run ended. text: the value's text, or the exception's (the limit's
 // message when the run was stopped). message: the header, the exception,
 // "in line" and the script's line.
@@ -44,7 +59,7 @@ class Engine : public QJSEngine
 {
 public:
     Engine();
-    Outcome run(const QString &script, const QString &header, int limitMs = timeLimitMs());
+    Outcome run(const QString &script, const QString &header, const Limits &limits = defaultLimits());
 
 private:
     BwScriptGuard m_guard;

@@ -45,6 +45,36 @@ private slots:
         QCOMPARE(huge.size(), 3 + 65535);
         QCOMPARE(huge.mid(1, 2).toHex(), QByteArray("ffff"));
     }
+
+    // A variable gets a text longer than one record holds whole (a long
+    // description): pushed in pieces that StringAdd joins, each cut between
+    // two characters.
+    void longTextsInPieces()
+    {
+        const QString text = QStringLiteral("ab") + QString(40000, QChar(0xE9)) + QStringLiteral("end");
+        const QByteArray actions = fmSetVarStr("v", text);
+        QCOMPARE(actions.left(6), fmPushStr(QByteArray("v")));
+        QByteArray joined;
+        int pieces = 0;
+        qsizetype at = 6;
+        while (at < actions.size() && actions.at(at) == char(0x96)) {
+            const int size = uchar(actions.at(at + 1)) | uchar(actions.at(at + 2)) << 8;
+            QCOMPARE(actions.at(at + 3), char(0));
+            QCOMPARE(actions.at(at + 2 + size), char(0));
+            const QByteArray piece = actions.mid(at + 4, size - 2);
+            QCOMPARE(QString::fromUtf8(piece).toUtf8(), piece);
+            joined += piece;
+            at += 3 + size;
+            if (++pieces > 1) {
+                QCOMPARE(actions.at(at), char(0x21));
+                ++at;
+            }
+        }
+        QCOMPARE(pieces, 2);
+        QCOMPARE(actions.mid(at), QByteArray(1, char(0x1D)));
+        QCOMPARE(QString::fromUtf8(joined), text);
+        QCOMPARE(fmSetVarStr("v", QStringLiteral("short")), fmPushStr(QByteArray("v")) + fmPushStr(QByteArray("short")) + char(0x1D));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestFlashActions)

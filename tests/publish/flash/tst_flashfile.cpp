@@ -68,8 +68,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(int, header);
         const FTag tag{code, QByteArray(length, 'x')};
-        const QByteArray data = tag.asTagData();
-        QCOMPARE(data.size(), header + length);
+        QCOMPARE(FTag::header(code, length).size(), header);
         // Read back through a movie.
         FlashFile swf = movieOf({tag, FTag{0, {}}});
         FlashFile again;

@@ -145,6 +145,53 @@ private slots:
         }
     }
 
+    // A run given much text may use time and memory in proportion to it;
+    // a limit that still stops it names the largest text it was given.
+    void limitsNameTheirText_data()
+    {
+        QTest::addColumn<bool>("longDescription");
+        QTest::addColumn<bool>("longValue");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("expected");
+        const QString description = QStringLiteral("The script was given 1.0 million characters of text, 1.0 million of them in "
+                                                   "config.userdata.description.");
+        QTest::newRow("time, a value") << false << true << "for (;;) {}"
+                                       << "The script ran longer than 2 seconds. The script was given 1.0 million characters "
+                                          "of text, 1.0 million of them in formvalue[\"big\"].";
+        QTest::newRow("memory, the description")
+            << true << false << "var a = []; for (;;) a.push((config.userdata.description + a.length).toLowerCase());"
+            << "The script needs more than 38 MB of memory. " + description;
+        QTest::newRow("page, the description") << true << false
+                                               << "for (;;) document.write(config.userdata.description);"
+                                               << "The page and its files would be larger than 19 MB. " + description;
+        QTest::newRow("short texts, the usual limits") << false << false << "for (;;) {}"
+                                                       << "The script ran longer than 1 seconds.";
+    }
+
+    void limitsNameTheirText()
+    {
+        QFETCH(bool, longDescription);
+        QFETCH(bool, longValue);
+        QFETCH(QString, script);
+        QFETCH(QString, expected);
+        TemplateScript::setTimeLimit(1000);
+        const QString text(1000000, QLatin1Char('x'));
+        project->config->userdata->setDescription(longDescription ? text : QString());
+        QMap<QString, QVariant> values;
+        if (longValue)
+            values.insert(QStringLiteral("big"), text);
+        QString message;
+        try {
+            delete evalSource(QStringLiteral("<?bws %1 ?>").arg(script), values);
+        } catch (const BwException &e) {
+            message = e.message();
+        }
+        project->config->userdata->setDescription(QString());
+        QVERIFY2(message.contains(expected), qPrintable(message));
+        if (!longDescription && !longValue)
+            QVERIFY2(!message.contains(QLatin1String("given")), qPrintable(message));
+    }
+
     // What scripts see of the project and the values.
     void scriptObjects()
     {
