@@ -8,8 +8,9 @@
 // real clock (loading, a player's first view).
 
 const FRAME_MS = 1000 / 60;
-// Real time granted page time may take to pass before it is granted again,
-// and an input call to return before the test fails.
+// Real time after which a page whose time has not moved since the last look
+// is taken to wait for a request that never comes (granted page time goes
+// on without it), and an input call to return before the test fails.
 const STALL_MS = 30000;
 const INPUT_LIMIT_MS = 120000;
 
@@ -63,51 +64,82 @@ function timerFrames(frameMs) {
 // clock.pageMouse does the same from within the page (clock.pointer)
 // instead of through the browser's input, which a page whose time stands
 // still takes in only after a drawing, slowly on a busy machine; with
-// { inPage: true } it is clock.mouse.
-async function pageClock(page, { inPage = false } = {}) {
+// { inPage: true } it is clock.mouse. stallMs: how long the page's time
+// may stand still in real time before granted time passes without the
+// requests the page waits for.
+async function pageClock(page, { inPage = false, stallMs = STALL_MS } = {}) {
   await page.addInitScript(timerFrames, FRAME_MS);
   // Requests the page has sent and not yet seen answered.
   const fetching = new Set();
   page.on('request', (r) => fetching.add(r));
   for (const end of ['requestfinished', 'requestfailed']) page.on(end, (r) => fetching.delete(r));
-  let cdp = null;
-  // Grants |budget| ms of page time in |mode|; true once they have passed,
-  // false if they have not after STALL_MS of real time. A page that closes
-  // or crashes meanwhile fails the wait.
-  const grant = async (budget, mode) => {
-    let onExpired, onGone, timer;
-    const expired = new Promise((resolve) => { onExpired = () => resolve(true); });
-    const gone = new Promise((resolve, reject) => { onGone = () => reject(new Error('the page closed or crashed while its clock ran')); });
-    cdp.once('Emulation.virtualTimeBudgetExpired', onExpired);
-    page.once('close', onGone);
-    page.once('crash', onGone);
-    try {
-      await cdp.send('Emulation.setVirtualTimePolicy', { policy: mode, budget });
-      return await Promise.race([expired, gone, new Promise((resolve) => { timer = setTimeout(resolve, STALL_MS, false); })]);
-    } finally {
+  // Budgets granted and expiries reported: a budget granted again after a
+  // stall expires twice, so each grant waits until as many expiries as
+  // grants have come, never taking an earlier budget's expiry for its own.
+  let cdp = null, granted = 0, expired = 0;
+  const woken = new Set();
+  const session = async () => {
+    if (!cdp) {
+      cdp = await page.context().newCDPSession(page);
+      cdp.on('Emulation.virtualTimeBudgetExpired', () => {
+        expired++;
+        for (const wake of woken) wake();
+      });
+    }
+    return cdp;
+  };
+  // The page's time now; NaN while a document is coming in.
+  const pageNow = () => page.evaluate(() => performance.now()).catch(() => NaN);
+  // Resolves true on the next expiry, false after ms of real time; rejects
+  // when the page closes or crashes.
+  const nextExpiry = (ms) => new Promise((resolve, reject) => {
+    const done = (result) => {
       clearTimeout(timer);
-      cdp.off('Emulation.virtualTimeBudgetExpired', onExpired);
-      page.off('close', onGone);
-      page.off('crash', onGone);
+      woken.delete(wake);
+      page.off('close', gone);
+      page.off('crash', gone);
+      result instanceof Error ? reject(result) : resolve(result);
+    };
+    const wake = () => done(true);
+    const gone = () => done(new Error('the page closed or crashed while its clock ran'));
+    const timer = setTimeout(done, ms, false);
+    woken.add(wake);
+    page.once('close', gone);
+    page.once('crash', gone);
+  });
+  // Lets |budget| ms of page time pass and returns once they have, however
+  // slowly the page runs. Time stands still while the page waits for the
+  // network; time that has not moved for stallMs of real time with the
+  // page waiting is let pass without that wait (a request never
+  // answered); a page whose time stands even then, for INPUT_LIMIT_MS,
+  // fails the test with what it was fetching.
+  const grant = async (budget) => {
+    await session();
+    const start = await pageNow();
+    let target = ++granted, last = start, mode = 'pauseIfNetworkFetchesPending';
+    await cdp.send('Emulation.setVirtualTimePolicy', { policy: mode, budget });
+    while (expired < target) {
+      if (await nextExpiry(mode === 'advance' ? INPUT_LIMIT_MS : stallMs)) continue;
+      const seen = await pageNow();
+      if (seen !== last) {
+        last = seen;
+        continue;
+      }
+      const pending = [...fetching].map((r) => r.url());
+      if (mode === 'advance') {
+        throw new Error(`the page's time stands still: ${budget} ms did not pass, fetching ${JSON.stringify(pending)}`);
+      }
+      process.stderr.write(`page clock: the page's time stood still for ${stallMs / 1000} s of real time `
+        + `(fetching ${pending.length ? pending.join(', ') : 'nothing'}); the rest of ${budget} ms passes without waiting\n`);
+      mode = 'advance';
+      target = ++granted;
+      const rest = start + budget - seen;
+      await cdp.send('Emulation.setVirtualTimePolicy', { policy: mode, budget: Number.isNaN(rest) ? budget : Math.max(1, rest) });
     }
   };
   const policy = async (budget) => {
-    if (!cdp) cdp = await page.context().newCDPSession(page);
-    if (budget === undefined) {
-      await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
-      return;
-    }
-    // Time stands still while the page waits for the network. Time that
-    // still stands after a while is granted again without that wait (a
-    // request never answered, an expiry never reported); a page whose time
-    // stands even then fails the test with what it was fetching.
-    if (await grant(budget, 'pauseIfNetworkFetchesPending')) return;
-    const pending = [...fetching].map((r) => r.url());
-    process.stderr.write(`page clock: ${budget} ms of page time did not pass in ${STALL_MS / 1000} s of real time `
-      + `(fetching ${pending.length ? pending.join(', ') : 'nothing'}); granted again\n`);
-    if (!await grant(budget, 'advance')) {
-      throw new Error(`the page's time stands still: ${budget} ms did not pass in ${2 * STALL_MS / 1000} s of real time, fetching ${JSON.stringify(pending)}`);
-    }
+    if (budget !== undefined) return grant(budget);
+    await (await session()).send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
   };
   const clock = {
     stopped: false,
