@@ -11,8 +11,15 @@
 //   beyond it at the side asked for, where it is refused); the same as
 //   noisy "photo" pictures, which compress as photographs do. Prints each
 //   kind and its size, one a line.
-// bench_memory template <project file> [<width> <height>]
-//   a project of one picture with one HTML5 output of 640 x 480 (its
+// bench_memory camera <camera folder> <folder>
+//   from the camera-like pictures pic_NNN.jpg of the first folder
+//   (bench/camera-pictures.sh), of W x H pixels: <folder>/camera-WxH[-444]
+//   [-progressive]/pic_NNN.jpg, the same pixels and profile saved at quality
+//   92 as baseline and progressive, 4:2:0 and 4:4:4 (kept when present), so
+//   that a progressive file holds the coefficients of its baseline one.
+//   Prints each kind and its size, one a line.
+// bench_memory template <project file> <columns> [<width> <height>]
+//   a project of a row of pictures with one HTML5 output of 640 x 480 (its
 //   pictures and player configuration, no page); given a picture size, the
 //   output is level tiles instead: 256-pixel tiles, levels halved from that
 //   full size down to one tile.
@@ -349,24 +356,71 @@ int pictures(const QStringList &args)
     return 0;
 }
 
+// The same pixels and profile as baseline and progressive, 4:2:0 and 4:4:4.
+int cameraKinds(const QStringList &args)
+{
+    const QDir from(args[2]), to(args[3]);
+    const QStringList names = from.entryList({QStringLiteral("pic_*.jpg")}, QDir::Files, QDir::Name);
+    QSize size;
+    for (const QString &name : names) {
+        size = BwRowDecoder::pictureSize(from.filePath(name));
+        BwImage picture;
+        for (const bool subsampling : {true, false}) {
+            for (const bool progressive : {false, true}) {
+                const QString kind = QStringLiteral("camera-%1x%2%3%4")
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(QLatin1String(subsampling ? "" : "-444"),
+                                              QLatin1String(progressive ? "-progressive" : ""));
+                const QString path = to.filePath(kind + QLatin1Char('/') + name);
+                if (QFile::exists(path))
+                    continue;
+                if (picture.isNull() && !picture.load(from.filePath(name), nullptr)) {
+                    std::fprintf(stderr, "cannot read %s\n", qPrintable(from.filePath(name)));
+                    return 1;
+                }
+                QDir().mkpath(to.filePath(kind));
+                BwJpegEncoder::Settings settings;
+                settings.quality = 92;
+                settings.subsampling = subsampling;
+                settings.progressive = progressive;
+                settings.icc = picture.icc;
+                const QByteArray bytes = BwJpegEncoder::encode(picture.width, picture.height, settings, [&](int y) {
+                    return static_cast<const uchar *>(picture.scanLine(y));
+                });
+                QFile file(path + QStringLiteral(".part"));
+                if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
+                    || !file.rename(path)) {
+                    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                    return 1;
+                }
+            }
+        }
+    }
+    for (const char *kind : {"", "-progressive", "-444", "-444-progressive"})
+        std::printf("camera-%dx%d%s %dx%d\n", size.width(), size.height(), kind, size.width(), size.height());
+    return names.isEmpty() ? 1 : 0;
+}
+
 int writeTemplate(const QStringList &args)
 {
     initConfigMaps();
     initObjectConfigMaps();
     BwObjectProject project;
-    const QString xml = QStringLiteral("<c><object><input><columns>1</columns></input><output><htmlcss>"
+    const QString xml = QStringLiteral("<c><object><input><columns>%1</columns></input><output><htmlcss>"
                                        "<filename>output/$n.xml</filename><windowwidth>640</windowwidth>"
                                        "<windowheight>480</windowheight><imagepath>images</imagepath>"
-                                       "<html><enabled>0</enabled></html></htmlcss></output></object></c>");
+                                       "<html><enabled>0</enabled></html></htmlcss></output></object></c>")
+                            .arg(qMax(1, args[3].toInt()));
     if (project.initFromConfigString(xml) != 0)
         return 1;
-    if (args.size() >= 5) {
+    if (args.size() >= 6) {
         SfgConfigObjectOutputItem *item = project.config->output->items.value(0);
         const int tile = 256;
         item->setLevelTileEnabled(1);
         item->setLevelTileSize(tile);
         item->setLevelTileFilename(QStringLiteral("tiles/%c/%r/%x_%y.jpg"));
-        for (int w = args[3].toInt(), h = args[4].toInt(); w > 0; w = (w + 1) / 2, h = (h + 1) / 2) {
+        for (int w = args[4].toInt(), h = args[5].toInt(); w > 0; w = (w + 1) / 2, h = (h + 1) / 2) {
             item->addNewLevelTile()->setWidth(w);
             if (w <= tile && h <= tile)
                 break;
@@ -423,11 +477,14 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("pictures"))
         return pictures(args);
-    if (args.size() >= 3 && args[1] == QLatin1String("template"))
+    if (args.size() >= 4 && args[1] == QLatin1String("camera"))
+        return cameraKinds(args);
+    if (args.size() >= 4 && args[1] == QLatin1String("template"))
         return writeTemplate(args);
     if (args.size() >= 4 && args[1] == QLatin1String("compare"))
         return comparePictures(args);
-    std::fprintf(stderr, "usage: bench_memory pictures <folder> [side [kind ...]] | template <project file> "
-                         "[<width> <height>] | compare <output folder> <output folder>\n");
+    std::fprintf(stderr, "usage: bench_memory pictures <folder> [side [kind ...]] | camera <camera folder> <folder> | "
+                         "template <project file> <columns> [<width> <height>] | compare <output folder> "
+                         "<output folder>\n");
     return 2;
 }

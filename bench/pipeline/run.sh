@@ -84,10 +84,10 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 
 # The reduction our decoder takes here: the largest of 8, 4, 2 that divides
-# the crop and leaves 1.5 times the output size (as BwProcessingSettings).
+# the crop and still covers the output size (as BwProcessingSettings).
 shrink=1
 for d in 8 4 2; do
-    if [ $((cx % d + cy % d + cw % d + ch % d)) = 0 ] && [ $((cw * 2)) -ge $((3 * d * width)) ]; then shrink=$d; break; fi
+    if [ $((cx % d + cy % d + cw % d + ch % d)) = 0 ] && [ "$cw" -ge $((d * width)) ]; then shrink=$d; break; fi
 done
 
 all=0-$(( $(nproc) - 1 ))

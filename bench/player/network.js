@@ -21,6 +21,10 @@
 // <img> is loaded). The machine's load average is printed with each movie:
 // on a busy machine the player's decoding waits, and the plain page decodes
 // nothing.
+// The player page's start is also given as the player script's arrival
+// and the player's first request of a view file (the start view's may come
+// from the page's poster): between them the page's thread builds the player
+// and the skin and reads the configuration.
 // Per movie it also reports whether every view loaded in every run, the
 // requests the browser refused or that failed, and, in runs of their own,
 // how long after six up-arrow presses (left arrow in a movie of one row)
@@ -146,7 +150,7 @@ function writePlainPage(output, views) {
 function seen(ofStart) {
   loaded++; start += ofStart;
   if (ofStart && start === ${views[0].length}) window.first = performance.now();
-  if (loaded === ${files.length}) window.all = performance.now();
+  if (loaded === ${files.length}) { window.all = performance.now(); sfEnded(); }
 }</script>
 </head><body>
 ${images}
@@ -156,11 +160,16 @@ ${images}
 const contextOptions = () => ({ viewport: { width: VIEWPORT[0], height: VIEWPORT[1] }, deviceScaleFactor: VIEWPORT[2] || 1,
   isMobile: VIEWPORT[2] > 1, hasTouch: VIEWPORT[2] > 1 });
 
-// Opens |address| over the throttled network and reads the page's
-// window.first and window.all once both are set; |prepare(page)| runs first.
+// Opens |address| over the throttled network and reads what the page noted
+// (window.first, ...) once it calls sfEnded(); |prepare(page)| runs first. The page reports its end through a binding, so that waiting
+// puts no script of the bench's into the page and polls nothing there while
+// it starts (the player's start is work on the page's thread).
 async function measure(browser, address, prepare) {
   const context = await browser.newContext(contextOptions());
   const page = await context.newPage();
+  let ended;
+  const end = new Promise((resolve) => { ended = resolve; });
+  await page.exposeBinding('sfEnded', () => ended());
   if (prepare) await prepare(page);
   const cdp = await context.newCDPSession(page);
   // The browser's network events, the decoding workers' included: when the
@@ -183,15 +192,17 @@ async function measure(browser, address, prepare) {
   const bytes = MBIT * 1e6 / 8;
   await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: LATENCY, downloadThroughput: bytes, uploadThroughput: bytes });
   await page.goto(address, { waitUntil: 'commit' });
-  try {
-    await page.waitForFunction(() => window.all || window.turned || window.zoomed, null, { timeout: 600000, polling: 50 });
-  } catch (e) {
+  let timer;
+  const stalled = new Promise((resolve) => { timer = setTimeout(resolve, 600000, true); });
+  if (await Promise.race([end, stalled])) {
     // A stalled page names itself and what it had when it stalled.
     const first = await page.evaluate(() => window.first).catch(() => undefined);
-    throw new Error(`${address} stalled: ${ends.length} view files in, first picture ${first ? Math.round(first) + ' ms' : 'never'}: ${e.message}`);
+    throw new Error(`${address} stalled: ${ends.length} view files in, first picture ${first ? Math.round(first) + ' ms' : 'never'}`);
   }
+  clearTimeout(timer);
   const r = await page.evaluate(() => ({ first: window.first, drawn: window.drawn, turned: window.turned, zoomed: window.zoomed,
-    loaded: window.player ? player.frames.every((f) => f.status === 2) : true }));
+    loaded: window.player ? player.frames.every((f) => f.status === 2) : true, asked: window.asked,
+    script: (performance.getEntriesByType('resource').find((e) => /spinforge_player\.js$/.test(e.name)) || {}).responseEnd }));
   r.all = Math.max(...ends) - navigated;
   r.files = ends.length;
   r.failed = failed;
@@ -217,7 +228,8 @@ const measurePlayer = (browser, url, action) => measure(browser, url + '/index.h
         const here = player.currentIndex();
         if (action === 'turn' && player.shown === here && player.frames[here].status === 2) window.turned = performance.now() - pressed;
         else if (action === 'zoom' && player.levelViews > zooms) window.zoomed = performance.now() - pressed;
-        else requestAnimationFrame(check);
+        else { requestAnimationFrame(check); return; }
+        sfEnded();
       };
       requestAnimationFrame(check);
     };
@@ -239,9 +251,18 @@ const measurePlayer = (browser, url, action) => measure(browser, url + '/index.h
       }
       return draw.apply(this, args);
     };
+    // The player's first request of a view file (the start view's may come
+    // from the page's poster).
+    const fetchOriginal = window.fetch;
+    window.fetch = function (input, ...rest) {
+      if (!window.asked && /\/(images\/img_|tiles\/)/.test(String(input && input.url ? input.url : input))) window.asked = performance.now();
+      return fetchOriginal.call(this, input, ...rest);
+    };
+    // Ends the run once every frame is decoded; "all" is read from the
+    // network, so a look every 50 ms is enough.
     const watch = () => {
-      if (window.player && player.frames.length && player.frames.every((f) => f.status >= 2)) window.all = performance.now();
-      else setTimeout(watch, 5);
+      if (window.player && player.frames.length && player.frames.every((f) => f.status >= 2)) sfEnded();
+      else setTimeout(watch, 50);
     };
     if (!action) watch();
   }, action);
@@ -284,6 +305,8 @@ async function main() {
     if (seen < viewList.flat().length) console.log(`  (only ${seen} of ${viewList.flat().length} view files seen arriving in one run: "all" is short)`);
     for (const r of [p, q]) console.log(`  ${r.label.padEnd(12)} first ${String(Math.round(r.first)).padStart(6)} ms   all ${String(Math.round(r.all)).padStart(6)} ms`);
     console.log(`  (the player's first frame drawn on its canvas: ${Math.round(median(player.map((r) => r.drawn)))} ms)`);
+    console.log(`  player script in ${Math.round(median(player.map((r) => r.script)))} ms, its first view file asked for ${Math.round(median(player.map((r) => r.asked)))} ms;`
+      + ` between them ${Math.round(median(player.map((r) => r.asked - r.script)))} ms (runs ${player.map((r) => Math.round(r.asked - r.script)).join(' ')})`);
     const failed = player.concat(turns, zooms).flatMap((r) => r.failed);
     console.log(`  every view loaded in every run: ${player.every((r) => r.loaded) ? 'yes' : 'no'}; refused or failed requests: ${failed.length}`
       + (failed.length ? ` (${[...new Set(failed.map((f) => f.split(' ')[0]))].join(', ')})` : ''));

@@ -1,10 +1,10 @@
+#include "describedproject.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
 #include "project/objectconfigmaps.h"
 #include "project/sequencepatternengine.h"
 #include "project/sfgconfigobject.h"
 #include "project/sfgconfigobjecthotspots.h"
-#include "project/sfgconfigobjectuserdata.h"
 #include "foundation/bwprogress.h"
 
 #include <QCoreApplication>
@@ -105,41 +105,6 @@ double peakMegabytes()
     return 0;
 }
 
-// A description of about the given size: lines of words, every eighth with
-// a few markup characters, as pasted from a web page.
-QString description(qint64 characters)
-{
-    const QString plain = QStringLiteral("Line %1: the vase seen from every side, glazed and fired in the old kiln.\n");
-    const QString marked = QStringLiteral("Line %1: the <b>rim</b> & \"foot\", photographed at 72 positions.\n");
-    QString text;
-    text.reserve(characters + plain.size() + 16);
-    for (int i = 0; text.size() < characters; ++i)
-        text += (i % 8 == 0 ? marked : plain).arg(i);
-    return text;
-}
-
-// A project of the built-in template whose description is the given size
-// in millions of characters. Written through the escaping of a string, so
-// that making it costs the same whatever the project writer does.
-QString makeDescribedProject(const QString &folder, int millions)
-{
-    const QString placeholder = QStringLiteral("@@description@@");
-    BwObjectProject project;
-    project.load(QStringLiteral(":/resources/new_project.sfgr"), nullptr);
-    project.config->userdata->setDescription(placeholder);
-    const QString file = folder + QStringLiteral("/described_%1.sfgr").arg(millions);
-    project.save(file, nullptr);
-    QFile out(file);
-    if (!out.open(QIODevice::ReadOnly))
-        return QString();
-    QByteArray bytes = out.readAll();
-    out.close();
-    bytes.replace(placeholder.toUtf8(), description(qint64(millions) * 1000000).toHtmlEscaped().toUtf8());
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-        return QString();
-    return file;
-}
-
 // In a process of its own, so that the peak memory is that of one load:
 // loads the file, then saves it under another name. Prints a line after
 // each step: the result, the processor seconds of the step and the peak
@@ -162,14 +127,16 @@ int loadAndSave(const QString &file)
     return 0;
 }
 
-// Loads and saves projects with descriptions of the given sizes, each in a
-// child process, and prints the child's lines per size.
-int describedProjects(const QStringList &sizes)
+// Loads and saves projects with descriptions of the given sizes in the
+// given encoding, each in a child process, and prints the child's lines per
+// size.
+int describedProjects(const QStringList &sizes, const QString &encoding)
 {
     QTemporaryDir dir;
-    std::printf("description MB, file MB, then per step: result, CPU-s, peak resident MB, messages\n");
+    std::printf("%s; description MB, file MB, then per step: result, CPU-s, peak resident MB, messages\n",
+                qPrintable(encoding));
     for (const QString &size : sizes) {
-        const QString file = makeDescribedProject(dir.path(), size.toInt());
+        const QString file = makeDescribedProject(dir.path(), size.toInt(), encoding);
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--load-and-save"), file});
         child.waitForFinished(-1);
@@ -193,16 +160,25 @@ int main(int argc, char *argv[])
     initObjectConfigMaps();
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.value(0) == QLatin1String("--make-described")) {
-        std::printf("%s\n", qPrintable(makeDescribedProject(arguments.value(1), arguments.value(2).toInt())));
+        std::printf("%s\n", qPrintable(makeDescribedProject(arguments.value(1), arguments.value(2).toInt(),
+                                                             QStringLiteral("UTF-8"))));
         return 0;
     }
     if (arguments.value(0) == QLatin1String("--load-and-save"))
         return loadAndSave(arguments.value(1));
-    if (arguments.value(0) == QLatin1String("--descriptions"))
-        return describedProjects(arguments.size() > 1 ? arguments.mid(1)
-                                                      : QStringList{QStringLiteral("5"), QStringLiteral("10"),
-                                                                    QStringLiteral("20"), QStringLiteral("60"),
-                                                                    QStringLiteral("70")});
+    // --descriptions [--encoding NAME] [sizes...]
+    if (arguments.value(0) == QLatin1String("--descriptions")) {
+        QStringList sizes = arguments.mid(1);
+        QString encoding = QStringLiteral("UTF-8");
+        if (sizes.value(0) == QLatin1String("--encoding") && sizes.size() > 1) {
+            encoding = sizes.at(1);
+            sizes = sizes.mid(2);
+        }
+        if (sizes.isEmpty())
+            sizes = {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("60"),
+                     QStringLiteral("70")};
+        return describedProjects(sizes, encoding);
+    }
     QTemporaryDir dir;
     const QString file = makeProject(dir.path());
     std::printf("project of %d x %d slots, 20 hotspots on every slot, %lld bytes\n", columns, rows,

@@ -43,6 +43,7 @@
     badConfig: 'The movie configuration could not be read.',
     noPictures: 'The movie configuration names no pictures.',
     noStartPicture: 'The pictures of this movie could not be loaded.',
+    missingPicture: 'Picture missing',
     help: 'Drag or use the left and right arrow keys to turn the object, up and down to tilt it. ' +
       'Plus and minus zoom, Home returns to the start view, Space starts or stops the rotation, ' +
       'F switches full screen and Escape leaves it. Tab reaches the buttons; Enter or Space presses them.',
@@ -361,12 +362,25 @@
     '.sf-label{position:absolute;pointer-events:none;padding:1px 4px;font:13px/1.3 sans-serif;overflow:hidden;z-index:3}',
     '.sf-message{position:absolute;left:50%;top:50%;transform:translate(-50%,-50%);max-width:80%;padding:8px 12px;background:rgba(0,0,0,.75);color:#fff;font:14px/1.4 sans-serif;border-radius:4px;text-align:center;z-index:4}',
     '.sf-message:empty{display:none}',
-    '.sf-progress{position:absolute;left:0;bottom:0;height:3px;background:rgba(60,120,220,.9);transition:width .2s;z-index:2}',
+    '.sf-progress{position:absolute;left:0;bottom:0;height:3px;background:rgba(60,120,220,.9);transition:width .2s;z-index:2;pointer-events:none}',
+    '.sf-progress.sf-incomplete{background:rgba(230,50,30,.95);box-shadow:0 0 0 1px rgba(0,0,0,.5)}',
+    // The sign of a view whose picture is missing: in the middle of the
+    // view, readable on any background, never in the way of a drag.
+    '.sf-missing{position:absolute;left:50%;top:50%;width:56px;height:56px;max-width:50%;max-height:50%;transform:translate(-50%,-50%);pointer-events:none;z-index:1}',
+    '.sf-missing svg{display:block;width:100%;height:100%}',
     '.sf-menu{position:absolute;z-index:5;background:#fff;color:#000;border:1px solid #888;box-shadow:0 2px 6px rgba(0,0,0,.3);font:13px sans-serif;padding:2px 0;min-width:190px;white-space:nowrap}',
     '.sf-menu div{padding:4px 12px;cursor:default}',
     '.sf-menu div[role=menuitem]:hover,.sf-menu div[role=menuitem]:focus{background:#ddd;outline:none}',
     '.sf-hidden-text{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0)}'
   ].join('\n');
+
+  // A picture frame struck through, on a dark disc.
+  var MISSING_SIGN = '<svg viewBox="0 0 48 48" aria-hidden="true">' +
+    '<circle cx="24" cy="24" r="23" fill="rgba(0,0,0,.6)" stroke="rgba(255,255,255,.8)" stroke-width="1.5"/>' +
+    '<rect x="11" y="14" width="26" height="20" rx="2" fill="none" stroke="#fff" stroke-width="2.5"/>' +
+    '<path d="M14 31l7-8 5 5 3-3 5 6" fill="none" stroke="#fff" stroke-width="2" stroke-linejoin="round"/>' +
+    '<circle cx="30" cy="20" r="2.5" fill="#fff"/>' +
+    '<path d="M11 37L37 11" stroke="#f43" stroke-width="4" stroke-linecap="round"/></svg>';
 
   function installStyle() {
     if (document.getElementById('spinforge-player-style')) return;
@@ -677,7 +691,13 @@
     this.divViewer.appendChild(this.canvas);
     this.ctx = this.canvas.getContext('2d');
     this.divHotspots = makeDiv('sf-hotspots', this.divViewer);
-    this.divProgress = makeDiv('sf-progress', c);
+    this.divMissing = makeDiv('sf-missing', this.divViewer);
+    this.divMissing.hidden = true;
+    this.divMissing.setAttribute('role', 'img');
+    this.divMissing.setAttribute('aria-label', TEXT.missingPicture);
+    this.divMissing.innerHTML = MISSING_SIGN;
+    // At the foot of the view, so that a skin's bar in the margins leaves it seen.
+    this.divProgress = makeDiv('sf-progress', this.divViewer);
     this.divProgress.style.width = '0';
     this.divSkin = makeDiv('sf-skin', c);
     this.divLabel = makeDiv('sf-label', c);
@@ -765,6 +785,7 @@
     if (cfg.empty) {
       this.dropPoster();
       this.cfg = null;
+      this.updateProgress();
       this.updateSize(true);
       this.callHook('bwViewerInit');
       return;
@@ -772,17 +793,21 @@
 
     var n = cfg.columns * cfg.rows * cfg.states;
     for (var i = 0; i < n; i++) this.frames.push({ status: STATUS_NONE, bitmap: null, source: null });
-    this.updateSize(true);
+    // The first requests go out before the skin and the hotspots are laid
+    // out for the movie: they need only the size of the view.
+    this.measureView();
     this.setDefaultView();
     this.chooseBaseLevel();
-    this.buildPointHotspots();
-    this.buildRegionLinks();
     this.firstPass = this.loadOrder();
     this.firstPassSet = new Set(this.firstPass);
     this.queue = this.firstPass.slice();
     var tiledPoster = this.poster && this.poster.tagName !== 'IMG';
     if (this.poster && (this.baseLevel ? !tiledPoster : tiledPoster || this.poster.src !== this.pictureUrl(this.startIndex()))) this.dropPoster();
     this.pump();
+    this.updateSize(true);
+    this.buildPointHotspots();
+    this.buildRegionLinks();
+    this.updateProgress();
     // After the first requests, which wait for no worker.
     if (!this.baseLevel && this.pictureWorker === undefined) this.pictureWorker = PictureWorker.create();
     this.callHook('bwViewerInit');
@@ -1043,13 +1068,15 @@
   // The start view is decoded on the page's thread (or taken from the
   // page's poster): starting the workers takes longer than that picture.
   P.loadPictureFrame = function (index, f) {
-    var self = this, size = this.baseSize(), url = this.pictureUrl(index);
+    var self = this, url = this.pictureUrl(index);
     var start = index === this.startIndex();
     var picture = start && this.poster ? loadedImage(this.poster).catch(function () {
       return self.request(url, index, true);
     }) : this.request(url, index);
     return picture.then(function (source) {
       f.source = source;
+      // At the size of the view when the bytes are in.
+      var size = self.baseSize();
       return self.decodeFrame(source, size[0], size[1], index, start || !size[0] ? null : self.pictureWorker);
     });
   };
@@ -1089,10 +1116,15 @@
     });
   };
 
-  // The bar goes once every picture of the first pass has loaded or failed.
+  // The bar shows the share loaded while the first pass loads (a skin shows
+  // its own instead) and goes once every picture has loaded. A load that
+  // ended with pictures missing leaves it at the share loaded, marked as
+  // ended, skin or not: a skin's own bar goes with bwLoaded.
   P.updateProgress = function () {
-    var p = this.getPercentLoaded(), done = this.cfg && this.firstPassDone();
-    this.divProgress.style.width = (this.skinObj || done ? 0 : p * 100) + '%';
+    var p = this.getPercentLoaded(), done = this.cfg && this.firstPassDone(), self = this;
+    var missing = done && this.firstPass.some(function (i) { return self.frames[i].status === STATUS_FAILED; });
+    this.divProgress.classList.toggle('sf-incomplete', !!missing);
+    this.divProgress.style.width = (missing || !(this.skinObj || done) ? p * 100 : 0) + '%';
     if (!this.loadedFired && done) {
       this.loadedFired = true;
       if (this.baseLevel) this.preloadLevels();
@@ -1388,6 +1420,19 @@
 
   // |force| calls the skin's size hook even when the size is unchanged.
   P.updateSize = function (force) {
+    var c = this.container;
+    this.measureView();
+    var sized = c.clientWidth + 'x' + c.clientHeight;
+    if (force || sized !== this.lastSize) {
+      this.lastSize = sized;
+      this.fitSkin(c.clientWidth, c.clientHeight);
+    }
+    if (this.cfg) this.limitView();
+    this.requestDraw();
+  };
+
+  // The view's size inside the margins, and the canvas's to match.
+  P.measureView = function () {
     var c = this.container, m = this.margins;
     var w = Math.max(1, c.clientWidth - m[0] - m[2]), h = Math.max(1, c.clientHeight - m[1] - m[3]);
     var style = this.divViewer.style;
@@ -1402,13 +1447,6 @@
       this.canvas.height = this.deviceHeight;
       this.canvasDrawn = false;
     }
-    var sized = c.clientWidth + 'x' + c.clientHeight;
-    if (force || sized !== this.lastSize) {
-      this.lastSize = sized;
-      this.fitSkin(c.clientWidth, c.clientHeight);
-    }
-    if (this.cfg) this.limitView();
-    this.requestDraw();
   };
 
   // Lays the skin out over the player area. Where its controls would reach
@@ -1531,7 +1569,19 @@
     var g = this.ctx;
     if (this.canvasDrawn) g.clearRect(0, 0, this.canvas.width, this.canvas.height);
     this.canvasDrawn = false;
+    // A view whose picture failed shows its sign, not a neighbour (a movie
+    // none of whose pictures loaded says so in its message instead).
+    var view = this.cfg && this.frames[this.currentIndex()];
+    var missing = !!view && view.status === STATUS_FAILED && this.anyReady();
+    this.divMissing.hidden = !missing;
     if (!this.cfg) return;
+    if (missing) {
+      if (!this.cfg.preload) this.wantNeighbours();
+      this.shown = -1;
+      this.placeHotspots(-1);
+      this.viewShown();
+      return;
+    }
     var index = this.frameToShow();
     if (index < 0) { this.placeHotspots(-1); return; }
     if (!this.cfg.preload) this.wantNeighbours();
@@ -1545,13 +1595,17 @@
     if (index === this.currentIndex()) this.drawDetail(index, rect);
     this.drawHotspots(index, rect);
     this.placeHotspots(index);
-    if (!this.firstShown) {
-      this.firstShown = true;
-      this.dropPoster();
-      this.showMessage('');
-      this.startConfiguredAutorotate();
-      this.pump();
-    }
+    this.viewShown();
+  };
+
+  // The viewer sees the movie's first view (a frame or a missing picture's sign).
+  P.viewShown = function () {
+    if (this.firstShown) return;
+    this.firstShown = true;
+    this.dropPoster();
+    this.showMessage('');
+    this.startConfiguredAutorotate();
+    this.pump();
   };
 
   P.dropPoster = function () {
@@ -1991,7 +2045,8 @@
     c.addEventListener('focusin', function () { if (self.cfg && self.cfg.area.enabled) self.requestDraw(); });
     c.addEventListener('contextmenu', function (e) { self.onContextMenu(e); });
     if (global.ResizeObserver) {
-      new ResizeObserver(function () { self.updateSize(true); }).observe(c);
+      // Its first call, for the size the player started with, lays nothing out again.
+      new ResizeObserver(function () { self.updateSize(); }).observe(c);
     } else {
       global.addEventListener('resize', function () { self.updateSize(); });
     }

@@ -3632,6 +3632,10 @@ Some features may not work.</source>
         <source>Skin</source>
         <translation>المظهر</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>يُفتح المظهر دون الأجزاء التي لا يمكن قراءتها.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4247,6 +4251,10 @@ Some features may not work.</source>
         <translation>لا يمكن تحميل المظهر &apos;%1&apos;: %2</translation>
     </message>
     <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>لا تُكتب المخرجات: لا يمكن قراءة المظهر &apos;%1&apos; كاملًا.</translation>
+    </message>
+    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>لا يمكن القراءة من الملف &apos;%1&apos;</translation>
     </message>
@@ -4269,6 +4277,14 @@ Some features may not work.</source>
     <message>
         <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
         <translation>لا تُكتب المخرجات: نافذة المشغّل بحجم %1 x %2 بكسل كبيرة جدًا. تُصنع الصور بحجم النافذة، ويمكن أن يكون الضلع %3 بكسل على الأكثر.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>لا تُكتب المخرجات: عرض نافذة المشغّل &quot;%1&quot; ليس عددًا صحيحًا من البكسلات بين 1 و%2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>لا تُكتب المخرجات: ارتفاع نافذة المشغّل &quot;%1&quot; ليس عددًا صحيحًا من البكسلات بين 1 و%2.</translation>
     </message>
     <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
@@ -6005,8 +6021,8 @@ Line %2, Column %3</source>
 السطر %2، العمود %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>لا يمكن قراءة الصورة &quot;%1&quot; للعنصر &quot;%2&quot;؛ وقد حُذفت.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>لا يمكن قراءة الصورة &quot;%1&quot; للعنصر &quot;%2&quot; (%3).</translation>
     </message>
 </context>
 <context>

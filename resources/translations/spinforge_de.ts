@@ -3632,6 +3632,10 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
         <source>Skin</source>
         <translation>Skin</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>Der Skin wird ohne die Teile geöffnet, die nicht gelesen werden können.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4247,6 +4251,10 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
         <translation>Der Skin &apos;%1&apos; kann nicht geladen werden: %2</translation>
     </message>
     <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>Die Ausgabe wird nicht geschrieben: Der Skin &apos;%1&apos; kann nicht vollständig gelesen werden.</translation>
+    </message>
+    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Aus der Datei &apos;%1&apos; kann nicht gelesen werden</translation>
     </message>
@@ -4269,6 +4277,14 @@ Einige Funktionen funktionieren möglicherweise nicht.</translation>
     <message>
         <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
         <translation>Die Ausgabe wird nicht geschrieben: Ihr Player-Fenster von %1 x %2 Pixeln ist zu groß. Die Bilder werden in der Größe des Fensters erstellt, und eine Seite darf höchstens %3 Pixel lang sein.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Die Ausgabe wird nicht geschrieben: Die Breite ihres Player-Fensters, &quot;%1&quot;, ist keine ganze Zahl von Pixeln von 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Die Ausgabe wird nicht geschrieben: Die Höhe ihres Player-Fensters, &quot;%1&quot;, ist keine ganze Zahl von Pixeln von 1 bis %2.</translation>
     </message>
     <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
@@ -5981,8 +5997,8 @@ Line %2, Column %3</source>
 Zeile %2, Spalte %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>Das Bild &quot;%1&quot; des Elements &quot;%2&quot; kann nicht gelesen werden; es wurde ausgelassen.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>Das Bild &quot;%1&quot; des Elements &quot;%2&quot; kann nicht gelesen werden (%3).</translation>
     </message>
 </context>
 <context>

@@ -3632,6 +3632,10 @@ Some features may not work.</source>
         <source>Skin</source>
         <translation>Κέλυφος</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>Το κέλυφος ανοίγει χωρίς τα μέρη που δεν μπορούν να διαβαστούν.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4247,6 +4251,10 @@ Some features may not work.</source>
         <translation>Δεν είναι δυνατή η φόρτωση του κελύφους &apos;%1&apos;: %2</translation>
     </message>
     <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>Η έξοδος δεν γράφεται: το κέλυφος &apos;%1&apos; δεν μπορεί να διαβαστεί ολόκληρο.</translation>
+    </message>
+    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Δεν είναι δυνατή η ανάγνωση από το αρχείο &apos;%1&apos;</translation>
     </message>
@@ -4269,6 +4277,14 @@ Some features may not work.</source>
     <message>
         <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
         <translation>Η έξοδος δεν γράφεται: το παράθυρο αναπαραγωγής των %1 x %2 pixel είναι πολύ μεγάλο. Οι εικόνες δημιουργούνται στο μέγεθος του παραθύρου και μια πλευρά μπορεί να έχει το πολύ %3 pixel.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Η έξοδος δεν γράφεται: το πλάτος του παραθύρου αναπαραγωγής, &quot;%1&quot;, δεν είναι ακέραιος αριθμός pixel από 1 έως %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Η έξοδος δεν γράφεται: το ύψος του παραθύρου αναπαραγωγής, &quot;%1&quot;, δεν είναι ακέραιος αριθμός pixel από 1 έως %2.</translation>
     </message>
     <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
@@ -5981,8 +5997,8 @@ Line %2, Column %3</source>
 Γραμμή %2, Στήλη %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>Δεν είναι δυνατή η ανάγνωση της εικόνας &quot;%1&quot; του στοιχείου &quot;%2&quot;· παραλείφθηκε.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση της εικόνας &quot;%1&quot; του στοιχείου &quot;%2&quot; (%3).</translation>
     </message>
 </context>
 <context>

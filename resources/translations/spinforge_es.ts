@@ -3632,6 +3632,10 @@ Es posible que algunas funciones no funcionen.</translation>
         <source>Skin</source>
         <translation>Skin</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>El skin se abre sin las partes que no se pueden leer.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4247,6 +4251,10 @@ Es posible que algunas funciones no funcionen.</translation>
         <translation>No se puede cargar el skin &apos;%1&apos;: %2</translation>
     </message>
     <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>La salida no se escribe: el skin &apos;%1&apos; no se puede leer completo.</translation>
+    </message>
+    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>No se puede leer el archivo &apos;%1&apos;</translation>
     </message>
@@ -4269,6 +4277,14 @@ Es posible que algunas funciones no funcionen.</translation>
     <message>
         <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
         <translation>La salida no se escribe: su ventana del reproductor de %1 x %2 píxeles es demasiado grande. Las imágenes se crean al tamaño de la ventana y un lado puede tener como máximo %3 píxeles.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>La salida no se escribe: el ancho de su ventana del reproductor, &quot;%1&quot;, no es un número entero de píxeles de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>La salida no se escribe: el alto de su ventana del reproductor, &quot;%1&quot;, no es un número entero de píxeles de 1 a %2.</translation>
     </message>
     <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
@@ -5981,8 +5997,8 @@ Line %2, Column %3</source>
 Línea %2, columna %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>No se puede leer la imagen &quot;%1&quot; del elemento &quot;%2&quot;; se ha omitido.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>No se puede leer la imagen &quot;%1&quot; del elemento &quot;%2&quot; (%3).</translation>
     </message>
 </context>
 <context>

@@ -3632,6 +3632,10 @@ Some features may not work.</source>
         <source>Skin</source>
         <translation>پوسته</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>پوسته بدون بخش‌هایی که خوانده نمی‌شوند باز می‌شود.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4247,6 +4251,10 @@ Some features may not work.</source>
         <translation>بار کردن پوستهٔ &apos;%1&apos; ممکن نیست: %2</translation>
     </message>
     <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>خروجی نوشته نمی‌شود: پوستهٔ &apos;%1&apos; به طور کامل خوانده نمی‌شود.</translation>
+    </message>
+    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>خواندن از پروندهٔ &apos;%1&apos; ممکن نیست</translation>
     </message>
@@ -4269,6 +4277,14 @@ Some features may not work.</source>
     <message>
         <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
         <translation>خروجی نوشته نمی‌شود: پنجرهٔ پخش‌کنندهٔ آن با %1 x %2 پیکسل بیش از حد بزرگ است. تصاویر به اندازهٔ پنجره ساخته می‌شوند و هر ضلع حداکثر می‌تواند %3 پیکسل باشد.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>خروجی نوشته نمی‌شود: پهنای پنجرهٔ پخش‌کنندهٔ آن، &quot;%1&quot;، عدد صحیحی از پیکسل‌ها بین 1 تا %2 نیست.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>خروجی نوشته نمی‌شود: ارتفاع پنجرهٔ پخش‌کنندهٔ آن، &quot;%1&quot;، عدد صحیحی از پیکسل‌ها بین 1 تا %2 نیست.</translation>
     </message>
     <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
@@ -5975,8 +5991,8 @@ Line %2, Column %3</source>
 خط %2، ستون %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>تصویر &quot;%1&quot; از عنصر &quot;%2&quot; خوانده نمی‌شود؛ کنار گذاشته شد.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>تصویر &quot;%1&quot; از عنصر &quot;%2&quot; خوانده نمی‌شود (%3).</translation>
     </message>
 </context>
 <context>

@@ -3632,6 +3632,10 @@ Certaines fonctions peuvent ne pas marcher.</translation>
         <source>Skin</source>
         <translation>Skin</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>Le skin est ouvert sans les parties qui ne peuvent pas être lues.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4247,6 +4251,10 @@ Certaines fonctions peuvent ne pas marcher.</translation>
         <translation>Impossible de charger le skin « %1 » : %2</translation>
     </message>
     <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>La sortie n&apos;est pas écrite : le skin « %1 » ne peut pas être lu en entier.</translation>
+    </message>
+    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Impossible de lire le fichier « %1 »</translation>
     </message>
@@ -4269,6 +4277,14 @@ Certaines fonctions peuvent ne pas marcher.</translation>
     <message>
         <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
         <translation>La sortie n&apos;est pas écrite : sa fenêtre de lecteur de %1 x %2 pixels est trop grande. Les images sont créées à la taille de la fenêtre, et un côté peut mesurer au plus %3 pixels.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>La sortie n&apos;est pas écrite : la largeur de sa fenêtre de lecteur, « %1 », n&apos;est pas un nombre entier de pixels de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>La sortie n&apos;est pas écrite : la hauteur de sa fenêtre de lecteur, « %1 », n&apos;est pas un nombre entier de pixels de 1 à %2.</translation>
     </message>
     <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
@@ -5981,8 +5997,8 @@ Line %2, Column %3</source>
 Ligne %2, colonne %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>L&apos;image « %1 » de l&apos;élément « %2 » ne peut pas être lue ; elle a été omise.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>L&apos;image « %1 » de l&apos;élément « %2 » ne peut pas être lue (%3).</translation>
     </message>
 </context>
 <context>

@@ -3632,6 +3632,10 @@ Alcune funzioni potrebbero non funzionare.</translation>
         <source>Skin</source>
         <translation>Skin</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>La skin viene aperta senza le parti che non possono essere lette.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4247,6 +4251,10 @@ Alcune funzioni potrebbero non funzionare.</translation>
         <translation>Impossibile caricare la skin &apos;%1&apos;: %2</translation>
     </message>
     <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>L&apos;output non viene scritto: la skin &apos;%1&apos; non può essere letta per intero.</translation>
+    </message>
+    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Impossibile leggere dal file &apos;%1&apos;</translation>
     </message>
@@ -4269,6 +4277,14 @@ Alcune funzioni potrebbero non funzionare.</translation>
     <message>
         <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
         <translation>L&apos;output non viene scritto: la sua finestra del lettore di %1 x %2 pixel è troppo grande. Le immagini vengono create alle dimensioni della finestra e un lato può misurare al massimo %3 pixel.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>L&apos;output non viene scritto: la larghezza della sua finestra del lettore, &quot;%1&quot;, non è un numero intero di pixel da 1 a %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>L&apos;output non viene scritto: l&apos;altezza della sua finestra del lettore, &quot;%1&quot;, non è un numero intero di pixel da 1 a %2.</translation>
     </message>
     <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
@@ -5981,8 +5997,8 @@ Line %2, Column %3</source>
 Riga %2, colonna %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>Impossibile leggere l&apos;immagine &quot;%1&quot; dell&apos;elemento &quot;%2&quot;; è stata tralasciata.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>Impossibile leggere l&apos;immagine &quot;%1&quot; dell&apos;elemento &quot;%2&quot; (%3).</translation>
     </message>
 </context>
 <context>

@@ -3632,6 +3632,10 @@ Sommige functies werken mogelijk niet.</translation>
         <source>Skin</source>
         <translation>Skin</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>De skin wordt geopend zonder de delen die niet kunnen worden gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4247,6 +4251,10 @@ Sommige functies werken mogelijk niet.</translation>
         <translation>Kan de skin &apos;%1&apos; niet laden: %2</translation>
     </message>
     <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>De uitvoer wordt niet geschreven: de skin &apos;%1&apos; kan niet volledig worden gelezen.</translation>
+    </message>
+    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Kan niet lezen uit bestand &apos;%1&apos;</translation>
     </message>
@@ -4269,6 +4277,14 @@ Sommige functies werken mogelijk niet.</translation>
     <message>
         <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
         <translation>De uitvoer wordt niet geschreven: het spelervenster van %1 x %2 pixels is te groot. De afbeeldingen worden op de grootte van het venster gemaakt, en een zijde mag hoogstens %3 pixels zijn.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>De uitvoer wordt niet geschreven: de breedte van het spelervenster, &quot;%1&quot;, is geen geheel aantal pixels van 1 tot %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>De uitvoer wordt niet geschreven: de hoogte van het spelervenster, &quot;%1&quot;, is geen geheel aantal pixels van 1 tot %2.</translation>
     </message>
     <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
@@ -5981,8 +5997,8 @@ Line %2, Column %3</source>
 Regel %2, kolom %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>De afbeelding &quot;%1&quot; van het element &quot;%2&quot; kan niet worden gelezen; ze is weggelaten.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>De afbeelding &quot;%1&quot; van het element &quot;%2&quot; kan niet worden gelezen (%3).</translation>
     </message>
 </context>
 <context>

@@ -3632,6 +3632,10 @@ Niektóre funkcje mogą nie działać.</translation>
         <source>Skin</source>
         <translation>Skórka</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>Skórka zostanie otwarta bez części, których nie można odczytać.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4247,6 +4251,10 @@ Niektóre funkcje mogą nie działać.</translation>
         <translation>Nie można wczytać skórki „%1”: %2</translation>
     </message>
     <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>Wyjście nie zostanie zapisane: skórki „%1” nie można odczytać w całości.</translation>
+    </message>
+    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Nie można odczytać pliku „%1”</translation>
     </message>
@@ -4269,6 +4277,14 @@ Niektóre funkcje mogą nie działać.</translation>
     <message>
         <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
         <translation>Wyjście nie zostanie zapisane: jego okno odtwarzacza o wymiarach %1 x %2 pikseli jest za duże. Obrazy są tworzone w rozmiarze okna, a bok może mieć co najwyżej %3 pikseli.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Wyjście nie zostanie zapisane: szerokość jego okna odtwarzacza, „%1”, nie jest liczbą całkowitą pikseli od 1 do %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Wyjście nie zostanie zapisane: wysokość jego okna odtwarzacza, „%1”, nie jest liczbą całkowitą pikseli od 1 do %2.</translation>
     </message>
     <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
@@ -5987,8 +6003,8 @@ Line %2, Column %3</source>
 Wiersz %2, kolumna %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>Nie można odczytać obrazu „%1” elementu „%2”; został pominięty.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>Nie można odczytać obrazu „%1” elementu „%2” (%3).</translation>
     </message>
 </context>
 <context>

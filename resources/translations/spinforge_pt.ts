@@ -3632,6 +3632,10 @@ Algumas funcionalidades podem não funcionar.</translation>
         <source>Skin</source>
         <translation>Tema</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>O tema é aberto sem as partes que não é possível ler.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4247,6 +4251,10 @@ Algumas funcionalidades podem não funcionar.</translation>
         <translation>Não é possível carregar o tema &apos;%1&apos;: %2</translation>
     </message>
     <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>A saída não é escrita: não é possível ler o tema &apos;%1&apos; por inteiro.</translation>
+    </message>
+    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Não é possível ler do ficheiro &apos;%1&apos;</translation>
     </message>
@@ -4269,6 +4277,14 @@ Algumas funcionalidades podem não funcionar.</translation>
     <message>
         <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
         <translation>A saída não é escrita: a sua janela do leitor de %1 x %2 píxeis é demasiado grande. As imagens são criadas com o tamanho da janela e um lado pode ter no máximo %3 píxeis.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>A saída não é escrita: a largura da sua janela do leitor, &quot;%1&quot;, não é um número inteiro de píxeis de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>A saída não é escrita: a altura da sua janela do leitor, &quot;%1&quot;, não é um número inteiro de píxeis de 1 a %2.</translation>
     </message>
     <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
@@ -5981,8 +5997,8 @@ Line %2, Column %3</source>
 Linha %2, coluna %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>Não é possível ler a imagem &quot;%1&quot; do elemento &quot;%2&quot;; foi omitida.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>Não é possível ler a imagem &quot;%1&quot; do elemento &quot;%2&quot; (%3).</translation>
     </message>
 </context>
 <context>

@@ -3632,6 +3632,10 @@ Some features may not work.</source>
         <source>Skin</source>
         <translation>Скин</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>Скин открыт без частей, которые не удаётся прочитать.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4247,6 +4251,10 @@ Some features may not work.</source>
         <translation>Не удаётся загрузить скин «%1»: %2</translation>
     </message>
     <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>Вывод не записан: скин «%1» не удаётся прочитать целиком.</translation>
+    </message>
+    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Не удаётся прочитать файл «%1»</translation>
     </message>
@@ -4269,6 +4277,14 @@ Some features may not work.</source>
     <message>
         <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
         <translation>Вывод не записан: окно проигрывателя размером %1 x %2 пикселей слишком велико. Изображения создаются по размеру окна, а сторона может быть не больше %3 пикселей.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Вывод не записан: ширина окна проигрывателя, «%1», не является целым числом пикселей от 1 до %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Вывод не записан: высота окна проигрывателя, «%1», не является целым числом пикселей от 1 до %2.</translation>
     </message>
     <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
@@ -5987,8 +6003,8 @@ Line %2, Column %3</source>
 Строка %2, столбец %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>Не удаётся прочитать изображение «%1» элемента «%2»; оно пропущено.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>Не удаётся прочитать изображение «%1» элемента «%2» (%3).</translation>
     </message>
 </context>
 <context>

@@ -3632,6 +3632,10 @@ Vissa funktioner kanske inte fungerar.</translation>
         <source>Skin</source>
         <translation>Skal</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>Skalet öppnas utan de delar som inte kan läsas.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4247,6 +4251,10 @@ Vissa funktioner kanske inte fungerar.</translation>
         <translation>Kan inte läsa in skalet &apos;%1&apos;: %2</translation>
     </message>
     <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>Utdata skrivs inte: skalet &apos;%1&apos; kan inte läsas helt.</translation>
+    </message>
+    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Kan inte läsa från filen &apos;%1&apos;</translation>
     </message>
@@ -4269,6 +4277,14 @@ Vissa funktioner kanske inte fungerar.</translation>
     <message>
         <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
         <translation>Utdata skrivs inte: dess spelarfönster på %1 x %2 pixlar är för stort. Bilderna görs i fönstrets storlek, och en sida får vara högst %3 pixlar.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Utdata skrivs inte: bredden på dess spelarfönster, &quot;%1&quot;, är inte ett heltal pixlar från 1 till %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Utdata skrivs inte: höjden på dess spelarfönster, &quot;%1&quot;, är inte ett heltal pixlar från 1 till %2.</translation>
     </message>
     <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
@@ -5981,8 +5997,8 @@ Line %2, Column %3</source>
 Rad %2, kolumn %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>Bilden &quot;%1&quot; i elementet &quot;%2&quot; kan inte läsas; den utelämnades.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>Bilden &quot;%1&quot; i elementet &quot;%2&quot; kan inte läsas (%3).</translation>
     </message>
 </context>
 <context>

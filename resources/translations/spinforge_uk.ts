@@ -3632,6 +3632,10 @@ Some features may not work.</source>
         <source>Skin</source>
         <translation>Скін</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>Скін відкрито без частин, які не вдається прочитати.</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4247,6 +4251,10 @@ Some features may not work.</source>
         <translation>Не вдається завантажити скін «%1»: %2</translation>
     </message>
     <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>Вивід не записано: скін «%1» не вдається прочитати повністю.</translation>
+    </message>
+    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>Не вдається прочитати файл «%1»</translation>
     </message>
@@ -4269,6 +4277,14 @@ Some features may not work.</source>
     <message>
         <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
         <translation>Вивід не записано: вікно програвача розміром %1 x %2 пікселів завелике. Зображення створюються за розміром вікна, а сторона може мати не більше %3 пікселів.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Вивід не записано: ширина вікна програвача, «%1», не є цілим числом пікселів від 1 до %2.</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>Вивід не записано: висота вікна програвача, «%1», не є цілим числом пікселів від 1 до %2.</translation>
     </message>
     <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
@@ -5987,8 +6003,8 @@ Line %2, Column %3</source>
 Рядок %2, стовпець %3</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>Не вдається прочитати зображення «%1» елемента «%2»; його пропущено.</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>Не вдається прочитати зображення «%1» елемента «%2» (%3).</translation>
     </message>
 </context>
 <context>

@@ -3632,6 +3632,10 @@ Some features may not work.</source>
         <source>Skin</source>
         <translation>皮肤</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>皮肤已打开，但不含无法读取的部分。</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4247,6 +4251,10 @@ Some features may not work.</source>
         <translation>无法加载皮肤“%1”：%2</translation>
     </message>
     <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>未写入输出：无法完整读取皮肤“%1”。</translation>
+    </message>
+    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>无法从文件“%1”读取</translation>
     </message>
@@ -4269,6 +4277,14 @@ Some features may not work.</source>
     <message>
         <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
         <translation>未写入输出：其 %1 x %2 像素的播放器窗口太大。图片按窗口大小制作，每边最多 %3 像素。</translation>
+    </message>
+    <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>未写入输出：其播放器窗口的宽度“%1”不是 1 到 %2 之间的整数像素。</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>未写入输出：其播放器窗口的高度“%1”不是 1 到 %2 之间的整数像素。</translation>
     </message>
     <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
@@ -5975,8 +5991,8 @@ Line %2, Column %3</source>
 第 %2 行，第 %3 列</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>无法读取元素“%2”的图片“%1”，已将其略过。</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>无法读取元素“%2”的图片“%1”（%3）。</translation>
     </message>
 </context>
 <context>

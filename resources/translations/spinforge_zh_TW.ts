@@ -3632,6 +3632,10 @@ Some features may not work.</source>
         <source>Skin</source>
         <translation>外觀</translation>
     </message>
+    <message>
+        <source>The skin is opened without the parts that cannot be read.</source>
+        <translation>外觀已開啟，但不含無法讀取的部分。</translation>
+    </message>
 </context>
 <context>
     <name>DlgCreateObjectDroplet</name>
@@ -4247,6 +4251,10 @@ Some features may not work.</source>
         <translation>無法載入外觀「%1」：%2</translation>
     </message>
     <message>
+        <source>The output is not written: the skin &apos;%1&apos; cannot be read whole.</source>
+        <translation>未寫入輸出：無法完整讀取外觀「%1」。</translation>
+    </message>
+    <message>
         <source>Can not read from file &apos;%1&apos;</source>
         <translation>無法從檔案「%1」讀取</translation>
     </message>
@@ -4269,6 +4277,14 @@ Some features may not work.</source>
     <message>
         <source>The output is not written: its player window of %1 x %2 pixels is too large. The pictures are made at the window&apos;s size, and a side may be at most %3 pixels.</source>
         <translation>未寫入輸出：其 %1 x %2 像素的播放器視窗太大。圖片依視窗大小製作，每邊最多 %3 像素。</translation>
+    </message>
+    <message>
+        <source>The output is not written: the width of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>未寫入輸出：其播放器視窗的寬度「%1」不是 1 到 %2 之間的整數像素。</translation>
+    </message>
+    <message>
+        <source>The output is not written: the height of its player window, &quot;%1&quot;, is not a whole number of pixels from 1 to %2.</source>
+        <translation>未寫入輸出：其播放器視窗的高度「%1」不是 1 到 %2 之間的整數像素。</translation>
     </message>
     <message>
         <source>The output is not written: its pictures would be %1 x %2 pixels; a side may be at most %3 pixels.</source>
@@ -5975,8 +5991,8 @@ Line %2, Column %3</source>
 第 %2 列，第 %3 欄</translation>
     </message>
     <message>
-        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read; it was left out.</source>
-        <translation>無法讀取元素「%2」的圖片「%1」，已將其略過。</translation>
+        <source>The picture &quot;%1&quot; of the element &quot;%2&quot; cannot be read (%3).</source>
+        <translation>無法讀取元素「%2」的圖片「%1」（%3）。</translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,7 @@ void ObjectMainWindow::openFile()
     const QString filter = projectFilter() + QStringLiteral(";;") + tr("Vaultlens project file (*.vlp)");
     const QString path = appPrompts().openFileName(this, tr("Open File"), start, filter);
     if (!path.isEmpty() && globalApp)
-        globalApp->newObjectWindow(path, true, false);
+        globalApp->newObjectWindow(path, true, false, this);
 }
 
 void ObjectMainWindow::loadFile(const QString &fileName, bool asTemplate)
@@ -160,12 +160,16 @@ void ObjectMainWindow::openPictureFolder(const QString &folder, const QString &t
         errors.reportError(tr("The project '%1' can't be loaded.").arg(isolatedPath(templateProject)));
     else if (templateProject.isEmpty())
         project->init(int(folderPictures(folder).size()), 1, 1, 1);
-    untouchedNewProject = false;
     if (errors.errors.isEmpty() && pourFolder(project, folder, &errors)) {
+        untouchedNewProject = false;
         ErrorListProgressDialog progressDialog(this);
         project->loadThumbnails(progressDialog.getProgress());
         project->expandUserdata();
         errors.errors += progressDialog.errors;
+    } else {
+        // Nothing was poured: the window shows its new project again, free
+        // for the next file opened, and no half-made project to be saved.
+        newFile();
     }
     updateLabels();
     resetOutputBoxes();
@@ -197,13 +201,15 @@ void ObjectMainWindow::newFromTemplateFile()
     if (!action || action->data().toString() == QLatin1String("#"))
         return;
     const QString path = action->data().toString();
-    if (isModified() || !untouchedNewProject) {
-        if (globalApp)
-            globalApp->newObjectWindow(path, true, true);
-    } else {
+    ObjectMainWindow *shown = this;
+    if (isModified() || !untouchedNewProject)
+        shown = globalApp ? globalApp->newObjectWindow(path, true, true) : nullptr;
+    else
         openProjectFile(path, true);
-    }
-    untouchedNewProject = true;
+    // The window with the new project from the template, never one that
+    // shows a file, is free for the next file opened.
+    if (shown && shown->project->fileName.isEmpty())
+        shown->untouchedNewProject = true;
 }
 
 void ObjectMainWindow::openNewProject(const QString &fileName)

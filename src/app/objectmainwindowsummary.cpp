@@ -205,12 +205,14 @@ void ObjectMainWindow::updateLabels()
     userdataText.addTextRow(tr("Author"), shortenString(userdata->author(), 30));
     userdataText.addTextRow(tr("Date/Time"), shortenString(userdata->dateTime(), 30));
     userdataLabel->setText(userdataText.html());
+    // The tool tip shows the beginning of texts of any length.
+    const auto excerpt = [](const QString &text) { return textExcerpt(text, 8, 80); };
     SummaryTable userdataTip(rightToLeft);
-    userdataTip.addTextRow(tr("Title"), userdata->title());
-    userdataTip.addTextRow(tr("Description"), userdata->description());
-    userdataTip.addTextRow(tr("Author"), userdata->author());
-    userdataTip.addTextRow(tr("Date/Time"), userdata->dateTime());
-    userdataTip.addTextRow(tr("Copyright"), userdata->copyright());
+    userdataTip.addTextRow(tr("Title"), excerpt(userdata->title()));
+    userdataTip.addTextRow(tr("Description"), excerpt(userdata->description()));
+    userdataTip.addTextRow(tr("Author"), excerpt(userdata->author()));
+    userdataTip.addTextRow(tr("Date/Time"), excerpt(userdata->dateTime()));
+    userdataTip.addTextRow(tr("Copyright"), excerpt(userdata->copyright()));
     userdataLabel->setToolTip(userdataTip.html());
 
     hotspotLabel->setText(tr("%L1 Hotspots defined").arg(config->hotspots->items.size()));

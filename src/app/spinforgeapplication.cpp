@@ -89,7 +89,30 @@ void SpinforgeApplication::quitAfterLastWindow()
         quit();
 }
 
-ObjectMainWindow *SpinforgeApplication::newObjectWindow(const QString &filename, bool show, bool asTemplate)
+namespace {
+
+bool showsUntouchedProject(ObjectMainWindow *window)
+{
+    return window && window->untouchedNewProject && !window->isModified();
+}
+
+} // namespace
+
+ObjectMainWindow *SpinforgeApplication::reusableWindow(ObjectMainWindow *asking) const
+{
+    if (showsUntouchedProject(asking) && m_windows.contains(asking))
+        return asking;
+    if (showsUntouchedProject(m_mainWindow))
+        return m_mainWindow;
+    for (auto it = m_leftEmpty.crbegin(); it != m_leftEmpty.crend(); ++it) {
+        if (showsUntouchedProject(*it))
+            return *it;
+    }
+    return nullptr;
+}
+
+ObjectMainWindow *SpinforgeApplication::newObjectWindow(const QString &filename, bool show, bool asTemplate,
+                                                        ObjectMainWindow *asking)
 {
     if (!filename.isEmpty()) {
         for (auto it = m_windows.crbegin(); it != m_windows.crend(); ++it) {
@@ -102,10 +125,9 @@ ObjectMainWindow *SpinforgeApplication::newObjectWindow(const QString &filename,
         }
     }
 
-    ObjectMainWindow *window = nullptr;
-    if (m_mainWindow && m_mainWindow->untouchedNewProject && !m_mainWindow->isModified()) {
-        window = m_mainWindow;
-    } else {
+    ObjectMainWindow *window = reusableWindow(asking);
+    const bool created = !window;
+    if (created) {
         window = new ObjectMainWindow;
         if (!m_windows.isEmpty()) {
             if (auto *last = qobject_cast<QWidget *>(m_windows.last()))
@@ -120,10 +142,18 @@ ObjectMainWindow *SpinforgeApplication::newObjectWindow(const QString &filename,
     }
     if (show) {
         window->show();
+        if (!created) {
+            window->raise();
+            window->activateWindow();
+        }
         showWindowlessMenuBar(false);
     }
-    if (!filename.isEmpty())
+    if (!filename.isEmpty()) {
         window->loadFile(filename, asTemplate);
+        // Left empty by a file that did not open: the next file fills it.
+        if (created && showsUntouchedProject(window))
+            m_leftEmpty.append(window);
+    }
     return window;
 }
 
@@ -211,6 +241,7 @@ void SpinforgeApplication::removeWindow(QObject *window)
 {
     if (m_windows.removeAll(window) > 0)
         qDebug() << "window removed";
+    m_leftEmpty.removeIf([window](const QPointer<ObjectMainWindow> &left) { return !left || left == window; });
     if (!m_windows.isEmpty())
         return;
     if (!quitWithLastWindow())

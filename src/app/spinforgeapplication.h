@@ -31,7 +31,7 @@ public:
     QMenuBar *windowlessMenuBar() const { return m_menuBar; }
 
     // The open main windows in the order they were opened, and the first
-    // one, the only one reused for a file (null when it is gone).
+    // one (null when it is gone).
     QList<QObject *> windows() const { return m_windows; }
     ObjectMainWindow *mainWindow() const { return m_mainWindow; }
 
@@ -39,9 +39,12 @@ protected slots:
     void removeWindow(QObject *window);
 
 public slots:
-    // The window that shows filename (a new project when empty), created when needed.
+    // The window that shows filename (a new project when empty). A window
+    // that shows its untouched new project is filled rather than a new one
+    // made: asking (the window whose menu was used), else the first window,
+    // else a window that a file which did not open left so.
     ObjectMainWindow *newObjectWindow(const QString &filename = QString(), bool show = true,
-                                      bool asTemplate = false);
+                                      bool asTemplate = false, ObjectMainWindow *asking = nullptr);
     void clearMainWindow();
     void openSettings();
     void openFile();
@@ -60,9 +63,12 @@ private:
     void showWindowlessMenuBar(bool show);
     // Opens a file the desktop handed over as if chosen in Open.
     void openRequestedFile(const QString &file);
+    ObjectMainWindow *reusableWindow(ObjectMainWindow *asking) const;
 
     QList<QObject *> m_windows;
     QPointer<ObjectMainWindow> m_mainWindow;
+    // Windows made for a file that did not open.
+    QList<QPointer<ObjectMainWindow>> m_leftEmpty;
     QMenuBar *m_menuBar = nullptr;
     // Set while quitAll() closes the windows.
     bool m_quitting = false;

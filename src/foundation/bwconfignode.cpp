@@ -98,7 +98,14 @@ QDomElement BwConfigNode::appendElement(const QByteArray &key, const QString &te
 QString BwConfigNode::readValueString(const QByteArray &key, const QString &defaultValue) const
 {
     const QDomElement e = firstElement(key);
-    return e.isNull() ? defaultValue : e.text();
+    if (e.isNull())
+        return defaultValue;
+    // The one text the writers put there is shared, not copied: reading a
+    // long text costs no more than a short one.
+    const QDomNode child = e.firstChild();
+    if (child.isText() && child.nextSibling().isNull())
+        return child.toText().data();
+    return e.text();
 }
 
 void BwConfigNode::writeValueString(const QByteArray &key, const QString &value)

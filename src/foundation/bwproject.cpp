@@ -104,13 +104,13 @@ QString BwProject::getRelativeFilename(const QString &name)
 
 void BwProject::resetModified()
 {
-    m_savedDigest = xmlTextDigest(document, 2);
+    m_savedDigest = xmlTextDigest(document, 2, &m_digestMemo);
     m_marked = false;
 }
 
 bool BwProject::isModified()
 {
-    return m_marked || (!m_savedDigest.isEmpty() && m_savedDigest != xmlTextDigest(document, 2));
+    return m_marked || (!m_savedDigest.isEmpty() && m_savedDigest != xmlTextDigest(document, 2, &m_digestMemo));
 }
 
 bool BwProject::isEmpty()

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include "foundation/bwxmldocument.h"
+
 class BwProgress;
 
 // Base of projects: owns the XML document, knows the project file and a base
@@ -54,5 +56,7 @@ public:
 private:
     // Digest of the text form at the last save or load; empty before either.
     QByteArray m_savedDigest;
+    // Spares reading long texts again at each check.
+    XmlDigestMemo m_digestMemo;
     bool m_marked = false;
 };

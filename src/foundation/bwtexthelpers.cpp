@@ -102,6 +102,37 @@ QString shortenString(const QString &text, int maximum)
     return (blank >= 1 ? head.left(blank) : head) + QLatin1String("...");
 }
 
+QString textExcerpt(const QString &text, int maxLines, int lineLength)
+{
+    QString excerpt;
+    qsizetype position = 0;
+    for (int line = 0; line < maxLines && position < text.size(); ++line) {
+        // One character more than a line takes, to see where it ends.
+        const QStringView reach = QStringView(text).mid(position, lineLength + 1);
+        qsizetype length = reach.indexOf(QLatin1Char('\n'));
+        qsizetype next = length + 1;
+        if (length < 0 && reach.size() <= lineLength) {
+            length = next = reach.size();
+        } else if (length < 0) {
+            // A blank just past the line's end ends a full line.
+            const qsizetype blank = reach.lastIndexOf(QLatin1Char(' '));
+            length = blank >= 1 ? blank : lineLength;
+            if (blank < 1 && reach.at(length - 1).isHighSurrogate())
+                --length;
+            next = blank >= 1 ? blank + 1 : length;
+        }
+        if (line > 0)
+            excerpt += QLatin1Char('\n');
+        excerpt += reach.first(length);
+        if (excerpt.endsWith(QLatin1Char('\r')))
+            excerpt.chop(1);
+        position += next;
+    }
+    if (position < text.size())
+        excerpt += QLatin1String("...");
+    return excerpt;
+}
+
 void shortenStringToFitWidth(QString &text, int width, QPainter *painter)
 {
     if (!painter)

@@ -44,6 +44,12 @@ QStringList srcIntend(const QStringList &lines);
 // Cut at a word boundary to at most maximum characters, "..." included.
 QString shortenString(const QString &text, int maximum);
 
+// The beginning of a text of any length, for a tool tip: at most maxLines
+// lines of at most lineLength characters, a longer line wrapped at its last
+// blank in reach; "..." ends it when text is left out. Costs what it
+// returns, not the length of the text.
+QString textExcerpt(const QString &text, int maxLines, int lineLength);
+
 // A zoom factor as a whole percentage in the locale's digits and percent
 // sign, as the locale's spin boxes write their numbers ("66%", "٦٦٪").
 QString percentText(double factor, const QLocale &locale);

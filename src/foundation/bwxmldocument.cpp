@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDomDocument>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTextStream>
 #include <QXmlStreamReader>
@@ -139,30 +140,89 @@ bool readNesting(const Text &text, int maxDepth, QString *message, int *line, in
     return true;
 }
 
+// The value of the encoding an XML declaration at the start of 8-bit bytes
+// names, as a view into bytes: null when it names none; from its opening
+// quote or its name on when the value is not closed.
+QByteArrayView declaredEncoding(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    if (!bytes.startsWith("<?xml"))
+        return {};
+    const QByteArrayView declaration = bytes.first(std::max<qsizetype>(bytes.indexOf("?>"), 0));
+    const qsizetype name = declaration.indexOf("encoding");
+    if (name < 0)
+        return {};
+    qsizetype open = name;
+    while (open < declaration.size() && declaration.at(open) != '"' && declaration.at(open) != '\'')
+        ++open;
+    if (open == declaration.size())
+        return declaration.sliced(name);
+    const qsizetype close = declaration.indexOf(declaration.at(open), open + 1);
+    return close < 0 ? declaration.sliced(open) : declaration.sliced(open + 1, close - open - 1);
+}
+
 // Whether the markup of bytes is ASCII: UTF-8 or Latin-1 as the stream
 // reader decodes them. Other encodings, told by a byte order mark, by zero
 // bytes of a wide encoding or by the declaration, are not scanned.
 bool asciiMarkup(QByteArrayView bytes)
 {
+    const QByteArrayView named = declaredEncoding(bytes);
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     const QByteArrayView start = bytes.first(std::min<qsizetype>(bytes.size(), 4));
     if (start.startsWith("\xFE\xFF") || start.startsWith("\xFF\xFE") || start.indexOf('\0') >= 0)
         return false;
-    if (!bytes.startsWith("<?xml"))
+    if (named.isNull())
         return true;
-    const QByteArrayView declaration = bytes.first(std::max<qsizetype>(bytes.indexOf("?>"), 0));
-    const qsizetype name = declaration.indexOf("encoding");
-    if (name < 0)
-        return true;
-    qsizetype open = name;
-    while (open < declaration.size() && declaration.at(open) != '"' && declaration.at(open) != '\'')
-        ++open;
-    const qsizetype close = open < declaration.size() ? declaration.indexOf(declaration.at(open), open + 1) : -1;
-    if (close < 0)
-        return false;
-    const QByteArray encoding = declaration.sliced(open + 1, close - open - 1).toByteArray().toLower();
+    const QByteArray encoding = named.toByteArray().toLower();
     return encoding == "utf-8" || encoding == "iso-8859-1" || encoding == "latin1" || encoding == "us-ascii";
+}
+
+// A declaration naming a 16- or 32-bit encoding over 8-bit markup, as
+// earlier versions wrote over UTF-8 bytes, would have the reader decode the
+// rest as that encoding: it is made to name UTF-8, in place.
+void declareUtf8OverWide(QByteArray &text)
+{
+    const QByteArrayView named = declaredEncoding(text);
+    const QByteArray encoding = named.toByteArray().toLower();
+    if (!encoding.startsWith("utf-16") && !encoding.startsWith("utf-32"))
+        return;
+    // The value and its closing quote become UTF-8, the quote and spaces.
+    const qsizetype at = named.data() - text.constData();
+    QByteArray value = "UTF-8" + QByteArray(1, text.at(at - 1));
+    value += QByteArray(named.size() + 1 - value.size(), ' ');
+    text.replace(at, value.size(), value);
+}
+
+// A text of the stream reader's own, in the toolkit's catalogue.
+QString readerText(const char *source)
+{
+    return QCoreApplication::translate("QXmlStream", source);
+}
+
+// The stream reader's reason in the interface language. The toolkit's
+// catalogues of some languages translate its sentences about unexpected
+// markup only in the pieces it once built them from: they are built so then.
+QString translatedReason(const QString &reason)
+{
+    static const QRegularExpression expected(QStringLiteral("^Expected (.+), but got '(.*)'\\.$"));
+    static const QRegularExpression unexpected(QStringLiteral("^Unexpected '(.*)'\\.$"));
+    if (const QRegularExpressionMatch match = expected.match(reason); match.hasMatch())
+        return readerText("Expected ") + match.captured(1) + readerText(", but got '") + match.captured(2)
+               + QLatin1String("'.");
+    if (const QRegularExpressionMatch match = unexpected.match(reason); match.hasMatch())
+        return readerText("Unexpected '") + match.captured(1) + QLatin1String("'.");
+    return reason;
+}
+
+template <typename Source>
+bool setContent(QDomDocument *document, Source &&source, QString *message, int *line, int *column)
+{
+    if (document->setContent(std::forward<Source>(source), message, line, column))
+        return true;
+    *message = translatedReason(*message);
+    return false;
 }
 
 // Through a device the stream reader decodes a piece at a time, not the
@@ -170,12 +230,17 @@ bool asciiMarkup(QByteArrayView bytes)
 bool parseBytes(QByteArray text, int maxDepth, QDomDocument *document, QString *message, int *line,
                 int *column)
 {
+    // The reader decodes a declared "UTF-16" without a byte order mark as
+    // little endian: big-endian text beginning with its declaration gets one.
+    if (text.startsWith(QByteArrayView("\0<\0?", 4)))
+        text.prepend("\xFE\xFF");
+    declareUtf8OverWide(text);
     const bool within = asciiMarkup(text)
                         && NestingScan<char>(text.constData(), text.size()).within(maxDepth);
     if (!within && !readNesting(text, maxDepth, message, line, column))
         return false;
     BwReleasingReader reader(std::move(text));
-    return document->setContent(&reader, message, line, column);
+    return setContent(document, &reader, message, line, column);
 }
 
 // Characters XML cannot hold: control characters other than tab, line
@@ -291,18 +356,28 @@ void appendText(Output *out, QStringView text, int escapes)
 class DocumentWriter
 {
 public:
-    DocumentWriter(int indent, Output::Sink sink) : m_indent(indent), m_out(std::move(sink)) {}
+    // With utf8Declared, an XML declaration naming an encoding names UTF-8:
+    // for writers that encode the text so. With a memo, a long text is
+    // written as a mark that no text holds and its digest: for digests only.
+    DocumentWriter(int indent, Output::Sink sink, bool utf8Declared = false, XmlDigestMemo *memo = nullptr)
+        : m_indent(indent), m_utf8Declared(utf8Declared), m_out(std::move(sink)), m_memo(memo)
+    {
+    }
 
     QString write(const QDomDocument &document)
     {
         bool typeWritten = false;
         for (QDomNode top = document.firstChild(); !top.isNull(); top = top.nextSibling()) {
             // The document type follows the XML declaration.
-            if (!typeWritten && !(top.isProcessingInstruction() && top.nodeName() == QLatin1String("xml"))) {
+            const bool declaration = top.isProcessingInstruction() && top.nodeName() == QLatin1String("xml");
+            if (!typeWritten && !declaration) {
                 writeByDom(document.doctype());
                 typeWritten = true;
             }
-            writeTree(top);
+            if (declaration && m_utf8Declared)
+                appendText(&m_out, declaringUtf8(byDom(top)), Verbatim);
+            else
+                writeTree(top);
         }
         return m_out.take();
     }
@@ -389,8 +464,14 @@ private:
                        Verbatim);
             m_out += u"]]>";
         } else if (node.isText()) {
-            appendText(&m_out, node.nodeValue(), node.parentNode().isElement() ? Markup | Returns
-                                                                               : Markup | Quotes | Returns);
+            const QString text = node.nodeValue();
+            const int escapes = node.parentNode().isElement() ? Markup | Returns : Markup | Quotes | Returns;
+            if (m_memo && text.size() >= memoLength) {
+                m_out += QChar(0xFFFF) + QString::number(escapes);
+                m_out += QString::fromLatin1(m_memo->textDigest(text).toHex());
+            } else {
+                appendText(&m_out, text, escapes);
+            }
         } else if (node.isComment()) {
             indentUnlessAfterText(node, depth);
             const QString text = node.nodeValue();
@@ -409,13 +490,25 @@ private:
 
     // Declarations, processing instructions and entity references: short,
     // laid out the same at every level.
-    void writeByDom(const QDomNode &node)
+    void writeByDom(const QDomNode &node) { appendText(&m_out, byDom(node), Verbatim); }
+
+    QString byDom(const QDomNode &node) const
     {
         QString text;
         QTextStream stream(&text);
         node.save(stream, m_indent);
         stream.flush();
-        appendText(&m_out, text, Verbatim);
+        return text;
+    }
+
+    // The declaration naming UTF-8 where it names another encoding.
+    static QString declaringUtf8(QString declaration)
+    {
+        static const QRegularExpression encoding(QStringLiteral("\\bencoding\\s*=\\s*([\"'])([^\"']*)\\1"));
+        const QRegularExpressionMatch named = encoding.match(declaration);
+        if (named.hasMatch() && named.capturedView(2).compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
+            declaration.replace(named.capturedStart(2), named.capturedLength(2), QLatin1String("UTF-8"));
+        return declaration;
     }
 
     int spaces(int depth) const { return m_indent < 1 ? 0 : depth * m_indent; }
@@ -432,8 +525,13 @@ private:
             m_out += u'\n';
     }
 
+    // Texts from this length on are digested through the memo.
+    static constexpr qsizetype memoLength = 4096;
+
     const int m_indent;
+    const bool m_utf8Declared;
     Output m_out;
+    XmlDigestMemo *const m_memo;
 };
 
 } // namespace
@@ -457,7 +555,7 @@ bool parseXmlDocument(const QString &text, int maxDepth, QDomDocument *document,
                               .within(maxDepth);
     if (!within && !readNesting(text, maxDepth, message, line, column))
         return false;
-    return document->setContent(text, message, line, column);
+    return setContent(document, text, message, line, column);
 }
 
 QString xmlText(const QDomDocument &document, int indent)
@@ -472,15 +570,59 @@ bool writeXmlText(const QDomDocument &document, int indent, QIODevice *device)
     DocumentWriter(indent, [&](QStringView piece) {
         const QByteArray bytes = encoder(piece);
         written = written && device->write(bytes) == bytes.size();
-    }).write(document);
+    }, true).write(document);
     return written;
 }
 
-QByteArray xmlTextDigest(const QDomDocument &document, int indent)
+namespace {
+
+QByteArray digestOf(const QDomDocument &document, int indent, XmlDigestMemo *memo)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    DocumentWriter(indent, [&hash](QStringView piece) {
-        hash.addData(QByteArrayView(reinterpret_cast<const char *>(piece.utf16()), piece.size() * 2));
-    }).write(document);
+    DocumentWriter(
+        indent,
+        [&hash](QStringView piece) {
+            hash.addData(QByteArrayView(reinterpret_cast<const char *>(piece.utf16()), piece.size() * 2));
+        },
+        false, memo)
+        .write(document);
     return hash.result();
+}
+
+} // namespace
+
+QByteArray xmlTextDigest(const QDomDocument &document, int indent)
+{
+    return digestOf(document, indent, nullptr);
+}
+
+QByteArray xmlTextDigest(const QDomDocument &document, int indent, XmlDigestMemo *memo)
+{
+    const QByteArray digest = digestOf(document, indent, memo);
+    memo->prune();
+    return digest;
+}
+
+QByteArray XmlDigestMemo::textDigest(const QString &text)
+{
+    Entry &entry = m_entries[text.constData()];
+    if (entry.text.constData() != text.constData() || entry.text.size() != text.size()) {
+        entry.text = text;
+        entry.digest = QCryptographicHash::hash(
+            QByteArrayView(reinterpret_cast<const char *>(text.utf16()), text.size() * 2), QCryptographicHash::Sha1);
+    }
+    entry.used = true;
+    return entry.digest;
+}
+
+void XmlDigestMemo::prune()
+{
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (!it->used) {
+            it = m_entries.erase(it);
+        } else {
+            it->used = false;
+            ++it;
+        }
+    }
 }

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -115,8 +116,10 @@ public:
     virtual void cleanCache();
 
     virtual bool scaled(BwImage *source, BwProgress *progress, unsigned w, unsigned h);
-    // scaled() with every sample moved by `shift` source pixels.
-    bool scaledShifted(BwImage *source, BwProgress *progress, unsigned w, unsigned h, QPointF shift);
+    // scaled() with every sample moved by `shift` source pixels, the
+    // destination spanning `extent` of them (the whole source when empty).
+    bool scaledShifted(BwImage *source, BwProgress *progress, unsigned w, unsigned h, QPointF shift,
+                       QSizeF extent = QSizeF());
     virtual bool scaled_nothread(BwImage *source, BwProgress *progress, unsigned w, unsigned h);
     virtual bool scaleImage(BwImage *source, BwProgress *progress, unsigned w, unsigned h);
     virtual bool fastScaled(BwImage *source, BwProgress *progress, unsigned w, unsigned h);

@@ -65,7 +65,8 @@ bool BwImage::scaled(BwImage *source, BwProgress *progress, unsigned w, unsigned
     return scaledShifted(source, progress, w, h, QPointF());
 }
 
-bool BwImage::scaledShifted(BwImage *source, BwProgress *progress, unsigned w, unsigned h, QPointF shift)
+bool BwImage::scaledShifted(BwImage *source, BwProgress *progress, unsigned w, unsigned h, QPointF shift,
+                            QSizeF extent)
 {
     if (!prepareDestination(this, source, w, h))
         return false;
@@ -73,9 +74,10 @@ bool BwImage::scaledShifted(BwImage *source, BwProgress *progress, unsigned w, u
     timer.start();
     startProgress(progress, tr("Image rescaling..."), height);
     qDebug() << "start scaled, threads" << getCpuCount();
-    runImageJobs(height, source, this, progress, [shift] {
+    runImageJobs(height, source, this, progress, [shift, extent] {
         auto *job = new ScaleThread;
         job->shift = shift;
+        job->extent = extent;
         return job;
     });
     qDebug() << "Scaling time " << timer.elapsed() << " ms";

@@ -18,14 +18,14 @@ struct Taps
     int last = 0;
 };
 
-void makeTaps(BwFilterFunc kernel, float support, int index, int from, int to, float shift, float halfWidth,
+void makeTaps(BwFilterFunc kernel, float support, int index, float from, int to, float shift, float halfWidth,
               float factor, int count, float *weights, Taps &taps)
 {
     // The window sits at index * ratio + 0.5, not at the centre of the
     // destination pixel, and the support is a whole number of source pixels:
     // a deliberate sampling that callers' pictures depend on (at ratio r it
     // lies r/2 - 1 source pixels from a centred resampler's).
-    const float c = float(index) * float(from) / float(to) + shift;
+    const float c = float(index) * from / float(to) + shift;
     taps.start = int(std::ceil(c - halfWidth));
     taps.first = count;
     taps.last = 0;
@@ -48,16 +48,18 @@ void ScaleThread::runRows()
     if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0 || !filterFunc)
         return;
     const float S = filterSupport;
-    const float sx = dw < sw ? std::floor(S * float(sw) / float(dw)) : std::floor(S);
-    const float sy = dh < sh ? std::floor(S * float(sh) / float(dh)) : std::floor(S);
+    const float ew = extent.width() > 0 ? float(extent.width()) : float(sw);
+    const float eh = extent.height() > 0 ? float(extent.height()) : float(sh);
+    const float sx = float(dw) < ew ? std::floor(S * ew / float(dw)) : std::floor(S);
+    const float sy = float(dh) < eh ? std::floor(S * eh / float(dh)) : std::floor(S);
     const int nx = 2 * int(sx) + 2, ny = 2 * int(sy) + 2;
-    const float fx = std::min(1.0f, float(dw) / float(sw));
-    const float fy = std::min(1.0f, float(dh) / float(sh));
+    const float fx = std::min(1.0f, float(dw) / ew);
+    const float fy = std::min(1.0f, float(dh) / eh);
 
     std::vector<float> hWeights(size_t(dw) * nx);
     std::vector<Taps> hTaps(dw);
     for (int i = 0; i < dw; ++i)
-        makeTaps(filterFunc, S, i, sw, dw, float(shift.x()), sx, fx, nx, &hWeights[size_t(i) * nx], hTaps[i]);
+        makeTaps(filterFunc, S, i, ew, dw, float(shift.x()), sx, fx, nx, &hWeights[size_t(i) * nx], hTaps[i]);
     std::vector<float> vWeights(ny);
     std::vector<BwV4> acc(sw), out(dw);
     const bool wrap = s->wrap;
@@ -67,7 +69,7 @@ void ScaleThread::runRows()
     for (int r = firstRow; r <= lastRow && !aborted(); r += rowStep) {
         d->lockRow(r);
         Taps v;
-        makeTaps(filterFunc, S, r, sh, dh, float(shift.y()), sy, fy, ny, vWeights.data(), v);
+        makeTaps(filterFunc, S, r, eh, dh, float(shift.y()), sy, fy, ny, vWeights.data(), v);
         const int ys = std::max(v.start, 0), ye = std::min(v.start + ny, sh);
         if (ys >= ye) {
             std::fill(out.begin(), out.end(), BwV4 { 0, 0, 0, 0 });

@@ -50,15 +50,16 @@ void BwCacheTask::front()
         delete pre;
         return;
     }
-    if (pre->width == size.width() && pre->height == size.height()) {
+    if (reduction == 1 && pre->width == size.width() && pre->height == size.height()) {
         picture = pre;
     } else {
         // A reduced pixel u spans source pixels d u .. d u + d - 1: this shift
-        // keeps the samples where the full-size picture has them.
+        // keeps the samples where the full-size picture has them, and the
+        // rectangle spans a part of a partial last pixel.
         const qreal shift = qreal(1 - reduction) / reduction;
         picture = new BwImage;
         if (!picture->scaledShifted(pre, nullptr, unsigned(qMax(size.width(), 0)), unsigned(qMax(size.height(), 0)),
-                                    QPointF(shift, shift))) {
+                                    QPointF(shift, shift), QSizeF(rect.size()) / reduction)) {
             delete picture;
             picture = nullptr;
         }

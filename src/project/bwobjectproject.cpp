@@ -649,7 +649,8 @@ int BwObjectProject::load(const QString &name, BwProgress *progress)
     int line = 0;
     int column = 0;
     if (!parseXmlDocument(std::move(bytes), maxElementDepth, &newDocument, &message, &line, &column))
-        return fail(LoadXmlError, tr("Error: %1\nLine %2, Column %3").arg(message).arg(line).arg(column));
+        return fail(LoadXmlError, tr("Error: %1\nLine %2, Column %3")
+                                      .arg(firstStrongRun(message), QString::number(line), QString::number(column)));
 
     const int result = replaceConfig(newDocument, progress);
     if (result != LoadOk)

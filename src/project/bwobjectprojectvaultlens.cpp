@@ -108,9 +108,8 @@ QString projectFileNameFor(const QString &fileName)
 
 int BwObjectProject::loadVaultlens(const QString &name, BwProgress *progress)
 {
-    fileName = projectFileNameFor(name);
-    importedFrom = QFileInfo(name).absoluteFilePath();
-
+    // A refused file changes nothing, the file name neither: a save of the
+    // project never goes to the name the import would have given it.
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
         reportProjectError(progress, tr("Vaultlens file can't be opened!"));
@@ -130,20 +129,23 @@ int BwObjectProject::loadVaultlens(const QString &name, BwProgress *progress)
     const QString suffix = values.integer(QStringLiteral("stitcher.tiff"), 0) == 1 ? QStringLiteral("tif")
                                                                                   : QStringLiteral("jpg");
     const int movieType = values.integer(QStringLiteral("movie.object"), 0);
+    const int newRows = std::max(values.integer(QStringLiteral("movie.vtiles"), 1), 1);
+    const int newColumns = std::max(values.integer(QStringLiteral("movie.htiles"), 1), 1);
+    const int newStates = std::max(values.integer(QStringLiteral("object.state.count"), 1), 1);
+    const qint64 slotTotal = qint64(newColumns) * newRows * newStates * std::max(input->animations(), 1);
+    if (movieType > 0 && slotTotal > maxGridSlots) {
+        reportProjectError(progress, tr("The picture grid of %1 x %2 x %3 slots is too large; at most %4 slots are "
+                            "supported.")
+                             .arg(newColumns)
+                             .arg(newRows)
+                             .arg(newStates)
+                             .arg(maxGridSlots));
+        return -1;
+    }
+
+    fileName = projectFileNameFor(name);
+    importedFrom = QFileInfo(name).absoluteFilePath();
     if (movieType > 0) {
-        const int newRows = std::max(values.integer(QStringLiteral("movie.vtiles"), 1), 1);
-        const int newColumns = std::max(values.integer(QStringLiteral("movie.htiles"), 1), 1);
-        const int newStates = std::max(values.integer(QStringLiteral("object.state.count"), 1), 1);
-        const qint64 slotTotal = qint64(newColumns) * newRows * newStates * std::max(input->animations(), 1);
-        if (slotTotal > maxGridSlots) {
-            reportProjectError(progress, tr("The picture grid of %1 x %2 x %3 slots is too large; at most %4 slots are "
-                                "supported.")
-                                 .arg(newColumns)
-                                 .arg(newRows)
-                                 .arg(newStates)
-                                 .arg(maxGridSlots));
-            return -1;
-        }
         input->setRows(newRows);
         input->setColumns(newColumns);
         input->setStates(newStates);

@@ -80,20 +80,32 @@ BwImage *BwProcessingSettings::decodeSample(QByteArray data, BwProgress *progres
 
 namespace {
 
-// The largest DCT reduction that keeps `rect` on whole reduced pixels and
-// leaves at least the margin over `target`.
-int reductionFor(QRect rect, QSize target)
+// The largest reduction whose picture of `rect` still covers `target`, with
+// `rect` (in a picture of `source` pixels) on whole reduced pixels: its left
+// and top edges on them, its right and bottom ones too or at the picture's
+// edge, where the decoder's last reduced pixel is a partial one; beyond the
+// picture, the picture's edge on them too.
+int reductionFor(QRect rect, QSize target, QSize source)
 {
     if (target.width() <= 0 || target.height() <= 0)
         return 1;
     for (int d = 8; d > 1; d /= 2) {
-        const bool whole = rect.left() % d == 0 && rect.top() % d == 0 && rect.width() % d == 0
-                           && rect.height() % d == 0;
-        if (whole && rect.width() / d >= BwProcessingSettings::reductionMargin * target.width()
-            && rect.height() / d >= BwProcessingSettings::reductionMargin * target.height())
+        const auto onGrid = [d](int start, int length, int side) {
+            const int end = start + length;
+            return start % d == 0 && (end == side || (end % d == 0 && (end < side || side % d == 0)));
+        };
+        if (onGrid(rect.left(), rect.width(), source.width()) && onGrid(rect.top(), rect.height(), source.height())
+            && rect.width() >= qint64(d) * target.width() && rect.height() >= qint64(d) * target.height())
             return d;
     }
     return 1;
+}
+
+// `rect` in pixels of the picture reduced to 1/`d`; a partial reduced pixel
+// at its end counts whole.
+QRect reducedRect(QRect rect, int d)
+{
+    return QRect(rect.left() / d, rect.top() / d, (rect.width() + d - 1) / d, (rect.height() + d - 1) / d);
 }
 
 } // namespace
@@ -115,7 +127,8 @@ qint64 BwProcessingSettings::estimateBytes(QSize target) const
     if (!png.png)
         reader.setFileName(sourceFile);
     // What the decoder holds beside the rows (a progressive JPEG file's
-    // coefficients) counts whatever is made of them.
+    // coefficients, at the reduction it decodes at) counts whatever is made
+    // of them.
     qint64 held = 0;
     QSize size = BwRowDecoder::pictureSize(sourceFile, &held);
     if (!size.isValid())
@@ -124,8 +137,11 @@ qint64 BwProcessingSettings::estimateBytes(QSize target) const
         return 0;
     if (target.isValid() && decodesRegion()) {
         const QRect rect = imageRect(size);
-        const int d = reductionFor(rect, target);
-        return held + qint64(rect.width() / d) * (rect.height() / d) * 4;
+        const int d = reductionFor(rect, target, size);
+        if (d > 1)
+            held = BwRowDecoder::heldBytes(sourceFile, d);
+        const QRect reduced = reducedRect(rect, d);
+        return held + qint64(reduced.width()) * reduced.height() * 4;
     }
     // Files Qt can't describe (TIFF, Photoshop) may hold 16-bit samples.
     const QImage::Format format = reader.imageFormat();
@@ -146,17 +162,17 @@ BwImage *BwProcessingSettings::loadPre(QSize target, BwProgress *progress, QDate
     if (!size.isValid())
         return nullptr;
     *rect = imageRect(size);
-    BwImage *picture = loadRegion(*rect, target, background, progress, date, reduction);
+    BwImage *picture = loadRegion(*rect, size, target, background, progress, date, reduction);
     if (picture)
         applyLevels(picture);
     return picture;
 }
 
-BwImage *BwProcessingSettings::loadRegion(QRect rect, QSize target, BwColor fill, BwProgress *progress,
+BwImage *BwProcessingSettings::loadRegion(QRect rect, QSize source, QSize target, BwColor fill, BwProgress *progress,
                                           QDateTime *date, int *reduction) const
 {
     const QFileInfo info(sourceFile);
-    const int d = reductionFor(rect, target);
+    const int d = reductionFor(rect, target, source);
     *reduction = d;
     QFile file(sourceFile);
     const std::unique_ptr<BwRowDecoder> decoder = BwRowDecoder::create(info.suffix(), &file);
@@ -164,8 +180,7 @@ BwImage *BwProcessingSettings::loadRegion(QRect rect, QSize target, BwColor fill
         return nullptr;
     const BwImage fillPixel(1, 1, BwImageFormat8, fill);
     decoder->setReduction(d);
-    decoder->setRegion(QRect(rect.left() / d, rect.top() / d, rect.width() / d, rect.height() / d),
-                       fillPixel.imageData->pixels);
+    decoder->setRegion(reducedRect(rect, d), fillPixel.imageData->pixels);
     decoder->setStrict(strict);
     // A file the decoder does not take, or whose header is damaged, is left
     // to the whole load, which reports the damage.
@@ -180,9 +195,7 @@ BwImage *BwProcessingSettings::loadRegion(QRect rect, QSize target, BwColor fill
     // Damage found in the rows is reported here: the whole load would hold
     // the whole picture only to find it again.
     if (!read || !decoder->finish()) {
-        if (progress && !decoder->errorMessage().isEmpty())
-            progress->reportError(decoder->failureText());
-        reportUnreadable(progress, true);
+        reportUnreadable(progress, *decoder);
         return new BwImage;
     }
     picture->fileName = info.absoluteFilePath();
@@ -214,6 +227,12 @@ void BwProcessingSettings::reportUnreadable(BwProgress *progress, bool damaged, 
                   .arg(isolatedPath(sourceFile))
             : QCoreApplication::translate("BwObjectImage", "Picture file '%1' can't be read: %2")
                   .arg(isolatedPath(sourceFile), reason));
+}
+
+void BwProcessingSettings::reportUnreadable(BwProgress *progress, const BwRowDecoder &decoder) const
+{
+    const QStringList reasons = decoder.errorMessage().isEmpty() ? QStringList() : QStringList{decoder.failureText()};
+    reportUnreadable(progress, !decoder.refused(), reasons);
 }
 
 BwImage *BwProcessingSettings::turn(BwImage *source) const
@@ -333,11 +352,8 @@ bool BwPreRows::finish(BwProgress *progress)
     decoder->reportIccProblem(progress, settings.sourceFile);
     if (!failed && !decoder->finish())
         failed = true;
-    if (failed) {
-        if (progress && !decoder->errorMessage().isEmpty())
-            progress->reportError(decoder->failureText());
-        settings.reportUnreadable(progress, true);
-    }
+    if (failed)
+        settings.reportUnreadable(progress, *decoder);
     return !failed;
 }
 

@@ -45,18 +45,19 @@ public:
     // Pre-processing straight from a source file that decodesRegion(), for a
     // picture that is then scaled to `target`: only the output rectangle is
     // decoded, at 8 bits a channel and 1/`reduction` of its size where that
-    // still leaves at least reductionMargin times the target. `rect` receives the output rectangle
-    // in source pixels. Null when the source is not such a file (then
-    // loadSource() and pre() do the work), or when its header cannot be read;
-    // a picture without pixels when its rows are damaged (reported to
-    // `progress`).
+    // still covers the target; a rectangle that ends at the picture's right
+    // or bottom edge between reduced pixels gets the partial one there whole,
+    // so that the picture spans rect / reduction of them. `rect` receives the
+    // output rectangle in source pixels. Null when the source is not such a
+    // file (then loadSource() and pre() do the work), or when its header
+    // cannot be read; a picture without pixels when its rows are damaged or
+    // it is refused (reported to `progress`).
     BwImage *loadPre(QSize target, BwProgress *progress, QDateTime *date, QRect *rect, int *reduction) const;
-    static constexpr double reductionMargin = 1.5;
-    // loadPre()'s decoding alone, for a source that decodesRegion(): `rect`
-    // of the source (parts beyond it `fill`), reduced as loadPre() does for
-    // `target`, without levels.
-    BwImage *loadRegion(QRect rect, QSize target, BwColor fill, BwProgress *progress, QDateTime *date,
-                        int *reduction) const;
+    // loadPre()'s decoding alone, for a source that decodesRegion() of
+    // `source` pixels: `rect` of it (parts beyond it `fill`), reduced as
+    // loadPre() does for `target`, without levels.
+    BwImage *loadRegion(QRect rect, QSize source, QSize target, BwColor fill, BwProgress *progress,
+                        QDateTime *date, int *reduction) const;
 
     // The picture turned by the crop orientation; the unturned one is deleted.
     BwImage *turn(BwImage *source) const;
@@ -84,6 +85,9 @@ public:
     // `reasons`: `damaged` when its reading failed part way (the header was
     // read). Without reasons, what the file's header shows is given.
     void reportUnreadable(BwProgress *progress, bool damaged, const QStringList &reasons = {}) const;
+    // Reports why the row decoder of the source failed part way: damaged,
+    // or refused (a sound file the program does not decode).
+    void reportUnreadable(BwProgress *progress, const BwRowDecoder &decoder) const;
 
     // Whether there is a picture to load: a source file or a movie's sample.
     bool hasSource() const { return !sourceFile.isEmpty() || sourceSample >= 0; }

@@ -72,7 +72,7 @@ bool BwThumbnailTask::frontReduced()
     if (cutRect.width() <= 0 || cutRect.height() <= 0)
         return false;
     int reduction = 1;
-    BwImage *cut = settings.loadRegion(cutRect, thumbnailSizeOf(cutRect.width(), cutRect.height(), thumbnailSize),
+    BwImage *cut = settings.loadRegion(cutRect, size, thumbnailSizeOf(cutRect.width(), cutRect.height(), thumbnailSize),
                                        BwColor(0, 0, 0, 0), pixelProgress(), &date, &reduction);
     // Files the region decoder does not take (grey, CMYK) are read whole.
     if (!cut)

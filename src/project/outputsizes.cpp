@@ -2,6 +2,7 @@
 
 #include "project/bwobjectproject.h"
 #include "project/sfgconfigobjectoutputplayer.h"
+#include "foundation/bwtexthelpers.h"
 
 #include <QCoreApplication>
 
@@ -9,6 +10,28 @@
 #include <cmath>
 
 namespace OutputSizes {
+
+namespace {
+
+// The window side stored under key (stored, when the text is empty), or -1
+// when its text is no whole number from 1 up.
+qint64 windowSide(const SfgConfigObjectOutputPlayer *player, const char *key, int stored)
+{
+    const QString text = player->readValueString(key, QString());
+    if (text.isEmpty())
+        return stored;
+    bool whole = false;
+    const qint64 side = text.toLongLong(&whole);
+    return whole && side > 0 ? side : -1;
+}
+
+// The value stored under key as a message quotes it.
+QString shownValue(const SfgConfigObjectOutputPlayer *player, const char *key)
+{
+    return leftToRightRun(shortenString(player->readValueString(key, QString()), 40));
+}
+
+} // namespace
 
 int clampedSide(double side)
 {
@@ -19,10 +42,16 @@ int clampedSide(double side)
 
 QString problem(BwObjectProject *project, const SfgConfigObjectOutputPlayer *player)
 {
-    const qint64 windowWidth = player->windowWidth();
-    const qint64 windowHeight = player->windowHeight();
-    if (windowWidth <= 0 || windowHeight <= 0)
-        return QCoreApplication::translate("Export", "The player window has no size.");
+    const qint64 windowWidth = windowSide(player, "windowwidth", player->windowWidth());
+    const qint64 windowHeight = windowSide(player, "windowheight", player->windowHeight());
+    if (windowWidth < 0 || windowHeight < 0) {
+        const QString message = windowWidth < 0
+            ? QCoreApplication::translate("Export", "The output is not written: the width of its player window, \"%1\", "
+                                                    "is not a whole number of pixels from 1 to %2.")
+            : QCoreApplication::translate("Export", "The output is not written: the height of its player window, \"%1\", "
+                                                    "is not a whole number of pixels from 1 to %2.");
+        return message.arg(shownValue(player, windowWidth < 0 ? "windowwidth" : "windowheight")).arg(maxSide);
+    }
     if (windowWidth > maxSide || windowHeight > maxSide)
         return QCoreApplication::translate("Export", "The output is not written: its player window of %1 x %2 pixels is "
                                                      "too large. The pictures are made at the window's size, and a side "

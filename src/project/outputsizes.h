@@ -19,8 +19,9 @@ constexpr int maxSide = 65500;
 // instead of wrapping.
 int clampedSide(double side);
 
-// Why the player's window (empty or too large) or fixed picture width can't be published for
-// project, or empty. Translated.
+// Why the player's window (a side that is no whole number of pixels from 1
+// up, or too large) or fixed picture width can't be published for project,
+// or empty. Translated.
 QString problem(BwObjectProject *project, const SfgConfigObjectOutputPlayer *player);
 
 } // namespace OutputSizes

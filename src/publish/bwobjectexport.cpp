@@ -136,6 +136,7 @@ QMap<QString, QVariant> trialValues(SfgConfigObjectOutputItem *item, bool player
         return values;
     values.insert(QStringLiteral("_bw_object"), QString());
     values.insert(QStringLiteral("_bw_filelist"), QStringList());
+    values.insert(QStringLiteral("_bw_pagefiles"), QStringList());
     for (const char *margin : {"_bw_margin_left", "_bw_margin_top", "_bw_margin_right", "_bw_margin_bottom"})
         values.insert(QString::fromLatin1(margin), 0);
     if (!item->readValueString("skinfile", QString()).isEmpty()) {

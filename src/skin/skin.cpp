@@ -117,6 +117,7 @@ int Skin::load(const QString &name)
 {
     fileName = name;
     m_error.clear();
+    m_unreadParts.clear();
     ZipFile zip;
     zip.setMemberLimit(MaxMemberSize);
     zip.setUnpackLimit(MaxUnpackedSize);
@@ -132,11 +133,11 @@ int Skin::load(const QString &name)
     const int result = loadXml(data, &zip);
     if (result != 0)
         return result;
-    QStringList problems = m_mediaProblems;
+    m_unreadParts = m_mediaProblems;
     if (!zip.errorString().isEmpty())
-        problems.prepend(zip.errorString());
-    if (!problems.isEmpty())
-        reportError(tr("Error: %1").arg(problems.join(QLatin1Char('\n'))));
+        m_unreadParts.prepend(zip.errorString());
+    if (!m_unreadParts.isEmpty())
+        reportError(tr("Error: %1").arg(m_unreadParts.join(QLatin1Char('\n'))));
     return result;
 }
 
@@ -149,7 +150,8 @@ int Skin::loadXml(const QByteArray &data, ZipFile *zip)
     int line = 0;
     int column = 0;
     if (!parseXmlDocument(data, MaxNesting, &document, &message, &line, &column)) {
-        reportError(tr("Error: %1\nLine %2, Column %3").arg(message).arg(line).arg(column));
+        reportError(tr("Error: %1\nLine %2, Column %3")
+                        .arg(firstStrongRun(message), QString::number(line), QString::number(column)));
         return -2;
     }
 

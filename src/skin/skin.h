@@ -34,8 +34,8 @@ public:
     // its previous contents then. Members larger than MaxMemberSize are
     // skipped, and unpacking stops at MaxUnpackedSize in all. A skin read
     // with a member skipped or a picture that cannot be decoded is still
-    // 0, with errorString() telling what was left out. The caller shows
-    // errorString() to the user.
+    // 0, with errorString() and unreadParts() telling what was left out.
+    // The caller shows errorString() to the user.
     virtual int load(const QString &fileName);
     static constexpr quint32 MaxMemberSize = 64u << 20;
     static constexpr quint64 MaxUnpackedSize = 256u << 20;
@@ -59,6 +59,10 @@ public:
 
     // Text of the last load or save error; empty after a clean one.
     QString errorString() const { return m_error; }
+    // What the last load() that read the skin could not take: pictures
+    // that cannot be decoded, members the archive skipped. Empty after a
+    // whole read.
+    QStringList unreadParts() const { return m_unreadParts; }
     // Receives load errors through reportError; not owned, may be null.
     void setProgress(BwProgress *progress) { m_progress = progress; }
     // A medium of the file being read that is there but cannot be used;
@@ -86,6 +90,7 @@ private:
 
     QString m_error;
     QStringList m_mediaProblems;
+    QStringList m_unreadParts;
     BwProgress *m_progress = nullptr;
 };
 

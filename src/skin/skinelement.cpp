@@ -516,11 +516,12 @@ QImage SkinElement::loadImageMedium(SlmConfigSkinElement *node, ZipFile *zip, co
         return imageFromBase64(text.toLatin1());
     // A member the archive skipped is told by the archive.
     const QByteArray data = zip->getFileData(text);
-    const QImage image = QImage::fromData(data);
+    QString reason;
+    const QImage image = decodePicture(data, &reason);
     if (image.isNull() && !data.isEmpty() && skin) {
         skin->addMediaProblem(QCoreApplication::translate("Skin", "The picture \"%1\" of the element \"%2\" "
-                                                                  "cannot be read; it was left out.")
-                                  .arg(text, id));
+                                                                  "cannot be read (%3).")
+                                  .arg(text, id, reason));
     }
     return image;
 }

@@ -1,6 +1,7 @@
 #include "skineditor/skinmediafiles.h"
 
 #include "image/bwimage.h"
+#include "image/io/bwpicturehelpers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,7 +26,7 @@ QImage readPicture(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("gif") || suffix == QLatin1String("png"))
-        return QImage(path);
+        return decodePicture(readFile(path));
     BwImage image;
     image.load(path, nullptr);
     if (image.width == 0 || image.height == 0)

@@ -1,3 +1,4 @@
+#include "pngdata.h"
 #include "foundation/widgets/appprompts.h"
 #include "app/batchexport.h"
 #include "app/batch/commandline.h"
@@ -260,6 +261,7 @@ private slots:
     void run_data();
     void run();
     void folderBecomesProject();
+    void latin1TemplateBecomesProject();
     void unknownOutputKindKept();
     void hotspotMasksAreNoPictures();
     void multiRowSequenceExports();
@@ -267,6 +269,7 @@ private slots:
     void cancelStopsBetweenOutputs();
     void confirmationDialogAnswerDecides_data();
     void confirmationDialogAnswerDecides();
+    void askedUserDataKeptWhole();
     void errorsSummedUpWithWindow_data();
     void errorsSummedUpWithWindow();
     void exportBuildsNoThumbnails();
@@ -524,6 +527,28 @@ void TestBatchExport::folderBecomesProject()
     QCOMPARE(projectPictures(written), expected);
 }
 
+// A template another tool wrote in Latin-1 gives a project file whose title
+// reads the same.
+void TestBatchExport::latin1TemplateBecomesProject()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("cup"));
+    QVERIFY(writePictures(folder, 12));
+    const QString title = QStringLiteral("caf\u00e9 cr\u00e8me");
+    const QString templateFile = dir.filePath(QStringLiteral("latin1.sfgr"));
+    QVERIFY(writeFile(templateFile, QString::fromUtf8(projectWith(12, QString(),
+                                                                  QStringLiteral("<userdata><title>%1</title></userdata>")
+                                                                      .arg(title)))
+                                        .replace(QLatin1String("utf-8"), QLatin1String("ISO-8859-1"))
+                                        .toLatin1()));
+    const Result result = runProgram({"-x", "--nooutput", "--createprojectfile", folder, "-t", templateFile});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    QFile written(folder + QStringLiteral("/cup.sfgr"));
+    QDomDocument document;
+    QVERIFY(written.open(QIODevice::ReadOnly) && document.setContent(&written));
+    QCOMPARE(document.elementsByTagName(QStringLiteral("title")).at(0).toElement().text(), title);
+}
+
 // An output of a kind no writer has fails the run, yet the project file
 // written keeps it whole, and the other outputs are made.
 void TestBatchExport::unknownOutputKindKept()
@@ -703,6 +728,44 @@ void TestBatchExport::confirmationDialogAnswerDecides()
     QCOMPARE(shownTitle, title);
 }
 
+// --askud: the dialog closed with Enter and no edit lets the texts go on
+// whole, here into the project file the run writes.
+void TestBatchExport::askedUserDataKeptWhole()
+{
+    const QString description = QStringLiteral("Line: the <b>rim</b> & \"foot\",\tglazed\n").repeated(1200);
+    const QString title = QStringLiteral("  Vase\nof the kiln  ");
+    const QString folder = m_root + QStringLiteral("/described");
+    QVERIFY(writePictures(folder, 2));
+    const QString templatePath = m_root + QStringLiteral("/described.sfgr");
+    QVERIFY(writeFile(templatePath,
+                      projectWith(2, QString(),
+                                  QStringLiteral("<userdata><title>%1</title><description>%2</description></userdata>")
+                                      .arg(title.toHtmlEscaped(), description.toHtmlEscaped()))));
+    bool answered = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->inherits("DialogObjectUserdata"))
+            return;
+        answer.stop();
+        answered = true;
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
+    });
+    answer.start(10);
+    BwProgress progress;
+    QCOMPARE(exportObjectAll(templatePath, &progress, folder, BatchAskUserData | BatchCreateProjectFile | BatchNoOutput,
+                             nullptr),
+             int(BatchDone));
+    QVERIFY(answered);
+
+    QDomDocument written;
+    QVERIFY(bool(written.setContent(imagetest::readFile(folder + QStringLiteral("/described.sfgr")))));
+    const QDomElement userdata =
+        written.documentElement().firstChildElement(QStringLiteral("object")).firstChildElement(QStringLiteral("userdata"));
+    QCOMPARE(userdata.firstChildElement(QStringLiteral("description")).text(), description);
+    QCOMPARE(userdata.firstChildElement(QStringLiteral("title")).text(), title);
+}
+
 void TestBatchExport::errorsSummedUpWithWindow_data()
 {
     QTest::addColumn<bool>("withWindow");
@@ -818,19 +881,24 @@ void TestBatchExport::sourcePicturesKept()
     }
 }
 
-// A picture file of the folder cut short or zeroed in the middle fails the
-// run by its name, and what the last good run wrote stays; a whole one passes.
+// A picture file of the folder cut short (a progressive one also where a
+// scan ends) or zeroed in the middle fails the run by its name, and what the
+// last good run wrote stays; a whole one passes.
 void TestBatchExport::damagedPictureFailsTheRun_data()
 {
+    QTest::addColumn<bool>("progressive");
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("whole") << "whole" << 0;
-    QTest::newRow("cut in half") << "cut in half" << 1;
-    QTest::newRow("middle zeroed") << "middle zeroed" << 1;
+    QTest::newRow("whole") << false << "whole" << 0;
+    QTest::newRow("cut in half") << false << "cut in half" << 1;
+    QTest::newRow("middle zeroed") << false << "middle zeroed" << 1;
+    QTest::newRow("progressive, whole") << true << "whole" << 0;
+    QTest::newRow("progressive, cut after the third scan") << true << "cut after the third scan" << 1;
 }
 
 void TestBatchExport::damagedPictureFailsTheRun()
 {
+    QFETCH(bool, progressive);
     QFETCH(QString, damage);
     QFETCH(int, exitCode);
     const QString folder = m_root + QStringLiteral("/spoilt ") + QLatin1String(QTest::currentDataTag());
@@ -838,8 +906,10 @@ void TestBatchExport::damagedPictureFailsTheRun()
     const QString project = m_root + QStringLiteral("/html5two.sfgr");
     // The damaged picture comes first: the run reads its thumbnail as well.
     QVERIFY(QDir().mkpath(folder));
+    BwImage source(DamagedJpeg::detailedPicture(160, 120));
+    source.options["progressive"] = progressive;
     for (const QString &name : {picture, folder + QStringLiteral("/p01.jpg")})
-        QVERIFY(BwImage(DamagedJpeg::detailedPicture(160, 120)).save(name, nullptr, 90, true));
+        QVERIFY(source.save(name, nullptr, 90, true));
     QVERIFY(writeFile(project, templateProject(2, QStringLiteral("out/$n.xml"), "normal.bwt")));
     const Result good = runProgram({"-x", folder, "-t", project});
     QVERIFY2(good.exitCode == 0, qPrintable(good.errors));
@@ -852,6 +922,7 @@ void TestBatchExport::damagedPictureFailsTheRun()
     const Result result = runProgram({"-x", folder, "-t", project});
     QVERIFY2(result.exitCode == exitCode, qPrintable(result.errors));
     QCOMPARE(result.errors.contains(QStringLiteral("Picture file '%1' is damaged.").arg(picture)), exitCode != 0);
+    QCOMPARE(result.errors.contains(QStringLiteral("JPEG error: the file is cut short")), damage.startsWith("cut"));
     QCOMPARE(writtenPictures(folder + QStringLiteral("/out")), written);
 }
 
@@ -905,7 +976,11 @@ void TestBatchExport::skinProblemsFailTheRun_data()
 
     QTest::newRow("not a skin file, HTML5") << "htmlcss" << "garbage" << "images" << "" << 1 << "Can not load the skin";
     QTest::newRow("not a skin file, Flash 9") << "flash" << "garbage" << "" << "" << 1 << "Can not load the skin";
-    QTest::newRow("picture that cannot be read") << "htmlcss" << "unreadable" << "images" << "" << 1 << "cannot be read";
+    QTest::newRow("picture that cannot be read") << "htmlcss" << "unreadable" << "images" << "" << 1 << "cannot be read whole.";
+    QTest::newRow("picture damaged inside its data, HTML5")
+        << "htmlcss" << "damaged" << "images" << "" << 1 << "of the element \"Picture\" cannot be read (PNG error: IDAT: ";
+    QTest::newRow("picture damaged inside its data, Flash 9")
+        << "flash" << "damaged" << "" << "" << 1 << "of the element \"Picture\" cannot be read (PNG error: IDAT: ";
     QTest::newRow("picture too large, Flash 9") << "flash" << "large" << "" << "" << 1 << "was skipped";
     QTest::newRow("skin pictures up, inside the folder") << "htmlcss" << "good" << "../skinimgs/" << "" << 0 << "";
     QTest::newRow("skin pictures up and out")
@@ -938,6 +1013,8 @@ void TestBatchExport::skinProblemsFailTheRun()
     red.save(&buffer, "PNG");
     if (skin == QLatin1String("unreadable"))
         png = "not a picture";
+    else if (skin == QLatin1String("damaged"))
+        png = PngData::damagedRows();
     else if (skin == QLatin1String("large"))
         png = QByteArray(qsizetype(Skin::MaxMemberSize) + 1, '\0');
     ZipFile zip;
@@ -968,6 +1045,11 @@ void TestBatchExport::skinProblemsFailTheRun()
     const Result result = runProgram({"-x", folder, "-t", project});
     QVERIFY2(result.exitCode == exitCode, qPrintable(result.errors));
     QVERIFY2(result.errors.contains(told), qPrintable(result.errors));
+    // The reasons are the program's own; a failed run says what it did.
+    QVERIFY2(!result.errors.contains(QStringLiteral("libpng")), qPrintable(result.errors));
+    QVERIFY2(!result.errors.contains(QStringLiteral("left out")), qPrintable(result.errors));
+    if (skin == QLatin1String("unreadable") || skin == QLatin1String("damaged") || skin == QLatin1String("large"))
+        QVERIFY2(result.errors.contains(QStringLiteral("The output is not written: the skin")), qPrintable(result.errors));
     QVERIFY(!QFileInfo::exists(sandbox + QStringLiteral("/outside")));
     // Nothing is left written empty, such as the picture that can't be read.
     for (QDirIterator it(sandbox, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
@@ -1539,13 +1621,27 @@ void TestBatchExport::sizesBeyondTheirBoundsAreRefused_data()
         << qtvr.arg(fixedWidth.arg(1000000)) << 1
         << QStringLiteral("its pictures would be 1000000 x 750000 pixels; a side may be at most 65500 pixels.")
         << QString();
-    const QString noSize = QStringLiteral("The player window has no size.");
+    const QString notWhole = QStringLiteral("The output is not written: the %1 of its player window, \"%2\", is not a "
+                                            "whole number of pixels from 1 to 65500.");
     QTest::newRow("QuickTime VR, window without width")
-        << qtvr.arg(window.arg(0).arg(60)) << 1 << noSize << QString();
+        << qtvr.arg(window.arg(0).arg(60)) << 1 << notWhole.arg("width", "0") << QString();
     QTest::newRow("QuickTime VR, window of negative height, zoom 2")
-        << qtvr.arg(window.arg(80).arg(-5) + zoom.arg(2)) << 1 << noSize << QString();
-    QTest::newRow("Flash 9, window without width") << flash9.arg(window.arg(0).arg(60)) << 1 << noSize << QString();
-    QTest::newRow("HTML5, window without height") << html.arg(window.arg(80).arg(0)) << 1 << noSize << QString();
+        << qtvr.arg(window.arg(80).arg(-5) + zoom.arg(2)) << 1 << notWhole.arg("height", "-5") << QString();
+    QTest::newRow("Flash 9, window without width")
+        << flash9.arg(window.arg(0).arg(60)) << 1 << notWhole.arg("width", "0") << QString();
+    QTest::newRow("HTML5, window without height")
+        << html.arg(window.arg(80).arg(0)) << 1 << notWhole.arg("height", "0") << QString();
+    QTest::newRow("HTML5, width in exponent notation")
+        << html.arg(window.arg("1.1e9").arg(60)) << 1 << notWhole.arg("width", "1.1e9") << QString();
+    QTest::newRow("Flash 8, height with a unit")
+        << flash8.arg(window.arg(80).arg("60px")) << 1 << notWhole.arg("height", "60px") << QString();
+    QTest::newRow("QuickTime VR, width beyond 64 bits")
+        << qtvr.arg(window.arg("99999999999999999999").arg(60)) << 1 << notWhole.arg("width", "99999999999999999999")
+        << QString();
+    QTest::newRow("Flash 9, height beyond 32 bits")
+        << flash9.arg(window.arg(80).arg("4294967296")) << 1 << tooLarge.arg(80).arg("4294967296") << QString();
+    QTest::newRow("HTML5, width beyond 32 bits")
+        << html.arg(window.arg("4294967296").arg(60)) << 1 << tooLarge.arg("4294967296").arg(60) << QString();
     const QString farZoom = window.arg(65500).arg(65500) + zoom.arg(QStringLiteral("1e300"));
     QTest::newRow("HTML5, largest window, zoom beyond every size")
         << html.arg(farZoom) << 0 << QString() << "out/images/img_0_0_1.jpg";

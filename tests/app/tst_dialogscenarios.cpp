@@ -416,11 +416,14 @@ private slots:
     void webServerEnterKeepsClients();
     void lightTableCancelAfterOtherWindows_data();
     void lightTableCancelAfterOtherWindows();
+    void userDataKeptWhole_data();
+    void userDataKeptWhole();
+    void descriptionEditedWhole();
 
 private:
     // A main window showing a project of three (or `columns`) real pictures
-    // with a point hotspot and one output of each kind.
-    ObjectMainWindow *openProjectWindow(const QString &name, int columns = 3);
+    // with a point hotspot, one output of each kind and the extra XML.
+    ObjectMainWindow *openProjectWindow(const QString &name, int columns = 3, const QString &extraXml = QString());
 
     QTemporaryDir m_dir;
 };
@@ -455,7 +458,7 @@ void TestDialogScenarios::cleanup()
     }
 }
 
-ObjectMainWindow *TestDialogScenarios::openProjectWindow(const QString &name, int columns)
+ObjectMainWindow *TestDialogScenarios::openProjectWindow(const QString &name, int columns, const QString &extraXml)
 {
     const QString folder = m_dir.filePath(name);
     const QString path = AppFixture::writeProject(
@@ -464,7 +467,8 @@ ObjectMainWindow *TestDialogScenarios::openProjectWindow(const QString &name, in
                        "<pointitem><xpos>5</xpos><ypos>6</ypos></pointitem></hotspot></hotspots>"
                        "<output><htmlcss><filename>out/$n.xml</filename></htmlcss>"
                        "<flash><filename>out/$n.swf</filename></flash>"
-                       "<qtvr><filename>out/$n.mov</filename></qtvr></output>"));
+                       "<qtvr><filename>out/$n.mov</filename></qtvr></output>")
+            + extraXml);
     // The same pictures under the default sequence pattern's names.
     for (int column = 0; column < 3; ++column) {
         QImage picture(64, 48, QImage::Format_RGB32);
@@ -799,6 +803,125 @@ void TestDialogScenarios::lightTableCancelAfterOtherWindows()
                  QStringLiteral("pic_%1.png").arg(column));
     QVERIFY(!project->isModified());
     QVERIFY(!window->isWindowModified());
+    delete window;
+}
+
+namespace {
+
+const char *const userDataElements[] = {"title", "description", "author", "datetime",
+                                        "copyright", "source", "information", "comment"};
+
+// The project file's user data: each element's text is the kind's text
+// with the element's name in it.
+QString userDataXml(const QString &kind)
+{
+    QString xml;
+    for (const char *element : userDataElements) {
+        const QString value = kind.arg(QLatin1String(element));
+        xml += QStringLiteral("<%1>%2</%1>")
+                   .arg(QLatin1String(element), value.toHtmlEscaped().replace(QLatin1Char('\r'), QLatin1String("&#xd;")));
+    }
+    return QStringLiteral("<userdata>") + xml + QStringLiteral("</userdata>");
+}
+
+// Runs the User Data dialog opened by its button, handled once it shows.
+void runUserDataDialog(ObjectMainWindow *window, const std::function<void(QWidget *)> &handle)
+{
+    QPointer<QWidget> shown;
+    bool handled = false;
+    QTimer handler;
+    handler.setInterval(10);
+    QObject::connect(&handler, &QTimer::timeout, [&] {
+        if (QWidget *found = readyWindowOf("DialogObjectUserdata")) {
+            handler.stop();
+            shown = found;
+            handled = true;
+            handle(found);
+        }
+    });
+    handler.start();
+    click(window->userdataButton);
+    // The dialog goes once closed.
+    if (!QTest::qWaitFor([&] { return handled && !shown; }))
+        QTest::qFail("the dialog did not close", __FILE__, __LINE__);
+}
+
+} // namespace
+
+void TestDialogScenarios::userDataKeptWhole_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("way");
+    const QList<std::pair<const char *, QString>> kinds = {
+        {"long", QStringLiteral("%1 ") + QStringLiteral("word ").repeated(8400)},
+        {"line breaks", QStringLiteral("%1\nsecond line\r\nthird\rfourth\n\n")},
+        {"markup", QStringLiteral("<b>%1</b> &amp; & \"quoted\" 'single' <!-- no comment --> ]]> <br/>")},
+        {"spaces and tabs", QStringLiteral("  %1 padded\t  ")},
+        {"other breaks and spaces", QStringLiteral("%1\u00a0b\u2028c\u2029d\te")},
+    };
+    for (const auto &[name, kind] : kinds) {
+        for (const char *way : {"OK", "Enter", "Cancel", "Escape"})
+            QTest::addRow("%s, %s", name, way) << kind << QString::fromLatin1(way);
+    }
+}
+
+// The User Data dialog closed without an edit, also with OK or Enter, gives
+// every text back as it was: the project stays as it was and unmodified.
+void TestDialogScenarios::userDataKeptWhole()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, way);
+    QPointer<ObjectMainWindow> window =
+        openProjectWindow(QString::fromLatin1(QTest::currentDataTag()), 3, userDataXml(kind));
+    QVERIFY(window);
+    SfgConfigObjectUserdata *userdata = window->project->config->userdata;
+    for (const char *element : userDataElements)
+        QCOMPARE(userdata->readValueString(element, QString()), kind.arg(QLatin1String(element)));
+    const QString before = window->project->saveConfigToString();
+    QVERIFY(!window->project->isModified());
+
+    runUserDataDialog(window, [&](QWidget *dialog) { closeAs(dialog, way, Closing::OkCancel); });
+
+    QCOMPARE(window->project->saveConfigToString(), before);
+    QVERIFY(!window->project->isModified());
+    QVERIFY(!window->isWindowModified());
+    delete window;
+}
+
+// A description of many lines reads whole in the dialog; typed at its end,
+// it keeps every line and character before, and OK stores it.
+void TestDialogScenarios::descriptionEditedWhole()
+{
+    const QString description = QStringLiteral("Line %1: the <b>rim</b> & \"foot\",\u00a0seen\u2028from the side.\n")
+                                    .repeated(700)
+                                    .arg(QStringLiteral("of the vase"));
+    QPointer<ObjectMainWindow> window = openProjectWindow(
+        QStringLiteral("edited"), 3,
+        QStringLiteral("<userdata><title>Vase</title><description>%1</description></userdata>")
+            .arg(description.toHtmlEscaped()));
+    QVERIFY(window);
+    QCOMPARE(window->project->config->userdata->description(), description);
+
+    QString shown;
+    runUserDataDialog(window, [&](QWidget *dialog) {
+        QWidget *field = fieldBeside(dialog, QStringLiteral("Description:"));
+        if (!field)
+            return;
+        shown = field->property(field->inherits("QLineEdit") ? "text" : "plainText").toString();
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral(" More"));
+        // Enter in the description starts a new line.
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClicks(field, QStringLiteral("<i>end</i>"));
+        click(buttonNamed(dialog, QStringLiteral("OK")));
+    });
+    // Line separators and no-break spaces show as the editor shows them.
+    QCOMPARE(shown.size(), description.size());
+    QCOMPARE(window->project->config->userdata->description(), description + QStringLiteral(" More\n<i>end</i>"));
+    QCOMPARE(window->project->config->userdata->title(), QStringLiteral("Vase"));
+    QVERIFY(window->isWindowModified());
     delete window;
 }
 

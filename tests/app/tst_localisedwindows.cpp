@@ -94,6 +94,8 @@ private slots:
     void templateOptionsTranslated();
     void missingPicturesNamedInGridOrder_data();
     void missingPicturesNamedInGridOrder();
+    void malformedProjectReasonTranslated_data();
+    void malformedProjectReasonTranslated();
     void hotspotKindsTranslated_data();
     void hotspotKindsTranslated();
     void skinSaveQuestionWhole_data();
@@ -323,6 +325,43 @@ void TestLocalisedWindows::missingPicturesNamedInGridOrder()
         expected << QCoreApplication::translate("BwObjectImage", "Picture file '%1' not found.")
                         .arg(isolatedPath(pictures.at(column)));
     QCOMPARE(lines, expected);
+}
+
+void TestLocalisedWindows::malformedProjectReasonTranslated_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("English") << "en" << "Expected '>' or '/', but got '[a-zA-Z]'.";
+    QTest::newRow("German") << "de" << "'>' oder '/' erwartet, jedoch '[a-zA-Z]' erhalten.";
+    QTest::newRow("Arabic") << "ar"
+                            << "\u062A\u0648\u0642\u0651\u0639\u062A\u064F '>' or '/'\u060C "
+                               "\u0648\u0644\u0643\u0646\u0651\u064A \u0648\u062C\u062F\u062A\u064F \u2019[a-zA-Z]'.";
+}
+
+// A project file that is not well-formed is refused with the reader's reason
+// in the toolkit's own translation, kept whole in its place in the sentence
+// in either direction.
+void TestLocalisedWindows::malformedProjectReasonTranslated()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, reason);
+    if (code == QLatin1String("en"))
+        installTranslations(code, QStringLiteral(":/translations"));
+    else
+        startIn(code);
+    const QString path = m_dir.filePath(QStringLiteral("malformed-%1.sfgr").arg(code));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<spinforgeconfig>\n<object a='1'b='2'/></spinforgeconfig>");
+    file.close();
+    QStringList shown;
+    appPrompts().warning = [&](QWidget *, const QString &, const QString &text) { shown << text; };
+    ObjectMainWindow main;
+    QVERIFY(main.openProjectFile(path, false) != 0);
+    QCOMPARE(shown.size(), 1);
+    const QString expected = QCoreApplication::translate("BwObjectProject", "Error: %1\nLine %2, Column %3")
+                                 .arg(firstStrongRun(reason), QStringLiteral("2"), QStringLiteral("14"));
+    QVERIFY2(shown.first().startsWith(expected + QLatin1Char('\n')), qPrintable(shown.first()));
 }
 
 void TestLocalisedWindows::hotspotKindsTranslated_data()

@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -54,6 +55,10 @@ private slots:
     void recentFiles();
     void loadEditSaveRoundTrip();
     void projectTextsShownAsText();
+    void otherEncodingSaved_data();
+    void otherEncodingSaved();
+    void userDataTipShowsBeginning_data();
+    void userDataTipShowsBeginning();
     void failedOpenKeepsProject();
     void failedSaveAsNotRecent();
     void saveAsSuffix_data();
@@ -248,6 +253,75 @@ void TestObjectMainWindow::projectTextsShownAsText()
     QVERIFY(window.userdataLabel->text().contains(QStringLiteral("&lt;a href=")));
     QVERIFY(!window.userdataLabel->toolTip().contains(QStringLiteral("<a ")));
     QVERIFY(window.fileLabel->text().contains(QStringLiteral("odd&amp;&lt;i&gt;name.sfgr")));
+}
+
+void TestObjectMainWindow::otherEncodingSaved_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::newRow("ISO-8859-1") << "ISO-8859-1";
+    QTest::newRow("UTF-16") << "UTF-16BE";
+}
+
+// A project another tool wrote in another encoding opens unmodified, and
+// Save and Save As write files that open with the same title.
+void TestObjectMainWindow::otherEncodingSaved()
+{
+    QFETCH(QString, encoding);
+    const QString title = QStringLiteral("caf\u00e9 cr\u00e8me");
+    const QString path = AppFixture::writeProject(
+        m_folder, QStringLiteral("cup"), 2, 8, 8, QStringLiteral("<userdata><title>%1</title></userdata>").arg(title));
+    const QString text = QString::fromUtf8(AppFixture::readFile(path))
+                             .replace(QLatin1String("encoding=\"utf-8\""), QStringLiteral("encoding=\"%1\"").arg(encoding));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringEncoder(encoding.toLatin1().constData()).encode(text));
+    file.close();
+
+    ObjectMainWindow window;
+    window.loadFile(path, false);
+    QCOMPARE(window.project->config->userdata->title(), title);
+    QVERIFY(!window.isModified());
+    QVERIFY(!window.isWindowModified());
+    window.saveAct->trigger();
+    const QString copy = m_folder + QStringLiteral("/copy.sfgr");
+    appPrompts().saveFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return copy; };
+    window.saveAsAct->trigger();
+    for (const QString &saved : {path, copy}) {
+        ObjectMainWindow reopened;
+        QCOMPARE(reopened.openProjectFile(saved, false), 0);
+        QCOMPARE(reopened.project->config->userdata->title(), title);
+        QVERIFY(!reopened.isWindowModified());
+    }
+}
+
+void TestObjectMainWindow::userDataTipShowsBeginning_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("short, whole") << "A cup.\n  Silver, <b>1820</b> & later." << "A cup.\n  Silver, &lt;b&gt;1820&lt;/b&gt; &amp; later.";
+    QTest::newRow("one long line") << "A cup " + QStringLiteral("of silver ").repeated(20000)
+                                   << "A cup of silver of silver of silver of silver of silver of silver of silver of";
+    QTest::newRow("many lines") << QStringLiteral("Line & more\n").repeated(20000) << "Line &amp; more\nLine &amp; more\n";
+}
+
+// The summary's tool tip shows the beginning of a description of any
+// length, as text, and stays a tip's size.
+void TestObjectMainWindow::userDataTipShowsBeginning()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, shown);
+    const QString path = AppFixture::writeProject(
+        m_folder, QStringLiteral("described"), 1, 8, 8,
+        QStringLiteral("<userdata><title>Cup</title><description>%1</description></userdata>")
+            .arg(description.toHtmlEscaped()));
+    ObjectMainWindow window;
+    QCOMPARE(window.openProjectFile(path, false), 0);
+    QCOMPARE(window.project->config->userdata->description(), description);
+    const QString tip = window.userdataLabel->toolTip();
+    QVERIFY2(tip.contains(shown), qPrintable(tip));
+    QVERIFY2(tip.size() < 2000, qPrintable(QString::number(tip.size())));
+    QCOMPARE(tip.contains(QStringLiteral("...")), description.size() > 1000);
+    QVERIFY(tip.contains(QStringLiteral(">Cup<")));
 }
 
 void TestObjectMainWindow::failedOpenKeepsProject()
@@ -600,7 +674,9 @@ void TestObjectMainWindow::pictureFolderOpens_data()
     QTest::addColumn<QString>("warning");
     QTest::newRow("without template: one row of them") << 0 << 5 << QString();
     QTest::newRow("into a template of their number") << 5 << 5 << QString();
-    QTest::newRow("a template of another size says so") << 3 << 3 << "doesn't match";
+    // A folder that does not open leaves the new project (12 columns), free
+    // for the next file opened.
+    QTest::newRow("a template of another size says so") << 3 << 12 << "doesn't match";
     QTest::newRow("a template that cannot be read says so") << -1 << 12 << "can't be loaded";
 }
 
@@ -631,10 +707,12 @@ void TestObjectMainWindow::pictureFolderOpens()
     ObjectMainWindow window;
     window.openPictureFolder(folder, templateProject);
     QCOMPARE(window.project->columns, columns);
-    QVERIFY(!window.untouchedNewProject);
+    QCOMPARE(window.untouchedNewProject, !warning.isEmpty());
     if (!warning.isEmpty()) {
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings.first().contains(warning), qPrintable(warnings.first()));
+        QVERIFY(window.project->fileName.isEmpty());
+        QVERIFY(!window.isModified());
         return;
     }
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -52,6 +53,10 @@ private slots:
     void openedWebPageNamedWhole();
     void failedOpenKeepsWindowForNextOpen_data();
     void failedOpenKeepsWindowForNextOpen();
+    void windowLeftEmptyIsFilledNext_data();
+    void windowLeftEmptyIsFilledNext();
+    void openInNewWindowFillsIt();
+    void templateLeavesOpenedProjectAlone();
     void editedProjectGetsNewOffsetWindow();
     void openFileTwiceActivates();
     void closedMainWindowIsNotReplaced();
@@ -217,6 +222,117 @@ void TestSpinforgeApplication::failedOpenKeepsWindowForNextOpen()
     QCOMPARE(globalApp->mainWindow(), window);
     QCOMPARE(window->project->fileName, good);
     QVERIFY(!window->untouchedNewProject);
+}
+
+void TestSpinforgeApplication::windowLeftEmptyIsFilledNext_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("damaged project") << "damaged.sfgr" << QByteArray("<spinforgeconfig>\n<object><a b='1' & ></object>\n")
+                                     << "Line 2, Column ";
+    QTest::newRow("file gone") << "gone.sfgr" << QByteArray() << "there is no such file";
+    // Refused, the import leaves the window without the name "cup.sfgr", so
+    // that the real cup.sfgr is opened, not found already shown.
+    QTest::newRow("refused older project") << "cup.vlp"
+                                           << QByteArray("movie.object=3\nmovie.htiles=100000\nmovie.vtiles=100000\n")
+                                           << "is too large";
+}
+
+// Beside an edited project, File > Open of a file that does not open leaves
+// a second window empty; the next Open fills it, and no third one comes.
+void TestSpinforgeApplication::windowLeftEmptyIsFilledNext()
+{
+    QFETCH(QString, failing);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(QDir().mkpath(folder));
+    const QString bad = folder + QLatin1Char('/') + failing;
+    if (!content.isEmpty()) {
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const QString good = folder + QStringLiteral("/cup.sfgr");
+    QVERIFY(QFile::copy(QStringLiteral(":/resources/new_project.sfgr"), good));
+    QFile::setPermissions(good, QFile::ReadOwner | QFile::WriteOwner);
+
+    ObjectMainWindow *first = globalApp->newObjectWindow();
+    edit(first);
+    QString chosen = bad;
+    appPrompts().openFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return chosen; };
+    QStringList warnings;
+    appPrompts().warning = [&](QWidget *, const QString &, const QString &text) { warnings << text; };
+    // Asked to save the edited project first: not now.
+    appPrompts().question = [](QWidget *, const QString &, const QString &, QMessageBox::StandardButtons,
+                               QMessageBox::StandardButton) { return QMessageBox::Discard; };
+    first->openAct->trigger();
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(reason), qPrintable(warnings.first()));
+    QCOMPARE(globalApp->windows().size(), 2);
+    auto *second = qobject_cast<ObjectMainWindow *>(globalApp->windows().last());
+    QVERIFY(second && second != first);
+    QVERIFY(second->untouchedNewProject);
+    QVERIFY(second->project->fileName.isEmpty());
+
+    chosen = good;
+    first->openAct->trigger();
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(globalApp->windows().size(), 2);
+    QCOMPARE(second->project->fileName, good);
+    QVERIFY(!second->untouchedNewProject);
+    QVERIFY(first->isModified());
+    QVERIFY(first->project->fileName.isEmpty());
+}
+
+// New beside an edited project, then File > Open in the new window: the
+// file fills that window.
+void TestSpinforgeApplication::openInNewWindowFillsIt()
+{
+    ObjectMainWindow *first = globalApp->newObjectWindow();
+    edit(first);
+    first->newAct->trigger();
+    QCOMPARE(globalApp->windows().size(), 2);
+    auto *second = qobject_cast<ObjectMainWindow *>(globalApp->windows().last());
+    QVERIFY(second && second->untouchedNewProject);
+
+    const QString path = writeProject(QStringLiteral("filled.sfgr"));
+    appPrompts().openFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return path; };
+    second->openAct->trigger();
+    QCOMPARE(globalApp->windows().size(), 2);
+    QCOMPARE(second->project->fileName, path);
+    QVERIFY(first->isModified());
+}
+
+// New from Template in a window that shows a file opens the template in a
+// new window; the next Open leaves the file's window alone.
+void TestSpinforgeApplication::templateLeavesOpenedProjectAlone()
+{
+    const QString opened = writeProject(QStringLiteral("opened.sfgr"));
+    const QDir templates = BwObjectProject::defaultTemplateDirectory();
+    const QString studio = templates.filePath(QStringLiteral("studio.sfgr"));
+    QFile::remove(studio);
+    QVERIFY(QFile::copy(QStringLiteral(":/resources/new_project.sfgr"), studio));
+    const auto removeTemplate = qScopeGuard([&] { QFile::remove(studio); });
+
+    ObjectMainWindow *first = globalApp->newObjectWindow(opened);
+    QCOMPARE(first->project->fileName, opened);
+    first->updateTemplateFiles();
+    QAction *fromTemplate = first->templatesMenu->actions().value(0);
+    QVERIFY(fromTemplate);
+    fromTemplate->trigger();
+    QCOMPARE(globalApp->windows().size(), 2);
+    auto *second = qobject_cast<ObjectMainWindow *>(globalApp->windows().last());
+    QVERIFY(second->project->fileName.isEmpty());
+    QVERIFY(second->untouchedNewProject);
+    QVERIFY(!first->untouchedNewProject);
+
+    const QString next = writeProject(QStringLiteral("next.sfgr"));
+    appPrompts().openFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return next; };
+    first->openAct->trigger();
+    QCOMPARE(first->project->fileName, opened);
+    QCOMPARE(globalApp->windows().size(), 3);
 }
 
 void TestSpinforgeApplication::editedProjectGetsNewOffsetWindow()

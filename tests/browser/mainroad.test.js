@@ -62,9 +62,8 @@ function templateVariant(folder, replace) {
   return file;
 }
 
-// Runs the batch export of |folder| through |template| with an empty home and
-// no display: batch mode has to find its platform and built-in files alone.
-function runBatch(folder, template) {
+// The program's environment in an empty home of its own, without a display.
+function programEnvironment() {
   const home = fs.mkdtempSync(path.join(scratch, 'home-'));
   const runtime = path.join(home, 'runtime');
   fs.mkdirSync(runtime, { mode: 0o700 });
@@ -74,6 +73,13 @@ function runBatch(folder, template) {
     XDG_CACHE_HOME: path.join(home, '.cache'), XDG_STATE_HOME: path.join(home, '.local', 'state'),
   };
   for (const name of ['DISPLAY', 'WAYLAND_DISPLAY', 'QT_QPA_PLATFORM', 'XDG_CONFIG_DIRS', 'XDG_DATA_DIRS']) delete env[name];
+  return env;
+}
+
+// Runs the batch export of |folder| through |template| with an empty home and
+// no display: batch mode has to find its platform and built-in files alone.
+function runBatch(folder, template) {
+  const env = programEnvironment();
   return new Promise((resolve, reject) => {
     const child = spawn(EXE, ['-x', '--createprojectfile', folder, '-t', template], { env, stdio: ['ignore', 'pipe', 'pipe'] });
     let stderr = '';
@@ -164,29 +170,43 @@ function installFrameMatcher(page, imagePath) {
   }, { imagePath, columns: COLUMNS, rows: ROWS });
 }
 
-// Opens index.html of the output folder |out|, served on 127.0.0.1, on a
-// page clock (still running): once its scripts have run without errors, the
-// player has loaded the movie and the frame matcher knows its pictures (in
-// |imagePath|, relative to the page). |problems| collects the page's errors
-// from then on; close() ends it all.
-async function openOutput(out, imagePath = 'images') {
-  const server = await serveFolder(out);
+// Opens the page at |url| on a page clock (still running): once its scripts
+// have run without errors, the player has loaded the movie and the frame
+// matcher knows its pictures (in |imagePath|, relative to the page).
+// |problems| collects the page's errors from then on, |failed| the addresses
+// it asked for in vain; close() ends it all.
+async function openPage(url, imagePath) {
   const context = await browser.newContext({ viewport: { width: 900, height: 800 } });
-  const close = async () => { await context.close(); await server.close(); };
   try {
     const page = await context.newPage();
     const problems = [];
+    const failed = [];
     page.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
     page.on('pageerror', (e) => problems.push(String(e)));
+    page.on('response', (r) => { if (r.status() >= 400) failed.push(r.url()); });
+    page.on('requestfailed', (r) => failed.push(r.url()));
     await keepPlayerHandle(page);
     const clock = await pageClock(page);
-    await page.goto(`${server.url}/index.html`);
+    await page.goto(url);
     assert.deepStrictEqual(problems, [], 'the page runs its scripts without errors');
     await page.waitForFunction(() => typeof player === 'object' && player && player.getPercentLoaded() === 1, null, { timeout: budget(20000) });
     await installFrameMatcher(page, imagePath);
-    return { server, page, clock, problems, close };
+    return { page, clock, problems, failed, close: () => context.close() };
   } catch (e) {
-    await close();
+    await context.close();
+    throw e;
+  }
+}
+
+// Opens index.html of the output folder |out|, served on 127.0.0.1, as
+// openPage does; |server.missing| lists the files asked for in vain.
+async function openOutput(out, imagePath = 'images') {
+  const server = await serveFolder(out);
+  try {
+    const opened = await openPage(`${server.url}/index.html`, imagePath);
+    return { ...opened, server, close: async () => { await opened.close(); await server.close(); } };
+  } catch (e) {
+    await server.close();
     throw e;
   }
 }
@@ -418,22 +438,105 @@ test('an embedded configuration in a folder below the page plays', async () => {
   }
 });
 
-test('the package template writes one package file that unzips', async () => {
-  const folder = pictureFolder('boxed');
-  const template = templateVariant(folder, [
-    ['<filename>output/index.html</filename>', '<filename>output/boxed.bwpkg</filename>'],
-    ['<template>normal.bwt</template>', '<template>bwpkg.bwt</template>'],
-  ]);
-  const { code, stderr } = await runBatch(folder, template);
-  assert.strictEqual(code, 0, `batch export failed:\n${stderr}`);
-  const packages = fs.readdirSync(path.join(folder, 'output')).filter((f) => f.endsWith('.bwpkg'));
-  assert.deepStrictEqual(packages, ['boxed.bwpkg']);
-  const file = path.join(folder, 'output', packages[0]);
-  execFileSync('python3', ['-m', 'zipfile', '-t', file]);
-  const names = execFileSync('python3', ['-m', 'zipfile', '-l', file], { encoding: 'utf8' });
-  for (const name of ['info.txt', 'object.xml', 'spinforge_player.js', 'skin.js', 'preview.jpg', 'images/img_0_1_0.jpg'])
-    assert.match(names, new RegExp(`^${name.replace(/\./g, '\\.')}\\s`, 'm'), `${name} in the package`);
-});
+// Opens the package file |file| in the program, as a double click does: the
+// program serves it and hands its page's address to the desktop, here to a
+// stand-in that writes it down. Returns that address and stop().
+async function servePackage(file) {
+  const bin = fs.mkdtempSync(path.join(scratch, 'desktop-'));
+  const opened = path.join(bin, 'opened');
+  fs.writeFileSync(path.join(bin, 'xdg-open'), '#!/bin/sh\nprintf %s "$1" > "$OPENED.part" && mv "$OPENED.part" "$OPENED"\n', { mode: 0o755 });
+  const env = { ...programEnvironment(), QT_QPA_PLATFORM: 'offscreen', PATH: `${bin}:${process.env.PATH}`, OPENED: opened };
+  const child = spawn(EXE, [file], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+  let stderr = '';
+  child.stderr.on('data', (d) => { stderr += d; });
+  const ended = new Promise((resolve) => child.on('close', resolve));
+  const stop = async () => { if (child.exitCode === null && child.signalCode === null) child.kill(); await ended; };
+  try {
+    const started = Date.now();
+    while (!fs.existsSync(opened)) {
+      assert.ok(child.exitCode === null, `the program ended before serving the package:\n${stderr}`);
+      assert.ok(Date.now() - started < budget(30000), `the program serves no package:\n${stderr}`);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    return { url: fs.readFileSync(opened, 'utf8'), stop };
+  } catch (e) {
+    await stop();
+    throw e;
+  }
+}
+
+// Plays the page |opened| (openPage): the skin's pictures, when there is a
+// skin, arrive; a drag and the keys turn the movie; nothing is missing.
+async function playPackage(opened, skin, shot) {
+  const { page, clock, problems, failed } = opened;
+  if (skin) {
+    await page.waitForFunction(() => {
+      const images = [...player.divSkin.querySelectorAll('img')];
+      return images.length > 0 && images.every((i) => i.complete && i.naturalWidth > 0);
+    }, null, { timeout: budget(10000) });
+  }
+  await turnByDragAndKeys(page, clock, shot);
+  assert.deepStrictEqual(problems, []);
+  assert.deepStrictEqual(failed, []);
+}
+
+// Wherever the package is written, beside the project, in the folder of its
+// configuration, below or beside that folder, it holds its files where the
+// player asks for them: served by the program's package page, and unpacked
+// beside that page, the movie plays with its skin.
+for (const [name, page, skin] of [
+  ['beside the project', '$n.bwpkg', true],
+  ["in the configuration's folder", 'output/$n.bwpkg', true],
+  ["below the configuration's folder", 'output/pk/$n.bwpkg', true],
+  ["beside the configuration's folder", 'packages/$n.bwpkg', true],
+  ["beside the configuration's folder, without a skin", 'packages/$n.bwpkg', false],
+]) {
+  test(`a package written ${name} plays, served and unpacked`, async () => {
+    const folder = pictureFolder('boxed');
+    const replace = [
+      ['<filename>output/index.html</filename>', `<filename>${page}</filename>`],
+      ['<template>normal.bwt</template>', '<template>bwpkg.bwt</template>'],
+    ];
+    if (!skin) replace.push(['<skinfile>default.bwsk</skinfile>', '<skinfile></skinfile>']);
+    const { code, stderr } = await runBatch(folder, templateVariant(folder, replace));
+    assert.strictEqual(code, 0, `batch export failed:\n${stderr}`);
+    const file = path.join(folder, page.replace('$n', 'boxed'));
+    execFileSync('python3', ['-m', 'zipfile', '-t', file]);
+    const names = execFileSync('python3', ['-c', 'import sys, zipfile; print("\\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))', file],
+      { encoding: 'utf8' }).split('\n').filter((n) => n && !n.endsWith('/'));
+    const expected = ['info.txt', 'object.xml', 'preview.jpg', 'spinforge_player.js', 'spinforge_player.swf', 'images/img_0_1_0.jpg'];
+    if (skin) expected.push('skin.js', 'skin.xml', 'images/controlbar.png');
+    assert.deepStrictEqual(expected.filter((member) => !names.includes(member)), [], 'members missing');
+    assert.strictEqual(names.includes('skin.js'), skin);
+    assert.deepStrictEqual(names.filter((n) => !/^(images\/)?[^/]+$/.test(n)), [], 'every member at the root or in images/');
+
+    const shot = `mainroad-package-${page.replace(/[/$.]/g, '_')}${skin ? '' : '-bare'}`;
+    const served = await servePackage(file);
+    let packagePage;
+    try {
+      const opened = await openPage(served.url, 'images');
+      try {
+        await playPackage(opened, skin, `${shot}-served`);
+        packagePage = await (await opened.page.request.get(served.url)).text();
+      } finally {
+        await opened.close();
+      }
+    } finally {
+      await served.stop();
+    }
+
+    const unpacked = path.join(path.dirname(folder), 'unpacked');
+    execFileSync('python3', ['-m', 'zipfile', '-e', file, unpacked]);
+    fs.writeFileSync(path.join(unpacked, 'index.html'), packagePage);
+    const opened = await openOutput(unpacked);
+    try {
+      await playPackage(opened, skin, `${shot}-unpacked`);
+      assert.deepStrictEqual(opened.server.missing, []);
+    } finally {
+      await opened.close();
+    }
+  });
+}
 
 test('a template with a script error fails the export with its message', async () => {
   const folder = pictureFolder('broken');

@@ -2,11 +2,14 @@
 // A published page of level tiles shows the start view from its tiles
 // before the player's scripts have arrived, where the player's first frame
 // will be, and the player takes those tiles instead of fetching them again.
+// A view whose tile the server never gives shows that its picture is
+// missing, and the loading bar says the load is not whole.
 const test = require('node:test');
 const assert = require('node:assert');
 const path = require('node:path');
 const h = require('./player_harness');
-const { folderFiles, publishedForTests } = require('./page_harness');
+const { folderFiles, publishedForTests, skinButton } = require('./page_harness');
+const { screenshotPath } = require('./screenshots');
 
 // 4 columns x 2 rows of 1600 x 1200 pictures as tiles of 512 at three levels.
 const { folder, browser } = publishedForTests(test, '', '1600x1200',
@@ -80,6 +83,65 @@ test('the start view shows from its tiles before the scripts, where the first fr
       for (const tile of posterTiles) assert.strictEqual(server.log.filter((e) => e.url === tile).length, 1, `${tile} is fetched once`);
       assert.deepStrictEqual(shown.sfErrors, []);
       await shown.context().close();
+      await server.close();
+    });
+  }
+});
+
+// Where |selector|'s element is on the page (its centre and box), null while
+// it is not shown.
+function shownAt(page, selector) {
+  return page.evaluate((selector) => {
+    const e = document.querySelector(selector), r = e.getBoundingClientRect();
+    if (!r.width || !r.height || getComputedStyle(e).visibility !== 'visible') return null;
+    return { x: r.x + r.width / 2, y: r.y + r.height / 2, left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width };
+  }, selector);
+}
+
+const inWindow = (page, box) => page.evaluate((b) => b.left >= 0 && b.top >= 0 && b.right <= innerWidth && b.bottom <= innerHeight, box);
+
+test('a view whose picture cannot be had shows its sign, on a phone held either way, and the bar stays short', async (t) => {
+  for (const [width, height] of [[390, 844], [844, 390]]) {
+    await t.test(`${width} x ${height}`, async () => {
+      const page = await browser.page({ viewport: { width, height }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+      await h.keepPlayerHandle(page);
+      // One tile of view 1 (column 1 of 4, row 0), at every level, is refused
+      // however often it is asked for: the view fails after its retries.
+      const server = await servedOutput(page, { answer: (url) => (/^\/tiles\/c1_l\d_0_0\.jpg$/.test(url) ? 503 : 0) });
+      await page.goto(`${server.url}/movie.html`);
+      await page.waitForFunction(() => window.player && player.frames.length === 8 && player.frames.every((f) => f.status >= 2), null, { timeout: 60000 });
+      // The skin's images count too: all but the one view loaded.
+      const [statuses, percent, skinImages] = await page.evaluate(() => [player.frames.map((f) => f.status).join(''), player.getPercentLoaded(), player.checkLoaded.length]);
+      assert.deepStrictEqual([statuses, percent], ['23222222', (7 + skinImages) / (8 + skinImages)]);
+      assert.ok(server.requested(/\/tiles\/c1_l\d_0_0\.jpg$/).length >= 4, 'the refused tile was asked for again');
+      // The skin's own loading bar went with bwLoaded; the player's stays at
+      // the share loaded, in sight.
+      await page.waitForFunction(() => skin._loadingbar.style.visibility === 'hidden');
+      const bar = await h.until(page, () => shownAt(page, '.sf-progress'), (b) => b, 'the player\'s bar is shown');
+      const view = await shownAt(page, '.sf-viewer');
+      await h.until(page, () => shownAt(page, '.sf-progress'), (b) => Math.abs(b.width / view.width - percent) < 0.01, 'the bar at the share loaded');
+      assert.ok(await inWindow(page, bar), `the bar is in the window: ${JSON.stringify(bar)}`);
+      assert.ok(await page.evaluate(() => document.querySelector('.sf-progress').classList.contains('sf-incomplete')));
+      assert.strictEqual(await shownAt(page, '.sf-missing'), null, 'no sign on the start view');
+
+      // A tap on "Rotate left" turns to view 1: its sign, on the view's own background.
+      const left = await skinButton(page, 'Rotate left');
+      await page.touchscreen.tap(left.x, left.y);
+      await h.until(page, () => page.evaluate(() => player.getCurrentColumn()), (c) => c === 1, 'turned to view 1');
+      const sign = await h.until(page, () => shownAt(page, '.sf-missing'), (b) => b, 'the missing picture\'s sign is shown');
+      assert.ok(Math.abs(sign.x - view.x) <= 1 && Math.abs(sign.y - view.y) <= 1, `the sign in the middle of the view: ${JSON.stringify(sign)}`);
+      assert.ok(await inWindow(page, sign), 'the sign is in the window');
+      const background = await page.evaluate(() => getComputedStyle(player.divViewer).backgroundColor.match(/\d+/g).slice(0, 3).map(Number));
+      const [mark, beside] = await h.pixelsAt(page, [[Math.round(sign.x), Math.round(sign.y)], [Math.round(view.left + view.width / 8), Math.round(view.y)]]);
+      assert.ok(h.close(mark, [255, 68, 51], 40), `the sign is drawn: ${mark}`);
+      assert.ok(h.close(beside, background, 8), `beside the sign the view's background ${background}, not another view: ${beside}`);
+      await page.screenshot({ path: screenshotPath(`page-missing-picture-${width}x${height}`) });
+
+      await page.touchscreen.tap(left.x, left.y);
+      await h.until(page, () => page.evaluate(() => [player.getCurrentColumn(), player.shown]), ([c, shown]) => c === 2 && shown === 2, 'view 2 drawn');
+      assert.strictEqual(await shownAt(page, '.sf-missing'), null, 'no sign on a view that has its picture');
+      assert.deepStrictEqual(page.sfErrors, []);
+      await page.context().close();
       await server.close();
     });
   }

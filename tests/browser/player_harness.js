@@ -221,11 +221,12 @@ function pagePoint(page, fx, fy) {
 }
 
 // Colours of pixels of one screenshot of the page, read back through a canvas.
-// The screenshot covers only the points' bounding box, so it is cheap.
+// The screenshot covers only the points' bounding box, one pixel per CSS
+// pixel whatever the device's scale, so it is cheap.
 async function pixelsAt(page, points) {
   const left = Math.floor(Math.min(...points.map(([x]) => x))), top = Math.floor(Math.min(...points.map(([, y]) => y)));
   const right = Math.floor(Math.max(...points.map(([x]) => x))), bottom = Math.floor(Math.max(...points.map(([, y]) => y)));
-  const png = await page.screenshot({ clip: { x: left, y: top, width: right - left + 1, height: bottom - top + 1 } });
+  const png = await page.screenshot({ clip: { x: left, y: top, width: right - left + 1, height: bottom - top + 1 }, scale: 'css' });
   points = points.map(([x, y]) => [x - left, y - top]);
   return page.evaluate(async ({ b64, points }) => {
     const blob = await (await fetch(`data:image/png;base64,${b64}`)).blob();

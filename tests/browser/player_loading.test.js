@@ -249,6 +249,41 @@ test('the start view and its neighbours are asked for, and the start view drawn,
   await server.close();
 });
 
+test('the pictures are asked for as soon as the configuration is read, before the skin is laid out for it, and once is enough', async () => {
+  const page = await browser.page();
+  // In order: the configuration asked for, the first picture asked for and
+  // each layout of the skin (its size hook), until the first frame is drawn.
+  await page.addInitScript(() => {
+    window.sfSteps = [];
+    const note = (step) => { if (!(window.player && player.firstShown)) window.sfSteps.push(step); };
+    const fetchOriginal = window.fetch;
+    window.fetch = function (input, ...rest) {
+      const url = String(input);
+      if (/object\.xml/.test(url)) note('configuration');
+      if (/img_/.test(url) && !window.sfSteps.includes('picture')) note('picture');
+      return fetchOriginal.call(this, input, ...rest);
+    };
+    Object.defineProperty(HTMLDivElement.prototype, 'bwUpdateSize', {
+      configurable: true,
+      get() { return this.sfSizeHook; },
+      set(hook) { this.sfSizeHook = function (...args) { note('skin laid out'); window.sfLayouts = (window.sfLayouts || 0) + 1; return hook.apply(this, args); }; },
+    });
+  });
+  const server = await h.serveMovie(page, { skin: true });
+  await page.goto(`${server.url}/index.html`);
+  await h.waitColour(page, 160, 105, h.frameColour(0, 0, 8));
+  assert.deepStrictEqual(await page.evaluate(() => window.sfSteps), ['configuration', 'picture', 'skin laid out']);
+  // A real change of size still lays the skin out, once.
+  const before = await page.evaluate(() => window.sfLayouts);
+  await page.evaluate(() => { document.getElementById('container').style.width = '300px'; });
+  await h.until(page, () => page.evaluate(() => window.sfLayouts), (n) => n > before, 'the skin laid out for the new size');
+  await h.frames(page, 3);
+  assert.strictEqual(await page.evaluate(() => window.sfLayouts), before + 1);
+  assert.deepStrictEqual(page.sfErrors, []);
+  await page.context().close();
+  await server.close();
+});
+
 test('workers that fail to start leave their pictures to the page, which decodes them all', async () => {
   // Each worker reports an error once it is handed its first picture, as
   // one a page policy refused does: the pictures it held are not lost.
@@ -466,7 +501,28 @@ test('a configuration without pictures (the skin editor\'s preview) shows the sk
   await m.done();
 });
 
-test('bad input shows a message or keeps the previous frame, and no script error', async (t) => {
+// The player's loading bar: its share of the view's width, and whether it
+// shows a load that ended short; null while it is not shown.
+function progressBar(page) {
+  return page.evaluate(() => {
+    const bar = document.querySelector('.sf-progress'), view = document.querySelector('.sf-viewer').getBoundingClientRect();
+    const r = bar.getBoundingClientRect();
+    if (!r.width || getComputedStyle(bar).visibility !== 'visible') return null;
+    return { share: r.width / view.width, ended: bar.classList.contains('sf-incomplete') };
+  });
+}
+
+// The sign of a missing picture: its centre and width on the page, null
+// while it is not shown.
+function missingSign(page) {
+  return page.evaluate(() => {
+    const sign = document.querySelector('.sf-missing'), r = sign.getBoundingClientRect();
+    if (!r.width || getComputedStyle(sign).visibility !== 'visible') return null;
+    return { x: r.x + r.width / 2, y: r.y + r.height / 2, width: r.width, label: sign.getAttribute('aria-label') };
+  });
+}
+
+test('bad input shows a message or a missing picture\'s sign, and no script error', async (t) => {
   const cases = [
     ['configuration missing', { extra: new Map([['/object.xml', undefined]]) }, /could not be loaded/],
     ['configuration broken', { extra: new Map([['/object.xml', '<vrobject><input columns="2"']]) }, /could not be read/],
@@ -494,18 +550,27 @@ test('bad input shows a message or keeps the previous frame, and no script error
     assert.deepStrictEqual(m.server.requested(/img_0_0_2/), []);
     await m.done();
   });
-  await t.test('one picture missing: the previous frame stays', async () => {
+  await t.test('one picture missing: its view shows the missing sign, not a neighbour, and the bar stays short', async () => {
     const pictures = await fourFrames();
     pictures.delete('img_0_0_1.png');
     const m = await open({ columns: 4, pictures });
-    await m.page.waitForFunction(() => player.frames.every((f) => f.status >= 2));
-    assert.strictEqual(await m.page.evaluate(() => player.getPercentLoaded()), 3 / 4, 'the missing picture is not counted as loaded');
+    await m.page.evaluate(() => { player.divSkin.bwLoaded = () => { window.sfLoaded = player.getPercentLoaded(); }; });
+    await m.page.waitForFunction(() => window.sfLoaded !== undefined);
+    assert.strictEqual(await m.page.evaluate(() => window.sfLoaded), 3 / 4, 'bwLoaded, with the missing picture not counted');
+    await h.until(m.page, () => progressBar(m.page), (bar) => bar && bar.ended && Math.abs(bar.share - 3 / 4) < 0.01, 'the bar at the share loaded');
+    assert.strictEqual(await missingSign(m.page), null, 'no sign on a view that has its picture');
     await m.page.focus('#container');
     await m.page.keyboard.press('ArrowLeft');
-    await h.frames(m.page, 6);
-    await h.waitColour(m.page, ...MID, h.frameColour(0, 0, 4));
+    assert.strictEqual(await m.page.evaluate(() => player.getCurrentColumn()), 1);
+    // The view's background around the sign, the sign's red stroke in its middle.
+    await h.waitColour(m.page, 40, 200, [0, 0, 0]);
+    const sign = await missingSign(m.page);
+    assert.ok(sign && Math.abs(sign.x - 160) <= 1 && Math.abs(sign.y - 120) <= 1 && sign.width >= 40, JSON.stringify(sign));
+    assert.ok(h.close(await h.pixelAt(m.page, 160, 120), [255, 68, 51], 40), 'the sign is drawn');
+    assert.deepStrictEqual(await m.page.evaluate(() => [player.hitTest(160, 120), player.shown]), [null, -1]);
     await m.page.keyboard.press('ArrowLeft');
     await h.waitColour(m.page, ...MID, h.frameColour(2, 0, 4));
+    assert.strictEqual(await missingSign(m.page), null);
     assert.strictEqual(await m.page.textContent('.sf-message'), '');
     await m.done();
   });

@@ -122,6 +122,7 @@ private slots:
     void readStringList();
     void readMap_data();
     void readMap();
+    void longTextReadWithoutCopy();
     void childNodesAndUnknownContent();
     void scriptValue();
     void nullNode();
@@ -151,6 +152,9 @@ void TestBwConfigNode::readScalar_data()
     QTest::newRow("string first of two") << "<value>a</value><value>b</value>" << "string" << QVariant("") << QVariant("a");
     QTest::newRow("string skips comments and text") << "<!--c-->x<value>t</value>" << "string" << QVariant("") << QVariant("t");
     QTest::newRow("string not searched deeper") << "<other><value>deep</value></other>" << "string" << QVariant("d") << QVariant("d");
+    QTest::newRow("string of a CDATA section") << "<value><![CDATA[a<b]]></value>" << "string" << QVariant("d") << QVariant("a<b");
+    QTest::newRow("string of several parts") << "<value>a<![CDATA[<b>]]>c<!--x--><i>d</i>e</value>" << "string" << QVariant("")
+                                             << QVariant("a<b>cde");
     QTest::newRow("string case-sensitive") << "<Value>x</Value>" << "string" << QVariant("d") << QVariant("d");
     QTest::newRow("bytes") << "<value>caf\u00e9</value>" << "bytes" << QVariant(QByteArray("d")) << QVariant(QByteArray("caf\xe9"));
     QTest::newRow("bytes empty") << "<value/>" << "bytes" << QVariant(QByteArray("d")) << QVariant(QByteArray("d"));
@@ -338,6 +342,17 @@ void TestBwConfigNode::readMap()
         QCOMPARE(actual.value(it.key()).typeId(), QMetaType::QString);
         QCOMPARE(actual.value(it.key()).toString(), it.value().toString());
     }
+}
+
+// A long text (a pasted description) is read as often as its readers like:
+// reading hands out the document's own text.
+void TestBwConfigNode::longTextReadWithoutCopy()
+{
+    QDomDocument doc = makeDocument(QStringLiteral("<value>%1</value>").arg(QStringLiteral("words &amp; more\n").repeated(4000)));
+    BwConfigNode node(doc.documentElement());
+    const QString text = node.readValueString("value", QString());
+    QCOMPARE(text, QStringLiteral("words & more\n").repeated(4000));
+    QCOMPARE(text.constData(), doc.documentElement().firstChild().firstChild().toText().data().constData());
 }
 
 void TestBwConfigNode::childNodesAndUnknownContent()

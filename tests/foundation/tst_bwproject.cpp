@@ -31,6 +31,8 @@ private slots:
     void expandVariables_data();
     void expandVariables();
     void modified();
+    void modifiedLongText_data();
+    void modifiedLongText();
     void baseDefaults();
     void autoBackupDir();
 };
@@ -191,6 +193,63 @@ void TestBwProject::modified()
 
     root.removeChild(title);
     QVERIFY(!project.isModified());
+}
+
+void TestBwProject::modifiedLongText_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("none") << "none" << false;
+    QTest::newRow("set to the same text") << "same" << false;
+    QTest::newRow("one character other") << "other" << true;
+    QTest::newRow("appended to in place") << "append" << true;
+    QTest::newRow("replaced in place") << "replace" << true;
+    QTest::newRow("changed and changed back") << "back" << false;
+    QTest::newRow("moved to another element") << "move" << true;
+    QTest::newRow("the same text once more") << "twice" << true;
+}
+
+// A long text (a pasted description) counts as changed exactly when its
+// text changed, however often the project was checked before.
+void TestBwProject::modifiedLongText()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, modified);
+    BwProject project;
+    QDomElement root = project.document.createElement(QStringLiteral("object"));
+    project.document.appendChild(root);
+    QDomElement description = project.document.createElement(QStringLiteral("description"));
+    QDomElement comment = project.document.createElement(QStringLiteral("comment"));
+    root.appendChild(description);
+    root.appendChild(comment);
+    const QString text = QStringLiteral("a line of the description & more\n").repeated(500);
+    // A text of its own, as a loaded document has.
+    description.appendChild(project.document.createTextNode(QString(text.constData(), text.size())));
+    project.resetModified();
+    QVERIFY(!project.isModified());
+
+    QDomText node = description.firstChild().toText();
+    QString other = text;
+    other[text.size() / 2] = QLatin1Char('X');
+    if (change == QLatin1String("same")) {
+        node.setData(QString(text.constData(), text.size()));
+    } else if (change == QLatin1String("other")) {
+        node.setData(other);
+    } else if (change == QLatin1String("append")) {
+        node.appendData(QStringLiteral("!"));
+    } else if (change == QLatin1String("replace")) {
+        node.replaceData(text.size() / 2, 1, QStringLiteral("X"));
+    } else if (change == QLatin1String("back")) {
+        node.setData(other);
+        QVERIFY(project.isModified());
+        node.setData(text);
+    } else if (change == QLatin1String("move")) {
+        comment.appendChild(node);
+    } else if (change == QLatin1String("twice")) {
+        comment.appendChild(project.document.createTextNode(text));
+    }
+    QCOMPARE(project.isModified(), modified);
+    QCOMPARE(project.isModified(), modified);
 }
 
 void TestBwProject::baseDefaults()

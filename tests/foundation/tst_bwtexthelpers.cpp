@@ -17,6 +17,8 @@ private slots:
     void removeHtmlTags();
     void shortenString_data();
     void shortenString();
+    void textExcerpt_data();
+    void textExcerpt();
     void srcIntend();
     void shortenStringToFitWidth_data();
     void shortenStringToFitWidth();
@@ -109,6 +111,38 @@ void TestBwTextHelpers::shortenString()
     QFETCH(int, maximum);
     QFETCH(QString, expected);
     QCOMPARE(::shortenString(text, maximum), expected);
+}
+
+void TestBwTextHelpers::textExcerpt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    // At most three lines of at most ten characters.
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("short, kept whole") << "  two\nlines " << "  two\nlines ";
+    QTest::newRow("line break at the end") << "a\nb\n" << "a\nb";
+    QTest::newRow("Windows line breaks") << "a\r\nb" << "a\nb";
+    QTest::newRow("exactly three full lines") << "0123456789\n0123456789\n0123456789"
+                                              << "0123456789\n0123456789\n0123456789";
+    QTest::newRow("lines left out") << "1\n2\n3\n4" << "1\n2\n3...";
+    QTest::newRow("empty lines left out") << "1\n\n\n\n" << "1\n\n...";
+    QTest::newRow("long line wrapped at blanks") << "one two three four five six seven"
+                                                 << "one two\nthree four\nfive six...";
+    QTest::newRow("long word cut") << "abcdefghijklmnopqrstuvwxyz" << "abcdefghij\nklmnopqrst\nuvwxyz";
+    QTest::newRow("blank at the start only") << " abcdefghijklm" << " abcdefghi\njklm";
+    // A pair of UTF-16 units stays whole.
+    QTest::newRow("pair at the cut") << QStringLiteral("abcdefghi\U0001F600xyz")
+                                     << QStringLiteral("abcdefghi\n\U0001F600xyz");
+    QTest::newRow("one long line of many") << "word " + QString(QStringLiteral("x")).repeated(1000000)
+                                           << "word\nxxxxxxxxxx\nxxxxxxxxxx...";
+}
+
+void TestBwTextHelpers::textExcerpt()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(::textExcerpt(text, 3, 10), expected);
 }
 
 void TestBwTextHelpers::srcIntend()

@@ -3,7 +3,10 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDomDocument>
+#include <QLibraryInfo>
+#include <QStringEncoder>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -45,6 +48,10 @@ private slots:
     void tooDeepTellsWhere();
     void digestOfText_data();
     void digestOfText();
+    void declarationTellsEncoding_data();
+    void declarationTellsEncoding();
+    void readerReasonTranslated_data();
+    void readerReasonTranslated();
 };
 
 // With one attribute per element the DOM's own writer gives the same text,
@@ -310,6 +317,94 @@ void TestBwXmlDocument::digestOfText()
         last = document.documentElement();
     last.setAttribute(QStringLiteral("z"), QStringLiteral("changed"));
     QVERIFY(xmlTextDigest(document, 2) != digest);
+}
+
+// The bytes written are UTF-8 whatever encoding the declaration kept from
+// the file names: the declaration then names UTF-8, and nothing else changes.
+void TestBwXmlDocument::declarationTellsEncoding_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("declaration");
+
+    QTest::newRow("Latin-1") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>caf\xE9</r>")
+                             << QStringLiteral("<?xml version='1.0' encoding='UTF-8'?>");
+    QTest::newRow("windows-1252, standalone")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\" standalone=\"yes\"?><r>caf\xE9 \x80</r>")
+        << QStringLiteral("<?xml version='1.0' encoding='UTF-8' standalone='yes'?>");
+    QTest::newRow("UTF-16") << QByteArray(QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)
+                                              .encode(u"<?xml version='1.0' encoding='UTF-16'?><r>\u00e9 \u20ac</r>"))
+                            << QStringLiteral("<?xml version='1.0' encoding='UTF-8'?>");
+    QTest::newRow("UTF-8 kept as named") << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><r>\xC3\xA9</r>")
+                                         << QStringLiteral("<?xml version='1.0' encoding='utf-8'?>");
+    QTest::newRow("no encoding named") << QByteArray("<?xml version=\"1.0\"?><r>\xC3\xA9</r>")
+                                       << QStringLiteral("<?xml version='1.0'?>");
+}
+
+void TestBwXmlDocument::declarationTellsEncoding()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, declaration);
+
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    QVERIFY2(parseXmlDocument(source, 10, &document, &message, &line, &column), qPrintable(message));
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
+    QVERIFY(writeXmlText(document, 2, &written));
+    const QString text = xmlText(document, 2);
+    QCOMPARE(QString::fromUtf8(written.data()), declaration + text.mid(text.indexOf(QLatin1String("?>")) + 2));
+
+    QDomDocument reread;
+    QVERIFY(reread.setContent(written.data()));
+    QCOMPARE(reread.documentElement().text(), document.documentElement().text());
+}
+
+// A reason the toolkit's catalogue has only in pieces is built from them:
+// the reader's own sentences follow the interface language.
+void TestBwXmlDocument::readerReasonTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("English") << "en" << QByteArray("<r><a b='1'c='2'/></r>") << "Expected '>' or '/', but got '[a-zA-Z]'.";
+    QTest::newRow("Arabic, in pieces") << "ar" << QByteArray("<r><a b='1'c='2'/></r>")
+                                       << "\u062A\u0648\u0642\u0651\u0639\u062A\u064F '>' or '/'\u060C "
+                                          "\u0648\u0644\u0643\u0646\u0651\u064A \u0648\u062C\u062F\u062A\u064F "
+                                          "\u2019[a-zA-Z]'.";
+    QTest::newRow("French, unexpected") << "fr" << QByteArray("<r a='<'/>") << "Inattendu '<'.";
+    QTest::newRow("German, whole sentence") << "de" << QByteArray("<r><a b='1'c='2'/></r>")
+                                            << "'>' oder '/' erwartet, jedoch '[a-zA-Z]' erhalten.";
+    QTest::newRow("Arabic, a sentence of its own") << "ar" << QByteArray("<r></a>")
+                                                   << "\u0648\u0633\u0645\u0627 \u0627\u0644\u0628\u062F\u0627\u064A\u0629 "
+                                                      "\u0648\u0627\u0644\u0625\u063A\u0644\u0627\u0642 "
+                                                      "\u0644\u0627 \u064A\u062A\u0637\u0627\u0628\u0642\u0627\u0646.";
+}
+
+void TestBwXmlDocument::readerReasonTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, source);
+    QFETCH(QString, reason);
+
+    QTranslator catalogue;
+    if (language != QLatin1String("en")) {
+        QVERIFY2(catalogue.load(QStringLiteral("qt_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+                 "the toolkit's catalogues are installed with the system's Qt");
+        QCoreApplication::installTranslator(&catalogue);
+    }
+    for (bool fromBytes : {true, false}) {
+        QDomDocument document;
+        QString message;
+        int line = 0;
+        int column = 0;
+        QVERIFY(!(fromBytes ? parseXmlDocument(source, 10, &document, &message, &line, &column)
+                            : parseXmlDocument(QString::fromUtf8(source), 10, &document, &message, &line, &column)));
+        QCOMPARE(message, reason);
+    }
+    QCoreApplication::removeTranslator(&catalogue);
 }
 
 QTEST_GUILESS_MAIN(TestBwXmlDocument)

@@ -15,6 +15,7 @@
 
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
@@ -152,6 +153,8 @@ private slots:
     void templateProject();
     void roundTrip();
     void largeDescriptionRoundTrips();
+    void encodedProjectRoundTrips_data();
+    void encodedProjectRoundTrips();
     void orderIds_data();
     void orderIds();
     void savedImages();
@@ -453,6 +456,83 @@ void TestBwObjectProject::largeDescriptionRoundTrips()
     QVERIFY(!reopened.isModified());
 }
 
+// A project written by another tool in another encoding opens unmodified,
+// and saving it, or a copy of it, keeps every character: the file says what
+// its bytes are.
+void TestBwObjectProject::encodedProjectRoundTrips_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("title");
+
+    const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n<!-- from a script -->\n"
+                                        "<spinforgeconfig><object><input><columns>2</columns></input>"
+                                        "<userdata><title>%2</title></userdata></object></spinforgeconfig>\n");
+    const QString cafe = QStringLiteral("caf\u00e9 cr\u00e8me");
+    auto encoded = [&](const char *declared, QStringConverter::Encoding encoding, QStringConverter::Flags flags) {
+        return QByteArray(QStringEncoder(encoding, flags).encode(text.arg(QLatin1String(declared), cafe)));
+    };
+    QTest::newRow("ISO-8859-1") << text.arg(QStringLiteral("ISO-8859-1"), cafe).toLatin1() << cafe;
+    // The dash and the euro sign are bytes 0x96 and 0x80 there.
+    QTest::newRow("windows-1252") << text.arg(QStringLiteral("windows-1252"), cafe + QStringLiteral(" \x01 5 \x02"))
+                                         .toLatin1()
+                                         .replace('\x01', '\x96')
+                                         .replace('\x02', '\x80')
+                                  << cafe + QStringLiteral(" \u2013 5 \u20ac");
+    QTest::newRow("UTF-16 with byte order mark")
+        << encoded("UTF-16", QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom) << cafe;
+    QTest::newRow("UTF-16 without byte order mark")
+        << encoded("UTF-16", QStringConverter::Utf16LE, QStringConverter::Flag::Default) << cafe;
+    QTest::newRow("UTF-16 big endian without byte order mark")
+        << encoded("UTF-16", QStringConverter::Utf16BE, QStringConverter::Flag::Default) << cafe;
+    QTest::newRow("UTF-8") << encoded("UTF-8", QStringConverter::Utf8, QStringConverter::Flag::Default) << cafe;
+    // As saved before the declaration was made to tell the truth.
+    QTest::newRow("UTF-16 named over UTF-8")
+        << encoded("UTF-16", QStringConverter::Utf8, QStringConverter::Flag::Default) << cafe;
+}
+
+void TestBwObjectProject::encodedProjectRoundTrips()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, title);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("movie.sfgr"));
+    QVERIFY(writeFile(file, bytes));
+    BwObjectProject project;
+    RecordingProgress progress;
+    QCOMPARE(project.load(file, &progress), 0);
+    QCOMPARE(project.config->userdata->title(), title);
+    QVERIFY(!project.isModified());
+    QCOMPARE(project.save(QString(), &progress), 0);
+    const QByteArray saved = readAll(file);
+
+    // Read again, by this program and by any reader, and saved again: the same.
+    QCOMPARE(parse(saved).documentElement().firstChildElement(QStringLiteral("object")).firstChildElement(
+                 QStringLiteral("userdata")).text(), title);
+    BwObjectProject reopened;
+    QCOMPARE(reopened.load(file, &progress), 0);
+    QCOMPARE(reopened.config->userdata->title(), title);
+    QVERIFY(!reopened.isModified());
+    QCOMPARE(reopened.save(QString(), &progress), 0);
+    QCOMPARE(readAll(file), saved);
+
+    // A copy through the text form, as the image-sequence converter makes its project.
+    BwObjectProject copy;
+    QCOMPARE(copy.initFromConfigString(project.saveConfigToString()), 0);
+    const QString copyFile = dir.filePath(QStringLiteral("copy.sfgr"));
+    QCOMPARE(copy.save(copyFile, &progress), 0);
+    QCOMPARE(readAll(copyFile), saved);
+
+    // Characters the first encoding cannot hold.
+    const QString wider = title + QStringLiteral(" \u65e5\u672c \u0628 \U0001F600");
+    reopened.config->userdata->setTitle(wider);
+    QCOMPARE(reopened.save(QString(), &progress), 0);
+    BwObjectProject widened;
+    QCOMPARE(widened.load(file, &progress), 0);
+    QCOMPARE(widened.config->userdata->title(), wider);
+    QVERIFY2(progress.errors.isEmpty(), qPrintable(progress.errors.join(QLatin1Char('\n'))));
+}
+
 void TestBwObjectProject::orderIds_data()
 {
     QTest::addColumn<QString>("orderId");
@@ -547,7 +627,12 @@ void TestBwObjectProject::badInput_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("slotCount");
 
-    QTest::newRow("not xml") << QByteArray("this is not a project") << -2 << "Line 1" << 0;
+    // The reader's reason keeps its place in a right-to-left sentence.
+    QTest::newRow("not xml") << QByteArray("this is not a project") << -2
+                             << QStringLiteral("Error: \u2068Start tag expected.\u2069\nLine 1") << 0;
+    QTest::newRow("reason holding a placeholder")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"%2\"?><r/>") << -2
+        << QStringLiteral("%2 is an invalid encoding name.") << 0;
     QTest::newRow("truncated") << projectXml("<columns>3</columns>").left(60) << -2 << "Error: " << 0;
     QTest::newRow("empty file") << QByteArray() << -2 << "Error: " << 0;
     QTest::newRow("empty root") << QByteArray("<spinforgeconfig/>") << -3 << "no project" << 0;

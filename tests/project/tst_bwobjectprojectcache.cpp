@@ -1,6 +1,7 @@
 #include "foundation/bwprogress.h"
 #include "foundation/bwtexthelpers.h"
 #include "image/bwimage.h"
+#include "image/io/bwjpegcodec.h"
 #include "image/io/bwpicturehelpers.h"
 #include "project/bwobjectimage.h"
 #include "project/bwobjectproject.h"
@@ -276,7 +277,8 @@ private slots:
     void matchesStepByStep()
     {
         configure(QRect(5, 4, 70, 50));
-        const QSize size(35, 25);
+        // Too large for slot 2's rectangle at half its size.
+        const QSize size(36, 26);
         QVERIFY(project->updateRawCache(85, 30, true, size, QSize(), PreviewNone, nullptr));
         for (int i = 0; i < project->images.size(); ++i) {
             const QByteArray expected = stepByStep(i, size, 85);
@@ -288,26 +290,36 @@ private slots:
     }
 
     // JPEG and PNG sources are decoded only where the output rectangle lies,
-    // and at a half or a quarter of their size when that still leaves 1.5
-    // times the output: the same pixels as the step-by-step pipeline without
-    // reduction, close pixels with it (masks and offsets in place).
+    // and at a half, a quarter or an eighth of their size when that still
+    // covers the output: the same pixels as the step-by-step pipeline
+    // without reduction, close pixels with it (masks and offsets in place),
+    // also where the picture ends between reduced pixels.
     void jpegSourcesMatchStepByStep_data()
     {
+        QTest::addColumn<QSize>("picture");
         QTest::addColumn<QRect>("crop");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<double>("minPsnr");
-        QTest::newRow("odd crop, not reduced") << QRect(5, 3, 150, 110) << QSize(40, 30) << 0.0;
-        QTest::newRow("crop, halved") << QRect(8, 8, 144, 104) << QSize(36, 26) << 28.0;
-        QTest::newRow("whole, quartered") << QRect() << QSize(20, 15) << 28.0;
+        const QSize picture(160, 120);
+        QTest::newRow("odd crop, not reduced") << picture << QRect(5, 3, 150, 110) << QSize(40, 30) << 0.0;
+        QTest::newRow("crop, halved") << picture << QRect(8, 8, 144, 104) << QSize(40, 29) << 28.0;
+        QTest::newRow("whole, quartered") << picture << QRect() << QSize(24, 18) << 28.0;
+        QTest::newRow("crop, quartered, covered exactly") << picture << QRect(8, 8, 144, 104) << QSize(36, 26) << 26.0;
+        QTest::newRow("whole, eighth, covered exactly") << picture << QRect() << QSize(20, 15) << 26.0;
+        QTest::newRow("sides between blocks, eighth") << QSize(164, 124) << QRect() << QSize(20, 15) << 26.0;
+        QTest::newRow("crop to the edges between blocks, eighth")
+            << QSize(164, 124) << QRect(8, 8, 156, 116) << QSize(19, 14) << 26.0;
     }
 
     void jpegSourcesMatchStepByStep()
     {
+        QFETCH(QSize, picture);
         QFETCH(QRect, crop);
         QFETCH(QSize, size);
         QFETCH(double, minPsnr);
         for (int i = 0; i < 4; ++i)
-            project->images[i]->fileName = writeDetailedJpeg(QStringLiteral("d%1.jpg").arg(i), 160, 120, i);
+            project->images[i]->fileName =
+                writeDetailedJpeg(QStringLiteral("d%1.jpg").arg(i), picture.width(), picture.height(), i);
         configure(crop);
         QVERIFY(project->updateRawCache(90, 30, true, size, QSize(), PreviewNone, nullptr));
         for (int i = 0; i < project->images.size(); ++i) {
@@ -325,6 +337,53 @@ private slots:
             const double value = psnr(QImage::fromData(actual), QImage::fromData(expected));
             QVERIFY2(value >= minPsnr, qPrintable(QStringLiteral("slot %1: %2 dB").arg(i).arg(value)));
         }
+    }
+
+    // A progressive source gives the bytes of the same picture saved as
+    // baseline (the same coefficients), at every reduction, also where the
+    // picture ends between reduced pixels, at 4:2:0 and 4:4:4.
+    void progressiveSourcesMatchBaseline_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("subsampling");
+        for (const bool subsampling : {true, false}) {
+            const char *chroma = subsampling ? "4:2:0" : "4:4:4";
+            for (const QSize picture : {QSize(160, 120), QSize(164, 124)}) {
+                for (const QSize size : {QSize(20, 15), QSize(40, 30), QSize(80, 60), picture})
+                    QTest::addRow("%s, %dx%d to %dx%d", chroma, picture.width(), picture.height(), size.width(),
+                                  size.height())
+                        << picture << size << subsampling;
+            }
+        }
+    }
+
+    void progressiveSourcesMatchBaseline()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, size);
+        QFETCH(bool, subsampling);
+        configure(QRect());
+        QByteArrayList caches[2];
+        for (const bool progressive : {false, true}) {
+            BwJpegEncoder::Settings settings;
+            settings.quality = 92;
+            settings.subsampling = subsampling;
+            settings.progressive = progressive;
+            for (int i = 0; i < 4; ++i) {
+                const QImage image = detailedPicture(picture.width(), picture.height(), i)
+                                         .convertToFormat(QImage::Format_RGBX8888);
+                const QString path = dir.filePath(QStringLiteral("%1%2.jpg").arg(progressive).arg(i));
+                QVERIFY(imagetest::writeFile(path, BwJpegEncoder::encode(image.width(), image.height(), settings,
+                                                                         [&image](int y) { return image.constScanLine(y); })));
+                project->images[i]->fileName = path;
+            }
+            QVERIFY(project->updateRawCache(90, 30, true, size, QSize(), PreviewNone, nullptr));
+            for (int i = 0; i < 4; ++i)
+                caches[progressive] << project->images[i]->jpegCache;
+        }
+        QVERIFY(!caches[0].contains(QByteArray()));
+        QCOMPARE(caches[1], caches[0]);
     }
 
 private:
@@ -368,14 +427,19 @@ private:
 
     // Gradients under a checker pattern of cells that stay a few pixels wide
     // in the output, moved by `seed`.
-    QString writeDetailedJpeg(const QString &name, int w, int h, int seed)
+    static QImage detailedPicture(int w, int h, int seed)
     {
         QImage image(w, h, QImage::Format_RGB32);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 image.setPixel(x, y, qRgb(x * 255 / w, ((x / 16 + y / 12 + seed) % 2) * 160 + 40, y * 255 / h));
+        return image;
+    }
+
+    QString writeDetailedJpeg(const QString &name, int w, int h, int seed)
+    {
         const QString path = dir.filePath(name);
-        image.save(path, "JPEG", 92);
+        detailedPicture(w, h, seed).save(path, "JPEG", 92);
         return path;
     }
 

@@ -332,13 +332,16 @@ void TestBwObjectProjectVaultlens::refusedFiles()
     auto project = templateProject();
     QVERIFY(project);
     const QString before = project->saveConfigToString();
+    const QString name = project->fileName;
     RecordingProgress progress;
     QCOMPARE(project->loadVaultlens(path, &progress), -1);
     QCOMPARE(progress.errors.size(), 1);
-    // The project keeps the template, under the new name.
+    // The project keeps the template and its name: a save does not write it
+    // under the name of the project the import would have made.
     QCOMPARE(project->saveConfigToString(), before);
     QCOMPARE(project->columns * project->rows * project->states, 12);
-    QCOMPARE(project->fileName, m_dir.filePath(QStringLiteral("refused.sfgr")));
+    QCOMPARE(project->fileName, name);
+    QVERIFY(project->importedFrom.isEmpty());
 }
 
 void TestBwObjectProjectVaultlens::sourceNeverOverwritten_data()

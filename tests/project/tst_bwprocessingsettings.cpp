@@ -4,6 +4,7 @@
 #include "image/io/bwjpegcodec.h"
 #include "project/bwprocessingsettings.h"
 #include "damagedjpeg.h"
+#include "jpegvariants.h"
 #include "testprogress.h"
 #include "../image/io/imagetestsupport.h"
 
@@ -125,9 +126,10 @@ private slots:
     }
 
     // A project's JPEG picture damaged anywhere gives no picture on every
-    // road its pixels take to an output, named as damaged; one whose header
-    // is not a picture's cannot be read; a missing end marker alone harms
-    // nothing.
+    // road its pixels take to an output, whole or reduced, named as damaged;
+    // one whose header is not a picture's cannot be read; a missing end
+    // marker alone harms nothing but a progressive file, whose last scans
+    // may be missing.
     void damagedJpegRefused_data()
     {
         QTest::addColumn<bool>("progressive");
@@ -136,10 +138,12 @@ private slots:
         for (bool progressive : {false, true}) {
             const char *kind = progressive ? "progressive, " : "";
             QTest::addRow("%swhole", kind) << progressive << "whole" << "";
-            QTest::addRow("%send marker missing", kind) << progressive << "end marker missing" << "";
+            QTest::addRow("%send marker missing", kind)
+                << progressive << "end marker missing" << (progressive ? "is damaged." : "");
             QTest::addRow("%scut in half", kind) << progressive << "cut in half" << "is damaged.";
             QTest::addRow("%smiddle zeroed", kind) << progressive << "middle zeroed" << "is damaged.";
         }
+        QTest::newRow("progressive, cut after the third scan") << true << "cut after the third scan" << "is damaged.";
         QTest::newRow("not a picture") << false << "not a picture" << "can't be read: JPEG error: ";
     }
 
@@ -183,15 +187,19 @@ private slots:
         QCOMPARE(bool(shown), damage != QLatin1String("not a picture"));
         settings.strict = true;
 
-        // Decoded in part and row by row: damage in the rows is reported
-        // there, a header that is not a picture's left to the whole load.
-        QRect rect;
-        int reduction = 1;
-        TestProgress partProgress;
-        std::unique_ptr<BwImage> reduced(settings.loadPre(QSize(40, 30), &partProgress, nullptr, &rect, &reduction));
-        QCOMPARE(!reduced, damage == QLatin1String("not a picture"));
-        QCOMPARE(reduced && reduced->isNull(), refused && reduced);
-        QCOMPARE(partProgress.errors.contains(message), refused && reduced);
+        // Decoded in part and row by row, at a quarter and an eighth of the
+        // size: damage in the rows is reported there, a header that is not
+        // a picture's left to the whole load.
+        for (const QSize target : {QSize(40, 30), QSize(20, 15)}) {
+            QRect rect;
+            int reduction = 1;
+            TestProgress partProgress;
+            std::unique_ptr<BwImage> reduced(settings.loadPre(target, &partProgress, nullptr, &rect, &reduction));
+            QCOMPARE(!reduced, damage == QLatin1String("not a picture"));
+            QCOMPARE(reduced && reduced->isNull(), refused && reduced);
+            QCOMPARE(partProgress.errors.contains(message), refused && reduced);
+            QCOMPARE(reduction, reduced ? 160 / target.width() : 1);
+        }
         BwPreRows rows(settings);
         if (damage == QLatin1String("not a picture")) {
             QVERIFY(!rows.isOpen());
@@ -204,6 +212,97 @@ private slots:
         TestProgress progress;
         QCOMPARE(rows.finish(&progress), !refused);
         QCOMPARE(told(progress.errors), refused);
+    }
+
+    // A sound JPEG file the program refuses (more scans than it decodes) is
+    // named once on every road, with the reason, and not called damaged.
+    void refusedJpegNamedOnce()
+    {
+        QTemporaryDir dir;
+        BwProcessingSettings settings;
+        settings.sourceFile = dir.filePath(QStringLiteral("p1.jpg"));
+        QVERIFY(imagetest::writeFile(settings.sourceFile,
+                                     JpegVariants::manyScans(DamagedJpeg::detailedPicture(64, 48))));
+        const QStringList once{QStringLiteral("Picture file '%1' can't be read: JPEG error: the picture has more "
+                                              "than 500 progressive scans")
+                                   .arg(isolatedPath(settings.sourceFile))};
+        for (bool tiled : {false, true}) {
+            settings.tiled = tiled;
+            TestProgress progress;
+            QVERIFY(!std::unique_ptr<BwImage>(settings.loadSource(&progress, nullptr)));
+            QCOMPARE(progress.errors, once);
+        }
+        settings.tiled = false;
+        for (const QSize target : {QSize(), QSize(16, 12)}) {
+            TestProgress progress;
+            QRect rect;
+            int reduction = 1;
+            std::unique_ptr<BwImage> pre(settings.loadPre(target, &progress, nullptr, &rect, &reduction));
+            QVERIFY(pre && pre->isNull());
+            QCOMPARE(progress.errors, once);
+        }
+        BwPreRows rows(settings);
+        QVERIFY(rows.isOpen());
+        std::vector<uchar> row(size_t(rows.rect().width()) * 4);
+        for (int y = 0; y < rows.rect().height(); ++y)
+            rows.readRow(row.data());
+        TestProgress progress;
+        QVERIFY(!rows.finish(&progress));
+        QCOMPARE(progress.errors, once);
+    }
+
+    // A JPEG source is read at the largest reduction whose picture still
+    // covers the output, on whole reduced pixels: a rectangle that ends
+    // between them at the picture's right or bottom edge gets the partial
+    // one there, one that ends between them inside the picture, or reaches
+    // beyond a picture edge that lies between them, is read larger. What a
+    // progressive file holds is counted at that reduction.
+    void reducedReadCoversTheOutput_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QRect>("crop");
+        QTest::addColumn<QSize>("target");
+        QTest::addColumn<int>("reduction");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("eighth, covered exactly") << QSize(160, 120) << QRect() << QSize(20, 15) << 8 << QSize(20, 15);
+        QTest::newRow("eighth, sides between blocks")
+            << QSize(164, 124) << QRect() << QSize(20, 15) << 8 << QSize(21, 16);
+        QTest::newRow("quarter, a pixel wider than covered")
+            << QSize(160, 120) << QRect() << QSize(21, 15) << 4 << QSize(40, 30);
+        QTest::newRow("crop ending between blocks inside")
+            << QSize(160, 120) << QRect(8, 8, 132, 96) << QSize(16, 12) << 4 << QSize(33, 24);
+        QTest::newRow("crop to the edges between blocks")
+            << QSize(164, 124) << QRect(8, 8, 156, 116) << QSize(19, 14) << 8 << QSize(20, 15);
+        QTest::newRow("crop beyond edges between blocks")
+            << QSize(164, 124) << QRect(0, 0, 168, 128) << QSize(21, 16) << 4 << QSize(42, 32);
+        QTest::newRow("whole size") << QSize(164, 124) << QRect() << QSize(164, 124) << 1 << QSize(164, 124);
+    }
+
+    void reducedReadCoversTheOutput()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QRect, crop);
+        QFETCH(QSize, target);
+        QFETCH(int, reduction);
+        QFETCH(QSize, decoded);
+        QTemporaryDir dir;
+        BwProcessingSettings settings;
+        settings.sourceFile = dir.filePath(QStringLiteral("p1.jpg"));
+        BwImage source(DamagedJpeg::detailedPicture(picture.width(), picture.height()));
+        source.options["progressive"] = true;
+        QVERIFY(source.save(settings.sourceFile, nullptr, 90, false));
+        settings.configured = settings.cropEnabled = crop.isValid();
+        settings.cropRect = crop;
+        QRect rect;
+        int used = 0;
+        std::unique_ptr<BwImage> pre(settings.loadPre(target, nullptr, nullptr, &rect, &used));
+        QVERIFY(pre && !pre->isNull());
+        QCOMPARE(used, reduction);
+        QCOMPARE(QSize(pre->width, pre->height), decoded);
+        const qint64 held = BwRowDecoder::heldBytes(settings.sourceFile, reduction);
+        QCOMPARE(settings.estimateBytes(target), held + 4 * qint64(decoded.width()) * decoded.height());
+        if (reduction == 8)
+            QVERIFY(held < BwRowDecoder::heldBytes(settings.sourceFile, 1) / 2);
     }
 
     // A picture file the readers refuse is named once, its path kept in

@@ -62,6 +62,35 @@ QMap<QString, QByteArray> filesBelow(const QString &folder)
     return files;
 }
 
+// files without the times the writers put in: the skin script's and the
+// configuration's headers name when they were made.
+QMap<QString, QByteArray> withoutTimes(QMap<QString, QByteArray> files)
+{
+    static const QRegularExpression generated(QStringLiteral("^// Generated .*$"), QRegularExpression::MultilineOption);
+    static const QRegularExpression created(QStringLiteral("created [0-9T:-]+"));
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        if (it.key().endsWith(QLatin1String(".js")))
+            it.value() = QString::fromUtf8(it.value()).remove(generated).toUtf8();
+        else if (it.key().endsWith(QLatin1String(".xml")))
+            it.value() = QString::fromUtf8(it.value()).remove(created).toUtf8();
+    }
+    return files;
+}
+
+// The members of a package file with their contents.
+QMap<QString, QByteArray> packageMembers(const QString &file)
+{
+    ZipFile zip;
+    QMap<QString, QByteArray> members;
+    if (zip.load(file) != 0)
+        return members;
+    for (const ZipFileEntry *entry : std::as_const(zip.members)) {
+        if (!entry->name.endsWith(QLatin1Char('/')))
+            members.insert(entry->name, zip.getFileData(entry->name));
+    }
+    return members;
+}
+
 // Cancels as soon as the page step starts adding its files.
 class CancelAtFiles : public TestProgress
 {
@@ -282,15 +311,8 @@ private slots:
         QCOMPARE(exportTo(QStringLiteral("first")), 0);
         QHashSeed::resetRandomGlobalSeed();
         QCOMPARE(exportTo(QStringLiteral("second")), 0);
-        // The skin script's header names the time it was made.
-        const auto withoutTime = [](QMap<QString, QByteArray> files) {
-            static const QRegularExpression made(QStringLiteral("^// Generated .*$"), QRegularExpression::MultilineOption);
-            QString script = QString::fromUtf8(files.value(QStringLiteral("skin.js")));
-            files.insert(QStringLiteral("skin.js"), script.remove(made).toUtf8());
-            return files;
-        };
-        const QMap<QString, QByteArray> first = withoutTime(filesBelow(path("first")));
-        const QMap<QString, QByteArray> second = withoutTime(filesBelow(path("second")));
+        const QMap<QString, QByteArray> first = withoutTimes(filesBelow(path("first")));
+        const QMap<QString, QByteArray> second = withoutTimes(filesBelow(path("second")));
         QVERIFY(first.contains(QStringLiteral("skin.xml")));
         QVERIFY(readAll(path("first/skin.js")).contains("\n// Generated "));
         QCOMPARE(second.keys(), first.keys());
@@ -359,6 +381,80 @@ private slots:
         }
         QCOMPARE(zip.getFileData(QStringLiteral("images/img_0_0_1.jpg")), pictures.value(QStringLiteral("img_0_0_1.jpg")));
         QVERIFY(zip.getFileData(QStringLiteral("object.xml")).contains("imagepath=\"images\""));
+    }
+
+    void packageLayouts_data()
+    {
+        QTest::addColumn<QString>("configuration");
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<bool>("skin");
+        QTest::addColumn<bool>("tilesAndHotspots");
+        const QString output = QStringLiteral("output/$n_out.xml");
+        QTest::newRow("in the configuration's folder") << output << "output/$n.bwpkg" << true << false;
+        QTest::newRow("below it") << output << "output/pk/$n.bwpkg" << true << false;
+        QTest::newRow("below it, no skin") << output << "output/pk/$n.bwpkg" << false << false;
+        QTest::newRow("two below it, tiles and hotspots") << output << "output/pk/sub/$n.bwpkg" << true << true;
+        QTest::newRow("beside it") << output << "packages/$n.bwpkg" << true << false;
+        QTest::newRow("beside it, no skin") << output << "packages/$n.bwpkg" << false << false;
+        QTest::newRow("deeper beside it, tiles and hotspots") << output << "pk/sub/$n.bwpkg" << true << true;
+        QTest::newRow("configuration two below the package") << "output/deep/$n_out.xml" << "$n.bwpkg" << true << true;
+        QTest::newRow("configuration above the package") << "$n_out.xml" << "pk/$n.bwpkg" << true << false;
+    }
+
+    // Wherever the package is written, it holds what one written beside the
+    // project holds: the configuration's files named from object.xml, the
+    // player and the skin's pictures from the page, both at its root.
+    void packageLayouts()
+    {
+        QFETCH(QString, configuration);
+        QFETCH(QString, package);
+        QFETCH(bool, skin);
+        QFETCH(bool, tilesAndHotspots);
+        if (skin)
+            item->setSkinFile(writeSkinWithPicture(path("skin.bwsk")));
+        if (tilesAndHotspots) {
+            item->setLevelTileEnabled(1);
+            item->setLevelTileSize(32);
+            item->addNewLevelTile()->setWidth(64);
+            project->config->hotspots->addNewHotspot()->setTitle(QStringLiteral("Area"));
+            project->config->hotspots->setEnabled(true);
+        }
+        item->setFilename(configuration);
+        item->html->setHtmlTemplate(QStringLiteral("bwpkg.bwt"));
+        const auto exportTo = [this](const QString &name) {
+            item->html->setFilename(name);
+            TestProgress progress;
+            const int result = BwObjectExport::exportFile(project.get(), item, &progress);
+            return result == 0 && progress.errors.isEmpty() ? withoutTimes(packageMembers(project->expandFilename(name, true)))
+                                                            : QMap<QString, QByteArray>{{QStringLiteral("failed"),
+                                                                                          progress.errors.join('\n').toUtf8()}};
+        };
+        const QMap<QString, QByteArray> members = exportTo(package);
+        QVERIFY2(!members.contains(QStringLiteral("failed")), members.value(QStringLiteral("failed")).constData());
+        const QMap<QString, QByteArray> beside = exportTo(QStringLiteral("$n.bwpkg"));
+        QVERIFY(beside.contains(QStringLiteral("spinforge_player.js")));
+        QCOMPARE(beside.contains(QStringLiteral("skin.js")), skin);
+        QCOMPARE(beside.contains(QStringLiteral("images/img_0_0_1.jpg")), !tilesAndHotspots);
+        QCOMPARE(beside.contains(QStringLiteral("images/hs_0_0_1.png")), tilesAndHotspots);
+        QCOMPARE(members.keys(), beside.keys());
+        for (auto it = beside.cbegin(); it != beside.cend(); ++it)
+            QVERIFY2(members.value(it.key()) == it.value(), qPrintable(it.key()));
+    }
+
+    // Pictures above the configuration's folder would lie above the
+    // package's root, where the player asks for them: the package is refused.
+    void packageRefusesPicturesAboveTheConfiguration()
+    {
+        item->setFilename(QStringLiteral("output/$n_out.xml"));
+        item->setImagePath(QStringLiteral("../pictures out"));
+        item->html->setHtmlTemplate(QStringLiteral("bwpkg.bwt"));
+        item->html->setFilename(QStringLiteral("$n.bwpkg"));
+        TestProgress progress;
+        QVERIFY(BwObjectExport::exportFile(project.get(), item, &progress) != 0);
+        const QString errors = progress.errors.join('\n');
+        QVERIFY2(errors.contains(QStringLiteral("'\u2066../pictures out/img_0_0_0.jpg\u2069' leaves the output folder")),
+                 qPrintable(errors));
+        QVERIFY(!QFile::exists(path("movie.bwpkg")));
     }
 
     void missingSkinLeftOut_data()

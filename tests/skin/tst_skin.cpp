@@ -577,7 +577,9 @@ void TestSkin::badFiles_data()
     };
     QTest::newRow("not a zip") << QByteArray("GIF89a not a skin") << "not a ZIP archive";
     QTest::newRow("no skin.xml") << archive("").replace("skin.xml", "skin.txt") << "holds no skin.xml";
-    QTest::newRow("malformed xml") << archive("<skin>\n<elements>\n</skin>") << "Line 3, Column";
+    // The reader's reason keeps its place in a right-to-left sentence.
+    QTest::newRow("malformed xml") << archive("<skin>\n<elements>\n</skin>")
+                                   << QStringLiteral("\u2068Opening and ending tag mismatch.\u2069\nLine 3, Column");
     QByteArray deep;
     for (int i = 0; i < 2000; ++i)
         deep += "<element>";

@@ -29,6 +29,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -260,6 +261,8 @@ QLineEdit *BwDialog::addLineEdit(QGridLayout *layout, const QString &label, QObj
                                  const QByteArray &property)
 {
     auto *edit = new QLineEdit;
+    // A bound text comes back whole, however long.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     addSpanRow(layout, label, edit, object, property);
     return edit;
 }

@@ -34,6 +34,9 @@ BwProgressDialog::BwProgressDialog(QWidget *parent)
     }
     layout->addStretch();
     layout->addWidget(buttons);
+    // Room for the title beside a title bar's buttons, and for a line of
+    // the operation without the window changing width when it comes.
+    setMinimumWidth(60 * fontMetrics().averageCharWidth());
 
     show();
 }

@@ -5,7 +5,8 @@
 // A message box that shows its text as written: a file's content, a path or
 // a name holding "<head>" or "&amp;" reaches the user whole, never read as
 // markup. The box is also wide enough for its title beside the title bar's
-// buttons, so the title is not cut.
+// buttons, so the title is not cut, and keeps the size it fixed whatever
+// the window manager reports first.
 class TextMessageBox : public QMessageBox
 {
     Q_OBJECT
@@ -26,6 +27,9 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    bool hasFixedSize() const;
+    // The fixed size holds what the layout needs.
+    bool contentFits() const;
     void fitTitle();
 
     bool m_noDefault = false;

@@ -121,6 +121,9 @@ bool BwImageReaderWriterJpeg::load(QIODevice *device, BwProgress *progress)
     ok = ok && decoder.finish();
     if (!ok)
         reportFailure(progress, decoder);
+    // A picture refused before its first row is no damaged one: none.
+    if (!ok && decoder.refused())
+        picture->clear();
     return ok;
 }
 

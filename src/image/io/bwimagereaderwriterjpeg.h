@@ -10,8 +10,10 @@
 
 // JPEG files through libjpeg on any QIODevice: keeps the ICC profile and the
 // EXIF block when reading, embeds the ICC profile when writing. Damaged data
-// leaves the rows it spoils grey, or fails the read when the picture's
-// option "strict" is true.
+// (missing data, or a progressive file ending before its end marker) leaves
+// the rows it spoils grey, or fails the read when the picture's option
+// "strict" is true; a file the decoder refuses leaves the picture without
+// pixels.
 class BwImageReaderWriterJpeg : public BwImageReaderWriter
 {
 public:

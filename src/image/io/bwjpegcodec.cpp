@@ -4,6 +4,7 @@
 #include "image/io/bwimagesizecheck.h"
 #include "image/io/bwjpegcoefficients.h"
 #include "image/io/bwjpegscanfilter.h"
+#include "image/io/bwpicturefileproblem.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -39,6 +40,10 @@ struct QtSourceManager
     JOCTET unfiltered[ioBufferSize];
     size_t unfilteredBytes = 0;
     bool bogusProgressionTold = false;
+    // The file has several scans: its last ones may be missing.
+    bool multiScan = false;
+    // The device ended before the end marker.
+    bool cutShort = false;
     // Room for a filtered piece of the device's data and an end marker.
     JOCTET buffer[ioBufferSize + BwJpegScanFilter::maxHeld + 2];
 };
@@ -87,12 +92,26 @@ const quint64 jpegMaxExpansion = 4096;
 
 void qtInitSource(j_decompress_ptr) {}
 
+// The device ended before the end marker. A single scan tells by its own
+// warnings whether data is missing; a file of several scans may lack whole
+// scans, which nothing else tells, so it is damaged.
+void endedEarly(j_decompress_ptr cinfo)
+{
+    auto *src = reinterpret_cast<QtSourceManager *>(cinfo->src);
+    if (src->cutShort)
+        return;
+    src->cutShort = true;
+    if (src->multiScan)
+        WARNMS(cinfo, JWRN_JPEG_EOF);
+}
+
 boolean qtFillInputBuffer(j_decompress_ptr cinfo)
 {
     auto *src = reinterpret_cast<QtSourceManager *>(cinfo->src);
     qint64 n = src->device->read(reinterpret_cast<char *>(src->buffer), jpegIoBufferSize);
     if (n <= 0) {
-        // A truncated file ends as if it were complete.
+        endedEarly(cinfo);
+        // The rest of the picture decodes as missing.
         src->buffer[0] = 0xFF;
         src->buffer[1] = JPEG_EOI;
         n = 2;
@@ -117,9 +136,7 @@ boolean qtFillFilteredBuffer(j_decompress_ptr cinfo)
             got = src->device->read(reinterpret_cast<char *>(raw), jpegIoBufferSize);
         }
         if (got <= 0) {
-            // Cut inside a dropped scan, the file is damaged all the same.
-            if (src->filter->inDroppedScan())
-                WARNMS(cinfo, JWRN_JPEG_EOF);
+            endedEarly(cinfo);
             n = src->filter->end(src->buffer);
             src->buffer[n++] = 0xFF;
             src->buffer[n++] = JPEG_EOI;
@@ -479,12 +496,20 @@ QString BwJpegDecoder::failureText() const
 
 QString BwJpegDecoder::reason() const
 {
-    return d->err.refusal.isEmpty() ? QString::fromLocal8Bit(errorMessage()) : d->err.refusal;
+    if (!d->err.refusal.isEmpty())
+        return d->err.refusal;
+    // What the library finds after the data ended is a consequence.
+    return d->src.cutShort ? bwCutShortPictureFileReason() : QString::fromLocal8Bit(errorMessage());
 }
 
 qint64 BwJpegDecoder::heldBytes() const
 {
     return d->held;
+}
+
+bool BwJpegDecoder::refused() const
+{
+    return !d->err.refusal.isEmpty();
 }
 
 bool BwJpegDecoder::start()
@@ -511,6 +536,7 @@ bool BwJpegDecoder::start()
     jpeg_save_markers(&cinfo, jpegIccMarker, 0xFFFF);
 
     jpeg_read_header(&cinfo, TRUE);
+    s.src.multiScan = jpeg_has_multiple_scans(&cinfo);
     const JpegIcc icc = iccFromMarkers(cinfo.marker_list);
     s.iccProblem = icc.problem;
     s.icc = icc.problem.isEmpty() ? icc.profile : QByteArray();
@@ -536,12 +562,16 @@ bool BwJpegDecoder::start()
     // Other colour models fail without a message.
     if (cinfo.output_components != (s.rgba ? 4 : 3))
         return false;
-    const qint64 held = coefficientBytes(&cinfo, QByteArray());
-    if (held > BwJpegDecoder::maxHeldBytes) {
+    s.decoded = QRect(0, 0, int(cinfo.output_width), int(cinfo.output_height));
+    s.wanted = s.region.isValid() ? s.region : s.decoded;
+    const QByteArray dcOnly = dcOnlyComponents(&cinfo);
+    s.held = coefficientBytes(&cinfo, dcOnly);
+    if (s.held > BwJpegDecoder::maxHeldBytes) {
         const qint64 mib = 1 << 20;
+        const qint64 needed = (s.held + mib - 1) / mib;
         const QByteArray problem = "progressive picture of " + QByteArray::number(cinfo.image_width) + " x "
                                    + QByteArray::number(cinfo.image_height) + " pixels would hold "
-                                   + QByteArray::number((held + mib - 1) / mib) + " MiB to decode";
+                                   + QByteArray::number(needed) + " MiB to decode";
         qWarning() << "JPEG:" << problem;
         qstrncpy(s.err.message, problem.constData(), sizeof(s.err.message));
         s.err.refusal = QCoreApplication::translate("BwImageReader",
@@ -550,18 +580,14 @@ bool BwJpegDecoder::start()
                                                 "is read")
                         .arg(cinfo.image_width)
                         .arg(cinfo.image_height)
-                        .arg((held + mib - 1) / mib)
+                        .arg(needed)
                         .arg(BwJpegDecoder::maxHeldBytes / mib);
         return false;
     }
-    const QByteArray dcOnly = dcOnlyComponents(&cinfo);
     if (!dcOnly.isEmpty())
         filterScans(&cinfo, dcOnly, &s.scanFilter);
     s.coefficients.takeOver(&cinfo, dcOnly);
-    s.held = coefficientBytes(&cinfo, dcOnly);
     s.started = true;
-    s.decoded = QRect(0, 0, int(cinfo.output_width), int(cinfo.output_height));
-    s.wanted = s.region.isValid() ? s.region : s.decoded;
     s.overlap = s.wanted & s.decoded;
     return true;
 }

@@ -14,7 +14,8 @@ class QIODevice;
 // Only colour (YCbCr or RGB) files are read. Rows come from the top; a
 // caller may stop early and finish(). start() reads only the header; a
 // multi-scan (progressive) file is read whole at the first row, its
-// coefficients held until finish(), and refused above maxHeldBytes of them.
+// coefficients held until finish(), and refused when the decode at its
+// reduction would hold more than maxHeldBytes of them.
 // At 1/8 of the size, components decoded from their DC coefficient alone
 // are read from their DC scans and keep one coefficient a block.
 class BwJpegDecoder : public BwRowDecoder
@@ -68,8 +69,9 @@ public:
     // picture the program refuses (its memory, its scans), a translated text.
     QString reason() const;
     // The coefficient bytes a multi-scan file holds at the reduction set,
-    // 0 for a single-scan one.
+    // 0 for a single-scan one; also after start() refused them.
     qint64 heldBytes() const override;
+    bool refused() const override;
     // JPEG pictures have no alpha.
     bool opaque() const override { return true; }
 

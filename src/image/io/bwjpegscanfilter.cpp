@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -77,10 +78,14 @@ size_t BwJpegScanFilter::filter(const unsigned char *in, size_t size, unsigned c
             break;
         case State::Data:
             if (!m_afterFF) {
-                if (byte == markerStart)
-                    m_afterFF = true;
-                else
-                    put(byte, out);
+                // Entropy-coded data up to the next 0xFF passes or is dropped whole.
+                const auto *next = static_cast<const unsigned char *>(memchr(in, markerStart, size_t(stop - in)));
+                const unsigned char *end = next ? next : stop;
+                if (m_keep)
+                    out = std::copy(in, end, out);
+                // The loop steps past the 0xFF, or to the end.
+                m_afterFF = next != nullptr;
+                in = next ? next : stop - 1;
             } else if (byte == markerStart) {
                 // A fill byte before a marker.
                 put(markerStart, out);

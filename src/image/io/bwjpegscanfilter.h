@@ -31,8 +31,6 @@ public:
     // The stream ended: writes what is held back (at most maxHeld bytes) and
     // passes whatever comes after through.
     size_t end(unsigned char *out);
-    // The last byte given lies in a dropped scan.
-    bool inDroppedScan() const { return m_state == State::Data && !m_keep; }
     // A scan refines coefficients that no scan before it sent, or sends
     // them again: scans are missing or damaged. The first such component
     // index and coefficient, or -1.

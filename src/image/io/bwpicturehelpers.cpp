@@ -4,10 +4,12 @@
 #include "image/bwimage.h"
 #include "image/io/bwimagereaderwriterjpeg.h"
 #include "image/io/bwimagereaderwriterpng.h"
+#include "image/io/bwpngcodec.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
+#include <QImageReader>
 #include <QPainter>
 #include <QVector>
 
@@ -322,7 +324,39 @@ QByteArray imageToBase64(const QImage &image)
 
 QImage imageFromBase64(const QByteArray &text)
 {
-    return QImage::fromData(QByteArray::fromBase64(text));
+    return decodePicture(QByteArray::fromBase64(text));
+}
+
+QImage decodePicture(const QByteArray &bytes, QString *error)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (!bytes.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8))) {
+        QImageReader reader(&buffer);
+        const QImage image = reader.read();
+        if (image.isNull() && error)
+            *error = reader.errorString();
+        return image;
+    }
+    BwPngDecoder decoder(&buffer);
+    decoder.setTakeGrey(true);
+    bool whole = decoder.start();
+    QImage image;
+    if (whole) {
+        image = QImage(decoder.width(), decoder.height(),
+                       decoder.opaque() ? QImage::Format_RGBX8888 : QImage::Format_RGBA8888);
+        whole = !image.isNull();
+        for (int y = 0; whole && y < image.height(); ++y)
+            whole = decoder.readRow(image.scanLine(y));
+        whole = whole && decoder.finish();
+    }
+    if (!whole) {
+        if (error)
+            *error = decoder.failureText();
+        return QImage();
+    }
+    return image.convertToFormat(decoder.opaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32);
 }
 
 unsigned int b2v(char c)

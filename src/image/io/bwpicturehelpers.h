@@ -52,5 +52,9 @@ QByteArray getImageJpeg(const QImage &image, int quality);
 QByteArray getImageQtPNG(const QImage &image);
 QByteArray imageToBase64(const QImage &image);
 QImage imageFromBase64(const QByteArray &text);
+// A picture file in memory, decoded; null, with the reason in error (may be
+// null), when it can't be. PNG data goes through the program's own decoder,
+// so that no library writes its complaints to standard error.
+QImage decodePicture(const QByteArray &bytes, QString *error = nullptr);
 
 unsigned int b2v(char c);

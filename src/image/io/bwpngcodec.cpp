@@ -59,6 +59,7 @@ struct BwPngDecoder::State
     png_structp png = nullptr;
     png_infop info = nullptr;
     bool keepDepth = false;
+    bool takeGrey = false;
     int reduction = 1;
     QRect region;
     uchar fill[8] = {0};
@@ -150,6 +151,11 @@ void BwPngDecoder::setKeepDepth(bool keep)
     d->keepDepth = keep;
 }
 
+void BwPngDecoder::setTakeGrey(bool take)
+{
+    d->takeGrey = take;
+}
+
 void BwPngDecoder::setReduction(int denominator)
 {
     d->reduction = denominator == 2 || denominator == 4 || denominator == 8 ? denominator : 1;
@@ -236,7 +242,9 @@ bool BwPngDecoder::start()
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
     const int colorType = png_get_color_type(png, info);
-    if (colorType != PNG_COLOR_TYPE_RGB && colorType != PNG_COLOR_TYPE_PALETTE && colorType != PNG_COLOR_TYPE_RGB_ALPHA)
+    const bool grey = colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA;
+    if (colorType != PNG_COLOR_TYPE_RGB && colorType != PNG_COLOR_TYPE_PALETTE && colorType != PNG_COLOR_TYPE_RGB_ALPHA
+        && !(grey && s.takeGrey))
         return false;
     s.interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
     if (s.interlaced && qint64(width) * height > interlacedMaxPixels)
@@ -257,7 +265,15 @@ bool BwPngDecoder::start()
             s.opaque = false;
         }
     }
-    if (colorType == PNG_COLOR_TYPE_RGB_ALPHA)
+    if (grey) {
+        png_set_expand_gray_1_2_4_to_8(png);
+        png_set_gray_to_rgb(png);
+        if (png_get_valid(png, info, PNG_INFO_tRNS)) {
+            png_set_tRNS_to_alpha(png);
+            s.opaque = false;
+        }
+    }
+    if (colorType == PNG_COLOR_TYPE_RGB_ALPHA || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
         s.opaque = false;
     if (sixteen && s.keepDepth) {
         s.channelBytes = 2;

@@ -7,7 +7,8 @@
 // Row-by-row PNG decoding through libpng into RGBA rows: RGB, RGBA and
 // palette files (a palette's transparency becomes alpha, other files get
 // alpha 255), 8-bit rows unless 16-bit ones are kept, optionally reduced by
-// averaging blocks of pixels and cut to a region. Grey files are not taken.
+// averaging blocks of pixels and cut to a region. Grey files are not taken
+// unless asked for.
 // An interlaced file's even rows are whole only after six of its seven
 // passes: they (half the picture) are decoded on the first row, the odd ones
 // then come in order from the last pass. Such files are refused above
@@ -25,6 +26,8 @@ public:
     // Before start(): rows of 16-bit channels (native byte order) for a
     // 16-bit file, instead of 8-bit ones.
     void setKeepDepth(bool keep);
+    // Before start(): grey files are taken too, their rows as RGBA.
+    void setTakeGrey(bool take);
     void setReduction(int denominator) override;
     void setRegion(QRect rect, const uchar fill[4]) override;
     // Damaged PNG data always fails the read.

@@ -54,9 +54,19 @@ QSize BwRowDecoder::pictureSize(const QString &path, qint64 *heldBytes)
 {
     QFile file(path);
     const std::unique_ptr<BwRowDecoder> decoder = create(QFileInfo(path).suffix(), &file);
-    if (!decoder || !file.open(QIODevice::ReadOnly) || !decoder->start())
+    if (!decoder || !file.open(QIODevice::ReadOnly) || !(decoder->start() || decoder->refused()))
         return QSize();
     if (heldBytes)
         *heldBytes = decoder->heldBytes();
     return QSize(decoder->width(), decoder->height());
+}
+
+qint64 BwRowDecoder::heldBytes(const QString &path, int reduction)
+{
+    QFile file(path);
+    const std::unique_ptr<BwRowDecoder> decoder = create(QFileInfo(path).suffix(), &file);
+    if (!decoder || !file.open(QIODevice::ReadOnly))
+        return 0;
+    decoder->setReduction(reduction);
+    return decoder->start() || decoder->refused() ? decoder->heldBytes() : 0;
 }

@@ -23,10 +23,14 @@ public:
     // is not decoded row by row.
     static std::unique_ptr<BwRowDecoder> create(const QString &suffix, QIODevice *device);
     static bool decodes(const QString &suffix);
-    // The size of the picture in the file at `path`, from its header;
-    // invalid when no decoder takes the file or its header does not decode.
-    // `heldBytes`, when given, receives the decoder's heldBytes().
+    // The size of the picture in the file at `path`, from its header, also
+    // when the program refuses to decode it whole (refused()); invalid when
+    // no decoder takes the file or its header does not decode. `heldBytes`,
+    // when given, receives the decoder's heldBytes().
     static QSize pictureSize(const QString &path, qint64 *heldBytes = nullptr);
+    // What a decoder of the file at `path` holds beside its rows (heldBytes())
+    // when it decodes at 1/`reduction` of the size; 0 when none takes it.
+    static qint64 heldBytes(const QString &path, int reduction);
 
     // Before start(): decode at 1/`denominator` of the size (1, 2, 4 or 8).
     virtual void setReduction(int denominator) = 0;
@@ -52,6 +56,10 @@ public:
     // After start(): the bytes the decoder holds beyond a row while it
     // decodes (a file that gives no row before all of it is read).
     virtual qint64 heldBytes() const { return 0; }
+    // After a call failed: the file may be sound, but the program does not
+    // decode it as asked (too much to hold, too many parts); failureText()
+    // says why.
+    virtual bool refused() const { return false; }
     // After start(): whether every pixel of the file is opaque.
     virtual bool opaque() const = 0;
     // From the header, after start() and still after finish(): the ICC

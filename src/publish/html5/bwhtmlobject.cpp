@@ -204,8 +204,10 @@ void BwHtmlObject::addSkin(BwProgress *progress)
     QStringList images;
     const bool imagesSaved = generator.saveFiles(folder, &images);
     for (const QString &image : std::as_const(images)) {
-        if (QFileInfo::exists(image))
+        if (QFileInfo::exists(image)) {
             writtenFiles.append(image);
+            pageFiles.append(image);
+        }
     }
     if (!imagesSaved)
         addErrorMsg(generator.errorString());
@@ -230,8 +232,10 @@ void BwHtmlObject::addSkin(BwProgress *progress)
         QStringList flashPictures;
         const QString flashXml = flashSkinExport(skin, folder, flashImagePath, &flashPictures);
         for (const QString &picture : std::as_const(flashPictures)) {
-            if (!writtenFiles.contains(picture))
+            if (!writtenFiles.contains(picture)) {
                 writtenFiles.append(picture);
+                pageFiles.append(picture);
+            }
         }
         if (values)
             values->insert(QStringLiteral("_bw_skin"), flashXml.toUtf8());
@@ -251,7 +255,9 @@ void BwHtmlObject::addPlayer()
     QString script = QString::fromUtf8(in.readAll());
     script.replace(QStringLiteral("<<L>>"), QStringLiteral("<<U>>"));
     const QByteArray text = (playerBanner().join(QLatin1Char('\n')) + QLatin1Char('\n') + script).toUtf8();
-    writeFile(companionFile(QStringLiteral("spinforge_player.js")), text);
+    const QString player = companionFile(QStringLiteral("spinforge_player.js"));
+    if (writeFile(player, text))
+        pageFiles.append(player);
 }
 
 QByteArray BwHtmlObject::configQtHotspots() const

@@ -39,12 +39,15 @@ bool BwXmlVrObject::loadSkin(const QString &fileName)
     delete skin;
     skin = new Skin;
     const int result = skin->load(fileName);
-    const bool whole = skin->errorString().isEmpty();
-    if (!whole)
+    if (result == 0 && skin->unreadParts().isEmpty())
+        return true;
+    if (result == 0)
+        addErrorMsg(QCoreApplication::translate("Export", "The output is not written: the skin '%1' cannot be read whole.")
+                        .arg(isolatedPath(fileName))
+                    + QLatin1Char('\n') + skin->unreadParts().join(QLatin1Char('\n')));
+    else
         addErrorMsg(QCoreApplication::translate("Export", "Can not load the skin '%1': %2")
                         .arg(isolatedPath(fileName), skin->errorString()));
-    if (result == 0 && whole)
-        return true;
     delete skin;
     skin = nullptr;
     return false;
@@ -243,8 +246,16 @@ void BwXmlVrObject::addFilelist()
     for (const QString &file : std::as_const(writtenFiles))
         relative.append(folder.relativeFilePath(file));
     item->createdFiles = writtenFiles;
-    if (values)
-        values->insert(QStringLiteral("_bw_filelist"), relative);
+    if (!values)
+        return;
+    values->insert(QStringLiteral("_bw_filelist"), relative);
+    // The files beside the page, named from the page's folder: a package
+    // holds them where the page finds them.
+    const QDir pageFolder(htmlFolder());
+    QStringList beside;
+    for (const QString &file : std::as_const(pageFiles))
+        beside.append(pageFolder.relativeFilePath(file));
+    values->insert(QStringLiteral("_bw_pagefiles"), beside);
 }
 
 void BwXmlVrObject::addConfiguration(QDomElement root)

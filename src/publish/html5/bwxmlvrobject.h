@@ -101,6 +101,9 @@ public:
 
     QStringList errorMessages;
     QStringList writtenFiles;
+    // Those of writtenFiles that lie beside the page (the player script,
+    // the skin's pictures) rather than beside the configuration.
+    QStringList pageFiles;
     bool writeFailed = false;
     QString configurationPath;
     QByteArray configurationData;

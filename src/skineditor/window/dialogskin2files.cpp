@@ -152,8 +152,10 @@ bool DialogSkin2::loadFile(const QString &fileName)
     const int result = m_model->load(fileName);
     // A skin read with parts left out opens, and says what is missing.
     if (!m_model->errorString().isEmpty()) {
+        const QString opened = result == 0 ? QStringLiteral("\n\n") + tr("The skin is opened without the parts that cannot be read.")
+                                           : QString();
         appPrompts().message(this, result != 0 ? QMessageBox::Critical : QMessageBox::Warning, tr("Skin"),
-                             m_model->errorString(), QMessageBox::Ok, QMessageBox::Ok);
+                             m_model->errorString() + opened, QMessageBox::Ok, QMessageBox::Ok);
     }
     if (result != 0) {
         emit m_model->changed();

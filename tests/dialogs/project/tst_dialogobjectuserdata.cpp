@@ -5,7 +5,12 @@
 #include "project/sfgconfigobjectuserdata.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 class TestDialogObjectUserdata : public QObject
 {
@@ -16,6 +21,7 @@ private slots:
     void onlyTheEditedTextChanges_data();
     void onlyTheEditedTextChanges();
     void minimumWidthFollowsTheFont();
+    void descriptionWrapsAtBlanksOnly();
 };
 
 void TestDialogObjectUserdata::emptyFieldsAddNoElements()
@@ -26,6 +32,7 @@ void TestDialogObjectUserdata::emptyFieldsAddNoElements()
     DialogObjectUserdata dialog(&project, nullptr);
     for (QLineEdit *edit : dialog.findChildren<QLineEdit *>())
         QVERIFY(edit->text().isEmpty());
+    QVERIFY(dialog.findChild<QPlainTextEdit *>()->toPlainText().isEmpty());
     dialog.accept();
     QCOMPARE(project.saveConfigToString(), before);
     QVERIFY(!project.saveConfigToString().contains(QLatin1String("<title")));
@@ -47,9 +54,10 @@ void TestDialogObjectUserdata::onlyTheEditedTextChanges()
     loadProject(project, "", "<userdata><title>T</title><author>A</author><comment>old</comment></userdata>");
     DialogObjectUserdata dialog(&project, nullptr);
     const QList<QLineEdit *> edits = dialog.findChildren<QLineEdit *>();
-    QCOMPARE(edits.size(), 8);
+    // The description has an editor of several lines.
+    QCOMPARE(edits.size(), 7);
     QCOMPARE(edits[0]->text(), QStringLiteral("T"));
-    edits[7]->setText(QStringLiteral("new"));
+    edits[6]->setText(QStringLiteral("new"));
     accept ? dialog.accept() : dialog.reject();
     SfgConfigObjectUserdata *userdata = project.config->userdata;
     QCOMPARE(userdata->comment(), comment);
@@ -66,6 +74,25 @@ void TestDialogObjectUserdata::minimumWidthFollowsTheFont()
     const QFontMetrics metrics(dialog.findChildren<QLineEdit *>().constFirst()->font());
     QCOMPARE(dialog.minimumWidth(),
              2 * metrics.horizontalAdvance(QStringLiteral("1234567890AbCdEfGhIJkLmNoPqWvXyZ1234567890")));
+}
+
+// Lines wrap at blanks; a run without blanks (pasted data) stays one line
+// to scroll along: breaking it anywhere costs time that grows with the
+// square of its length.
+void TestDialogObjectUserdata::descriptionWrapsAtBlanksOnly()
+{
+    BwObjectProject project;
+    loadProject(project, "", "<userdata><description></description></userdata>");
+    project.config->userdata->setDescription(QStringLiteral("a few words ").repeated(200) + QLatin1Char('\n')
+                                             + QString(5000, QLatin1Char('x')));
+    DialogObjectUserdata dialog(&project, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *editor = dialog.findChild<QPlainTextEdit *>();
+    const QTextDocument *document = editor->document();
+    QTRY_VERIFY(document->firstBlock().layout()->lineCount() > 1);
+    QTRY_COMPARE(document->lastBlock().layout()->lineCount(), 1);
+    QVERIFY(editor->horizontalScrollBar()->maximum() > 0);
 }
 
 QTEST_MAIN(TestDialogObjectUserdata)

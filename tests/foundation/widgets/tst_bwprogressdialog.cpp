@@ -101,6 +101,22 @@ private slots:
         QCOMPARE(inner->bar()->value(), 0);
     }
 
+    // Opened before its operation names itself, the window is wide enough
+    // for a title bar's title and buttons and for a line of the operation:
+    // it neither cuts its title nor changes width when the line comes.
+    void wideFromTheStart()
+    {
+        BwProgressDialog window(nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int width = window.width();
+        BwProgressDialogSub *top = level(window, 0);
+        top->setLabel("Creating output 'turntable_sample_box_out.xml'");
+        top->start();
+        QCoreApplication::processEvents();
+        QCOMPARE(window.width(), width);
+        QVERIFY(top->textLine()->width() >= top->textLine()->sizeHint().width());
+    }
+
     void headerPrecedesLabel()
     {
         BwProgressDialog window(nullptr);

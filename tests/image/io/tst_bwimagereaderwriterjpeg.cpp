@@ -3,6 +3,7 @@
 #include "foundation/bwprogress.h"
 #include "damagedjpeg.h"
 #include "damagedprofiles.h"
+#include "jpegvariants.h"
 #include "testprogress.h"
 #include "image/io/bwimagereaderwriterjpeg.h"
 #include "image/io/bwjpegcodec.h"
@@ -427,22 +428,26 @@ private slots:
     }
 
     // A multi-scan file whose coefficients would take more than the decoder
-    // may hold is refused from its header, with the reason; the same size as
-    // baseline, or progressive with subsampled chroma, is taken.
+    // may hold at the reduction asked for is refused from its header, with
+    // the reason (its size is still told); the same size as baseline, or
+    // progressive with subsampled chroma, or at 1/8 of the size (one
+    // coefficient a block), is taken.
     void progressiveLimit_data()
     {
         QTest::addColumn<int>("side");
         QTest::addColumn<bool>("subsampling");
         QTest::addColumn<bool>("progressive");
+        QTest::addColumn<int>("reduction");
         QTest::addColumn<QString>("reason");
         // 11300 x 11300 at 4:4:4: 3 x 1413 x 1413 blocks of 128 bytes.
-        QTest::newRow("progressive 4:4:4 over the limit")
-            << 11300 << false << true
-            << "JPEG error: the progressive picture (11300 x 11300 pixels) would need 732 MiB to decode, more than "
-               "the 720 MiB allowed";
-        QTest::newRow("progressive 4:4:4 at the limit") << 10992 << false << true << "";
-        QTest::newRow("progressive 4:2:0") << 12600 << true << true << "";
-        QTest::newRow("baseline 4:4:4") << 12600 << false << false << "";
+        const QString over = QStringLiteral("JPEG error: the progressive picture (11300 x 11300 pixels) would need "
+                                            "732 MiB to decode, more than the 720 MiB allowed");
+        QTest::newRow("progressive 4:4:4 over the limit") << 11300 << false << true << 1 << over;
+        QTest::newRow("progressive 4:4:4 over the limit, quarter") << 11300 << false << true << 4 << over;
+        QTest::newRow("progressive 4:4:4 over the limit, eighth") << 11300 << false << true << 8 << "";
+        QTest::newRow("progressive 4:4:4 at the limit") << 10992 << false << true << 1 << "";
+        QTest::newRow("progressive 4:2:0") << 12600 << true << true << 1 << "";
+        QTest::newRow("baseline 4:4:4") << 12600 << false << false << 1 << "";
     }
 
     void progressiveLimit()
@@ -450,13 +455,20 @@ private slots:
         QFETCH(int, side);
         QFETCH(bool, subsampling);
         QFETCH(bool, progressive);
+        QFETCH(int, reduction);
         QFETCH(QString, reason);
         QByteArray jpeg = claimedSize(side, subsampling, progressive, 200000);
         QBuffer buffer(&jpeg);
         buffer.open(QIODevice::ReadOnly);
         BwJpegDecoder decoder(&buffer);
+        decoder.setReduction(reduction);
         QCOMPARE(decoder.start(), reason.isEmpty());
-        QVERIFY(decoder.heldBytes() <= BwJpegDecoder::maxHeldBytes || !reason.isEmpty());
+        QCOMPARE(decoder.refused(), !reason.isEmpty());
+        QCOMPARE(decoder.heldBytes() <= BwJpegDecoder::maxHeldBytes, reason.isEmpty());
+        const QString path = dir.filePath("large.jpg");
+        QVERIFY(writeFile(path, jpeg));
+        QCOMPARE(BwRowDecoder::pictureSize(path), QSize(side, side));
+        QCOMPARE(BwRowDecoder::heldBytes(path, reduction), decoder.heldBytes());
         if (reason.isEmpty())
             return;
         QVERIFY2(decoder.failureText().startsWith(reason), qPrintable(decoder.failureText()));
@@ -466,10 +478,6 @@ private slots:
         QCOMPARE(progress.errors.size(), 1);
         QVERIFY2(progress.errors.first().startsWith(reason), qPrintable(progress.errors.join('\n')));
         // As an output that takes its size from the picture names the fault.
-        const QString path = dir.filePath("large.jpg");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size());
-        file.close();
         const QString problem = bwPictureFileProblem(path);
         QVERIFY2(problem.startsWith(reason.mid(int(strlen("JPEG error: ")))), qPrintable(problem));
     }
@@ -583,14 +591,15 @@ private slots:
         for (bool progressive : {false, true}) {
             const char *kind = progressive ? "progressive, " : "";
             QTest::addRow("%swhole", kind) << progressive << "whole" << false;
-            QTest::addRow("%send marker missing", kind) << progressive << "end marker missing" << false;
+            QTest::addRow("%send marker missing", kind) << progressive << "end marker missing" << progressive;
             QTest::addRow("%scut in half", kind) << progressive << "cut in half" << true;
             QTest::addRow("%smiddle zeroed", kind) << progressive << "middle zeroed" << true;
         }
     }
 
     // A strict read fails where the data does not decode to the whole
-    // picture; an ordinary one leaves the rows it spoils grey.
+    // picture (a progressive file without its end marker may lack scans);
+    // an ordinary one leaves the rows it spoils grey.
     void strictReadRefusesDamage()
     {
         QFETCH(bool, progressive);
@@ -615,6 +624,75 @@ private slots:
             if (loaded)
                 QCOMPARE(target.width, 160);
         }
+    }
+
+    // A file that ends before its end marker is damaged where that loses
+    // data: a progressive one always (its missing scans can't be told from
+    // the data it has), one of a single scan when rows are missing; at every
+    // reduction, in regions too. An ordinary read shows what there is.
+    // Bytes after the end marker harm nothing, nor does a single scan's
+    // missing end marker alone.
+    void cutShortIsDamaged_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("reduction");
+        QTest::addColumn<QRect>("region");
+        QTest::addColumn<bool>("damaged");
+        const QString cut = QStringLiteral("cut after the third scan");
+        for (int reduction : {1, 2, 4, 8}) {
+            for (const char *kind : {"progressive 4:2:0", "progressive 4:4:4"})
+                QTest::addRow("%s, %s, 1/%d", kind, qPrintable(cut), reduction)
+                    << kind << cut << reduction << QRect() << true;
+        }
+        QTest::newRow("progressive, cut after the third scan, region")
+            << "progressive 4:2:0" << cut << 1 << QRect(10, 10, 40, 30) << true;
+        QTest::newRow("progressive, cut after the third scan, region at 1/8")
+            << "progressive 4:4:4" << cut << 8 << QRect(2, 2, 10, 8) << true;
+        for (int reduction : {1, 8}) {
+            QTest::addRow("progressive, end marker missing, 1/%d", reduction)
+                << "progressive 4:2:0" << "end marker missing" << reduction << QRect() << true;
+            QTest::addRow("progressive, cut in half, 1/%d", reduction)
+                << "progressive 4:4:4" << "cut in half" << reduction << QRect() << true;
+            QTest::addRow("progressive, trailing bytes, 1/%d", reduction)
+                << "progressive 4:2:0" << "trailing bytes" << reduction << QRect() << false;
+            QTest::addRow("restarts, cut after the last restart, 1/%d", reduction)
+                << "restarts" << "cut after the last restart" << reduction << QRect() << true;
+            QTest::addRow("restarts, cut before the last restart, 1/%d", reduction)
+                << "restarts" << "cut before the last restart" << reduction << QRect() << true;
+            QTest::addRow("restarts, end marker missing, 1/%d", reduction)
+                << "restarts" << "end marker missing" << reduction << QRect() << false;
+        }
+        QTest::newRow("baseline, end marker missing") << "baseline" << "end marker missing" << 1 << QRect() << false;
+        QTest::newRow("baseline, trailing bytes") << "baseline" << "trailing bytes" << 1 << QRect() << false;
+    }
+
+    void cutShortIsDamaged()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, damage);
+        QFETCH(int, reduction);
+        QFETCH(QRect, region);
+        QFETCH(bool, damaged);
+        const QImage picture = DamagedJpeg::detailedPicture(160, 120);
+        QByteArray whole;
+        if (kind == QLatin1String("restarts")) {
+            whole = JpegVariants::withRestarts(picture);
+        } else {
+            BwImage image(picture);
+            image.options["progressive"] = kind.startsWith(QLatin1String("progressive"));
+            whole = encode(image, 85, !kind.endsWith(QLatin1String("4:4:4")));
+        }
+        const QByteArray jpeg = DamagedJpeg::damaged(whole, damage);
+        QVERIFY(jpeg != whole);
+        BwImage strict;
+        strict.options["strict"] = true;
+        TestProgress progress;
+        QCOMPARE(decode(jpeg, strict, reduction, region, &progress), !damaged);
+        QCOMPARE(progress.errors, damaged ? QStringList{"JPEG error: the file is cut short"} : QStringList());
+        BwImage shown;
+        QVERIFY(decode(jpeg, shown, reduction, region));
+        QCOMPARE(shown.width, region.isValid() ? region.width() : (160 + reduction - 1) / reduction);
     }
 
     void otherColourModelsFail_data()

@@ -170,22 +170,13 @@ private slots:
         QCOMPARE(filter.bogusComponent(), component);
     }
 
-    // A stream cut inside a dropped scan tells so; a scan header that makes
-    // no sense lets the rest through for the decoder to report.
+    // A scan header that makes no sense lets the rest through for the
+    // decoder to report.
     void damagedStreams()
     {
         const QByteArray jpeg = progressiveJpeg(false);
         const Scan dropped = scans(jpeg).at(1);
         QVERIFY(dropped.spectralStart > 0);
-        {
-            BwJpegScanFilter filter(frameComponents, frameComponents);
-            const QByteArray cut = jpeg.left((dropped.from + dropped.to) / 2);
-            std::vector<uchar> out(size_t(cut.size()) + BwJpegScanFilter::maxHeld);
-            const int start = firstScanData(jpeg);
-            filter.filter(reinterpret_cast<const uchar *>(cut.constData()) + start, size_t(cut.size() - start),
-                          out.data());
-            QVERIFY(filter.inDroppedScan());
-        }
         QByteArray nonsense = jpeg;
         nonsense[dropped.from + 3] = char(0x40);
         BwJpegScanFilter filter(frameComponents, frameComponents);

@@ -1,7 +1,65 @@
+#include "pngdata.h"
 #include "image/bwimage.h"
 #include "image/io/bwpicturehelpers.h"
 
+#include <QBuffer>
+#include <QTemporaryFile>
+#include <QtEndian>
 #include <QTest>
+
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+#include <zlib.h>
+
+namespace {
+
+// A PNG file of width x 3 pixels of the colour type and bit depth, its row
+// bytes varied, with the tRNS chunk's data when given.
+QByteArray pngFile(int width, int colourType, int depth, const QByteArray &transparent = QByteArray())
+{
+    const int channels = colourType == 0 ? 1 : colourType == 2 ? 3 : colourType == 4 ? 2 : 4;
+    const int rowBytes = (width * channels * depth + 7) / 8;
+    QByteArray rows;
+    for (int y = 0; y < 3; ++y) {
+        rows += '\0';
+        for (int i = 0; i < rowBytes; ++i)
+            rows += char(i * 37 + y * 101);
+    }
+    QByteArray packed(qsizetype(compressBound(uLong(rows.size()))), 0);
+    uLongf packedSize = uLongf(packed.size());
+    compress2(reinterpret_cast<Bytef *>(packed.data()), &packedSize, reinterpret_cast<const Bytef *>(rows.constData()),
+              uLong(rows.size()), 9);
+    packed.truncate(qsizetype(packedSize));
+    QByteArray header(13, 0);
+    qToBigEndian(quint32(width), header.data());
+    qToBigEndian(quint32(3), header.data() + 4);
+    header[8] = char(depth);
+    header[9] = char(colourType);
+    using PngData::chunk;
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header)
+        + (transparent.isEmpty() ? QByteArray() : chunk("tRNS", transparent)) + chunk("IDAT", packed)
+        + chunk("IEND", QByteArray());
+}
+
+// What run writes to standard error, at the level of its file descriptor.
+QByteArray standardError(const std::function<void()> &run)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return "no temporary file";
+    std::fflush(stderr);
+    const int saved = dup(2);
+    dup2(file.handle(), 2);
+    run();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    file.seek(0);
+    return file.readAll();
+}
+
+} // namespace
 
 class TestBwPictureHelpers : public QObject
 {
@@ -160,6 +218,76 @@ private slots:
         QCOMPARE(imageFromBase64(imageToBase64(image)).pixel(3, 3), image.pixel(3, 3));
         QVERIFY(imageFromBase64("bm90IGEgcGljdHVyZQ==").isNull());
         QCOMPARE(b2v(char(0xF0)), 240u);
+    }
+
+    void decodedPictures_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const auto saved = [](QImage::Format format) {
+            QImage image(5, 3, QImage::Format_ARGB32);
+            for (int i = 0; i < 15; ++i)
+                image.setPixel(i % 5, i / 5, qRgba(i * 17, 255 - i * 9, i * 5, 60 + i * 13));
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.convertToFormat(format).save(&buffer, "PNG");
+            return bytes;
+        };
+        QTest::newRow("RGB") << saved(QImage::Format_RGB32);
+        QTest::newRow("RGB with alpha") << saved(QImage::Format_ARGB32);
+        QTest::newRow("palette") << saved(QImage::Format_Indexed8);
+        QTest::newRow("RGB with alpha, 16 bits") << pngFile(5, 6, 16);
+        for (const int depth : {1, 2, 4, 8, 16})
+            QTest::addRow("grey, %d bits", depth) << pngFile(7, 0, depth);
+        QTest::newRow("grey with alpha") << pngFile(5, 4, 8);
+        QTest::newRow("grey with alpha, 16 bits") << pngFile(5, 4, 16);
+        QTest::newRow("grey with a transparent value") << pngFile(7, 0, 8, QByteArray("\0\x25", 2));
+        QTest::newRow("JPEG") << getImageJpeg(QImage::fromData(saved(QImage::Format_RGB32)), 90);
+    }
+
+    // Any picture file decodes as Qt decodes it; PNG data through the
+    // program's own decoder, grey files too.
+    void decodedPictures()
+    {
+        QFETCH(QByteArray, file);
+        QString error;
+        const QImage decoded = decodePicture(file, &error);
+        QVERIFY2(!decoded.isNull(), qPrintable(error));
+        // Premultiplied: a pixel without alpha has no colour either.
+        const QImage expected = QImage::fromData(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(decoded.size(), expected.size());
+        const QImage argb = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb a = argb.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                QVERIFY2(qAbs(qRed(a) - qRed(b)) <= 1 && qAbs(qGreen(a) - qGreen(b)) <= 1 && qAbs(qBlue(a) - qBlue(b)) <= 1
+                             && qAbs(qAlpha(a) - qAlpha(b)) <= 1,
+                         qPrintable(QStringLiteral("%1,%2: %3 instead of %4").arg(x).arg(y).arg(a, 8, 16).arg(b, 8, 16)));
+            }
+        }
+    }
+
+    // Data that is no picture, or PNG data damaged inside its rows, gives
+    // no picture and the reason, with nothing on standard error.
+    void undecodablePictures_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("PNG damaged inside its rows") << PngData::damagedRows() << "PNG error: ";
+        QTest::newRow("PNG cut short") << pngFile(40, 2, 8).left(60) << "PNG error: ";
+        QTest::newRow("no picture") << QByteArray("not a picture") << "";
+    }
+
+    void undecodablePictures()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
+        QString error;
+        QImage decoded;
+        QCOMPARE(standardError([&] { decoded = decodePicture(file, &error); }), QByteArray());
+        QVERIFY(decoded.isNull());
+        QVERIFY2(!error.isEmpty() && error.startsWith(reason), qPrintable(error));
     }
 };
 

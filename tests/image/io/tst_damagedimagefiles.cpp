@@ -4,6 +4,7 @@
 #include "imagetestsupport.h"
 
 #include "filesizelimit.h"
+#include "pngdata.h"
 
 #include "foundation/bwprogress.h"
 #include "image/bwtiledimage.h"
@@ -118,15 +119,7 @@ QByteArray patchPngSize(QByteArray png, quint32 width, quint32 height)
 // rows about a thousand to one, and each bit widens to four bytes.
 QByteArray palettePng(quint32 width, quint32 height)
 {
-    const auto chunk = [](const char *type, const QByteArray &data) {
-        QByteArray out(4, 0);
-        qToBigEndian(quint32(data.size()), out.data());
-        const QByteArray body = type + data;
-        QByteArray crc(4, 0);
-        qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
-                     crc.data());
-        return out + body + crc;
-    };
+    using PngData::chunk;
     QByteArray header(13, 0);
     qToBigEndian(width, header.data());
     qToBigEndian(height, header.data() + 4);

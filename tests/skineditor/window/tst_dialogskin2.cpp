@@ -1,3 +1,4 @@
+#include "pngdata.h"
 #include "editordriver.h"
 #include "filesizelimit.h"
 
@@ -616,6 +617,9 @@ void TestDialogSkin2::openDamagedSkinSaysWhy_data()
     QTest::newRow("not a skin file") << QByteArray() << false << int(QMessageBox::Critical) << "not a ZIP archive";
     QTest::newRow("picture that cannot be read")
         << QByteArray("not a picture") << true << int(QMessageBox::Warning) << "\"play.png\"";
+    QTest::newRow("picture damaged inside its data")
+        << PngData::damagedRows() << true << int(QMessageBox::Warning)
+        << "\"play.png\" of the element \"Play\" cannot be read (PNG error: IDAT: ";
 }
 
 void TestDialogSkin2::openDamagedSkinSaysWhy()
@@ -657,6 +661,8 @@ void TestDialogSkin2::openDamagedSkinSaysWhy()
     QCOMPARE(shown[0][0].toInt(), icon);
     QCOMPARE(shown[0][1], QStringLiteral("Skin"));
     QVERIFY2(shown[0][2].startsWith(QStringLiteral("Error: ")) && shown[0][2].contains(told), qPrintable(shown[0][2]));
+    // What opens is said, too.
+    QCOMPARE(shown[0][2].endsWith(QStringLiteral("\n\nThe skin is opened without the parts that cannot be read.")), opened);
     QCOMPARE(d.window->fileName(), opened ? path : QString());
     QCOMPARE(d.model()->root->children.value(0)->id, opened ? QStringLiteral("Play") : QStringLiteral("Rectangle 1"));
 }
