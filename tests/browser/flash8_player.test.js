@@ -139,12 +139,12 @@ for (const [settings, steps] of [
 ]) {
   const keys = steps.map(([key]) => key).join(' ');
   test(`Flash 8 keys ${keys}${settings ? ' (swapped)' : ''} show slot ${steps[steps.length - 1][1]}`, async () => {
-    await withMovie(settings, slot(0, 0), async ({ page, waitFor, move, down, up }) => {
+    await withMovie(settings, slot(0, 0), async ({ clock, waitFor, move, down, up }) => {
       await move(280, 200);
       await down();
       await up();
       for (const [key, expected] of steps) {
-        await page.keyboard.press(key);
+        await clock.keyboard.press(key);
         await waitFor((s) => shows(s, expected), `key ${key}: slot ${expected}`);
       }
     });
@@ -222,7 +222,7 @@ for (const [name, settings, act] of [
   ['the wheel zooms in', ZOOM, async (page, move, first, clock) => { await move(160, 120); await clock.mouse.wheel(0, -100); }],
   ['the + key zooms in', ZOOM, async (page, move, first, clock) => {
     if (first) { await move(280, 200); await clock.mouse.down(); await clock.mouse.up(); }
-    await page.keyboard.press('+');
+    await clock.keyboard.press('+');
   }],
   ['a default zoom of 2 starts zoomed in', ZOOM + '<zoomdefault>2</zoomdefault>', async () => {}],
 ]) {

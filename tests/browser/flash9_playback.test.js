@@ -67,7 +67,7 @@ const AUTO = [
       assert.ok(turn.length >= 3 && turn[turn.length - 1] === 15, `one turn back to 15: ${turn}`);
       // The bottom margin takes the keys without touching the view.
       await click(page, box.x + 8, box.y + box.height - 8, clock);
-      await page.keyboard.press(' ');
+      await clock.keyboard.press(' ');
       const again = await watchColumns(waitForColour, range(13, 22), (columns) => new Set(columns).size >= 4, [15]);
       assert.ok(new Set(again).size >= 4, `stopped, then Space turns it on: ${again}`);
     }],
@@ -183,7 +183,7 @@ test('Flash 9 fallback plays an HTML5 output written as level tiles', async () =
     const lower = await waitForColour((c) => near(c, 0), 140, 200);
     assert.ok(near(lower, 0), `the lower tiles are in place: ${lower}`);
     await click(page, box.x + 250, box.y + 60, clock);
-    await page.keyboard.press('ArrowLeft');
+    await clock.keyboard.press('ArrowLeft');
     const shown = await waitForColour((c) => near(c, 1));
     await shot('flash9-fallback-tiles');
     assert.ok(near(shown, 1), `the next view is put together: ${shown}`);
@@ -203,7 +203,7 @@ test('Flash 9 fallback fetches finer level tiles when zoomed in', async () => {
       return range(0, 40).filter((x) => distance(png.pixel(x, 120), [255, 255, 255]) <= 40).length;
     };
     await click(page, box.x + 250, box.y + 60, clock);
-    await page.keyboard.press('ArrowLeft');
+    await clock.keyboard.press('ArrowLeft');
     await waitForColour((c) => near(c, 1));
     assert.strictEqual(await white(), 0, 'the coarse level blurs the bar');
     await clock.mouse.move(box.x + 9, box.y + 120);
@@ -234,7 +234,7 @@ test('Flash 9 fallback drops the least recently drawn finer tiles beyond its mem
     };
     // Turns to column c and waits for its picture with the bar sharp.
     const visit = async (key, c) => {
-      if (key) await page.keyboard.press(key);
+      if (key) await clock.keyboard.press(key);
       const colour = await waitForColour((seen) => near(seen, c));
       assert.ok(near(colour, c), `column ${c} shown: ${colour}`);
       let seen = [];
@@ -242,7 +242,7 @@ test('Flash 9 fallback drops the least recently drawn finer tiles beyond its mem
       assert.ok(seen.length >= 2, `column ${c}'s finer tile shows its bar white: ${seen}`);
     };
     await click(page, box.x + 250, box.y + 60, clock);
-    await page.keyboard.press('ArrowLeft');
+    await clock.keyboard.press('ArrowLeft');
     await waitForColour((c) => near(c, 1));
     const coarse = new Set(tiles());
     await clock.mouse.move(box.x + 1, box.y + 120);

@@ -13,6 +13,11 @@ const FRAME_MS = 1000 / 60;
 // on without it), and an input call to return before the test fails.
 const STALL_MS = 30000;
 const INPUT_LIMIT_MS = 120000;
+// The keys clock.pageKeyboard sends, with their code and key code.
+const KEYS = {
+  ArrowLeft: ['ArrowLeft', 37], ArrowUp: ['ArrowUp', 38], ArrowRight: ['ArrowRight', 39], ArrowDown: ['ArrowDown', 40],
+  Home: ['Home', 36], End: ['End', 35], Shift: ['ShiftLeft', 16], ' ': ['Space', 32], '+': ['Equal', 187], '-': ['Minus', 189],
+};
 
 // Runs in the page before its scripts: frames from timers; sfLate(ms),
 // which makes every timer and frame come ms late, as on a page kept busy;
@@ -64,8 +69,13 @@ function timerFrames(frameMs) {
 // clock.pageMouse does the same from within the page (clock.pointer)
 // instead of through the browser's input, which a page whose time stands
 // still takes in only after a drawing, slowly on a busy machine; with
-// { inPage: true } it is clock.mouse. stallMs: how long the page's time
-// may stand still in real time before granted time passes without the
+// { inPage: true } it is clock.mouse. clock.keyboard (press, down and up
+// a key) is the browser's keyboard, with { inPage: true } clock.pageKeyboard,
+// which sends the key events from within the page: a key from the browser
+// makes some pages (the Flash emulator's) hold the answers to their
+// requests for the next 50 ms of their time, which never pass while the
+// clock waits for those answers. stallMs: how long the page's time may
+// stand still in real time before granted time passes without the
 // requests the page waits for.
 async function pageClock(page, { inPage = false, stallMs = STALL_MS } = {}) {
   await page.addInitScript(timerFrames, FRAME_MS);
@@ -73,9 +83,11 @@ async function pageClock(page, { inPage = false, stallMs = STALL_MS } = {}) {
   const fetching = new Set();
   page.on('request', (r) => fetching.add(r));
   for (const end of ['requestfinished', 'requestfailed']) page.on(end, (r) => fetching.delete(r));
-  // Budgets granted and expiries reported: a budget granted again after a
-  // stall expires twice, so each grant waits until as many expiries as
-  // grants have come, never taking an earlier budget's expiry for its own.
+  // Budgets granted and expiries reported. Chromium never takes a budget
+  // back: each ends with an expiry when the page's time reaches it, even
+  // after another policy was set. So a grant sets one budget and waits for
+  // as many expiries as budgets were granted, never taking an earlier
+  // budget's expiry for its own.
   let cdp = null, granted = 0, expired = 0;
   const woken = new Set();
   const session = async () => {
@@ -110,18 +122,18 @@ async function pageClock(page, { inPage = false, stallMs = STALL_MS } = {}) {
   // Lets |budget| ms of page time pass and returns once they have, however
   // slowly the page runs. Time stands still while the page waits for the
   // network; time that has not moved for stallMs of real time with the
-  // page waiting is let pass without that wait (a request never
-  // answered); a page whose time stands even then, for INPUT_LIMIT_MS,
-  // fails the test with what it was fetching.
+  // page waiting goes on without that wait (a request never answered) up
+  // to the same budget's end; a page whose time stands even then, for
+  // INPUT_LIMIT_MS, fails the test with what it was fetching.
   const grant = async (budget) => {
     await session();
-    const start = await pageNow();
-    let target = ++granted, last = start, mode = 'pauseIfNetworkFetchesPending';
+    const target = ++granted;
+    let last = await pageNow(), mode = 'pauseIfNetworkFetchesPending';
     await cdp.send('Emulation.setVirtualTimePolicy', { policy: mode, budget });
     while (expired < target) {
       if (await nextExpiry(mode === 'advance' ? INPUT_LIMIT_MS : stallMs)) continue;
       const seen = await pageNow();
-      if (seen !== last) {
+      if (!Object.is(seen, last)) {
         last = seen;
         continue;
       }
@@ -132,9 +144,7 @@ async function pageClock(page, { inPage = false, stallMs = STALL_MS } = {}) {
       process.stderr.write(`page clock: the page's time stood still for ${stallMs / 1000} s of real time `
         + `(fetching ${pending.length ? pending.join(', ') : 'nothing'}); the rest of ${budget} ms passes without waiting\n`);
       mode = 'advance';
-      target = ++granted;
-      const rest = start + budget - seen;
-      await cdp.send('Emulation.setVirtualTimePolicy', { policy: mode, budget: Number.isNaN(rest) ? budget : Math.max(1, rest) });
+      await cdp.send('Emulation.setVirtualTimePolicy', { policy: mode });
     }
   };
   const policy = async (budget) => {
@@ -216,6 +226,24 @@ async function pageClock(page, { inPage = false, stallMs = STALL_MS } = {}) {
     }, [at.x, at.y, deltaX, deltaY]),
   };
   clock.mouse = inPage ? clock.pageMouse : browserMouse;
+  const shift = { down: false };
+  const key = (type, name) => {
+    if (!KEYS[name]) throw new Error(`no code for the key ${JSON.stringify(name)}`);
+    if (name === 'Shift') shift.down = type === 'keydown';
+    return page.evaluate(([type, key, [code, keyCode], shiftKey]) => {
+      let target = document.activeElement || document.body;
+      while (target.shadowRoot && target.shadowRoot.activeElement) target = target.shadowRoot.activeElement;
+      target.dispatchEvent(new KeyboardEvent(type, {
+        key, code, keyCode, which: keyCode, shiftKey, bubbles: true, composed: true, cancelable: true,
+      }));
+    }, [type, name, KEYS[name], shift.down]);
+  };
+  clock.pageKeyboard = {
+    down: (name) => key('keydown', name),
+    up: (name) => key('keyup', name),
+    press: async (name) => { await key('keydown', name); await key('keyup', name); },
+  };
+  clock.keyboard = inPage ? clock.pageKeyboard : page.keyboard;
   // Sends a pointer event of the mouse (pointerdown, pointermove or
   // pointerup, with the buttons held after it) from within the page to the
   // element at (x, y), inside shadow roots too, at the page's time now. A
