@@ -8,7 +8,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const { runFixture, openMovie, drag, click, settleOnClock, slotColour, slotShown, distance, movieShot } = require('./flash_harness');
+const { runFixture, openMovie, drag, click, settleOnClock, slotColour, slotShown, distance, movieShot, budget } = require('./flash_harness');
 
 const onClock = (out, first, run) => openMovie(out, 'movie.html', first, run, undefined, { clock: true });
 
@@ -149,11 +149,17 @@ test('Flash 9 mouse wheel zooms in at the pointer', async () => {
 // The default skin's zoom-in button (20 px right of the movie's centre, 34 px
 // above its bottom) keeps zooming while held, beyond one step of 1.25.
 test('Flash 9 skin button zoom in held keeps zooming', async () => {
-  await onClock(viewerMovie(), 22, async ({ page, box, clock, shot }) => {
-    await clock.mouse.move(box.x + box.width / 2 + 20, box.y + box.height - 34);
-    await clock.mouse.down();
-    const zoomed = await waitForBar(page, box, clock, (w) => w >= 10);
-    await clock.mouse.up();
+  // On the real clock: a held button, pressed from within a paused page, was
+  // not always seen by the emulator.
+  await openMovie(viewerMovie(), 'movie.html', 22, async ({ page, box, shot }) => {
+    await page.mouse.move(box.x + box.width / 2 + 20, box.y + box.height - 34);
+    await page.mouse.down();
+    let zoomed = await barWidth(page, box, 160);
+    for (const end = Date.now() + budget(20000); zoomed < 10 && Date.now() < end;) {
+      await page.waitForTimeout(200);
+      zoomed = await barWidth(page, box, 160);
+    }
+    await page.mouse.up();
     await shot('flash9-held-zoom');
     assert.ok(zoomed >= 10, `holding zoom in zoomed past 2: the bar is ${zoomed} pixels wide`);
   });
