@@ -39,17 +39,19 @@ for (const [version, variant] of [[9, ''], [9, 'tiles'], [8, '']]) {
 // The default skin's rotate buttons act while held ("pressed"): the object
 // keeps turning through the views until the button is released.
 // dx: the button's centre from the centre of the movie, 34 px above its bottom.
+// The movie runs on the real clock here: a held button, pressed from within
+// a paused page, was not always seen by the emulator.
 for (const [button, dx] of [['rotate left', -100], ['rotate right', -60]]) {
   test(`Flash 9 skin button ${button} held keeps turning the object`, async () => {
-    await withMovie(9, '', async ({ box, clock, waitForColour, shot }) => {
-      await clock.mouse.move(box.x + box.width / 2 + dx, box.y + box.height - 34);
-      await clock.mouse.down();
+    await openMovie(writeOutput(9, ''), 'movie.html', 0, async ({ page, box, waitForColour, shot }) => {
+      await page.mouse.move(box.x + box.width / 2 + dx, box.y + box.height - 34);
+      await page.mouse.down();
       const views = new Set();
       const last = await waitForColour((c) => {
         if (distance(c, slotColour(0)) > 24 && slotShown(c) >= 0) views.add(slotShown(c));
         return views.size >= 2;
       });
-      await clock.mouse.up();
+      await page.mouse.up();
       await shot(`flash9-held-${button.replace(' ', '')}`);
       assert.ok(views.size >= 2, `holding ${button} shows one view after another: ${[...views]}, last ${last}`);
     });
