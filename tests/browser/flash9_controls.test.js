@@ -60,7 +60,7 @@ for (const [key, expected] of [['ArrowLeft', slot(0, 1)], ['ArrowUp', slot(1, 0)
   test(`Flash 9 swapped axes: ${key} shows slot ${expected}`, async () => {
     await onClock(writeOutput(9, SWAP + NO_MASS), slot(0, 0), async ({ page, box, clock, waitForColour }) => {
       await drag(page, box, 100, 60, 0, 0, clock);
-      await page.keyboard.press(key);
+      await clock.keyboard.press(key);
       const seen = await waitForColour((c) => shows(c, expected));
       assert.ok(shows(seen, expected), `slot ${expected} shown: ${seen} vs ${slotColour(expected)}`);
     });
@@ -197,11 +197,11 @@ for (const [name, settings, shift] of [
         await clock.mouse.move(box.x + 250, box.y + 60);
         await clock.mouse.down();
         await clock.mouse.up();
-        await page.keyboard.down('Shift');
+        await clock.keyboard.down('Shift');
         await clock.advance(50);
       }
       await drag(page, box, 100, 150, 60, 0, clock);
-      if (shift) await page.keyboard.up('Shift');
+      if (shift) await clock.keyboard.up('Shift');
       await watch(clock, () => barLeft(page, box), (bar) => Math.abs(bar - (before + 60)) <= 3 || `bar at ${bar}, was ${before}`,
         'the bar follows the drag');
       const seen = await colourAt();
@@ -215,7 +215,7 @@ for (const [name, settings, shift] of [
 test('Flash 9 locked mouse: a drag does not turn, the keys do', async () => {
   await onClock(writeOutput(9, '<locked>1</locked>'), slot(0, 0), async ({ page, box, clock, waitForColour }) => {
     await drag(page, box, 200, 60, 100, 0, clock);
-    await page.keyboard.press('ArrowLeft');
+    await clock.keyboard.press('ArrowLeft');
     const seen = await waitForColour((c) => shows(c, slot(1, 0)));
     assert.ok(shows(seen, slot(1, 0)), `only the key turned: slot 1 shown: ${seen} vs ${slotColour(1)}`);
   });

@@ -113,7 +113,7 @@ for (const [key, slot] of [['ArrowLeft', 23], ['ArrowRight', 21], ['ArrowUp', 36
   test(`Flash 9 key ${key} shows slot ${slot}`, async () => {
     await onClock(viewerMovie(), 22, async ({ page, box, clock, waitForColour, shot }) => {
       await click(page, box.x + 250, box.y + 60, clock);
-      await page.keyboard.press(key);
+      await clock.keyboard.press(key);
       const shown = await waitForColour((c) => distance(c, slotColour(slot)) <= 24);
       await shot(`flash9-key-${key}`);
       assert.ok(distance(shown, slotColour(slot)) <= 24, `slot ${slot} shown: ${shown} vs ${slotColour(slot)}`);
@@ -125,11 +125,11 @@ test('Flash 9 keys + and - zoom in and out', async () => {
   await onClock(viewerMovie(), 22, async ({ page, box, clock, shot }) => {
     assert.ok(Math.abs(await barWidth(page, box, 160) - 4) <= 2, 'the bar is 4 pixels wide at zoom 1');
     await click(page, box.x + 250, box.y + 60, clock);
-    for (let i = 0; i < 3; i++) await page.keyboard.press('+');
+    for (let i = 0; i < 3; i++) await clock.keyboard.press('+');
     const zoomed = await waitForBar(page, box, clock, (w) => w >= 7);
     await shot('flash9-key-zoomed');
     assert.ok(zoomed >= 7, `+ zoomed in: the bar is ${zoomed} pixels wide`);
-    for (let i = 0; i < 3; i++) await page.keyboard.press('-');
+    for (let i = 0; i < 3; i++) await clock.keyboard.press('-');
     const back = await waitForBar(page, box, clock, (w) => w <= 5);
     assert.ok(back <= 5, `- zoomed out again: the bar is ${back} pixels wide`);
   });
@@ -190,7 +190,7 @@ test('Flash 9 skin modifier moves its element with the pan', async () => {
     const black = (c) => distance(c, [0, 0, 0]) <= 40;
     assert.ok(black(await colourAt(105, 210)), 'the square is at its place at column 0');
     await click(page, box.x + 250, box.y + 60, clock);
-    await page.keyboard.press('ArrowLeft');
+    await clock.keyboard.press('ArrowLeft');
     const moved = await waitForColour(black, 125, 210);
     await shot('flash9-modifier');
     assert.ok(black(moved), `the square moved 10 pixels right: ${moved}`);

@@ -2,10 +2,10 @@
 // The Flash 9 player plays a skin's actions as the HTML5 skin code does: on
 // elements (place, angle, scale, opacity, visibility, text, a click passed
 // on), on the player (moves, states, another configuration, full screen,
-// links), from the skin timer (held down, under the pointer), and on
-// targets found by id or pattern when they run. Each group is a skin of its
-// own over the HTML5 page's Flash fallback (36 columns of 320 x 240
-// pictures; the movie is 320 x 296, the picture 28 pixels down).
+// links), on the page (sounds), from the skin timer (held down, under the
+// pointer), and on targets found by id or pattern when they run. Each group
+// is a skin of its own over the HTML5 page's Flash fallback (36 columns of
+// 320 x 240 pictures; the movie is 320 x 296, the picture 28 pixels down).
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
@@ -207,6 +207,24 @@ test('Flash 9 skin actions start and stop the rotation and change the polygon mo
     await press(130);
     await click(box.x + 240, box.y + 100);
     await expect('the absolute controller shows the column under the pointer', 100, 60, picture(9));
+  }, { clock: true });
+});
+
+// A sound plays as in the HTML5 player: the page's audio element named by
+// the action's target.
+test('Flash 9 skin action plays its sound on the page', async () => {
+  const out = fallback('', button('sound', 100, 'playsound', '1', 'chime', { y: 150 }));
+  const html = path.join(out, 'movie.html');
+  fs.writeFileSync(html, fs.readFileSync(html, 'utf8').replace('<body>', '<body><audio id="chime" src="chime.mp3" preload="none"></audio>'));
+  await withSkin(out, async ({ page, clock, press }) => {
+    await page.evaluate(() => {
+      window.played = [];
+      HTMLMediaElement.prototype.play = function () { window.played.push(this.id); return Promise.resolve(); };
+    });
+    await press(100, 150);
+    const played = await clock.until(() => page.evaluate(() => window.played), (names) => names.length > 0, 'sound',
+      { step: 100, limit: 10000 }).catch(() => page.evaluate(() => window.played));
+    assert.deepStrictEqual(played, ['chime']);
   }, { clock: true });
 });
 

@@ -161,27 +161,38 @@ function slotShown(colour, count = 36) {
 }
 
 // The emulator's canvas as it is now, read in the page: pixel(x, y) takes
-// page coordinates. A page whose time stands still draws no screenshot, but
-// its canvas holds what the movie drew last. Before the emulator has made
-// its canvas every pixel reads as [-1, -1, -1], no colour.
-async function emulatorCanvas(page) {
-  const drawn = await page.evaluate(() => {
+// page coordinates, within the page's rectangle area (x, y, width, height)
+// when given, the part read (the whole canvas without). A page whose time
+// stands still draws no screenshot, but its canvas holds what the movie
+// drew last. Before the emulator has made its canvas every pixel reads as
+// [-1, -1, -1], no colour.
+async function emulatorCanvas(page, area) {
+  const drawn = await page.evaluate((area) => {
     const movie = document.querySelector('ruffle-object, ruffle-embed, ruffle-player');
     const canvas = movie && movie.shadowRoot && movie.shadowRoot.querySelector('canvas');
     if (!canvas || !canvas.width) return null;
     const r = canvas.getBoundingClientRect();
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const scale = canvas.width / r.width;
+    const clamp = (v, max) => Math.min(max, Math.max(0, v));
+    let [left, top, right, bottom] = [0, 0, canvas.width, canvas.height];
+    if (area) {
+      left = clamp(Math.round((area.x - r.left) * scale), canvas.width - 1);
+      top = clamp(Math.round((area.y - r.top) * scale), canvas.height - 1);
+      right = clamp(Math.round((area.x + area.width - r.left) * scale) + 1, canvas.width);
+      bottom = clamp(Math.round((area.y + area.height - r.top) * scale) + 1, canvas.height);
+    }
+    const data = canvas.getContext('2d').getImageData(left, top, right - left, bottom - top).data;
     let text = '';
     for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-    return { left: r.left, top: r.top, scale: canvas.width / r.width, width: canvas.width, height: canvas.height, rgba: btoa(text) };
-  });
+    return { canvasLeft: r.left, canvasTop: r.top, scale, left, top, width: right - left, height: bottom - top, rgba: btoa(text) };
+  }, area);
   if (!drawn) return { pixel: () => [-1, -1, -1] };
-  const { left, top, scale, width, height } = drawn;
+  const { canvasLeft, canvasTop, scale, left, top, width, height } = drawn;
   const data = Buffer.from(drawn.rgba, 'base64');
   return {
     pixel(x, y) {
-      const cx = Math.min(width - 1, Math.max(0, Math.round((x - left) * scale)));
-      const cy = Math.min(height - 1, Math.max(0, Math.round((y - top) * scale)));
+      const cx = Math.min(width - 1, Math.max(0, Math.round((x - canvasLeft) * scale) - left));
+      const cy = Math.min(height - 1, Math.max(0, Math.round((y - canvasTop) * scale) - top));
       const o = 4 * (cy * width + cx);
       return [data[o], data[o + 1], data[o + 2]];
     },
@@ -217,7 +228,7 @@ async function movieShot(page, box, fromCanvas = Boolean(page.sfClock)) {
 // The colour of one point of the page, from a screenshot of that pixel alone
 // (from the emulator's canvas on a clock the test advances).
 async function pagePixel(page, x, y) {
-  if (page.sfClock) return (await emulatorCanvas(page)).pixel(x, y);
+  if (page.sfClock) return (await emulatorCanvas(page, { x, y, width: 0, height: 0 })).pixel(x, y);
   return decodePng(await page.screenshot({ clip: { x: Math.round(x), y: Math.round(y), width: 1, height: 1 } })).pixel(0, 0);
 }
 
@@ -230,14 +241,23 @@ function budget(ms) {
   return Math.round(ms * Math.max(1, 2 * load));
 }
 
-// One browser for all the movies a test file opens, each page in a context
-// of its own: starting the browser is a good part of opening a movie.
+// One browser for all the pages a test file opens, and one page, in a
+// context of its own, for all the movies it plays on the page clock: the
+// page goes from one movie to the next, and its renderer keeps the
+// emulator compiled, most of what opening a movie takes.
 let browser = null;
+let clockPage = null;
 function sharedBrowser() {
   if (!browser) browser = require('./launch').launchBrowser();
   return browser;
 }
+async function dropClockPage() {
+  const shared = await clockPage;
+  clockPage = null;
+  if (shared) await shared.context.close().catch(() => {});
+}
 async function cleanUp() {
+  await dropClockPage().catch(() => {});
   if (browser) await (await browser).close();
   browser = null;
   for (const folder of made.splice(0)) fs.rmSync(folder, { recursive: true, force: true });
@@ -255,28 +275,88 @@ async function withPage(run) {
   }
 }
 
+// The page of the movies on the page clock (an 800 x 600 viewport) and
+// its clock (page_clock.js), stopped.
+function sharedClockPage() {
+  if (!clockPage) {
+    clockPage = (async () => {
+      const context = await (await sharedBrowser()).newContext({ viewport: { width: 800, height: 600 } });
+      const page = await context.newPage();
+      const clock = await pageClock(page, { inPage: true });
+      await clock.stop();
+      return { context, page, clock };
+    })();
+  }
+  return clockPage;
+}
+
 // Serves out (through serveWith, default serve), opens out/<pageName> in
 // Chromium with the emulator and waits until the movie is embedded; run gets
-// { page, box }, and with the option clock the page's clock (page_clock.js),
-// still running. Fails on any script error.
+// { page, box }. Fails on any script error. With the option clock the
+// movie plays on the page clock from the start (run gets it too, as
+// clock) in the page the test file's movies share, left as the next movie
+// finds a page of its own: without routes or other pages (after a failure
+// a new one is made); without, on the real clock in a page of its own.
 async function withMoviePage(out, pageName, run, serveWith = serve, { clock = false } = {}) {
   const server = await serveWith(out);
-  const context = await (await sharedBrowser()).newContext({ viewport: { width: 800, height: 600 } });
+  const url = `http://127.0.0.1:${server.address().port}/${pageName}`;
   try {
-    const page = await context.newPage();
-    const pageTime = clock ? await pageClock(page, { inPage: true }) : undefined;
-    page.sfClock = pageTime;
-    const problems = [];
-    page.on('console', (msg) => { if (msg.type() === 'error') problems.push(msg.text()); });
-    page.on('pageerror', (err) => problems.push(err.message));
-    await page.goto(`http://127.0.0.1:${server.address().port}/${pageName}`, { waitUntil: 'load' });
+    if (!clock) {
+      await withPage((page) => playMovie(page, url, run));
+      return;
+    }
+    const { context, page, clock: pageTime } = await sharedClockPage();
+    let played = false;
+    try {
+      await playMovie(page, url, run, pageTime);
+      played = true;
+    } finally {
+      if (played) {
+        await context.unrouteAll({ behavior: 'ignoreErrors' });
+        for (const other of context.pages()) if (other !== page) await other.close();
+      } else {
+        await dropClockPage();
+      }
+    }
+  } finally {
+    server.close();
+  }
+}
+
+// Opens url on page and runs run({ page, box, clock }) once the movie is
+// embedded (on the page's clock when given, its time granted in steps of
+// 100 ms meanwhile). Fails on any script error.
+async function playMovie(page, url, run, clock) {
+  const problems = [];
+  const onConsole = (msg) => { if (msg.type() === 'error') problems.push(msg.text()); };
+  const onError = (err) => problems.push(err.message);
+  page.on('console', onConsole);
+  page.on('pageerror', onError);
+  try {
+    page.sfClock = clock;
     const player = page.locator('ruffle-object, ruffle-embed, ruffle-player').first();
-    await player.waitFor({ timeout: budget(20000) });
-    await run({ page, box: await player.boundingBox(), clock: pageTime });
+    if (clock) {
+      // A page whose emulator still plays does not leave on the page clock.
+      await page.evaluate(() => document.querySelectorAll('ruffle-object, ruffle-embed, ruffle-player').forEach((movie) => movie.remove()));
+      let loaded = false;
+      const loading = page.goto(url, { waitUntil: 'load', timeout: 0 }).finally(() => { loaded = true; });
+      loading.catch(() => {});
+      // The page's time passes while the emulator compiles, so the limit
+      // is one of real time.
+      for (const end = Date.now() + budget(20000); !(loaded && await player.count());) {
+        if (Date.now() > end) throw new Error(`the movie at ${url} was not embedded`);
+        await clock.advance(100);
+      }
+      await loading;
+    } else {
+      await page.goto(url, { waitUntil: 'load' });
+      await player.waitFor({ timeout: budget(20000) });
+    }
+    await run({ page, box: await player.boundingBox(), clock });
     assert.deepStrictEqual(problems, []);
   } finally {
-    await context.close();
-    server.close();
+    page.off('console', onConsole);
+    page.off('pageerror', onError);
   }
 }
 

@@ -8,10 +8,16 @@
 // real clock (loading, a player's first view).
 
 const FRAME_MS = 1000 / 60;
-// Real time granted page time may take to pass before it is granted again,
-// and an input call to return before the test fails.
+// Real time after which a page whose time has not moved since the last look
+// is taken to wait for a request that never comes (granted page time goes
+// on without it), and an input call to return before the test fails.
 const STALL_MS = 30000;
 const INPUT_LIMIT_MS = 120000;
+// The keys clock.pageKeyboard sends, with their code and key code.
+const KEYS = {
+  ArrowLeft: ['ArrowLeft', 37], ArrowUp: ['ArrowUp', 38], ArrowRight: ['ArrowRight', 39], ArrowDown: ['ArrowDown', 40],
+  Home: ['Home', 36], End: ['End', 35], Shift: ['ShiftLeft', 16], ' ': ['Space', 32], '+': ['Equal', 187], '-': ['Minus', 189],
+};
 
 // Runs in the page before its scripts: frames from timers; sfLate(ms),
 // which makes every timer and frame come ms late, as on a page kept busy;
@@ -63,51 +69,87 @@ function timerFrames(frameMs) {
 // clock.pageMouse does the same from within the page (clock.pointer)
 // instead of through the browser's input, which a page whose time stands
 // still takes in only after a drawing, slowly on a busy machine; with
-// { inPage: true } it is clock.mouse.
-async function pageClock(page, { inPage = false } = {}) {
+// { inPage: true } it is clock.mouse. clock.keyboard (press, down and up
+// a key) is the browser's keyboard, with { inPage: true } clock.pageKeyboard,
+// which sends the key events from within the page: a key from the browser
+// makes some pages (the Flash emulator's) hold the answers to their
+// requests for the next 50 ms of their time, which never pass while the
+// clock waits for those answers. stallMs: how long the page's time may
+// stand still in real time before granted time passes without the
+// requests the page waits for.
+async function pageClock(page, { inPage = false, stallMs = STALL_MS } = {}) {
   await page.addInitScript(timerFrames, FRAME_MS);
   // Requests the page has sent and not yet seen answered.
   const fetching = new Set();
   page.on('request', (r) => fetching.add(r));
   for (const end of ['requestfinished', 'requestfailed']) page.on(end, (r) => fetching.delete(r));
-  let cdp = null;
-  // Grants |budget| ms of page time in |mode|; true once they have passed,
-  // false if they have not after STALL_MS of real time. A page that closes
-  // or crashes meanwhile fails the wait.
-  const grant = async (budget, mode) => {
-    let onExpired, onGone, timer;
-    const expired = new Promise((resolve) => { onExpired = () => resolve(true); });
-    const gone = new Promise((resolve, reject) => { onGone = () => reject(new Error('the page closed or crashed while its clock ran')); });
-    cdp.once('Emulation.virtualTimeBudgetExpired', onExpired);
-    page.once('close', onGone);
-    page.once('crash', onGone);
-    try {
-      await cdp.send('Emulation.setVirtualTimePolicy', { policy: mode, budget });
-      return await Promise.race([expired, gone, new Promise((resolve) => { timer = setTimeout(resolve, STALL_MS, false); })]);
-    } finally {
+  // Budgets granted and expiries reported. Chromium never takes a budget
+  // back: each ends with an expiry when the page's time reaches it, even
+  // after another policy was set. So a grant sets one budget and waits for
+  // as many expiries as budgets were granted, never taking an earlier
+  // budget's expiry for its own.
+  let cdp = null, granted = 0, expired = 0;
+  const woken = new Set();
+  const session = async () => {
+    if (!cdp) {
+      cdp = await page.context().newCDPSession(page);
+      cdp.on('Emulation.virtualTimeBudgetExpired', () => {
+        expired++;
+        for (const wake of woken) wake();
+      });
+    }
+    return cdp;
+  };
+  // The page's time now; NaN while a document is coming in.
+  const pageNow = () => page.evaluate(() => performance.now()).catch(() => NaN);
+  // Resolves true on the next expiry, false after ms of real time; rejects
+  // when the page closes or crashes.
+  const nextExpiry = (ms) => new Promise((resolve, reject) => {
+    const done = (result) => {
       clearTimeout(timer);
-      cdp.off('Emulation.virtualTimeBudgetExpired', onExpired);
-      page.off('close', onGone);
-      page.off('crash', onGone);
+      woken.delete(wake);
+      page.off('close', gone);
+      page.off('crash', gone);
+      result instanceof Error ? reject(result) : resolve(result);
+    };
+    const wake = () => done(true);
+    const gone = () => done(new Error('the page closed or crashed while its clock ran'));
+    const timer = setTimeout(done, ms, false);
+    woken.add(wake);
+    page.once('close', gone);
+    page.once('crash', gone);
+  });
+  // Lets |budget| ms of page time pass and returns once they have, however
+  // slowly the page runs. Time stands still while the page waits for the
+  // network; time that has not moved for stallMs of real time with the
+  // page waiting goes on without that wait (a request never answered) up
+  // to the same budget's end; a page whose time stands even then, for
+  // INPUT_LIMIT_MS, fails the test with what it was fetching.
+  const grant = async (budget) => {
+    await session();
+    const target = ++granted;
+    let last = await pageNow(), mode = 'pauseIfNetworkFetchesPending';
+    await cdp.send('Emulation.setVirtualTimePolicy', { policy: mode, budget });
+    while (expired < target) {
+      if (await nextExpiry(mode === 'advance' ? INPUT_LIMIT_MS : stallMs)) continue;
+      const seen = await pageNow();
+      if (!Object.is(seen, last)) {
+        last = seen;
+        continue;
+      }
+      const pending = [...fetching].map((r) => r.url());
+      if (mode === 'advance') {
+        throw new Error(`the page's time stands still: ${budget} ms did not pass, fetching ${JSON.stringify(pending)}`);
+      }
+      process.stderr.write(`page clock: the page's time stood still for ${stallMs / 1000} s of real time `
+        + `(fetching ${pending.length ? pending.join(', ') : 'nothing'}); the rest of ${budget} ms passes without waiting\n`);
+      mode = 'advance';
+      await cdp.send('Emulation.setVirtualTimePolicy', { policy: mode });
     }
   };
   const policy = async (budget) => {
-    if (!cdp) cdp = await page.context().newCDPSession(page);
-    if (budget === undefined) {
-      await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
-      return;
-    }
-    // Time stands still while the page waits for the network. Time that
-    // still stands after a while is granted again without that wait (a
-    // request never answered, an expiry never reported); a page whose time
-    // stands even then fails the test with what it was fetching.
-    if (await grant(budget, 'pauseIfNetworkFetchesPending')) return;
-    const pending = [...fetching].map((r) => r.url());
-    process.stderr.write(`page clock: ${budget} ms of page time did not pass in ${STALL_MS / 1000} s of real time `
-      + `(fetching ${pending.length ? pending.join(', ') : 'nothing'}); granted again\n`);
-    if (!await grant(budget, 'advance')) {
-      throw new Error(`the page's time stands still: ${budget} ms did not pass in ${2 * STALL_MS / 1000} s of real time, fetching ${JSON.stringify(pending)}`);
-    }
+    if (budget !== undefined) return grant(budget);
+    await (await session()).send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
   };
   const clock = {
     stopped: false,
@@ -184,6 +226,24 @@ async function pageClock(page, { inPage = false } = {}) {
     }, [at.x, at.y, deltaX, deltaY]),
   };
   clock.mouse = inPage ? clock.pageMouse : browserMouse;
+  const shift = { down: false };
+  const key = (type, name) => {
+    if (!KEYS[name]) throw new Error(`no code for the key ${JSON.stringify(name)}`);
+    if (name === 'Shift') shift.down = type === 'keydown';
+    return page.evaluate(([type, key, [code, keyCode], shiftKey]) => {
+      let target = document.activeElement || document.body;
+      while (target.shadowRoot && target.shadowRoot.activeElement) target = target.shadowRoot.activeElement;
+      target.dispatchEvent(new KeyboardEvent(type, {
+        key, code, keyCode, which: keyCode, shiftKey, bubbles: true, composed: true, cancelable: true,
+      }));
+    }, [type, name, KEYS[name], shift.down]);
+  };
+  clock.pageKeyboard = {
+    down: (name) => key('keydown', name),
+    up: (name) => key('keyup', name),
+    press: async (name) => { await key('keydown', name); await key('keyup', name); },
+  };
+  clock.keyboard = inPage ? clock.pageKeyboard : page.keyboard;
   // Sends a pointer event of the mouse (pointerdown, pointermove or
   // pointerup, with the buttons held after it) from within the page to the
   // element at (x, y), inside shadow roots too, at the page's time now. A
