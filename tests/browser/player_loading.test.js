@@ -553,8 +553,11 @@ test('bad input shows a message or a missing picture\'s sign, and no script erro
   await t.test('one picture missing: its view shows the missing sign, not a neighbour, and the bar stays short', async () => {
     const pictures = await fourFrames();
     pictures.delete('img_0_0_1.png');
-    const m = await open({ columns: 4, pictures });
+    // The missing picture's answer waits until the hook is in place, so
+    // that the load cannot end before it.
+    const m = await open({ columns: 4, pictures, hold: (url) => /img_0_0_1\./.test(url) });
     await m.page.evaluate(() => { player.divSkin.bwLoaded = () => { window.sfLoaded = player.getPercentLoaded(); }; });
+    m.server.release();
     await m.page.waitForFunction(() => window.sfLoaded !== undefined);
     assert.strictEqual(await m.page.evaluate(() => window.sfLoaded), 3 / 4, 'bwLoaded, with the missing picture not counted');
     await h.until(m.page, () => progressBar(m.page), (bar) => bar && bar.ended && Math.abs(bar.share - 3 / 4) < 0.01, 'the bar at the share loaded');
